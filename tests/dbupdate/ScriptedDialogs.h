@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/Dialogs.h"
+
+#include <QStringList>
+
+// Answers every message box with its first button and keeps the texts, so
+// tests see what the clerk would have been told.
+class ScriptedDialogs : public ui::DialogService
+{
+public:
+    ScriptedDialogs() { previous_ = ui::setDialogService(this); }
+    ~ScriptedDialogs() override { ui::setDialogService(previous_); }
+
+    int message(const ui::MessageRequest &request) override
+    {
+        messages << request.text;
+        return ui::ModalResult::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest &) override { return std::nullopt; }
+    std::optional<QString> openFile(const ui::FileRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFile(const ui::FileRequest &) override { return std::nullopt; }
+    ui::FolderResult chooseFolder(const ui::FolderRequest &) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont &) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
+    std::optional<QString> printerSetup(const QString &) override { return std::nullopt; }
+
+    QStringList messages;
+
+private:
+    ui::DialogService *previous_;
+};

@@ -1,4 +1,4 @@
-#include "TextCodec.h"
+#include "private/TextCodec.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -35,9 +35,10 @@ Belegformular::Belegformular(const QString &name, const QString &titel, TfrmRegi
 
     Belegregister &daten = regie.regie();
     festeFelderEinrichten(daten.art().parameter.festeFelder, daten.aufMaster());
-    // New lines take the master's first line only where the family keeps one;
+    // New lines take the master's first line only where the family keeps one
+    // (or, without a master record, the highest document's first line);
     // without it they simply start empty.
-    if (daten.art().regie.masterPosition)
+    if (daten.art().regie.masterPosition || daten.art().regie.ohneMaster)
         ui::guard([this] { positionen_.masterwerteLesen(); });
 }
 

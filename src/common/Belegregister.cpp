@@ -321,9 +321,9 @@ bool Belegregister::positionErlaubt()
     const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
     if (grenze.hoechstens <= 0 && !grenze.masterOhne)
         return true;
-    const bool erlaubt = aufMaster() ? !grenze.masterOhne
-                                     : grenze.hoechstens <= 0
-                                           || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
+    const bool erlaubt = aufMaster() && grenze.masterOhne
+        ? false
+        : grenze.hoechstens <= 0 || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
     if (!erlaubt)
         ui::showInformation(grenze.meldung);
     return erlaubt;

@@ -302,8 +302,7 @@ void TfrmRegie::Bearbeiten()
     if (IstDatensatzGesperrt(tabelle, text) || !bearbeitenBeginnt())
         return;
     DatensatzSperren(tabelle, text);
-    const QString status = nummer > master - 1 ? regie.art().regie.statusMaster
-                                               : regie.art().regie.statusBeleg + text;
+    const QString status = regie.aufMaster() ? regie.art().regie.statusMaster : regie.art().regie.statusBeleg + text;
     try {
         haken_->eingabeformularZeigen(*this, status);
         if (regie.kopf().findKey({nummer}))

@@ -14,7 +14,7 @@ namespace {
 
 // Documents 5 and 6 with lines, the master record, and a parameter record
 // whose proposal stands on 5; the register service opened on them.
-class RegisteraktionenTest : public testing::Test
+class BelegregisterDialogeTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -73,7 +73,7 @@ protected:
     Belegregister regie{art, familie.datenbank};
 };
 
-TEST_F(RegisteraktionenTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
+TEST_F(BelegregisterDialogeTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
 {
     QString vorgeschlagen;
     antworten({}, {}, true, &vorgeschlagen);
@@ -86,7 +86,7 @@ TEST_F(RegisteraktionenTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
 }
 
 // The proposal is stored before the dialog shows: a cancelled copy uses it up.
-TEST_F(RegisteraktionenTest, CancelledCopyStillUsesUpTheProposal)
+TEST_F(BelegregisterDialogeTest, CancelledCopyStillUsesUpTheProposal)
 {
     ScriptedDialogs dialoge;
     antworten({}, {}, false);
@@ -97,7 +97,7 @@ TEST_F(RegisteraktionenTest, CancelledCopyStillUsesUpTheProposal)
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
-TEST_F(RegisteraktionenTest, CopyRefusesAMissingSourceAndAnExistingTarget)
+TEST_F(BelegregisterDialogeTest, CopyRefusesAMissingSourceAndAnExistingTarget)
 {
     struct Fall
     {
@@ -119,7 +119,7 @@ TEST_F(RegisteraktionenTest, CopyRefusesAMissingSourceAndAnExistingTarget)
     }
 }
 
-TEST_F(RegisteraktionenTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMaster)
+TEST_F(BelegregisterDialogeTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMaster)
 {
     familie.kopfAnlegen(8, QStringLiteral("Ohne Zeilen"));
     regie.kopf().refresh();
@@ -136,7 +136,7 @@ TEST_F(RegisteraktionenTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMaster)
     EXPECT_EQ(zeilen(2000000000), 1);
 }
 
-TEST_F(RegisteraktionenTest, FailedDeletionLeavesEverythingAndSaysSo)
+TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
 {
     int geloescht = 0;
     regie.kopf().beforeDelete.add([&](db::Table &) {

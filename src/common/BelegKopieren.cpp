@@ -185,8 +185,7 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
         kopf.append();
         werteSetzen(kopf, kopfWerte);
         kopf.field(0).setValue(ziel);
-        db::Field &datum = kopf.field(1);
-        datum.setValue(heute(datum.type(), wie.textdatum));
+        heuteEintragen(kopf.field(1), wie.textdatum);
         if (zaehlen)
             kopf.fieldByName(wie.positionsanzahl).setAsInteger(anzahl);
         kopf.post();
@@ -200,14 +199,18 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
     }
 }
 
+void heuteEintragen(db::Field &datum, const QString &textdatum)
+{
+    datum.setValue(heute(datum.type(), textdatum));
+}
+
 void leerenBelegAnlegen(db::Table &kopf, qint64 nummer, const QString &textdatum)
 {
     kopf.checkBrowseMode();
     try {
         kopf.append();
         kopf.field(0).setValue(nummer);
-        db::Field &datum = kopf.field(1);
-        datum.setValue(heute(datum.type(), textdatum));
+        heuteEintragen(kopf.field(1), textdatum);
         kopf.post();
     } catch (...) {
         nachFehlschlagZuruecksetzen({&kopf});

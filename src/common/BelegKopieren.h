@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace db {
+class Field;
 class Table;
 }
 
@@ -69,6 +70,9 @@ struct Belegkopie
 // undoing its own part. The header table stands on the copy afterwards, and
 // line tables open on it show the copy's lines once they are read again.
 void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegkopie &wie);
+
+// Today into a document's date field: a date, or text in the format.
+void heuteEintragen(db::Field &datum, const QString &textdatum);
 
 // A document holding only its number and today's date (a family without a
 // master record, a follow-up document started empty); the table stands on

@@ -1,5 +1,6 @@
 #include "common/Belegregister.h"
 
+#include "common/BelegKopieren.h"
 #include "common/Datensatzsperre.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -9,8 +10,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PostErrors.h"
 
-#include <QDate>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -73,13 +74,8 @@ void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
 
 db::Table *Belegregister::zeilen(const QString &tabelle)
 {
-    if (positionen_ && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0)
-        return positionen_.get();
-    for (Zeilentabelle &zeilen : weitere_) {
-        if (zeilen.name.compare(tabelle, Qt::CaseInsensitive) == 0)
-            return zeilen.tabelle.get();
-    }
-    return nullptr;
+    db::DataSource *quelle = zeilenQuelle(tabelle);
+    return quelle ? quelle->dataSet() : nullptr;
 }
 
 db::DataSource *Belegregister::zeilenQuelle(const QString &tabelle)
@@ -172,10 +168,8 @@ void Belegregister::masterAnlegen()
         kopf_->field(0).setValue(master);
         if (art_.regie.masterDatumEins)
             kopf_->field(1).setAsString(QStringLiteral("1"));
-        else if (kopf_->field(1).type() == db::FieldType::Alpha)
-            kopf_->field(1).setAsString(QDate::currentDate().toString(art_.regie.textdatum));
         else
-            kopf_->field(1).setAsDate(QDate::currentDate());
+            heuteEintragen(kopf_->field(1), art_.regie.textdatum);
         kopf_->post();
     }
     kopf_->findKey({master});
@@ -193,13 +187,18 @@ bool Belegregister::vorhanden(qint64 nummer)
     return zaehlen(art_.tabellen.kopf, nummer) > 0;
 }
 
+QVariant Belegregister::kopfnummer(const QString &funktion, qint64 unter)
+{
+    const QString nummer = datenbank_.quote(kopf_->field(0).name());
+    return db::Query::scalar(datenbank_, QStringLiteral("SELECT %1(%2) FROM %3 WHERE %2 < ?")
+                                             .arg(funktion, nummer,
+                                                  datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf))),
+                             {unter});
+}
+
 bool Belegregister::andereBelegeVorhanden()
 {
-    const QVariant kleinste = db::Query::scalar(
-        datenbank_, QStringLiteral("SELECT MIN(%2) FROM %1")
-                        .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                             datenbank_.quote(kopf_->field(0).name())));
-    return !kleinste.isNull() && kleinste.toLongLong() < master;
+    return !kopfnummer(QStringLiteral("MIN"), master).isNull();
 }
 
 qint64 Belegregister::aktuelleNummer()
@@ -257,9 +256,7 @@ int Belegregister::naechsteFreieNummer()
     qint64 frei = 0;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        frei = std::max<qint64>(1, vorschlag.asLargeInt());
-        while (vorhanden(frei))
-            ++frei;
+        frei = ersteFreieNummerAb(vorschlag.asLargeInt());
         vorschlag.setAsInteger(int(frei + 1));
     });
     return vergeben ? int(frei) : 0;
@@ -283,11 +280,7 @@ qint64 Belegregister::ersteFreieNummerAb(qint64 ab)
 
 qint64 Belegregister::nummerNachDerHoechsten()
 {
-    const QVariant hoechste = db::Query::scalar(
-        datenbank_, QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?")
-                        .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                             datenbank_.quote(kopf_->field(0).name())),
-                        {master});
+    const QVariant hoechste = kopfnummer(QStringLiteral("MAX"), master);
     return ersteFreieNummerAb(hoechste.isNull() ? 1 : hoechste.toLongLong() + 1);
 }
 
@@ -295,11 +288,7 @@ qint64 Belegregister::positionsvorlage()
 {
     if (!art_.regie.ohneMaster)
         return master;
-    const QVariant hoechste = db::Query::scalar(
-        datenbank_, QStringLiteral("SELECT MAX(%2) FROM %1")
-                        .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                             datenbank_.quote(kopf_->field(0).name())));
-    return hoechste.isNull() ? 0 : hoechste.toLongLong();
+    return kopfnummer(QStringLiteral("MAX"), std::numeric_limits<qint64>::max()).toLongLong();
 }
 
 void Belegregister::positionsanzahlSpeichern()

@@ -96,7 +96,8 @@ public:
 
     // A new document under the number, dated today: a copy of the master
     // record, or, for a family without one, an empty document. The header
-    // table stands on it. Throws when it fails, having written nothing.
+    // table stands on it, with the master record shown (masterAusblenden
+    // hides it again). Throws when it fails, having written nothing.
     void neuerBeleg(qint64 nummer);
     // "&Kopieren"'s copy as the family declares it, the copy's line count
     // stored; the header table stands on the copy. Throws when it fails,
@@ -168,6 +169,8 @@ private:
     void ereignisseAnschliessen(db::Table &tabelle);
     void masterAnlegen();
     bool andereBelegeVorhanden();
+    // MIN or MAX of the header's numbers below `unter`; null when none is.
+    QVariant kopfnummer(const QString &funktion, qint64 unter);
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);

@@ -23,6 +23,7 @@ void Belegregister::neuerBeleg(qint64 nummer)
 {
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
+    masterZeigen();
     if (art_.regie.ohneMaster)
         leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
     else

@@ -90,7 +90,8 @@ struct Belegart
         Filter,                   // "Stammdaten-Suche" over the criteria
         Schrittweise,             // the list follows the typed number or name
     };
-    // When a key range hides the master record again after it was lifted.
+    // When the master record's hiding (filter or key range) comes back after
+    // a command lifted it.
     enum class AusblendenNach {
         Zeigen,                   // only when the register is shown
         Neu,                      // ... and after "&Neu"

@@ -246,13 +246,13 @@ void TfrmRegie::formClose(int modalResult)
 
 void TfrmRegie::Neu()
 {
-    Belegregister &regie = *register_;
-    regie.masterZeigen();
-    if (regie.art().regie.neuAktualisiert) {
-        regie.parameter().refresh();
-        regie.kopf().refresh();
-    }
     danachAusblenden(Belegart::AusblendenNach::Neu, [this] {
+        Belegregister &regie = *register_;
+        regie.masterZeigen();
+        if (regie.art().regie.neuAktualisiert) {
+            regie.parameter().refresh();
+            regie.kopf().refresh();
+        }
         if (!neuAnlegen())
             return;
         haken_->nachNeu(*this);

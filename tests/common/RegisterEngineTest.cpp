@@ -330,7 +330,7 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
     {
         const char *name;
         Belegart art;
-        QString heute;           // the copy's date as the store gives it back
+        QString heute;           // the copy's date as the store gives it back, as text
         QStringList zeilen;      // the copy's lines
         const char *letztes;     // its last header field
     };
@@ -355,12 +355,7 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
         ModalForms formulare;
         nummernAntworten(formulare, {}, QStringLiteral("8"));
         regie->Kopieren();
-        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"%1\" WHERE \"BelegNr\" = 8").arg(kopf)).toDate().isValid()
-                      ? daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"%1\" WHERE \"BelegNr\" = 8").arg(kopf))
-                            .toDate()
-                            .toString(Qt::ISODate)
-                      : daten->kopffeld(kopf, 8, QStringLiteral("Datum")),
-                  fall.heute);
+        EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("Datum")), fall.heute);
         EXPECT_EQ(daten->zeilen(zeilen, 8), fall.zeilen);
         EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("Positionen")), QString::number(fall.zeilen.size()));
         EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("IsLockedByUser")), QLatin1String(fall.letztes));

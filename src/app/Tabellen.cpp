@@ -6,6 +6,7 @@
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "sad_export/Tabellen.h"
+#include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 
 #include "platform/db/Schema.h"
@@ -27,4 +28,5 @@ void alleTabellenAnmelden()
     sad_export::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
+    transport::seitenartenAnmelden();
 }

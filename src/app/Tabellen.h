@@ -7,6 +7,7 @@ void tabellenAnmelden();
 
 } // namespace app
 
-// Registers every table of the program with the schema catalogue: the
-// start-up, the set-up of a new installation and the tests call it.
+// Registers every table of the program with the schema catalogue, and the
+// page kinds the families announce: the start-up, the set-up of a new
+// installation and the tests call it.
 void alleTabellenAnmelden();

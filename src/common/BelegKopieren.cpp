@@ -3,15 +3,21 @@
 #include "common/Belegart.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
-#include "platform/db/TextFormat.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
-#include <functional>
-#include <optional>
 
 namespace {
+
+db::Database &datenbankVon(db::Table &tabelle)
+{
+    if (!tabelle.database())
+        throw db::DatabaseError(QStringLiteral("Der Tabelle %1 ist keine Datenbank zugeordnet.")
+                                    .arg(tabelle.tableName()));
+    return *tabelle.database();
+}
 
 // Calculated fields follow the stored ones and are not copied.
 int gespeicherteFelder(db::Table &tabelle)
@@ -22,6 +28,7 @@ int gespeicherteFelder(db::Table &tabelle)
 QVariantList werteLesen(db::Table &tabelle, int anzahl)
 {
     QVariantList werte;
+    werte.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i)
         werte << tabelle.field(i).value();
     return werte;
@@ -38,19 +45,17 @@ void werteSetzen(db::Table &tabelle, const QVariantList &werte)
     }
 }
 
-void heuteSetzen(db::Field &feld)
+// Today as a field of that type holds it: a date, or text in the format.
+QVariant heute(db::FieldType typ, const QString &textdatum)
 {
-    const QDate heute = QDate::currentDate();
-    switch (feld.type()) {
+    const QDate tag = QDate::currentDate();
+    switch (typ) {
     case db::FieldType::Date:
-        feld.setAsDate(heute);
-        break;
+        return tag;
     case db::FieldType::Timestamp:
-        feld.setAsDateTime(QDateTime(heute, QTime(0, 0)));
-        break;
+        return QDateTime(tag, QTime(0, 0));
     default:
-        feld.setAsString(db::formatDate(heute));
-        break;
+        return tag.toString(textdatum);
     }
 }
 
@@ -59,114 +64,9 @@ bool sucheBeleg(db::Table &tabelle, qint64 nummer)
     return tabelle.locate(tabelle.field(0).name(), {nummer});
 }
 
-db::Database &datenbankVon(db::Table &tabelle)
+void quelleSuchen(db::Table &kopf, qint64 quelle, const Belegkopie &wie)
 {
-    if (!tabelle.database())
-        throw db::DatabaseError(QStringLiteral("Der Tabelle %1 ist keine Datenbank zugeordnet.")
-                                    .arg(tabelle.tableName()));
-    return *tabelle.database();
-}
-
-// One transaction over the stores of the tables involved (normally one).
-class Schreibvorgang
-{
-public:
-    Schreibvorgang(db::Table &erste, db::Table *zweite = nullptr)
-        : erste_(datenbankVon(erste))
-    {
-        if (zweite && &datenbankVon(*zweite) != &datenbankVon(erste))
-            zweite_.emplace(datenbankVon(*zweite));
-    }
-    void commit()
-    {
-        if (zweite_)
-            zweite_->commit();
-        erste_.commit();
-    }
-
-private:
-    db::Transaction erste_;
-    std::optional<db::Transaction> zweite_;
-};
-
-// After a rolled-back copy: no pending record, and the cursor no longer on
-// a row the rollback took away.
-void zuruecksetzen(db::Table &tabelle)
-{
-    try {
-        if (tabelle.state() == db::DatasetState::Insert || tabelle.state() == db::DatasetState::Edit)
-            tabelle.cancel();
-        tabelle.refresh();
-    } catch (...) {
-        // The original error is the one worth reporting.
-    }
-}
-
-void zurueckAufBeleg(db::Table &tabelle, qint64 nummer)
-{
-    try {
-        sucheBeleg(tabelle, nummer);
-    } catch (...) {
-    }
-}
-
-QList<QVariantList> positionenLesen(db::Table &positionen)
-{
-    if (!positionen.masterSource())
-        throw db::DatabaseError(QStringLiteral("Die Positionstabelle %1 ist nicht mit ihrem Kopf verknüpft.")
-                                    .arg(positionen.tableName()));
-    const int anzahl = gespeicherteFelder(positionen);
-    QList<QVariantList> zeilen;
-    positionen.first();
-    while (!positionen.eof()) {
-        zeilen << werteLesen(positionen, anzahl);
-        positionen.next();
-    }
-    return zeilen;
-}
-
-// Runs a copy and tells the clerk when it failed. A quiet abort means the
-// post-error handler has shown the store's message already.
-bool meldend(const std::function<void()> &kopie, const QString &meldung)
-{
-    try {
-        kopie();
-        return true;
-    } catch (const db::DatabaseError &error) {
-        ui::showError(meldung + QLatin1Char('\n') + error.message());
-    } catch (const db::Abort &) {
-        ui::showError(meldung);
-    }
-    return false;
-}
-
-QString kopieFehlgeschlagen(int quelle, int ziel)
-{
-    return QStringLiteral("Der Beleg %1 konnte nicht nach %2 kopiert werden. Es wurde nichts gespeichert.")
-        .arg(quelle)
-        .arg(ziel);
-}
-
-// How each of the copies goes.
-struct Kopierart
-{
-    // The source is the table's last record, which must be the master
-    // record; otherwise it is found by its number.
-    bool quelleIstLetzter = false;
-    // The last header field keeps the value a new record gets.
-    bool ohneLetztesKopffeld = false;
-    // A line field dated today, like the header (empty: none).
-    QString positionsdatum;
-};
-
-const Kopierart neuAusMaster{.quelleIstLetzter = true};
-const Kopierart einzelsatz{};
-const Kopierart mitPositionen{.ohneLetztesKopffeld = true};
-const Kopierart packliste{.positionsdatum = QStringLiteral("datu")};
-
-void quelleSuchen(db::Table &kopf, qint64 quelle, const Kopierart &art)
-{
-    if (art.quelleIstLetzter) {
+    if (wie.quelleIstLetzter) {
         kopf.last();
         if (kopf.isEmpty() || kopf.field(0).asLargeInt() != quelle)
             throw db::DatabaseError(QStringLiteral("Das Masterformular (Belegnummer %1) ist nicht der letzte "
@@ -180,99 +80,204 @@ void quelleSuchen(db::Table &kopf, qint64 quelle, const Kopierart &art)
     }
 }
 
-// The one copy all four routines make: the source's header (and, given the
-// line table, its lines) under the target number, dated today, in one
-// transaction. On failure the tables stand on the source again.
-void kopieren(db::Table &kopf, db::Table *positionen, qint64 quelle, int ziel, const Kopierart &art)
+// The source's lines of one table under the target number, copied inside
+// the store in one statement; the date field, where given, dated today.
+// Answers how many lines were copied.
+int zeilenKopieren(db::Database &datenbank, const QString &tabelle, qint64 quelle, qint64 ziel,
+                   const QString &datumsfeld, const QString &textdatum)
 {
-    kopf.checkBrowseMode();
-    if (positionen)
-        positionen->checkBrowseMode();
-    try {
-        Schreibvorgang schreiben(kopf, positionen);
-        quelleSuchen(kopf, quelle, art);
-        const QVariantList kopfWerte = werteLesen(kopf, gespeicherteFelder(kopf) - (art.ohneLetztesKopffeld ? 1 : 0));
-        const QList<QVariantList> zeilen = positionen ? positionenLesen(*positionen) : QList<QVariantList>();
-
-        kopf.append();
-        werteSetzen(kopf, kopfWerte);
-        kopf.field(0).setAsInteger(ziel);
-        heuteSetzen(kopf.field(1));
-        kopf.post();
-        if (!positionen) {
-            schreiben.commit();
-            return;
+    const db::TableDef def = datenbank.tableDef(tabelle);
+    if (def.fields.isEmpty())
+        throw db::DatabaseError(QStringLiteral("Die Positionstabelle %1 fehlt.").arg(tabelle));
+    QStringList spalten;
+    QStringList auswahl;
+    QVariantList werte;
+    for (int i = 0; i < def.fields.size(); ++i) {
+        const db::FieldDef &feld = def.fields[i];
+        if (feld.type == db::FieldType::AutoInc)
+            continue;
+        const QString spalte = datenbank.quote(feld.name);
+        spalten << spalte;
+        if (i == 0) {
+            auswahl << QStringLiteral("?");
+            werte << ziel;
+        } else if (!datumsfeld.isEmpty() && feld.name.compare(datumsfeld, Qt::CaseInsensitive) == 0) {
+            auswahl << QStringLiteral("?");
+            werte << heute(feld.type, textdatum);
+        } else {
+            auswahl << spalte;
         }
-        // The line table follows the new header, so new lines link to it.
-        if (!sucheBeleg(kopf, ziel))
-            throw db::DatabaseError(QStringLiteral("Die Kopie %1 ist nach dem Speichern nicht lesbar.").arg(ziel));
-        for (const QVariantList &zeile : zeilen) {
-            positionen->append();
-            werteSetzen(*positionen, zeile);
-            positionen->field(0).setAsInteger(ziel);
-            if (!art.positionsdatum.isEmpty())
-                heuteSetzen(positionen->fieldByName(art.positionsdatum));
-            positionen->post();
-        }
-        schreiben.commit();
-    } catch (...) {
-        if (positionen)
-            zuruecksetzen(*positionen);
-        zuruecksetzen(kopf);
-        zurueckAufBeleg(kopf, quelle);
-        throw;
     }
+    werte << quelle;
+    const QString name = datenbank.quote(datenbank.storeTableName(tabelle));
+    return datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = ?")
+                                 .arg(name, spalten.join(u','), auswahl.join(u','),
+                                      datenbank.quote(def.fields[0].name)),
+                             werte);
+}
+
+int zeilenZaehlen(db::Database &datenbank, const QString &tabelle, qint64 nummer)
+{
+    const db::TableDef def = datenbank.tableDef(tabelle);
+    return db::Query::scalar(datenbank,
+                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                 .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                      datenbank.quote(def.fields.value(0).name)),
+                             {nummer})
+        .toInt();
+}
+
+const Belegkopie neuAusMaster{.quelleIstLetzter = true};
+const Belegkopie einzelsatz{};
+
+Belegkopie mitPositionen(db::Table &positionen)
+{
+    return {.ohneLetztesKopffeld = true, .zeilentabellen = {positionen.tableName()}};
+}
+
+Belegkopie packliste(db::Table &positionen)
+{
+    return {.zeilentabellen = {positionen.tableName()}, .positionsdatum = QStringLiteral("datu")};
+}
+
+QString kopieFehlgeschlagen(int quelle, int ziel)
+{
+    return QStringLiteral("Der Beleg %1 konnte nicht nach %2 kopiert werden. Es wurde nichts gespeichert.")
+        .arg(quelle)
+        .arg(ziel);
 }
 
 } // namespace
 
+void nachFehlschlagZuruecksetzen(const QList<db::Table *> &tabellen, const std::function<void()> &danach)
+{
+    try {
+        // Every pending record goes before any table reads again: a header
+        // read anew would make its lines post theirs.
+        for (db::Table *tabelle : tabellen) {
+            if (tabelle && tabelle->isOpen()
+                && (tabelle->state() == db::DatasetState::Insert || tabelle->state() == db::DatasetState::Edit))
+                tabelle->cancel();
+        }
+        for (db::Table *tabelle : tabellen) {
+            if (tabelle && tabelle->isOpen())
+                tabelle->refresh();
+        }
+        if (danach)
+            danach();
+    } catch (const db::DatabaseError &fehler) {
+        ui::showError(QStringLiteral("Die Liste konnte nach dem Fehler nicht neu gelesen werden.\n") + fehler.message());
+    }
+}
+
+void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegkopie &wie)
+{
+    db::Database &datenbank = datenbankVon(kopf);
+    kopf.checkBrowseMode();
+    try {
+        db::Transaction schreiben(datenbank);
+        quelleSuchen(kopf, quelle, wie);
+        const QVariantList kopfWerte =
+            werteLesen(kopf, gespeicherteFelder(kopf) - (wie.ohneLetztesKopffeld ? 1 : 0));
+        const bool zaehlen = !wie.positionsanzahl.isEmpty() && !wie.zeilentabellen.isEmpty();
+        const int anzahl = zaehlen ? zeilenZaehlen(datenbank, wie.zeilentabellen.first(), quelle) : 0;
+
+        kopf.append();
+        werteSetzen(kopf, kopfWerte);
+        kopf.field(0).setValue(ziel);
+        heuteEintragen(kopf.field(1), wie.textdatum);
+        if (zaehlen)
+            kopf.fieldByName(wie.positionsanzahl).setAsInteger(anzahl);
+        kopf.post();
+        for (int i = 0; i < wie.zeilentabellen.size(); ++i)
+            zeilenKopieren(datenbank, wie.zeilentabellen[i], quelle, ziel, i == 0 ? wie.positionsdatum : QString(),
+                           wie.textdatum);
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen({&kopf}, [&] { sucheBeleg(kopf, quelle); });
+        throw;
+    }
+}
+
+void heuteEintragen(db::Field &datum, const QString &textdatum)
+{
+    datum.setValue(heute(datum.type(), textdatum));
+}
+
+void leerenBelegAnlegen(db::Table &kopf, qint64 nummer, const QString &textdatum)
+{
+    kopf.checkBrowseMode();
+    try {
+        kopf.append();
+        kopf.field(0).setValue(nummer);
+        heuteEintragen(kopf.field(1), textdatum);
+        kopf.post();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen({&kopf});
+        throw;
+    }
+}
+
 void belegAusMasterAnlegen(db::Table &tabelle, int neueNummer)
 {
-    kopieren(tabelle, nullptr, Belegart::MasterFormularNr, neueNummer, neuAusMaster);
+    belegKopierenNach(tabelle, Belegart::MasterFormularNr, neueNummer, neuAusMaster);
 }
 
 void belegMitPositionenKopieren(db::Table &kopf, db::Table &positionen, int quelle, int ziel)
 {
-    kopieren(kopf, &positionen, quelle, ziel, mitPositionen);
+    positionen.checkBrowseMode();
+    belegKopierenNach(kopf, quelle, ziel, mitPositionen(positionen));
+    positionen.refresh();
 }
 
 void datensatzUebertragen(db::Table &tabelle, int quelle, int ziel)
 {
-    kopieren(tabelle, nullptr, quelle, ziel, einzelsatz);
+    belegKopierenNach(tabelle, quelle, ziel, einzelsatz);
 }
 
 // Each line keeps the values, memos and order number of its master line.
 void packlisteAnlegen(db::Table &kopf, db::Table &positionen, int neueNummer)
 {
-    kopieren(kopf, &positionen, Belegart::MasterFormularNr, neueNummer, packliste);
+    positionen.checkBrowseMode();
+    belegKopierenNach(kopf, Belegart::MasterFormularNr, neueNummer, packliste(positionen));
+    positionen.refresh();
+}
+
+bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung, ui::MessageType art)
+{
+    QString text;
+    try {
+        schreiben();
+        return true;
+    } catch (const db::DatabaseError &fehler) {
+        text = fehler.message() + QLatin1Char('\n') + meldung;
+    } catch (const db::Abort &) {
+        text = meldung;
+    }
+    ui::messageDlg(text, art, ui::Buttons::Ok);
+    return false;
 }
 
 bool NeuerBelegAusMaster(db::Table &tabelle, int neueNummer)
 {
-    // The store's own message, as the clerk knows it from every failed write.
-    try {
-        belegAusMasterAnlegen(tabelle, neueNummer);
-        return true;
-    } catch (const db::DatabaseError &error) {
-        ui::showError(error.message());
-    } catch (const db::Abort &) {
-    }
-    return false;
+    return mitMeldung([&] { belegAusMasterAnlegen(tabelle, neueNummer); },
+                      QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(neueNummer));
 }
 
 bool BelegKopieren(db::Table &kopf, db::Table &positionen, int quelle, int ziel)
 {
-    return meldend([&] { belegMitPositionenKopieren(kopf, positionen, quelle, ziel); }, kopieFehlgeschlagen(quelle, ziel));
+    return mitMeldung([&] { belegMitPositionenKopieren(kopf, positionen, quelle, ziel); },
+                      kopieFehlgeschlagen(quelle, ziel));
 }
 
 bool DatensatzKopieren(db::Table &tabelle, int quelle, int ziel)
 {
-    return meldend([&] { datensatzUebertragen(tabelle, quelle, ziel); }, kopieFehlgeschlagen(quelle, ziel));
+    return mitMeldung([&] { datensatzUebertragen(tabelle, quelle, ziel); }, kopieFehlgeschlagen(quelle, ziel));
 }
 
 bool PacklisteAusMaster(db::Table &kopf, db::Table &positionen, int neueNummer)
 {
-    return meldend([&] { packlisteAnlegen(kopf, positionen, neueNummer); },
-                   QStringLiteral("Die Packliste %1 konnte nicht angelegt werden. Es wurde nichts gespeichert.")
-                       .arg(neueNummer));
+    return mitMeldung([&] { packlisteAnlegen(kopf, positionen, neueNummer); },
+                      QStringLiteral("Die Packliste %1 konnte nicht angelegt werden. Es wurde nichts gespeichert.")
+                          .arg(neueNummer));
 }

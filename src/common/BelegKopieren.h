@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/ui/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
 namespace db {
+class Field;
 class Table;
 }
 
 // Documents made by copying records of a family's tables. They work on any
 // family: field 0 of a header is the document number `BelegNr`, field 1 the
 // document date (a date, or text taking "dd.mm.yyyy"), and a line table is
-// keyed by `BelegNr` and `Pos` (field 1) and linked as detail to its header
-// table's data source. Values are copied field by field in field order.
+// keyed by `BelegNr` first (field 0). Header values are copied field by
+// field in field order; lines are copied inside the store, every field as it
+// is but the number.
 //
 // Each copy is one transaction: when it fails nothing of it stays in the
 // store, the clerk is told, the answer is false and the tables stand where
@@ -35,10 +44,58 @@ bool DatensatzKopieren(db::Table &tabelle, int quelle, int ziel);
 // every master line with its values, memos and order number, dated today.
 bool PacklisteAusMaster(db::Table &kopf, db::Table &positionen, int neueNummer);
 
-// The same copies for callers that run them inside a write of their own (a
-// follow-up document made in one transaction): they throw db::DatabaseError
-// or db::Abort instead of telling the clerk, after undoing their own part.
+// How a copy goes, for the registers' own copies (see belegKopierenNach).
+struct Belegkopie
+{
+    // The source is the table's last record, which must be the master
+    // record; otherwise it is found by its number.
+    bool quelleIstLetzter = false;
+    // The last header field keeps the value a new record gets.
+    bool ohneLetztesKopffeld = false;
+    // A header date kept as text takes today in this format.
+    QString textdatum = QStringLiteral("dd.MM.yyyy");
+    // The line tables whose lines of the source go along, each line under
+    // the target number with every other field as it is. The header table's
+    // store holds them.
+    QStringList zeilentabellen;
+    // A field of the first line table dated today as well; empty: none.
+    QString positionsdatum;
+    // A header field that takes the number of lines of the first line table.
+    QString positionsanzahl;
+};
+
+// The copy itself, for callers that run it inside a write of their own (a
+// follow-up document made in one transaction) or report on their own: it
+// throws db::DatabaseError or db::Abort instead of telling the clerk, after
+// undoing its own part. The header table stands on the copy afterwards, and
+// line tables open on it show the copy's lines once they are read again.
+void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegkopie &wie);
+
+// Today into a document's date field: a date, or text in the format.
+void heuteEintragen(db::Field &datum, const QString &textdatum);
+
+// A document holding only its number and today's date (a family without a
+// master record, a follow-up document started empty); the table stands on
+// it. Throws as belegKopierenNach does.
+void leerenBelegAnlegen(db::Table &kopf, qint64 nummer, const QString &textdatum);
+
+// The same copies as above for such callers.
 void belegAusMasterAnlegen(db::Table &tabelle, int neueNummer);
 void belegMitPositionenKopieren(db::Table &kopf, db::Table &positionen, int quelle, int ziel);
 void datensatzUebertragen(db::Table &tabelle, int quelle, int ziel);
 void packlisteAnlegen(db::Table &kopf, db::Table &positionen, int neueNummer);
+
+// Runs a write and tells the clerk when it failed: the store's message and
+// then `meldung` (a failed post whose store message the post-error handler
+// has shown already: `meldung` alone), as an error unless said otherwise.
+// Answers whether it went through.
+bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung,
+                ui::MessageType art = ui::MessageType::Error);
+
+// After a write that failed and was rolled back: no table keeps a pending
+// record, and no cursor stands on rows the rollback took away. Should that
+// fail as well, the clerk is told; the first failure is still the one that
+// goes on to the caller.
+// `danach` (going back to the record that was current, say) runs once
+// they stand.
+void nachFehlschlagZuruecksetzen(const QList<db::Table *> &tabellen, const std::function<void()> &danach = {});

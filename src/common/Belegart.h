@@ -21,6 +21,9 @@ struct Seitenart
     QStringList justierbareFelder;
 };
 
+// Makes page kinds known by name, with their adjustable fields: each
+// family that has such page kinds announces them when the program starts.
+void seitenartenAnmelden(const QList<Seitenart> &seitenarten);
 // The page kind of that name, with its adjustable fields where it has them.
 Seitenart seitenartNamens(const QString &name);
 
@@ -32,11 +35,23 @@ struct Belegart
     // The family's template document; ordinary documents lie below it.
     static constexpr qint64 MasterFormularNr = 2000000000;
 
+    // Sub-lines under the lines of a line table (the items of an electronic
+    // declaration carry packages, say): keyed BelegNr, the line's Pos, their
+    // own Pos. They are copied, deleted and renumbered with their line.
+    struct Unterpositionen
+    {
+        QString tabelle;
+        QString unter;            // the line table of their lines; empty: `positionen`
+    };
     struct Tabellen
     {
         QString kopf;             // keyed by BelegNr (field 0), the date as field 1
         QString positionen;       // keyed by BelegNr, Pos; empty: no lines
-        QString positionsanzahl;  // header field keeping the line count; empty: none
+        QString positionsanzahl;  // header field keeping the line count of `positionen`; empty: none
+        // Further line tables under the same header, keyed like `positionen`
+        // (an order keeps articles, calculation lines and packages).
+        QStringList weiterePositionen;
+        QList<Unterpositionen> unterpositionen;
     };
     // Field names in S_PARAME; several families share some of them.
     struct Parameter
@@ -49,9 +64,15 @@ struct Belegart
     {
         QList<Seitenart> seitenarten;  // the first one is shown in the status bar
         bool zeilenAnlegen = true;     // a page kind's missing row is created
-        // The print-settings editor also edits the distance of the printed
-        // lines (`Inta` of the parameter record).
-        bool positionsabstand = false;
+        // A field of the parameter record that the print-settings editor
+        // also edits, with its caption (the distance of the printed lines,
+        // say); an empty field: none.
+        struct Parameterfeld
+        {
+            QString feld;
+            QString titel;
+        };
+        Parameterfeld positionsabstand;
         // With no printer chosen for the first page kind, the print dialog
         // opens the print-settings editor on its page kinds rather than the
         // printer set-up.
@@ -74,25 +95,61 @@ struct Belegart
         Filter,                   // "Stammdaten-Suche" over the criteria
         Schrittweise,             // the list follows the typed number or name
     };
+    // When the master record's hiding (filter or key range) comes back after
+    // a command lifted it.
+    enum class AusblendenNach {
+        Zeigen,                   // only when the register is shown
+        Neu,                      // ... and after "&Neu"
+        JederAktion,              // ... and after every command that lifted it
+    };
+    // What "&Kopieren" takes along.
+    enum class Kopie {
+        MitPositionen,            // the header but its last field, and every line
+        NurKopf,                  // every field of the header; the copy starts without lines
+    };
+    // How the register uses the number the registers share (AktuelleBelegNr).
+    enum class AktuelleNummer {
+        Lesen,                    // shown, it goes to that document
+        LesenUndSchreiben,        // ... and closing leaves its current number there
+        Schreiben,                // opens on its first document; "&Bearbeiten" and closing leave the number
+    };
+    // At most so many lines per document; adding one more gets the message.
+    struct Positionsgrenze
+    {
+        int hoechstens = 0;       // 0: no limit
+        QString meldung;
+        // The master record takes no lines at all: adding one there gets the
+        // message at once.
+        bool masterOhne = false;
+    };
     struct Regie
     {
         QString titel;                     // the register's caption
         QStringList navigationsHinweise;   // first, previous, next, last
         QList<Spalte> spalten;
         MasterAusblenden masterAusblenden = MasterAusblenden::Nie;
+        AusblendenNach ausblendenNach = AusblendenNach::JederAktion;
+        // The family keeps no master record: "&Neu" makes an empty document
+        // (number and date), any number is allowed, there is no
+        // "&Master-Form", and new lines take the first line of the
+        // highest-numbered document.
+        bool ohneMaster = false;
         // The header and line tables are held against other workstations.
         bool exklusiv = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
+        // A header date kept as text takes today in this format.
+        QString textdatum = QStringLiteral("dd.MM.yyyy");
         // Status panel 1 of the entry form: the prefix before the number, and
         // the text for the master record (most families show it alone, some
         // with the prefix before it).
         QString statusBeleg = QStringLiteral("BelegNr: ");
         QString statusMaster = QStringLiteral("Master-Formular");
-        // Closing the register leaves its current number in AktuelleBelegNr.
-        bool aktuelleBelegNrSchreiben = false;
+        AktuelleNummer aktuelleBelegNr = AktuelleNummer::Lesen;
+        // "&Neu" reads the list and the parameter record anew first.
+        bool neuAktualisiert = true;
         Suche suche = Suche::Filter;
         QList<Suchkriterium> suchkriterien;
         QString namensIndex;               // the index the incremental search by name uses
@@ -100,6 +157,8 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
+        Kopie kopie = Kopie::MitPositionen;
+        Positionsgrenze positionsgrenze;
         QString druckTitel;                // the print form's caption before the number
     };
 
@@ -136,6 +195,19 @@ struct Belegart
         QString name;
         QString titel;
     };
+    // One of the directions of a family kept in two pairs of tables
+    // (Intrastat: arrivals and dispatches). A register works in one
+    // direction, chosen when it is made; what the direction names replaces
+    // the shared declaration's, the rest is shared.
+    struct Richtung
+    {
+        QString name;
+        QString titel;                     // the register's caption
+        Tabellen tabellen;
+        QString vorschlag;
+        QString plausi;
+        QList<Seitenart> seitenarten;
+    };
 
     Tabellen tabellen;
     Parameter parameter;
@@ -148,6 +220,15 @@ struct Belegart
     Pruefung positionsPruefung;    // of the line form; none: no check
     // The family's own logic at the engine's named points; none: the engine's.
     std::function<std::unique_ptr<Beleghaken>()> haken;
+    QList<Richtung> richtungen;
+    // The direction this declaration stands for (see inRichtung); empty: none.
+    QString richtung;
 
     bool hatPositionen() const { return !tabellen.positionen.isEmpty(); }
+    // Every line table, `positionen` first, then the further ones, then the
+    // sub-line tables.
+    QStringList zeilentabellen() const;
+    // The declaration as a register in that direction (an index into
+    // `richtungen`) works with it.
+    Belegart inRichtung(int index) const;
 };

@@ -28,4 +28,13 @@ public:
     virtual void positionenGeaendert(Belegformular &formular);
     // "&Drucken": the family's print form for the document of that number.
     virtual void druckformularZeigen(TfrmRegie &regie, int belegNr);
+    // "&Neu" has drawn its proposal and is about to ask for the number: a
+    // family that asks something first (the kind of the new document) asks
+    // here and keeps the answer for nachNeu. False ends "&Neu"; the number
+    // proposed stays used up.
+    virtual bool vorNummer(TfrmRegie &) { return true; }
+    // "&Bearbeiten" on the current document, before its entry form: a family
+    // that asks something first (which paper form to fill) asks here. False
+    // leaves the document as it is and opens nothing.
+    virtual bool vorBearbeiten(TfrmRegie &) { return true; }
 };

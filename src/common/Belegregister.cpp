@@ -1,30 +1,24 @@
 #include "common/Belegregister.h"
 
 #include "common/BelegKopieren.h"
+#include "common/Datensatzsperre.h"
 #include "platform/db/DataSource.h"
-#include "platform/db/Field.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/PostErrors.h"
 
-#include <QDate>
+#include <algorithm>
 
 namespace {
 
 constexpr qint64 master = Belegart::MasterFormularNr;
 
-void offeneBearbeitungVerwerfen(db::Table *tabelle)
+QString ersteZweiFelder(const db::TableDef &def)
 {
-    if (!tabelle || !tabelle->isOpen())
-        return;
-    try {
-        if (tabelle->state() == db::DatasetState::Insert || tabelle->state() == db::DatasetState::Edit)
-            tabelle->cancel();
-        tabelle->refresh();
-    } catch (...) {
-        // The error that led here is the one the caller reports.
-    }
+    return def.fields.value(0).name + QLatin1Char(';') + def.fields.value(1).name;
 }
 
 } // namespace
@@ -37,46 +31,98 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
       parameter_(std::make_unique<db::Table>(datenbank, QStringLiteral("S_PARAME"))),
       parameterQuelle_(std::make_unique<db::DataSource>(parameter_.get()))
 {
-    kopf_->setExclusive(art.regie.exklusiv);
+    kopf_->setExclusive(art_.regie.exklusiv);
     kopf_->setFilterCaseInsensitive(true);
-    if (art.hatPositionen()) {
-        positionen_ = std::make_unique<db::Table>(datenbank, art.tabellen.positionen);
-        positionen_->setExclusive(art.regie.exklusiv);
+    ereignisseAnschliessen(*kopf_);
+    if (art_.hatPositionen()) {
+        positionen_ = std::make_unique<db::Table>(datenbank, art_.tabellen.positionen);
+        positionen_->setExclusive(art_.regie.exklusiv);
         positionenQuelle_ = std::make_unique<db::DataSource>(positionen_.get());
+        ereignisseAnschliessen(*positionen_);
     }
-    ereignisseAnschliessen();
+    QStringList weitere = art_.tabellen.weiterePositionen;
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen)
+        weitere << unter.tabelle;
+    for (const QString &name : std::as_const(weitere)) {
+        Zeilentabelle zeilen{name, std::make_unique<db::Table>(datenbank, name), nullptr};
+        zeilen.tabelle->setExclusive(art_.regie.exklusiv);
+        zeilen.quelle = std::make_unique<db::DataSource>(zeilen.tabelle.get());
+        ereignisseAnschliessen(*zeilen.tabelle);
+        weitere_.push_back(std::move(zeilen));
+    }
+    ereignisseAnschliessen(*parameter_);
 }
 
 Belegregister::~Belegregister()
 {
+    // What is still pending is the clerk's work: should posting it fail, he
+    // hears of it (the post-error message, or this one).
     try {
         schliessen();
-    } catch (...) {
-        // Closing while unwinding: the tables go with the register.
+    } catch (const db::DatabaseError &fehler) {
+        ui::showError(fehler.message());
+    } catch (const db::Abort &) {
     }
 }
 
 // Every handler the engine puts on the family's tables, here and nowhere else.
-void Belegregister::ereignisseAnschliessen()
+void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
 {
-    ui::showPostErrors(*kopf_);
-    if (positionen_)
-        ui::showPostErrors(*positionen_);
-    ui::showPostErrors(*parameter_);
+    ui::showPostErrors(tabelle);
 }
 
-Registertabellen Belegregister::tabellen()
+db::Table *Belegregister::zeilen(const QString &tabelle)
 {
-    return {art_, *kopf_, positionen_.get(), *parameter_};
+    db::DataSource *quelle = zeilenQuelle(tabelle);
+    return quelle ? quelle->dataSet() : nullptr;
+}
+
+db::DataSource *Belegregister::zeilenQuelle(const QString &tabelle)
+{
+    if (positionen_ && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0)
+        return positionenQuelle_.get();
+    for (Zeilentabelle &zeilen : weitere_) {
+        if (zeilen.name.compare(tabelle, Qt::CaseInsensitive) == 0)
+            return zeilen.quelle.get();
+    }
+    return nullptr;
+}
+
+QList<db::Table *> Belegregister::alleTabellen()
+{
+    QList<db::Table *> tabellen{kopf_.get()};
+    if (positionen_)
+        tabellen << positionen_.get();
+    for (Zeilentabelle &zeilen : weitere_)
+        tabellen << zeilen.tabelle.get();
+    return tabellen;
 }
 
 void Belegregister::oeffnen()
 {
     kopf_->open();
+    const QString kopfNummer = kopf_->field(0).name();
+    // Lines follow their header, sub-lines their line.
     if (positionen_) {
-        positionen_->setMasterSource(kopfQuelle_.get(), kopf_->field(0).name(),
+        positionen_->setMasterSource(kopfQuelle_.get(), kopfNummer,
                                      datenbank_.tableDef(art_.tabellen.positionen).fields.value(0).name);
         positionen_->open();
+    }
+    for (const QString &name : art_.tabellen.weiterePositionen) {
+        db::Table &tabelle = *zeilen(name);
+        tabelle.setMasterSource(kopfQuelle_.get(), kopfNummer, datenbank_.tableDef(name).fields.value(0).name);
+        tabelle.open();
+    }
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        const QString eltern = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
+        db::DataSource *elternQuelle = zeilenQuelle(eltern);
+        if (!elternQuelle)
+            throw db::DatabaseError(QStringLiteral("Die Positionstabelle %1 der Unterpositionen %2 ist nicht erklärt.")
+                                        .arg(eltern, unter.tabelle));
+        db::Table &tabelle = *zeilen(unter.tabelle);
+        tabelle.setMasterSource(elternQuelle, ersteZweiFelder(datenbank_.tableDef(eltern)),
+                                ersteZweiFelder(datenbank_.tableDef(unter.tabelle)));
+        tabelle.open();
     }
     masterAnlegen();
     parameter_->open();
@@ -85,28 +131,34 @@ void Belegregister::oeffnen()
 
 void Belegregister::schliessen()
 {
-    for (db::Table *tabelle : {kopf_.get(), positionen_.get(), parameter_.get()}) {
-        if (tabelle && tabelle->isOpen())
+    QList<db::Table *> tabellen = alleTabellen();
+    tabellen << parameter_.get();
+    for (db::Table *tabelle : std::as_const(tabellen)) {
+        if (tabelle->isOpen())
             tabelle->checkBrowseMode();
     }
-    if (positionen_)
-        positionen_->close();
-    kopf_->close();
-    parameter_->close();
+    // Sub-lines before their lines, lines before their header.
+    std::reverse(tabellen.begin(), tabellen.end());
+    for (db::Table *tabelle : std::as_const(tabellen))
+        tabelle->close();
+}
+
+int Belegregister::zaehlen(const QString &tabelle, qint64 nummer)
+{
+    return db::Query::scalar(datenbank_,
+                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                 .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                      datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
+                             {nummer})
+        .toInt();
 }
 
 void Belegregister::masterAnlegen()
 {
+    if (art_.regie.ohneMaster)
+        return;
     const bool kopfFehlt = !vorhanden(master);
-    const bool positionFehlt =
-        positionen_ && art_.regie.masterPosition
-        && db::Query::scalar(datenbank_,
-                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                 .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen)),
-                                      datenbank_.quote(positionen_->field(0).name())),
-                             {master})
-                   .toInt()
-               == 0;
+    const bool positionFehlt = positionen_ && art_.regie.masterPosition && zaehlen(art_.tabellen.positionen, master) == 0;
     if (!kopfFehlt && !positionFehlt)
         return;
     db::Transaction schreiben(datenbank_);
@@ -116,7 +168,7 @@ void Belegregister::masterAnlegen()
         if (art_.regie.masterDatumEins)
             kopf_->field(1).setAsString(QStringLiteral("1"));
         else
-            kopf_->field(1).setAsDate(QDate::currentDate());
+            heuteEintragen(kopf_->field(1), art_.regie.textdatum);
         kopf_->post();
     }
     kopf_->findKey({master});
@@ -131,22 +183,22 @@ void Belegregister::masterAnlegen()
 
 bool Belegregister::vorhanden(qint64 nummer)
 {
-    return db::Query::scalar(datenbank_,
-                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                 .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                                      datenbank_.quote(kopf_->field(0).name())),
-                             {nummer})
-               .toInt()
-        > 0;
+    return zaehlen(art_.tabellen.kopf, nummer) > 0;
+}
+
+QVariant Belegregister::kopfnummer(const QString &funktion, std::optional<qint64> unter)
+{
+    const QString nummer = datenbank_.quote(kopf_->field(0).name());
+    const QString tabelle = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
+    if (!unter)
+        return db::Query::scalar(datenbank_, QStringLiteral("SELECT %1(%2) FROM %3").arg(funktion, nummer, tabelle));
+    return db::Query::scalar(datenbank_, QStringLiteral("SELECT %1(%2) FROM %3 WHERE %2 < ?").arg(funktion, nummer, tabelle),
+                             {*unter});
 }
 
 bool Belegregister::andereBelegeVorhanden()
 {
-    const QVariant kleinste = db::Query::scalar(
-        datenbank_, QStringLiteral("SELECT MIN(%2) FROM %1")
-                        .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                             datenbank_.quote(kopf_->field(0).name())));
-    return !kleinste.isNull() && kleinste.toLongLong() < master;
+    return !kopfnummer(QStringLiteral("MIN"), master).isNull();
 }
 
 qint64 Belegregister::aktuelleNummer()
@@ -156,18 +208,23 @@ qint64 Belegregister::aktuelleNummer()
 
 bool Belegregister::aufMaster()
 {
-    return aktuelleNummer() >= master;
+    return !art_.regie.ohneMaster && aktuelleNummer() >= master;
 }
 
 bool Belegregister::pruefungAn()
 {
     const QString &schalter = art_.parameter.plausi;
-    return !schalter.isEmpty() && parameter_->isOpen() && !parameter_->isEmpty()
-        && parameter_->fieldByName(schalter).asBoolean();
+    if (schalter.isEmpty() || !parameter_->isOpen())
+        return false;
+    // Another workstation may have switched it meanwhile.
+    parameter_->refresh();
+    return !parameter_->isEmpty() && parameter_->fieldByName(schalter).asBoolean();
 }
 
 void Belegregister::masterAusblenden()
 {
+    if (art_.regie.ohneMaster)
+        return;
     switch (art_.regie.masterAusblenden) {
     case Belegart::MasterAusblenden::Nie:
         return;
@@ -194,22 +251,51 @@ void Belegregister::masterZeigen()
         kopf_->cancelRange();
 }
 
-void Belegregister::belegAusMaster(int nummer)
+int Belegregister::naechsteFreieNummer()
 {
-    belegAusMasterAnlegen(*kopf_, nummer);
+    qint64 frei = 0;
+    const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
+        db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
+        frei = ersteFreieNummerAb(vorschlag.asLargeInt());
+        vorschlag.setAsInteger(int(frei + 1));
+    });
+    return vergeben ? int(frei) : 0;
+}
+
+bool Belegregister::nummerErlaubt(qint64 nummer)
+{
+    if (nummer >= 1)
+        return true;
+    ui::showInformation(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"));
+    return false;
+}
+
+qint64 Belegregister::ersteFreieNummerAb(qint64 ab)
+{
+    qint64 frei = std::max<qint64>(1, ab);
+    while (vorhanden(frei))
+        ++frei;
+    return frei;
+}
+
+qint64 Belegregister::nummerNachDerHoechsten()
+{
+    const QVariant hoechste = kopfnummer(QStringLiteral("MAX"), master);
+    return ersteFreieNummerAb(hoechste.isNull() ? 1 : hoechste.toLongLong() + 1);
+}
+
+qint64 Belegregister::positionsvorlage()
+{
+    if (!art_.regie.ohneMaster)
+        return master;
+    return kopfnummer(QStringLiteral("MAX"), std::nullopt).toLongLong();
 }
 
 void Belegregister::positionsanzahlSpeichern()
 {
     if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty() || kopf_->isEmpty())
         return;
-    const int anzahl =
-        db::Query::scalar(datenbank_,
-                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                              .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen)),
-                                   datenbank_.quote(positionen_->field(0).name())),
-                          {aktuelleNummer()})
-            .toInt();
+    const int anzahl = zaehlen(art_.tabellen.positionen, aktuelleNummer());
     db::Field &feld = kopf_->fieldByName(art_.tabellen.positionsanzahl);
     if (!feld.isNull() && feld.asInteger() == anzahl && kopf_->state() == db::DatasetState::Browse)
         return;
@@ -219,29 +305,15 @@ void Belegregister::positionsanzahlSpeichern()
     kopf_->post();
 }
 
-void Belegregister::folgebelegAnlegen(int nummer, const std::function<void(Belegregister &)> &fuellen)
+bool Belegregister::positionErlaubt()
 {
-    kopf_->checkBrowseMode();
-    if (positionen_)
-        positionen_->checkBrowseMode();
-    masterZeigen();
-    try {
-        db::Transaction schreiben(datenbank_);
-        if (vorhanden(nummer))
-            BelegEntfernen(tabellen(), nummer);
-        belegAusMaster(nummer);
-        fuellen(*this);
-        kopf_->checkBrowseMode();
-        if (positionen_)
-            positionen_->checkBrowseMode();
-        positionsanzahlSpeichern();
-        schreiben.commit();
-    } catch (...) {
-        offeneBearbeitungVerwerfen(positionen_.get());
-        offeneBearbeitungVerwerfen(kopf_.get());
-        masterAusblenden();
-        throw;
-    }
-    masterAusblenden();
-    kopf_->findKey({nummer});
+    const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
+    if (grenze.hoechstens <= 0 && !grenze.masterOhne)
+        return true;
+    const bool erlaubt = aufMaster() && grenze.masterOhne
+        ? false
+        : grenze.hoechstens <= 0 || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
+    if (!erlaubt)
+        ui::showInformation(grenze.meldung);
+    return erlaubt;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/Belegart.h"
-#include "common/Registeraktionen.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
 
 namespace db {
 class DataSource;
@@ -12,12 +15,24 @@ class Database;
 class Table;
 }
 
-// The tables of one document family as its register holds them: the header
-// table, the line table linked to it where the family has lines, and the
-// parameter record S_PARAME, with their data sources, which the family's
-// entry, line and check forms bind to. It owns the tables' event handlers:
-// a failed write shows the store's message with "Daten konnten nicht
-// gespeichert werden!" and is aborted.
+// How a follow-up document starts (see Belegregister::folgebelegAnlegen).
+enum class Folgebeleganfang {
+    Master,                  // a copy of the master record's header
+    MasterMitPositionen,     // ... with the master's lines, which the filling replaces as it needs
+    Leer,                    // only the number and today's date
+};
+
+// The register service of one document family: its tables as the register
+// holds them (the header table, its line tables linked to it, sub-line tables
+// linked to their lines, and the parameter record S_PARAME) with the data
+// sources the family's entry, line and check forms bind to, and everything
+// the register does to the documents in them: numbering, new documents,
+// copies, deletions, follow-up documents, line counts. It owns the tables'
+// event handlers: a failed write shows the store's message with "Daten
+// konnten nicht gespeichert werden!" and is aborted.
+//
+// S_PARAME is never held in edit state: each counter or switch is read or
+// written in one short change of its own.
 //
 // The line count (`AnzPos`, `Positionen`) is kept current where lines
 // change (entry form, copy, follow-up document), so opening never walks the
@@ -25,6 +40,8 @@ class Table;
 class Belegregister
 {
 public:
+    // art: kept as a copy, so a declaration made for one direction
+    // (Belegart::inRichtung) may be a temporary.
     Belegregister(const Belegart &art, db::Database &datenbank);
     ~Belegregister();
     Belegregister(const Belegregister &) = delete;
@@ -38,7 +55,10 @@ public:
     db::DataSource &kopfQuelle() { return *kopfQuelle_; }
     db::DataSource *positionenQuelle() { return positionenQuelle_.get(); }
     db::DataSource &parameterQuelle() { return *parameterQuelle_; }
-    Registertabellen tabellen();
+    // A further line table or a sub-line table by its name; nullptr when the
+    // family declares none of that name. Sub-lines follow the current line.
+    db::Table *zeilen(const QString &tabelle);
+    db::DataSource *zeilenQuelle(const QString &tabelle);
 
     // Opens the tables, held against other workstations where the family
     // says so (db::LockError when another one holds them), and creates the
@@ -52,8 +72,8 @@ public:
     // The current document's number; 0 when the list is empty.
     qint64 aktuelleNummer();
     bool aufMaster();
-    // The family's plausibility switch in S_PARAME is on (off for a family
-    // without one).
+    // The family's plausibility switch as S_PARAME holds it now (off for a
+    // family without one).
     bool pruefungAn();
 
     // Hides the master record from the list as the family declares; the
@@ -62,32 +82,109 @@ public:
     // Filter and range off: the master record is reachable again.
     void masterZeigen();
 
-    // A new document as a copy of the master record under the number, dated
-    // today; the header table stands on it. Throws when it fails, having
-    // written nothing.
-    void belegAusMaster(int nummer);
+    // The first free document number at or above the family's proposal in
+    // the parameter record, a proposal below 1 counting as 1. The proposal
+    // is read and raised in one short transaction on the store: it becomes
+    // that number plus one at once, so a proposal the clerk then cancels is
+    // used up and no other workstation is offered the same number. While
+    // another workstation edits the record this waits as a write waits for
+    // the store's locks; should it stay busy, the clerk gets the store's lock
+    // message and the answer is 0.
+    int naechsteFreieNummer();
+    // Document numbers start at 1: a smaller one gets "Belegnummern kleiner
+    // als 1 sind nicht erlaubt !" and the answer false.
+    static bool nummerErlaubt(qint64 nummer);
+
+    // A new document under the number, dated today: a copy of the master
+    // record, or, for a family without one, an empty document. The header
+    // table stands on it, with the master record shown (masterAusblenden
+    // hides it again). Throws when it fails, having written nothing.
+    void neuerBeleg(qint64 nummer);
+    // "&Kopieren"'s copy as the family declares it, the copy's line count
+    // stored; the header table stands on the copy. Throws when it fails,
+    // having written nothing.
+    void kopieren(qint64 von, qint64 nach);
+    // Deletes the document with its lines and sub-lines (the lines first);
+    // false when there is no such document. The caller holds the
+    // transaction.
+    bool entfernen(qint64 nummer);
+
+    // "&Kopieren": the copy dialog from the current document to the next
+    // free number. A target below 1 is refused (nummerErlaubt), a missing
+    // source gets "Quelle - Belegnummer existiert nicht !", an existing
+    // target "Ziel - Belegnummer existiert bereits !"; otherwise the document
+    // is copied (kopieren) and the header table stands on the copy. Where the
+    // family says so, the proposal goes back to the number proposed before
+    // the copy is made, unless another workstation has drawn a number since.
+    // A failed copy is reported to the clerk. Answers the copy's number, 0
+    // when nothing was copied.
+    int kopierenMitDialog(QWidget *parent = nullptr);
+    // "&Löschen": the delete dialog on the current document. Deletes every
+    // document of the range (or only the first one found, `nurErsten`), each
+    // with its lines first, skipping documents that are locked, all in one
+    // write. When the deletion fails nothing is deleted and the clerk gets
+    // "Belegnummern bitte richtig eingeben !" with the store's message.
+    // Answers the number of documents deleted.
+    int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
+
     // Stores the current document's line count in the family's count field.
     void positionsanzahlSpeichern();
 
-    // A follow-up document under the source's number: a copy of the master
-    // record (replacing a document of that number when there is one), filled
-    // by the caller, its line count stored, all in one transaction. On any
+    // The line limit: true while the current document may take one more
+    // line; otherwise the family's message is shown and the answer is false.
+    bool positionErlaubt();
+    // The document whose first line new lines take: the master record, or,
+    // for a family without one, the highest-numbered document; 0: none.
+    qint64 positionsvorlage();
+    // Deletes the current line of the line table (sub-lines with it) and
+    // numbers the document's remaining lines 1..n without gaps, their
+    // sub-lines following them, all in one transaction; `danach` (the
+    // family's recount) runs inside it. A failure leaves every line as it
+    // was and goes on to the caller.
+    void positionEntfernen(const std::function<void()> &danach = {});
+
+    // A follow-up document under the number: the document of that number
+    // replaced when there is one, then started as `anfang` says, filled by
+    // the caller, its line count stored, all in one transaction. On any
     // error nothing of it stays and the error goes on to the caller. The
     // header table stands on the new document afterwards.
-    void folgebelegAnlegen(int nummer, const std::function<void(Belegregister &)> &fuellen);
+    void folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
+                           Folgebeleganfang anfang = Folgebeleganfang::Master);
+    // The first number at or above `ab` that no document has (a follow-up
+    // document under a number of its own).
+    qint64 ersteFreieNummerAb(qint64 ab);
+    // The first number above the highest ordinary document.
+    qint64 nummerNachDerHoechsten();
+    // Removes the current document's lines and sub-lines in the running
+    // write (a follow-up document that replaces the master's lines).
+    void positionenLeeren();
 
 private:
-    void ereignisseAnschliessen();
-    void masterAnlegen();
-    void belegEntfernen(qint64 nummer);
-    bool andereBelegeVorhanden();
+    struct Zeilentabelle
+    {
+        QString name;
+        std::unique_ptr<db::Table> tabelle;
+        std::unique_ptr<db::DataSource> quelle;
+    };
 
-    const Belegart &art_;
+    void ereignisseAnschliessen(db::Table &tabelle);
+    void masterAnlegen();
+    bool andereBelegeVorhanden();
+    // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
+    QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
+    // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
+    int zaehlen(const QString &tabelle, qint64 nummer);
+    void zeilenEntfernen(qint64 nummer);
+    void zeilenAktualisieren();
+    QList<db::Table *> alleTabellen();
+
+    const Belegart art_;
     db::Database &datenbank_;
     std::unique_ptr<db::Table> kopf_;
     std::unique_ptr<db::DataSource> kopfQuelle_;
     std::unique_ptr<db::Table> positionen_;
     std::unique_ptr<db::DataSource> positionenQuelle_;
+    std::vector<Zeilentabelle> weitere_;
     std::unique_ptr<db::Table> parameter_;
     std::unique_ptr<db::DataSource> parameterQuelle_;
 };

@@ -1,5 +1,6 @@
 #include "common/Druckeinstellungen.h"
 
+#include "common/Arbeitskopie.h"
 #include "common/TfrmDrucker.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -241,26 +243,22 @@ void Druckeinstellungen::druckerFuerAlleEinrichten()
 
 void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent)
 {
-    db::Table *parameter = positionsabstand_ && parameter_ ? parameter_->dataSet() : nullptr;
+    db::Table *parameter = !positionsabstand_.feld.isEmpty() && parameter_ ? parameter_->dataSet() : nullptr;
     if (parameter && !parameter->isOpen())
         parameter = nullptr;
+    std::optional<Arbeitskopie> kopie;
+    if (parameter)
+        kopie.emplace(*parameter, QStringList{positionsabstand_.feld});
     int ergebnis = ui::ModalResult::Cancel;
     {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
         editor.nurSeitenarten(praefix);
-        if (parameter) {
-            parameter->checkBrowseMode();
-            parameter->edit();
-            editor.intrastatAbstandZeigen(parameter_);
-        }
+        if (kopie)
+            editor.parameterfeldZeigen(&kopie->quelle(), positionsabstand_.feld, positionsabstand_.titel);
         ergebnis = editor.showModal();
     }
-    if (parameter && parameter->state() == db::DatasetState::Edit) {
-        if (ergebnis == ui::ModalResult::Ok)
-            parameter->post();
-        else
-            parameter->cancel();
-    }
+    if (kopie && ergebnis == ui::ModalResult::Ok)
+        kopie->zurueckschreiben();
     // The editor wrote through a table of its own.
     tabelle().refresh();
 }

@@ -101,9 +101,11 @@ public:
     void druckerFuerAlleEinrichten();
     // The printer menu's "... parameter einstellen": the print-settings
     // editor on the page kinds beginning with the prefix. Where the family
-    // declares it, the editor also shows the line distance `Inta` of the
-    // parameter record, which is stored when the editor ends with OK and
-    // dropped otherwise (the caller refreshes its own copy).
+    // declares a field of the parameter record for it (the distance of the
+    // printed lines), the editor also shows that field, on a copy: it is
+    // written back when the editor ends with OK and dropped otherwise; the
+    // parameter record stays free meanwhile (the caller refreshes its own
+    // copy).
     void parameterEinstellen(const QString &praefix, QWidget *parent = nullptr);
 
     // Fills the print form's printer menu with "... einrichten" and "...
@@ -138,7 +140,7 @@ private:
 
     QStringList seitenarten_;
     bool zeilenAnlegen_;
-    bool positionsabstand_;
+    Belegart::Druck::Parameterfeld positionsabstand_;
     db::DataSource *parameter_;
     db::Database &benutzer_;
     std::unique_ptr<db::Table> tabelle_;

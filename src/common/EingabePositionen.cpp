@@ -26,9 +26,12 @@ void EingabePositionen::masterwerteLesen()
     masterwerte_.clear();
     if (!regie_.positionen())
         return;
+    const qint64 vorlage = regie_.positionsvorlage();
+    if (vorlage == 0)
+        return;
     db::Query abfrage(regie_.datenbank(),
                       positionenSql(regie_, QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")));
-    abfrage.bind(0, Belegart::MasterFormularNr);
+    abfrage.bind(0, vorlage);
     abfrage.open();
     if (abfrage.eof())
         return;
@@ -55,6 +58,8 @@ void EingabePositionen::hinzufuegen()
         return;
     regie_.kopf().checkBrowseMode();
     positionen->checkBrowseMode();
+    if (!regie_.positionErlaubt())
+        return;
     const int neu = anzahl() + 1;
     positionen->append();
     positionen->field(0).setValue(regie_.aktuelleNummer());
@@ -96,41 +101,5 @@ void EingabePositionen::loeschen()
                        ui::Buttons::OkCancel)
         != ui::ModalResult::Ok)
         return;
-    positionen->checkBrowseMode();
-    regie_.kopf().checkBrowseMode();
-    const qint64 beleg = regie_.aktuelleNummer();
-    db::Database &datenbank = regie_.datenbank();
-    try {
-        db::Transaction schreiben(datenbank);
-        positionen->remove();
-        // Ascending, each line moves down onto a number no other line holds.
-        QList<int> nummern;
-        {
-            db::Query abfrage(datenbank, positionenSql(regie_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? ORDER BY %3")));
-            abfrage.bind(0, beleg);
-            abfrage.open();
-            for (; !abfrage.eof(); abfrage.next())
-                nummern << abfrage.value(0).toInt();
-        }
-        const QString umnummern = positionenSql(regie_, QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?"));
-        for (int i = 0; i < nummern.size(); ++i) {
-            if (nummern[i] != i + 1)
-                datenbank.execute(umnummern, {i + 1, beleg, nummern[i]});
-        }
-        positionen->refresh();
-        if (neuBerechnen)
-            neuBerechnen();
-        schreiben.commit();
-    } catch (...) {
-        try {
-            if (regie_.kopf().state() != db::DatasetState::Browse)
-                regie_.kopf().cancel();
-            regie_.kopf().refresh();
-            positionen->refresh();
-        } catch (...) {
-            // The first failure is the one the clerk hears of.
-        }
-        throw;
-    }
-    positionen->first();
+    regie_.positionEntfernen(neuBerechnen);
 }

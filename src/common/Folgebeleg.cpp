@@ -1,51 +1,57 @@
 #include "common/Folgebeleg.h"
 
+#include "common/BelegKopieren.h"
 #include "platform/db/Table.h"
 
-namespace {
-
-QString nichtAngelegt(int nummer)
-{
-    return QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(nummer);
-}
-
-} // namespace
-
-Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer)
+Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueberschreibfrage &frage)
 {
     if (!ziel.vorhanden(nummer))
         return Belegnummernwahl::Anlegen;
-    const int antwort = ui::messageDlg(QStringLiteral("Sie haben diese Belegnummer bereits vergeben!\nÜberschreiben?"),
-                                       ui::MessageType::Warning, ui::Buttons::YesNo);
-    return antwort == ui::ModalResult::Yes ? Belegnummernwahl::Ueberschreiben : Belegnummernwahl::Oeffnen;
+    const int antwort = ui::messageDlg(frage.text, ui::MessageType::Warning,
+                                       frage.mitAbbrechen ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    if (antwort == ui::ModalResult::Yes)
+        return Belegnummernwahl::Ueberschreiben;
+    if (frage.mitAbbrechen && antwort != ui::ModalResult::No)
+        return Belegnummernwahl::Abbrechen;
+    return Belegnummernwahl::Oeffnen;
 }
 
-bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &fuellen)
+bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &fuellen, const Folgebelegart &art)
 {
+    Belegregister &regie = ziel.regie();
+    qint64 zielnummer = nummer;
+    if (art.nummer == Folgebelegnummer::ErsteFreieAb)
+        zielnummer = regie.ersteFreieNummerAb(nummer);
+    else if (art.nummer == Folgebelegnummer::NachDerHoechsten)
+        zielnummer = regie.nummerNachDerHoechsten();
     // Under the master record's number the target's own master would be
     // replaced.
-    if (nummer < 1 || nummer >= Belegart::MasterFormularNr) {
+    if (zielnummer < 1 || (!regie.art().regie.ohneMaster && zielnummer >= Belegart::MasterFormularNr)) {
         ui::showInformation(QStringLiteral("Aus dem Master-Formular wird kein Beleg angelegt."));
         return false;
     }
-    Belegregister &regie = ziel.regie();
-    if (BelegnummerPruefen(regie, nummer) == Belegnummernwahl::Oeffnen) {
-        if (!regie.kopf().findKey({nummer}))
+    if (art.nummer == Folgebelegnummer::Quelle) {
+        switch (BelegnummerPruefen(regie, int(zielnummer), art.frage)) {
+        case Belegnummernwahl::Abbrechen:
             return false;
-        ziel.Bearbeiten();
-        return true;
+        case Belegnummernwahl::Oeffnen:
+            if (!regie.kopf().findKey({zielnummer}))
+                return false;
+            ziel.Bearbeiten();
+            return true;
+        case Belegnummernwahl::Ueberschreiben:
+        case Belegnummernwahl::Anlegen:
+            break;
+        }
     }
-    try {
-        ui::WaitCursor warten;
-        regie.folgebelegAnlegen(nummer, fuellen);
-    } catch (const db::DatabaseError &fehler) {
-        ui::showError(fehler.message() + QLatin1Char('\n') + nichtAngelegt(nummer));
+    const bool angelegt = mitMeldung(
+        [&] {
+            ui::WaitCursor warten;
+            regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+        },
+        QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(zielnummer));
+    if (!angelegt)
         return false;
-    } catch (const db::Abort &) {
-        // The register's post-error message has named the cause already.
-        ui::showError(nichtAngelegt(nummer));
-        return false;
-    }
     ziel.Bearbeiten();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Parameter.h"
 
+#include "Arbeitskopie.h"
 #include "Programmzustand.h"
 
 #include "platform/db/DataSource.h"
@@ -63,24 +64,24 @@ TfrmParameter::TfrmParameter(QWidget *parent) : ui::Form(parent)
     resize(330, 112);
 }
 
-bool ParameterBearbeiten(db::Table &parameter, db::DataSource &quelle, const QString &vorschlagFeld,
-                         const QString &plausiFeld)
+bool ParameterBearbeiten(db::Table &parameter, const QString &vorschlagFeld, const QString &plausiFeld)
 {
+    QStringList felder{vorschlagFeld};
+    if (!plausiFeld.isEmpty())
+        felder << plausiFeld;
+    Arbeitskopie kopie(parameter, felder);
     TfrmParameter dialog;
-    dialog.DBEdit1->setDataSource(&quelle);
+    dialog.DBEdit1->setDataSource(&kopie.quelle());
     dialog.DBEdit1->setDataField(vorschlagFeld);
     if (plausiFeld.isEmpty()) {
         dialog.DBCheckBox1->hide();
     } else {
-        dialog.DBCheckBox1->setDataSource(&quelle);
+        dialog.DBCheckBox1->setDataSource(&kopie.quelle());
         dialog.DBCheckBox1->setDataField(plausiFeld);
     }
-    const bool ok = dialog.showModal() == ui::ModalResult::Ok;
-    const db::DatasetState zustand = parameter.state();
-    const bool bearbeitet = zustand == db::DatasetState::Edit || zustand == db::DatasetState::Insert;
-    if (ok && bearbeitet)
-        parameter.post();
-    else if (!ok && bearbeitet)
-        parameter.cancel();
-    return ok;
+    if (dialog.showModal() != ui::ModalResult::Ok)
+        return false;
+    const bool geschrieben = kopie.zurueckschreiben();
+    parameter.refresh();
+    return geschrieben;
 }

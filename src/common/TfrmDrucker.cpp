@@ -164,11 +164,10 @@ void TfrmDrucker::aufbauen()
         return zellenZeichnen(painter, option, cell.row, cell.column, cell.text);
     };
 
-    Label1 = new QLabel(QStringLiteral("Abstand der Intrastat-Positionen: "), body());
+    Label1 = new QLabel(body());
     Label1->setObjectName(QStringLiteral("Label1"));
     DBEdit1 = new ui::DataEdit(body());
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setDataField(QStringLiteral("Inta"));
     Label1->hide();
     DBEdit1->hide();
 
@@ -178,10 +177,10 @@ void TfrmDrucker::aufbauen()
     btnFelderJustieren->setObjectName(QStringLiteral("btnFelderJustieren"));
     btnFelderJustieren->hide();
 
-    auto *intrastat = new QHBoxLayout;
-    intrastat->addWidget(Label1);
-    intrastat->addWidget(DBEdit1);
-    intrastat->addStretch();
+    auto *parameterfeld = new QHBoxLayout;
+    parameterfeld->addWidget(Label1);
+    parameterfeld->addWidget(DBEdit1);
+    parameterfeld->addStretch();
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnFelderJustieren);
     knoepfe->addStretch();
@@ -190,7 +189,7 @@ void TfrmDrucker::aufbauen()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(StatusBar1);
     layout->addWidget(DBGrid1, 1);
-    layout->addLayout(intrastat);
+    layout->addLayout(parameterfeld);
     layout->addLayout(knoepfe);
 
     postOnClose(Table1);
@@ -221,9 +220,11 @@ void TfrmDrucker::nurSeitenarten(const QString &praefix)
     Table1->first();
 }
 
-void TfrmDrucker::intrastatAbstandZeigen(db::DataSource *parameter)
+void TfrmDrucker::parameterfeldZeigen(db::DataSource *parameter, const QString &feld, const QString &titel)
 {
+    Label1->setText(titel);
     DBEdit1->setDataSource(parameter);
+    DBEdit1->setDataField(feld);
     Label1->show();
     DBEdit1->show();
     setFixedSize(718, 260);

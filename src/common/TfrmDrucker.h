@@ -40,8 +40,8 @@ public:
 
     ui::StatusBar *StatusBar1;
     TSR_dbGrid *DBGrid1;
-    QLabel *Label1;                 // "Abstand der Intrastat-Positionen: ", hidden
-    ui::DataEdit *DBEdit1;          // Inta of S_PARAME, hidden
+    QLabel *Label1;                 // the caption of DBEdit1, hidden
+    ui::DataEdit *DBEdit1;          // a field of S_PARAME a family's print declares, hidden
     QPushButton *BitBtn1;           // "OK"
     QPushButton *btnFelderJustieren;
     db::Table *Table1;              // S_BENUTZ
@@ -51,9 +51,9 @@ public:
 
     // Only the page kinds whose name begins with the prefix, in any case.
     void nurSeitenarten(const QString &praefix);
-    // The Intrastat print's variant: the row with the line distance `Inta`
-    // of the parameter record shown too.
-    void intrastatAbstandZeigen(db::DataSource *parameter);
+    // The row under the list with a field of the parameter record (the
+    // distance of the printed lines) and its caption shown too.
+    void parameterfeldZeigen(db::DataSource *parameter, const QString &feld, const QString &titel);
 
     // The "Drucker" column of a row.
     static QString druckerText(const QString &gespeichert, const print::PrinterList &drucker);

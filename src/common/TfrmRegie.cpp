@@ -7,7 +7,6 @@
 #include "common/Formhelfer.h"
 #include "common/Navigationsknoepfe.h"
 #include "common/Parameter.h"
-#include "common/Registeraktionen.h"
 #include "common/TSR_dbGrid.h"
 #include "common/TSearchDlg.h"
 #include "common/TfrmSuche.h"
@@ -205,6 +204,23 @@ void TfrmRegie::knoepfeAktualisieren()
         befehl->setEnabled(!gesperrt);
     for (QAction *eintrag : sperrbareEintraege_)
         eintrag->setEnabled(!gesperrt);
+    BitBtnMasterForm->setEnabled(!register_->art().regie.ohneMaster);
+}
+
+void TfrmRegie::danachAusblenden(Belegart::AusblendenNach wann, const std::function<void()> &befehl)
+{
+    const bool ausblenden = wann <= register_->art().regie.ausblendenNach;
+    try {
+        befehl();
+    } catch (...) {
+        // The command's error goes on; should hiding fail as well, the
+        // clerk hears of that too.
+        if (ausblenden)
+            ui::guard([this] { register_->masterAusblenden(); });
+        throw;
+    }
+    if (ausblenden)
+        register_->masterAusblenden();
 }
 
 void TfrmRegie::showEvent(QShowEvent *event)
@@ -215,7 +231,8 @@ void TfrmRegie::showEvent(QShowEvent *event)
     gezeigt_ = true;
     ui::guard([this] {
         register_->masterAusblenden();
-        register_->kopf().findKey({AktuelleBelegNr});
+        if (register_->art().regie.aktuelleBelegNr != Belegart::AktuelleNummer::Schreiben)
+            register_->kopf().findKey({AktuelleBelegNr});
         knoepfeAktualisieren();
     });
 }
@@ -225,55 +242,55 @@ void TfrmRegie::formClose(int modalResult)
     ui::Form::formClose(modalResult);
     db::Table &kopf = register_->kopf();
     kopf.checkBrowseMode();
-    if (register_->art().regie.aktuelleBelegNrSchreiben && !kopf.isEmpty())
+    if (register_->art().regie.aktuelleBelegNr != Belegart::AktuelleNummer::Lesen && !kopf.isEmpty())
         AktuelleBelegNr = int(register_->aktuelleNummer());
-    register_->parameter().checkBrowseMode();
 }
 
 void TfrmRegie::Neu()
 {
-    Belegregister &regie = *register_;
-    regie.masterZeigen();
-    regie.parameter().refresh();
-    regie.kopf().refresh();
-    struct Ausblenden
-    {
-        Belegregister &regie;
-        ~Ausblenden()
-        {
-            try {
-                regie.masterAusblenden();
-            } catch (...) {
-            }
+    danachAusblenden(Belegart::AusblendenNach::Neu, [this] {
+        Belegregister &regie = *register_;
+        regie.masterZeigen();
+        if (regie.art().regie.neuAktualisiert) {
+            regie.parameter().refresh();
+            regie.kopf().refresh();
         }
-    } danach{regie};
+        if (!neuAnlegen())
+            return;
+        haken_->nachNeu(*this);
+        Bearbeiten();
+    });
+}
 
-    const int vorschlag = NaechsteFreieBelegNr(regie.tabellen());
+bool TfrmRegie::neuAnlegen()
+{
+    Belegregister &regie = *register_;
+    const int vorschlag = regie.naechsteFreieNummer();
     if (vorschlag == 0)
-        return;
+        return false;
+    if (!haken_->vorNummer(*this))
+        return false;
     const std::optional<QString> eingabe = ui::inputBox(QStringLiteral("Belegnummmer !"),
                                                         QStringLiteral("Übernehmen oder Ändern"),
                                                         QString::number(vorschlag));
     if (!eingabe)
-        return;
+        return false;
     bool zahl = false;
     const qint64 nummer = eingabe->trimmed().toLongLong(&zahl);
     if (!zahl) {
         ui::showError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*eingabe));
-        return;
+        return false;
     }
-    if (!BelegNrErlaubt(nummer))
-        return;
+    if (!Belegregister::nummerErlaubt(nummer))
+        return false;
     if (regie.vorhanden(nummer)) {
         ui::showInformation(QStringLiteral("Belegnummer existiert bereits !"));
-        return;
+        return false;
     }
-    if (nummer >= master)
-        return;
-    if (!NeuerBelegAusMaster(regie.kopf(), int(nummer)))
-        return;
-    haken_->nachNeu(*this);
-    Bearbeiten();
+    if (nummer >= master && !regie.art().regie.ohneMaster)
+        return false;
+    return mitMeldung([&] { regie.neuerBeleg(nummer); },
+                      QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(nummer));
 }
 
 void TfrmRegie::eingabeformularZeigen(const QString &status)
@@ -297,11 +314,10 @@ void TfrmRegie::Bearbeiten()
     const qint64 nummer = regie.aktuelleNummer();
     const QString tabelle = regie.kopf().tableName();
     const QString text = QString::number(nummer);
-    if (IstDatensatzGesperrt(tabelle, text))
+    if (IstDatensatzGesperrt(tabelle, text) || !bearbeitenBeginnt())
         return;
     DatensatzSperren(tabelle, text);
-    const QString status = nummer > master - 1 ? regie.art().regie.statusMaster
-                                               : regie.art().regie.statusBeleg + text;
+    const QString status = regie.aufMaster() ? regie.art().regie.statusMaster : regie.art().regie.statusBeleg + text;
     try {
         eingabeformularZeigen(status);
         if (regie.kopf().findKey({nummer}))
@@ -313,34 +329,36 @@ void TfrmRegie::Bearbeiten()
     DatensatzFreigeben(tabelle, text);
 }
 
+bool TfrmRegie::bearbeitenBeginnt()
+{
+    if (!haken_->vorBearbeiten(*this))
+        return false;
+    if (register_->art().regie.aktuelleBelegNr == Belegart::AktuelleNummer::Schreiben)
+        AktuelleBelegNr = int(register_->aktuelleNummer());
+    return true;
+}
+
 void TfrmRegie::Kopieren()
 {
     Belegregister &regie = *register_;
-    const bool warAufMaster = regie.aufMaster();
-    regie.masterZeigen();
-    regie.parameter().refresh();
-    const int kopie = BelegKopierenMitDialog(regie.tabellen(), this);
-    if (kopie == 0) {
-        if (!warAufMaster)
-            regie.masterAusblenden();
+    const int kopie = regie.kopierenMitDialog(this);
+    if (kopie == 0)
         return;
-    }
-    regie.positionsanzahlSpeichern();
-    regie.masterAusblenden();
     regie.kopf().findKey({kopie});
     Bearbeiten();
 }
 
 void TfrmRegie::Loeschen()
 {
-    BelegeLoeschenMitDialog(register_->tabellen(), false, this);
-    register_->masterAusblenden();
+    danachAusblenden(Belegart::AusblendenNach::JederAktion, [this] {
+        register_->masterZeigen();
+        register_->loeschenMitDialog(false, this);
+    });
 }
 
 void TfrmRegie::Suchen()
 {
     Belegregister &regie = *register_;
-    regie.parameter().refresh();
     if (regie.art().regie.suche == Belegart::Suche::Schrittweise)
         BelegSuchen(regie.kopf(), regie.kopfQuelle(), regie.art().regie.namensIndex, this);
     else
@@ -361,18 +379,19 @@ void TfrmRegie::Drucken()
 void TfrmRegie::MasterForm()
 {
     Belegregister &regie = *register_;
-    regie.masterZeigen();
-    if (regie.kopf().findKey({master}))
-        Bearbeiten();
-    regie.masterAusblenden();
+    if (regie.art().regie.ohneMaster)
+        return;
+    danachAusblenden(Belegart::AusblendenNach::JederAktion, [&] {
+        regie.masterZeigen();
+        if (regie.kopf().findKey({master}))
+            Bearbeiten();
+    });
 }
 
 void TfrmRegie::Parameter()
 {
     Belegregister &regie = *register_;
-    regie.parameter().refresh();
-    ParameterBearbeiten(regie.parameter(), regie.parameterQuelle(), regie.art().parameter.vorschlag,
-                        regie.art().parameter.plausi);
+    ParameterBearbeiten(regie.parameter(), regie.art().parameter.vorschlag, regie.art().parameter.plausi);
 }
 
 void TfrmRegie::Erste()

@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -31,9 +32,10 @@ class SpeedButton;
 // differently per family comes from the family's declaration and hooks.
 //
 // Created, it holds the family's tables open (see Belegregister); shown, it
-// hides the master record as declared and goes to AktuelleBelegNr. Created
-// without being shown (a follow-up document, BelegBearbeiten) it does
-// neither. Closing it leaves no placeholder document behind.
+// hides the master record as declared and goes to AktuelleBelegNr where the
+// family reads it. Created without being shown (a follow-up document,
+// BelegBearbeiten) it does neither. Closing it leaves no placeholder
+// document behind.
 class TfrmRegie : public ui::Form
 {
     Q_OBJECT
@@ -100,6 +102,13 @@ private:
     void eingabeformularZeigen(const QString &status);
     void knoepfeAktualisieren();
     void hervorhebungZuruecksetzen();
+    // Runs a command that may lift the master record's hiding, and hides it
+    // again afterwards where the family's declaration says so for `wann`.
+    void danachAusblenden(Belegart::AusblendenNach wann, const std::function<void()> &befehl);
+    // "&Neu" up to the new document: true when it is made and current.
+    bool neuAnlegen();
+    // The family's word before "&Bearbeiten"; false: nothing opens.
+    bool bearbeitenBeginnt();
 
     std::unique_ptr<Beleghaken> haken_;
     std::unique_ptr<Belegregister> register_;

@@ -291,7 +291,7 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
         db::DataSource quelle(&parameter);
         parameter.open();
         Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
-        intrastat.positionsabstand = true;
+        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
         Druckeinstellungen einstellungen(intrastat, benutzer, &quelle);
         ScriptedDialogs dialoge;
         for (const auto &[ok, erwartet] : {std::pair{false, 5}, std::pair{true, 8}}) {
@@ -304,7 +304,10 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
                     return;
                 }
                 EXPECT_TRUE(editor->DBEdit1->isVisibleTo(editor));
+                EXPECT_EQ(editor->Label1->text(), "Abstand der Intrastat-Positionen: ");
                 EXPECT_EQ(editor->height(), 260);
+                EXPECT_EQ(editor->DBEdit1->text(), "5") << "the distance as stored";
+                EXPECT_EQ(parameter.state(), db::DatasetState::Browse) << "the parameter record stays free";
                 EXPECT_EQ(editor->Table1->recordCount(), 1) << "only the Intrastat page kinds";
                 if (db::Field *abstand = editor->DBEdit1->field())
                     abstand->setAsInteger(8);

@@ -43,37 +43,42 @@ protected:
     ScriptedDialogs dialoge;
 };
 
+// A page kind as a family announces it: three fields, the second untitled.
+Seitenart testformular()
+{
+    return {QStringLiteral("TESTFORMULAR"), {QStringLiteral("Versender"), QString(), QStringLiteral("Empfänger")}};
+}
+
 TEST_F(FelderJustierenTest, ColumnsAreTitledAfterTheFormsFields)
 {
     struct Fall
     {
-        const char *seite;
-        int spalten;
         int spalte;
         const char *titel;
     };
-    for (const Fall &fall : {Fall{"IMO", 51, 5, "Empfänger / Spalte"}, Fall{"IMO", 51, 50, "Ort u. Datum / Zeile"},
-                             Fall{"SHIPPERS DECLARATION", 49, 11, " / Spalte"},
-                             Fall{"SHIPPERS DECLARATION", 49, 48, "Signature / Zeile"}}) {
-        SCOPED_TRACE(testing::Message() << fall.seite << " " << fall.spalte);
-        TfrmFelderJustieren dialog(seitenartNamens(QString::fromUtf8(fall.seite)), &quelle);
-        const auto spalten = dialog.DBGrid1->columns();
-        ASSERT_EQ(spalten.size(), fall.spalten);
-        EXPECT_EQ(spalten[0].title, "Formularbezeichnung");
-        EXPECT_EQ(spalten[fall.spalte].title, QString::fromUtf8(fall.titel));
-    }
-    // Any other form: the table's own fields.
-    TfrmFelderJustieren anderes(seitenartNamens(QStringLiteral("CMR")), &quelle);
-    const auto spalten = anderes.DBGrid1->columns();
-    ASSERT_EQ(spalten.size(), 51);
+    TfrmFelderJustieren dialog(testformular(), &quelle);
+    const auto spalten = dialog.DBGrid1->columns();
+    ASSERT_EQ(spalten.size(), 7);
+    for (const Fall &fall : {Fall{0, "Formularbezeichnung"}, Fall{1, "Versender / Spalte"}, Fall{3, " / Spalte"},
+                             Fall{6, "Empfänger / Zeile"}})
+        EXPECT_EQ(spalten[fall.spalte].title, QString::fromUtf8(fall.titel)) << fall.spalte;
     EXPECT_EQ(spalten[5].fieldName, "Feld3x");
-    EXPECT_FALSE(spalten[5].title.contains(QLatin1Char('/')));
+
+    // Announced, it is found by its name; one nobody announced shows the
+    // table's own fields.
+    seitenartenAnmelden({testformular()});
+    EXPECT_EQ(seitenartNamens(QStringLiteral("TESTFORMULAR")).justierbareFelder.size(), 3);
+    TfrmFelderJustieren anderes(seitenartNamens(QStringLiteral("CMR")), &quelle);
+    const auto felder = anderes.DBGrid1->columns();
+    ASSERT_EQ(felder.size(), 51);
+    EXPECT_EQ(felder[5].fieldName, "Feld3x");
+    EXPECT_FALSE(felder[5].title.contains(QLatin1Char('/')));
 }
 
 TEST_F(FelderJustierenTest, CancelDiscardsWhatWasTyped)
 {
     {
-        TfrmFelderJustieren dialog(seitenartNamens(QStringLiteral("IMO")), &quelle);
+        TfrmFelderJustieren dialog(testformular(), &quelle);
         dialog.show();
         tippen(15);
         dialog.btnAbbrechen->click();
@@ -84,7 +89,7 @@ TEST_F(FelderJustierenTest, CancelDiscardsWhatWasTyped)
     EXPECT_EQ(tabelle.fieldByName(QStringLiteral("Feld3x")).asInteger(), 5);
 
     {
-        TfrmFelderJustieren dialog(seitenartNamens(QStringLiteral("IMO")), &quelle);
+        TfrmFelderJustieren dialog(testformular(), &quelle);
         dialog.show();
         tippen(16);
         dialog.close();
@@ -92,7 +97,7 @@ TEST_F(FelderJustierenTest, CancelDiscardsWhatWasTyped)
     EXPECT_EQ(feld3x(), 5) << "closing the window is cancelling";
 
     {
-        TfrmFelderJustieren dialog(seitenartNamens(QStringLiteral("IMO")), &quelle);
+        TfrmFelderJustieren dialog(testformular(), &quelle);
         dialog.show();
         tippen(17);
         dialog.btnOK->click();

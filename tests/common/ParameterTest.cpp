@@ -109,7 +109,6 @@ TEST(TfrmParameter, OkPostsAndAnyOtherEndCancelsWhatWasTyped)
     db::Table parameter(bestand.daten, QStringLiteral("S_PARAME.DB"));
     parameter.open();
     S_PARAME_SatzSicherstellen(parameter);
-    db::DataSource quelle(&parameter);
 
     struct Fall
     {
@@ -121,13 +120,15 @@ TEST(TfrmParameter, OkPostsAndAnyOtherEndCancelsWhatWasTyped)
         bool schalterSichtbar = false;
         formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
             schalterSichtbar = dialog.DBCheckBox1->isVisible();
+            // Another workstation may edit the record meanwhile.
+            EXPECT_EQ(parameter.state(), db::DatasetState::Browse);
             dialog.DBEdit1->setFocus();
             dialog.DBEdit1->selectAll();
             tippen(dialog.DBEdit1, QStringLiteral("4711"));
             dialog.DBCheckBox1->click();
             dialog.setModalResult(fall.ergebnis);
         });
-        EXPECT_EQ(ParameterBearbeiten(parameter, quelle, QStringLiteral("VorschlagNr_10"), QStringLiteral("Plausi_10")),
+        EXPECT_EQ(ParameterBearbeiten(parameter, QStringLiteral("VorschlagNr_10"), QStringLiteral("Plausi_10")),
                   fall.ergebnis == ui::ModalResult::Ok);
         EXPECT_TRUE(schalterSichtbar);
         EXPECT_EQ(parameter.state(), db::DatasetState::Browse);
@@ -142,7 +143,7 @@ TEST(TfrmParameter, OkPostsAndAnyOtherEndCancelsWhatWasTyped)
         EXPECT_FALSE(dialog.DBCheckBox1->isVisible());
         dialog.setModalResult(ui::ModalResult::Cancel);
     });
-    ParameterBearbeiten(parameter, quelle, QStringLiteral("Vorschlag_T2L"), QString());
+    ParameterBearbeiten(parameter, QStringLiteral("Vorschlag_T2L"), QString());
 }
 
 } // namespace

@@ -245,7 +245,7 @@ TEST_P(UmwandlungTest, AFailureMidwayLeavesTheCmrAsItWas)
                                   [] {
                                       TfrmRegie *cmrRegister = nullptr;
                                       for (QWidget *fenster : QApplication::topLevelWidgets()) {
-                                          if (auto *r = qobject_cast<TfrmRegie *>(fenster); r && &r->art() == &CmrFrachtbrief())
+                                          if (auto *r = qobject_cast<TfrmRegie *>(fenster); r && r->art().tabellen.kopf == CmrFrachtbrief().tabellen.kopf)
                                               cmrRegister = r;
                                       }
                                       ASSERT_NE(cmrRegister, nullptr);

@@ -2,7 +2,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegart.h"
-#include "common/Registeraktionen.h"
+#include "common/Belegregister.h"
 #include "common/NummernDialog.h"
 #include "platform/db/DatabaseError.h"
 
@@ -13,8 +13,8 @@
 namespace {
 
 // Documents 5 and 6 with lines, the master record, and a parameter record
-// whose proposal stands on 5.
-class RegisteraktionenTest : public testing::Test
+// whose proposal stands on 5; the register service opened on them.
+class BelegregisterDialogeTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -27,17 +27,16 @@ protected:
         familie.kopfAnlegen(2000000000, QStringLiteral("Master"));
         familie.positionAnlegen(2000000000, 1, QStringLiteral("Vorgabe"), 1);
         db::TableDef def;
-        def.name = QStringLiteral("PARAM");
+        def.name = QStringLiteral("S_PARAME");
         def.fields = {{QStringLiteral("ID"), db::FieldType::Long}, {QStringLiteral("VorschlagNr_9"), db::FieldType::Long}};
         def.primaryKey = {QStringLiteral("ID")};
         familie.datenbank.createTable(def);
-        familie.datenbank.execute(QStringLiteral("INSERT INTO \"PARAM\" VALUES (1, 5)"));
-        familie.oeffnen();
-        parameter.open();
-        familie.kopf->findKey({5});
+        familie.datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" VALUES (1, 5)"));
+        regie.oeffnen();
+        regie.kopf().findKey({5});
     }
 
-    int vorschlag() { return familie.anzahl(QStringLiteral("SELECT \"VorschlagNr_9\" FROM \"PARAM\"")); }
+    int vorschlag() { return familie.anzahl(QStringLiteral("SELECT \"VorschlagNr_9\" FROM \"S_PARAME\"")); }
     int koepfe(int nummer)
     {
         return familie.anzahl(QStringLiteral("SELECT COUNT(*) FROM \"TESTKOPF\" WHERE \"BelegNr\" = ?"), {nummer});
@@ -68,39 +67,37 @@ protected:
         });
     }
 
-    Registertabellen register_() { return {art, *familie.kopf, familie.positionen.get(), parameter}; }
-
     Testfamilie familie;
-    db::Table parameter{familie.datenbank, QStringLiteral("PARAM")};
     const Belegart art{.tabellen = {.kopf = QStringLiteral("TESTKOPF"), .positionen = QStringLiteral("TESTPOS")},
                        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_9")}};
+    Belegregister regie{art, familie.datenbank};
 };
 
-TEST_F(RegisteraktionenTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
+TEST_F(BelegregisterDialogeTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
 {
     QString vorgeschlagen;
     antworten({}, {}, true, &vorgeschlagen);
-    EXPECT_EQ(BelegKopierenMitDialog(register_()),
+    EXPECT_EQ(regie.kopierenMitDialog(),
               7);
     EXPECT_EQ(vorgeschlagen, "5/7");
     EXPECT_EQ(vorschlag(), 8);
-    EXPECT_EQ(familie.kopf->field(0).asInteger(), 7);
+    EXPECT_EQ(regie.kopf().field(0).asInteger(), 7);
     EXPECT_EQ(zeilen(7), 2);
 }
 
 // The proposal is stored before the dialog shows: a cancelled copy uses it up.
-TEST_F(RegisteraktionenTest, CancelledCopyStillUsesUpTheProposal)
+TEST_F(BelegregisterDialogeTest, CancelledCopyStillUsesUpTheProposal)
 {
     ScriptedDialogs dialoge;
     antworten({}, {}, false);
-    EXPECT_EQ(BelegKopierenMitDialog(register_()),
+    EXPECT_EQ(regie.kopierenMitDialog(),
               0);
     EXPECT_EQ(vorschlag(), 8);
     EXPECT_EQ(koepfe(7), 0);
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
-TEST_F(RegisteraktionenTest, CopyRefusesAMissingSourceAndAnExistingTarget)
+TEST_F(BelegregisterDialogeTest, CopyRefusesAMissingSourceAndAnExistingTarget)
 {
     struct Fall
     {
@@ -114,7 +111,7 @@ TEST_F(RegisteraktionenTest, CopyRefusesAMissingSourceAndAnExistingTarget)
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         antworten(QString::fromUtf8(fall.von), QString::fromUtf8(fall.nach), true);
-        EXPECT_EQ(BelegKopierenMitDialog(register_()),
+        EXPECT_EQ(regie.kopierenMitDialog(),
                   0);
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Information);
@@ -122,39 +119,39 @@ TEST_F(RegisteraktionenTest, CopyRefusesAMissingSourceAndAnExistingTarget)
     }
 }
 
-TEST_F(RegisteraktionenTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMaster)
+TEST_F(BelegregisterDialogeTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMaster)
 {
     familie.kopfAnlegen(8, QStringLiteral("Ohne Zeilen"));
-    familie.kopf->refresh();
+    regie.kopf().refresh();
     antworten(QStringLiteral("5"), QStringLiteral("1999999999"), true);
-    EXPECT_EQ(BelegeLoeschenMitDialog(register_(), true), 1)
+    EXPECT_EQ(regie.loeschenMitDialog(true), 1)
         << "a register that deletes the first document found";
     EXPECT_EQ(koepfe(5) + zeilen(5), 0);
     EXPECT_EQ(koepfe(6), 1);
 
     antworten(QStringLiteral("1"), QStringLiteral("1999999999"), true);
-    EXPECT_EQ(BelegeLoeschenMitDialog(register_()), 2);
+    EXPECT_EQ(regie.loeschenMitDialog(), 2);
     EXPECT_EQ(koepfe(6) + zeilen(6) + koepfe(8), 0);
     EXPECT_EQ(koepfe(2000000000), 1);
     EXPECT_EQ(zeilen(2000000000), 1);
 }
 
-TEST_F(RegisteraktionenTest, FailedDeletionLeavesEverythingAndSaysSo)
+TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
 {
     int geloescht = 0;
-    familie.kopf->beforeDelete.add([&](db::Table &) {
+    regie.kopf().beforeDelete.add([&](db::Table &) {
         if (++geloescht == 2)
             throw db::DatabaseError(QStringLiteral("gesperrt"));
     });
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Belegnummern bitte richtig eingeben !"), ui::ModalResult::Ok);
     antworten(QStringLiteral("5"), QStringLiteral("6"), true);
-    EXPECT_EQ(BelegeLoeschenMitDialog(register_()), 0);
+    EXPECT_EQ(regie.loeschenMitDialog(), 0);
     ASSERT_EQ(dialoge.shown().size(), 1u);
     EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
     EXPECT_EQ(koepfe(5) + koepfe(6), 2);
     EXPECT_EQ(zeilen(5) + zeilen(6), 4);
-    EXPECT_EQ(familie.kopf->state(), db::DatasetState::Browse);
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
 } // namespace

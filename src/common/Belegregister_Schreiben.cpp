@@ -1,0 +1,178 @@
+// The register service's writes: new documents, copies, deletions, lines
+// and follow-up documents.
+#include "common/Belegregister.h"
+
+#include "common/BelegKopieren.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Locks.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include <algorithm>
+
+void Belegregister::zeilenAktualisieren()
+{
+    if (positionen_)
+        positionen_->refresh();
+    for (Zeilentabelle &zeilen : weitere_)
+        zeilen.tabelle->refresh();
+}
+
+void Belegregister::neuerBeleg(qint64 nummer)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    masterZeigen();
+    if (art_.regie.ohneMaster)
+        leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
+    else
+        belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, {.textdatum = art_.regie.textdatum});
+}
+
+void Belegregister::kopieren(qint64 von, qint64 nach)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    Belegkopie wie{.textdatum = art_.regie.textdatum};
+    if (art_.regie.kopie == Belegart::Kopie::MitPositionen && art_.hatPositionen()) {
+        wie.ohneLetztesKopffeld = true;
+        wie.zeilentabellen = art_.zeilentabellen();
+        wie.positionsanzahl = art_.tabellen.positionsanzahl;
+    }
+    belegKopierenNach(*kopf_, von, nach, wie);
+    zeilenAktualisieren();
+    // A copy of the header alone has no lines, whatever its source counted.
+    positionsanzahlSpeichern();
+}
+
+// Sub-lines first, then lines, each table guarded against other
+// workstations for the rest of the write, as bulk work is.
+void Belegregister::zeilenEntfernen(qint64 nummer)
+{
+    QStringList tabellen = art_.zeilentabellen();
+    std::reverse(tabellen.begin(), tabellen.end());
+    for (const QString &tabelle : std::as_const(tabellen)) {
+        db::TableGuard schutz(datenbank_, datenbank_.storeTableName(tabelle));
+        datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                               .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                    datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
+                           {nummer});
+    }
+}
+
+bool Belegregister::entfernen(qint64 nummer)
+{
+    if (!kopf_->locate(kopf_->field(0).name(), {nummer}))
+        return false;
+    zeilenEntfernen(nummer);
+    kopf_->remove();
+    return true;
+}
+
+void Belegregister::positionenLeeren()
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    zeilenEntfernen(aktuelleNummer());
+    zeilenAktualisieren();
+}
+
+void Belegregister::positionEntfernen(const std::function<void()> &danach)
+{
+    if (!positionen_ || positionen_->isEmpty())
+        return;
+    positionen_->checkBrowseMode();
+    kopf_->checkBrowseMode();
+    const qint64 beleg = aktuelleNummer();
+    const int weg = positionen_->field(1).asInteger();
+    const db::TableDef zeilenDef = datenbank_.tableDef(art_.tabellen.positionen);
+    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen));
+    const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
+    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
+    // The sub-line tables under these lines, keyed BelegNr, line, Pos.
+    struct Unterzeilen
+    {
+        QString tabelle;
+        QString beleg;
+        QString zeile;
+    };
+    QList<Unterzeilen> unterTabellen;
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        if (!unter.unter.isEmpty() && unter.unter.compare(art_.tabellen.positionen, Qt::CaseInsensitive) != 0)
+            continue;
+        const db::TableDef def = datenbank_.tableDef(unter.tabelle);
+        unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+                                     datenbank_.quote(def.fields.value(0).name),
+                                     datenbank_.quote(def.fields.value(1).name)};
+    }
+    try {
+        db::Transaction schreiben(datenbank_);
+        for (const Unterzeilen &unter : std::as_const(unterTabellen))
+            datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                                   .arg(unter.tabelle, unter.beleg, unter.zeile),
+                               {beleg, weg});
+        positionen_->remove();
+        // Ascending, each line moves down onto a number no other line holds,
+        // its sub-lines with it.
+        QList<int> nummern;
+        {
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? ORDER BY %3")
+                                              .arg(zeilenTabelle, belegFeld, posFeld));
+            abfrage.bind(0, beleg);
+            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+                nummern << abfrage.value(0).toInt();
+        }
+        for (int i = 0; i < nummern.size(); ++i) {
+            if (nummern[i] == i + 1)
+                continue;
+            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                   .arg(zeilenTabelle, belegFeld, posFeld),
+                               {i + 1, beleg, nummern[i]});
+            for (const Unterzeilen &unter : std::as_const(unterTabellen))
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                       .arg(unter.tabelle, unter.beleg, unter.zeile),
+                                   {i + 1, beleg, nummern[i]});
+        }
+        zeilenAktualisieren();
+        if (danach)
+            danach();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen());
+        throw;
+    }
+    positionen_->first();
+}
+
+void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
+                                      Folgebeleganfang anfang)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    masterZeigen();
+    try {
+        db::Transaction schreiben(datenbank_);
+        if (vorhanden(nummer))
+            entfernen(nummer);
+        if (anfang == Folgebeleganfang::Leer || art_.regie.ohneMaster) {
+            leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
+        } else {
+            Belegkopie wie{.textdatum = art_.regie.textdatum};
+            if (anfang == Folgebeleganfang::MasterMitPositionen)
+                wie.zeilentabellen = art_.zeilentabellen();
+            belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, wie);
+        }
+        zeilenAktualisieren();
+        fuellen(*this);
+        for (db::Table *tabelle : alleTabellen())
+            tabelle->checkBrowseMode();
+        positionsanzahlSpeichern();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen(), [this] { masterAusblenden(); });
+        throw;
+    }
+    masterAusblenden();
+    kopf_->findKey({nummer});
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Datensatznavigator.h"
 #include "common/EingabePositionen.h"
 #include "common/Eingabeformular.h"
 #include "common/TfrmRegie.h"
@@ -20,12 +21,7 @@ class Belegformular : public Eingabeformular
     Q_OBJECT
 public:
     // A line button: its component name, caption and hint.
-    struct Knopf
-    {
-        QString name;
-        QString titel;
-        QString hinweis;
-    };
+    using Knopf = Navigatorknopf;
 
     Belegformular(const QString &name, const QString &titel, TfrmRegie &regie, const QString &status,
                   const QList<Eingabefeld> &felder, const QList<Auswahlbindung> &auswahlen,
@@ -46,20 +42,18 @@ public:
     QAction *Schliessen1;
 
 protected:
-    // The seven line buttons under the line grid, in this order: first,
-    // prior, next, last, add, delete, edit; Enter and a double click in the
-    // grid edit. The way back is open at the end of the lines, the way on at
-    // their start.
-    QList<ui::SpeedButton *> positionsKnoepfeBauen(const QList<Knopf> &knoepfe);
+    // The line navigator under the line grid, its seven buttons in this
+    // order: first, prior, next, last, add, delete, edit; Enter and a double
+    // click in the grid edit.
+    QList<ui::SpeedButton *> positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe);
+    Datensatznavigator *positionsNavigator() const { return navigator_; }
     bool closeQuery() override { return belegPruefen(); }
 
 private:
-    void positionsNavigation();
-
     TfrmRegie &regie_;
     EingabePositionen positionen_;
     QString status_;
-    QList<ui::SpeedButton *> navigation_;
+    Datensatznavigator *navigator_ = nullptr;
 };
 
 // "&Bearbeiten" of a family whose entry form is `Formular`: built under the

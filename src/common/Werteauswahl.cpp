@@ -1,6 +1,4 @@
-#include "Werteauswahl.h"
-
-namespace masterdata {
+#include "common/Werteauswahl.h"
 
 namespace {
 
@@ -22,21 +20,6 @@ Werteauswahl::Werteauswahl(const QString &objectName, db::DataSource *quelle, co
     showField();
 }
 
-int Werteauswahl::eintragZu(const QList<Werteintrag> &eintraege, const QString &wert)
-{
-    if (wert.isEmpty())
-        return -1;
-    for (int i = 0; i < eintraege.size(); ++i) {
-        if (eintraege[i].wert == wert)
-            return i;
-    }
-    for (int i = 0; i < eintraege.size(); ++i) {
-        if (eintraege[i].auchGelesen.contains(wert))
-            return i;
-    }
-    return -1;
-}
-
 int Werteauswahl::itemForValue(const QString &value) const
 {
     return eintragZu(eintraege_, value);
@@ -46,5 +29,3 @@ QString Werteauswahl::valueOfItem(int index) const
 {
     return eintraege_.value(index).wert;
 }
-
-} // namespace masterdata

@@ -204,7 +204,8 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
             edit->setFocusPolicy(Qt::NoFocus);
         }
     } else if (auto *memo = qobject_cast<ui::DataMemo *>(control)) {
-        memo->setFixedHeight(60);
+        // Three lines at least, and never less than the memo needs for its frame and bars.
+        memo->setFixedHeight(qMax(60, memo->minimumSizeHint().height()));
     }
     fokusVerbinden(control, feld);
     if (!feld.auswahl.isEmpty()) {
@@ -311,7 +312,11 @@ void Eingabeformular::kastenAnzeigen(const QString &kasten)
     for (const Eingabefeld &feld : std::as_const(felder_)) {
         if (feld.kasten != kasten || feld.verborgen)
             continue;
-        if (QWidget *control = steuerelemente_.value(feld.steuerelement))
+        // The line grid stands in a frame with its buttons.
+        QWidget *control = steuerelemente_.value(feld.steuerelement + QStringLiteral("Rahmen"));
+        if (!control)
+            control = steuerelemente_.value(feld.steuerelement);
+        if (control)
             control->setVisible(sichtbar);
         for (const Auswahlbindung &bindung : std::as_const(auswahlen_)) {
             if (bindung.nebenSteuerelement == feld.steuerelement)
@@ -323,7 +328,13 @@ void Eingabeformular::kastenAnzeigen(const QString &kasten)
 
 void Eingabeformular::seitenEinrichten(const QList<Seite> &seiten)
 {
-    delete seiten_;
+    if (seiten_) {
+        delete seiten_->reiter();
+        delete seiten_;
+        const QSet<QString> fremd = std::exchange(seitenfremdeKaesten_, {});
+        for (const QString &kasten : fremd)
+            kastenAnzeigen(kasten);
+    }
     seiten_ = new Seitenwahl(*this, seiten);
 }
 

@@ -56,6 +56,8 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         auto *box = new ui::DataCheckBox(name, beschriftung, quelle, feld, eltern);
         box->setValueChecked(typ.wahr);
         box->setValueUnchecked(typ.falsch);
+        // No wider than its caption: a click beside it is no click on it.
+        box->setSizePolicy(QSizePolicy::Maximum, box->sizePolicy().verticalPolicy());
         return box;
     }
     case Feldart::Positionsliste: {

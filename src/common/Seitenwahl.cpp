@@ -37,16 +37,6 @@ Seitenwahl::Seitenwahl(Eingabeformular &formular, const QList<Seite> &seiten)
     zeigen(naechsteSichtbare(-1));
 }
 
-Seitenwahl::~Seitenwahl()
-{
-    formular_.seitenfremdeKaesten_.clear();
-    for (const Seite &seite : std::as_const(seiten_)) {
-        for (const QString &kasten : seite.kaesten)
-            formular_.kastenAnzeigen(kasten);
-    }
-    delete reiter_;
-}
-
 int Seitenwahl::aktuelleSeite() const
 {
     return reiter_->currentIndex();

@@ -21,7 +21,6 @@ class Seitenwahl : public QObject
     Q_OBJECT
 public:
     Seitenwahl(Eingabeformular &formular, const QList<Seite> &seiten);
-    ~Seitenwahl() override;
 
     QTabBar *reiter() const { return reiter_; }
     int aktuelleSeite() const;

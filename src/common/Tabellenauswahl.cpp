@@ -69,6 +69,12 @@ void Tabellenauswahl::listeOeffnen()
         liste_->open();
 }
 
+void Tabellenauswahl::showEvent(QShowEvent *event)
+{
+    ui::DataLookupComboBox::showEvent(event);
+    ui::guard([this] { listeOeffnen(); });
+}
+
 void Tabellenauswahl::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<QChar> zeichen = art_.buchstabensuche ? suchbuchstabe(event) : std::nullopt;

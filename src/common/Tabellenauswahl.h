@@ -24,11 +24,12 @@ public:
 
     const Auswahlliste &art() const { return art_; }
     db::Table &liste() const { return *liste_; }
-    // Opens the list unless it is open (the form does it when it is shown).
+    // Opens the list unless it is open; showing the box does it too.
     void listeOeffnen();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Auswahlliste art_;

@@ -105,3 +105,11 @@ int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert)
     }
     return -1;
 }
+
+QStringList eintragsTexte(const QList<Werteintrag> &eintraege)
+{
+    QStringList texte;
+    for (const Werteintrag &eintrag : eintraege)
+        texte << eintrag.text;
+    return texte;
+}

@@ -116,3 +116,5 @@ Feldtyp summe(const QStringList &quellen);
 
 // The item a stored value stands for; -1 for none (also for an empty value).
 int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert);
+// The items' texts in order.
+QStringList eintragsTexte(const QList<Werteintrag> &eintraege);

@@ -14,22 +14,6 @@
 
 namespace {
 
-QStringList eintragsTexte(const QList<Werteintrag> &werte)
-{
-    QStringList texte;
-    for (const Werteintrag &eintrag : werte)
-        texte << eintrag.text;
-    return texte;
-}
-
-QStringList eintragsWerte(const QList<Werteintrag> &werte)
-{
-    QStringList gespeichert;
-    for (const Werteintrag &eintrag : werte)
-        gespeichert << eintrag.wert;
-    return gespeichert;
-}
-
 template<typename Control>
 bool fokusVerbinden(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
                     const std::function<void()> &verlassen)
@@ -68,13 +52,8 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         liste->setDataSource(quelle);
         return liste;
     }
-    case Feldart::Optionsgruppe: {
-        auto *gruppe = new ui::DataRadioGroup(name, beschriftung, quelle, feld, eltern);
-        gruppe->setItems(eintragsTexte(typ.werte));
-        gruppe->setValues(eintragsWerte(typ.werte));
-        gruppe->setColumns(typ.spalten);
-        return gruppe;
-    }
+    case Feldart::Optionsgruppe:
+        return new Werteoptionen(name, beschriftung, quelle, feld, typ.werte, typ.spalten, eltern);
     case Feldart::Werteliste:
         return new Werteauswahl(name, quelle, feld, typ.werte, eltern);
     case Feldart::FesteListe: {

@@ -16,7 +16,7 @@ class DataSource;
 // `quelle`. `beschriftung` is a check box's caption, a radio group's title
 // or a caption's text. The caller places the control.
 //
-//   Edit              ui::DataEdit            Optionsgruppe  ui::DataRadioGroup
+//   Edit              ui::DataEdit            Optionsgruppe  Werteoptionen
 //   Memo              ui::DataMemo            Werteliste     Werteauswahl
 //   Kontrollkaestchen ui::DataCheckBox        FesteListe     ui::DataComboBox
 //   Positionsliste    TSR_dbGrid (read-only)  Auswahl        Tabellenauswahl

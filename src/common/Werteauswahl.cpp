@@ -1,20 +1,8 @@
 #include "common/Werteauswahl.h"
 
-namespace {
-
-QStringList eintragstexte(const QList<Werteintrag> &eintraege)
-{
-    QStringList texte;
-    for (const Werteintrag &eintrag : eintraege)
-        texte << eintrag.text;
-    return texte;
-}
-
-} // namespace
-
 Werteauswahl::Werteauswahl(const QString &objectName, db::DataSource *quelle, const QString &feld,
                            QList<Werteintrag> eintraege, QWidget *parent)
-    : ui::DataComboBox(objectName, quelle, feld, eintragstexte(eintraege), parent), eintraege_(std::move(eintraege))
+    : ui::DataComboBox(objectName, quelle, feld, eintragsTexte(eintraege), parent), eintraege_(std::move(eintraege))
 {
     // The base showed the field by item text; now by the items' own values.
     showField();
@@ -28,4 +16,21 @@ int Werteauswahl::itemForValue(const QString &value) const
 QString Werteauswahl::valueOfItem(int index) const
 {
     return eintraege_.value(index).wert;
+}
+
+Werteoptionen::Werteoptionen(const QString &objectName, const QString &titel, db::DataSource *quelle,
+                             const QString &feld, QList<Werteintrag> eintraege, int spalten, QWidget *parent)
+    : ui::DataRadioGroup(objectName, titel, quelle, feld, parent), eintraege_(std::move(eintraege))
+{
+    setColumns(spalten);
+    setItems(eintragsTexte(eintraege_));
+    QStringList werte;
+    for (const Werteintrag &eintrag : std::as_const(eintraege_))
+        werte << eintrag.wert;
+    setValues(werte);
+}
+
+int Werteoptionen::itemForValue(const QString &value) const
+{
+    return eintragZu(eintraege_, value);
 }

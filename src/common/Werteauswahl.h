@@ -21,3 +21,19 @@ protected:
 private:
     QList<Werteintrag> eintraege_;
 };
+
+// A data-aware radio group whose buttons store the items' values, read as
+// Werteauswahl reads them.
+class Werteoptionen : public ui::DataRadioGroup
+{
+    Q_OBJECT
+public:
+    Werteoptionen(const QString &objectName, const QString &titel, db::DataSource *quelle, const QString &feld,
+                  QList<Werteintrag> eintraege, int spalten, QWidget *parent = nullptr);
+
+protected:
+    int itemForValue(const QString &value) const override;
+
+private:
+    QList<Werteintrag> eintraege_;
+};

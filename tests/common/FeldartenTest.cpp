@@ -190,7 +190,9 @@ QList<Eingabefeld> testfelder()
           .beschriftung = QStringLiteral("Warenmuster")},
         E{.steuerelement = QStringLiteral("DBRadioGroup1"), .feld = QStringLiteral("Waehrung"), .kasten = k4,
           .hilfe = k4,
-          .art = optionsgruppe({{QStringLiteral("DEM"), QStringLiteral("D")}, {QStringLiteral("EUR"), QStringLiteral("E")}}, 2),
+          .art = optionsgruppe({{QStringLiteral("DEM"), QStringLiteral("D")},
+                                {QStringLiteral("EUR"), QStringLiteral("E"), {QStringLiteral("€")}}},
+                               2),
           .beschriftung = QStringLiteral("Währung")},
         E{.steuerelement = QStringLiteral("DBComboBox1"), .feld = QStringLiteral("IdentArt"), .kasten = k5,
           .art = werteliste({{QStringLiteral("Adressdaten"), QStringLiteral("0")},
@@ -336,6 +338,8 @@ TEST_P(Feldarten, ListsStoreTheCodeOfTheItemChosen)
     EXPECT_EQ(daten->feld(QStringLiteral("Einheit")), "t");
     daten->kopfTabelle->fieldByName(QStringLiteral("IdentArt")).setAsString(QStringLiteral("J"));
     EXPECT_EQ(ident->currentText(), "Zollnummer");
+    daten->kopfTabelle->fieldByName(QStringLiteral("Waehrung")).setAsString(QStringLiteral("€"));
+    EXPECT_EQ(waehrung->itemIndex(), 1);
 
     auto *land = control<ui::DataLookupComboBox>(*form, QStringLiteral("DBLookupComboBox1"));
     const int frankreich = land->findText(QStringLiteral("Frankreich"));
@@ -347,7 +351,7 @@ TEST_P(Feldarten, ListsStoreTheCodeOfTheItemChosen)
     daten->gehe(2);
     EXPECT_EQ(waehrung->itemIndex(), -1);
     EXPECT_EQ(daten->feld(QStringLiteral("Waehrung")), "X");
-    EXPECT_EQ(daten->gespeichert(QStringLiteral("Waehrung")), "E");
+    EXPECT_EQ(daten->gespeichert(QStringLiteral("Waehrung")), "€") << "an old value stays until another is chosen";
     EXPECT_EQ(daten->gespeichert(QStringLiteral("Land")), "001");
     form->setModalResult(ui::ModalResult::Cancel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Eingabedeklaration.h"
+#include "common/Navigatorknopf.h"
 #include "common/Suchkriterium.h"
 
 #include <QList>
@@ -163,12 +164,7 @@ struct Belegart
     };
 
     // A button under a list: its component name, caption and hint.
-    struct Knopf
-    {
-        QString name;
-        QString titel;
-        QString hinweis;
-    };
+    using Knopf = Navigatorknopf;
     // The entry form of one document.
     struct Eingabe
     {

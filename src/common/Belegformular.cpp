@@ -1,6 +1,6 @@
 #include "common/Belegformular.h"
 
-#include "common/Navigationsknoepfe.h"
+#include "common/Datensatznavigator.h"
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
 #include "common/Pruefdialog.h"
@@ -35,7 +35,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
 
     Belegregister &daten = regie.regie();
     festeFelderEinrichten(art.parameter.festeFelder, daten.aufMaster());
-    // New lines take the master's first line only where the family keeps one;
+    // New lines take the master's first line only where the family keeps one
     // (or, without a master record, the highest document's first line);
     // without it they simply start empty.
     if (art.regie.masterPosition || art.regie.ohneMaster)
@@ -47,7 +47,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
         if (!spalten.isEmpty())
             liste->setColumns(spalten);
-        positionsKnoepfeBauen();
+        if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
+            positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     positionen_.neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
     positionen_.positionsformular = [this] {
@@ -75,48 +76,17 @@ void Belegformular::Drucken()
                         [this] { regie_.haken().druckformularZeigen(regie_, int(regie_.regie().aktuelleNummer())); });
 }
 
-void Belegformular::positionsKnoepfeBauen()
+QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe)
 {
-    const bool gerahmt = Erscheinungsbild().framedSpeedButtons;
-    QList<ui::SpeedButton *> gebaut;
-    for (const Belegart::Knopf &knopf : regie_.art().eingabe.positionsknoepfe) {
-        auto *neu = new ui::SpeedButton(knopf.name, knopf.titel, positionsliste()->parentWidget());
-        neu->setFlat(!gerahmt);
-        ui::setHint(neu, knopf.hinweis);
-        positionsKnoepfe()->addWidget(neu);
-        gebaut << neu;
-    }
+    navigator_ = new Datensatznavigator(knoepfe, *regie_.regie().positionen(), positionsliste()->parentWidget(),
+                                        positionsKnoepfe());
     positionsKnoepfe()->addStretch();
-    if (gebaut.size() != 7 || !regie_.regie().positionen())
-        return;
-
-    db::Table &zeilen = *regie_.regie().positionen();
-    connect(gebaut[0], &QAbstractButton::clicked, this, ui::guarded([&zeilen] { zeilen.first(); }));
-    connect(gebaut[1], &QAbstractButton::clicked, this, ui::guarded([&zeilen] {
-                if (!zeilen.bof())
-                    zeilen.prior();
-            }));
-    connect(gebaut[2], &QAbstractButton::clicked, this, ui::guarded([&zeilen] {
-                if (!zeilen.eof())
-                    zeilen.next();
-            }));
-    connect(gebaut[3], &QAbstractButton::clicked, this, ui::guarded([&zeilen] { zeilen.last(); }));
-    connect(gebaut[4], &QAbstractButton::clicked, this, ui::guarded([this] { positionen_.hinzufuegen(); }));
-    connect(gebaut[5], &QAbstractButton::clicked, this, ui::guarded([this] { positionen_.loeschen(); }));
-    connect(gebaut[6], &QAbstractButton::clicked, this, ui::guarded([this] { positionen_.bearbeiten(); }));
-    connect(positionsliste(), &ui::DataGrid::enterPressed, gebaut[6], &QAbstractButton::click);
-    connect(positionsliste(), &ui::DataGrid::recordDoubleClicked, gebaut[6], &QAbstractButton::click);
-
-    navigation_ = gebaut.mid(0, 4);
-    connect(&zeilen, &db::Table::recordChanged, this, [this] { positionsNavigation(); });
-    connect(&zeilen, &db::Table::layoutChanged, this, [this] { positionsNavigation(); });
-    positionsNavigation();
-}
-
-void Belegformular::positionsNavigation()
-{
-    db::Table *zeilen = regie_.regie().positionen();
-    if (!zeilen || navigation_.size() != 4)
-        return;
-    NavigationsknoepfeSetzen(*zeilen, navigation_[0], navigation_[1], navigation_[2], navigation_[3]);
+    navigator_->hinzufuegen = [this] { positionen_.hinzufuegen(); };
+    navigator_->loeschen = [this] { positionen_.loeschen(); };
+    navigator_->bearbeiten = [this] { positionen_.bearbeiten(); };
+    if (QAbstractButton *bearbeiten = navigator_->knopf(Datensatznavigator::Bearbeiten)) {
+        connect(positionsliste(), &ui::DataGrid::enterPressed, bearbeiten, &QAbstractButton::click);
+        connect(positionsliste(), &ui::DataGrid::recordDoubleClicked, bearbeiten, &QAbstractButton::click);
+    }
+    return navigator_->knoepfe();
 }

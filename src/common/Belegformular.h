@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Datensatznavigator.h"
 #include "common/EingabePositionen.h"
 #include "common/Eingabeformular.h"
 #include "common/TfrmRegie.h"
@@ -38,14 +39,16 @@ public:
     QAction *Schliessen1;
 
 protected:
+    // The line navigator under the line grid, its seven buttons in this
+    // order: first, prior, next, last, add, delete, edit; Enter and a double
+    // click in the grid edit.
+    QList<ui::SpeedButton *> positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe);
+    Datensatznavigator *positionsNavigator() const { return navigator_; }
     bool closeQuery() override { return belegPruefen(); }
 
 private:
-    void positionsKnoepfeBauen();
-    void positionsNavigation();
-
     TfrmRegie &regie_;
     EingabePositionen positionen_;
     QString status_;
-    QList<ui::SpeedButton *> navigation_;
+    Datensatznavigator *navigator_ = nullptr;
 };

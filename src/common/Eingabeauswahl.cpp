@@ -1,4 +1,7 @@
 #include "common/Eingabeauswahl.h"
+#include "common/Formhelfer.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -21,4 +24,11 @@ void auswahlRegistrieren(const QString &name, Auswahlfunktion auswahl)
 Auswahlfunktion auswahlNamens(const QString &name)
 {
     return registrierteAuswahlen().value(name);
+}
+
+void auswahlPlatzieren(QWidget &dialog, const Auswahlanfrage &anfrage)
+{
+    if (!anfrage.nebenKnopf)
+        return;
+    dialog.move(anfrage.nebenKnopf->links, DialogTopNearButton(anfrage.nebenKnopf->knopfOben, dialog.height()));
 }

@@ -13,6 +13,14 @@ class QWidget;
 // field table names the lookup it binds to, so the forms and the dialogs do
 // not know each other.
 
+// Where a picker opened beside its button stands: its left edge and the
+// button's top, on the screen.
+struct Knopfplatz
+{
+    int links;
+    int knopfOben;
+};
+
 // What an entry form asks of a lookup.
 struct Auswahlanfrage
 {
@@ -27,7 +35,13 @@ struct Auswahlanfrage
     QString listenordnung;
     QString titelZusatz;    // appended to the dialog's caption ("  (Feld: 17)")
     QWidget *eltern = nullptr;
+    std::optional<Knopfplatz> nebenKnopf = {};
 };
+
+// Moves the picker beside its button when the form asked for it: at the
+// given left edge, above the button when there is room, else below it
+// (DialogTopNearButton); otherwise it stays where it opens.
+void auswahlPlatzieren(QWidget &dialog, const Auswahlanfrage &anfrage);
 
 // The chosen row's values by column name ("Lkz", "Name1", "bez1"); nullopt
 // when the clerk cancelled. A picker that wrote by Tag answers with the

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/Feldart.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include <optional>
 
@@ -16,19 +19,14 @@
 // the box has a lookup.
 QString mitUebernahme(const QString &hilfe);
 
-enum class Feldart {
-    Edit,
-    Memo,
-    Kontrollkaestchen,
-    Positionsliste,     // the grid of the lines (DBGrid1), with its buttons
-};
-
 enum class Datenquelle { Kopf, Positionen, Parameter };
 
 enum class Blaettern {
     Keins,
     NachOben,           // entering the control scrolls the form to the top
     ScrollDelta,        // leaving it scrolls so work goes on in the upper three quarters
+    BetretenAuf,        // entering it scrolls the form to the position blaetternAuf
+    VerlassenAuf,       // leaving it scrolls the form to the position blaetternAuf
 };
 
 // Where a box stands on its paper form: its ruling rectangle, x and y in
@@ -57,15 +55,14 @@ struct Eingabefeld
     Papierplatz platz = {};
     QString hilfe = {};         // status panel 0 while the control has the focus
     QString auswahl = {};       // the lookup button F9 clicks (Auswahlbindung::knopf); empty: none
-    Feldart art = Feldart::Edit;
+    Feldtyp art = Feldart::Edit;    // the kind and its options (Feldart.h)
     Datenquelle quelle = Datenquelle::Kopf;
     bool nurLesen = false;      // read-only, no tab stop, red font (counters)
     bool verborgen = false;
     bool nebenVorigem = false;  // on the line of the previous control of its box, else on a line below
     Blaettern blaettern = Blaettern::Keins;
-    QString wahr = QStringLiteral("True");    // check boxes: the values written
-    QString falsch = QStringLiteral("False");
-    QString beschriftung = {};  // check boxes: the caption
+    int blaetternAuf = 0;       // the position of BetretenAuf and VerlassenAuf
+    QString beschriftung = {};  // a check box's caption, a radio group's title, a caption's text
     int maxZeichen = 0;         // at most so many characters; 0: the field's size
 };
 
@@ -112,6 +109,21 @@ struct Auswahlbindung
     bool buchen = true;         // the record is posted after the dialog
     bool tasteBeimDruecken = false;   // F9 acts on press instead of release
     QString hinweis = {};
+    // The picker stands so many pixels right of the form's left edge, above
+    // or below its button (DialogTopNearButton); none: where it opens itself.
+    std::optional<int> nebenKnopf = {};
+};
+
+// A page of a form whose boxes are shown page by page: its tab's caption,
+// the boxes on it, and, where its tab shows only for some documents, the
+// header field and the values for which it shows (compared without regard
+// to case). Leaving the last field of a page goes on to the next page.
+struct Seite
+{
+    QString titel;
+    QStringList kaesten;
+    QString nurWennFeld = {};
+    QStringList nurBeiWerten = {};
 };
 
 enum class Pruefart {

@@ -3,8 +3,11 @@
 #include "common/Datensatzsperre.h"
 #include "common/Eingabeauswahl.h"
 #include "common/Eingabeformulare.h"
+#include "common/Feldbau.h"
+#include "common/Feldverhalten.h"
 #include "common/Kastenraster.h"
 #include "common/Programmzustand.h"
+#include "common/Seitenwahl.h"
 #include "common/TSR_dbGrid.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -73,7 +76,8 @@ QString zusammensetzen(const Zuordnung &zuordnung, const QHash<QString, QString>
 
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
                                  const QList<Auswahlbindung> &auswahlen, Quellen quellen, QWidget *parent)
-    : ui::Form(parent), name_(name), felder_(felder), auswahlen_(auswahlen), quellen_(quellen)
+    : ui::Form(parent), name_(name), felder_(felder), auswahlen_(auswahlen), quellen_(quellen),
+      verhalten_(new Feldverhalten(this))
 {
     // The controls keep pointers to their rows: the lists are the form's own.
     felder_.detach();
@@ -81,6 +85,7 @@ Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &
     setObjectName(name);
     setEnterMovesFocus(true);
     aufbauen();
+    verhalten_->einrichten();
     statusBar()->setPanels({400, -1});
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };
     for (Datenquelle quelle : {Datenquelle::Kopf, Datenquelle::Positionen, Datenquelle::Parameter}) {
@@ -204,10 +209,26 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
     db::DataSource *quelle = feld.quelle == Datenquelle::Kopf         ? quellen_.kopf
                            : feld.quelle == Datenquelle::Positionen ? quellen_.positionen
                                                                     : quellen_.parameter;
-    QWidget *control = nullptr;
-    switch (feld.art) {
-    case Feldart::Edit: {
-        auto *edit = new ui::DataEdit(feld.steuerelement, quelle, feld.feld, eltern);
+    if (feld.art == Feldart::Positionsliste) {
+        auto *rahmen = new QWidget(eltern);
+        auto *spalte = new QVBoxLayout(rahmen);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        positionsliste_ = static_cast<TSR_dbGrid *>(
+            feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, rahmen));
+        positionsliste_->setMinimumHeight(130);
+        positionsliste_->setWidthFollowsColumns(true);
+        spalte->addWidget(positionsliste_);
+        positionsKnoepfe_ = new QHBoxLayout;
+        spalte->addLayout(positionsKnoepfe_);
+        ui::setHint(positionsliste_, feld.hilfe);
+        fokusVerbinden(positionsliste_, feld);
+        verhalten_->aufnehmen(feld.steuerelement, feld.feld, feld.art, positionsliste_, quelle);
+        steuerelemente_.insert(feld.steuerelement + QStringLiteral("Rahmen"), rahmen);
+        return rahmen;
+    }
+    QWidget *control = feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, eltern);
+    verhalten_->aufnehmen(feld.steuerelement, feld.feld, feld.art, control, quelle);
+    if (auto *edit = qobject_cast<ui::DataEdit *>(control)) {
         const db::Field *gebunden = edit->field();
         int zeichen = gebunden ? gebunden->size() : 10;
         if (feld.maxZeichen > 0) {
@@ -219,58 +240,11 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
             edit->setReadOnlyControl(true);
             edit->setFocusPolicy(Qt::NoFocus);
         }
-        connect(edit, &ui::DataEdit::entered, this, [this, edit, &feld] {
-            statusBar()->setPanelText(0, feld.hilfe);
-            if (feld.blaettern == Blaettern::NachOben)
-                ScrollBox1->setPosition(0);
-            else
-                ScrollBox1->ensureWidgetVisible(edit);
-        });
-        connect(edit, &ui::DataEdit::exited, this, [this, edit, &feld] {
-            statusBar()->setPanelText(0, QString());
-            if (feld.blaettern == Blaettern::ScrollDelta)
-                ScrollBox1->keepInUpperThreeQuarters(edit);
-        });
-        control = edit;
-        break;
+    } else if (auto *memo = qobject_cast<ui::DataMemo *>(control)) {
+        // Three lines at least, and never less than the memo needs for its frame and bars.
+        memo->setFixedHeight(qMax(60, memo->minimumSizeHint().height()));
     }
-    case Feldart::Memo: {
-        auto *memo = new ui::DataMemo(feld.steuerelement, quelle, feld.feld, eltern);
-        memo->setFixedHeight(60);
-        connect(memo, &ui::DataMemo::entered, this, [this, &feld] { statusBar()->setPanelText(0, feld.hilfe); });
-        connect(memo, &ui::DataMemo::exited, this, [this] { statusBar()->setPanelText(0, QString()); });
-        control = memo;
-        break;
-    }
-    case Feldart::Kontrollkaestchen: {
-        auto *box = new ui::DataCheckBox(feld.steuerelement, feld.beschriftung, quelle, feld.feld, eltern);
-        box->setValueChecked(feld.wahr);
-        box->setValueUnchecked(feld.falsch);
-        connect(box, &ui::DataCheckBox::entered, this, [this, &feld] { statusBar()->setPanelText(0, feld.hilfe); });
-        connect(box, &ui::DataCheckBox::exited, this, [this] { statusBar()->setPanelText(0, QString()); });
-        control = box;
-        break;
-    }
-    case Feldart::Positionsliste: {
-        auto *rahmen = new QWidget(eltern);
-        auto *spalte = new QVBoxLayout(rahmen);
-        spalte->setContentsMargins(0, 0, 0, 0);
-        positionsliste_ = new TSR_dbGrid(feld.steuerelement, rahmen);
-        positionsliste_->setReadOnly(true);
-        positionsliste_->setRowSelect(true);
-        positionsliste_->setFocusPolicy(Qt::ClickFocus);
-        positionsliste_->setDataSource(quelle);
-        positionsliste_->setMinimumHeight(130);
-        positionsliste_->setWidthFollowsColumns(true);
-        spalte->addWidget(positionsliste_);
-        positionsKnoepfe_ = new QHBoxLayout;
-        spalte->addLayout(positionsKnoepfe_);
-        ui::setHint(positionsliste_, feld.hilfe);
-        control = rahmen;
-        steuerelemente_.insert(feld.steuerelement + QStringLiteral("Rahmen"), rahmen);
-        return control;
-    }
-    }
+    fokusVerbinden(control, feld);
     if (!feld.auswahl.isEmpty()) {
         for (const Auswahlbindung &bindung : auswahlen_) {
             if (bindung.knopf == feld.auswahl && !bindung.tasteBeimDruecken)
@@ -278,6 +252,38 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         }
     }
     return control;
+}
+
+// The box's help in panel 0 while the control has the focus, and the
+// scrolling its row asks for.
+void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
+{
+    const bool beschriftet = feld.art == Feldart::Beschriftung || feld.art == Feldart::Markup;
+    if (beschriftet)
+        return;
+    beiFokus(
+        control, this,
+        [this, control, &feld] {
+            hilfeZeigen(feld.hilfe);
+            if (feld.blaettern == Blaettern::NachOben)
+                ScrollBox1->setPosition(0);
+            else if (feld.blaettern == Blaettern::BetretenAuf)
+                ScrollBox1->setPosition(feld.blaetternAuf);
+            else
+                ScrollBox1->ensureWidgetVisible(control);
+        },
+        [this, control, &feld] {
+            hilfeZeigen(QString());
+            if (feld.blaettern == Blaettern::ScrollDelta)
+                ScrollBox1->keepInUpperThreeQuarters(control);
+            else if (feld.blaettern == Blaettern::VerlassenAuf)
+                ScrollBox1->setPosition(feld.blaetternAuf);
+        });
+}
+
+void Eingabeformular::hilfeZeigen(const QString &text)
+{
+    statusBar()->setPanelText(0, text);
 }
 
 void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
@@ -312,15 +318,7 @@ QWidget *Eingabeformular::steuerelementFuer(const QString &feld) const
 QString Eingabeformular::feldText(const QString &feld) const
 {
     QWidget *control = steuerelementFuer(feld);
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
-        return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        return memo->toPlainText();
-    if (auto *box = qobject_cast<ui::DataCheckBox *>(control)) {
-        const QString werte = box->isChecked() ? box->valueChecked() : box->valueUnchecked();
-        return werte.section(u';', 0, 0);
-    }
-    return {};
+    return control ? feldwert(control) : QString();
 }
 
 QHBoxLayout *Eingabeformular::zeileVon(const QString &steuerelement) const
@@ -330,19 +328,17 @@ QHBoxLayout *Eingabeformular::zeileVon(const QString &steuerelement) const
 
 void Eingabeformular::schreiben(const QString &steuerelement, const QString &text)
 {
-    QWidget *control = steuerelemente_.value(steuerelement);
-    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->setText(text);
-        emit edit->textEdited(edit->text());
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
-        memo->setPlainText(text);
-    }
+    if (QWidget *control = steuerelemente_.value(steuerelement))
+        feldSchreiben(control, text);
 }
 
 void Eingabeformular::setKastenSichtbar(const QString &kasten, bool sichtbar)
 {
-    if (QFrame *rahmen = kaesten_.value(kasten))
-        rahmen->setVisible(sichtbar);
+    if (sichtbar)
+        verborgeneKaesten_.remove(kasten);
+    else
+        verborgeneKaesten_.insert(kasten);
+    kastenAnzeigen(kasten);
 }
 
 QFrame *Eingabeformular::kastenVon(const QString &kasten) const
@@ -350,9 +346,33 @@ QFrame *Eingabeformular::kastenVon(const QString &kasten) const
     return kaesten_.value(kasten);
 }
 
+void Eingabeformular::kastenAnzeigen(const QString &kasten)
+{
+    // A box is one frame: its title, controls and buttons stand in it.
+    if (QFrame *rahmen = kaesten_.value(kasten))
+        rahmen->setVisible(!verborgeneKaesten_.contains(kasten) && !seitenfremdeKaesten_.contains(kasten));
+}
+
+void Eingabeformular::seitenEinrichten(const QList<Seite> &seiten)
+{
+    if (seiten_) {
+        delete seiten_->reiter();
+        delete seiten_;
+        const QSet<QString> fremd = std::exchange(seitenfremdeKaesten_, {});
+        for (const QString &kasten : fremd)
+            kastenAnzeigen(kasten);
+    }
+    seiten_ = new Seitenwahl(*this, seiten);
+}
+
 void Eingabeformular::setStatus(const QString &text)
 {
     statusBar()->setPanelText(1, text);
+}
+
+void Eingabeformular::setStatusleiste(bool sichtbar)
+{
+    statusBar()->setVisible(sichtbar);
 }
 
 void Eingabeformular::showEvent(QShowEvent *event)
@@ -398,6 +418,9 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     anfrage.listenordnung = bindung->listenordnung;
     anfrage.titelZusatz = bindung->titelZusatz;
     anfrage.eltern = this;
+    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->nebenKnopf)
+        anfrage.nebenKnopf = Knopfplatz{frameGeometry().left() + *bindung->nebenKnopf,
+                                        knopf->mapToGlobal(QPoint(0, 0)).y()};
     const Auswahlergebnis ergebnis = auswahl(anfrage);
     if (ergebnis) {
         for (const Zuordnung &zuordnung : bindung->zuordnungen)
@@ -483,7 +506,7 @@ void Eingabeformular::festeFelderEinrichten(const QString &listenfeld, bool mast
             continue;
         edit->setColor(sys::colors::activeBorder);
         if (!master)
-            edit->setEnabled(false);
+            verhalten_->festHalten(edit);
     }
 }
 

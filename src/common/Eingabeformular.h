@@ -6,12 +6,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <functional>
 #include <memory>
 
+class Feldverhalten;
 class Kastenraster;
 class QFrame;
 class QHBoxLayout;
+class Seitenwahl;
 class TSR_dbGrid;
 
 namespace db {
@@ -24,9 +27,10 @@ class SpeedButton;
 }
 
 // The entry-form engine: a scrolling form whose controls it builds and binds
-// from a field table, each box framed and titled at its place on the paper
-// form (Papierplatz), its controls in the table's order, which is the tab
-// order, with
+// from a field table (the shared field kinds of Feldart.h, their behaviours
+// wired by Feldverhalten), each box framed and titled at its place on the
+// paper form (Papierplatz), its controls in the table's order, which is the
+// tab order, with
 //  - the box's help text in status panel 0 while a control has the focus;
 //  - F9 (on release, or on press where the binding says so) clicking the
 //    control's lookup button, and the lookup run as its binding says: the
@@ -39,7 +43,8 @@ class SpeedButton;
 //    to the family's fixed-field list (or takes it out again), stores the
 //    list at once and colours the edit; in every other document the listed controls are coloured and off;
 //  - the check of required boxes over the controls' current texts;
-//  - "&Drucken": post, check, then print.
+//  - "&Drucken": post, check, then print;
+//  - optionally pages (seitenEinrichten) and no status bar.
 // It opens no table: it binds to the register's data sources, and registers
 // itself under its name with the open entry forms while it exists.
 class Eingabeformular : public ui::Form
@@ -98,7 +103,8 @@ public:
     // check; only when both pass does the print run.
     void druckenNachPruefung(const std::function<bool()> &pruefung, const std::function<void()> &drucken);
 
-    // Shows or hides a box: its title, its controls and their buttons.
+    // Shows or hides a box: its title, its controls and their buttons. A
+    // box hidden here stays hidden whatever page is shown.
     void setKastenSichtbar(const QString &kasten, bool sichtbar);
     // The frame of a box, by its caption in the field table.
     QFrame *kastenVon(const QString &kasten) const;
@@ -106,8 +112,17 @@ public:
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);
 
+    // The boxes shown page by page under a row of tabs, in the pages'
+    // order; boxes on no page show on every page.
+    void seitenEinrichten(const QList<Seite> &seiten);
+    Seitenwahl *seiten() const { return seiten_; }
+
     // Status panel 1.
     void setStatus(const QString &text);
+    // A form without a status bar shows neither help nor document.
+    void setStatusleiste(bool sichtbar);
+
+    Feldverhalten &verhalten() const { return *verhalten_; }
 
 protected:
     // A hook after a lookup's choice is written, before the post.
@@ -119,10 +134,13 @@ private:
     void fensterGroesseSetzen();
     QWidget *steuerelementBauen(const Eingabefeld &feld, QWidget *eltern);
     void knopfBauen(const Auswahlbindung &bindung);
-    void steuerelementVerbinden(QWidget *control, const Eingabefeld &feld);
     void festesFeldUmschalten(QWidget *control);
     bool tasteGedrueckt(QKeyEvent *event);
     void fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt);
+    void hilfeZeigen(const QString &text);
+    void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
+    void kastenAnzeigen(const QString &kasten);
+    friend class Seitenwahl;
 
     QString name_;
     QList<Eingabefeld> felder_;
@@ -138,4 +156,9 @@ private:
     QString festeFelderFeld_;
     bool master_ = false;
     bool ersteAnzeige_ = true;
+    Feldverhalten *verhalten_;
+    Seitenwahl *seiten_ = nullptr;
+    // Boxes hidden by the form, and those of pages not shown.
+    QSet<QString> verborgeneKaesten_;
+    QSet<QString> seitenfremdeKaesten_;
 };

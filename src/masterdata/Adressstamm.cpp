@@ -24,8 +24,7 @@ Stammdeklaration deklaration(const Adressart &art)
         if (feld.feld == QLatin1String("land")) {
             d.karte.append({.feld = feld.feld,
                             .beschriftung = feld.titel,
-                            .art = Eingabeart::Auswahl,
-                            .liste = landNachNummer()});
+                            .art = auswahl(landNachNummer())});
         } else {
             d.karte.append({.feld = feld.feld, .beschriftung = feld.titel});
         }

@@ -65,18 +65,15 @@ masterdata::Stammdeklaration artikelDeklaration()
                         .imListe = zeile <= 4});
     d.karte.append({.feld = QStringLiteral("preis"), .beschriftung = QStringLiteral("Preis")});
     d.karte.append({.feld = QStringLiteral("netto"), .beschriftung = QStringLiteral("Nettogewicht")});
-    masterdata::Auswahlliste land = masterdata::landNachKennzeichen();
+    Auswahlliste land = masterdata::landNachKennzeichen();
     land.buchstabensuche = false;
     d.karte.append({.feld = QStringLiteral("urland"),
                     .beschriftung = QStringLiteral("Ursprungsland"),
-                    .art = masterdata::Eingabeart::Auswahl,
-                    .spalte = QStringLiteral("urland"),
-                    .liste = land});
+                    .art = auswahl(land),
+                    .spalte = QStringLiteral("urland")});
     d.karte.append({.feld = QStringLiteral("Praefberech"),
                     .beschriftung = QStringLiteral("Präferenzberechtigt"),
-                    .art = masterdata::Eingabeart::Kontrollkaestchen,
-                    .wahr = QStringLiteral("Wahr"),
-                    .falsch = QStringLiteral("Falsch")});
+                    .art = kontrollkaestchen(QStringLiteral("Wahr"), QStringLiteral("Falsch"))});
     d.uebernahme = {QStringLiteral("SpeedButton9"), QStringLiteral("SpeedButton6"), QStringLiteral("Abbrechen"), true};
     d.nummern = {.feld = QStringLiteral("artikel"), .vorschlag = [](masterdata::Stammformular &form) -> qint64 {
                      // A proposal that fails (a locked table, say) adds nothing and says nothing.

@@ -47,6 +47,7 @@ Auswahlergebnis pickerAusfuehren(Auswahldialog &dialog, const Auswahlanfrage &an
     }
     if (!anfrage.listenordnung.isEmpty())
         ordnungSetzen(*dialog.Table1, anfrage.listenordnung);
+    auswahlPlatzieren(dialog, anfrage);
     if (dialog.showModal() != ui::ModalResult::Ok || dialog.Table1->isEmpty())
         return std::nullopt;
     return eingabeZeile(*dialog.Table1);
@@ -60,9 +61,10 @@ Auswahlergebnis pickerZeigen(const Auswahlanfrage &anfrage)
 }
 
 // A master form in take-over mode; the chosen row, or nullopt.
-Auswahlergebnis uebernahmeZeigen(Stammformular &form)
+Auswahlergebnis uebernahmeZeigen(Stammformular &form, const Auswahlanfrage &anfrage)
 {
     form.uebernahmeZeigen();
+    auswahlPlatzieren(form, anfrage);
     if (form.showModal() != ui::ModalResult::Ok || form.Table1->isEmpty())
         return std::nullopt;
     return eingabeZeile(*form.Table1);
@@ -72,7 +74,7 @@ template<typename Form>
 Auswahlergebnis stammZeigen(const Auswahlanfrage &anfrage)
 {
     Form form(anfrage.eltern);
-    return uebernahmeZeigen(form);
+    return uebernahmeZeigen(form, anfrage);
 }
 
 // The goods-number master without the columns of the further code parts.
@@ -88,7 +90,7 @@ Auswahlergebnis warennummerWaehlen(const Auswahlanfrage &anfrage)
         return false;
     });
     form.dbgrBenutzer->setColumns(spalten);
-    return uebernahmeZeigen(form);
+    return uebernahmeZeigen(form, anfrage);
 }
 
 Auswahlergebnis packstueckWaehlen(const Auswahlanfrage &anfrage)

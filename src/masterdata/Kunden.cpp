@@ -2,7 +2,7 @@
 #include "DatenImport.h"
 #include "Sortierwahl.h"
 #include "Stammdatenbank.h"
-#include "Werteauswahl.h"
+#include "common/Feldart.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -22,9 +22,9 @@ const QList<masterdata::Sortiereintrag> &kundenSortierung()
     return eintraege;
 }
 
-const QList<masterdata::Werteintrag> &identArten()
+const QList<Werteintrag> &identArten()
 {
-    static const QList<masterdata::Werteintrag> arten = {
+    static const QList<Werteintrag> arten = {
         {QStringLiteral("Adressdaten"), Identifikationsart::Adressdaten},
         {QStringLiteral("Zollnummer"), Identifikationsart::Zollnummer, {QStringLiteral("J")}},
         {QStringLiteral("EORI-TIN"), Identifikationsart::EoriTin},
@@ -38,8 +38,7 @@ masterdata::Kartenfeld kundenAuswahl(const QString &feld, const QString &beschri
 {
     return {.feld = feld,
             .beschriftung = beschriftung,
-            .art = masterdata::Eingabeart::Auswahl,
-            .liste = {tabelle, schluessel, anzeige, QString(), QString(), false}};
+            .art = auswahl({tabelle, schluessel, anzeige, QString(), QString(), false})};
 }
 
 masterdata::Stammdeklaration kundenDeklaration()
@@ -84,8 +83,7 @@ masterdata::Stammdeklaration kundenDeklaration()
                       QStringLiteral("Lieferb"), QStringLiteral("Bedeutung;Lieferb")),
         {.feld = QStringLiteral("IsDeuZoll"),
          .beschriftung = QStringLiteral("Ident-Art"),
-         .art = masterdata::Eingabeart::Werteliste,
-         .werte = identArten()},
+         .art = werteliste(identArten())},
     };
     // The list: nummer to franka in the table's order.
     d.liste = {
@@ -196,7 +194,7 @@ masterdata::Listenlayout kundenListenlayout()
 
 QString ZollNrDEKennzeichen(const QString &isDeuZoll)
 {
-    return masterdata::Werteauswahl::eintragZu(identArten(), isDeuZoll) == 1 ? QStringLiteral("1")
+    return eintragZu(identArten(), isDeuZoll) == 1 ? QStringLiteral("1")
                                                                                 : QStringLiteral("0");
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-using masterdata::Eingabeart;
-
 masterdata::Stammdeklaration lnderDeklaration()
 {
     masterdata::Stammdeklaration d;
@@ -38,8 +36,7 @@ masterdata::Stammdeklaration lnderDeklaration()
         {.feld = QStringLiteral("Landkbz"), .beschriftung = QStringLiteral("Land - Kbz."), .spalte = QStringLiteral("Kurzbezeichnung")},
         {.feld = QStringLiteral("Sprache"),
          .beschriftung = QStringLiteral("Sprache"),
-         .art = Eingabeart::Auswahl,
-         .liste = {QStringLiteral("S_SPRACH"), QStringLiteral("Skz"), QStringLiteral("Sprache")}},
+         .art = auswahl({QStringLiteral("S_SPRACH"), QStringLiteral("Skz"), QStringLiteral("Sprache")})},
         {.feld = QStringLiteral("Lkz"), .beschriftung = QStringLiteral("Alpha-2-Code")},
         {.feld = QStringLiteral("Zug"), .beschriftung = QStringLiteral("Zugehörigkeit")},
         {.feld = QStringLiteral("Grenzkz"), .beschriftung = QStringLiteral("Zollstelle")},
@@ -53,9 +50,7 @@ masterdata::Stammdeklaration lnderDeklaration()
          .knopf = QStringLiteral("SpeedButton2")},
         {.feld = QStringLiteral("EinzelMit"),
          .beschriftung = QStringLiteral("Einzelmitteilung"),
-         .art = Eingabeart::Kontrollkaestchen,
-         .wahr = QStringLiteral("Wahr"),
-         .falsch = QStringLiteral("Falsch")},
+         .art = kontrollkaestchen(QStringLiteral("Wahr"), QStringLiteral("Falsch"))},
     };
     d.roteZeilen = QStringLiteral("EinzelMit");
     d.listendruck = masterdata::listendruck<TfrmLnder_d>;

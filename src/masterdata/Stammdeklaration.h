@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Feldart.h"
 #include "common/TfrmSuche.h"
 
 #include "platform/ui/Appearance.h"
@@ -25,52 +26,25 @@ enum class EnterArt {
     Keine,
 };
 
-// The list of a lookup combo: rows of another table, the field the combo
-// stores and the fields it shows.
-struct Auswahlliste
-{
-    QString tabelle;           // "S_LANDBZ"
-    QString schluessel;        // the list's field the combo stores: "Land"
-    QString anzeige;           // the shown fields: "Bez"
-    QString schluesselIndex;   // order once left: the stored field's index (empty: primary key)
-    QString namensIndex;       // order while open and for the type-ahead (empty: none)
-    bool buchstabensuche = false;   // a letter moves to the first name at or after it
-    bool namensIndexBeimBetreten = false;   // entering the box already orders it by name
-};
-
 // The country combo over S_LANDBZ storing the country number (Land) or the
 // two-letter code (Lkz), listed by name, with the letter type-ahead.
 Auswahlliste landNachNummer();
 Auswahlliste landNachKennzeichen();
 
-enum class Eingabeart { Edit, Auswahl, Kontrollkaestchen, Werteliste };
-
-// One item of a fixed list (Werteliste): the text shown and the value
-// stored; values stored by earlier versions that still mean this item are
-// shown as it as well.
-struct Werteintrag
-{
-    QString text;
-    QString wert;
-    QStringList auchGelesen = {};
-};
-
-// One input of the card, in tab order. Edits are named DBEdit1, DBEdit2, ...,
-// lookup combos DBLookupComboBox1, ..., check boxes DBCheckBox1, ... in the
-// order of the card (fixed lists DBComboBox1, ...); DBEdit1 is the key field.
+// One input of the card, in tab order. Its kind (Feldart.h) names it: edits
+// DBEdit1, DBEdit2, ..., lookup combos DBLookupComboBox1, ..., check boxes
+// DBCheckBox1, ..., combo boxes DBComboBox1, ..., radio groups
+// DBRadioGroup1, ..., memos DBMemo1, ... in the order of the card;
+// DBEdit1 is the key field.
 struct Kartenfeld
 {
     QString feld;
-    QString beschriftung;            // the label on the card; empty: none
-    Eingabeart art = Eingabeart::Edit;
+    QString beschriftung;            // the label on the card (a check box's caption); empty: none
+    Feldtyp art = Feldart::Edit;
     // The list's column title: empty takes the label; imListe false leaves
     // the field out of the list.
     QString spalte = {};
     bool imListe = true;
-    Auswahlliste liste = {};         // Auswahl
-    QString wahr = QStringLiteral("True");     // Kontrollkaestchen: the values written
-    QString falsch = QStringLiteral("False");
-    QList<Werteintrag> werte = {};   // Werteliste
     // A button "..." of this object name beside the input, clicked by F9 in
     // it; the form connects what it does. Empty: none.
     QString knopf = {};

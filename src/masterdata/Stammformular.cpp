@@ -1,12 +1,14 @@
 #include "Stammformular.h"
 #include "Nummernvorschlag.h"
 #include "Stammdatenbank.h"
-#include "Werteauswahl.h"
 
+#include "common/Datensatznavigator.h"
 #include "common/DatensatzLoeschen.h"
-#include "common/Navigationsknoepfe.h"
+#include "common/Feldbau.h"
+#include "common/Feldverhalten.h"
 #include "common/Programmzustand.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Tabellenauswahl.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -46,16 +48,48 @@ bool istEnter(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// 'a' to 'z' and 'A' to 'Z' only: digits and umlauts start no type-ahead.
-std::optional<QChar> buchstabe(const QKeyEvent *event)
+// The name of the n-th input of a kind on the card.
+QString eingabeName(Feldart art, int nummer)
 {
-    const QString text = event->text();
-    if (text.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return std::nullopt;
-    const QChar zeichen = text.front();
-    if ((zeichen >= u'a' && zeichen <= u'z') || (zeichen >= u'A' && zeichen <= u'Z'))
-        return zeichen;
-    return std::nullopt;
+    const char *praefix = "DBEdit";
+    switch (art) {
+    case Feldart::Auswahl:
+        praefix = "DBLookupComboBox";
+        break;
+    case Feldart::Kontrollkaestchen:
+        praefix = "DBCheckBox";
+        break;
+    case Feldart::Werteliste:
+    case Feldart::FesteListe:
+        praefix = "DBComboBox";
+        break;
+    case Feldart::Optionsgruppe:
+        praefix = "DBRadioGroup";
+        break;
+    case Feldart::Memo:
+        praefix = "DBMemo";
+        break;
+    case Feldart::JaNeinPaar:
+        praefix = "JaNeinPaar";
+        break;
+    case Feldart::Beschriftung:
+    case Feldart::Markup:
+        praefix = "Beschriftung";
+        break;
+    case Feldart::Positionsliste:
+        praefix = "DBGrid";
+        break;
+    case Feldart::Edit:
+        break;
+    }
+    return QString::fromLatin1(praefix) + QString::number(nummer);
+}
+
+// The kinds that carry their caption themselves, or none beside them.
+bool ohneLabel(Feldart art)
+{
+    return art == Feldart::Kontrollkaestchen || art == Feldart::Optionsgruppe || art == Feldart::Beschriftung
+        || art == Feldart::Markup;
 }
 
 } // namespace
@@ -72,19 +106,6 @@ Auswahlliste landNachKennzeichen()
             QStringLiteral("iBez"), true};
 }
 
-void ordnungSetzen(db::Table &tabelle, const QString &ordnung)
-{
-    const db::TableDef definition = tabelle.isOpen() ? tabelle.definition()
-                                                      : tabelle.database()->tableDef(tabelle.tableName());
-    const bool istIndex = std::any_of(definition.indexes.begin(), definition.indexes.end(), [&](const db::IndexDef &i) {
-        return i.name.compare(ordnung, Qt::CaseInsensitive) == 0;
-    });
-    if (ordnung.isEmpty() || istIndex)
-        tabelle.setIndexName(ordnung);
-    else
-        tabelle.setIndexFieldNames(ordnung);
-}
-
 Stammformular::Stammformular(Stammdeklaration deklaration, QWidget *parent)
     : ui::Form(parent), deklaration_(std::move(deklaration))
 {
@@ -93,9 +114,6 @@ Stammformular::Stammformular(Stammdeklaration deklaration, QWidget *parent)
 
 Stammformular::~Stammformular()
 {
-    // The listeners point into this form.
-    for (db::Subscription &ereignis : ereignisse_)
-        ereignis.remove();
     // Closing posts, and a destructor must not throw: whatever the form
     // could not post while it was open is dropped here.
     // A form created and freed without being shown never opened its table.
@@ -103,8 +121,6 @@ Stammformular::~Stammformular()
         Table1->cancel();
         Table1->close();
     }
-    for (const Auswahl &auswahl : std::as_const(auswahlen_))
-        auswahl.liste->close();
 }
 
 void Stammformular::aufbauen()
@@ -146,30 +162,23 @@ void Stammformular::aufbauen()
         dbgrBenutzer->onDrawCell = zeileRotOderBlauZeichnen;
     }
 
-    const QStringList knopfNamen = {QStringLiteral("SpeedButton13"), QStringLiteral("SpeedButton14"),
-                                    QStringLiteral("SpeedButton15"), QStringLiteral("SpeedButton16"),
-                                    QStringLiteral("SpeedButton17"), QStringLiteral("SpeedButton18"),
-                                    QStringLiteral("SpeedButton19")};
+    auto *leiste = new QHBoxLayout;
     const QStringList glyphen = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|"),
                                  QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("Bearbeiten")};
-    QList<ui::SpeedButton *> knoepfe;
-    for (int i = 0; i < knopfNamen.size(); ++i) {
-        auto *knopf = new ui::SpeedButton(knopfNamen[i], glyphen[i], body());
-        if (i < deklaration_.hinweise.size())
-            ui::setHint(knopf, deklaration_.hinweise[i]);
-        knoepfe.append(knopf);
-    }
-    SpeedButton13 = knoepfe[0];
-    SpeedButton14 = knoepfe[1];
-    SpeedButton15 = knoepfe[2];
-    SpeedButton16 = knoepfe[3];
-    SpeedButton17 = knoepfe[4];
-    SpeedButton18 = knoepfe[5];
-    SpeedButton19 = knoepfe[6];
-
-    auto *leiste = new QHBoxLayout;
-    for (ui::SpeedButton *knopf : std::as_const(knoepfe))
-        leiste->addWidget(knopf);
+    QList<Navigatorknopf> knoepfe;
+    for (int i = 0; i < glyphen.size(); ++i)
+        knoepfe.append({QStringLiteral("SpeedButton%1").arg(13 + i), glyphen[i], deklaration_.hinweise.value(i)});
+    navigator_ = new Datensatznavigator(knoepfe, *Table1, body(), leiste);
+    navigator_->hinzufuegen = [this] { Hinzufuegen(); };
+    navigator_->loeschen = [this] { Loeschen(); };
+    navigator_->bearbeiten = [this] { Bearbeiten(); };
+    SpeedButton13 = navigator_->knopf(Datensatznavigator::Erster);
+    SpeedButton14 = navigator_->knopf(Datensatznavigator::Vorheriger);
+    SpeedButton15 = navigator_->knopf(Datensatznavigator::Naechster);
+    SpeedButton16 = navigator_->knopf(Datensatznavigator::Letzter);
+    SpeedButton17 = navigator_->knopf(Datensatznavigator::Hinzufuegen);
+    SpeedButton18 = navigator_->knopf(Datensatznavigator::Loeschen);
+    SpeedButton19 = navigator_->knopf(Datensatznavigator::Bearbeiten);
     leiste->addStretch();
     const Uebernahme &uebernahme = deklaration_.uebernahme;
     if (!uebernahme.uebernehmen.isEmpty()) {
@@ -208,18 +217,8 @@ void Stammformular::aufbauen()
     layout->addLayout(leiste);
 
     ui::applyAppearance(this, Erscheinungsbild(), deklaration_.beschriftung);
-    for (const Auswahl &auswahl : std::as_const(auswahlen_))
-        ui::applyUserFont(auswahl.box, Erscheinungsbild().inputFields);
-    for (Werteauswahl *liste : findChildren<Werteauswahl *>())
+    for (QComboBox *liste : findChildren<QComboBox *>())
         ui::applyUserFont(liste, Erscheinungsbild().inputFields);
-
-    connect(SpeedButton13, &QAbstractButton::clicked, this, ui::guarded([this] { Erster(); }));
-    connect(SpeedButton14, &QAbstractButton::clicked, this, ui::guarded([this] { Vorheriger(); }));
-    connect(SpeedButton15, &QAbstractButton::clicked, this, ui::guarded([this] { Naechster(); }));
-    connect(SpeedButton16, &QAbstractButton::clicked, this, ui::guarded([this] { Letzter(); }));
-    connect(SpeedButton17, &QAbstractButton::clicked, this, ui::guarded([this] { Hinzufuegen(); }));
-    connect(SpeedButton18, &QAbstractButton::clicked, this, ui::guarded([this] { Loeschen(); }));
-    connect(SpeedButton19, &QAbstractButton::clicked, this, ui::guarded([this] { Bearbeiten(); }));
     const auto listeBestaetigt = [this] {
         if (deklaration_.uebernahme.listeUebernimmt && uebernehmen_ && uebernehmen_->isVisible())
             uebernehmen_->click();
@@ -235,7 +234,7 @@ void Stammformular::aufbauen()
     setEnterMovesFocus(deklaration_.enter == EnterArt::NaechstesFeld);
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };
     postOnClose(Table1);
-    tabellenEreignisse();
+    ui::showPostErrors(*Table1);
 }
 
 QWidget *Stammformular::karteAufbauen(QWidget *eltern)
@@ -245,11 +244,10 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
     rahmen->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto *raster = new QGridLayout(rahmen);
     karte_ = raster;
-    int edits = 0;
-    int auswahlen = 0;
-    int kaestchen = 0;
-    int wertelisten = 0;
+    verhalten_ = new Feldverhalten(this);
+    QHash<QString, int> gezaehlt;
     int labels = 0;
+    int listen = 0;
     int zeile = 0;
     const QFontMetrics eingabeMass(Erscheinungsbild().inputFields.font);
     // The row of the last input that others stand beside; null without such.
@@ -258,30 +256,13 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
     for (qsizetype i = 0; i < karte.size(); ++i) {
         const Kartenfeld &feld = karte[i];
         const bool nachbarFolgt = i + 1 < karte.size() && karte[i + 1].nebenVorigem;
-        QWidget *eingabe = nullptr;
-        switch (feld.art) {
-        case Eingabeart::Edit:
-            eingabe = new ui::DataEdit(QStringLiteral("DBEdit%1").arg(++edits), DataSource1, feld.feld, rahmen);
-            break;
-        case Eingabeart::Auswahl: {
-            ui::DataLookupComboBox *box = auswahlAufbauen(feld, rahmen);
-            box->setObjectName(QStringLiteral("DBLookupComboBox%1").arg(++auswahlen));
-            eingabe = box;
-            break;
-        }
-        case Eingabeart::Kontrollkaestchen: {
-            auto *box = new ui::DataCheckBox(QStringLiteral("DBCheckBox%1").arg(++kaestchen), feld.beschriftung,
-                                             DataSource1, feld.feld, rahmen);
-            box->setValueChecked(feld.wahr);
-            box->setValueUnchecked(feld.falsch);
-            eingabe = box;
-            break;
-        }
-        case Eingabeart::Werteliste:
-            eingabe = new Werteauswahl(QStringLiteral("DBComboBox%1").arg(++wertelisten), DataSource1, feld.feld,
-                                       feld.werte, rahmen);
-            break;
-        }
+        const QString praefix = eingabeName(feld.art, 0);
+        const QString name = eingabeName(feld.art, ++gezaehlt[praefix]);
+        QWidget *eingabe = feldBauen(feld.art, name, DataSource1, feld.feld, feld.beschriftung, rahmen);
+        verhalten_->aufnehmen(name, feld.feld, feld.art, eingabe, DataSource1);
+        // The lists' tables follow Table1: Table2, Table3, ...
+        if (auto *auswahl = qobject_cast<Tabellenauswahl *>(eingabe))
+            auswahl->liste().setObjectName(QStringLiteral("Table%1").arg(++listen + 1));
         if (feld.zeichen > 0) {
             if (auto *edit = qobject_cast<ui::DataEdit *>(eingabe))
                 edit->setWidthInCharacters(feld.zeichen);
@@ -289,7 +270,7 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
                 eingabe->setFixedWidth(eingabeMass.horizontalAdvance(QString(feld.zeichen, u'W')) + 16);
         }
         QLabel *label = nullptr;
-        if (feld.art != Eingabeart::Kontrollkaestchen && !feld.beschriftung.isEmpty()) {
+        if (!ohneLabel(feld.art) && !feld.beschriftung.isEmpty()) {
             label = new QLabel(feld.beschriftung, rahmen);
             label->setObjectName(QStringLiteral("Label%1").arg(++labels));
             label->setBuddy(eingabe);
@@ -327,42 +308,8 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
         ++zeile;
     }
     raster->setColumnStretch(1, 1);
+    verhalten_->einrichten();
     return rahmen;
-}
-
-ui::DataLookupComboBox *Stammformular::auswahlAufbauen(const Kartenfeld &feld, QWidget *eltern)
-{
-    auto *liste = new db::Table(datenbank(), feld.liste.tabelle, this);
-    liste->setObjectName(QStringLiteral("Table%1").arg(auswahlen_.size() + 2));
-    ui::showPostErrors(*liste);
-    ordnungSetzen(*liste, feld.liste.schluesselIndex);
-    auto *quelle = new db::DataSource(liste, this);
-
-    auto *box = new ui::DataLookupComboBox(eltern);
-    box->setDataSource(DataSource1);
-    box->setDataField(feld.feld);
-    box->setListSource(quelle);
-    box->setKeyField(feld.liste.schluessel);
-    box->setListField(feld.liste.anzeige);
-    const Auswahl auswahl{box, liste, feld.liste};
-    auswahlen_.append(auswahl);
-
-    if (!auswahl.art.namensIndex.isEmpty()) {
-        const auto nachNamen = ui::guarded([auswahl] { ordnungSetzen(*auswahl.liste, auswahl.art.namensIndex); });
-        connect(box, &ui::DataLookupComboBox::popupAboutToShow, this, nachNamen);
-        if (auswahl.art.namensIndexBeimBetreten)
-            connect(box, &ui::DataLookupComboBox::entered, this, nachNamen);
-    }
-    // Back in the stored field's order the box shows the chosen row's name.
-    // While its drop-down list is open the list has the focus: the box has
-    // not been left.
-    connect(box, &ui::DataLookupComboBox::exited, this, ui::guarded([auswahl] {
-        if (auswahl.box->view() && auswahl.box->view()->isVisible())
-            return;
-        ordnungSetzen(*auswahl.liste, auswahl.art.schluesselIndex);
-        auswahl.box->reloadList();
-    }));
-    return box;
 }
 
 QAbstractButton *Stammformular::kartenKnopf(const QString &name) const
@@ -395,26 +342,15 @@ bool zeileRotOderBlauZeichnen(QPainter &painter, const QStyleOptionViewItem &opt
     return true;
 }
 
-void Stammformular::tabellenEreignisse()
-{
-    // Every handler the engine puts on Table1 is set here.
-    ereignisse_ << Table1->afterScroll.add([this](db::Table &) { NavigationAnpassen(); });
-    ereignisse_ << Table1->afterPost.add([this](db::Table &) { NavigationAnpassen(); });
-    ereignisse_ << Table1->afterDelete.add([this](db::Table &) { NavigationAnpassen(); });
-    ui::showPostErrors(*Table1);
-}
-
 void Stammformular::oeffnen()
 {
     if (!Table1->isOpen()) {
         ordnungSetzen(*Table1, deklaration_.ordnung);
         Table1->open();
     }
-    for (const Auswahl &auswahl : std::as_const(auswahlen_)) {
-        if (!auswahl.liste->isOpen())
-            auswahl.liste->open();
-    }
-    NavigationAnpassen();
+    for (Tabellenauswahl *auswahl : findChildren<Tabellenauswahl *>())
+        auswahl->listeOeffnen();
+    navigator_->anpassen();
 }
 
 void Stammformular::showEvent(QShowEvent *event)
@@ -429,33 +365,6 @@ void Stammformular::uebernahmeZeigen()
         return;
     uebernehmen_->setVisible(true);
     abbruch_->setVisible(true);
-}
-
-void Stammformular::NavigationAnpassen()
-{
-    NavigationsknoepfeSetzen(*Table1, SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16);
-}
-
-void Stammformular::Erster()
-{
-    Table1->first();
-}
-
-void Stammformular::Vorheriger()
-{
-    if (!Table1->bof())
-        Table1->prior();
-}
-
-void Stammformular::Naechster()
-{
-    if (!Table1->eof())
-        Table1->next();
-}
-
-void Stammformular::Letzter()
-{
-    Table1->last();
 }
 
 void Stammformular::karteZeigen()
@@ -533,26 +442,9 @@ void Stammformular::Drucken()
 
 bool Stammformular::tasteGedrueckt(QKeyEvent *event)
 {
-    QWidget *fokus = QApplication::focusWidget();
-    for (const Auswahl &auswahl : std::as_const(auswahlen_)) {
-        if (fokus != auswahl.box || !auswahl.art.buchstabensuche)
-            continue;
-        const std::optional<QChar> zeichen = buchstabe(event);
-        if (!zeichen)
-            return false;
-        ui::guard([&] {
-            ordnungSetzen(*auswahl.liste, auswahl.art.namensIndex);
-            auswahl.liste->findNearest({QString(*zeichen)});
-            auswahl.box->reloadList();
-            if (auswahl.liste->isEmpty() || (Table1->isEmpty() && Table1->state() == db::DatasetState::Browse))
-                return;
-            Table1->fieldByName(auswahl.box->dataField())
-                .setValue(auswahl.liste->fieldByName(auswahl.art.schluessel).value());
-        });
-        return true;
-    }
     if (deklaration_.enter != EnterArt::Kette || !istEnter(event))
         return false;
+    QWidget *fokus = QApplication::focusWidget();
     QList<QWidget *> edits;
     for (QWidget *eingabe : std::as_const(eingaben_)) {
         if (qobject_cast<ui::DataEdit *>(eingabe))

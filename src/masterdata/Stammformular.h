@@ -2,11 +2,15 @@
 
 #include "Stammdeklaration.h"
 
+#include "common/Tabellenordnung.h"
+
 #include "platform/db/Event.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
 
+class Datensatznavigator;
+class Feldverhalten;
 class QAbstractButton;
 class QGridLayout;
 class QPainter;
@@ -19,7 +23,6 @@ class DataSource;
 class Table;
 }
 namespace ui {
-class DataLookupComboBox;
 class SpeedButton;
 struct GridCell;
 }
@@ -27,8 +30,9 @@ struct GridCell;
 namespace masterdata {
 
 // A master form: the master table as a read-only list (dbgrBenutzer) above
-// a card of data-aware inputs, seven navigation and editing buttons, the
-// search and the list print, all as its declaration says.
+// a card of data-aware inputs (built from the shared field kinds), the
+// record navigator's seven buttons, the search and the list print, all as
+// its declaration says.
 //
 // Upkeep: the main window shows it modally and frees it. Take-over: the
 // caller may open and position Table1, calls uebernahmeZeigen(), shows the
@@ -54,6 +58,7 @@ public:
     ui::SpeedButton *SpeedButton17;   // add
     ui::SpeedButton *SpeedButton18;   // delete
     ui::SpeedButton *SpeedButton19;   // edit
+    Datensatznavigator *navigator() const { return navigator_; }
     QTabWidget *PageControl1 = nullptr;   // with a declared Karteikarte only
     // The card's inputs in tab order; the first one is DBEdit1.
     QList<QWidget *> eingaben() const { return eingaben_; }
@@ -74,10 +79,6 @@ public:
     void oeffnen();
     void uebernahmeZeigen();
 
-    void Erster();
-    void Vorheriger();
-    void Naechster();
-    void Letzter();
     void Hinzufuegen();
     void Loeschen();
     void Bearbeiten();
@@ -88,27 +89,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The engine's listeners on Table1, taken off before the form goes.
-    QList<db::Subscription> ereignisse_;
     void aufbauen();
     QWidget *karteAufbauen(QWidget *eltern);
-    ui::DataLookupComboBox *auswahlAufbauen(const Kartenfeld &feld, QWidget *eltern);
-    void tabellenEreignisse();
-    void NavigationAnpassen();
     bool tasteGedrueckt(QKeyEvent *event);
     void karteZeigen();
     void eingabeFokus();
 
-    struct Auswahl
-    {
-        ui::DataLookupComboBox *box;
-        db::Table *liste;
-        Auswahlliste art;
-    };
-
     Stammdeklaration deklaration_;
     QList<QWidget *> eingaben_;
-    QList<Auswahl> auswahlen_;
+    Datensatznavigator *navigator_ = nullptr;
+    Feldverhalten *verhalten_ = nullptr;
     QAbstractButton *uebernehmen_ = nullptr;
     QAbstractButton *abbruch_ = nullptr;
     QGridLayout *karte_ = nullptr;
@@ -119,8 +109,6 @@ private:
 // first of the grid's row fields is true, else in blue.
 bool zeileRotOderBlauZeichnen(QPainter &painter, const QStyleOptionViewItem &option, const ui::GridCell &cell);
 
-// Sets a table's order from a declaration: a named index of the table, or
-// else a field list ("Name;Vorname"); empty: the primary key.
-void ordnungSetzen(db::Table &tabelle, const QString &ordnung);
+using ::ordnungSetzen;
 
 } // namespace masterdata

@@ -32,9 +32,8 @@ masterdata::Stammdeklaration urzeugDeklaration()
         d.karte.append({.feld = QStringLiteral("klausel%1").arg(zeile), .beschriftung = {}, .imListe = false});
     d.karte.append({.feld = QStringLiteral("land"),
                     .beschriftung = QStringLiteral("Land"),
-                    .art = masterdata::Eingabeart::Auswahl,
-                    .imListe = false,
-                    .liste = masterdata::landNachNummer()});
+                    .art = auswahl(masterdata::landNachNummer()),
+                    .imListe = false});
     d.karteikarte = true;
     d.beschriftung = ui::LabelFont::Document;
     d.listendruck = masterdata::listendruck<TfrmUrzeug_d>;

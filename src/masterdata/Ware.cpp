@@ -70,17 +70,14 @@ masterdata::Stammdeklaration warenDeklaration()
         d.karte.append({.feld = QStringLiteral("bez%1").arg(zeile), .beschriftung = QStringLiteral("Bezeichnung %1").arg(zeile)});
     d.karte.append({.feld = QStringLiteral("maseinheit"),
                     .beschriftung = QStringLiteral("Besondere Maßeinheit"),
-                    .art = masterdata::Eingabeart::Kontrollkaestchen,
-                    .spalte = QStringLiteral("Bes. Maßeinheit"),
-                    .wahr = QStringLiteral("J"),
-                    .falsch = QStringLiteral("N")});
-    masterdata::Auswahlliste ursprungsland = masterdata::landNachKennzeichen();
+                    .art = jaNein(),
+                    .spalte = QStringLiteral("Bes. Maßeinheit")});
+    Auswahlliste ursprungsland = masterdata::landNachKennzeichen();
     ursprungsland.namensIndexBeimBetreten = true;
     d.karte.append({.feld = QStringLiteral("Land"),
                     .beschriftung = QStringLiteral("Ursprungsland"),
-                    .art = masterdata::Eingabeart::Auswahl,
-                    .spalte = QStringLiteral("Land"),
-                    .liste = ursprungsland});
+                    .art = auswahl(ursprungsland),
+                    .spalte = QStringLiteral("Land")});
     d.karte.append({.feld = QStringLiteral("Brutto"), .beschriftung = QStringLiteral("Brutto :"), .spalte = QStringLiteral("Brutto")});
     d.karte.append({.feld = QStringLiteral("Netto"), .beschriftung = QStringLiteral("Netto :"), .spalte = QStringLiteral("Netto")});
     d.uebernahme = {QStringLiteral("BitBtn1"), QStringLiteral("bbtAbbruch"), QStringLiteral("Abbrechen"), true};

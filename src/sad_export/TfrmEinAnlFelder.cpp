@@ -66,9 +66,9 @@ QList<Eingabefeld> PositionFelder()
     felder << QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit5"_s, .feld = u"F34_1"_s, .kasten = versteckt, .quelle = P, .verborgen = true},
         E{.steuerelement = u"DBCheckBox1"_s, .feld = u"F44_10"_s, .kasten = versteckt,
-          .art = Feldart::Kontrollkaestchen, .quelle = P, .verborgen = true, .wahr = u"i"_s, .falsch = u"n"_s},
+          .art = kontrollkaestchen(u"i"_s, u"n"_s), .quelle = P, .verborgen = true},
         E{.steuerelement = u"DBCheckBox3"_s, .feld = u"F44_11"_s, .kasten = versteckt,
-          .art = Feldart::Kontrollkaestchen, .quelle = P, .verborgen = true, .wahr = u"i"_s, .falsch = u"n"_s},
+          .art = kontrollkaestchen(u"i"_s, u"n"_s), .quelle = P, .verborgen = true},
     };
     return felder;
 }

@@ -144,7 +144,7 @@ QList<Eingabefeld> EinheitFelder()
         E{.steuerelement = u"DBEdit21"_s, .feld = u"f44_4"_s, .kasten = versteckt, .verborgen = true},
         E{.steuerelement = u"DBEdit22"_s, .feld = u"f44_10"_s, .kasten = versteckt, .verborgen = true},
         E{.steuerelement = u"DBCheckBox1"_s, .feld = u"F44_11"_s, .kasten = versteckt,
-          .art = Feldart::Kontrollkaestchen, .verborgen = true, .wahr = u"j"_s, .falsch = u"n"_s},
+          .art = kontrollkaestchen(u"j"_s, u"n"_s), .verborgen = true},
         E{.steuerelement = u"DBMemo1"_s, .feld = u"Memo_1"_s, .kasten = versteckt, .art = Feldart::Memo,
           .quelle = Datenquelle::Parameter, .verborgen = true},
     };

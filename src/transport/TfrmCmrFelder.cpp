@@ -45,8 +45,7 @@ QList<Eingabefeld> CmrFelder()
     const QString h27n = u"27. Nutzlast in Kilogramm - "_s;
     auto genehmigung = [&](int nummer, const QString &feld, const QString &titel) {
         return E{.steuerelement = QStringLiteral("DBCheckBox%1").arg(nummer), .feld = feld, .kasten = kGen,
-                 .art = Feldart::Kontrollkaestchen, .nebenVorigem = true, .wahr = u"J"_s, .falsch = u"N"_s,
-                 .beschriftung = titel};
+                 .art = jaNein(), .nebenVorigem = true, .beschriftung = titel};
     };
 
     QList<Eingabefeld> felder;

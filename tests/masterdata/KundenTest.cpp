@@ -4,7 +4,7 @@
 #include "masterdata/AuswahlKunden.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Sortierwahl.h"
-#include "masterdata/Werteauswahl.h"
+#include "common/Werteauswahl.h"
 
 #include "common/Ini.h"
 #include "common/TSR_dbGrid.h"

@@ -48,13 +48,10 @@ public:
                    {.feld = QStringLiteral("Kennung"), .beschriftung = QStringLiteral("Kennung")},
                    {.feld = QStringLiteral("Aktiv"),
                     .beschriftung = QStringLiteral("Aktiv"),
-                    .art = masterdata::Eingabeart::Kontrollkaestchen,
-                    .wahr = QStringLiteral("J"),
-                    .falsch = QStringLiteral("N")},
+                    .art = jaNein()},
                    {.feld = QStringLiteral("Land"),
                     .beschriftung = QStringLiteral("Land"),
-                    .art = masterdata::Eingabeart::Auswahl,
-                    .liste = masterdata::landNachNummer()}};
+                    .art = auswahl(masterdata::landNachNummer())}};
         d.uebernahme = {QStringLiteral("BitBtn1"), QStringLiteral("bbtAbbruch"), QStringLiteral("Abbruch"), true};
         return d;
     }

@@ -1,5 +1,6 @@
 #include "DataControls.h"
 
+#include "CompositeFocus.h"
 #include "Dialogs.h"
 #include "QuietCursor.h"
 
@@ -9,9 +10,11 @@
 
 #include <QFile>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWheelEvent>
@@ -60,7 +63,7 @@ void DataCheckBox::setValueUnchecked(const QString &values)
     showField();
 }
 
-void DataCheckBox::showField()
+bool DataCheckBox::fieldChecked() const
 {
     bool checked = false;
     if (db::Field *own = link_.field(); own && !own->isNull()) {
@@ -72,7 +75,12 @@ void DataCheckBox::showField()
                 checked = checked || value.compare(candidate, Qt::CaseInsensitive) == 0;
         }
     }
-    setChecked(checked);
+    return checked;
+}
+
+void DataCheckBox::showField()
+{
+    setChecked(fieldChecked());
 }
 
 void DataCheckBox::nextCheckState()
@@ -191,6 +199,122 @@ void DataComboBox::wheelEvent(QWheelEvent *event)
         QComboBox::wheelEvent(event);
     else
         event->ignore();
+}
+
+// --- DataRadioGroup
+
+DataRadioGroup::DataRadioGroup(QWidget *parent)
+    : QGroupBox(parent), focus_(new CompositeFocus(this, [this] { emit entered(); }, [this] { emit exited(); }))
+{
+    new QGridLayout(this);
+    connect(&link_, &DataLink::dataChanged, this, &DataRadioGroup::showField);
+    connect(&link_, &DataLink::editingChanged, this, &DataRadioGroup::updateEditing);
+}
+
+DataRadioGroup::DataRadioGroup(const QString &objectName, const QString &caption, db::DataSource *source,
+                               const QString &fieldName, QWidget *parent)
+    : DataRadioGroup(parent)
+{
+    setObjectName(objectName);
+    setTitle(caption);
+    setDataSource(source);
+    setDataField(fieldName);
+}
+
+void DataRadioGroup::setItems(const QStringList &captions)
+{
+    captions_ = captions;
+    rebuild();
+}
+
+void DataRadioGroup::setValues(const QStringList &values)
+{
+    values_ = values;
+    showField();
+}
+
+void DataRadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    rebuild();
+}
+
+void DataRadioGroup::rebuild()
+{
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const int rows = (int(captions_.size()) + columns_ - 1) / columns_;
+    for (int i = 0; i < captions_.size(); ++i) {
+        auto *button = new QRadioButton(captions_[i], this);
+        button->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
+        // The group decides which button is on: a stored value of no item
+        // leaves all of them off, which auto-exclusive buttons cannot show.
+        button->setAutoExclusive(false);
+        focus_->watch(button);
+        grid->addWidget(button, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
+        connect(button, &QRadioButton::clicked, this, [this, i] { chosen(i); });
+        buttons_ << button;
+    }
+    showField();
+}
+
+int DataRadioGroup::itemIndex() const
+{
+    for (int i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+QRadioButton *DataRadioGroup::button(int index) const
+{
+    return index >= 0 && index < buttons_.size() ? buttons_[index] : nullptr;
+}
+
+QString DataRadioGroup::valueOf(int index) const
+{
+    return index < values_.size() ? values_[index] : captions_.value(index);
+}
+
+int DataRadioGroup::itemForValue(const QString &value) const
+{
+    if (value.isEmpty())
+        return -1;
+    for (int i = 0; i < buttons_.size(); ++i) {
+        if (valueOf(i) == value)
+            return i;
+    }
+    return -1;
+}
+
+void DataRadioGroup::showField()
+{
+    showing_ = true;
+    db::Field *own = link_.field();
+    const int index = own && !own->isNull() ? itemForValue(own->asString()) : -1;
+    for (int i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setChecked(i == index);
+    showing_ = false;
+    updateEditing();
+}
+
+void DataRadioGroup::updateEditing()
+{
+    setEnabled(link_.canModify() || !link_.active());
+}
+
+void DataRadioGroup::chosen(int index)
+{
+    if (showing_)
+        return;
+    const QString value = valueOf(index);
+    const DataLink::WriteResult result = link_.write([&value](db::Field &field) { field.setAsString(value); });
+    if (result == DataLink::WriteResult::Invalid)
+        showError(link_.lastError());
+    // What the field holds now, whatever the click did to the button.
+    showField();
 }
 
 // --- DataLookupComboBox

@@ -7,11 +7,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+
+class QRadioButton;
 
 namespace db {
 class DataSource;
@@ -20,6 +23,8 @@ class Table;
 }
 
 namespace ui {
+
+class CompositeFocus;
 
 // The data-aware controls. Each shows one field of its data source's current
 // record and writes what the user types straight into it, putting the
@@ -164,6 +169,9 @@ public:
     void setValueUnchecked(const QString &values);
     QString valueChecked() const { return checkedValues_.join(QLatin1Char(';')); }
     QString valueUnchecked() const { return uncheckedValues_.join(QLatin1Char(';')); }
+    // Whether the field's value ticks the box, also while the box is still
+    // being told of a change.
+    bool fieldChecked() const;
 
 signals:
     void entered();
@@ -215,6 +223,48 @@ private:
     void writeText(const QString &text);
 
     bool showing_ = false;
+};
+
+// A radio group (TDBRadioGroup): one button per item; choosing one writes
+// the item's value (its caption where no values are given). A stored value
+// of no item checks none. The buttons stand in as many columns as set.
+class DataRadioGroup : public QGroupBox, public DataBinding
+{
+    Q_OBJECT
+public:
+    explicit DataRadioGroup(QWidget *parent = nullptr);
+    DataRadioGroup(const QString &objectName, const QString &caption, db::DataSource *source,
+                   const QString &fieldName, QWidget *parent = nullptr);
+
+    void setItems(const QStringList &captions);
+    void setValues(const QStringList &values);
+    void setColumns(int columns);
+    int itemIndex() const;
+    QRadioButton *button(int index) const;
+
+signals:
+    // The focus came into one of the buttons from outside the group, or
+    // left the group for another control of the window.
+    void entered();
+    void exited();
+
+protected:
+    // The item a stored value checks; the value's own index by default.
+    virtual int itemForValue(const QString &value) const;
+
+private:
+    void rebuild();
+    void showField();
+    void updateEditing();
+    void chosen(int index);
+    QString valueOf(int index) const;
+
+    QStringList captions_;
+    QStringList values_;
+    int columns_ = 1;
+    QList<QRadioButton *> buttons_;
+    bool showing_ = false;
+    CompositeFocus *focus_;
 };
 
 // A lookup combo (TDBLookupComboBox): the data field holds a key of the list

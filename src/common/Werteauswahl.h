@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Stammdeklaration.h"
+#include "common/Feldart.h"
 
 #include "platform/ui/DataControls.h"
-
-
-namespace masterdata {
 
 // A data-aware combo box over a fixed list whose items store a value of
 // their own (a code letter) rather than their text. A stored value of no
@@ -17,9 +14,6 @@ public:
     Werteauswahl(const QString &objectName, db::DataSource *quelle, const QString &feld,
                  QList<Werteintrag> eintraege, QWidget *parent = nullptr);
 
-    // The item a stored value stands for; -1 for none.
-    static int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert);
-
 protected:
     int itemForValue(const QString &value) const override;
     QString valueOfItem(int index) const override;
@@ -28,4 +22,18 @@ private:
     QList<Werteintrag> eintraege_;
 };
 
-} // namespace masterdata
+// A data-aware radio group whose buttons store the items' values, read as
+// Werteauswahl reads them.
+class Werteoptionen : public ui::DataRadioGroup
+{
+    Q_OBJECT
+public:
+    Werteoptionen(const QString &objectName, const QString &titel, db::DataSource *quelle, const QString &feld,
+                  QList<Werteintrag> eintraege, int spalten, QWidget *parent = nullptr);
+
+protected:
+    int itemForValue(const QString &value) const override;
+
+private:
+    QList<Werteintrag> eintraege_;
+};

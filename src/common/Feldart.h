@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The kinds of input the entry forms and the master forms are made of, and
+// what each kind needs to know. Both engines build and bind a field's
+// control from its Feldtyp (Feldbau.h) and place it as their own layout
+// says; the behaviours between fields (exclusive groups, dependent fields,
+// computed fields, focus marks) are wired by Feldverhalten.
+
+enum class Feldart {
+    Edit,
+    Memo,               // several lines; Enter starts a new line in it
+    Kontrollkaestchen,  // a check box storing one of two values
+    Positionsliste,     // the grid of the lines (entry forms, with their navigator)
+    Optionsgruppe,      // radio buttons, each storing a code of its own
+    Werteliste,         // a combo box whose items store a code of their own
+    FesteListe,         // a combo box of fixed items storing the item's text
+    Auswahl,            // a combo box over the rows of another table, storing a key
+    JaNeinPaar,         // "JA" and "NEIN" boxes storing J, N, or V for no answer
+    Beschriftung,       // a caption (word-wrapped), bound to no field
+    Markup,             // a caption with style tags and "<br>", bound to no field
+};
+
+// One item of a list: the text shown and the value stored. Values that
+// earlier versions stored for the same item are read as it as well.
+struct Werteintrag
+{
+    QString text;
+    QString wert;
+    QStringList auchGelesen = {};
+};
+
+// The list of an Auswahl: rows of another table, the field the combo
+// stores and the fields it shows.
+struct Auswahlliste
+{
+    QString tabelle;           // "S_LANDBZ"
+    QString schluessel;        // the list's field the combo stores: "Land"
+    QString anzeige;           // the shown fields: "Bez" ("Bedeutung;Lieferb": all in the open list)
+    QString schluesselIndex;   // order once left: the stored field's index (empty: primary key)
+    QString namensIndex;       // order while open and for the type-ahead (empty: none)
+    bool buchstabensuche = false;   // a letter moves to the first name at or after it
+    bool namensIndexBeimBetreten = false;   // entering the box already orders it by name
+};
+
+// A field computed from others: whenever one of the source fields changes
+// (or a record is shown), the rule gets their shown values in order and
+// its answer is written into the field as if typed; no answer leaves the
+// field as it is (a source that is no number).
+struct Rechenregel
+{
+    QStringList quellen;
+    std::function<std::optional<QString>(const QStringList &werte)> regel;
+};
+
+// A field's kind and the options of that kind. Plain kinds are written by
+// name (.art = Feldart::Memo); the others through the functions below
+// (.art = jaNein(), .art = optionsgruppe({...})).
+struct Feldtyp
+{
+    Feldtyp(Feldart art = Feldart::Edit) : art(art) {}
+    operator Feldart() const { return art; }
+
+    Feldart art;
+    // Kontrollkaestchen: the value written when ticked and when not; more
+    // values read as ticked or unticked may follow after ';' ("j;J").
+    QString wahr = QStringLiteral("True");
+    QString falsch = QStringLiteral("False");
+    // Optionsgruppe, Werteliste, FesteListe (text only), JaNeinPaar (its two boxes).
+    QList<Werteintrag> werte = {};
+    QString ohneWahl = {};          // JaNeinPaar: stored when neither box is ticked
+    bool freierText = false;        // FesteListe: other text may be typed as well
+    int spalten = 1;                // Optionsgruppe: the buttons in so many columns
+    Auswahlliste liste = {};        // Auswahl
+
+    // Kontrollkaestchen: boxes with the same group exclude each other; the
+    // controls named in abhaengige are usable only while this box is
+    // ticked and are emptied when it is not. Both hold also for a record
+    // as it is shown.
+    QString gruppe = {};
+    QStringList abhaengige = {};
+    // Kontrollkaestchen: white on navy while focused, together with the
+    // captions of these control names.
+    bool fokusMarke = false;
+    QStringList partner = {};
+    // Beschriftung, Markup: a click on the caption toggles this check box.
+    QString schaltet = {};
+
+    std::optional<Rechenregel> rechnung = {};
+};
+
+// A check box storing the two values ("J"/"N", "j"/"n", "True"/"False").
+Feldtyp kontrollkaestchen(const QString &wahr, const QString &falsch);
+// A text flag: "J" ticked, "N" not.
+Feldtyp jaNein();
+// "JA" stores "J", "NEIN" stores "N", neither stores "V".
+Feldtyp jaNeinPaar();
+Feldtyp optionsgruppe(const QList<Werteintrag> &werte, int spalten = 1);
+Feldtyp werteliste(const QList<Werteintrag> &werte);
+Feldtyp festeListe(const QStringList &eintraege, bool freierText = false);
+Feldtyp auswahl(const Auswahlliste &liste);
+// A caption; with schaltet, a click on it toggles that check box.
+Feldtyp beschriftung(const QString &schaltet = {});
+Feldtyp markup(const QString &schaltet = {});
+// An edit computed by the rule from the source fields.
+Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QString>(const QStringList &)> regel);
+// An edit holding the sum of the source fields: empty counts as 0, the sum
+// is written with two decimals ("1234,50"); a source that is no number
+// leaves it as it is.
+Feldtyp summe(const QStringList &quellen);
+
+// The item a stored value stands for; -1 for none (also for an empty value).
+int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert);
+// The items' texts in order.
+QStringList eintragsTexte(const QList<Werteintrag> &eintraege);

@@ -1,0 +1,131 @@
+#include "common/Feldbau.h"
+
+#include "common/JaNeinPaar.h"
+#include "common/TMyHtmlLabel.h"
+#include "common/TSR_dbGrid.h"
+#include "common/Tabellenauswahl.h"
+#include "common/Werteauswahl.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/CompositeFocus.h"
+#include "platform/ui/DataControls.h"
+
+#include <QLabel>
+
+namespace {
+
+template<typename Control>
+bool fokusVerbinden(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
+                    const std::function<void()> &verlassen)
+{
+    auto *eigenes = qobject_cast<Control *>(control);
+    if (!eigenes)
+        return false;
+    QObject::connect(eigenes, &Control::entered, kontext, betreten);
+    QObject::connect(eigenes, &Control::exited, kontext, verlassen);
+    return true;
+}
+
+} // namespace
+
+QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quelle, const QString &feld,
+                   const QString &beschriftung, QWidget *eltern)
+{
+    switch (typ.art) {
+    case Feldart::Edit:
+        return new ui::DataEdit(name, quelle, feld, eltern);
+    case Feldart::Memo:
+        return new ui::DataMemo(name, quelle, feld, eltern);
+    case Feldart::Kontrollkaestchen: {
+        auto *box = new ui::DataCheckBox(name, beschriftung, quelle, feld, eltern);
+        box->setValueChecked(typ.wahr);
+        box->setValueUnchecked(typ.falsch);
+        // No wider than its caption: a click beside it is no click on it.
+        box->setSizePolicy(QSizePolicy::Maximum, box->sizePolicy().verticalPolicy());
+        return box;
+    }
+    case Feldart::Positionsliste: {
+        auto *liste = new TSR_dbGrid(name, eltern);
+        liste->setReadOnly(true);
+        liste->setRowSelect(true);
+        liste->setFocusPolicy(Qt::ClickFocus);
+        liste->setDataSource(quelle);
+        return liste;
+    }
+    case Feldart::Optionsgruppe:
+        return new Werteoptionen(name, beschriftung, quelle, feld, typ.werte, typ.spalten, eltern);
+    case Feldart::Werteliste:
+        return new Werteauswahl(name, quelle, feld, typ.werte, eltern);
+    case Feldart::FesteListe: {
+        auto *liste = new ui::DataComboBox(name, quelle, feld, eintragsTexte(typ.werte), eltern);
+        if (typ.freierText)
+            liste->setEditableText(true);
+        return liste;
+    }
+    case Feldart::Auswahl:
+        return new Tabellenauswahl(name, typ.liste, quelle, feld, eltern);
+    case Feldart::JaNeinPaar:
+        return new JaNeinPaar(name, quelle, feld, {typ.werte.value(0).text, typ.werte.value(0).wert},
+                              {typ.werte.value(1).text, typ.werte.value(1).wert}, typ.ohneWahl, eltern);
+    case Feldart::Beschriftung: {
+        auto *label = new QLabel(beschriftung, eltern);
+        label->setObjectName(name);
+        label->setWordWrap(true);
+        return label;
+    }
+    case Feldart::Markup: {
+        auto *label = new TMyHtmlLabel(eltern);
+        label->setObjectName(name);
+        label->setAutoSize(true);
+        label->setText(beschriftung);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
+              const std::function<void()> &verlassen)
+{
+    if (fokusVerbinden<ui::DataEdit>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<ui::DataMemo>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<ui::DataCheckBox>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<ui::DataComboBox>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<ui::DataLookupComboBox>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<ui::DataRadioGroup>(control, kontext, betreten, verlassen)
+        || fokusVerbinden<JaNeinPaar>(control, kontext, betreten, verlassen))
+        return;
+    // A grid or another control of the form's own: by its focus events.
+    auto *fokus = new ui::CompositeFocus(control, betreten, verlassen);
+    fokus->watch(control);
+}
+
+QString feldwert(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (auto *box = qobject_cast<const ui::DataCheckBox *>(control)) {
+        const QString werte = box->isChecked() ? box->valueChecked() : box->valueUnchecked();
+        return werte.section(u';', 0, 0);
+    }
+    if (auto *gebunden = dynamic_cast<const ui::DataBinding *>(control)) {
+        if (db::Field *eigenes = gebunden->field())
+            return eigenes->asString();
+    }
+    return {};
+}
+
+void feldSchreiben(QWidget *control, const QString &wert)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(wert);
+        emit edit->textEdited(edit->text());
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->setPlainText(wert);
+    } else if (auto *gebunden = dynamic_cast<ui::DataBinding *>(control)) {
+        if (db::Field *eigenes = gebunden->field())
+            eigenes->setAsString(wert);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Feldart.h"
+
+#include <QString>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace db {
+class DataSource;
+}
+
+// Makes the control of one field and binds it: named `name`, on `feld` of
+// `quelle`. `beschriftung` is a check box's caption, a radio group's title
+// or a caption's text. The caller places the control.
+//
+//   Edit              ui::DataEdit            Optionsgruppe  Werteoptionen
+//   Memo              ui::DataMemo            Werteliste     Werteauswahl
+//   Kontrollkaestchen ui::DataCheckBox        FesteListe     ui::DataComboBox
+//   Positionsliste    TSR_dbGrid (read-only)  Auswahl        Tabellenauswahl
+//   JaNeinPaar        JaNeinPaar              Beschriftung   QLabel
+//   Markup            TMyHtmlLabel
+QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quelle, const QString &feld,
+                   const QString &beschriftung, QWidget *eltern);
+
+// Calls betreten when the focus comes into the control and verlassen when
+// it leaves it for good; a control of the kinds above, or any other.
+void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
+              const std::function<void()> &verlassen);
+
+// What the control holds now: the text of an edit or memo (typed but not
+// yet stored included), the value a check box writes, the stored value of
+// the other kinds; empty for a caption or a grid.
+QString feldwert(const QWidget *control);
+
+// Puts the value into the control as if the clerk had typed or chosen it
+// (a data-aware control stores it at once).
+void feldSchreiben(QWidget *control, const QString &wert);

@@ -1,0 +1,244 @@
+#include "common/Feldverhalten.h"
+
+#include "common/Feldbau.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/sys/Colors.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Guard.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// A click on a caption toggles its box, as a click on the box would.
+class Beschriftungsklick : public QObject
+{
+public:
+    Beschriftungsklick(QWidget *beschriftung, QAbstractButton *kaestchen)
+        : QObject(beschriftung), kaestchen_(kaestchen)
+    {
+        beschriftung->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && kaestchen_
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            kaestchen_->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> kaestchen_;
+};
+
+// Computed fields feeding each other end after so many steps, should a
+// declaration ever make them a circle.
+constexpr int hoechsteRechentiefe = 8;
+
+} // namespace
+
+Feldverhalten::Feldverhalten(QObject *eltern) : QObject(eltern) {}
+
+void Feldverhalten::aufnehmen(const QString &name, const QString &feld, const Feldtyp &typ, QWidget *control,
+                              db::DataSource *quelle)
+{
+    const int nummer = int(eintraege_.size());
+    eintraege_.append({name, feld, typ, control, quelle});
+    namen_.insert(name, nummer);
+    if (!feld.isEmpty() && !felder_.contains(feld.toLower()))
+        felder_.insert(feld.toLower(), nummer);
+}
+
+QWidget *Feldverhalten::steuerelement(const QString &name) const
+{
+    const auto treffer = namen_.constFind(name);
+    return treffer == namen_.constEnd() ? nullptr : eintraege_[*treffer].control.data();
+}
+
+QWidget *Feldverhalten::steuerelementFuer(const QString &feld) const
+{
+    const auto treffer = felder_.constFind(feld.toLower());
+    return treffer == felder_.constEnd() ? nullptr : eintraege_[*treffer].control.data();
+}
+
+QString Feldverhalten::wert(const QString &feld) const
+{
+    const auto treffer = felder_.constFind(feld.toLower());
+    if (treffer == felder_.constEnd())
+        return {};
+    const Eintrag &eintrag = eintraege_[*treffer];
+    if (eintrag.control)
+        return feldwert(eintrag.control);
+    db::Table *tabelle = eintrag.quelle ? eintrag.quelle->dataSet() : nullptr;
+    db::Field *gespeichert = tabelle && tabelle->isOpen() ? tabelle->findField(feld) : nullptr;
+    return gespeichert ? gespeichert->asString() : QString();
+}
+
+void Feldverhalten::festHalten(QWidget *control)
+{
+    fest_.insert(control);
+    control->setEnabled(false);
+}
+
+void Feldverhalten::einrichten()
+{
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        const bool verbunden = !eintrag.typ.gruppe.isEmpty() || !eintrag.typ.abhaengige.isEmpty();
+        if (verbunden || eintrag.typ.rechnung)
+            quelleBeobachten(eintrag.quelle);
+        if (eintrag.typ.rechnung) {
+            // The sources may stand in another data source than the target.
+            for (const QString &quelle : eintrag.typ.rechnung->quellen) {
+                if (const auto treffer = felder_.constFind(quelle.toLower()); treffer != felder_.constEnd())
+                    quelleBeobachten(eintraege_[*treffer].quelle);
+            }
+        }
+        if (eintrag.typ.fokusMarke && eintrag.control) {
+            const Eintrag kaestchen = eintrag;
+            beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },
+                     [this, kaestchen] { markieren(kaestchen, false); });
+        }
+        if (!eintrag.typ.schaltet.isEmpty() && eintrag.control) {
+            if (auto *kaestchen = qobject_cast<QAbstractButton *>(steuerelement(eintrag.typ.schaltet)))
+                new Beschriftungsklick(eintrag.control, kaestchen);
+        }
+    }
+    allesAnwenden();
+}
+
+void Feldverhalten::quelleBeobachten(db::DataSource *quelle)
+{
+    if (!quelle || quellen_.contains(quelle))
+        return;
+    quellen_.append(quelle);
+    // Connected after the controls, so they show the record before the
+    // rules read it.
+    const auto anwenden = ui::guarded([this] { allesAnwenden(); });
+    connect(quelle, &db::DataSource::recordChanged, this, anwenden);
+    connect(quelle, &db::DataSource::layoutChanged, this, anwenden);
+    connect(quelle, &db::DataSource::fieldChanged, this,
+            [this, quelle](int feldIndex) { ui::guard([&] { feldGeaendert(quelle, feldIndex); }); });
+}
+
+void Feldverhalten::feldGeaendert(db::DataSource *quelle, int feldIndex)
+{
+    db::Table *tabelle = quelle->dataSet();
+    if (!tabelle || !tabelle->isOpen() || feldIndex < 0 || feldIndex >= tabelle->fieldCount())
+        return;
+    const QString name = tabelle->field(feldIndex).name();
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        if (eintrag.quelle == quelle && eintrag.feld.compare(name, Qt::CaseInsensitive) == 0) {
+            if (!eintrag.typ.gruppe.isEmpty())
+                gruppeAnwenden(eintrag.typ.gruppe);
+            abhaengigeAnwenden(eintrag);
+        }
+        if (eintrag.typ.rechnung && eintrag.typ.rechnung->quellen.contains(name, Qt::CaseInsensitive))
+            rechnen(eintrag);
+    }
+}
+
+void Feldverhalten::allesAnwenden()
+{
+    QSet<QString> gruppen;
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        if (!eintrag.typ.gruppe.isEmpty() && !gruppen.contains(eintrag.typ.gruppe)) {
+            gruppen.insert(eintrag.typ.gruppe);
+            gruppeAnwenden(eintrag.typ.gruppe);
+        }
+        abhaengigeAnwenden(eintrag);
+        if (eintrag.typ.rechnung)
+            rechnen(eintrag);
+    }
+}
+
+bool Feldverhalten::angekreuzt(const Eintrag &kaestchen) const
+{
+    auto *box = qobject_cast<ui::DataCheckBox *>(kaestchen.control);
+    return box && box->fieldChecked();
+}
+
+// While one box is ticked the others are off; a ticked box stays usable,
+// so that even a record holding two ticks can be put right.
+void Feldverhalten::gruppeAnwenden(const QString &gruppe)
+{
+    bool eines = false;
+    for (const Eintrag &eintrag : std::as_const(eintraege_))
+        eines = eines || (eintrag.typ.gruppe == gruppe && angekreuzt(eintrag));
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        if (eintrag.typ.gruppe == gruppe && eintrag.control)
+            einschalten(eintrag.control, !eines || angekreuzt(eintrag));
+    }
+}
+
+void Feldverhalten::abhaengigeAnwenden(const Eintrag &kaestchen)
+{
+    if (kaestchen.typ.abhaengige.isEmpty() || !kaestchen.control)
+        return;
+    const bool an = angekreuzt(kaestchen);
+    for (const QString &name : kaestchen.typ.abhaengige) {
+        QWidget *abhaengig = steuerelement(name);
+        if (!abhaengig)
+            continue;
+        einschalten(abhaengig, an);
+        if (!an && !feldwert(abhaengig).isEmpty())
+            feldSchreiben(abhaengig, QString());
+    }
+}
+
+void Feldverhalten::einschalten(QWidget *control, bool an)
+{
+    control->setEnabled(an && !fest_.contains(control));
+}
+
+void Feldverhalten::rechnen(const Eintrag &ziel)
+{
+    if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
+        return;
+    QStringList werte;
+    for (const QString &quelle : ziel.typ.rechnung->quellen)
+        werte << wert(quelle);
+    const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
+    if (!ergebnis || *ergebnis == feldwert(ziel.control))
+        return;
+    ++rechentiefe_;
+    try {
+        feldSchreiben(ziel.control, *ergebnis);
+    } catch (...) {
+        --rechentiefe_;
+        throw;
+    }
+    --rechentiefe_;
+}
+
+void Feldverhalten::markieren(const Eintrag &kaestchen, bool an)
+{
+    QList<QWidget *> flaechen{kaestchen.control};
+    for (const QString &partner : kaestchen.typ.partner) {
+        if (QWidget *beschriftung = steuerelement(partner))
+            flaechen << beschriftung;
+    }
+    for (QWidget *flaeche : std::as_const(flaechen)) {
+        if (an) {
+            if (!vorMarke_.contains(flaeche))
+                vorMarke_.insert(flaeche, {flaeche->palette(), flaeche->autoFillBackground()});
+            QPalette farben = flaeche->palette();
+            farben.setColor(QPalette::Window, sys::toQColor(sys::colors::navy));
+            farben.setColor(QPalette::WindowText, sys::toQColor(sys::colors::white));
+            flaeche->setPalette(farben);
+            flaeche->setAutoFillBackground(true);
+        } else if (const auto vorher = vorMarke_.constFind(flaeche); vorher != vorMarke_.constEnd()) {
+            flaeche->setPalette(vorher->first);
+            flaeche->setAutoFillBackground(vorher->second);
+            vorMarke_.erase(vorher);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "common/Beleghaken.h"
 #include "common/Belegformular.h"
+#include "common/Eingabeauswahl.h"
 #include "common/Positionsformular.h"
 #include "common/Pruefdialog.h"
 #include "common/TSR_dbGrid.h"
@@ -21,6 +22,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 namespace {
 
@@ -49,10 +51,14 @@ const Belegart &testart()
                     .felder = {{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Empfaenger"),
                                 .kasten = QStringLiteral("1 Empfänger"), .hilfe = QStringLiteral("1 Empfänger")},
                                {.steuerelement = QStringLiteral("DBEdit2"), .feld = QStringLiteral("Ort"),
-                                .kasten = QStringLiteral("2 Ort"), .hilfe = QStringLiteral("2 Ort")},
+                                .kasten = QStringLiteral("2 Ort"), .hilfe = QStringLiteral("2 Ort"),
+                                .auswahl = QStringLiteral("sbOrt")},
                                {.steuerelement = QStringLiteral("DBGrid1"), .feld = {},
                                 .kasten = QStringLiteral("3 Waren"), .art = Feldart::Positionsliste,
                                 .quelle = Datenquelle::Positionen}},
+                    .auswahlen = {{.knopf = QStringLiteral("sbOrt"), .auswahl = QStringLiteral("LieferOrt"),
+                                   .nebenSteuerelement = QStringLiteral("DBEdit2"),
+                                   .zuordnungen = {{QStringLiteral("DBEdit2"), {QStringLiteral("Ort")}}}}},
                     .positionsspalten = {Spalte{QStringLiteral("Pos"), QStringLiteral("Pos."), 4},
                                          Spalte{QStringLiteral("Ware"), QStringLiteral("Ware")}},
                     .positionsknoepfe = {{QStringLiteral("nbErste"), QStringLiteral("|<"), QStringLiteral("Erste")},
@@ -111,6 +117,10 @@ struct Lieferdaten : Testspeicher
             liste << abfrage.value(0).toString() + u' ' + abfrage.value(1).toString();
         return liste;
     }
+    QString festeFelder()
+    {
+        return db::Query::scalar(datenbank, QStringLiteral("SELECT \"Memo_10\" FROM \"S_PARAME\" WHERE \"ID\" = 1")).toString().trimmed();
+    }
     int zeilen() { return db::Query::scalar(datenbank, QStringLiteral("SELECT \"Zeilen\" FROM \"LIEFER\" WHERE \"BelegNr\" = 1")).toInt(); }
 };
 
@@ -162,6 +172,28 @@ TEST_P(BelegartTest, EntryAndLineFormsAndTheCheckComeFromTheDeclaration)
         EXPECT_EQ(daten->waren(), (QStringList{"1 Rohr", "2 Draht"}));
         EXPECT_EQ(daten->zeilen(), 2) << "the engine's own recount after the family's hook";
         EXPECT_EQ(Zaehlhaken::geaendert, 4);
+
+        // F9 in the place runs the declared lookup and writes its choice; F6
+        // marks fixed boxes on the master record only, not on a document.
+        auswahlRegistrieren(QStringLiteral("LieferOrt"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+            return QHash<QString, QString>{{QStringLiteral("Ort"), QStringLiteral("Bremen")}};
+        });
+        auto taste = [&](const QString &steuerelement, Qt::Key welche) {
+            QApplication::setActiveWindow(&form);
+            QWidget *ziel = form.steuerelement(steuerelement);
+            ziel->setFocus();
+            QKeyEvent druck(QEvent::KeyPress, welche, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &druck);
+            QKeyEvent los(QEvent::KeyRelease, welche, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &los);
+        };
+        taste(QStringLiteral("DBEdit2"), Qt::Key_F9);
+        auswahlRegistrieren(QStringLiteral("LieferOrt"), {});
+        EXPECT_EQ(regie.kopf().fieldByName(QStringLiteral("Ort")).asString(), "Bremen");
+        taste(QStringLiteral("DBEdit1"), Qt::Key_F6);
+        EXPECT_FALSE(form.istFestesFeld(QStringLiteral("DBEdit1")));
+        EXPECT_EQ(daten->festeFelder(), "");
+        form.schreiben(QStringLiteral("DBEdit2"), QString());
 
         // Closing with the recipient empty: the check, its ticks, "Korrigieren".
         form.schreiben(QStringLiteral("DBEdit1"), QString());

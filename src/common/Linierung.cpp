@@ -1,6 +1,6 @@
 #include "common/Linierung.h"
 
-#include "common/Allgemein_Unit.h"
+#include "common/Markup.h"
 #include "platform/print/Canvas.h"
 
 #include <cmath>
@@ -123,7 +123,7 @@ Linierung &Linierung::vieleck(const QList<QPoint> &punkte, const QColor &fuellun
 
 Linierung &Linierung::auszeichnung(int x, int y, const QString &text)
 {
-    schritte_.push_back([=](print::Canvas &canvas) { CanvasMarkupText(canvas, x, y, 0, text); });
+    schritte_.push_back([=](print::Canvas &canvas) { markupDrucken(canvas, x, y, text); });
     return *this;
 }
 

@@ -76,8 +76,8 @@ public:
     Linierung &kreuze(std::initializer_list<Kreuze> kreuze);
     // A polygon filled with the colour, outlined thin.
     Linierung &vieleck(const QList<QPoint> &punkte, const QColor &fuellung = Qt::black);
-    // Text with inline "<b>...</b>" in the font in force, each piece starting
-    // where the previous one ended.
+    // Markup text (Markup.h) in the font in force, each piece starting where
+    // the previous one ended; its tags start from the regular style.
     Linierung &auszeichnung(int x, int y, const QString &text);
     // Whatever the form needs beyond the tables (a centred stamp).
     Linierung &zeichnung(std::function<void(print::Canvas &)> zeichnen);

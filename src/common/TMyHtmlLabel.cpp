@@ -1,6 +1,6 @@
 #include "common/TMyHtmlLabel.h"
 
-#include "common/Allgemein_Unit.h"
+#include "common/Markup.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,15 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-QFont schriftMitStil(QFont font, print::FontStyles stil)
-{
-    font.setBold(stil.testFlag(print::FontStyle::Bold));
-    font.setItalic(stil.testFlag(print::FontStyle::Italic));
-    font.setUnderline(stil.testFlag(print::FontStyle::Underline));
-    font.setStrikeOut(stil.testFlag(print::FontStyle::StrikeOut));
-    return font;
-}
 
 int schriftgroesse(const QFont &font)
 {
@@ -64,7 +55,7 @@ int TMyHtmlLabel::breitesteZeile() const
         zeile += QFontMetrics(schriftMitStil(font(), stil)).horizontalAdvance(lauf);
         breiteste = std::max(breiteste, zeile);
     };
-    leser.zeilenumbruch = [&] { zeile = 0; };
+    leser.zeilenumbruch = [&](int) { zeile = 0; };
     markupLesen(text(), {}, leser);
     return breiteste;
 }
@@ -81,8 +72,8 @@ void TMyHtmlLabel::anpassen()
     };
     MarkupLeser leser;
     leser.text = [&](const QString &, print::FontStyles) { pruefen(); };
-    leser.zeilenumbruch = [&] {
-        oben += zeilenschritt();
+    leser.zeilenumbruch = [&](int zurueck) {
+        oben += zeilenschritt() - markupZurueck(zurueck, groesse);
         pruefen();
     };
     markupLesen(text(), {}, leser);
@@ -97,22 +88,8 @@ void TMyHtmlLabel::paintEvent(QPaintEvent *)
     if (!transparent_)
         painter.fillRect(rect(), palette().color(backgroundRole()));
     painter.setPen(palette().color(foregroundRole()));
-    const QFont grundschrift = schriftMitStil(font(), {});
-    int links = 0;
-    int oben = 0;
-    MarkupLeser leser;
-    leser.text = [&](const QString &lauf, print::FontStyles stil) {
-        const QFont schrift = schriftMitStil(grundschrift, stil);
-        const QFontMetrics metrik(schrift);
-        painter.setFont(schrift);
-        painter.drawText(QPoint(links, oben + metrik.ascent()), lauf);
-        links += metrik.horizontalAdvance(lauf);
-    };
-    leser.zeilenumbruch = [&] {
-        links = 0;
-        oben += zeilenschritt();
-    };
-    markupLesen(text(), {}, leser);
+    PainterMarkupflaeche flaeche(painter, font(), schriftgroesse(font()));
+    markupZeichnen(flaeche, 0, 0, text(), zeilenschritt() - schriftgroesse(font()));
 }
 
 void TMyHtmlLabel::changeEvent(QEvent *event)

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 
-// A label that draws its caption with the markup of CanvasMarkupText (style
-// tags and "<br>"), from its top-left corner whatever its alignment (callers
-// centre a caption with leading blanks). It grows in height to show every
-// line; with auto-size on, its width follows the widest line.
+// A label that draws its caption with the markup of printed texts (style
+// tags and "<br>", Markup.h), from its top-left corner whatever its
+// alignment (callers centre a caption with leading blanks). It grows in
+// height to show every line; with auto-size on, its width follows the
+// widest line.
 class TMyHtmlLabel : public QLabel
 {
     Q_OBJECT

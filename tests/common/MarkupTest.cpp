@@ -1,0 +1,163 @@
+#include "common/Markup.h"
+#include "common/TMyHtmlLabel.h"
+#include "platform/print/Canvas.h"
+#include "platform/print/PrintJob.h"
+#include "platform/print/RecordingBackend.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Arial 4 mm on the recording canvas: lines 40 high, printed texts 5 apart.
+class MarkupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        job = std::make_unique<print::PrintJob>(canvas, QStringLiteral("Test"));
+        canvas.setFont(QStringLiteral("Arial"), 4);
+    }
+
+    int breite(const QString &text, print::FontStyles stil = {})
+    {
+        const print::FontStyles vorher = canvas.font().style;
+        canvas.setFontStyle(stil);
+        const int ergebnis = canvas.textWidth(text);
+        canvas.setFontStyle(vorher);
+        return ergebnis;
+    }
+    QList<QPoint> gezeichnetAn()
+    {
+        QList<QPoint> punkte;
+        for (const auto &text : aufnahme.texts())
+            punkte << text.position;
+        return punkte;
+    }
+
+    print::RecordingBackend aufnahme;
+    print::Canvas canvas{aufnahme};
+    std::unique_ptr<print::PrintJob> job;
+};
+
+constexpr int zeile = 40 + 5;
+constexpr print::FontStyle fett = print::FontStyle::Bold;
+
+// Where the text ends, so the next position can follow it: the end of the
+// widest line that a break ended (the last line is not counted), and the
+// top of the line below the last; line-back tags pull the next line up.
+TEST_F(MarkupTest, EndPointAndLinesFollowTheMarkup)
+{
+    struct Fall
+    {
+        const char *markup;
+        QPoint ende;             // from (100, 1000)
+        QList<QPoint> gezeichnet;
+    };
+    const int kurz = breite(QStringLiteral("kurz"));
+    const int unterschrift = breite(QStringLiteral("Unterschrift"));
+    const int a = breite(QStringLiteral("A"));
+    const int fettesWort = breite(QStringLiteral("fett"), fett);
+    const int danach = breite(QStringLiteral(" normal"));
+    const Fall faelle[] = {
+        {"kurz", {100 + kurz, 1000 + zeile}, {{100, 1000}}},
+        {"<b>fett</b> normal", {100 + fettesWort + danach, 1000 + zeile}, {{100, 1000}, {100 + fettesWort, 1000}}},
+        {"Unterschrift<br>Signature<br>Signature", {100 + unterschrift, 1000 + 3 * zeile},
+         {{100, 1000}, {100, 1000 + zeile}, {100, 1000 + 2 * zeile}}},
+        {"A<br>eine viel breitere letzte Zeile", {100 + a, 1000 + 2 * zeile}, {{100, 1000}, {100, 1000 + zeile}}},
+        {"A<br>", {100 + a, 1000 + 2 * zeile}, {{100, 1000}}},
+        {"A<br><:2>B", {100 + a, 1000 + 2 * zeile - 20}, {{100, 1000}, {100, 1000 + zeile - 20}}},
+        {"A<BR><:4>B", {100 + a, 1000 + 2 * zeile - 30}, {{100, 1000}, {100, 1000 + zeile - 30}}},
+        {"A<br><:7>B", {100 + a, 1000 + 2 * zeile}, {{100, 1000}, {100, 1000 + zeile}}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.markup);
+        aufnahme.clear();
+        EXPECT_EQ(markupDrucken(canvas, 100, 1000, QString::fromUtf8(fall.markup)), fall.ende);
+        EXPECT_EQ(gezeichnetAn(), fall.gezeichnet);
+    }
+}
+
+TEST_F(MarkupTest, TagsAreNotDrawnAndTheCanvasKeepsItsStyle)
+{
+    struct Fall
+    {
+        const char *markup;
+        QStringList gezeichnet;
+    };
+    const Fall faelle[] = {
+        {"A<br><:2>B", {"A", "B"}},
+        {"A<:2>B", {"A<:2>B"}},          // a line-back tag counts only right after a break
+        {"a<x>b</x>c", {"a", "b", "c"}},
+        {"a < b", {"a < b"}},
+    };
+    canvas.setFontStyle(print::FontStyle::Italic);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.markup);
+        aufnahme.clear();
+        markupDrucken(canvas, 0, 0, QString::fromUtf8(fall.markup));
+        QStringList gezeichnet;
+        for (const auto &text : aufnahme.texts()) {
+            gezeichnet << text.text;
+            EXPECT_FALSE(text.font.style.testFlag(print::FontStyle::Italic)) << "tags start from the regular style";
+        }
+        EXPECT_EQ(gezeichnet, fall.gezeichnet);
+        EXPECT_EQ(canvas.font().style, print::FontStyles(print::FontStyle::Italic));
+    }
+}
+
+// Centred on x 1050: half the width of the text without its tags, measured
+// in the style set when centring (bold for a bold heading), whatever the
+// tags switch; of several lines the widest counts.
+TEST_F(MarkupTest, CentringMeasuresTheTextWithoutItsTags)
+{
+    struct Fall
+    {
+        const char *markup;
+        print::FontStyles gesetzt;
+        const char *gemessen;
+    };
+    const Fall faelle[] = {
+        {"<b>ERKLÄRUNG</b> / DECLARATION", {}, "ERKLÄRUNG / DECLARATION"},
+        {"<b>Lieferantenerklärung <u>mit Ursprung</u></b>", fett, "Lieferantenerklärung mit Ursprung"},
+        {"kurz<br>die breitere Zeile", {}, "die breitere Zeile"},
+        {"ohne Tags", {}, "ohne Tags"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.markup);
+        aufnahme.clear();
+        canvas.setFontStyle(fall.gesetzt);
+        const int erwartet = 1050 - breite(QString::fromUtf8(fall.gemessen), fall.gesetzt) / 2;
+        markupZentriert(canvas, 1050, 180, QString::fromUtf8(fall.markup));
+        ASSERT_FALSE(aufnahme.texts().isEmpty());
+        EXPECT_EQ(aufnahme.texts().first().position, QPoint(erwartet, 180));
+        EXPECT_EQ(canvas.font().style, fall.gesetzt);
+    }
+}
+
+// A label draws with the same renderer: on a painter, lines are the font size
+// plus 5 pixels apart and the end point follows the same rules.
+TEST(MarkupAufEinemLabel, FollowsThePrintedRules)
+{
+    QImage bild(400, 200, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    QFont schrift = TMyHtmlLabel().font();
+    schrift.setPointSize(10);
+    PainterMarkupflaeche flaeche(painter, schrift, 10);
+    QFont fett = schrift;
+    fett.setBold(true);
+    const int eins = QFontMetrics(fett).horizontalAdvance(QStringLiteral("eins"));
+    EXPECT_EQ(markupZeichnen(flaeche, 0, 0, QStringLiteral("<b>eins</b><br>zwei und drei"), 5), QPoint(eins, 30));
+    EXPECT_EQ(markupZeichnen(flaeche, 0, 0, QStringLiteral("eins<br><:2>zwei"), 5), QPoint(QFontMetrics(schrift).horizontalAdvance(QStringLiteral("eins")), 30 - 5));
+    painter.end();
+    int dunkel = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            dunkel += qGray(bild.pixel(x, y)) < 128;
+    EXPECT_GT(dunkel, 0);
+}
+
+} // namespace

@@ -1,12 +1,15 @@
 #include "common/Druckpositionen.h"
 
+#include "common/Markup.h"
 #include "common/Programmzustand.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
+#include "platform/sys/GermanFormat.h"
 
-#include <QLocale>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -30,13 +33,11 @@ QString positionsFeldText(Quelle quelle, const QString &feld, const Druckkontext
     return {};
 }
 
-double positionsZahl(const QString &text)
+std::optional<double> positionsZahl(const QString &text)
 {
-    bool ok = false;
-    double zahl = QLocale(QLocale::German).toDouble(text.trimmed(), &ok);
-    if (!ok)
-        zahl = text.trimmed().toDouble(&ok);
-    return ok ? zahl : 0;
+    if (auto zahl = sys::german::parseNumber(text))
+        return zahl;
+    return sys::german::parseForeignNumber(text.trimmed());
 }
 
 bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
@@ -50,7 +51,7 @@ bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &
     case Art::Ungleich:
         return positionsFeldText(bedingung.quelle, bedingung.feld, kontext).compare(bedingung.wert, Qt::CaseInsensitive) != 0;
     case Art::UeberNull:
-        return positionsZahl(positionsFeldText(bedingung.quelle, bedingung.feld, kontext)) > 0;
+        return positionsZahl(positionsFeldText(bedingung.quelle, bedingung.feld, kontext)).value_or(0) > 0;
     case Art::ErstesBlatt:
         return kontext.blatt == 1;
     case Art::LetztesBlatt:
@@ -63,42 +64,163 @@ bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &
     return false;
 }
 
+bool positionsZahlformat(Format format)
+{
+    return format == Format::Ganzzahl || format == Format::Zahl || format == Format::Betrag
+           || format == Format::BetragOhneTausender;
+}
+
+// A number box: empty stays empty unless it counts as 0, a text that is no
+// number prints as it stands, and a suppressed value leaves the box empty.
+QString positionsZahlText(const Druckposition &position, const QString &text)
+{
+    std::optional<double> zahl;
+    if (text.trimmed().isEmpty()) {
+        if (!position.leerAlsNull)
+            return {};
+        zahl = 0.0;
+    } else {
+        zahl = positionsZahl(text);
+        if (!zahl)
+            return text;
+    }
+    if ((position.unterdrueckt == Unterdrueckt::Null && *zahl == 0)
+        || (position.unterdrueckt == Unterdrueckt::NullUndNegativ && *zahl <= 0))
+        return {};
+    switch (position.format) {
+    case Format::Ganzzahl:
+        return QString::number(std::llround(*zahl));
+    case Format::Zahl:
+        return sys::german::formatNumber(*zahl);
+    case Format::Betrag:
+        return sys::german::formatNumber(*zahl, 2, true);
+    default:
+        return sys::german::formatNumber(*zahl, 2, false);
+    }
+}
+
 QString positionsFormatiert(const Druckposition &position, const QString &text)
 {
-    const QLocale deutsch(QLocale::German);
+    if (positionsZahlformat(position.format))
+        return positionsZahlText(position, text);
     switch (position.format) {
-    case Format::Text:
-        return text;
     case Format::Kreuz:
         return text.trimmed().isEmpty() ? QString() : QStringLiteral("X");
-    case Format::Ganzzahl: {
-        const qint64 zahl = qint64(positionsZahl(text));
-        return zahl == 0 ? QString() : QString::number(zahl);
-    }
-    case Format::Betrag:
-        return text.trimmed().isEmpty() ? QString() : deutsch.toString(positionsZahl(text), 'f', 2);
-    case Format::BetragOhneTausender: {
-        if (text.trimmed().isEmpty())
-            return {};
-        QLocale ohne = deutsch;
-        ohne.setNumberOptions(QLocale::OmitGroupSeparator);
-        return ohne.toString(positionsZahl(text), 'f', 2);
-    }
     case Format::Zeichen:
         return text.mid(position.von, position.anzahl);
+    case Format::Datum: {
+        // A date that cannot be read leaves its boxes empty rather than
+        // printing pieces of the text in the day, month and year boxes.
+        const auto datum = sys::german::parseDate(text.trimmed());
+        return datum ? sys::german::formatPattern(position.muster, QDateTime(*datum, QTime())) : QString();
     }
-    return text;
+    default:
+        return text;
+    }
+}
+
+QPoint positionsVersatz(const Druckposition &position, const Druckkontext &kontext)
+{
+    QPoint versatz(0, kontext.dy);
+    if (position.gruppe >= 1 && position.gruppe <= kontext.gruppenVersaetze.size())
+        versatz += kontext.gruppenVersaetze.at(position.gruppe - 1);
+    return versatz;
+}
+
+void positionsSchriftSetzen(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext)
+{
+    print::CanvasFont schrift = canvas.font();
+    schrift.name = position.schrift.isEmpty() ? kontext.schriftName : position.schrift;
+    if (position.punkte > 0)
+        schrift.height = -int(std::lround(position.punkte * canvas.verticalResolution() / 72.0));
+    else
+        schrift.height = -int(std::lround((position.hoehe > 0 ? position.hoehe : kontext.hoehe) * 10));
+    if (position.grau)
+        schrift.style = {};
+    else
+        schrift.style = (position.schrift.isEmpty() ? kontext.schriftStil : print::FontStyles()) | position.stil;
+    schrift.weight = 0;
+    schrift.width = 0;
+    schrift.escapement = 0;
+    schrift.color = position.grau ? positionsGrau : QColor(Qt::black);
+    canvas.setFont(schrift);
+}
+
+void positionsLinieZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis)
+{
+    const print::Pen vorher = canvas.pen();
+    canvas.setPen(position.stift > 0 ? position.stift : 1);
+    if (position.eintrag == Eintrag::Streichkreuz) {
+        canvas.line(von.x(), von.y(), bis.x(), bis.y());
+        canvas.line(von.x(), bis.y(), bis.x(), von.y());
+    } else {
+        canvas.line(von.x(), von.y(), bis.x(), bis.y());
+    }
+    canvas.setPen(vorher);
+}
+
+// Only the lines whose whole cell fits above the box's bottom are printed.
+void positionsUmbrechen(print::Canvas &canvas, QPoint links, int rechts, int unten, const QString &text)
+{
+    const int zeilenhoehe = canvas.textHeight();
+    int y = links.y();
+    for (const QString &zeile : canvas.wrapText(rechts - links.x(), text)) {
+        if (y + zeilenhoehe > unten)
+            break;
+        canvas.textOut(links.x(), y, zeile);
+        y += zeilenhoehe;
+    }
+}
+
+// Answers the end point: behind the text on its line, below the last line
+// of markup.
+QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, const QString &text)
+{
+    if (position.eintrag == Eintrag::Auszeichnung) {
+        const CanvasMarkupflaeche flaeche(canvas);
+        int x = an.x();
+        if (position.ausrichtung == Ausrichtung::Zentriert)
+            x -= markupBreite(flaeche, text) / 2;
+        else if (position.ausrichtung == Ausrichtung::Rechts)
+            x -= markupBreite(flaeche, text);
+        return markupDrucken(canvas, x, an.y(), text);
+    }
+    switch (position.ausrichtung) {
+    case Ausrichtung::Links:
+        canvas.textOut(an.x(), an.y(), text);
+        break;
+    case Ausrichtung::Rechts:
+        canvas.textOutRight(an.x(), an.y(), text);
+        return an;
+    case Ausrichtung::Zentriert:
+        canvas.textOutCentred(an.x(), an.y(), text);
+        return {an.x() + canvas.textWidth(text) / 2, an.y()};
+    case Ausrichtung::Gesperrt:
+        canvas.textOutPitched(an.x(), an.y(), text, position.schritt);
+        break;
+    case Ausrichtung::GesperrtNachSchritt:
+        canvas.textOutPitched(an.x() + position.schritt, an.y(), text, position.schritt);
+        break;
+    }
+    return {canvas.penPos().x(), an.y()};
 }
 
 } // namespace
 
-QString druckText(const Druckposition &position, const Druckkontext &kontext)
+bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
 {
     if (position.grau && !kontext.weissesPapier)
-        return {};
+        return false;
     if (position.tor != Druckposition::keinTor && kontext.torOffen && !kontext.torOffen(position.tor))
-        return {};
-    if (!positionsBedingungErfuellt(position.bedingung, kontext))
+        return false;
+    if (!position.kopien.isEmpty() && !position.kopien.contains(kontext.kopie))
+        return false;
+    return positionsBedingungErfuellt(position.bedingung, kontext);
+}
+
+QString druckText(const Druckposition &position, const Druckkontext &kontext)
+{
+    if (!positionGilt(position, kontext))
         return {};
     return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
 }
@@ -115,39 +237,34 @@ Druckkontext druckkontextInAusdruckschrift()
     return k;
 }
 
-void positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext)
+QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext)
 {
     canvas.setBrushStyle(print::BrushStyle::Clear);
+    QPoint ende;
     for (const Druckposition &position : positionen) {
-        const QString text = druckText(position, kontext);
-        if (text.isEmpty())
+        if (!positionGilt(position, kontext))
             continue;
-        print::CanvasFont schrift = canvas.font();
-        schrift.name = kontext.schriftName;
-        schrift.height = -int(std::lround((position.hoehe > 0 ? position.hoehe : kontext.hoehe) * 10));
-        schrift.style = position.grau ? print::FontStyles() : kontext.schriftStil;
-        schrift.weight = 0;
-        schrift.width = 0;
-        schrift.escapement = 0;
-        schrift.color = position.grau ? positionsGrau : QColor(Qt::black);
-        canvas.setFont(schrift);
-        const int y = position.y + kontext.dy;
-        switch (position.ausrichtung) {
-        case Ausrichtung::Links:
-            canvas.textOut(position.x, y, text);
-            break;
-        case Ausrichtung::Rechts:
-            canvas.textOutRight(position.x, y, text);
-            break;
-        case Ausrichtung::Zentriert:
-            canvas.textOutCentred(position.x, y, text);
-            break;
-        case Ausrichtung::Gesperrt:
-            canvas.textOutPitched(position.x, y, text, position.schritt);
-            break;
+        const QPoint versatz = positionsVersatz(position, kontext);
+        const QPoint an = QPoint(position.folgt ? ende.x() + position.x : position.x, position.y) + versatz;
+        const QPoint bis = QPoint(position.x2, position.y2) + versatz;
+        if (position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz) {
+            positionsLinieZeichnen(canvas, position, an, bis);
+            continue;
         }
+        const QString text = positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+        if (text.isEmpty()) {
+            // An empty text leaves the pen where it would have started.
+            ende = an;
+            continue;
+        }
+        positionsSchriftSetzen(canvas, position, kontext);
+        if (position.eintrag == Eintrag::Umbruch)
+            positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
+        else
+            ende = positionsTextZeichnen(canvas, position, an, text);
     }
     canvas.setFontColor(Qt::black);
+    return ende;
 }
 
 QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster, int erste, int letzte, int x, int y,

@@ -3,6 +3,7 @@
 #include "platform/print/CanvasFont.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -15,7 +16,8 @@ class Canvas;
 
 // The positions a print form fills, as a table: where each value comes
 // from, where it stands (x, y in 0.1 mm from the sheet's top-left), its
-// height, alignment, format and the condition under which it is printed.
+// height, alignment, format and the condition under which it is printed;
+// also the lines, strike-out lines and crosses a form draws by condition.
 // A print form keeps its tables as constants beside the paper form they
 // fill and hands them to positionenDrucken.
 
@@ -26,20 +28,41 @@ enum class Quelle {
     Wert,       // a value the print form names (sheet number, typed numbers)
 };
 
+// What an entry draws.
+enum class Eintrag {
+    Text,           // the value at (x, y)
+    Auszeichnung,   // the value as markup (Markup.h) from (x, y), lines 5 apart
+    Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines that
+                    // do not fit above y2 are left out
+    Linie,          // a line from (x, y) to (x2, y2), when the condition holds
+    Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
+};
+
 enum class Ausrichtung {
-    Links,      // x is the left end
-    Rechts,     // x is the right end
-    Zentriert,  // x is the centre
-    Gesperrt,   // one character every `schritt` from x
+    Links,                // x is the left end
+    Rechts,               // x is the right end
+    Zentriert,            // x is the centre (markup: measured without its tags)
+    Gesperrt,             // comb boxes: one character every `schritt`, the first at x
+    GesperrtNachSchritt,  // the same with the first character one step right of x
 };
 
 enum class Format {
     Text,                 // as stored
     Kreuz,                // "X" when the value is set (see Bedingung::Gleich for what "set" means)
-    Ganzzahl,             // a whole number, nothing for 0
-    Betrag,               // two decimals with thousands separators: 1.234,50
-    BetragOhneTausender,  // two decimals: 1234,50
+    Ganzzahl,             // a whole number: "1234"
+    Zahl,                 // as many decimals as it has: "1234,5"
+    Betrag,               // two decimals with thousands separators: "1.234,50"
+    BetragOhneTausender,  // two decimals: "1234,50"
     Zeichen,              // `anzahl` characters from index `von`
+    Datum,                // a date (a date field, or text as "1.2.2024") in `muster`;
+                          // its parts alone with "dd", "mm", "yyyy" or "yy"
+};
+
+// Numbers the box leaves empty.
+enum class Unterdrueckt {
+    Nichts,
+    Null,            // 0 prints nothing ("0,00" leaves the box empty)
+    NullUndNegativ,  // only values above 0 print
 };
 
 struct Bedingung
@@ -81,6 +104,29 @@ struct Druckposition
     // Marks of boxes left empty, drawn on blank paper only: grey, regular,
     // in the print font's name; black and the print font come back after.
     bool grau = false;
+
+    Eintrag eintrag = Eintrag::Text;
+    int x2 = 0;                 // the far corner of a box, the end of a line
+    int y2 = 0;
+    int stift = 0;              // pen width of lines in 0.1 mm; 0: thin
+    // The group whose offsets S_FelderJust keeps (1 to 25); 0: none.
+    int gruppe = 0;
+    // The copies (from 1) that carry the entry; empty: every copy.
+    QList<int> kopien;
+    // A font size in points instead of `hoehe`, as large as the printer's
+    // resolution makes it (10 points: 8.3 mm at 600 dots per inch).
+    double punkte = 0;
+    // Numbers: an empty value counts as 0; which numbers print nothing.
+    bool leerAlsNull = false;
+    Unterdrueckt unterdrueckt = Unterdrueckt::Nichts;
+    QString muster = QStringLiteral("dd.mm.yyyy");   // Datum, as sys::german::formatPattern reads it
+    // x counts from where the entry drawn before ended (the end point of a
+    // markup text, the pen after a text).
+    bool folgt = false;
+    // Form texts in a face of their own (Arial); empty: the print font.
+    // The style is added to the print font's.
+    QString schrift;
+    print::FontStyles stil;
 };
 
 // What a table is printed against.
@@ -90,12 +136,16 @@ struct Druckkontext
     db::Table *position = nullptr;   // on the line to print; may be null
     int blatt = 1;
     int blaetter = 1;
+    int kopie = 1;                   // the copy being printed, from 1
     int positionen = 0;              // lines of the document
     bool weissesPapier = false;
     // Whether an element with this gate is printed; empty: all are.
     std::function<bool(int tor)> torOffen;
     // Values of Quelle::Wert by name.
     std::function<QString(const QString &name)> wert;
+    // The offsets of the page kind's field groups from S_FelderJust (entry
+    // n - 1: group n), read once per print; empty: none.
+    QList<QPoint> gruppenVersaetze;
     // The print font and its usual height.
     QString schriftName = QStringLiteral("Courier New");
     print::FontStyles schriftStil;
@@ -108,13 +158,18 @@ struct Druckkontext
 // stays the usual 4 mm).
 Druckkontext druckkontextInAusdruckschrift();
 
-// The texts of a table, in its order, transparent, each in the print font
-// at its height. Empty values draw nothing.
-void positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext);
+// The entries of a table, in its order, transparent, each in the print font
+// at its height. Empty values draw nothing. Answers where the last text drawn
+// ended (the end point of markup), so a following table can chain on.
+QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext);
 
 // The text one position prints, or an empty string when it prints nothing
-// (condition or gate closed, empty value).
+// (condition, copy or gate closed, empty value, a number left out).
 QString druckText(const Druckposition &position, const Druckkontext &kontext);
+
+// Whether an entry is drawn on this sheet and copy: its gate, copies and
+// condition (the value aside).
+bool positionGilt(const Druckposition &position, const Druckkontext &kontext);
 
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.

@@ -36,6 +36,7 @@ Druckposition nummer(int tor, int x, int y)
 {
     Druckposition position = posten(tor, "pos", x, y);
     position.format = Format::Ganzzahl;
+    position.unterdrueckt = Unterdrueckt::Null;
     position.bedingung = {Art::MehrerePositionen};
     return position;
 }
@@ -118,6 +119,7 @@ const QList<Druckposition> &folgeseitePosition()
         p << untereinander(keinTor, Quelle::Position, QStringLiteral("f31_%1"), 2, 9, 230, 320, 40);
         Druckposition pos = posten(keinTor, "pos", 1255, 295);
         pos.format = Format::Ganzzahl;
+        pos.unterdrueckt = Unterdrueckt::Null;
         p << pos << posten(keinTor, "f33_1", 1385, 295) << posten(keinTor, "f33_2", 1580, 295)
           << grau(keinTor, 1410, 380) << posten(keinTor, "f34_2", 1530, 380) << posten(keinTor, "f35_1", 1610, 380)
           << posten(keinTor, "f35_2", 1900, 380) << posten(keinTor, "f37_1", 1395, 465)

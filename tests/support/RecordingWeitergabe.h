@@ -10,6 +10,7 @@ class RecordingWeitergabe : public print::PrintBackend
 public:
     explicit RecordingWeitergabe(print::RecordingBackend &ziel) : ziel_(ziel) {}
     QSize printableArea(print::Orientation o) const override { return ziel_.printableArea(o); }
+    int verticalResolution() const override { return ziel_.verticalResolution(); }
     void beginJob(const QString &t, const print::JobOptions &o) override { ziel_.beginJob(t, o); }
     void newPage() override { ziel_.newPage(); }
     void endJob() override { ziel_.endJob(); }

@@ -30,6 +30,7 @@ public:
     Canvas &operator=(const Canvas &) = delete;
 
     PrintBackend &backend() const { return backend_; }
+    int verticalResolution() const { return backend_.verticalResolution(); }
 
     // Jobs. Copies below 1 are refused with a PrintError.
     void beginJob(const QString &title, const JobOptions &options = {});

@@ -35,6 +35,7 @@ public:
     void finish();
 
     QSize printableArea(Orientation orientation) const override;
+    int verticalResolution() const override { return resolution_; }
     void beginJob(const QString &title, const JobOptions &options) override;
     void newPage() override;
     void endJob() override;

@@ -17,6 +17,10 @@ public:
 
     // The printable area of the device in 0.1 mm, in the given orientation.
     virtual QSize printableArea(Orientation orientation) const = 0;
+    // Vertical dots per inch. A font size in points on the printer canvas
+    // turns into this many 0.1 mm units per 72 points, so it depends on the
+    // device; 600 where a device does not say.
+    virtual int verticalResolution() const { return 600; }
 
     virtual void beginJob(const QString &title, const JobOptions &options) = 0;
     virtual void newPage() = 0;

@@ -56,6 +56,11 @@ QSize PrinterBackend::printableArea(Orientation orientation) const
     return QSize(qRound(area.width() * 10), qRound(area.height() * 10));
 }
 
+int PrinterBackend::verticalResolution() const
+{
+    return printer_->resolution();
+}
+
 void PrinterBackend::beginJob(const QString &title, const JobOptions &options)
 {
     printer_->setDocName(title);

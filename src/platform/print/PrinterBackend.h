@@ -28,6 +28,7 @@ public:
     QString printerName() const;
 
     QSize printableArea(Orientation orientation) const override;
+    int verticalResolution() const override;
     void beginJob(const QString &title, const JobOptions &options) override;
     void newPage() override;
     void endJob() override;

@@ -99,6 +99,8 @@ public:
                  int page = 0, int tolerance = 0) const;
 
     QSize printableArea(Orientation orientation) const override;
+    int verticalResolution() const override { return resolution_; }
+    void setVerticalResolution(int dotsPerInch) { resolution_ = dotsPerInch; }
     void beginJob(const QString &title, const JobOptions &options) override;
     void newPage() override;
     void endJob() override;
@@ -110,6 +112,7 @@ public:
 
 private:
     QSize printableArea_;
+    int resolution_ = 600;
     QList<Job> jobs_;
     QList<Text> texts_;
     QList<Line> lines_;

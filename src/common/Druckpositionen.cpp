@@ -205,8 +205,8 @@ QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &positio
     return {canvas.penPos().x(), an.y()};
 }
 
-} // namespace
-
+// Whether the entry is drawn on this sheet and copy: its gate, copies and
+// condition, the value aside.
 bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
 {
     if (position.grau && !kontext.weissesPapier)
@@ -217,6 +217,8 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
         return false;
     return positionsBedingungErfuellt(position.bedingung, kontext);
 }
+
+} // namespace
 
 QString druckText(const Druckposition &position, const Druckkontext &kontext)
 {

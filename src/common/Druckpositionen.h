@@ -32,8 +32,8 @@ enum class Quelle {
 enum class Eintrag {
     Text,           // the value at (x, y)
     Auszeichnung,   // the value as markup (Markup.h) from (x, y), lines 5 apart
-    Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines that
-                    // do not fit above y2 are left out
+    Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines
+                    // that do not fit above y2 are left out
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
     Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
 };
@@ -46,6 +46,8 @@ enum class Ausrichtung {
     GesperrtNachSchritt,  // the same with the first character one step right of x
 };
 
+// Number formats read German numbers ("1.234,5"); a text that is none
+// prints as it stands.
 enum class Format {
     Text,                 // as stored
     Kreuz,                // "X" when the value is set (see Bedingung::Gleich for what "set" means)
@@ -124,8 +126,9 @@ struct Druckposition
     // markup text, the pen after a text).
     bool folgt = false;
     // Form texts in a face of their own (Arial); empty: the print font.
-    // The style is added to the print font's.
     QString schrift;
+    // Added to the print font's style; with a face of its own, the style.
+    // Markup is centred in it, and its tags start from the regular style.
     print::FontStyles stil;
 };
 
@@ -166,10 +169,6 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
 // The text one position prints, or an empty string when it prints nothing
 // (condition, copy or gate closed, empty value, a number left out).
 QString druckText(const Druckposition &position, const Druckkontext &kontext);
-
-// Whether an entry is drawn on this sheet and copy: its gate, copies and
-// condition (the value aside).
-bool positionGilt(const Druckposition &position, const Druckkontext &kontext);
 
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.

@@ -30,7 +30,8 @@ std::optional<print::FontStyle> markupStilVon(QChar zeichen)
 bool markupIstZeilenruecksprung(const QString &markup, qsizetype i)
 {
     return i + 3 < markup.size() && markup[i] == QLatin1Char('<') && markup[i + 1] == QLatin1Char(':')
-           && markup[i + 2] >= QLatin1Char('0') && markup[i + 2] <= QLatin1Char('9') && markup[i + 3] == QLatin1Char('>');
+           && markup[i + 2] >= QLatin1Char('0') && markup[i + 2] <= QLatin1Char('9')
+           && markup[i + 3] == QLatin1Char('>');
 }
 
 } // namespace

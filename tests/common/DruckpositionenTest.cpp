@@ -298,15 +298,16 @@ TEST(Druckpositionen, AMarkInPointsFollowsThePrintersResolution)
 // is thin again after.
 TEST(Druckpositionen, LinesAndCrossesFollowTheirCondition)
 {
-    auto wenn = [](Druckposition p, Art art, const char *feld) {
-        p.bedingung = {art, Quelle::Wert, QString::fromLatin1(feld), QStringLiteral("True")};
-        return p;
+    auto streichen = [](Eintrag eintrag, QLine wo, Art art, const char *feld) {
+        return Druckposition{.x = wo.x1(), .y = wo.y1(),
+                             .bedingung = {art, Quelle::Wert, QString::fromLatin1(feld), QStringLiteral("True")},
+                             .eintrag = eintrag, .x2 = wo.x2(), .y2 = wo.y2(), .stift = 4};
     };
     const QList<Druckposition> streichungen{
-        wenn({.x = 150, .y = 990, .eintrag = Eintrag::Streichkreuz, .x2 = 380, .y2 = 1090, .stift = 4}, Art::Gleich, "S5_7"),
-        wenn({.x = 380, .y = 990, .eintrag = Eintrag::Streichkreuz, .x2 = 570, .y2 = 1090, .stift = 4}, Art::Gleich, "S5_6"),
-        wenn({.x = 1110, .y = 1170, .eintrag = Eintrag::Linie, .x2 = 1420, .y2 = 1170, .stift = 4}, Art::Gleich, "S6"),
-        wenn({.x = 1420, .y = 1170, .eintrag = Eintrag::Linie, .x2 = 1670, .y2 = 1170, .stift = 4}, Art::Ungleich, "S6"),
+        streichen(Eintrag::Streichkreuz, {150, 990, 380, 1090}, Art::Gleich, "S5_7"),
+        streichen(Eintrag::Streichkreuz, {380, 990, 570, 1090}, Art::Gleich, "S5_6"),
+        streichen(Eintrag::Linie, {1110, 1170, 1420, 1170}, Art::Gleich, "S6"),
+        streichen(Eintrag::Linie, {1420, 1170, 1670, 1170}, Art::Ungleich, "S6"),
     };
     struct Fall
     {
@@ -415,8 +416,8 @@ using DruckpositionenSpeicherTest = SpeicherTest<Probedaten>;
 // else does, and a group no entry names changes nothing.
 TEST_P(DruckpositionenSpeicherTest, AGroupOffsetMovesExactlyItsGroup)
 {
-    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld2x\", \"Feld2y\", \"Feld19x\") "
-                                            "VALUES ('PROBE', 20, -10, 50)"));
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld2x\", \"Feld2y\", "
+                                            "\"Feld19x\") VALUES ('PROBE', 20, -10, 50)"));
     db::Table kopf(daten->datenbank, QStringLiteral("PROBEKOPF"));
     kopf.open();
     Probedruck druck;
@@ -480,7 +481,8 @@ TEST_P(DruckpositionenSpeicherTest, StoredNumbersAndDatesPrintInTheirFormats)
     Probedruck druck;
     druck.kontext.kopf = &kopf;
     auto feld = [](const char *name, Format format, int x, int y) {
-        return Druckposition{.quelle = Quelle::Kopf, .feld = QString::fromLatin1(name), .x = x, .y = y, .format = format};
+        return Druckposition{
+            .quelle = Quelle::Kopf, .feld = QString::fromLatin1(name), .x = x, .y = y, .format = format};
     };
     Druckposition betrag = feld("Betrag", Format::Betrag, 1070, 300);
     betrag.ausrichtung = Ausrichtung::Rechts;

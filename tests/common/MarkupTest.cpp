@@ -151,7 +151,8 @@ TEST(MarkupAufEinemLabel, FollowsThePrintedRules)
     fett.setBold(true);
     const int eins = QFontMetrics(fett).horizontalAdvance(QStringLiteral("eins"));
     EXPECT_EQ(markupZeichnen(flaeche, 0, 0, QStringLiteral("<b>eins</b><br>zwei und drei"), 5), QPoint(eins, 30));
-    EXPECT_EQ(markupZeichnen(flaeche, 0, 0, QStringLiteral("eins<br><:2>zwei"), 5), QPoint(QFontMetrics(schrift).horizontalAdvance(QStringLiteral("eins")), 30 - 5));
+    const int einsNormal = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("eins"));
+    EXPECT_EQ(markupZeichnen(flaeche, 0, 0, QStringLiteral("eins<br><:2>zwei"), 5), QPoint(einsNormal, 30 - 5));
     painter.end();
     int dunkel = 0;
     for (int y = 0; y < bild.height(); ++y)

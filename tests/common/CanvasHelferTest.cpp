@@ -1,35 +1,17 @@
+#include "Canvasprobe.h"
+
 #include "common/Allgemein_Unit.h"
 #include "common/TMyHtmlLabel.h"
-#include "platform/print/Canvas.h"
-#include "platform/print/PrintJob.h"
-#include "platform/print/RecordingBackend.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
 
-class CanvasHelferTest : public testing::Test
+class CanvasHelferTest : public Canvasprobe
 {
 protected:
-    void SetUp() override
-    {
-        job = std::make_unique<print::PrintJob>(canvas, QStringLiteral("Test"));
-        canvas.setFont(QStringLiteral("Arial"), 2.2);
-    }
-
-    int breite(const QString &text, print::FontStyles stil = {})
-    {
-        const print::FontStyles vorher = canvas.font().style;
-        canvas.setFontStyle(stil);
-        const int ergebnis = canvas.textWidth(text);
-        canvas.setFontStyle(vorher);
-        return ergebnis;
-    }
-
-    print::RecordingBackend aufnahme;
-    print::Canvas canvas{aufnahme};
-    std::unique_ptr<print::PrintJob> job;
+    CanvasHelferTest() : Canvasprobe(2.2) {}
 };
 
 TEST_F(CanvasHelferTest, MarkupSwitchesStylesAndConsumesItsTags)

@@ -1,8 +1,7 @@
+#include "Canvasprobe.h"
+
 #include "common/Markup.h"
 #include "common/TMyHtmlLabel.h"
-#include "platform/print/Canvas.h"
-#include "platform/print/PrintJob.h"
-#include "platform/print/RecordingBackend.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,23 +11,11 @@
 namespace {
 
 // Arial 4 mm on the recording canvas: lines 40 high, printed texts 5 apart.
-class MarkupTest : public testing::Test
+class MarkupTest : public Canvasprobe
 {
 protected:
-    void SetUp() override
-    {
-        job = std::make_unique<print::PrintJob>(canvas, QStringLiteral("Test"));
-        canvas.setFont(QStringLiteral("Arial"), 4);
-    }
+    MarkupTest() : Canvasprobe(4) {}
 
-    int breite(const QString &text, print::FontStyles stil = {})
-    {
-        const print::FontStyles vorher = canvas.font().style;
-        canvas.setFontStyle(stil);
-        const int ergebnis = canvas.textWidth(text);
-        canvas.setFontStyle(vorher);
-        return ergebnis;
-    }
     QList<QPoint> gezeichnetAn()
     {
         QList<QPoint> punkte;
@@ -36,10 +23,6 @@ protected:
             punkte << text.position;
         return punkte;
     }
-
-    print::RecordingBackend aufnahme;
-    print::Canvas canvas{aufnahme};
-    std::unique_ptr<print::PrintJob> job;
 };
 
 constexpr int zeile = 40 + 5;

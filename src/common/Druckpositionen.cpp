@@ -111,7 +111,9 @@ QString positionsFormatiert(const Druckposition &position, const QString &text)
     case Format::Datum: {
         // A date that cannot be read leaves its boxes empty rather than
         // printing pieces of the text in the day, month and year boxes.
-        const auto datum = sys::german::parseDate(text.trimmed());
+        std::optional<QDate> datum = sys::german::parseDate(text.trimmed());
+        if (const auto zeitpunkt = sys::german::parseDateTime(text.trimmed()); !datum && zeitpunkt)
+            datum = zeitpunkt->date();
         return datum ? sys::german::formatPattern(position.muster, QDateTime(*datum, QTime())) : QString();
     }
     default:

@@ -135,6 +135,7 @@ TEST(Druckpositionen, NumberFormatsAndDateParts)
         {"5.3.2024", mit(datum, muster("yyyy")), "2024"},
         {"5.3.2024", mit(datum, muster("yy")), "24"},
         {"3.12.2026", mit(datum, muster("mm'/'dd'/'yy")), "12/03/26"},
+        {"05.03.2024 14:30:00", mit(datum, muster("dd")), "05"},
         {"", mit(datum, muster("dd")), ""},
         {"32.13.2024", mit(datum, muster("dd")), ""},
         {"ABCDEF", mit(wert("v", Format::Zeichen), [](Druckposition &p) { p.von = 4, p.anzahl = 5; }), "EF"},

@@ -23,6 +23,7 @@
 #include "masterdata/Zoll.h"
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
+#include "preference/TfrmRegieUZ.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "transport/TfrmRegieCMR.h"
 
@@ -45,6 +46,7 @@ void FormulareAnmelden()
 {
     anmelden(Formular::Ausfuhranmeldung, RegisterErzeugen<TfrmRegieAE>);
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
+    anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -5,6 +5,7 @@
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
+#include "preference/Tabellen.h"
 #include "sad_export/Tabellen.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
@@ -26,6 +27,7 @@ void alleTabellenAnmelden()
     masterdata::tabellenAnmelden();
     orders::tabellenAnmelden();
     sad_export::tabellenAnmelden();
+    preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();

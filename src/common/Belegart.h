@@ -175,6 +175,9 @@ struct Belegart
         QList<Spalte> positionsspalten;    // the grid of the lines
         // Under the grid: first, prior, next, last, add, delete, edit.
         QList<Knopf> positionsknoepfe;
+        // The boxes page by page (Eingabeformular::seitenEinrichten); none:
+        // one page.
+        QList<Seite> seiten;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

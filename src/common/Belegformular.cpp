@@ -50,6 +50,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
+    if (!art.eingabe.seiten.isEmpty())
+        seitenEinrichten(art.eingabe.seiten);
     positionen_.neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
     positionen_.positionsformular = [this] {
         Positionsformular formular(regie_, status_, this);

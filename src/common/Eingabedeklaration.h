@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <optional>
 
-#include <optional>
-
 // An entry form as data: which control edits which field, what it says in
 // status panel 0, which lookup F9 or its button opens and what the lookup's
 // choice fills. The engine (Eingabeformular) builds and binds the controls
@@ -63,7 +61,8 @@ struct Eingabefeld
     Blaettern blaettern = Blaettern::Keins;
     int blaetternAuf = 0;       // the position of BetretenAuf and VerlassenAuf
     QString beschriftung = {};  // a check box's caption, a radio group's title, a caption's text
-    int maxZeichen = 0;         // at most so many characters; 0: the field's size
+    int maxZeichen = 0;         // at most so many characters (a memo: so many fit a line); 0: the field's size
+    int zeilen = 0;             // a memo: so many lines high; 0: three
 };
 
 // Where the focus goes after a lookup.
@@ -76,6 +75,12 @@ struct Zuordnung
     QString steuerelement;
     QStringList spalten;
     QString muster = {};        // "%1 %2", "%1-%2-"; empty: the first column as it is
+    // Further controls for the value: the first empty one of `steuerelement`
+    // and these takes it; when all hold text, it replaces the last one's.
+    QStringList sonstIn = {};
+    // A memo: each column appended as a line of its own (empty ones too)
+    // after what it holds, in one change.
+    bool zeilenAnhaengen = false;
 };
 
 // The columns of a lookup's row into the controls, one for one in order

@@ -23,6 +23,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -167,6 +168,10 @@ void Eingabeformular::aufbauen()
 
     ui::applyAppearance(this, Erscheinungsbild(), ui::LabelFont::Document);
     for (const Eingabefeld &feld : felder_) {
+        if (auto *memo = qobject_cast<ui::DataMemo *>(steuerelemente_.value(feld.steuerelement))) {
+            ui::applyUserFont(memo, Erscheinungsbild().inputFields);
+            memoGroesseSetzen(memo, feld);
+        }
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
             continue;
@@ -181,6 +186,13 @@ void Eingabeformular::aufbauen()
 void Eingabeformular::aufPapierSetzen(QWidget *widget, const Papierplatz &platz)
 {
     raster_->setzen(widget, platz);
+}
+
+void Eingabeformular::kastenSetzen(const QString &kasten, QFrame *rahmen, const Papierplatz &platz)
+{
+    kaesten_.insert(kasten, rahmen);
+    raster_->setzen(rahmen, platz);
+    kastenAnzeigen(kasten);
 }
 
 // Wide enough for the boxes side by side (without a horizontal bar unless
@@ -240,9 +252,6 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
             edit->setReadOnlyControl(true);
             edit->setFocusPolicy(Qt::NoFocus);
         }
-    } else if (auto *memo = qobject_cast<ui::DataMemo *>(control)) {
-        // Three lines at least, and never less than the memo needs for its frame and bars.
-        memo->setFixedHeight(qMax(60, memo->minimumSizeHint().height()));
     }
     fokusVerbinden(control, feld);
     if (!feld.auswahl.isEmpty()) {
@@ -252,6 +261,23 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         }
     }
     return control;
+}
+
+// In the form's input font: as many lines high as declared (three at least,
+// and never less than its frame and bars need), and as wide as a line of
+// the declared characters, beside its vertical bar.
+void Eingabeformular::memoGroesseSetzen(ui::DataMemo *memo, const Eingabefeld &feld)
+{
+    const QFontMetrics masse(memo->font());
+    const int rand = 2 * (memo->frameWidth() + int(memo->document()->documentMargin()));
+    int hoehe = 60;
+    if (feld.zeilen > 0)
+        hoehe = masse.lineSpacing() * feld.zeilen + rand;
+    memo->setFixedHeight(qMax(hoehe, memo->minimumSizeHint().height()));
+    if (feld.maxZeichen > 0) {
+        const int balken = memo->verticalScrollBar()->sizeHint().width();
+        memo->setFixedWidth(masse.averageCharWidth() * feld.maxZeichen + rand + balken);
+    }
 }
 
 // The box's help in panel 0 while the control has the focus, and the
@@ -424,13 +450,34 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     const Auswahlergebnis ergebnis = auswahl(anfrage);
     if (ergebnis) {
         for (const Zuordnung &zuordnung : bindung->zuordnungen)
-            schreiben(zuordnung.steuerelement, zusammensetzen(zuordnung, *ergebnis));
+            zuordnen(zuordnung, *ergebnis);
         nachAuswahl(*bindung);
     }
     if (bindung->buchen && t && t->isOpen())
         t->checkBrowseMode();
     if (ergebnis || !bindung->fokusNurNachWahl)
         fokusNach(*bindung, ausgangspunkt);
+}
+
+void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)
+{
+    if (zuordnung.zeilenAnhaengen) {
+        QStringList zeilen;
+        for (const QString &spalte : zuordnung.spalten)
+            zeilen << spaltenwert(werte, spalte);
+        if (QWidget *control = steuerelemente_.value(zuordnung.steuerelement))
+            ::zeilenAnhaengen(control, zeilen);
+        return;
+    }
+    const QStringList ziele = QStringList{zuordnung.steuerelement} + zuordnung.sonstIn;
+    QString ziel = ziele.last();
+    for (const QString &kandidat : ziele) {
+        if (QWidget *control = steuerelemente_.value(kandidat); control && feldwert(control).isEmpty()) {
+            ziel = kandidat;
+            break;
+        }
+    }
+    schreiben(ziel, zusammensetzen(zuordnung, werte));
 }
 
 void Eingabeformular::fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt)

@@ -22,6 +22,7 @@ class DataSource;
 class Table;
 }
 namespace ui {
+class DataMemo;
 class ScrollBox;
 class SpeedButton;
 }
@@ -111,6 +112,10 @@ public:
     // A widget of the form's own (the head of the paper form) at its place
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);
+    // A box of the form's own without fields (a head, room for a stamp):
+    // placed like the others and shown, under that name, with the page that
+    // lists it.
+    void kastenSetzen(const QString &kasten, QFrame *rahmen, const Papierplatz &platz);
 
     // The boxes shown page by page under a row of tabs, in the pages'
     // order; boxes on no page show on every page.
@@ -137,6 +142,9 @@ private:
     void festesFeldUmschalten(QWidget *control);
     bool tasteGedrueckt(QKeyEvent *event);
     void fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt);
+    // One column (or pattern) of a lookup's chosen row into its control.
+    void zuordnen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte);
+    void memoGroesseSetzen(ui::DataMemo *memo, const Eingabefeld &feld);
     void hilfeZeigen(const QString &text);
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);

@@ -11,6 +11,8 @@
 #include "platform/ui/DataControls.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 
@@ -128,4 +130,15 @@ void feldSchreiben(QWidget *control, const QString &wert)
         if (db::Field *eigenes = gebunden->field())
             eigenes->setAsString(wert);
     }
+}
+
+void zeilenAnhaengen(QWidget *control, const QStringList &zeilen)
+{
+    auto *memo = qobject_cast<QPlainTextEdit *>(control);
+    if (!memo || zeilen.isEmpty())
+        return;
+    QTextCursor ende(memo->document());
+    ende.movePosition(QTextCursor::End);
+    const QString neu = zeilen.join(u'\n');
+    ende.insertText(memo->document()->isEmpty() ? neu : u'\n' + neu);
 }

@@ -3,6 +3,7 @@
 #include "common/Feldart.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QObject;
@@ -38,3 +39,8 @@ QString feldwert(const QWidget *control);
 // Puts the value into the control as if the clerk had typed or chosen it
 // (a data-aware control stores it at once).
 void feldSchreiben(QWidget *control, const QString &wert);
+
+// Appends the lines to a memo after what it holds, each a line of its own
+// (empty ones too), as one change the clerk could have typed; an empty memo
+// starts with the first of them.
+void zeilenAnhaengen(QWidget *control, const QStringList &zeilen);

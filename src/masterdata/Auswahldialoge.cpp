@@ -132,9 +132,25 @@ Auswahldeklaration verfAuswahl()
     };
 }
 
+Auswahldeklaration urzeugAuswahl()
+{
+    return {
+        .name = QStringLiteral("frmUrzeug_e"),
+        .titel = QStringLiteral("Auswahl: Ursprung - Tabelle"),
+        .tabelle = QStringLiteral("S_URZEUG"),
+        .ordnung = QStringLiteral("iKlausel1"),
+        .suchIndex = QStringLiteral("iKlausel1"),
+        .tasten = Tippsuche::JedeTaste,
+        .spalten = {{QStringLiteral("uzklaus"), QStringLiteral("Nr")},
+                    {QStringLiteral("klausel1"), QStringLiteral("Klausel")}},
+        .groesse = {560, 320},
+    };
+}
+
 } // namespace
 
 TfrmVerzw_e::TfrmVerzw_e(QWidget *parent) : Auswahldialog(verzwAuswahl(), parent) {}
+TfrmUrzeug_e::TfrmUrzeug_e(QWidget *parent) : Auswahldialog(urzeugAuswahl(), parent) {}
 TfrmZoll_e::TfrmZoll_e(QWidget *parent) : Auswahldialog(zollAuswahl(), parent) {}
 TfrmGesch_e::TfrmGesch_e(QWidget *parent) : Auswahldialog(geschAuswahl(), parent) {}
 TfrmLiefer_e::TfrmLiefer_e(QWidget *parent) : Auswahldialog(lieferAuswahl(), parent) {}

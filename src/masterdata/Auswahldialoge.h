@@ -76,3 +76,13 @@ class TfrmVerf_e : public masterdata::Auswahldialog
 public:
     explicit TfrmVerf_e(QWidget *parent = nullptr);
 };
+
+// The back-page texts of the certificate of origin (S_URZEUG), listed by
+// their first line; every key but Enter and Esc moves to the first text at
+// or after its character. The caller reads klausel1 ... klausel20.
+class TfrmUrzeug_e : public masterdata::Auswahldialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmUrzeug_e(QWidget *parent = nullptr);
+};

@@ -141,6 +141,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarennummer"), pickerZeigen<TfrmWare_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
+    auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("LandKennzeichenAufloesen"), landKennzeichenAufloesen);
 }
 

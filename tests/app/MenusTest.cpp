@@ -322,6 +322,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
     // master-data entry stands disabled.
     const QStringList gebaut{QStringLiteral("mnuAusfuhrmeldung"), QStringLiteral("pmAusfuhrmeldung"),
                              QStringLiteral("mnuCMR"), QStringLiteral("pmCMR"), QStringLiteral("SpeedButton3"),
+                             QStringLiteral("mnuUrsprungszeugnis"), QStringLiteral("pmUrsprungszeugnis"),
+                             QStringLiteral("SpeedButton8"),
                              QStringLiteral("SpeedButton4"), QStringLiteral("mnuBundeslaender"),
                              QStringLiteral("mnuHaefen"), QStringLiteral("mnuGeschaeftsart"),
                              QStringLiteral("mnuLieferbedingungen"), QStringLiteral("mnuUrsprungszeugnisTabelle"),

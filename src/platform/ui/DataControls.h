@@ -125,7 +125,8 @@ private:
     int widthInCharacters_ = 0;
 };
 
-// A memo (TDBMemo) for long text.
+// A memo (TDBMemo) for long text. Tab moves on to the next control, as
+// Enter does not.
 class DataMemo : public QPlainTextEdit, public DataBinding
 {
     Q_OBJECT
@@ -134,6 +135,8 @@ public:
     DataMemo(const QString &objectName, db::DataSource *source, const QString &fieldName, QWidget *parent = nullptr);
 
     void setReadOnlyControl(bool readOnly);
+    // The text changes because the field is shown, not because of the user.
+    bool showingField() const { return showing_; }
 
 signals:
     void entered();

@@ -244,6 +244,7 @@ void DataEdit::keyReleaseEvent(QKeyEvent *event)
 
 DataMemo::DataMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    setTabChangesFocus(true);
     connect(&link_, &DataLink::dataChanged, this, &DataMemo::showField);
     connect(&link_, &DataLink::editingChanged, this, &DataMemo::updateEditing);
     connect(this, &QPlainTextEdit::textChanged, this, &DataMemo::userEdited);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "preference/Ursprungszeugnis.h"
+
+// "Regiezentrum: Ursprungszeugnis", the register of certificates of origin.
+using TfrmRegieUZ = Familienregister<Ursprungszeugnis>;
+
+// Opens the certificate of that number in its entry form without showing
+// the register; a number without a certificate shows nothing.
+inline void BelegBearbeitenUZ(int belegNr)
+{
+    TfrmRegie::belegBearbeiten<TfrmRegieUZ>(belegNr);
+}

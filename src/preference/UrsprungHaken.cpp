@@ -2,6 +2,7 @@
 
 #include "common/Belegformular.h"
 #include "common/Kastenraster.h"
+#include "common/Programmzustand.h"
 #include "platform/ui/DataControls.h"
 #include "preference/Ursprungszeugnis.h"
 #include "preference/Zeilengrenze.h"
@@ -54,6 +55,9 @@ void UrsprungHaken::eingabeformularGebaut(Belegformular &formular)
                           {1100, 420, 2020, 640});
     QFrame *acht = kastenRahmen(ursprung::bescheinigungKasten(), nullptr);
     acht->setObjectName(QStringLiteral("Kasten8"));
+    // Titled like the boxes the form built.
+    if (auto *titel = acht->findChild<QLabel *>())
+        ui::applyUserFont(titel, Erscheinungsbild().documentLabels);
     acht->setMinimumHeight(90);
     formular.kastenSetzen(ursprung::bescheinigungKasten(), acht, {170, 2250, 2020, 2450});
 

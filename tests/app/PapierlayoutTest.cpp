@@ -1,5 +1,5 @@
-// The entry forms of the export declaration and the CMR, laid out like their
-// paper forms: shown at their default size, no two boxes overlap, every
+// The entry forms of the export declaration, the CMR and the certificate of
+// origin, laid out like their paper forms: shown at their default size, no two boxes overlap, every
 // control stays inside its box, nothing needs sideways scrolling, and boxes
 // the paper has side by side stand side by side.
 
@@ -11,6 +11,8 @@
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "preference/Tabelle_URSPRUNG.h"
+#include "preference/TfrmRegieUZ.h"
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-// Declaration 5 with two items, CMR note 12 with two lines.
+// Declaration 5 with two items, CMR note 12 with two lines, certificate 12.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -43,6 +45,9 @@ protected:
             daten->datenbank.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (12, ?, 'Kiste', '84713000', "
                                                     "'12', '0,5')"),
                                      {pos});
+        daten->datenbank.createTable(Tabelle_URSPRUNG());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"URSPRUNG\" (\"Belegnr\", \"We1_1\", \"We2_1\") "
+                                                "VALUES (12, 'Absender', 'Empfänger')"));
     }
 };
 
@@ -122,6 +127,19 @@ const QList<Form> &formulare()
              zeigen(form, pruefen);
          },
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
+        {"Ursprungszeugnis",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieUZ regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({12}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 12"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "lblGemeinschaft"},
+          {"DBEdit1", "DBEdit6"},
+          {"DBEdit7", "lblAnmerkung"},
+          {"DBEdit7", "DBEdit15"},
+          {"DBEdit18", "DBEdit24"},
+          {"DBEdit36", "DBEdit37"}}},
     };
     return alle;
 }

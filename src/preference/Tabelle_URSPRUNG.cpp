@@ -29,5 +29,8 @@ db::TableDef Tabelle_URSPRUNG()
         .name = u"URSPRUNG"_s,
         .fields = felder,
         .primaryKey = {u"Belegnr"_s},
+        // The register searches by consignee; the narrow index also keeps
+        // counting the certificates quick, which the wide records are not.
+        .indexes = {{.name = u"We2_1"_s, .fields = {u"We2_1"_s}, .caseInsensitive = true}},
     };
 }

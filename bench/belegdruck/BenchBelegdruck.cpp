@@ -17,7 +17,9 @@
 #include "platform/ui/Dialogs.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"
-#include "sad_export/TfrmEinheit_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "sad_export/Ausfuhranmeldung.h"
+#include "sad_export/EinheitDruck.h"
 
 #include "TextOnlySheet.h"
 
@@ -149,10 +151,9 @@ void printDeclarationOnBlankPaper(benchmark::State &state)
         print::PdfBackend pdf(s.program.filePath(QStringLiteral("einheit-%1-%2.pdf").arg(items).arg(run++)));
         s.pdf = &pdf;
         {
-            TfrmEinheit_d dialog(s.database);
+            TfrmBelegdruck dialog(Ausfuhranmeldung(), s.database);
             dialog.belegSuchen(items);
-            dialog.RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
-            dialog.auswahlAnwenden();
+            dialog.setMedium(EinheitMedium::WeissesPapier);
             dialog.BtnOKClick();
         }
         pdf.finish();

@@ -90,6 +90,7 @@ struct Druckkontext
     db::Table *position = nullptr;   // on the line to print; may be null
     int blatt = 1;
     int blaetter = 1;
+    int kopie = 1;                   // the copy being printed, from 1
     int positionen = 0;              // lines of the document
     bool weissesPapier = false;
     // Whether an element with this gate is printed; empty: all are.

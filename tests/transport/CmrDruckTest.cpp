@@ -5,7 +5,9 @@
 
 #include "common/RadioGroup.h"
 #include "platform/print/PdfBackend.h"
-#include "transport/TfrmCmr_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "transport/Cmr.h"
+#include "transport/CmrDruck.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -24,9 +26,9 @@ protected:
         seitenart(QStringLiteral("CMR"), 2);
     }
 
-    std::unique_ptr<TfrmCmr_d> dialog(int nummer, int medium)
+    std::unique_ptr<TfrmBelegdruck> dialog(int nummer, int medium)
     {
-        auto d = std::make_unique<TfrmCmr_d>(daten->datenbank);
+        auto d = std::make_unique<TfrmBelegdruck>(CmrFrachtbrief(), daten->datenbank);
         EXPECT_TRUE(d->belegSuchen(nummer));
         d->RadioGroup2->setItemIndex(medium);
         d->show();
@@ -58,7 +60,7 @@ TEST_P(CmrDruckTest, SheetsAndJobsFollowTheLinesAndCopies)
         daten->setzen(QStringLiteral("DELETE FROM \"CMR\""));
         daten->setzen(QStringLiteral("DELETE FROM \"Cmrfolg\""));
         daten->frachtbrief(7, QStringLiteral("Empfänger"), fall.zeilen);
-        auto d = dialog(7, TfrmCmr_d::Formular);
+        auto d = dialog(7, CmrMedium::Formular);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Formular Cmr in den Drucker einlegen !"), ui::ModalResult::Ok);
         if (fall.zeilen == 0)
@@ -95,7 +97,7 @@ TEST_P(CmrDruckTest, ProgressRunsInItsStepsOnEverySheet)
 {
     seitenart(QStringLiteral("CMR"), 1);
     daten->frachtbrief(7, QStringLiteral("Empfänger"), 12);
-    auto d = dialog(7, TfrmCmr_d::WeissesPapier);
+    auto d = dialog(7, CmrMedium::WeissesPapier);
     QList<int> staende;
     QObject::connect(d->ProgressBar1, &QProgressBar::valueChanged, [&](int wert) {
         if (wert > 0)
@@ -112,7 +114,7 @@ TEST_P(CmrDruckTest, NoCopiesPrintNothingAndSayNothing)
 {
     seitenart(QStringLiteral("CMR"), 0);
     daten->frachtbrief(7, QStringLiteral("Empfänger"), 3);
-    auto d = dialog(7, TfrmCmr_d::Formular);
+    auto d = dialog(7, CmrMedium::Formular);
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Bitte Formular Cmr"), ui::ModalResult::Ok);
     d->BtnOK->click();
@@ -130,7 +132,7 @@ TEST_P(CmrDruckTest, BlankPaperDrawsTheFormAndTheNumber)
     {
         print::PdfBackend ausgabe(datei);
         pdf = &ausgabe;
-        auto d = dialog(7, TfrmCmr_d::WeissesPapier);
+        auto d = dialog(7, CmrMedium::WeissesPapier);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Weißes Papier in den Drucker einlegen !"), ui::ModalResult::Ok);
         d->BtnOK->click();

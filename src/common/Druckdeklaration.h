@@ -113,7 +113,6 @@ struct Druckwahl
     QString name;                  // the radio group's component name
     QString titel;
     QStringList eintraege;
-    int spalten = 1;
     // Where the choice is kept in Razazu.ini, written at each click; "-1"
     // (the default) shows no choice. Empty: not kept, the first item chosen.
     QString iniSchluessel;

@@ -25,8 +25,6 @@ public:
     // The dialog is built from the declaration: controls and menus of the
     // family's own go into it here.
     virtual void dialogGebaut(TfrmBelegdruck &) {}
-    // The dialog found its document and counted the lines and sheets.
-    virtual void belegGefunden(TfrmBelegdruck &) {}
     // The dialog applied the choices to its controls: when it is shown and
     // whenever the medium or the choice of sheets changes.
     virtual void auswahlAngewandt(TfrmBelegdruck &) {}

@@ -170,6 +170,8 @@ void TfrmBelegdruck::aufbauen()
     for (QCheckBox *haekchen : std::as_const(haekchen_))
         spalte->addWidget(haekchen);
     spalte->addLayout(inhalt_);
+    // Controls hidden by a choice leave their room below, not between the rows.
+    spalte->addStretch();
     spalte->addWidget(ProgressBar1);
     spalte->addLayout(knoepfe);
 
@@ -220,7 +222,6 @@ bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
         zeilen_->setRange({belegNr}, {belegNr});
         positionen_ = zeilen_->recordCount();
     }
-    haken_->belegGefunden(*this);
     return true;
 }
 

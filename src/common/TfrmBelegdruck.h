@@ -107,7 +107,6 @@ public:
 
     // The jobs of the running print; "Abbrechen" drops an open one.
     Druckauftraege &auftraege() { return *auftraege_; }
-    bool druckLaeuft() const { return auftraege_ != nullptr; }
 
     // What a sheet is printed against: the tables, sheet and copy, the
     // medium, the engine's values and the family's.

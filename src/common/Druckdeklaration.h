@@ -75,8 +75,8 @@ struct Blattart
 
 // How the copies of each sheet's page kind follow one another.
 enum class Kopienfolge {
-    JeBeleg,   // the whole document again for each copy: 1, 2, 1, 2
-    JeBlatt,   // the copies of a sheet before the next sheet: 1, 1, 2, 2
+    JeBeleg,   // the sheets again for each copy of the first sheet's page kind: 1, 2, 1, 2
+    JeBlatt,   // each sheet's copies (of its own page kind) before the next sheet: 1, 1, 2, 2
 };
 
 // The choice of sheets ("Alles", "Druck von Seite bis Seite :", "Seite :").

@@ -1,5 +1,6 @@
 #include "Cmrdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/ModalForms.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
@@ -8,6 +9,7 @@
 #include "common/TfrmBelegdruck.h"
 #include "transport/Cmr.h"
 #include "transport/CmrDruck.h"
+#include "transport/TfrmRegieCMR.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -121,6 +123,21 @@ TEST_P(CmrDruckTest, NoCopiesPrintNothingAndSayNothing)
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
+// Without the row "CMR" in the user's print settings there is nothing to
+// print on: no question, no job, and no row made for it.
+TEST_P(CmrDruckTest, WithoutItsPrintSettingsRowNothingIsPrinted)
+{
+    daten->frachtbrief(7, QStringLiteral("Empfänger"), 3);
+    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
+    auto d = dialog(7, CmrMedium::Formular);
+    ScriptedDialogs dialoge;
+    d->BtnOK->click();
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 0);
+}
+
 // Blank paper: the form under the data, "Nr.:" and the CMR number; read back
 // from the PDF the words stand where they were drawn.
 TEST_P(CmrDruckTest, BlankPaperDrawsTheFormAndTheNumber)
@@ -159,6 +176,35 @@ TEST_P(CmrDruckTest, BlankPaperDrawsTheFormAndTheNumber)
     const PdfWord *nummer = woerter.find(QStringLiteral("123456"));
     ASSERT_NE(nummer, nullptr);
     EXPECT_GT(nummer->xMin, 1610);
+}
+
+// The register's "&Drucken" opens the print dialog the declaration
+// describes on the current note, captioned with its number.
+TEST_P(CmrDruckTest, TheRegistersPrintOpensTheDeclaredDialog)
+{
+    daten->frachtbrief(7, QStringLiteral("Empfänger"), 2);
+    TfrmRegieCMR regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({7}));
+    ModalForms formulare;
+    QString titel;
+    QString name;
+    QStringList medien;
+    int medium = -1;
+    formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
+        titel = druck.windowTitle();
+        name = druck.objectName();
+        medien = druck.RadioGroup2->items();
+        medium = druck.RadioGroup2->itemIndex();
+        EXPECT_EQ(druck.lblBelegNr->text(), "7");
+        EXPECT_FALSE(druck.RadioGroup1->isVisible()) << "the CMR offers no choice of sheets";
+        druck.BtnAbbruch->click();
+    });
+    regie.Drucken();
+    EXPECT_EQ(titel, "Druck Cmr - Belegnummer: 7");
+    EXPECT_EQ(name, "frmCmr_d");
+    EXPECT_EQ(medien, QStringList({QStringLiteral("Weißem Papier"), QStringLiteral("Formular")}));
+    EXPECT_EQ(medium, CmrMedium::Formular);
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
 SPEICHER_TESTS(CmrDruckTest);

@@ -7,8 +7,10 @@
 #include "common/Druckpositionen.h"
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <memory>
 
 class QAction;
@@ -154,6 +156,8 @@ private:
     QList<double> uebertrag(int blatt);
     QString summenWert(const QString &name) const;
     int naechsterAbstand();
+    // The S_FelderJust offsets of a sheet's page kind, read once per dialog.
+    const QList<QPoint> &gruppenVersaetze(const QString &blattSeitenart);
 
     const Belegart &art_;
     Druckeinstellungen einstellungen_;
@@ -175,6 +179,7 @@ private:
     QMap<int, QList<double>> uebertraege_;
     QList<double> laufend_;
     QList<double> blattAnfang_;
+    QHash<QString, QList<QPoint>> gruppenVersaetze_;
 };
 
 // The register's and the entry form's "&Drucken": the family's print dialog

@@ -4,6 +4,7 @@
 
 #include "common/Laufsummen.h"
 #include "common/RadioGroup.h"
+#include "common/Tabelle_S_FelderJust.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -31,6 +32,7 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     basis.kopie = kopie;
     basis.positionen = positionen_;
     basis.weissesPapier = weissesPapier();
+    basis.gruppenVersaetze = gruppenVersaetze(blattart(blatt).seitenart);
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))
@@ -45,6 +47,28 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     };
     haken_->kontext(*this, k);
     return k;
+}
+
+const QList<QPoint> &TfrmBelegdruck::gruppenVersaetze(const QString &blattSeitenart)
+{
+    const QString name = blattSeitenart.isEmpty() && !art_.druck.seitenarten.isEmpty()
+                             ? art_.druck.seitenarten.first().name
+                             : blattSeitenart;
+    auto gelesen = gruppenVersaetze_.find(name);
+    if (gelesen == gruppenVersaetze_.end()) {
+        // Only page kinds with adjustable fields keep a row; the others
+        // (and stores without the table) print at the fixed places.
+        Seitenart seitenart = seitenartNamens(name);
+        for (const Seitenart &eigene : art_.druck.seitenarten) {
+            if (eigene.name == name && !eigene.justierbareFelder.isEmpty())
+                seitenart = eigene;
+        }
+        QList<QPoint> versaetze;
+        if (!seitenart.justierbareFelder.isEmpty() && kopf_->database())
+            versaetze = S_FelderJust_Versaetze(*kopf_->database(), name);
+        gelesen = gruppenVersaetze_.insert(name, versaetze);
+    }
+    return *gelesen;
 }
 
 void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)

@@ -10,6 +10,7 @@
 #include "common/Druckhaken.h"
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
+#include "common/Tabelle_S_FelderJust.h"
 #include "common/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -695,6 +696,32 @@ TEST_P(DruckEngineTest, ATickIsKeptInTheIniAndPrintedBy)
             EXPECT_EQ(IniLesen(QStringLiteral("TestBlatt7"), {}), "0");
         }
     }
+}
+
+// The head's recipient belongs to field group 1 of the first sheet's page
+// kind: its S_FelderJust row moves it and nothing else; the further sheets'
+// page kind keeps no adjustable fields and prints at the fixed places.
+TEST_P(DruckEngineTest, AFieldGroupMovesByItsPageKindsOffsets)
+{
+    zeilen(1, 2);
+    db::Database &d = speicher->datenbank;
+    d.createTable(Tabelle_S_FelderJust());
+    d.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld1x\", \"Feld1y\") VALUES (?, 15, -7)"),
+              {erste});
+    d.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld1x\", \"Feld1y\") VALUES (?, 99, 99)"),
+              {folge});
+    Belegart art = druckTestart();
+    art.druck.seitenarten[0].justierbareFelder = {QStringLiteral("Empfänger")};
+    art.druck.blattarten[0].kopf[0].gruppe = 1;
+    art.druck.blattarten[1].kopf << Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("Folge"),
+                                                  .x = 100, .y = 200, .gruppe = 1};
+    auto dialogFenster = dialog(art, 1);
+    dialogFenster->BtnOK->click();
+    ASSERT_EQ(aufnahme.jobs().size(), 2);
+    EXPECT_EQ(textIn(0, QStringLiteral("Empfänger"))->position, QPoint(115, 93));
+    EXPECT_EQ(textBei(0, {1900, 100}), "1") << "the sheet number has no group";
+    EXPECT_EQ(textIn(0, QStringLiteral("Zeile 1"))->position, QPoint(100, 500));
+    EXPECT_EQ(textIn(1, QStringLiteral("Folge"))->position, QPoint(100, 200));
 }
 
 SPEICHER_TESTS(DruckEngineTest);

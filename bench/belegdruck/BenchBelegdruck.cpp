@@ -1,10 +1,12 @@
 // The export declaration printed on blank paper to one PDF, through its
 // print dialog as the clerk runs it (the whole form set of three sheets
 // drawn, the boxes filled, the file finished), with 1 item (one sheet) and
-// with 99 items (34 sheets). The time per printed page must not grow with
-// the document. The text-only run is the yardstick for what one page of
-// drawing costs: 34 sheets of 100 lines of text to one PDF, as in the print
-// benchmark; a blank-paper page should stay within three times its time.
+// with 99 items (34 sheets); the CMR the same way through the declared run,
+// with 1 line (one sheet) and 99 lines (nine sheets). The time per printed
+// page must not grow with the document. The text-only run is the yardstick
+// for what one page of drawing costs: 34 sheets of 100 lines of text to one
+// PDF, as in the print benchmark; a blank-paper page should stay within
+// three times its time.
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Ini.h"
@@ -17,7 +19,13 @@
 #include "platform/ui/Dialogs.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"
-#include "sad_export/TfrmEinheit_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "sad_export/Ausfuhranmeldung.h"
+#include "sad_export/EinheitDruck.h"
+#include "transport/Cmr.h"
+#include "transport/CmrDruck.h"
+#include "transport/Tabelle_CMR.h"
+#include "transport/Tabelle_Cmrfolg.h"
 
 #include "TextOnlySheet.h"
 
@@ -107,10 +115,26 @@ struct Store
                                  {items, pos, QStringLiteral("Zeichen %1").arg(pos)});
             transaction.commit();
         }
+        database.createTable(Tabelle_CMR());
+        database.createTable(Tabelle_Cmrfolg());
+        for (int lines : {1, 99}) {
+            database.execute(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"DATUM\", \"Positionen\", \"C1_1\", "
+                                            "\"C2_1\", \"C2_2\", \"C3_1\", \"C4_1\", \"C13_1\", \"GENNR\", "
+                                            "\"NAT\", \"Nummer\") VALUES (?, ?, ?, 'Maschinenbau GmbH', 'Buyer Ltd', "
+                                            "'Harbour Road 5', 'Rotterdam', 'Duesseldorf', 'Vermerk', 'G-1', 'J', "
+                                            "'DE 123456')"),
+                             {lines, QDate(2024, 5, 2), lines});
+            db::Transaction transaction(database);
+            for (int pos = 1; pos <= lines; ++pos)
+                database.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (?, ?, ?, '84713000', '1.250', '2,5')"),
+                                 {lines, pos, QStringLiteral("Kiste %1 Maschinenteile").arg(pos)});
+            transaction.commit();
+        }
         settings.setPath(user.path());
         settings.open();
         settings.createTable(Tabelle_S_BENUTZ());
-        for (const QString &kind : {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ")})
+        for (const QString &kind :
+             {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"), QStringLiteral("CMR")})
             settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
         setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
         setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
@@ -137,22 +161,23 @@ Store &store()
     return *theStore();
 }
 
-void printDeclarationOnBlankPaper(benchmark::State &state)
+// Document `state.range(0)` of the family printed through its print dialog
+// on blank paper, each run to a PDF of its own.
+void printOnBlankPaper(benchmark::State &state, const Belegart &art, int blankPaper)
 {
-    const int items = int(state.range(0));
+    const int number = int(state.range(0));
     Store &s = store();
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
     int pages = 0;
     for (auto _ : state) {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("einheit-%1-%2.pdf").arg(items).arg(run++)));
+        print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
         s.pdf = &pdf;
         {
-            TfrmEinheit_d dialog(s.database);
-            dialog.belegSuchen(items);
-            dialog.RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
-            dialog.auswahlAnwenden();
+            TfrmBelegdruck dialog(art, s.database);
+            dialog.belegSuchen(number);
+            dialog.setMedium(blankPaper);
             dialog.BtnOKClick();
         }
         pdf.finish();
@@ -164,7 +189,18 @@ void printDeclarationOnBlankPaper(benchmark::State &state)
     state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void printDeclarationOnBlankPaper(benchmark::State &state)
+{
+    printOnBlankPaper(state, Ausfuhranmeldung(), EinheitMedium::WeissesPapier);
+}
 BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void printCmrOnBlankPaper(benchmark::State &state)
+{
+    printOnBlankPaper(state, CmrFrachtbrief(), CmrMedium::WeissesPapier);
+}
+BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTextOnlySheets(benchmark::State &state)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Druckdeklaration.h"
 #include "common/Eingabedeklaration.h"
 #include "common/Navigatorknopf.h"
 #include "common/Suchkriterium.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class Beleghaken;
+class Druckhaken;
 
 // One printed page kind: its row of the user's print settings (S_BENUTZ),
 // keyed by the name.
@@ -78,6 +80,36 @@ struct Belegart
         // opens the print-settings editor on its page kinds rather than the
         // printer set-up.
         bool ohneDruckerEditor = false;
+
+        // The print dialog: its component name and designed caption (the
+        // register sets `Regie::druckTitel` and the number in its place).
+        QString dialogName;
+        QString dialogTitel;
+        // "Ausdruck auf": the media in their order (none: no choice), the
+        // one chosen at first and which of them is blank paper (-1: none).
+        QStringList medien;
+        int medium = 0;
+        int weissesPapier = -1;
+        Blattwahl blattwahl = Blattwahl::Keine;
+        QList<Druckwahl> wahlen;
+        // The choice whose first item prints portrait and any other
+        // landscape; empty: portrait.
+        QString ausrichtung;
+        QList<Druckhaekchen> haekchen;
+
+        // The run: lines per sheet, the distance of their blocks, the sheet
+        // kinds (the first sheet, then further sheets; the last repeats).
+        Blattaufteilung aufteilung{1, 1};
+        Postenabstand abstand;
+        QList<Blattart> blattarten;
+        Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
+        QList<Aufforderung> aufforderungen;
+        // A document without lines is refused with this message; empty: it
+        // prints its first sheet.
+        QString ohnePositionen;
+        QList<Laufsumme> summen;
+        // What the family's print does of its own; none: nothing.
+        std::function<std::unique_ptr<Druckhaken>()> haken;
     };
 
     // A column of the register's list; an empty title shows the field's name.

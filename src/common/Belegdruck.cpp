@@ -7,25 +7,6 @@
 
 #include <algorithm>
 
-int Blattaufteilung::blaetter(int positionen) const
-{
-    if (positionen <= ersteSeite)
-        return 1;
-    return 1 + (positionen - ersteSeite + folgeSeite - 1) / folgeSeite;
-}
-
-int Blattaufteilung::erstePosition(int blatt) const
-{
-    return blatt <= 1 ? 1 : ersteSeite + (blatt - 2) * folgeSeite + 1;
-}
-
-int Blattaufteilung::positionenAuf(int blatt, int positionen) const
-{
-    const int erste = erstePosition(blatt);
-    const int proBlatt = blatt <= 1 ? ersteSeite : folgeSeite;
-    return std::clamp(positionen - erste + 1, 0, proBlatt);
-}
-
 std::optional<Blattbereich> blattbereichLesen(const QString &von, const QString &bis, int blaetter, QString *meldung)
 {
     bool vonOk = false;
@@ -44,6 +25,24 @@ std::optional<Blattbereich> blattbereichLesen(const QString &von, const QString 
     if (meldung)
         *meldung = text;
     return std::nullopt;
+}
+
+std::optional<Blattbereich> blattbereichVonEinmal(const QString &von, const QString &bis, int blaetter,
+                                                  QString *meldung)
+{
+    bool vonOk = false;
+    bool bisOk = false;
+    int erstes = von.trimmed().toInt(&vonOk);
+    const int letztes = bis.trimmed().toInt(&bisOk);
+    if (!vonOk || !bisOk) {
+        if (meldung)
+            *meldung = QStringLiteral("Sie haben keine gültige Zahl eingegeben!");
+        return std::nullopt;
+    }
+    erstes = std::max(erstes, 1);
+    if (erstes > letztes || erstes > blaetter)
+        return Blattbereich{erstes, erstes};
+    return Blattbereich{erstes, std::min(letztes, blaetter)};
 }
 
 std::optional<int> anzahlAbfragen(const QString &titel, const QString &aufforderung, const QString &vorgabe)
@@ -86,19 +85,27 @@ int Druckauftraege::kopien(const QString &seitenart)
     return einstellungen_.einstellung(seitenart).kopien;
 }
 
+bool Druckauftraege::druckerWaehlen(const QString &seitenart)
+{
+    const std::optional<QString> gewaehlt = ui::dialogs().printerSetup(drucker(seitenart));
+    if (gewaehlt)
+        setLaufDrucker(installierteDrucker().resolve(*gewaehlt));
+    return gewaehlt.has_value();
+}
+
 void Druckauftraege::verschieben(const QString &seitenart)
 {
     const SeitenEinstellung seite = einstellungen_.einstellung(seitenart);
     canvas_->setPageShift(seite.spalte, seite.zeile);
 }
 
-print::Canvas &Druckauftraege::auftragBeginnen(const QString &seitenart, const QString &belegName,
+print::Canvas &Druckauftraege::auftragBeginnen(const QString &seitenart, const QString &titel,
                                                const print::JobOptions &optionen)
 {
     auftragBeenden();
     auto geraet = druckerGeraet(drucker(seitenart));
     auto canvas = std::make_unique<print::Canvas>(*geraet);
-    canvas->beginJob(print::jobTitle(belegName), optionen);
+    canvas->beginJob(titel, optionen);
     geraet_ = std::move(geraet);
     canvas_ = std::move(canvas);
     ++auftraege_;
@@ -106,10 +113,10 @@ print::Canvas &Druckauftraege::auftragBeginnen(const QString &seitenart, const Q
     return *canvas_;
 }
 
-print::Canvas &Druckauftraege::neueSeite(const QString &seitenart, const QString &belegName)
+print::Canvas &Druckauftraege::neueSeite(const QString &seitenart, const QString &titel)
 {
     if (!offen())
-        return auftragBeginnen(seitenart, belegName);
+        return auftragBeginnen(seitenart, titel);
     canvas_->newPage();
     verschieben(seitenart);
     return *canvas_;

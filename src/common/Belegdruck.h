@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Druckdeklaration.h"
 #include "platform/print/PaintOperations.h"
 
 #include <QString>
@@ -13,25 +14,9 @@ class Canvas;
 class PrintBackend;
 }
 
-// The shared pieces of the document prints: how lines are spread over
-// sheets, the sheet range the clerk asks for, counts typed into an input
-// box, and the sequence of print jobs with the printer, offsets and copies
-// of each page kind.
-
-// Lines per sheet: `ersteSeite` on the first sheet, `folgeSeite` on each
-// further one (1 and 3 on the single administrative document, 11 and 11 on
-// the CMR). A document without lines still has its first sheet.
-struct Blattaufteilung
-{
-    int ersteSeite = 1;
-    int folgeSeite = 3;
-
-    int blaetter(int positionen) const;
-    // The first line (from 1) of the sheet.
-    int erstePosition(int blatt) const;
-    // How many of the document's lines the sheet carries.
-    int positionenAuf(int blatt, int positionen) const;
-};
+// The shared pieces of the document prints: the sheet range the clerk asks
+// for, counts typed into an input box, and the sequence of print jobs with
+// the printer, offsets and copies of each page kind.
 
 // The sheets from `von` to `bis` of a document with `blaetter` sheets, as
 // typed into the print dialog.
@@ -46,6 +31,11 @@ struct Blattbereich
 // document's is cut to its last.
 std::optional<Blattbereich> blattbereichLesen(const QString &von, const QString &bis, int blaetter,
                                               QString *meldung);
+// The lenient reading of forms that print what they can: a first sheet
+// below 1 is sheet 1, one above the last sheet (or above a last sheet typed
+// lower) is printed alone; only what is not a whole number is refused.
+std::optional<Blattbereich> blattbereichVonEinmal(const QString &von, const QString &bis, int blaetter,
+                                                  QString *meldung);
 
 // An input box for a count, asked again after "Sie haben keine gültige Zahl
 // eingegeben!" until the clerk types a whole number or cancels (nullopt).
@@ -70,11 +60,12 @@ public:
     // sheet); empty: each page kind's own.
     void setLaufDrucker(const QString &drucker) { laufDrucker_ = drucker; }
 
-    // Ends any open job and begins one titled "Razazu / Versand: " + name.
-    print::Canvas &auftragBeginnen(const QString &seitenart, const QString &belegName,
+    // Ends any open job and begins one with that title, shifted by the page
+    // kind's offsets in the job's orientation.
+    print::Canvas &auftragBeginnen(const QString &seitenart, const QString &titel,
                                    const print::JobOptions &optionen = {});
     // A new page of the open job (a job of its own when none is open).
-    print::Canvas &neueSeite(const QString &seitenart, const QString &belegName);
+    print::Canvas &neueSeite(const QString &seitenart, const QString &titel);
     void auftragBeenden();
     void abbrechen();
     bool offen() const;
@@ -86,6 +77,9 @@ public:
     // one its print settings give.
     QString drucker(const QString &seitenart);
     int kopien(const QString &seitenart);
+    // Shows the printer set-up; the printer chosen there prints the rest of
+    // the run. Answers whether one was chosen.
+    bool druckerWaehlen(const QString &seitenart);
 
 private:
     void verschieben(const QString &seitenart);

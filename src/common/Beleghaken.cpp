@@ -1,6 +1,9 @@
 #include "common/Beleghaken.h"
 
 #include "common/Belegformular.h"
+#include "common/TfrmRegie.h"
+#include "common/TfrmBelegdruck.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 
 void Beleghaken::positionenGeaendert(Belegformular &formular)
@@ -8,7 +11,12 @@ void Beleghaken::positionenGeaendert(Belegformular &formular)
     formular.regie().regie().positionsanzahlSpeichern();
 }
 
-void Beleghaken::druckformularZeigen(TfrmRegie &, int)
+void Beleghaken::druckformularZeigen(TfrmRegie &regie, int belegNr)
 {
-    ui::showInformation(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."));
+    const Belegart &art = regie.art();
+    if (art.druck.blattarten.isEmpty() && !art.druck.haken) {
+        ui::showInformation(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."));
+        return;
+    }
+    belegdruckZeigen(art, belegNr, *regie.kopf().database(), &regie);
 }

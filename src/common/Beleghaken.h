@@ -26,7 +26,8 @@ public:
     // Lines were added, changed or deleted: the header's counters. The
     // engine's own stores the line count where the family keeps one.
     virtual void positionenGeaendert(Belegformular &formular);
-    // "&Drucken": the family's print form for the document of that number.
+    // "&Drucken": the print dialog of the document of that number, as the
+    // family declares its print.
     virtual void druckformularZeigen(TfrmRegie &regie, int belegNr);
     // "&Neu" has drawn its proposal and is about to ask for the number: a
     // family that asks something first (the kind of the new document) asks

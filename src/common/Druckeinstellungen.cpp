@@ -190,6 +190,11 @@ SeitenEinstellung Druckeinstellungen::einstellung(const QString &seitenart)
     return einstellung;
 }
 
+bool Druckeinstellungen::hatZeile(const QString &seitenart)
+{
+    return zeileSuchen(seiteOderErste(seitenart));
+}
+
 bool Druckeinstellungen::druckerSpeichern(const QString &seitenart, const QString &drucker)
 {
     if (!zeileSuchen(seitenart))

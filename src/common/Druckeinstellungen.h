@@ -91,6 +91,8 @@ public:
     QString drucker(const QString &seitenart = {});
     // The row of a page kind as it stands in the table now (empty: the first).
     SeitenEinstellung einstellung(const QString &seitenart = {});
+    // Whether the user's print settings have a row for the page kind.
+    bool hatZeile(const QString &seitenart = {});
 
     // The printer menu's "... einrichten": the printer set-up dialog; the
     // chosen printer is stored for the page kind. Answers whether one was.

@@ -1,27 +1,88 @@
 #include "common/TfrmBelegdruck.h"
 
+#include "common/Drucklauf.h"
+#include "common/Ini.h"
 #include "common/RadioGroup.h"
+#include "platform/db/Database.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/PostErrors.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QString praefix, const QStringList &medien, QWidget *parent)
+namespace {
+
+std::unique_ptr<Druckhaken> belegdruckHaken(const Belegart::Druck &druck)
+{
+    if (druck.haken)
+        return druck.haken();
+    return std::make_unique<Druckhaken>();
+}
+
+QLineEdit *belegdruckZeile(const char *name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(QStringLiteral("1"), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+} // namespace
+
+TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QWidget *parent)
+    : TfrmBelegdruck(art, db::Database::alias(QStringLiteral("Z_Tavero")), parent)
+{
+}
+
+TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWidget *parent)
     : ui::Form(parent)
+    , art_(art)
     , einstellungen_(art.druck)
-    , praefix_(std::move(praefix))
-    , ohneDruckerEditor_(art.druck.ohneDruckerEditor)
+    , haken_(belegdruckHaken(art.druck))
+    , praefix_(art.druck.seitenarten.isEmpty() ? QString() : art.druck.seitenarten.first().name)
+{
+    setObjectName(art.druck.dialogName);
+    setWindowTitle(art.druck.dialogTitel);
+    kopf_ = std::make_unique<db::Table>(datenbank, art.tabellen.kopf);
+    if (art.hatPositionen())
+        zeilen_ = std::make_unique<db::Table>(datenbank, art.tabellen.positionen);
+    for (db::Table *tabelle : {kopf_.get(), zeilen_.get()}) {
+        if (!tabelle)
+            continue;
+        ui::showPostErrors(*tabelle);
+        tabelle->open();
+    }
+    ui::showPostErrors(einstellungen_.tabelle());
+    aufbauen();
+    haken_->dialogGebaut(*this);
+    // The family may have put its page kinds' rows in order first.
+    if (art.druck.ohneDruckerEditor)
+        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
+    else
+        einstellungen_.oeffnen();
+    druckerAnzeigen();
+}
+
+TfrmBelegdruck::~TfrmBelegdruck()
+{
+    auftraege_.reset();
+    haken_.reset();
+}
+
+void TfrmBelegdruck::aufbauen()
 {
     mnuDrucker = ui::addSubMenu(menuBar(), QStringLiteral("mnuDrucker"), QStringLiteral("&Drucker ..."));
     mnuDruckerEinrichten =
@@ -46,12 +107,37 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QString praefix, const QStri
     lblKopien = new QLabel(body());
     lblKopien->setObjectName(QStringLiteral("lblKopien"));
     kopf->addWidget(lblKopien, 1, 1);
+    kopf->setColumnStretch(2, 1);
 
+    const Belegart::Druck &druck = art_.druck;
     RadioGroup2 = new RadioGroup(QStringLiteral("Ausdruck auf"), body());
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    for (const QString &medium : medien)
+    for (const QString &medium : druck.medien)
         RadioGroup2->addItem(medium);
-    RadioGroup2->setVisible(!medien.isEmpty());
+    RadioGroup2->setItemIndex(druck.medien.isEmpty() ? -1 : druck.medium);
+    RadioGroup2->setVisible(!druck.medien.isEmpty());
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("Mögliche Seiten 1 - 1. "), body());
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->addItem(QStringLiteral("Alles"));
+    RadioGroup1->addItem(QStringLiteral("Druck von Seite bis Seite :"));
+    RadioGroup1->addItem(QStringLiteral("Seite :"));
+    RadioGroup1->setItemIndex(Alles);
+    Edit2 = belegdruckZeile("Edit2", body());
+    Edit3 = belegdruckZeile("Edit3", body());
+    Edit4 = belegdruckZeile("Edit4", body());
+    auto *bereich = new QGridLayout;
+    bereich->addWidget(RadioGroup1, 0, 0, 3, 1);
+    bereich->addWidget(Edit2, 1, 1);
+    bereich->addWidget(Edit3, 1, 2);
+    bereich->addWidget(Edit4, 2, 1);
+    const bool blattwahl = druck.blattwahl != Blattwahl::Keine;
+    RadioGroup1->setVisible(blattwahl);
+
+    auto *auswahl = new QHBoxLayout;
+    auswahl->addWidget(RadioGroup2);
+    auswahl->addLayout(bereich);
+    auswahl->addStretch();
 
     inhalt_ = new QGridLayout;
     ProgressBar1 = new QProgressBar(body());
@@ -65,6 +151,8 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QString praefix, const QStri
     BtnAbbruch->setObjectName(QStringLiteral("BtnAbbruch"));
     connect(BtnOK, &QPushButton::clicked, this, ui::guarded([this] { BtnOKClick(); }));
     connect(BtnAbbruch, &QPushButton::clicked, this, ui::guarded([this] { BtnAbbruchClick(); }));
+    connect(RadioGroup1, &RadioGroup::itemClicked, this, [this] { auswahlAnwenden(); });
+    connect(RadioGroup2, &RadioGroup::itemClicked, this, [this] { auswahlAnwenden(); });
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
@@ -72,8 +160,18 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QString praefix, const QStri
     knoepfe->addWidget(BtnAbbruch);
     auto *spalte = new QVBoxLayout(body());
     spalte->addLayout(kopf);
-    spalte->addWidget(RadioGroup2);
+    spalte->addLayout(auswahl);
+    wahlenAufbauen();
+    auto *wahlen = new QHBoxLayout;
+    for (RadioGroup *wahl : std::as_const(wahlen_))
+        wahlen->addWidget(wahl);
+    wahlen->addStretch();
+    spalte->addLayout(wahlen);
+    for (QCheckBox *haekchen : std::as_const(haekchen_))
+        spalte->addWidget(haekchen);
     spalte->addLayout(inhalt_);
+    // Controls hidden by a choice leave their room below, not between the rows.
+    spalte->addStretch();
     spalte->addWidget(ProgressBar1);
     spalte->addLayout(knoepfe);
 
@@ -81,27 +179,119 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, QString praefix, const QStri
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 }
 
-void TfrmBelegdruck::druckerPruefen()
+// The declared choices and ticks, as Razazu.ini keeps them; each click is
+// stored at once, so the next print opens with it.
+void TfrmBelegdruck::wahlenAufbauen()
 {
-    if (ohneDruckerEditor_)
-        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
-    else
-        einstellungen_.oeffnen();
-    druckerAnzeigen();
+    for (const Druckwahl &wahl : art_.druck.wahlen) {
+        auto *gruppe = new RadioGroup(wahl.titel, body());
+        gruppe->setObjectName(wahl.name);
+        for (const QString &eintrag : wahl.eintraege)
+            gruppe->addItem(eintrag);
+        const QString schluessel = wahl.iniSchluessel;
+        const int gewaehlt = schluessel.isEmpty() ? 0 : IniLesen(schluessel, QStringLiteral("-1")).toInt();
+        gruppe->setItemIndex(gewaehlt >= 0 && gewaehlt < wahl.eintraege.size() ? gewaehlt : -1);
+        if (!schluessel.isEmpty())
+            connect(gruppe, &RadioGroup::itemClicked, this,
+                    [schluessel](int index) { IniSchreiben(schluessel, QString::number(index)); });
+        wahlen_ << gruppe;
+    }
+    for (const Druckhaekchen &haekchen : art_.druck.haekchen) {
+        auto *box = new QCheckBox(haekchen.titel, body());
+        box->setObjectName(haekchen.name);
+        const QString schluessel = haekchen.iniSchluessel;
+        box->setChecked(schluessel.isEmpty()
+                            ? haekchen.vorgabe
+                            : IniWertLesen(IniDateiName(), IniAbschnitt(), schluessel, haekchen.vorgabe).toBool());
+        if (!schluessel.isEmpty())
+            connect(box, &QCheckBox::clicked, this, [schluessel](bool an) {
+                IniWertSchreiben(IniDateiName(), IniAbschnitt(), schluessel, an);
+            });
+        haekchen_ << box;
+    }
 }
 
-TfrmBelegdruck::~TfrmBelegdruck() = default;
-
-void TfrmBelegdruck::setBelegNr(qint64 belegNr)
+bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
 {
+    if (!kopf_->findKey({belegNr}))
+        return false;
     belegNr_ = belegNr;
     lblBelegNr->setText(QString::number(belegNr));
+    positionen_ = 0;
+    if (zeilen_) {
+        zeilen_->setRange({belegNr}, {belegNr});
+        positionen_ = zeilen_->recordCount();
+    }
+    return true;
 }
 
 void TfrmBelegdruck::druckerAnzeigen()
 {
     StatusBar1->setPanelText(0, einstellungen_.statusText());
     lblKopien->setText(QString::number(einstellungen_.einstellung().kopien));
+}
+
+int TfrmBelegdruck::medium() const
+{
+    return RadioGroup2->itemIndex();
+}
+
+bool TfrmBelegdruck::weissesPapier() const
+{
+    return art_.druck.weissesPapier >= 0 && medium() == art_.druck.weissesPapier;
+}
+
+void TfrmBelegdruck::setMedium(int medium)
+{
+    RadioGroup2->setItemIndex(medium);
+    auswahlAnwenden();
+}
+
+RadioGroup *TfrmBelegdruck::wahl(const QString &name) const
+{
+    for (RadioGroup *gruppe : wahlen_)
+        if (gruppe->objectName() == name)
+            return gruppe;
+    return nullptr;
+}
+
+int TfrmBelegdruck::wahlIndex(const QString &name) const
+{
+    for (int i = 0; i < art_.druck.wahlen.size(); ++i) {
+        if (art_.druck.wahlen[i].name != name)
+            continue;
+        const int index = wahlen_[i]->itemIndex();
+        return index >= 0 ? index : art_.druck.wahlen[i].ohneWahl;
+    }
+    return -1;
+}
+
+QCheckBox *TfrmBelegdruck::haekchen(const QString &name) const
+{
+    for (QCheckBox *box : haekchen_)
+        if (box->objectName() == name)
+            return box;
+    return nullptr;
+}
+
+void TfrmBelegdruck::showEvent(QShowEvent *event)
+{
+    const int anzahl = blaetter();
+    Edit2->setText(QStringLiteral("1"));
+    Edit3->setText(QString::number(anzahl));
+    RadioGroup1->setTitle(QStringLiteral("Mögliche Seiten 1 - %1. ").arg(anzahl));
+    auswahlAnwenden();
+    ui::Form::showEvent(event);
+}
+
+void TfrmBelegdruck::auswahlAnwenden()
+{
+    const bool bereich = art_.druck.blattwahl != Blattwahl::Keine;
+    RadioGroup1->setVisible(bereich);
+    Edit2->setVisible(bereich && RadioGroup1->itemIndex() == VonBis);
+    Edit3->setVisible(bereich && RadioGroup1->itemIndex() == VonBis);
+    Edit4->setVisible(bereich && RadioGroup1->itemIndex() == EineSeite);
+    haken_->auswahlAngewandt(*this);
 }
 
 namespace {
@@ -162,10 +352,31 @@ void TfrmBelegdruck::BtnOKClick()
     setModalResult(ui::ModalResult::Ok);
 }
 
+bool TfrmBelegdruck::drucken()
+{
+    auftraege_ = std::make_unique<Druckauftraege>(einstellungen_);
+    uebertraege_.clear();
+    blattAnfang_.clear();
+    laufend_.clear();
+    // A job still open when the run stops (an error, a cancel) is dropped.
+    struct Aufraeumen
+    {
+        std::unique_ptr<Druckauftraege> &auftraege;
+        ~Aufraeumen() { auftraege.reset(); }
+    } aufraeumen{auftraege_};
+    if (!haken_->vorLauf(*this))
+        return false;
+    if (haken_->eigenerLauf(*this)) {
+        auftraege_->auftragBeenden();
+        return true;
+    }
+    return Drucklauf(*this).ausfuehren();
+}
+
 void TfrmBelegdruck::BtnAbbruchClick()
 {
-    if (laufendeAuftraege_)
-        laufendeAuftraege_->abbrechen();
+    if (auftraege_)
+        auftraege_->abbrechen();
     setModalResult(ui::ModalResult::Cancel);
 }
 
@@ -173,4 +384,12 @@ void TfrmBelegdruck::keyPressEvent(QKeyEvent *event)
 {
     if (!ui::clickOnEnterOrEscape(event, BtnOK, BtnAbbruch))
         ui::Form::keyPressEvent(event);
+}
+
+void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent)
+{
+    TfrmBelegdruck dialog(art, datenbank, parent);
+    dialog.setWindowTitle(art.regie.druckTitel + QString::number(belegNr));
+    if (dialog.belegSuchen(belegNr))
+        dialog.showModal();
 }

@@ -1,6 +1,7 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
 #include "common/TfrmVorabstempler.h"
+#include "sad_export/EinheitDruck.h"
 #include "sad_export/EinheitHaken.h"
 #include "platform/sys/Files.h"
 
@@ -14,9 +15,7 @@ const Belegart &Ausfuhranmeldung()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_1_1"),
                       .plausi = QStringLiteral("Plausi_1_1"),
                       .festeFelder = QStringLiteral("Memo_1")},
-        .druck = {.seitenarten = {Seitenart{QStringLiteral("AUSFUHRANMELDUNG")},
-                                  Seitenart{QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ")}},
-                  .ohneDruckerEditor = true},
+        .druck = AusfuhranmeldungDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Einheitspapier"),
             .navigationsHinweise = {QStringLiteral("Erste Ausfuhrmeldung"), QStringLiteral("Vorherige Ausfuhrmeldung"),

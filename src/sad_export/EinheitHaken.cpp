@@ -13,7 +13,6 @@
 #include "platform/ui/SpeedButton.h"
 #include "sad_export/Ausfuhranmeldung.h"
 #include "sad_export/ListeExport.h"
-#include "sad_export/TfrmEinheit_d.h"
 
 #include <QAction>
 #include <QCursor>
@@ -203,7 +202,7 @@ void EinheitHaken::positionenGeaendert(Belegformular &formular)
 
 void EinheitHaken::druckformularZeigen(TfrmRegie &regie, int belegNr)
 {
-    AusfuhranmeldungDrucken(belegNr, &regie);
+    Beleghaken::druckformularZeigen(regie, belegNr);
     // The print stores the form number (AENR) through a cursor of its own.
     regie.kopf().refresh();
 }

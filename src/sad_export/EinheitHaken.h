@@ -5,7 +5,8 @@
 // What the export declaration does beyond its declaration: the register's
 // list export, the entry form's box-14 pop-ups, "&Wechseln", the box-17a
 // type-ahead and the box-44 statement flag, the counters of boxes 3 and 5,
-// the item form's box-44 panel and RET-EXP colouring, and its print.
+// the item form's box-44 panel and RET-EXP colouring, and reading the
+// header anew after its print (which stores the form number).
 class EinheitHaken : public Beleghaken
 {
 public:

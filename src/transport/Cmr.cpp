@@ -1,5 +1,6 @@
 #include "transport/Cmr.h"
 
+#include "transport/CmrDruck.h"
 #include "transport/CmrHaken.h"
 
 const Belegart &CmrFrachtbrief()
@@ -12,8 +13,7 @@ const Belegart &CmrFrachtbrief()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10"),
                       .plausi = QStringLiteral("Plausi_10"),
                       .festeFelder = QStringLiteral("Memo_10")},
-        // The print settings row "CMR" is the user's own; the print makes none.
-        .druck = {.seitenarten = {Seitenart{QStringLiteral("CMR")}}, .zeilenAnlegen = false},
+        .druck = CmrDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum : CMR-Frachtbrief"),
             .navigationsHinweise = {QStringLiteral("Erster CMR - Frachtbrief"),

@@ -1,4 +1,4 @@
-#include "transport/TfrmCmr_d.h"
+#include "transport/CmrDruck.h"
 
 // Where the print writes the note, x and y in 0.1 mm from the sheet's
 // top-left as on the paper form. C3_3, C13_5 to C13_7, C21_3, DATUM and

@@ -1,4 +1,4 @@
-#include "transport/TfrmCmr_d.h"
+#include "transport/CmrDruck.h"
 
 #include "common/Linierung.h"
 #include "platform/print/Canvas.h"
@@ -147,6 +147,8 @@ void cmrBeschriftung(Linierung &l)
     l.schrift(3).texte({{195, 2860, QStringLiteral("Benutzte Gen.-Nr.")}, {1185, 2860, QStringLiteral("National")},
                         {1465, 2860, QStringLiteral("Bilateral")}, {1695, 2860, QStringLiteral("EG")},
                         {1875, 2860, QStringLiteral("CEMT")}});
+    // The caption of the note's number, which only blank paper carries.
+    l.schrift(2.5).text(1550, 160, QStringLiteral("Nr.:"));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
 #include "transport/Cmr.h"
-#include "transport/TfrmCmr_d.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -76,9 +75,4 @@ void CmrHaken::eingabeformularGebaut(Belegformular &formular)
     auto *mitte = new QHBoxLayout(oval);
     mitte->addWidget(new CmrEllipse(Erscheinungsbild().background, oval), 0, Qt::AlignCenter);
     formular.aufPapierSetzen(oval, {1540, 120, 2020, 245});
-}
-
-void CmrHaken::druckformularZeigen(TfrmRegie &regie, int belegNr)
-{
-    belegdruckZeigen<TfrmCmr_d>(CmrFrachtbrief(), belegNr, &regie);
 }

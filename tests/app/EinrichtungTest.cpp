@@ -1,6 +1,7 @@
 #include "StartUmgebung.h"
 
-#include "sad_export/TfrmEinheit_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "sad_export/Ausfuhranmeldung.h"
 
 #include "platform/sys/UnhandledException.h"
 #include "support/Druckumgebung.h"
@@ -118,7 +119,7 @@ TEST(NeuerProgrammordner, PrintsTheFirstExportDeclaration)
     std::vector<sys::ExceptionReport> berichte;
     const auto vorher = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { berichte.push_back(r); });
     {
-        TfrmEinheit_d dialog(daten);
+        TfrmBelegdruck dialog(Ausfuhranmeldung(), daten);
         ASSERT_TRUE(dialog.belegSuchen(1));
         dialog.show();
         ScriptedDialogs dialoge;

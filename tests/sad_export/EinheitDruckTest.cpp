@@ -17,7 +17,9 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/sys/UnhandledException.h"
 #include "platform/ui/StatusBar.h"
-#include "sad_export/TfrmEinheit_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "sad_export/Ausfuhranmeldung.h"
+#include "sad_export/EinheitDruck.h"
 #include "sad_export/TfrmRegieAE.h"
 
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QStandardPaths>
 #include <QAction>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -72,9 +75,9 @@ protected:
                                      "VALUES (?, ?, ?, ?)"),
                       {nummer, pos, QStringLiteral("Posten %1").arg(pos), QStringLiteral("8471%1").arg(pos)});
     }
-    std::unique_ptr<TfrmEinheit_d> dialog(qint64 nummer)
+    std::unique_ptr<TfrmBelegdruck> dialog(qint64 nummer)
     {
-        auto d = std::make_unique<TfrmEinheit_d>(daten->datenbank);
+        auto d = std::make_unique<TfrmBelegdruck>(Ausfuhranmeldung(), daten->datenbank);
         EXPECT_TRUE(d->belegSuchen(nummer));
         d->show();
         return d;
@@ -87,6 +90,15 @@ protected:
             if (t.job == job)
                 texte << t.text;
         return texte;
+    }
+    // A control the family adds to the print dialog, by its component name.
+    template<typename T>
+    static T &teil(TfrmBelegdruck &dialog, const char *name)
+    {
+        T *gefunden = dialog.findChild<T *>(QString::fromLatin1(name));
+        if (!gefunden)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *gefunden;
     }
     bool gedruckt(const QString &text, int job) const { return texteVon(job).contains(text); }
     QString gespeichert(qint64 nummer, const QString &feld)
@@ -166,7 +178,7 @@ TEST_P(EinheitDruckTest, FormSetPlacesOneItemOnSheetOneAndThreeOnEachFurther)
         erklaerung(++nummer, fall.posten);
         auto d = dialog(nummer);
         EXPECT_EQ(d->blaetter(), fall.blaetter.size());
-        EXPECT_EQ(d->Edit1->isVisible(), fall.posten >= 2);
+        EXPECT_EQ(teil<QLineEdit>(*d, "Edit1").isVisible(), fall.posten >= 2);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Formular Ausfuhranmeldung in den Drucker einlegen!"), ui::ModalResult::Ok);
         dialoge.answerPrinterSetup(std::nullopt);
@@ -213,12 +225,12 @@ TEST_P(EinheitDruckTest, SheetRangesPrintTheirSheetsAndRefuseTheImpossible)
         const char *meldung;        // refused with this message
     };
     const QList<Fall> faelle{
-        {TfrmEinheit_d::VonBis, "2", "3", {2, 3}, nullptr},
-        {TfrmEinheit_d::EineSeite, "3", "", {3}, nullptr},
-        {TfrmEinheit_d::VonBis, "3", "9", {3}, nullptr},
-        {TfrmEinheit_d::VonBis, "3", "2", {}, "Die erste Seite liegt hinter der letzten!"},
-        {TfrmEinheit_d::VonBis, "0", "2", {}, "Es gibt nur die Seiten 1 bis 3!"},
-        {TfrmEinheit_d::EineSeite, "4", "", {}, "Es gibt nur die Seiten 1 bis 3!"},
+        {TfrmBelegdruck::VonBis, "2", "3", {2, 3}, nullptr},
+        {TfrmBelegdruck::EineSeite, "3", "", {3}, nullptr},
+        {TfrmBelegdruck::VonBis, "3", "9", {3}, nullptr},
+        {TfrmBelegdruck::VonBis, "3", "2", {}, "Die erste Seite liegt hinter der letzten!"},
+        {TfrmBelegdruck::VonBis, "0", "2", {}, "Es gibt nur die Seiten 1 bis 3!"},
+        {TfrmBelegdruck::EineSeite, "4", "", {}, "Es gibt nur die Seiten 1 bis 3!"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.von) + "-" + fall.bis);
@@ -226,7 +238,7 @@ TEST_P(EinheitDruckTest, SheetRangesPrintTheirSheetsAndRefuseTheImpossible)
         auto d = dialog(20);
         d->RadioGroup1->setItemIndex(fall.auswahl);
         d->auswahlAnwenden();
-        (fall.auswahl == TfrmEinheit_d::EineSeite ? d->Edit4 : d->Edit2)->setText(QString::fromLatin1(fall.von));
+        (fall.auswahl == TfrmBelegdruck::EineSeite ? d->Edit4 : d->Edit2)->setText(QString::fromLatin1(fall.von));
         d->Edit3->setText(QString::fromLatin1(fall.bis));
         ScriptedDialogs dialoge;
         if (fall.meldung)
@@ -266,8 +278,8 @@ TEST_P(EinheitDruckTest, PreStamperGatesSplitSheetOneBetweenMasterAndDeclaration
         SCOPED_TRACE(fall.nummer);
         aufnahme.clear();
         auto d = dialog(fall.nummer);
-        EXPECT_EQ(d->CheckBox1->isVisible(), fall.nummer != Belegart::MasterFormularNr);
-        d->CheckBox1->setChecked(fall.vorabStempler);
+        EXPECT_EQ(teil<QCheckBox>(*d, "CheckBox1").isVisible(), fall.nummer != Belegart::MasterFormularNr);
+        teil<QCheckBox>(*d, "CheckBox1").setChecked(fall.vorabStempler);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Formular Ausfuhranmeldung"), ui::ModalResult::Ok);
         dialoge.answerPrinterSetup(std::nullopt);
@@ -289,13 +301,13 @@ TEST(Vorabliste, ReadsBoxNumbersAndTheBox44LinesAndSkipsTheRest)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("0\r\n55\r\n56\r\n44_3\r\n70\r\nabc\r\n-1\r\n");
     datei.close();
-    const auto tore = TfrmEinheit_d::vorabLesen(datei.fileName());
+    const auto tore = EinheitDruck::vorabLesen(datei.fileName());
     QList<int> gesetzt;
-    for (int i = 0; i < TfrmEinheit_d::VorabTore; ++i)
+    for (int i = 0; i < EinheitDruck::VorabTore; ++i)
         if (tore[size_t(i)])
             gesetzt << i;
     EXPECT_EQ(gesetzt, (QList<int>{0, 55, 56, 58}));
-    EXPECT_THROW(TfrmEinheit_d::vorabLesen(ordner.file(QStringLiteral("fehlt"))), std::exception);
+    EXPECT_THROW(EinheitDruck::vorabLesen(ordner.file(QStringLiteral("fehlt"))), std::exception);
 }
 
 // Each page kind prints its own number of copies; none prints nothing.
@@ -350,11 +362,11 @@ TEST_P(EinheitDruckTest, BlankPaperJobsAndPages)
         seitenart(erste, fall.kopien);
         IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), fall.satz);
         auto d = dialog(50);
-        d->RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
+        d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
         d->auswahlAnwenden();
-        EXPECT_TRUE(d->Edit1->isVisible());
-        EXPECT_TRUE(d->Button1->isEnabled());
-        d->Edit1->setText(QStringLiteral("AE-99"));
+        EXPECT_TRUE(teil<QLineEdit>(*d, "Edit1").isVisible());
+        EXPECT_TRUE(teil<QPushButton>(*d, "Button1").isEnabled());
+        teil<QLineEdit>(*d, "Edit1").setText(QStringLiteral("AE-99"));
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Dupplex-Funktion"), fall.duplex ? ui::ModalResult::Yes : ui::ModalResult::No);
         if (fall.kopien > 0)
@@ -386,7 +398,7 @@ TEST_P(EinheitDruckTest, MasterRecordPrintsTheAskedNumberOfSets)
     erklaerung(Belegart::MasterFormularNr, 1);
     IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3);
     auto d = dialog(Belegart::MasterFormularNr);
-    d->RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
+    d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
     d->auswahlAnwenden();
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Dupplex-Funktion"), ui::ModalResult::No);
@@ -408,13 +420,13 @@ TEST_P(EinheitDruckTest, BackPagesTakeTheirOwnPageKindsOffsets)
     for (int anzahl : {2, 0}) {
         aufnahme.clear();
         auto d = dialog(60);
-        d->RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
+        d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
         d->auswahlAnwenden();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Dennoch fortsetzen?"), ui::ModalResult::Yes);
         dialoge.answerInput(QStringLiteral("Bitte geben Sie die Anzahl ein!"), QString::number(anzahl));
         dialoge.answerPrinterSetup(std::nullopt);
-        d->Button1->click();
+        teil<QPushButton>(*d, "Button1").click();
         ASSERT_EQ(aufnahme.jobs().size(), anzahl > 0 ? 1 : 0);
         if (anzahl == 0)
             continue;
@@ -439,7 +451,7 @@ TEST_P(EinheitDruckTest, BlankPaperPdfPutsTheTextsWhereTheFormSays)
         print::PdfBackend ausgabe(datei);
         pdf = &ausgabe;
         auto d = dialog(70);
-        d->RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
+        d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
         d->auswahlAnwenden();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Dupplex-Funktion"), ui::ModalResult::Yes);
@@ -488,7 +500,7 @@ TEST_P(EinheitDruckTest, TheRegistersPrintOpensTheDialogOnItsDeclaration)
     ModalForms formulare;
     QString titel;
     QString nummer;
-    formulare.whenShown<TfrmEinheit_d>([&](TfrmEinheit_d &druck) {
+    formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
         titel = druck.windowTitle();
         nummer = druck.lblBelegNr->text();
         druck.BtnAbbruch->click();
@@ -572,7 +584,7 @@ TEST_P(EinheitDruckTest, TheProgressBarRunsUpInStepsOnEverySheet)
         int medium;
         int blaetter;   // sheets printed: 2 on the form set, 2 x 3 copies on blank paper
     };
-    for (const Fall &fall : {Fall{TfrmEinheit_d::Formular, 2}, Fall{TfrmEinheit_d::WeissesPapier, 6}}) {
+    for (const Fall &fall : {Fall{EinheitMedium::Formular, 2}, Fall{EinheitMedium::WeissesPapier, 6}}) {
         SCOPED_TRACE(fall.medium);
         auto d = dialog(92);
         d->RadioGroup2->setItemIndex(fall.medium);
@@ -584,7 +596,7 @@ TEST_P(EinheitDruckTest, TheProgressBarRunsUpInStepsOnEverySheet)
             sichtbar = sichtbar && d->ProgressBar1->isVisible();
         });
         ScriptedDialogs dialoge;
-        if (fall.medium == TfrmEinheit_d::Formular) {
+        if (fall.medium == EinheitMedium::Formular) {
             dialoge.answerMessage(QStringLiteral("Bitte Formular Ausfuhranmeldung"), ui::ModalResult::Ok);
             dialoge.answerPrinterSetup(std::nullopt);
         } else {
@@ -675,10 +687,10 @@ TEST_P(EinheitDruckTest, TheTestPrintDrawsOneSetWithoutBackPages)
     erklaerung(96, 4);
     IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 4);
     auto d = dialog(96);
-    d->Edit1->setText(QStringLiteral("geändert"));
+    teil<QLineEdit>(*d, "Edit1").setText(QStringLiteral("geändert"));
     ScriptedDialogs dialoge;
     dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    d->TestdruckaufweiemPapier1->trigger();
+    teil<QAction>(*d, "TestdruckaufweiemPapier1").trigger();
     ASSERT_EQ(aufnahme.jobs().size(), 4);
     EXPECT_EQ(aufnahme.pageCount(), 4);
     for (int j = 0; j < 4; ++j) {
@@ -694,13 +706,13 @@ TEST_P(EinheitDruckTest, TheTestPrintDrawsOneSetWithoutBackPages)
     EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Aussteller"), 1170, 1980, 0, vierte));
     EXPECT_FALSE(aufnahme.findText(QStringLiteral("I. Verwendung des Vordrucks")).has_value());
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->RadioGroup2->itemIndex(), TfrmEinheit_d::Formular);
+    EXPECT_EQ(d->RadioGroup2->itemIndex(), EinheitMedium::Formular);
     EXPECT_EQ(gespeichert(96, QStringLiteral("AENR")), "AE-1");
 
     // Cancelling the set-up prints nothing.
     aufnahme.clear();
     dialoge.answerPrinterSetup(std::nullopt);
-    d->TestdruckaufweiemPapier1->trigger();
+    teil<QAction>(*d, "TestdruckaufweiemPapier1").trigger();
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
@@ -711,17 +723,17 @@ TEST_P(EinheitDruckTest, ThePreStamperTickClearsTheNumberOnlyOnBlankPaper)
 {
     erklaerung(97, 4);
     auto d = dialog(97);
-    EXPECT_EQ(d->Edit1->text(), "AE-1");
-    d->Edit1->setText(QStringLiteral("getippt"));
-    d->CheckBox1->click();
-    EXPECT_EQ(d->Edit1->text(), "getippt");
-    d->CheckBox1->click();
-    d->RadioGroup2->setItemIndex(TfrmEinheit_d::WeissesPapier);
+    EXPECT_EQ(teil<QLineEdit>(*d, "Edit1").text(), "AE-1");
+    teil<QLineEdit>(*d, "Edit1").setText(QStringLiteral("getippt"));
+    teil<QCheckBox>(*d, "CheckBox1").click();
+    EXPECT_EQ(teil<QLineEdit>(*d, "Edit1").text(), "getippt");
+    teil<QCheckBox>(*d, "CheckBox1").click();
+    d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
     d->auswahlAnwenden();
-    EXPECT_EQ(d->Edit1->text(), "getippt");
-    d->CheckBox1->click();
-    EXPECT_TRUE(d->Edit1->isVisible());
-    EXPECT_TRUE(d->Edit1->text().isEmpty());
+    EXPECT_EQ(teil<QLineEdit>(*d, "Edit1").text(), "getippt");
+    teil<QCheckBox>(*d, "CheckBox1").click();
+    EXPECT_TRUE(teil<QLineEdit>(*d, "Edit1").isVisible());
+    EXPECT_TRUE(teil<QLineEdit>(*d, "Edit1").text().isEmpty());
 }
 
 AUSFUHR_TESTS(EinheitDruckTest);

@@ -13,7 +13,7 @@
 #include "sad_export/Ausfuhranmeldung.h"
 #include "common/Positionsformular.h"
 #include "common/Belegformular.h"
-#include "sad_export/TfrmEinheit_d.h"
+#include "common/TfrmBelegdruck.h"
 #include "common/Pruefdialog.h"
 #include "sad_export/TfrmRegieAE.h"
 
@@ -368,7 +368,7 @@ TEST_P(EinheitTest, PrintRunsOnlyAfterPostAndCheck)
     QString gespeichertBeimDruck;
     // The print dialog of the declaration, closed as soon as it shows.
     auto druckErwarten = [&](ModalForms &formulare) {
-        formulare.whenShown<TfrmEinheit_d>([&](TfrmEinheit_d &druck) {
+        formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
             gedruckt << druck.lblBelegNr->text().toInt();
             gespeichertBeimDruck =
                 speicherText(*daten, QStringLiteral("SELECT \"f7\" FROM \"EINHEIT\" WHERE \"belegnr\" = 5"));
@@ -394,7 +394,7 @@ TEST_P(EinheitTest, PrintRunsOnlyAfterPostAndCheck)
     {
         ModalForms formulare;
         formulare.whenShown<Pruefdialog>([](Pruefdialog &dialog) { dialog.Korrigieren->click(); });
-        formulare.failIfShown<TfrmEinheit_d>();
+        formulare.failIfShown<TfrmBelegdruck>();
         form.Drucken1->trigger();
     }
     EXPECT_EQ(gedruckt.size(), 1);
@@ -411,7 +411,7 @@ TEST_P(EinheitTest, PrintRunsOnlyAfterPostAndCheck)
     db::Subscription stoerung = regie.kopf().beforePost.add([](db::Table &) { throw db::Abort(); });
     {
         ModalForms formulare;
-        formulare.failIfShown<TfrmEinheit_d>();
+        formulare.failIfShown<TfrmBelegdruck>();
         form.Drucken1->trigger();
     }
     EXPECT_EQ(gedruckt.size(), 2);

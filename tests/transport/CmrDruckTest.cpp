@@ -1,11 +1,15 @@
 #include "Cmrdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/ModalForms.h"
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/RadioGroup.h"
 #include "platform/print/PdfBackend.h"
-#include "transport/TfrmCmr_d.h"
+#include "common/TfrmBelegdruck.h"
+#include "transport/Cmr.h"
+#include "transport/CmrDruck.h"
+#include "transport/TfrmRegieCMR.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -24,9 +28,9 @@ protected:
         seitenart(QStringLiteral("CMR"), 2);
     }
 
-    std::unique_ptr<TfrmCmr_d> dialog(int nummer, int medium)
+    std::unique_ptr<TfrmBelegdruck> dialog(int nummer, int medium)
     {
-        auto d = std::make_unique<TfrmCmr_d>(daten->datenbank);
+        auto d = std::make_unique<TfrmBelegdruck>(CmrFrachtbrief(), daten->datenbank);
         EXPECT_TRUE(d->belegSuchen(nummer));
         d->RadioGroup2->setItemIndex(medium);
         d->show();
@@ -58,7 +62,7 @@ TEST_P(CmrDruckTest, SheetsAndJobsFollowTheLinesAndCopies)
         daten->setzen(QStringLiteral("DELETE FROM \"CMR\""));
         daten->setzen(QStringLiteral("DELETE FROM \"Cmrfolg\""));
         daten->frachtbrief(7, QStringLiteral("Empfänger"), fall.zeilen);
-        auto d = dialog(7, TfrmCmr_d::Formular);
+        auto d = dialog(7, CmrMedium::Formular);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Formular Cmr in den Drucker einlegen !"), ui::ModalResult::Ok);
         if (fall.zeilen == 0)
@@ -95,7 +99,7 @@ TEST_P(CmrDruckTest, ProgressRunsInItsStepsOnEverySheet)
 {
     seitenart(QStringLiteral("CMR"), 1);
     daten->frachtbrief(7, QStringLiteral("Empfänger"), 12);
-    auto d = dialog(7, TfrmCmr_d::WeissesPapier);
+    auto d = dialog(7, CmrMedium::WeissesPapier);
     QList<int> staende;
     QObject::connect(d->ProgressBar1, &QProgressBar::valueChanged, [&](int wert) {
         if (wert > 0)
@@ -112,11 +116,26 @@ TEST_P(CmrDruckTest, NoCopiesPrintNothingAndSayNothing)
 {
     seitenart(QStringLiteral("CMR"), 0);
     daten->frachtbrief(7, QStringLiteral("Empfänger"), 3);
-    auto d = dialog(7, TfrmCmr_d::Formular);
+    auto d = dialog(7, CmrMedium::Formular);
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Bitte Formular Cmr"), ui::ModalResult::Ok);
     d->BtnOK->click();
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
+// Without the row "CMR" in the user's print settings there is nothing to
+// print on: no question, no job, and no row made for it.
+TEST_P(CmrDruckTest, WithoutItsPrintSettingsRowNothingIsPrinted)
+{
+    daten->frachtbrief(7, QStringLiteral("Empfänger"), 3);
+    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
+    auto d = dialog(7, CmrMedium::Formular);
+    ScriptedDialogs dialoge;
+    d->BtnOK->click();
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 0);
 }
 
 // Blank paper: the form under the data, "Nr.:" and the CMR number; read back
@@ -130,7 +149,7 @@ TEST_P(CmrDruckTest, BlankPaperDrawsTheFormAndTheNumber)
     {
         print::PdfBackend ausgabe(datei);
         pdf = &ausgabe;
-        auto d = dialog(7, TfrmCmr_d::WeissesPapier);
+        auto d = dialog(7, CmrMedium::WeissesPapier);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Bitte Weißes Papier in den Drucker einlegen !"), ui::ModalResult::Ok);
         d->BtnOK->click();
@@ -157,6 +176,35 @@ TEST_P(CmrDruckTest, BlankPaperDrawsTheFormAndTheNumber)
     const PdfWord *nummer = woerter.find(QStringLiteral("123456"));
     ASSERT_NE(nummer, nullptr);
     EXPECT_GT(nummer->xMin, 1610);
+}
+
+// The register's "&Drucken" opens the print dialog the declaration
+// describes on the current note, captioned with its number.
+TEST_P(CmrDruckTest, TheRegistersPrintOpensTheDeclaredDialog)
+{
+    daten->frachtbrief(7, QStringLiteral("Empfänger"), 2);
+    TfrmRegieCMR regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({7}));
+    ModalForms formulare;
+    QString titel;
+    QString name;
+    QStringList medien;
+    int medium = -1;
+    formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
+        titel = druck.windowTitle();
+        name = druck.objectName();
+        medien = druck.RadioGroup2->items();
+        medium = druck.RadioGroup2->itemIndex();
+        EXPECT_EQ(druck.lblBelegNr->text(), "7");
+        EXPECT_FALSE(druck.RadioGroup1->isVisible()) << "the CMR offers no choice of sheets";
+        druck.BtnAbbruch->click();
+    });
+    regie.Drucken();
+    EXPECT_EQ(titel, "Druck Cmr - Belegnummer: 7");
+    EXPECT_EQ(name, "frmCmr_d");
+    EXPECT_EQ(medien, QStringList({QStringLiteral("Weißem Papier"), QStringLiteral("Formular")}));
+    EXPECT_EQ(medium, CmrMedium::Formular);
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
 SPEICHER_TESTS(CmrDruckTest);

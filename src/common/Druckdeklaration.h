@@ -1,0 +1,144 @@
+#pragma once
+
+#include "common/Druckpositionen.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Linierung;
+
+// What a family declares about its print run, read by the print dialog
+// (TfrmBelegdruck): how the lines are spread over sheets, what each kind of
+// sheet carries, the choices and ticks of the dialog, the prompts and the
+// running totals. Positions are constants in 0.1 mm from the sheet's
+// top-left, as on the paper form.
+
+// Lines per sheet: `ersteSeite` on the first sheet, `folgeSeite` on each
+// further one (1 and 3 on the single administrative document, 11 and 11 on
+// the CMR). A document without lines still has its first sheet.
+struct Blattaufteilung
+{
+    int ersteSeite = 1;
+    int folgeSeite = 3;
+
+    int blaetter(int positionen) const;
+    // The first line (from 1) of the sheet.
+    int erstePosition(int blatt) const;
+    // How many of the document's lines the sheet carries.
+    int positionenAuf(int blatt, int positionen) const;
+};
+
+// The distance from one line's block to the next on a sheet, in 0.1 mm.
+struct Postenabstand
+{
+    int abstand = 0;
+    // A field of the parameter record (S_PARAME) holding the distance, read
+    // anew for every line; empty, or a value below 1, takes `abstand`.
+    QString parameterfeld;
+};
+
+// The job title of a sheet: "Razazu / Versand: " and the name, unless the
+// form titles its jobs without that prefix; the document's number after it
+// where the form says so.
+struct Auftragstitel
+{
+    QString name;
+    bool praefix = true;
+    bool belegNr = false;
+
+    QString text(qint64 nummer) const;
+};
+
+// One kind of sheet of a print (the first sheet, the continuation sheets).
+struct Blattart
+{
+    QString seitenart;               // the row of the print settings; empty: the family's first
+    Auftragstitel auftrag;
+    // The whole page moved on top of the page kind's offsets: x to the
+    // right, y down (a form printed 23 mm higher: {0, -230}).
+    QPoint verschiebung;
+    // Drawn first on blank paper; none: the medium draws no form.
+    std::function<const Linierung &()> formular;
+    // Written before the lines, with the line cursor on the sheet's first line.
+    QList<Druckposition> kopf;
+    // One line's block, each the distance lower than the one before.
+    QList<Druckposition> posten;
+    // Written after the lines.
+    QList<Druckposition> fuss;
+    // The progress bar after the job began, the form, the head, the lines
+    // and the foot.
+    QList<int> fortschritt{20, 40, 60, 80, 100};
+};
+
+// How the copies of each sheet's page kind follow one another.
+enum class Kopienfolge {
+    JeBeleg,   // the sheets again for each copy of the first sheet's page kind: 1, 2, 1, 2
+    JeBlatt,   // each sheet's copies (of its own page kind) before the next sheet: 1, 1, 2, 2
+};
+
+// The choice of sheets ("Alles", "Druck von Seite bis Seite :", "Seite :").
+enum class Blattwahl {
+    Keine,        // the dialog offers none: every sheet
+    Verweigern,   // a range that cannot be printed is refused with a message
+    VonEinmal,    // a first sheet past the last prints the first sheet once
+};
+
+// A question before printing ("Bitte Formular ... einlegen !"), information
+// with OK and Cancel.
+struct Aufforderung
+{
+    enum class Blaetter { Alle, Erstes, Folgende };
+    enum class Wann {
+        EinmalJeLauf,   // before the first sheet of the run it applies to
+        JedesBlatt,     // before every sheet it applies to (all its copies)
+    };
+    QString text;
+    int medium = -1;               // only on this medium of "Ausdruck auf"; -1: any
+    Blaetter blaetter = Blaetter::Alle;
+    Wann wann = Wann::EinmalJeLauf;
+    // After OK the printer set-up; the printer chosen there prints the rest
+    // of the run.
+    bool druckerWahl = false;
+    // Cancel ends the run and closes the dialog; false: the dialog stays open.
+    bool abbruchSchliesst = true;
+};
+
+// A choice of the dialog (a radio group): a layout, the orientation. The
+// index chosen is the value of its name for the positions ("0", "1", ...).
+struct Druckwahl
+{
+    QString name;                  // the radio group's component name
+    QString titel;
+    QStringList eintraege;
+    // Where the choice is kept in Razazu.ini, written at each click; "-1"
+    // (the default) shows no choice. Empty: not kept, the first item chosen.
+    QString iniSchluessel;
+    // What no choice counts as when printing: an item, or, with a message,
+    // a refusal: "OK" shows it and the dialog stays open.
+    int ohneWahl = 0;
+    QString ohneWahlMeldung;
+};
+
+// A tick of the dialog, kept in Razazu.ini ("1" or "0") and the value of its
+// name for the positions.
+struct Druckhaekchen
+{
+    QString name;                  // the check box's component name
+    QString titel;
+    QString iniSchluessel;
+    bool vorgabe = false;
+};
+
+// A total run from sheet to sheet: after each line its field is added (read
+// as a number, thousands dots aside; empty counts 0). On a sheet the value
+// `uebertrag` is the total of the lines on the sheets before it, `summe`
+// that total with the sheet's lines; every copy of a sheet shows the same.
+struct Laufsumme
+{
+    QString feld;
+    QString uebertrag;
+    QString summe;
+};

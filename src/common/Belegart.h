@@ -80,6 +80,9 @@ struct Belegart
         // opens the print-settings editor on its page kinds rather than the
         // printer set-up.
         bool ohneDruckerEditor = false;
+        // Every page kind prints on the first one's printer; with none chosen
+        // for it, the printer set-up's choice is stored for all of them.
+        bool einDrucker = false;
 
         // The print dialog: its component name and designed caption (the
         // register sets `Regie::druckTitel` and the number in its place).

@@ -71,6 +71,9 @@ struct Blattart
     // The progress bar after the job began, the form, the head, the lines
     // and the foot.
     QList<int> fortschritt{20, 40, 60, 80, 100};
+    // The tick of the dialog (Druckhaekchen::name) without which the sheet
+    // is left out, prompts and all; empty: always printed.
+    QString haekchen;
 };
 
 // How the copies of each sheet's page kind follow one another.
@@ -104,6 +107,9 @@ struct Aufforderung
     bool druckerWahl = false;
     // Cancel ends the run and closes the dialog; false: the dialog stays open.
     bool abbruchSchliesst = true;
+    // Cancel instead leaves out the sheets it was asked for, and the run goes
+    // on with the others (a front and a back offered one by one).
+    bool abbruchLaesstAus = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The

@@ -7,6 +7,7 @@
 #include "platform/print/Canvas.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <utility>
@@ -33,13 +34,21 @@ bool Drucklauf::ausfuehren()
             return false;
         }
     }
-    const std::optional<Blattbereich> blaetter = bereich();
-    if (!blaetter)
+    const std::optional<Blattbereich> bereichGewaehlt = bereich();
+    if (!bereichGewaehlt)
         return false;
-    // Without its row in the print settings there is nothing to print on.
-    if (!dialog_.einstellungen().hatZeile(seitenart(blaetter->von)))
+    // A sheet without its row in the print settings (nothing to print on),
+    // or whose tick is off, is left out, prompts and all.
+    QList<int> blaetter;
+    for (int blatt = bereichGewaehlt->von; blatt <= bereichGewaehlt->bis; ++blatt) {
+        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt))
+            blaetter << blatt;
+    }
+    if (blaetter.isEmpty())
         return true;
-    if (!fragen(blaetter->von))
+    if (druck_.einDrucker)
+        dialog_.auftraege().setLaufDrucker(dialog_.auftraege().drucker(druck_.seitenarten.value(0).name));
+    if (!gefragt(blaetter.first()))
         return schliessen_;
     if (!druck_.ohnePositionen.isEmpty() && dialog_.anzahlPositionen() == 0) {
         ui::showInformation(druck_.ohnePositionen);
@@ -47,23 +56,25 @@ bool Drucklauf::ausfuehren()
     }
 
     // The first sheet's prompts are asked already.
-    bool gefragt = true;
-    const auto vorBlatt = [this, &gefragt](int blatt) { return std::exchange(gefragt, false) || fragen(blatt); };
+    bool erstesGefragt = true;
+    const auto vorBlatt = [this, &erstesGefragt](int blatt) {
+        return std::exchange(erstesGefragt, false) || gefragt(blatt);
+    };
     const auto drucken = [this](int blatt, int kopie) {
-        if (dialog_.haken().vorBlatt(dialog_, blatt))
+        if (!ausgelassen_.contains(blatt) && dialog_.haken().vorBlatt(dialog_, blatt))
             blattDrucken(blatt, kopie);
     };
     if (druck_.kopienfolge == Kopienfolge::JeBeleg) {
-        const int anzahl = kopien(blaetter->von);
+        const int anzahl = kopien(blaetter.first());
         for (int kopie = 1; kopie <= anzahl; ++kopie) {
-            for (int blatt = blaetter->von; blatt <= blaetter->bis; ++blatt) {
+            for (int blatt : std::as_const(blaetter)) {
                 if (!vorBlatt(blatt))
                     return schliessen_;
                 drucken(blatt, kopie);
             }
         }
     } else {
-        for (int blatt = blaetter->von; blatt <= blaetter->bis; ++blatt) {
+        for (int blatt : std::as_const(blaetter)) {
             if (!vorBlatt(blatt))
                 return schliessen_;
             for (int kopie = 1, anzahl = kopien(blatt); kopie <= anzahl; ++kopie)
@@ -72,6 +83,31 @@ bool Drucklauf::ausfuehren()
     }
     dialog_.auftraege().auftragBeenden();
     return true;
+}
+
+bool Drucklauf::angekreuzt(int blatt) const
+{
+    const QString name = dialog_.blattart(blatt).haekchen;
+    if (name.isEmpty())
+        return true;
+    const QCheckBox *box = dialog_.haekchen(name);
+    return box && box->isChecked();
+}
+
+bool Drucklauf::gefragt(int blatt)
+{
+    if (ausgelassen_.contains(blatt))
+        return true;
+    switch (fragen(blatt)) {
+    case Antwort::Weiter:
+        return true;
+    case Antwort::Auslassen:
+        ausgelassen_.insert(blatt);
+        return true;
+    case Antwort::Ende:
+        break;
+    }
+    return false;
 }
 
 std::optional<Blattbereich> Drucklauf::bereich()
@@ -92,7 +128,7 @@ std::optional<Blattbereich> Drucklauf::bereich()
     return blaetter;
 }
 
-bool Drucklauf::fragen(int blatt)
+Drucklauf::Antwort Drucklauf::fragen(int blatt)
 {
     using Blaetter = Aufforderung::Blaetter;
     for (int i = 0; i < druck_.aufforderungen.size(); ++i) {
@@ -105,13 +141,15 @@ bool Drucklauf::fragen(int blatt)
             continue;
         gefragt_[i] = true;
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+            if (frage.abbruchLaesstAus)
+                return Antwort::Auslassen;
             schliessen_ = frage.abbruchSchliesst;
-            return false;
+            return Antwort::Ende;
         }
         if (frage.druckerWahl)
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
     }
-    return true;
+    return Antwort::Weiter;
 }
 
 void Drucklauf::blattDrucken(int blatt, int kopie)

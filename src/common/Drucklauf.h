@@ -4,6 +4,7 @@
 #include "common/Belegdruck.h"
 
 #include <QList>
+#include <QSet>
 #include <optional>
 
 class TfrmBelegdruck;
@@ -23,9 +24,14 @@ public:
     bool ausfuehren();
 
 private:
+    enum class Antwort { Weiter, Auslassen, Ende };
+
     std::optional<Blattbereich> bereich();
-    // Asks the prompts due before the sheet; false ends the run.
-    bool fragen(int blatt);
+    // Asks the prompts due before the sheet.
+    Antwort fragen(int blatt);
+    // The prompts of a sheet not left out already; false ends the run.
+    bool gefragt(int blatt);
+    bool angekreuzt(int blatt) const;
     void blattDrucken(int blatt, int kopie);
     QString seitenart(int blatt) const;
     int kopien(int blatt);
@@ -33,5 +39,7 @@ private:
     TfrmBelegdruck &dialog_;
     const Belegart::Druck &druck_;
     QList<bool> gefragt_;
+    // Sheets whose prompt was cancelled where that leaves them out.
+    QSet<int> ausgelassen_;
     bool schliessen_ = true;
 };

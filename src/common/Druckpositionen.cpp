@@ -174,6 +174,21 @@ void positionsUmbrechen(print::Canvas &canvas, QPoint links, int rechts, int unt
     }
 }
 
+// A memo's lines as stored (CR LF or LF); a line break at the very end
+// starts no line of its own.
+void positionsZeilenDrucken(print::Canvas &canvas, QPoint an, int schritt, QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    int y = an.y();
+    for (const QString &zeile : text.split(u'\n')) {
+        if (!zeile.isEmpty())
+            canvas.textOut(an.x(), y, zeile);
+        y += schritt;
+    }
+}
+
 // Answers the end point: behind the text on its line, below the last line
 // of markup.
 QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, const QString &text)
@@ -264,6 +279,8 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
         positionsSchriftSetzen(canvas, position, kontext);
         if (position.eintrag == Eintrag::Umbruch)
             positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
+        else if (position.eintrag == Eintrag::Zeilen)
+            positionsZeilenDrucken(canvas, an, position.schritt, text);
         else
             ende = positionsTextZeichnen(canvas, position, an, text);
     }

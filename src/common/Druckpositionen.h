@@ -34,6 +34,8 @@ enum class Eintrag {
     Auszeichnung,   // the value as markup (Markup.h) from (x, y), lines 5 apart
     Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines
                     // that do not fit above y2 are left out
+    Zeilen,         // each line of the value (a memo) one under the other from (x, y),
+                    // `schritt` apart, as many as it has
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
     Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
 };
@@ -98,7 +100,7 @@ struct Druckposition
     int y = 0;
     double hoehe = 0;           // character height in mm; 0: the context's
     Ausrichtung ausrichtung = Ausrichtung::Links;
-    int schritt = 0;            // Gesperrt: the pitch in 0.1 mm
+    int schritt = 0;            // Gesperrt: the pitch in 0.1 mm; Zeilen: the line pitch
     Format format = Format::Text;
     int von = 0;                // Zeichen
     int anzahl = 0;

@@ -33,6 +33,22 @@ std::unique_ptr<Druckhaken> belegdruckHaken(const Belegart::Druck &druck)
     return std::make_unique<Druckhaken>();
 }
 
+// What the names of the family's page kinds all begin with: the print
+// settings editor shows those page kinds.
+QString belegdruckPraefix(const QList<Seitenart> &seitenarten)
+{
+    if (seitenarten.isEmpty())
+        return {};
+    QString praefix = seitenarten.first().name;
+    for (const Seitenart &seitenart : seitenarten) {
+        int gleich = 0;
+        while (gleich < praefix.size() && gleich < seitenart.name.size() && praefix[gleich] == seitenart.name[gleich])
+            ++gleich;
+        praefix.truncate(gleich);
+    }
+    return praefix;
+}
+
 QLineEdit *belegdruckZeile(const char *name, QWidget *parent)
 {
     auto *edit = new QLineEdit(QStringLiteral("1"), parent);
@@ -52,7 +68,7 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     , art_(art)
     , einstellungen_(art.druck)
     , haken_(belegdruckHaken(art.druck))
-    , praefix_(art.druck.seitenarten.isEmpty() ? QString() : art.druck.seitenarten.first().name)
+    , praefix_(belegdruckPraefix(art.druck.seitenarten))
 {
     setObjectName(art.druck.dialogName);
     setWindowTitle(art.druck.dialogTitel);
@@ -71,6 +87,8 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     // The family may have put its page kinds' rows in order first.
     if (art.druck.ohneDruckerEditor)
         einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
+    else if (art.druck.einDrucker)
+        einstellungen_.oeffnen([this] { einstellungen_.druckerFuerAlleEinrichten(); });
     else
         einstellungen_.oeffnen();
     druckerAnzeigen();
@@ -223,6 +241,13 @@ bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
         positionen_ = zeilen_->recordCount();
     }
     return true;
+}
+
+int TfrmBelegdruck::blaetter() const
+{
+    if (!art_.hatPositionen() && art_.druck.blattarten.size() > 1)
+        return int(art_.druck.blattarten.size());
+    return art_.druck.aufteilung.blaetter(positionen_);
 }
 
 void TfrmBelegdruck::druckerAnzeigen()

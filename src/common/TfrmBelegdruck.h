@@ -67,7 +67,9 @@ public:
     qint64 belegNr() const { return belegNr_; }
     bool istMaster() const { return belegNr_ == Belegart::MasterFormularNr; }
     int anzahlPositionen() const { return positionen_; }
-    int blaetter() const { return art_.druck.aufteilung.blaetter(positionen_); }
+    // A family without lines prints each of its sheet kinds once (a front
+    // and a back); the others as their lines spread over the sheets.
+    int blaetter() const;
     db::Table &kopf() { return *kopf_; }
     // The line table, limited to the document's lines; null without lines.
     db::Table *positionen() { return zeilen_.get(); }

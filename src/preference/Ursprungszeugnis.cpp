@@ -1,5 +1,6 @@
 #include "preference/Ursprungszeugnis.h"
 
+#include "preference/UrsprungDruck.h"
 #include "preference/UrsprungHaken.h"
 
 const Belegart &Ursprungszeugnis()
@@ -10,10 +11,7 @@ const Belegart &Ursprungszeugnis()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_5"),
                       .plausi = QStringLiteral("Plausi_5"),
                       .festeFelder = QStringLiteral("Memo_5")},
-        // The rows are the user's own; a missing one skips its page.
-        .druck = {.seitenarten = {Seitenart{QStringLiteral("URSPRUNGSZEUGNIS")},
-                                  Seitenart{QStringLiteral("URSPRUNG RÜCKSEITE")}},
-                  .zeilenAnlegen = false},
+        .druck = UrsprungDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Ursprungszeugnis"),
             .navigationsHinweise = {QStringLiteral("Erstes Ursprungszeugnis"),

@@ -1,5 +1,6 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
+#include "common/Einheitspapier.h"
 #include "common/TfrmVorabstempler.h"
 #include "sad_export/EinheitHaken.h"
 #include "platform/sys/Files.h"
@@ -10,7 +11,8 @@ const Belegart &Ausfuhranmeldung()
     static const Belegart art{
         .tabellen = {.kopf = QStringLiteral("EINHEIT"),
                      .positionen = QStringLiteral("EINFOLG"),
-                     .positionsanzahl = QStringLiteral("AnzPos")},
+                     .positionsanzahl = QStringLiteral("AnzPos"),
+                     .vordruckzaehler = true},
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_1_1"),
                       .plausi = QStringLiteral("Plausi_1_1"),
                       .festeFelder = QStringLiteral("Memo_1")},
@@ -55,11 +57,25 @@ const Belegart &Ausfuhranmeldung()
                 {QStringLiteral("sbPosLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuelle Position löschen")},
                 {QStringLiteral("sbPosBearbeiten"), QStringLiteral("..."), QStringLiteral("aktuelle Position bearbeiten")},
             },
+            // Box 17a: a typed prefix of a country code becomes the code.
+            .tippuebernahmen = {{.steuerelement = QStringLiteral("DBEdit11"),
+                                 .tabelle = QStringLiteral("Land"),
+                                 .schluessel = QStringLiteral("LKZ"),
+                                 .zuordnungen = {{QStringLiteral("DBEdit11"), {QStringLiteral("Lkz")}}}}},
+            // Box 14: the kind of representation before line 1, the role after line 2.
+            .textmenues = {vertretungsmenue(QStringLiteral("DBEdit34")),
+                           {.knopf = QStringLiteral("SpeedButton14_2"),
+                            .menue = QStringLiteral("PopupMenu14_2"),
+                            .steuerelement = QStringLiteral("DBEdit38"),
+                            .eintraege = {{QStringLiteral("Ausführer -00400"), QStringLiteral("Ausführer - 00400")},
+                                          {QStringLiteral("Versender -00300"), QStringLiteral("Versender - 00300")}},
+                            .voran = false}},
         },
         .position = {.name = QStringLiteral("frmEinAnl"),
                      .titel = QStringLiteral("Packstücke und Warenbezeichnung"),
                      .felder = PositionFelder(),
-                     .auswahlen = PositionAuswahlen()},
+                     .auswahlen = PositionAuswahlen(),
+                     .ohneErstePosition = Feld44Kasten()},
         .pruefdialog = {.name = QStringLiteral("frmPlausi"),
                         .titel = QStringLiteral("Genehmigungsprüfung Einheitspapier")},
         .pruefung = PruefungEinheitspapier(),

@@ -206,7 +206,7 @@ QList<Eingabefeld> EversandFelder()
           .hilfe = u"53 Bestimmungsstelle (und Land)"_s},
         beschriftet(u"lblOrt54"_s, k54, u"Ort und Datum"_s),
         E{.steuerelement = u"DBEdit55"_s, .feld = u"f54_1"_s, .kasten = k54, .platz = {1370, 2560, 2040, 2900},
-          .hilfe = u"54 Ort und Datum"_s, .nebenVorigem = true},
+          .hilfe = u"54 Ort und Datum"_s},
         beschriftet(u"lblUnterschrift54"_s, k54, u"Unterschrift"_s),
         E{.steuerelement = u"DBEdit16"_s, .feld = u"f54_2"_s, .kasten = k54, .hilfe = h54},
         E{.steuerelement = u"DBEdit19"_s, .feld = u"f54_3"_s, .kasten = k54, .hilfe = h54},

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int master = 2000000000;
-
 class RegieT1T2Test : public VersandTest
 {
 protected:
@@ -62,12 +60,12 @@ TEST_P(RegieT1T2Test, TheMasterAndItsFirstItemAreMadeOnceAndClosingAddsNothing)
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: Versandmeldung");
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_FALSE(regie.kopf().hasRange());
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), master);
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
         EXPECT_EQ(regie.kopf().fieldByName(QStringLiteral("datum")).asDate(), QDate::currentDate());
         regie.setModalResult(ui::ModalResult::Cancel);
     }
-    EXPECT_EQ(daten->belege(), QList<int>({master}));
-    EXPECT_EQ(daten->positionen(master), QList<int>({1}));
+    EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
+    EXPECT_EQ(daten->positionen(masterNr), QList<int>({1}));
     EXPECT_EQ(zeilenGesamt(), 1);
 
     // Beside an ordinary declaration the master still shows.
@@ -167,7 +165,7 @@ TEST_P(RegieT1T2Test, CopyCarriesEveryItemAndProbesFromTheStoredProposal)
         nummernAntworten(formulare, {}, {}, &vorgeschlagen);
         regie.Kopieren();
         EXPECT_EQ(vorgeschlagen, "4/0");
-        EXPECT_EQ(daten->belege(), QList<int>({4, master}));
+        EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
         EXPECT_EQ(daten->vorschlag(), 1);
     }
     daten->vorschlagSetzen(7);
@@ -210,16 +208,16 @@ TEST_P(RegieT1T2Test, RangeDeleteIsAllOrNothing)
         nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("5"));
         regie.Loeschen();
         EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(daten->belege(), QList<int>({2, 3, 4, 5, 6, master}));
+        EXPECT_EQ(daten->belege(), QList<int>({2, 3, 4, 5, 6, masterNr}));
         EXPECT_EQ(zeilenGesamt(), 11);
         EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
     }
     ModalForms formulare;
     nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("1999999999"));
     regie.Loeschen();
-    EXPECT_EQ(daten->belege(), QList<int>({2, master}));
+    EXPECT_EQ(daten->belege(), QList<int>({2, masterNr}));
     EXPECT_EQ(daten->positionen(2), QList<int>({1, 2}));
-    EXPECT_EQ(daten->positionen(master), QList<int>({1}));
+    EXPECT_EQ(daten->positionen(masterNr), QList<int>({1}));
 }
 
 // BelegBearbeitenT1T2 opens an existing declaration in its entry form
@@ -245,8 +243,8 @@ TEST_P(RegieT1T2Test, BelegBearbeitenOpensAnExistingNumberOnly)
     ModalForms formulare;
     formulare.failIfShown<Belegformular>();
     BelegBearbeitenT1T2(99);
-    EXPECT_EQ(daten->belege(), QList<int>({4, master}));
-    EXPECT_EQ(daten->positionen(master), QList<int>({1}));
+    EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
+    EXPECT_EQ(daten->positionen(masterNr), QList<int>({1}));
 }
 
 // A follow-up transfer makes its declaration through the unshown register
@@ -280,7 +278,7 @@ TEST_P(RegieT1T2Test, AFollowUpDeclarationIsMadeWhollyOrNotAtAll)
         EXPECT_FALSE(FolgebelegErstellen<TfrmRegieT1_T2>(12, fuellen(true), {.anfang = Folgebeleganfang::Master}));
         EXPECT_TRUE(dialoge.allAnswered());
     }
-    EXPECT_EQ(daten->belege(), QList<int>({master}));
+    EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(zeilenGesamt(), 1);
 
     ModalForms formulare;

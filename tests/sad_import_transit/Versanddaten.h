@@ -11,6 +11,9 @@
 
 #include <QDate>
 
+// The master record.
+inline constexpr int masterNr = 2000000000;
+
 struct Versanddaten : Testspeicher
 {
     explicit Versanddaten(Speicher speicher) : Testspeicher(speicher)

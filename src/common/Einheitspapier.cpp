@@ -13,6 +13,19 @@ void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz)
     formular.aufPapierSetzen(kopf, platz);
 }
 
+QList<Navigatorknopf> positionsknoepfe(const QString &bearbeitenHinweis)
+{
+    return {
+        {QStringLiteral("sbPosErste"), QStringLiteral("|<"), QStringLiteral("Erste Position")},
+        {QStringLiteral("sbPosVorherige"), QStringLiteral("<"), QStringLiteral("Vorherige Position")},
+        {QStringLiteral("sbPosNaechste"), QStringLiteral(">"), QStringLiteral("Nächste Position")},
+        {QStringLiteral("sbPosLetzte"), QStringLiteral(">|"), QStringLiteral("Letzte Position")},
+        {QStringLiteral("sbPosHinzufuegen"), QStringLiteral("+"), QStringLiteral("Position hinzufügen")},
+        {QStringLiteral("sbPosLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuelle Position löschen")},
+        {QStringLiteral("sbPosBearbeiten"), QStringLiteral("..."), bearbeitenHinweis},
+    };
+}
+
 Textmenue vertretungsmenue(const QString &zeile1)
 {
     return {.knopf = QStringLiteral("SpeedButton14_1"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Eingabedeklaration.h"
+#include "common/Navigatorknopf.h"
 
 class Eingabeformular;
 
@@ -20,6 +21,10 @@ inline const QString Feld44Knopf = QStringLiteral("sbFeld44");
 // "EUROPÄISCHE GEMEINSCHAFT" (Arial, 10 points, bold, black) at its place
 // above the boxes.
 void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz);
+
+// The seven buttons under the item grid: first, prior, next, last, add,
+// delete, edit (the edit button's hint as the family words it).
+QList<Navigatorknopf> positionsknoepfe(const QString &bearbeitenHinweis);
 
 // Box 14: "[1] ", "[2] " or "[3] " in front of line 1.
 Textmenue vertretungsmenue(const QString &zeile1);

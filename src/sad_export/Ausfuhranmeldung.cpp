@@ -48,15 +48,7 @@ const Belegart &Ausfuhranmeldung()
                                  Spalte{QStringLiteral("f31_1"), QStringLiteral("Bezeichnung")},
                                  Spalte{QStringLiteral("f31_2"), QStringLiteral("Bezeichnung")},
                                  Spalte{QStringLiteral("f31_3"), QStringLiteral("Bezeichnung")}},
-            .positionsknoepfe = {
-                {QStringLiteral("sbPosErste"), QStringLiteral("|<"), QStringLiteral("Erste Position")},
-                {QStringLiteral("sbPosVorherige"), QStringLiteral("<"), QStringLiteral("Vorherige Position")},
-                {QStringLiteral("sbPosNaechste"), QStringLiteral(">"), QStringLiteral("Nächste Position")},
-                {QStringLiteral("sbPosLetzte"), QStringLiteral(">|"), QStringLiteral("Letzte Position")},
-                {QStringLiteral("sbPosHinzufuegen"), QStringLiteral("+"), QStringLiteral("Position hinzufügen")},
-                {QStringLiteral("sbPosLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuelle Position löschen")},
-                {QStringLiteral("sbPosBearbeiten"), QStringLiteral("..."), QStringLiteral("aktuelle Position bearbeiten")},
-            },
+            .positionsknoepfe = positionsknoepfe(QStringLiteral("aktuelle Position bearbeiten")),
             // Box 17a: a typed prefix of a country code becomes the code.
             .tippuebernahmen = {{.steuerelement = QStringLiteral("DBEdit11"),
                                  .tabelle = QStringLiteral("Land"),

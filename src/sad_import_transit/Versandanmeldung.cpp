@@ -40,15 +40,7 @@ const Belegart &Versandanmeldung()
             .positionsspalten = {Spalte{QStringLiteral("pos"), QStringLiteral("Position"), 8},
                                  Spalte{QStringLiteral("f31_1"), QStringLiteral("Bezeichnung1")},
                                  Spalte{QStringLiteral("f31_2"), QStringLiteral("Bezeichnung2")}},
-            .positionsknoepfe = {
-                {QStringLiteral("sbPosErste"), QStringLiteral("|<"), QStringLiteral("Erste Position")},
-                {QStringLiteral("sbPosVorherige"), QStringLiteral("<"), QStringLiteral("Vorherige Position")},
-                {QStringLiteral("sbPosNaechste"), QStringLiteral(">"), QStringLiteral("Nächste Position")},
-                {QStringLiteral("sbPosLetzte"), QStringLiteral(">|"), QStringLiteral("Letzte Position")},
-                {QStringLiteral("sbPosHinzufuegen"), QStringLiteral("+"), QStringLiteral("Position hinzufügen")},
-                {QStringLiteral("sbPosLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuelle Position löschen")},
-                {QStringLiteral("sbPosBearbeiten"), QStringLiteral("..."), QStringLiteral("Aktuelle Position bearbeiten")},
-            },
+            .positionsknoepfe = positionsknoepfe(QStringLiteral("Aktuelle Position bearbeiten")),
             // Box 17: the typed code, counted with the countries' filter as the
             // last change left it, becomes the code and the country's name.
             .tippuebernahmen = {{.steuerelement = QStringLiteral("DBEdit77"),

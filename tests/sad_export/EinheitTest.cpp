@@ -75,13 +75,7 @@ protected:
 TEST_P(EinheitTest, F9RunsTheLookupAndItsChoiceReachesTheStore)
 {
     daten->erklaerung(5, QStringLiteral("Alt"));
-    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) {
-        return QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller GmbH")},
-                                       {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                       {QStringLiteral("Name3"), QString()},
-                                       {QStringLiteral("Strasse"), QStringLiteral("Hafenstr. 1")},
-                                       {QStringLiteral("Ort"), QStringLiteral("20457 Hamburg")}};
-    });
+    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) { return kundeMueller(); });
     FalscheAuswahl land(QStringLiteral("AuswahlLand"), [](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
         if (anfrage.tag == 22)
             inEingabefeldSchreiben(anfrage.formular, QStringLiteral("DBEdit43"), QStringLiteral("USD"));

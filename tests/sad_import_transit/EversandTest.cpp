@@ -213,13 +213,7 @@ TEST_P(EversandTest, LookupsWriteTheirColumnsIntoTheBoxes)
             return std::nullopt;
         return QHash<QString, QString>{{QStringLiteral("Geart"), QStringLiteral("12")}};
     });
-    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) {
-        return QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller GmbH")},
-                                       {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                       {QStringLiteral("Name3"), QString()},
-                                       {QStringLiteral("Strasse"), QStringLiteral("Hafenstr. 1")},
-                                       {QStringLiteral("Ort"), QStringLiteral("20457 Hamburg")}};
-    });
+    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) { return kundeMueller(); });
     TfrmRegieT1_T2 regie;
     ASSERT_TRUE(regie.kopf().findKey({5}));
     Belegformular form(regie, QStringLiteral("BelegNr. : 5"));

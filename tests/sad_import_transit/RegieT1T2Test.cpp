@@ -1,10 +1,10 @@
 #include "Versanddaten.h"
 #include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/Folgebeleg.h"
-#include "common/NummernDialog.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmSuche.h"
 #include "platform/db/DatabaseError.h"
@@ -15,7 +15,6 @@
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -29,21 +28,6 @@ protected:
             if (status)
                 *status = form.statusBar()->panelText(1);
             form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
-    // The next copy or delete dialog: what it proposes, the numbers typed
-    // (empty: as proposed), then OK.
-    void nummernAntworten(ModalForms &formulare, const QString &von, const QString &bis,
-                          QString *vorgeschlagen = nullptr)
-    {
-        formulare.whenShown<NummernDialog>([=](NummernDialog &dialog) {
-            if (vorgeschlagen)
-                *vorgeschlagen = dialog.Edit1->text() + u'/' + dialog.Edit2->text();
-            if (!von.isEmpty())
-                dialog.Edit1->setText(von);
-            if (!bis.isEmpty())
-                dialog.Edit2->setText(bis);
-            dialog.OKBtn->click();
         });
     }
     int zeilenGesamt() { return daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"AUSFOLG\"")).toInt(); }

@@ -36,7 +36,6 @@ QString mitUebernahme(const QString &hilfe)
     return hilfe + QStringLiteral(" - (hier besteht eine Übernahmemöglichkeit)");
 }
 
-
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
                                  const QList<Auswahlbindung> &auswahlen, Quellen quellen, QWidget *parent)
     : ui::Form(parent), name_(name), felder_(felder), auswahlen_(auswahlen), quellen_(quellen),

@@ -24,6 +24,7 @@
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "transport/TfrmRegieCMR.h"
 
 namespace {
@@ -45,6 +46,7 @@ void FormulareAnmelden()
 {
     anmelden(Formular::Ausfuhranmeldung, RegisterErzeugen<TfrmRegieAE>);
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
+    anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -6,6 +6,7 @@
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "sad_export/Tabellen.h"
+#include "sad_import_transit/Tabellen.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 
@@ -26,6 +27,7 @@ void alleTabellenAnmelden()
     masterdata::tabellenAnmelden();
     orders::tabellenAnmelden();
     sad_export::tabellenAnmelden();
+    sad_import_transit::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();

@@ -154,7 +154,8 @@ private:
             qWarning("Gang %d: %s | %s", tiefe_, qPrintable(pfad), qPrintable(w->windowTitle()));
         warten();
         const QString titel = w->windowTitle();
-        const QString art = QString::fromLatin1(w->metaObject()->className()) + u'|' + titel;
+        // Forms of one class built from different declarations differ by name.
+        const QString art = QString::fromLatin1(w->metaObject()->className()) + u'|' + w->objectName() + u'|' + titel;
         const bool neu = !arten_.contains(art);
         arten_.insert(art);
         if (neu) {
@@ -181,7 +182,7 @@ private:
     static QAbstractButton *knopfMitHinweis(QWidget *w, const QString &hinweis)
     {
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-            if (b->statusTip() == hinweis && b->isVisibleTo(w) && b->isEnabled())
+            if (b->statusTip().compare(hinweis, Qt::CaseInsensitive) == 0 && b->isVisibleTo(w) && b->isEnabled())
                 return b;
         }
         return nullptr;

@@ -1,68 +1,87 @@
-// The export declaration's entry form opening on a declaration with 1 item
-// and on one with 999 items: created on the register's tables (the master's
-// first item read for the pre-fill, the fixed fields applied), shown with
-// its item list, the event loop run until the list has drawn, and closed
-// (the close query and the posts included). The large declaration must open
-// about as fast as the small one: the list reads only the rows it shows.
+// The entry forms of the export and the transit declaration opening on a
+// declaration with 1 item and on one with 999 items: created on the
+// register's tables (the master's first item read for the pre-fill, the
+// fixed fields applied), shown with its item list, the event loop run until
+// the list has drawn, and closed (the close query and the posts included).
+// The large declaration must open about as fast as the small one: the list
+// reads only the rows it shows.
 #include "../QtBenchMain.h"
+#include "common/Belegformular.h"
 #include "common/TSR_dbGrid.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"
-#include "common/Belegformular.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "sad_import_transit/Tabelle_AUSFOLG.h"
+#include "sad_import_transit/Tabelle_AUSFUHR.h"
+#include "sad_import_transit/TfrmRegieT1_T2.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
+// One family's tables in a store of their own: declaration 1 with 1 item,
+// declaration 999 with 999 items, and its register on them.
 struct Store
 {
     QTemporaryDir folder;
     std::unique_ptr<db::Database> database;
-    std::unique_ptr<TfrmRegieAE> regie;
+    std::unique_ptr<TfrmRegie> regie;
 
-    Store()
+    Store(const QString &name, const db::TableDef &kopf, const db::TableDef &positionen, const QString &vorschlag,
+          const std::function<std::unique_ptr<TfrmRegie>(db::Database &)> &registerMachen)
     {
-        database = std::make_unique<db::Database>(QStringLiteral("BenchEingabe"));
+        database = std::make_unique<db::Database>(name);
         database->setPath(folder.path());
         database->open();
-        database->createTable(Tabelle_EINHEIT());
-        database->createTable(Tabelle_EINFOLG());
+        database->createTable(kopf);
+        database->createTable(positionen);
         database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);
-        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_1_1\") VALUES (1, 1)"));
-        // Declaration 1 with 1 item, declaration 999 with 999 items.
+        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"%1\") VALUES (1, 1)").arg(vorschlag));
+        const QString kopfTabelle = database->quote(kopf.name);
+        const QString positionenTabelle = database->quote(positionen.name);
         for (int nummer : {1, 999}) {
-            database->execute(QStringLiteral("INSERT INTO \"EINHEIT\" (\"belegnr\", \"datum\", \"AnzPos\", \"f8_1\") "
-                                             "VALUES (?, ?, ?, 'Kunde')"),
-                              {nummer, QDate(2024, 5, 2), nummer});
+            database->execute(QStringLiteral("INSERT INTO %1 (\"belegnr\", \"datum\", \"f8_1\") VALUES (?, ?, 'Kunde')")
+                                  .arg(kopfTabelle),
+                              {nummer, QDate(2024, 5, 2)});
             database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                             "INSERT INTO \"EINFOLG\" (\"belegnr\", \"pos\", \"f33_1\", \"f31_1\", \"f31_2\") "
-                                             "SELECT ?, x, '84713000', '1 KT', 'Ware ' || x FROM n"),
+                                             "INSERT INTO %1 (\"belegnr\", \"pos\", \"f33_1\", \"f31_1\", \"f31_2\") "
+                                             "SELECT ?, x, '84713000', '1 KT', 'Ware ' || x FROM n")
+                                  .arg(positionenTabelle),
                               {nummer, nummer});
         }
         transaction.commit();
-        regie = std::make_unique<TfrmRegieAE>(*database);
+        regie = registerMachen(*database);
     }
 };
 
-Store &store()
+Store &ausfuhr()
 {
-    static Store daten;
+    static Store daten(QStringLiteral("BenchEingabe"), Tabelle_EINHEIT(), Tabelle_EINFOLG(),
+                       QStringLiteral("VorschlagNr_1_1"),
+                       [](db::Database &datenbank) { return std::make_unique<TfrmRegieAE>(datenbank); });
     return daten;
 }
 
-void BM_EntryFormOpen(benchmark::State &state)
+Store &versand()
 {
-    Store &daten = store();
+    static Store daten(QStringLiteral("BenchVersand"), Tabelle_AUSFUHR(), Tabelle_AUSFOLG(),
+                       QStringLiteral("VorschlagNr_20"),
+                       [](db::Database &datenbank) { return std::make_unique<TfrmRegieT1_T2>(datenbank); });
+    return daten;
+}
+
+void formOeffnen(benchmark::State &state, Store &daten)
+{
     const int nummer = int(state.range(0));
     for (auto _ : state) {
         daten.regie->kopf().findKey({nummer});
@@ -74,11 +93,25 @@ void BM_EntryFormOpen(benchmark::State &state)
         benchmark::DoNotOptimize(form.positionsliste()->rowCount());
     }
 }
+
+void BM_EntryFormOpen(benchmark::State &state)
+{
+    formOeffnen(state, ausfuhr());
+}
 BENCHMARK(BM_EntryFormOpen)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
+
+void BM_TransitEntryFormOpen(benchmark::State &state)
+{
+    formOeffnen(state, versand());
+}
+BENCHMARK(BM_TransitEntryFormOpen)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return runQtBenchmarks(argc, argv, [] { store().regie.reset(); });
+    return runQtBenchmarks(argc, argv, [] {
+        ausfuhr().regie.reset();
+        versand().regie.reset();
+    });
 }

@@ -25,6 +25,7 @@
 #include "sad_export/TfrmEinh_Verfahren.h"
 #include "preference/TfrmRegieUZ.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "transport/TfrmRegieCMR.h"
 
 namespace {
@@ -46,6 +47,7 @@ void FormulareAnmelden()
 {
     anmelden(Formular::Ausfuhranmeldung, RegisterErzeugen<TfrmRegieAE>);
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
+    anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();

@@ -7,6 +7,7 @@
 #include "orders/Tabellen.h"
 #include "preference/Tabellen.h"
 #include "sad_export/Tabellen.h"
+#include "sad_import_transit/Tabellen.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 
@@ -28,6 +29,7 @@ void alleTabellenAnmelden()
     orders::tabellenAnmelden();
     sad_export::tabellenAnmelden();
     preference::tabellenAnmelden();
+    sad_import_transit::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();

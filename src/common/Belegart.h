@@ -55,6 +55,10 @@ struct Belegart
         // (an order keeps articles, calculation lines and packages).
         QStringList weiterePositionen;
         QList<Unterpositionen> unterpositionen;
+        // The header's boxes 3 and 5 of the single administrative document
+        // follow the line count n: f3_1 "1", f3_2 the sheets (n + 4) / 3
+        // (one line on the first sheet, three on each further one), F5 n.
+        bool vordruckzaehler = false;
     };
     // Field names in S_PARAME; several families share some of them.
     struct Parameter
@@ -193,6 +197,10 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
+        // "&Kopieren" probes from the proposal as stored, without raising a
+        // proposal below 1 to 1 as "&Neu" does (0 proposes 0, which the copy
+        // then refuses as below 1).
+        bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
         Positionsgrenze positionsgrenze;
         QString druckTitel;                // the print form's caption before the number
@@ -210,6 +218,10 @@ struct Belegart
         QList<Spalte> positionsspalten;    // the grid of the lines
         // Under the grid: first, prior, next, last, add, delete, edit.
         QList<Knopf> positionsknoepfe;
+        QList<Tippuebernahme> tippuebernahmen;
+        QList<Textmenue> textmenues;
+        // A deletion of a line the clerk cancels recounts the header as well.
+        bool zaehlenNachAbbruch = false;
         // The boxes page by page (Eingabeformular::seitenEinrichten); none:
         // one page.
         QList<Seite> seiten;
@@ -221,6 +233,9 @@ struct Belegart
         QString titel;
         QList<Eingabefeld> felder;
         QList<Auswahlbindung> auswahlen;
+        // A box the first line of an ordinary document does not show: the
+        // header holds that line's box (box 44 of the first sheet).
+        QString ohneErstePosition = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).

@@ -52,7 +52,11 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     }
     if (!art.eingabe.seiten.isEmpty())
         seitenEinrichten(art.eingabe.seiten);
+    tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
+    for (const Textmenue &menue : art.eingabe.textmenues)
+        textmenueBauen(menue);
     positionen_.neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
+    positionen_.zaehlenNachAbbruch = art.eingabe.zaehlenNachAbbruch;
     positionen_.positionsformular = [this] {
         Positionsformular formular(regie_, status_, this);
         formular.showModal();

@@ -8,7 +8,9 @@
 
 void Beleghaken::positionenGeaendert(Belegformular &formular)
 {
-    formular.regie().regie().positionsanzahlSpeichern();
+    Belegregister &regie = formular.regie().regie();
+    regie.vordruckzaehlerSpeichern();
+    regie.positionsanzahlSpeichern();
 }
 
 void Beleghaken::druckformularZeigen(TfrmRegie &regie, int belegNr)

@@ -24,7 +24,8 @@ public:
     // The line form is built, before it is shown.
     virtual void positionsformularGebaut(Positionsformular &) {}
     // Lines were added, changed or deleted: the header's counters. The
-    // engine's own stores the line count where the family keeps one.
+    // engine's own stores the line count where the family keeps one, and
+    // boxes 3 and 5 of the single administrative document where it has them.
     virtual void positionenGeaendert(Belegformular &formular);
     // "&Drucken": the print dialog of the document of that number, as the
     // family declares its print.

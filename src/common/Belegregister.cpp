@@ -253,13 +253,26 @@ void Belegregister::masterZeigen()
 
 int Belegregister::naechsteFreieNummer()
 {
-    qint64 frei = 0;
+    return vorschlagZiehen(true).value_or(0);
+}
+
+std::optional<int> Belegregister::naechsteFreieKopienummer()
+{
+    return vorschlagZiehen(!art_.regie.kopieOhneUntergrenze);
+}
+
+std::optional<int> Belegregister::vorschlagZiehen(bool abEins)
+{
+    std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        frei = ersteFreieNummerAb(vorschlag.asLargeInt());
-        vorschlag.setAsInteger(int(frei + 1));
+        qint64 nummer = abEins ? std::max<qint64>(1, vorschlag.asLargeInt()) : vorschlag.asLargeInt();
+        while (vorhanden(nummer))
+            ++nummer;
+        frei = int(nummer);
+        vorschlag.setAsInteger(int(nummer + 1));
     });
-    return vergeben ? int(frei) : 0;
+    return vergeben ? frei : std::nullopt;
 }
 
 bool Belegregister::nummerErlaubt(qint64 nummer)
@@ -302,6 +315,19 @@ void Belegregister::positionsanzahlSpeichern()
     if (kopf_->state() == db::DatasetState::Browse)
         kopf_->edit();
     feld.setAsInteger(anzahl);
+    kopf_->post();
+}
+
+void Belegregister::vordruckzaehlerSpeichern()
+{
+    if (!positionen_ || !art_.tabellen.vordruckzaehler || kopf_->isEmpty())
+        return;
+    const int anzahl = zaehlen(art_.tabellen.positionen, aktuelleNummer());
+    if (kopf_->state() == db::DatasetState::Browse)
+        kopf_->edit();
+    kopf_->fieldByName(QStringLiteral("f3_1")).setAsString(QStringLiteral("1"));
+    kopf_->fieldByName(QStringLiteral("f3_2")).setAsString(QString::number((anzahl + 4) / 3));
+    kopf_->fieldByName(QStringLiteral("F5")).setAsString(QString::number(anzahl));
     kopf_->post();
 }
 

@@ -21,9 +21,10 @@ int Belegregister::kopierenMitDialog(QWidget *parent)
     {
         TCopyDlg dialog(parent);
         dialog.SetVon(int(aktuelleNummer()));
-        vorgeschlagen = naechsteFreieNummer();
-        if (vorgeschlagen == 0)
+        const std::optional<int> frei = naechsteFreieKopienummer();
+        if (!frei)
             return 0;
+        vorgeschlagen = *frei;
         dialog.SetNach(vorgeschlagen);
         if (dialog.showModal() != ui::ModalResult::Ok)
             return 0;

@@ -99,7 +99,10 @@ void EingabePositionen::loeschen()
         return;
     if (ui::messageDlg(QStringLiteral("Datensatz löschen?"), ui::MessageType::Confirmation,
                        ui::Buttons::OkCancel)
-        != ui::ModalResult::Ok)
+        != ui::ModalResult::Ok) {
+        if (zaehlenNachAbbruch && neuBerechnen)
+            neuBerechnen();
         return;
+    }
     regie_.positionEntfernen(neuBerechnen);
 }

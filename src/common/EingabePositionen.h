@@ -19,6 +19,8 @@ public:
     // The family's recount of its header after lines changed; it writes and
     // posts the header.
     std::function<void()> neuBerechnen;
+    // A deletion the clerk cancels recounts as well.
+    bool zaehlenNachAbbruch = false;
     // The line form, shown modally on the current line.
     std::function<void()> positionsformular;
 
@@ -37,6 +39,7 @@ public:
     // "Aktuelle Position löschen" after "Datensatz löschen?": the line goes,
     // the rest is renumbered and the header recounted in one transaction; a
     // failure leaves every line as it was. The first line is current after.
+    // Cancelled, only the recount runs where zaehlenNachAbbruch says so.
     void loeschen();
 
     // How many lines the current document has.

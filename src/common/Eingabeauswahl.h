@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Eingabedeklaration.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -49,7 +51,40 @@ void auswahlPlatzieren(QWidget &dialog, const Auswahlanfrage &anfrage);
 using Auswahlergebnis = std::optional<QHash<QString, QString>>;
 using Auswahlfunktion = std::function<Auswahlergebnis(const Auswahlanfrage &anfrage)>;
 
+// The text a lookup's row gives the control of the Zuordnung.
+QString zugeordneterText(const Zuordnung &zuordnung, const QHash<QString, QString> &werte);
+// A lookup's column by name; store field names match in any case.
+QString spaltenwert(const QHash<QString, QString> &werte, const QString &spalte);
+
 // Registers (or replaces) the lookup of that name; an empty function removes it.
 void auswahlRegistrieren(const QString &name, Auswahlfunktion auswahl);
 // The lookup of that name; empty when nobody registered one.
 Auswahlfunktion auswahlNamens(const QString &name);
+
+// A table of the data module for type-ahead (Tippuebernahme), registered by
+// the master-data layer under a name ("Land"): filtering it by the start of
+// a key, and resolving the typed text to the record to take.
+struct Tippanfrage
+{
+    QString schluessel;     // the field the text filters ("LKZ", "Land")
+    QString text;
+    bool neuFiltern = true; // filter by the text first; false: count with the filter as it stands
+    QString keinTreffer;    // the message when no record matches
+    QWidget *eltern = nullptr;
+};
+
+struct Tippquelle
+{
+    // Sets the filter "<schluessel> = '<text>*'" (text quoted) and keeps it.
+    std::function<void(const QString &schluessel, const QString &text)> filtern;
+    // The record's fields by name: the one match, or the one chosen among
+    // several; nullopt when none matches (after the message) or the clerk
+    // cancelled.
+    std::function<Auswahlergebnis(const Tippanfrage &anfrage)> aufloesen;
+};
+
+// Registers (or replaces) the type-ahead table of that name; an empty one
+// removes it.
+void tippquelleRegistrieren(const QString &name, Tippquelle quelle);
+// The type-ahead table of that name; empty functions when none is registered.
+Tippquelle tippquelleNamens(const QString &name);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 // An entry form as data: which control edits which field, what it says in
 // status panel 0, which lookup F9 or its button opens and what the lookup's
@@ -60,6 +61,7 @@ struct Eingabefeld
     bool nebenVorigem = false;  // on the line of the previous control of its box, else on a line below
     Blaettern blaettern = Blaettern::Keins;
     int blaetternAuf = 0;       // the position of BetretenAuf and VerlassenAuf
+    bool verlassenBucht = false;    // leaving it posts its record when that is in edit or insert
     QString beschriftung = {};  // a check box's caption, a radio group's title, a caption's text
     int maxZeichen = 0;         // at most so many characters (a memo: so many fit a line); 0: the field's size
     int zeilen = 0;             // a memo: so many lines high; 0: three
@@ -75,6 +77,7 @@ struct Zuordnung
     QString steuerelement;
     QStringList spalten;
     QString muster = {};        // "%1 %2", "%1-%2-"; empty: the first column as it is
+    int zeichen = -1;           // only the character at this index of the first column; -1: all of it
     // Further controls for the value: the first empty one of `steuerelement`
     // and these takes it; when all hold text, it replaces the last one's.
     QStringList sonstIn = {};
@@ -117,6 +120,40 @@ struct Auswahlbindung
     // The picker stands so many pixels right of the form's left edge, above
     // or below its button (DialogTopNearButton); none: where it opens itself.
     std::optional<int> nebenKnopf = {};
+};
+
+// How leaving a type-ahead box counts the records that match.
+enum class Tippaufloesung {
+    EigenerText,        // filtered by the box's own text first (another box may have filtered since)
+    FilterWieGesetzt,   // with the filter as it stands: the last one any type-ahead set
+};
+
+// Type-ahead into a table of the data module: each change of the box's
+// text (not empty) filters the table by the start of a key; leaving the box
+// with a text resolves it: one record fills the boxes, several offer the
+// chooser, none gets the message and the box keeps what was typed. The
+// record is posted afterwards; the table keeps the filter.
+struct Tippuebernahme
+{
+    QString steuerelement;
+    QString tabelle;            // the registered type-ahead table ("Land")
+    QString schluessel;         // the table's field the text filters ("LKZ", "Land")
+    QList<Zuordnung> zuordnungen;
+    Tippaufloesung aufloesung = Tippaufloesung::EigenerText;
+    QString keinTreffer = QStringLiteral("Es wurde kein Datensatz mit dieser Länderkennzahl gefunden!");
+};
+
+// A button beside a control that pops up, at the mouse, a menu of texts to
+// put in front of the control's text (or after it); the record goes into
+// edit state and is not posted, and each choice adds its text once more.
+// The items are named after the menu with their number (PopupMenu14_11).
+struct Textmenue
+{
+    QString knopf;
+    QString menue;
+    QString steuerelement;
+    QList<std::pair<QString, QString>> eintraege;   // the item's caption, the text it adds
+    bool voran = true;
 };
 
 // A page of a form whose boxes are shown page by page: its tab's caption,

@@ -37,44 +37,6 @@ QString mitUebernahme(const QString &hilfe)
     return hilfe + QStringLiteral(" - (hier besteht eine Übernahmemöglichkeit)");
 }
 
-namespace {
-
-// Pattern "%1 %2" over the columns' values, each placeholder replaced once
-// and in one pass, so a value holding "%2" stays as it is.
-// A lookup's column by name; store field names match in any case.
-QString spaltenwert(const QHash<QString, QString> &werte, const QString &spalte)
-{
-    if (const auto treffer = werte.constFind(spalte); treffer != werte.constEnd())
-        return *treffer;
-    for (auto it = werte.constBegin(); it != werte.constEnd(); ++it) {
-        if (it.key().compare(spalte, Qt::CaseInsensitive) == 0)
-            return it.value();
-    }
-    return {};
-}
-
-QString zusammensetzen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)
-{
-    QStringList teile;
-    for (const QString &spalte : zuordnung.spalten)
-        teile << spaltenwert(werte, spalte);
-    if (zuordnung.muster.isEmpty())
-        return teile.value(0);
-    QString ergebnis;
-    const QString &muster = zuordnung.muster;
-    for (int i = 0; i < muster.size(); ++i) {
-        if (muster[i] == u'%' && i + 1 < muster.size() && muster[i + 1].isDigit()) {
-            ergebnis += teile.value(muster[i + 1].digitValue() - 1);
-            ++i;
-        } else {
-            ergebnis += muster[i];
-        }
-    }
-    return ergebnis;
-}
-
-} // namespace
-
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
                                  const QList<Auswahlbindung> &auswahlen, Quellen quellen, QWidget *parent)
     : ui::Form(parent), name_(name), felder_(felder), auswahlen_(auswahlen), quellen_(quellen),
@@ -300,6 +262,12 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
         },
         [this, control, &feld] {
             hilfeZeigen(QString());
+            if (feld.verlassenBucht) {
+                ui::guard([this, &feld] {
+                    if (db::Table *t = tabelle(feld.quelle); t && t->isOpen())
+                        t->checkBrowseMode();
+                });
+            }
             if (feld.blaettern == Blaettern::ScrollDelta)
                 ScrollBox1->keepInUpperThreeQuarters(control);
             else if (feld.blaettern == Blaettern::VerlassenAuf)
@@ -477,7 +445,7 @@ void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, 
             break;
         }
     }
-    schreiben(ziel, zusammensetzen(zuordnung, werte));
+    schreiben(ziel, zugeordneterText(zuordnung, werte));
 }
 
 void Eingabeformular::fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt)
@@ -522,7 +490,9 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
         ui::guard([this, control] { festesFeldUmschalten(control); });
         return true;
     }
-    if (event->key() == Qt::Key_F9 && !event->isAutoRepeat() && !zeile->auswahl.isEmpty()) {
+    // In the master record F6 owns the key press: lookups bound to F9 on
+    // press do not run there (their buttons do).
+    if (event->key() == Qt::Key_F9 && !master_ && !event->isAutoRepeat() && !zeile->auswahl.isEmpty()) {
         for (const Auswahlbindung &bindung : auswahlen_) {
             if (bindung.knopf == zeile->auswahl && bindung.tasteBeimDruecken) {
                 const QString knopf = bindung.knopf;

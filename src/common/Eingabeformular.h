@@ -13,6 +13,7 @@
 class Feldverhalten;
 class Kastenraster;
 class QFrame;
+class QLineEdit;
 class QHBoxLayout;
 class Seitenwahl;
 class TSR_dbGrid;
@@ -85,6 +86,10 @@ public:
     void schreiben(const QString &steuerelement, const QString &text);
     // Runs the lookup of that button.
     void auswahlAusfuehren(const QString &knopf);
+    // Type-ahead in the boxes the declarations name, each on its edit.
+    void tippuebernahmenEinrichten(const QList<Tippuebernahme> &tippuebernahmen);
+    // The menu button beside its control; the menu is the form's child by its name.
+    void textmenueBauen(const Textmenue &menue);
 
     // The fixed-field list (control names, one per line) applied: listed data
     // edits coloured, and off unless the form shows the master record; F6 in
@@ -148,6 +153,7 @@ private:
     void hilfeZeigen(const QString &text);
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
+    void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
     friend class Seitenwahl;
 
     QString name_;
@@ -169,4 +175,7 @@ private:
     // Boxes hidden by the form, and those of pages not shown.
     QSet<QString> verborgeneKaesten_;
     QSet<QString> seitenfremdeKaesten_;
+    QList<Tippuebernahme> tippuebernahmen_;
+    // The chooser a resolution opens takes the focus: no second one meanwhile.
+    bool tippAufloesend_ = false;
 };

@@ -73,6 +73,9 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         auto *label = new QLabel(beschriftung, eltern);
         label->setObjectName(name);
         label->setWordWrap(true);
+        // Beside a control it keeps to its text and leaves the line's room
+        // to the others.
+        label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         return label;
     }
     case Feldart::Markup: {

@@ -20,6 +20,10 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
     if (db::Table *zeilen = regie.regie().positionen())
         position_ = zeilen->field(1).asInteger();
     setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
+    // The master record shows it on every line: its first line is the
+    // template of the later ones.
+    if (const QString &kasten = regie.art().position.ohneErstePosition; !kasten.isEmpty())
+        setKastenSichtbar(kasten, regie.regie().aufMaster() || position_ != 1);
     regie.haken().positionsformularGebaut(*this);
 }
 

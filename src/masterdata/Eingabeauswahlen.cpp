@@ -111,18 +111,27 @@ Auswahlergebnis bundeslandWaehlen(const Auswahlanfrage &anfrage)
     return pickerAusfuehren(dialog, anfrage);
 }
 
-// A typed prefix of a country code: the one country that has it, the
-// chooser among several, the no-match message for none.
-Auswahlergebnis landKennzeichenAufloesen(const Auswahlanfrage &anfrage)
+// Type-ahead into the data module's countries: a typed prefix of a key
+// resolves to the one country that has it, the chooser among several, the
+// no-match message for none; the country's fields for the boxes.
+Tippquelle laenderTippquelle()
 {
-    TfrmData1 *modul = frmData1();
-    if (!modul || anfrage.start.isEmpty())
-        return std::nullopt;
-    Typuebernahme typ(*modul->tbLand, QStringLiteral("LKZ"), Schluesselart::Praefix,
-                      QStringLiteral("Es wurde kein Datensatz mit dieser Länderkennzahl gefunden!"));
-    if (!typ.aufloesen(anfrage.start, anfrage.eltern))
-        return std::nullopt;
-    return QHash<QString, QString>{{QStringLiteral("Lkz"), modul->tbLand->fieldByName(QStringLiteral("Lkz")).asString()}};
+    return {
+        .filtern =
+            [](const QString &schluessel, const QString &text) {
+                if (TfrmData1 *modul = frmData1())
+                    Typuebernahme(*modul->tbLand, schluessel, Schluesselart::Praefix, {}).textGeaendert(text);
+            },
+        .aufloesen = [](const Tippanfrage &anfrage) -> Auswahlergebnis {
+            TfrmData1 *modul = frmData1();
+            if (!modul)
+                return std::nullopt;
+            Typuebernahme typ(*modul->tbLand, anfrage.schluessel, Schluesselart::Praefix, anfrage.keinTreffer);
+            if (!typ.aufloesen(anfrage.text, anfrage.eltern, anfrage.neuFiltern))
+                return std::nullopt;
+            return eingabeZeile(*modul->tbLand);
+        },
+    };
 }
 
 } // namespace
@@ -142,7 +151,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
-    auswahlRegistrieren(QStringLiteral("LandKennzeichenAufloesen"), landKennzeichenAufloesen);
+    tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());
 }
 
 } // namespace masterdata

@@ -46,13 +46,14 @@ void Typuebernahme::textGeaendert(const QString &text)
         filtern(text);
 }
 
-bool Typuebernahme::aufloesen(const QString &text, QWidget *parent)
+bool Typuebernahme::aufloesen(const QString &text, QWidget *parent, bool neuFiltern)
 {
     if (text.isEmpty())
         return false;
     // Another form may have filtered the shared table since: this field's
-    // own filter counts.
-    filtern(text);
+    // own filter counts, where the form says so.
+    if (neuFiltern)
+        filtern(text);
     const int treffer = keinGueltigerSchluessel_ ? 0 : tabelle_.recordCount();
     if (treffer == 0) {
         ui::messageDlg(keinTreffer_, ui::MessageType::Error, ui::Buttons::Ok);

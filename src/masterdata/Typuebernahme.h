@@ -36,8 +36,10 @@ public:
     // The field is left: true when the table stands on the record to take
     // (one match, or the chooser's "Übernehmen"). No match shows the no-match
     // message; an empty text, no match and a cancelled choice give false and
-    // the field keeps what was typed.
-    bool aufloesen(const QString &text, QWidget *parent = nullptr);
+    // the field keeps what was typed. The field's own text filters first,
+    // unless neuFiltern is false: then the table's filter counts as it
+    // stands, whoever set it last.
+    bool aufloesen(const QString &text, QWidget *parent = nullptr, bool neuFiltern = true);
 
     // Connects the steps to a data edit: its text changes filter, leaving it
     // resolves and hands the record to take to uebernehmen.

@@ -1,5 +1,6 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
+#include "common/Einheitspapier.h"
 #include "common/TfrmVorabstempler.h"
 #include "sad_export/EinheitDruck.h"
 #include "sad_export/EinheitHaken.h"
@@ -11,7 +12,8 @@ const Belegart &Ausfuhranmeldung()
     static const Belegart art{
         .tabellen = {.kopf = QStringLiteral("EINHEIT"),
                      .positionen = QStringLiteral("EINFOLG"),
-                     .positionsanzahl = QStringLiteral("AnzPos")},
+                     .positionsanzahl = QStringLiteral("AnzPos"),
+                     .vordruckzaehler = true},
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_1_1"),
                       .plausi = QStringLiteral("Plausi_1_1"),
                       .festeFelder = QStringLiteral("Memo_1")},
@@ -45,20 +47,26 @@ const Belegart &Ausfuhranmeldung()
                                  Spalte{QStringLiteral("f31_1"), QStringLiteral("Bezeichnung")},
                                  Spalte{QStringLiteral("f31_2"), QStringLiteral("Bezeichnung")},
                                  Spalte{QStringLiteral("f31_3"), QStringLiteral("Bezeichnung")}},
-            .positionsknoepfe = {
-                {QStringLiteral("sbPosErste"), QStringLiteral("|<"), QStringLiteral("Erste Position")},
-                {QStringLiteral("sbPosVorherige"), QStringLiteral("<"), QStringLiteral("Vorherige Position")},
-                {QStringLiteral("sbPosNaechste"), QStringLiteral(">"), QStringLiteral("Nächste Position")},
-                {QStringLiteral("sbPosLetzte"), QStringLiteral(">|"), QStringLiteral("Letzte Position")},
-                {QStringLiteral("sbPosHinzufuegen"), QStringLiteral("+"), QStringLiteral("Position hinzufügen")},
-                {QStringLiteral("sbPosLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuelle Position löschen")},
-                {QStringLiteral("sbPosBearbeiten"), QStringLiteral("..."), QStringLiteral("aktuelle Position bearbeiten")},
-            },
+            .positionsknoepfe = positionsknoepfe(QStringLiteral("aktuelle Position bearbeiten")),
+            // Box 17a: a typed prefix of a country code becomes the code.
+            .tippuebernahmen = {{.steuerelement = QStringLiteral("DBEdit11"),
+                                 .tabelle = QStringLiteral("Land"),
+                                 .schluessel = QStringLiteral("LKZ"),
+                                 .zuordnungen = {{QStringLiteral("DBEdit11"), {QStringLiteral("Lkz")}}}}},
+            // Box 14: the kind of representation before line 1, the role after line 2.
+            .textmenues = {vertretungsmenue(QStringLiteral("DBEdit34")),
+                           {.knopf = QStringLiteral("SpeedButton14_2"),
+                            .menue = QStringLiteral("PopupMenu14_2"),
+                            .steuerelement = QStringLiteral("DBEdit38"),
+                            .eintraege = {{QStringLiteral("Ausführer -00400"), QStringLiteral("Ausführer - 00400")},
+                                          {QStringLiteral("Versender -00300"), QStringLiteral("Versender - 00300")}},
+                            .voran = false}},
         },
         .position = {.name = QStringLiteral("frmEinAnl"),
                      .titel = QStringLiteral("Packstücke und Warenbezeichnung"),
                      .felder = PositionFelder(),
-                     .auswahlen = PositionAuswahlen()},
+                     .auswahlen = PositionAuswahlen(),
+                     .ohneErstePosition = Feld44Kasten()},
         .pruefdialog = {.name = QStringLiteral("frmPlausi"),
                         .titel = QStringLiteral("Genehmigungsprüfung Einheitspapier")},
         .pruefung = PruefungEinheitspapier(),

@@ -1,3 +1,4 @@
+#include "common/Einheitspapier.h"
 #include "common/Programmzustand.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
@@ -41,9 +42,9 @@ QList<Eingabefeld> PositionFelder()
         E{.steuerelement = u"DBEdit1"_s, .feld = u"F35_1"_s, .kasten = QStringLiteral("35 Rohmasse (kg)"),
           .platz = {1600, 1200, 2040, 1285}, .hilfe = QStringLiteral("35 Rohmasse der Ware"), .quelle = P},
         E{.steuerelement = u"DBEdit2"_s, .feld = u"f37_1"_s, .kasten = QStringLiteral("37 Verfahren"),
-          .platz = {1370, 1285, 1600, 1370}, .hilfe = h37, .auswahl = u"sbVerfahren2"_s, .quelle = P},
+          .platz = {1370, 1285, 1600, 1370}, .hilfe = h37, .auswahl = Verfahren2Knopf, .quelle = P},
         E{.steuerelement = u"DBEdit3"_s, .feld = u"f37_2"_s, .kasten = QStringLiteral("37 Verfahren"), .hilfe = h37,
-          .auswahl = u"sbVerfahren2"_s, .quelle = P, .nebenVorigem = true},
+          .auswahl = Verfahren2Knopf, .quelle = P, .nebenVorigem = true},
         E{.steuerelement = u"DBEdit4"_s, .feld = u"F38"_s, .kasten = QStringLiteral("38 Eigenmasse (kg)"),
           .platz = {1600, 1285, 1910, 1370}, .hilfe = QStringLiteral("38 Eigenmasse der Ware"), .quelle = P},
         E{.steuerelement = u"DBEdit12"_s, .feld = u"F40"_s,
@@ -83,7 +84,7 @@ QList<Auswahlbindung> PositionAuswahlen()
         ware << Zuordnung{beschreibung[i], {QStringLiteral("bez%1").arg(i + 1)}};
     ware << Zuordnung{u"DBEdit6"_s, {u"waren"_s}} << Zuordnung{u"DBEdit4"_s, {u"Netto"_s}}
          << Zuordnung{u"DBEdit18"_s, {u"Einheit"_s}};
-    return {
+    return QList<Auswahlbindung>{
         A{.knopf = u"sbPackst"_s, .auswahl = u"AuswahlPackstueck"_s, .nebenSteuerelement = u"DBEdit25"_s,
           .zuordnungen = {{u"DBEdit25"_s, {u"Anzahl"_s, u"packart"_s}, u"%1 %2"_s}}},
         A{.knopf = u"sbWare"_s, .auswahl = u"AuswahlWarenNr"_s, .nebenSteuerelement = u"DBEdit26"_s,
@@ -91,14 +92,7 @@ QList<Auswahlbindung> PositionAuswahlen()
           .fokusBleibtWenn = [] { return programmzustand().AEFeld33Focus; }},
         A{.knopf = u"sbBundesland"_s, .auswahl = u"AuswahlBundesland"_s, .nebenSteuerelement = u"DBEdit7"_s,
           .index = u"Ulandi"_s, .zuordnungen = {{u"DBEdit7"_s, {u"Ulandi"_s}}}, .fokus = FokusDanach::Unveraendert},
-        A{.knopf = u"sbVerfahren1"_s, .auswahl = u"AuswahlVerfahren1"_s, .nebenSteuerelement = u"DBEdit2"_s,
-          .zuordnungen = {{u"DBEdit2"_s, {u"Code"_s}}}, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit3"_s},
-        A{.knopf = u"sbVerfahren2"_s, .auswahl = u"AuswahlVerfahren2"_s, .nebenSteuerelement = u"DBEdit3"_s,
-          .zuordnungen = {{u"DBEdit3"_s, {u"Code"_s}}}, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit4"_s},
-        A{.knopf = u"sbFeld40"_s, .auswahl = u"InfoFeld40"_s, .nebenSteuerelement = u"DBEdit12"_s,
-          .zuordnungen = {{u"DBEdit12"_s, {u"Kategorie"_s, u"Code"_s}, u"%1-%2-"_s}},
-          .fokus = FokusDanach::ZielAmEnde, .fokusZiel = u"DBEdit12"_s},
-        A{.knopf = u"sbFeld44"_s, .auswahl = u"InfoFeld44"_s, .nebenSteuerelement = u"DBEdit8"_s,
-          .fokus = FokusDanach::Unveraendert, .buchen = false},
-    };
+        feld40Auswahl(u"DBEdit12"_s),
+        feld44Information(u"DBEdit8"_s),
+    } + feld37Auswahlen(u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit4"_s, false);
 }

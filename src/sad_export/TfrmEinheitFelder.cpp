@@ -1,5 +1,7 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
+#include "common/Einheitspapier.h"
+
 using namespace Qt::StringLiterals;
 
 // The boxes of the export declaration's entry form in tab order, as the
@@ -190,8 +192,6 @@ QList<Auswahlbindung> EinheitAuswahlen()
           .tag = 26, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit13"_s},
         A{.knopf = u"sbFeld29"_s, .auswahl = u"AuswahlZollstelle"_s, .nebenSteuerelement = u"DBEdit13"_s,
           .tag = 29, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBGrid1"_s},
-        A{.knopf = u"sbFeld44"_s, .auswahl = u"InfoFeld44"_s, .nebenSteuerelement = u"DBEdit23"_s,
-          .fokus = FokusDanach::Unveraendert, .buchen = false,
-          .hinweis = QStringLiteral("Information zu Feld 44 - Keine Übernahme ")},
+        feld44Information(u"DBEdit23"_s),
     };
 }

@@ -3,6 +3,7 @@
 #include "common/Eingabeauswahl.h"
 #include "common/Eingabedeklaration.h"
 #include "sad_export/Ausfuhranmeldung.h"
+#include "sad_import_transit/Versandanmeldung.h"
 #include "transport/Cmr.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,24 @@ namespace {
 TEST(Eingabeauswahlen, EveryLookupOfTheEntryFormsIsRegistered)
 {
     FormulareAnmelden();
-    QStringList namen{QStringLiteral("LandKennzeichenAufloesen")};
-    for (const QList<Auswahlbindung> &bindungen :
-         {EinheitAuswahlen(), PositionAuswahlen(), CmrAuswahlen(), CmrPositionAuswahlen()}) {
-        for (const Auswahlbindung &bindung : bindungen)
-            namen << bindung.auswahl;
+    QStringList namen;
+    QStringList tippquellen;
+    for (const Belegart *art : {&Ausfuhranmeldung(), &Versandanmeldung(), &CmrFrachtbrief()}) {
+        for (const QList<Auswahlbindung> &bindungen : {art->eingabe.auswahlen, art->position.auswahlen}) {
+            for (const Auswahlbindung &bindung : bindungen)
+                namen << bindung.auswahl;
+        }
+        for (const Tippuebernahme &tipp : art->eingabe.tippuebernahmen)
+            tippquellen << tipp.tabelle;
     }
     namen.removeDuplicates();
     for (const QString &name : std::as_const(namen))
         EXPECT_TRUE(auswahlNamens(name)) << name.toStdString();
+    EXPECT_FALSE(tippquellen.isEmpty());
+    for (const QString &name : std::as_const(tippquellen)) {
+        const Tippquelle quelle = tippquelleNamens(name);
+        EXPECT_TRUE(quelle.filtern && quelle.aufloesen) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -148,7 +148,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
         ADD_FAILURE() << form.toStdString() << ":\n  " << befund.join(QStringLiteral("\n  ")).toStdString();
     // The walk reached the entry forms of the families built.
     const QString alle = gang.gesehen.join(u'\n');
-    for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> CMR-Frachtbrief")})
+    for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
+                                QStringLiteral("> CMR-Frachtbrief")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

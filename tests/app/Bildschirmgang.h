@@ -132,14 +132,16 @@ private:
                                                                : fenster->windowTitle();
         const QString schluessel = pfad + QStringLiteral(" > ") + titel;
         gesehen << schluessel;
+        QString datei = QStringLiteral("%1 %2").arg(gesehen.size(), 3, 10, QLatin1Char('0')).arg(schluessel);
+        datei.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9ÄÖÜäöüß.,()+-]+")), QStringLiteral("_"));
+        datei = QDir(ausgabe_).filePath(datei.left(120));
+        // The picture as the clerk first sees the form, before the checks
+        // move the focus (and with it the scroll position).
+        fenster->grab().save(datei + QStringLiteral(".png"));
         QStringList befund = bildschirm::pruefen(fenster);
         befund += bildschirm::fokusPruefen(fenster);
         if (!befund.isEmpty())
             fehler[schluessel] = befund;
-        QString datei = QStringLiteral("%1 %2").arg(gesehen.size(), 3, 10, QLatin1Char('0')).arg(schluessel);
-        datei.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9ÄÖÜäöüß.,()+-]+")), QStringLiteral("_"));
-        datei = QDir(ausgabe_).filePath(datei.left(120));
-        fenster->grab().save(datei + QStringLiteral(".png"));
         // A scrolling form also whole, as it reads when scrolled through.
         int teil = 0;
         for (QScrollArea *bereich : fenster->findChildren<QScrollArea *>()) {
@@ -154,7 +156,8 @@ private:
             qWarning("Gang %d: %s | %s", tiefe_, qPrintable(pfad), qPrintable(w->windowTitle()));
         warten();
         const QString titel = w->windowTitle();
-        const QString art = QString::fromLatin1(w->metaObject()->className()) + u'|' + titel;
+        // Forms of one class built from different declarations differ by name.
+        const QString art = QString::fromLatin1(w->metaObject()->className()) + u'|' + w->objectName() + u'|' + titel;
         const bool neu = !arten_.contains(art);
         arten_.insert(art);
         if (neu) {
@@ -181,7 +184,7 @@ private:
     static QAbstractButton *knopfMitHinweis(QWidget *w, const QString &hinweis)
     {
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
-            if (b->statusTip() == hinweis && b->isVisibleTo(w) && b->isEnabled())
+            if (b->statusTip().compare(hinweis, Qt::CaseInsensitive) == 0 && b->isVisibleTo(w) && b->isEnabled())
                 return b;
         }
         return nullptr;

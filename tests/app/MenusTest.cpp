@@ -322,6 +322,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
     // master-data entry stands disabled.
     const QStringList gebaut{QStringLiteral("mnuAusfuhrmeldung"), QStringLiteral("pmAusfuhrmeldung"),
                              QStringLiteral("mnuCMR"), QStringLiteral("pmCMR"), QStringLiteral("SpeedButton3"),
+                             QStringLiteral("mnuVersandmeldung"), QStringLiteral("pmVersandmeldung"),
+                             QStringLiteral("SpeedButton20"),
                              QStringLiteral("mnuUrsprungszeugnis"), QStringLiteral("pmUrsprungszeugnis"),
                              QStringLiteral("SpeedButton8"),
                              QStringLiteral("SpeedButton4"), QStringLiteral("mnuBundeslaender"),
@@ -380,6 +382,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
     const Fall faelle[] = {
         {Formular::CMR, "mnuCMR", "SpeedButton3", "pmCMR"},
         {Formular::Ausfuhranmeldung, "mnuAusfuhrmeldung", "SpeedButton4", "pmAusfuhrmeldung"},
+        {Formular::Versandanmeldung, "mnuVersandmeldung", "SpeedButton20", "pmVersandmeldung"},
         {Formular::EUR2, "mnuEUR2", "SpeedButton7", "pmEUR2"},
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},

@@ -1,7 +1,8 @@
-// The entry forms of the export declaration, the CMR and the certificate of
-// origin, laid out like their paper forms: shown at their default size, no two boxes overlap, every
-// control stays inside its box, nothing needs sideways scrolling, and boxes
-// the paper has side by side stand side by side.
+// The entry forms of the export and transit declaration, the CMR and the
+// certificate of origin, laid out like their paper forms: shown at their
+// default size, no two boxes overlap, every control stays inside its box,
+// nothing needs sideways scrolling, and boxes the paper has side by side
+// stand side by side.
 
 #include "sad_export/Ausfuhrdaten.h"
 
@@ -11,6 +12,9 @@
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "sad_import_transit/Tabelle_AUSFOLG.h"
+#include "sad_import_transit/Tabelle_AUSFUHR.h"
+#include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/TfrmRegieUZ.h"
 #include "transport/Tabelle_CMR.h"
@@ -27,7 +31,8 @@
 
 namespace {
 
-// Declaration 5 with two items, CMR note 12 with two lines, certificate 12.
+// Export and transit declaration 5 with two items each, CMR note 12 with
+// two lines, certificate 12.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -37,6 +42,10 @@ protected:
         if (IsSkipped())
             return;
         daten->erklaerung(5, QStringLiteral("Kunde"), 2);
+        daten->datenbank.createTable(Tabelle_AUSFUHR());
+        daten->datenbank.createTable(Tabelle_AUSFOLG());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AUSFUHR\" (\"belegnr\", \"f8_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AUSFOLG\" (\"belegnr\", \"pos\") VALUES (5, 1), (5, 2)"));
         daten->datenbank.createTable(Tabelle_CMR());
         daten->datenbank.createTable(Tabelle_Cmrfolg());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"C1_1\", \"C2_1\", "
@@ -106,6 +115,40 @@ const QList<Form> &formulare()
           {"DBEdit2", "DBEdit4"},
           {"DBEdit8", "DBCheckBox2"},
           {"DBEdit8", "DBEdit19"}}},
+        {"Versandanmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieT1_T2 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblGemeinschaft", "DBEdit15"},
+          {"DBEdit30", "DBEdit65"},
+          {"DBEdit57", "DBEdit31"},
+          {"DBEdit59", "DBEdit67"},
+          {"DBEdit67", "DBEdit18"},
+          {"DBEdit4", "DBEdit69"},
+          {"DBEdit35", "DBEdit60"},
+          {"DBEdit60", "DBEdit40"},
+          {"DBEdit64", "DBEdit79"},
+          {"DBEdit10", "DBEdit81"},
+          {"DBEdit81", "DBEdit83"},
+          {"DBEdit62", "DBEdit85"},
+          {"DBEdit49", "DBEdit61"},
+          {"DBEdit71", "DBEdit55"}}},
+        {"Packstücke und Warenbezeichnung (Versandanmeldung)",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieT1_T2 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
+             Positionsformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit2", "DBEdit1"},
+          {"DBEdit1", "DBEdit11"},
+          {"DBEdit12", "DBEdit14"},
+          {"DBEdit15", "DBEdit17"},
+          {"DBEdit20", "DBEdit25"}}},
         {"CMR-Frachtbrief",
          [](db::Database &datenbank, const Zeigen &pruefen) {
              TfrmRegieCMR regie(datenbank);

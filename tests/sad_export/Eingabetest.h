@@ -61,6 +61,16 @@ private:
     QString name_;
 };
 
+// A customer as the customer lookup hands it back: box 2's or box 8's lines.
+inline QHash<QString, QString> kundeMueller()
+{
+    return {{QStringLiteral("Name1"), QStringLiteral("Müller GmbH")},
+            {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
+            {QStringLiteral("Name3"), QString()},
+            {QStringLiteral("Strasse"), QStringLiteral("Hafenstr. 1")},
+            {QStringLiteral("Ort"), QStringLiteral("20457 Hamburg")}};
+}
+
 inline QString speicherText(Ausfuhrdaten &daten, const QString &sql, const QVariantList &werte = {})
 {
     return db::Query::scalar(daten.datenbank, sql, werte).toString().trimmed();

@@ -75,13 +75,7 @@ protected:
 TEST_P(EinheitTest, F9RunsTheLookupAndItsChoiceReachesTheStore)
 {
     daten->erklaerung(5, QStringLiteral("Alt"));
-    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) {
-        return QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller GmbH")},
-                                       {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                       {QStringLiteral("Name3"), QString()},
-                                       {QStringLiteral("Strasse"), QStringLiteral("Hafenstr. 1")},
-                                       {QStringLiteral("Ort"), QStringLiteral("20457 Hamburg")}};
-    });
+    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) { return kundeMueller(); });
     FalscheAuswahl land(QStringLiteral("AuswahlLand"), [](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
         if (anfrage.tag == 22)
             inEingabefeldSchreiben(anfrage.formular, QStringLiteral("DBEdit43"), QStringLiteral("USD"));
@@ -437,30 +431,40 @@ TEST_P(EinheitTest, Box14PopUpsPrefixAndAppend)
     EXPECT_EQ(kopfFeld(5, QStringLiteral("f14_2")), "als Ausführer - 00400");
 }
 
-// Box 17a: leaving it with a prefix asks the country resolution; the code it
-// finds replaces the prefix and the header is posted; when it finds none the
-// typed text stays.
+// Box 17a: typing filters the countries by the code's start; leaving it
+// resolves the box's own text (filtered again first), the code found
+// replaces the prefix and the header is posted; when none is found the typed
+// text stays.
 TEST_P(EinheitTest, Box17aCompletesATypedPrefixOnLeaving)
 {
     daten->erklaerung(5, QStringLiteral("Kunde"));
-    FalscheAuswahl aufloesen(QStringLiteral("LandKennzeichenAufloesen"),
-                             [](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
-                                 if (anfrage.start == u"U")
-                                     return QHash<QString, QString>{{QStringLiteral("Lkz"), QStringLiteral("US")}};
-                                 return std::nullopt;
-                             });
+    QStringList gefiltert;
+    std::vector<Tippanfrage> anfragen;
+    tippquelleRegistrieren(QStringLiteral("Land"),
+                           {.filtern = [&](const QString &schluessel,
+                                           const QString &text) { gefiltert << schluessel + u'=' + text; },
+                            .aufloesen = [&](const Tippanfrage &anfrage) -> Auswahlergebnis {
+                                anfragen.push_back(anfrage);
+                                if (anfrage.text == u"U")
+                                    return QHash<QString, QString>{{QStringLiteral("Lkz"), QStringLiteral("US")}};
+                                return std::nullopt;
+                            }});
     TfrmRegieAE regie;
     ASSERT_TRUE(regie.kopf().findKey({5}));
     Belegformular form(regie, QStringLiteral("BelegNr: 5"));
     eingabeZeigen(form);
     for (const auto &[getippt, danach] : {std::pair{"U", "US"}, std::pair{"XY", "XY"}}) {
         eintippen(edit(form, "DBEdit11"), QString::fromLatin1(getippt));
+        EXPECT_TRUE(gefiltert.contains(QStringLiteral("LKZ=") + QString::fromLatin1(getippt)));
         edit(form, "DBEdit40")->setFocus();
         EXPECT_EQ(edit(form, "DBEdit11")->text(), danach);
         EXPECT_EQ(kopfFeld(5, QStringLiteral("f17_1")), danach);
     }
-    EXPECT_EQ(aufloesen.anfragen.size(), 2u);
+    ASSERT_EQ(anfragen.size(), 2u);
+    EXPECT_TRUE(anfragen[0].neuFiltern);
+    EXPECT_EQ(anfragen[0].keinTreffer, "Es wurde kein Datensatz mit dieser Länderkennzahl gefunden!");
     form.setModalResult(ui::ModalResult::Cancel);
+    tippquelleRegistrieren(QStringLiteral("Land"), {});
 }
 
 // The master record is named without the number's prefix, in the entry

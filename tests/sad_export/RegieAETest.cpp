@@ -1,9 +1,9 @@
 #include "Ausfuhrdaten.h"
 #include "support/Namens.h"
 #include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/NummernDialog.h"
 #include "common/RadioGroup.h"
 #include "platform/ui/SpeedButton.h"
 #include "common/TfrmSuche.h"
@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -28,25 +27,7 @@ void eingabeformularSchliessen(ModalForms &formulare)
     formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
 }
 
-class RegieAETest : public AusfuhrTest
-{
-protected:
-    // Answers the next copy or delete dialog: numbers typed (empty: as
-    // proposed), then OK.
-    void nummernAntworten(ModalForms &formulare, const QString &von, const QString &bis,
-                          QString *vorgeschlagen = nullptr)
-    {
-        formulare.whenShown<NummernDialog>([=](NummernDialog &dialog) {
-            if (vorgeschlagen)
-                *vorgeschlagen = dialog.Edit1->text() + u'/' + dialog.Edit2->text();
-            if (!von.isEmpty())
-                dialog.Edit1->setText(von);
-            if (!bis.isEmpty())
-                dialog.Edit2->setText(bis);
-            dialog.OKBtn->click();
-        });
-    }
-};
+using RegieAETest = AusfuhrTest;
 
 // Opening creates the master record and its item; closing adds nothing the
 // clerk did not make, and the tables are the register's own meanwhile.

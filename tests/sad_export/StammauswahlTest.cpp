@@ -63,9 +63,10 @@ protected:
     {
         for (const char *name : {"AuswahlLand", "AuswahlVerkehrszweig", "AuswahlGeschaeftsart", "AuswahlZollstelle",
                                  "AuswahlVerfahren", "AuswahlLieferbedingung", "AuswahlBundesland", "AuswahlKunde",
-                                 "AuswahlWarenNr", "AuswahlPackstueck", "LandKennzeichenAufloesen",
+                                 "AuswahlWarenNr", "AuswahlPackstueck",
                                  "AuswahlVerfahren1", "AuswahlVerfahren2", "InfoFeld40", "InfoFeld44"})
             auswahlRegistrieren(QString::fromLatin1(name), {});
+        tippquelleRegistrieren(QStringLiteral("Land"), {});
         masterdata::datenmodulFreigeben();
         AusfuhrTest::TearDown();
     }

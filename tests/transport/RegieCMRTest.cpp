@@ -1,9 +1,9 @@
 #include "Cmrdaten.h"
 #include "support/Namens.h"
 #include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/NummernDialog.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
@@ -12,7 +12,6 @@
 #include "transport/TfrmRegieCMR.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,16 +22,6 @@ protected:
     void eingabeSchliessen(ModalForms &formulare)
     {
         formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
-    }
-    void nummernAntworten(ModalForms &formulare, const QString &von, const QString &bis)
-    {
-        formulare.whenShown<NummernDialog>([=](NummernDialog &dialog) {
-            if (!von.isEmpty())
-                dialog.Edit1->setText(von);
-            if (!bis.isEmpty())
-                dialog.Edit2->setText(bis);
-            dialog.OKBtn->click();
-        });
     }
 };
 

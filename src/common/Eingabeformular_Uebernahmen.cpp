@@ -1,0 +1,85 @@
+// The entry form's take-overs beside its lookups: type-ahead into a table of
+// the data module, and menus of texts put before or after a box's text.
+#include "common/Eingabeformular.h"
+
+#include "common/Eingabeauswahl.h"
+#include "common/Feldbau.h"
+#include "common/Programmzustand.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ScrollBox.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScopedValueRollback>
+
+void Eingabeformular::tippuebernahmenEinrichten(const QList<Tippuebernahme> &tippuebernahmen)
+{
+    tippuebernahmen_ = tippuebernahmen;
+    // The connections keep pointers to the rows: the list is the form's own.
+    tippuebernahmen_.detach();
+    for (const Tippuebernahme &tipp : std::as_const(tippuebernahmen_)) {
+        auto *edit = qobject_cast<ui::DataEdit *>(steuerelement(tipp.steuerelement));
+        if (!edit)
+            continue;
+        connect(edit, &QLineEdit::textChanged, this, ui::guarded([&tipp](const QString &text) {
+                    const Tippquelle quelle = tippquelleNamens(tipp.tabelle);
+                    if (!text.isEmpty() && quelle.filtern)
+                        quelle.filtern(tipp.schluessel, text);
+                }));
+        connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, &tipp, edit] { tippAufloesen(tipp, edit); }));
+    }
+}
+
+void Eingabeformular::tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit)
+{
+    const Tippquelle quelle = tippquelleNamens(tipp.tabelle);
+    if (tippAufloesend_ || edit->text().isEmpty() || !quelle.aufloesen)
+        return;
+    QScopedValueRollback sperre(tippAufloesend_, true);
+    Tippanfrage anfrage;
+    anfrage.schluessel = tipp.schluessel;
+    anfrage.text = edit->text();
+    anfrage.neuFiltern = tipp.aufloesung == Tippaufloesung::EigenerText;
+    anfrage.keinTreffer = tipp.keinTreffer;
+    anfrage.eltern = this;
+    const Auswahlergebnis ergebnis = quelle.aufloesen(anfrage);
+    if (ergebnis) {
+        for (const Zuordnung &zuordnung : tipp.zuordnungen)
+            schreiben(zuordnung.steuerelement, zugeordneterText(zuordnung, *ergebnis));
+    }
+    for (const Eingabefeld &feld : felder_) {
+        if (feld.steuerelement != tipp.steuerelement)
+            continue;
+        if (db::Table *t = tabelle(feld.quelle); t && t->isOpen())
+            t->checkBrowseMode();
+    }
+}
+
+void Eingabeformular::textmenueBauen(const Textmenue &menue)
+{
+    auto *knopf = new ui::SpeedButton(menue.knopf, QStringLiteral("v"), ScrollBox1->content());
+    knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
+    steuerelemente_.insert(menue.knopf, knopf);
+    if (QHBoxLayout *zeile = zeileVon(menue.steuerelement))
+        zeile->addWidget(knopf);
+    else
+        knopf->hide();
+    auto *popup = new QMenu(this);
+    popup->setObjectName(menue.menue);
+    connect(knopf, &QAbstractButton::clicked, popup, [popup] { popup->popup(QCursor::pos()); });
+    for (int i = 0; i < menue.eintraege.size(); ++i) {
+        const QString text = menue.eintraege[i].second;
+        QAction *eintrag = ui::addMenuItem(popup, menue.menue + QString::number(i + 1), menue.eintraege[i].first);
+        connect(eintrag, &QAction::triggered, this,
+                ui::guarded([this, ziel = menue.steuerelement, text, voran = menue.voran] {
+                    const QString bisher = feldwert(steuerelement(ziel));
+                    schreiben(ziel, voran ? text + bisher : bisher + text);
+                }));
+    }
+}

@@ -63,7 +63,8 @@ struct Eingabefeld
     int blaetternAuf = 0;       // the position of BetretenAuf and VerlassenAuf
     bool verlassenBucht = false;    // leaving it posts its record when that is in edit or insert
     QString beschriftung = {};  // a check box's caption, a radio group's title, a caption's text
-    int maxZeichen = 0;         // at most so many characters (a memo: so many fit a line); 0: the field's size
+    // At most so many characters (a memo: so many fit a line); 0: the field's size.
+    int maxZeichen = 0;
     int zeilen = 0;             // a memo: so many lines high; 0: three
 };
 

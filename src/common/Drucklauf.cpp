@@ -175,10 +175,7 @@ void Drucklauf::blattDrucken(int blatt, int kopie)
 
 QString Drucklauf::seitenart(int blatt) const
 {
-    const QString eigene = dialog_.blattart(blatt).seitenart;
-    if (!eigene.isEmpty() || druck_.seitenarten.isEmpty())
-        return eigene;
-    return druck_.seitenarten.first().name;
+    return dialog_.seitenart(blatt);
 }
 
 int Drucklauf::kopien(int blatt)

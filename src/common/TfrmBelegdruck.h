@@ -121,6 +121,8 @@ public:
     void blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie = 1);
     // The declared kind of a sheet.
     const Blattart &blattart(int blatt) const;
+    // The page kind a sheet prints on: its own, else the family's first.
+    QString seitenart(int blatt) const;
 
     // The progress bar over one sheet: it starts at 0, moves one of
     // `schritte` equal steps with each fortschrittSchritt() (or to the next
@@ -159,7 +161,7 @@ private:
     QString summenWert(const QString &name) const;
     int naechsterAbstand();
     // The S_FelderJust offsets of a sheet's page kind, read once per dialog.
-    const QList<QPoint> &gruppenVersaetze(const QString &blattSeitenart);
+    const QList<QPoint> &gruppenVersaetze(const QString &seitenart);
 
     const Belegart &art_;
     Druckeinstellungen einstellungen_;

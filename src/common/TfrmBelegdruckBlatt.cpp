@@ -32,7 +32,7 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     basis.kopie = kopie;
     basis.positionen = positionen_;
     basis.weissesPapier = weissesPapier();
-    basis.gruppenVersaetze = gruppenVersaetze(blattart(blatt).seitenart);
+    basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))
@@ -49,11 +49,16 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     return k;
 }
 
-const QList<QPoint> &TfrmBelegdruck::gruppenVersaetze(const QString &blattSeitenart)
+QString TfrmBelegdruck::seitenart(int blatt) const
 {
-    const QString name = blattSeitenart.isEmpty() && !art_.druck.seitenarten.isEmpty()
-                             ? art_.druck.seitenarten.first().name
-                             : blattSeitenart;
+    const QString eigene = blattart(blatt).seitenart;
+    if (!eigene.isEmpty() || art_.druck.seitenarten.isEmpty())
+        return eigene;
+    return art_.druck.seitenarten.first().name;
+}
+
+const QList<QPoint> &TfrmBelegdruck::gruppenVersaetze(const QString &name)
+{
     auto gelesen = gruppenVersaetze_.find(name);
     if (gelesen == gruppenVersaetze_.end()) {
         // Only page kinds with adjustable fields keep a row; the others

@@ -84,6 +84,9 @@ struct Belegart
         // opens the print-settings editor on its page kinds rather than the
         // printer set-up.
         bool ohneDruckerEditor = false;
+        // With no printer chosen for the first page kind, the printer set-up
+        // gives its choice to all the family's page kinds.
+        bool ohneDruckerFuerAlle = false;
 
         // The print dialog: its component name and designed caption (the
         // register sets `Regie::druckTitel` and the number in its place).
@@ -201,6 +204,8 @@ struct Belegart
         Kopie kopie = Kopie::MitPositionen;
         Positionsgrenze positionsgrenze;
         QString druckTitel;                // the print form's caption before the number
+        // ... when the entry form opens it; empty: the same.
+        QString druckTitelEingabe;
     };
 
     // A button under a list: its component name, caption and hint.

@@ -24,6 +24,8 @@ public:
 
 private:
     std::optional<Blattbereich> bereich();
+    // The choice of sheets made ("Alles" where the dialog offers none).
+    int bereichsWahl() const;
     // Asks the prompts due before the sheet; false ends the run.
     bool fragen(int blatt);
     void blattDrucken(int blatt, int kopie);

@@ -5,6 +5,7 @@
 #include "sad_export/Eingabetest.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -12,6 +13,7 @@
 #include "common/TfrmBelegdruck.h"
 #include "common/TfrmVorabstempler.h"
 #include "platform/print/Canvas.h"
+#include "platform/print/PdfBackend.h"
 #include "platform/print/PrintJob.h"
 #include "platform/sys/UnhandledException.h"
 #include "platform/ui/StatusBar.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -516,6 +520,61 @@ TEST_P(EVersandDruckTest, RegisterAndEntryFormOpenThePrint)
                                   "Druck Einheitspapier Versand - Belegnummer: 100"}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// The form set to PDF: every text lands where it was drawn, within 0.3 mm,
+// read back by poppler; the page kinds' offsets and the data's shift on
+// top of the form's constants.
+TEST_P(EVersandDruckTest, PdfPutsTheDataWhereTheFormSays)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "the store plays no part here";
+    anmeldung(110, 4);
+    seitenart(erste, 1, 30, -20);
+    seitenart(folge, 1, -10, 50);
+    const QString datei = programm.file(QStringLiteral("versand.pdf"));
+    {
+        print::PdfBackend ausgabe(datei);
+        pdf = &ausgabe;
+        auto d = dialog(110);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(einlegenT1, ui::ModalResult::Ok).answerPrinterSetup(std::nullopt);
+        dialoge.answerMessage(einlegenFolgeAlles, ui::ModalResult::Ok).answerPrinterSetup(std::nullopt);
+        dialoge.answerInput(nummerFrage, QStringLiteral("T1-0736"));
+        d->BtnOK->click();
+        ausgabe.finish();
+        pdf = nullptr;
+    }
+    if (const QString ziel = qEnvironmentVariable("RAZAZU_VERSAND_PDF"); !ziel.isEmpty())
+        QFile::copy(datei, ziel);
+    const PdfWords woerter = PdfWords::read(datei);
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    ASSERT_EQ(woerter.pages.size(), 2);
+    constexpr double toleranz = 3;
+    for (const auto &text : aufnahme.texts()) {
+        const QString wort = text.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        const bool gefunden = std::any_of(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
+            return w.page == text.page && w.text == wort && std::abs(w.xMin - text.device.x()) <= toleranz
+                && std::abs(w.yMin - text.device.y()) <= toleranz;
+        });
+        EXPECT_TRUE(gefunden) << text.text.toStdString() << " at " << text.device.x() << "," << text.device.y();
+    }
+    // Sheet 1's item: (235, 1185) moved 1 mm right and 4 mm up, then 3 mm
+    // left and 2 mm up by its page kind; the continuation's number: (820,
+    // 60) moved 2 mm right, then 1 mm right and 5 mm down.
+    const auto stelle = [&](const QString &text, int seite) -> QPointF {
+        for (const PdfWord &w : woerter.words)
+            if (w.text == text && w.page == seite)
+                return {w.xMin, w.yMin};
+        return {-1, -1};
+    };
+    const QPointF ware = stelle(QStringLiteral("Ware"), aufnahme.jobs()[0].firstPage);
+    EXPECT_NEAR(ware.x(), 235 + 10 - 30, toleranz);
+    EXPECT_NEAR(ware.y(), 1185 - 40 - 20, toleranz);
+    const QPointF nummer = stelle(QStringLiteral("T1-0736"), aufnahme.jobs()[1].firstPage);
+    EXPECT_NEAR(nummer.x(), 820 + 20 + 10, toleranz);
+    EXPECT_NEAR(nummer.y(), 60 + 50, toleranz);
 }
 
 SPEICHER_TESTS(EVersandDruckTest);

@@ -6,7 +6,9 @@
 // page must not grow with the document. The text-only run is the yardstick
 // for what one page of drawing costs: 34 sheets of 100 lines of text to one
 // PDF, as in the print benchmark; a blank-paper page should stay within
-// three times its time.
+// three times its time. The transit declaration on the form set, 1 item (one
+// sheet) and 99 items (34 sheets), each sheet its own job with its prompt:
+// the time per sheet must not grow with the items.
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Ini.h"
@@ -22,6 +24,10 @@
 #include "common/TfrmBelegdruck.h"
 #include "sad_export/Ausfuhranmeldung.h"
 #include "sad_export/EinheitDruck.h"
+#include "sad_import_transit/Tabelle_AUSFOLG.h"
+#include "sad_import_transit/Tabelle_AUSFUHR.h"
+#include "sad_import_transit/VersandDruck.h"
+#include "sad_import_transit/Versandanmeldung.h"
 #include "transport/Cmr.h"
 #include "transport/CmrDruck.h"
 #include "transport/Tabelle_CMR.h"
@@ -130,11 +136,31 @@ struct Store
                                  {lines, pos, QStringLiteral("Kiste %1 Maschinenteile").arg(pos)});
             transaction.commit();
         }
+        database.createTable(Tabelle_AUSFUHR());
+        database.createTable(Tabelle_AUSFOLG());
+        for (int items : {1, 99}) {
+            database.execute(QStringLiteral("INSERT INTO \"AUSFUHR\" (\"belegnr\", \"datum\", \"F1_1\", \"f2_1\", "
+                                            "\"f2_2\", \"f2_3\", \"f8_1\", \"f8_2\", \"F15\", \"F17\", \"f44_3\", "
+                                            "\"f50_1\", \"F51_1\", \"fb1\", \"D1\", \"f54_1\") VALUES (?, ?, 'T1', "
+                                            "'Maschinenbau GmbH', 'Hauptstrasse 1', '40210 Duesseldorf', 'Buyer Ltd', "
+                                            "'Harbour Road 5', 'DE', 'CH', 'Vermerk', 'Spedition', 'Basel', 'Zollamt', "
+                                            "'Duesseldorf', 'Ort')"),
+                             {items, QDate(2024, 5, 2)});
+            db::Transaction transaction(database);
+            for (int pos = 1; pos <= items; ++pos)
+                database.execute(QStringLiteral("INSERT INTO \"AUSFOLG\" (\"belegnr\", \"pos\", \"f31_1\", \"f31_2\", "
+                                                "\"f31_3\", \"f33_1\", \"f35_1\", \"f38\", \"F40\", \"f44_1\", "
+                                                "\"EURO\") VALUES (?, ?, ?, '2 Kisten', 'Maschinenteile aus Stahl', "
+                                                "'84713000', '1.250,00', '1.100,00', 'X-123', 'Vermerk', ?)"),
+                                 {items, pos, QStringLiteral("Zeichen %1").arg(pos), true});
+            transaction.commit();
+        }
         settings.setPath(user.path());
         settings.open();
         settings.createTable(Tabelle_S_BENUTZ());
         for (const QString &kind :
-             {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"), QStringLiteral("CMR")})
+             {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"), QStringLiteral("CMR"),
+              VersandDruck::seiteErste, VersandDruck::seiteFolge})
             settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
         setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
         setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
@@ -162,8 +188,8 @@ Store &store()
 }
 
 // Document `state.range(0)` of the family printed through its print dialog
-// on blank paper, each run to a PDF of its own.
-void printOnBlankPaper(benchmark::State &state, const Belegart &art, int blankPaper)
+// on the medium, each run to a PDF of its own.
+void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
     Store &s = store();
@@ -177,7 +203,7 @@ void printOnBlankPaper(benchmark::State &state, const Belegart &art, int blankPa
         {
             TfrmBelegdruck dialog(art, s.database);
             dialog.belegSuchen(number);
-            dialog.setMedium(blankPaper);
+            dialog.setMedium(medium);
             dialog.BtnOKClick();
         }
         pdf.finish();
@@ -192,15 +218,21 @@ void printOnBlankPaper(benchmark::State &state, const Belegart &art, int blankPa
 
 void printDeclarationOnBlankPaper(benchmark::State &state)
 {
-    printOnBlankPaper(state, Ausfuhranmeldung(), EinheitMedium::WeissesPapier);
+    printThroughDialog(state, Ausfuhranmeldung(), EinheitMedium::WeissesPapier);
 }
 BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printCmrOnBlankPaper(benchmark::State &state)
 {
-    printOnBlankPaper(state, CmrFrachtbrief(), CmrMedium::WeissesPapier);
+    printThroughDialog(state, CmrFrachtbrief(), CmrMedium::WeissesPapier);
 }
 BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void printTransitOnTheFormSet(benchmark::State &state)
+{
+    printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::Formular);
+}
+BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTextOnlySheets(benchmark::State &state)
 {

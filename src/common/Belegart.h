@@ -87,6 +87,9 @@ struct Belegart
         // Every page kind prints on the first one's printer; with none chosen
         // for it, the printer set-up's choice is stored for all of them.
         bool einDrucker = false;
+        // With no printer chosen for the first page kind, the printer set-up
+        // gives its choice to all the family's page kinds.
+        bool ohneDruckerFuerAlle = false;
 
         // The print dialog: its component name and designed caption (the
         // register sets `Regie::druckTitel` and the number in its place).
@@ -204,6 +207,8 @@ struct Belegart
         Kopie kopie = Kopie::MitPositionen;
         Positionsgrenze positionsgrenze;
         QString druckTitel;                // the print form's caption before the number
+        // ... when the entry form opens it; empty: the same.
+        QString druckTitelEingabe;
     };
 
     // A button under a list: its component name, caption and hint.

@@ -79,7 +79,7 @@ bool Belegformular::belegPruefen()
 void Belegformular::Drucken()
 {
     druckenNachPruefung([this] { return belegPruefen(); },
-                        [this] { regie_.haken().druckformularZeigen(regie_, int(regie_.regie().aktuelleNummer())); });
+                        [this] { regie_.haken().druckformularAusEingabe(*this, int(regie_.regie().aktuelleNummer())); });
 }
 
 QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe)

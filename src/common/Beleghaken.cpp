@@ -13,12 +13,33 @@ void Beleghaken::positionenGeaendert(Belegformular &formular)
     regie.positionsanzahlSpeichern();
 }
 
+namespace {
+
+bool druckGebaut(const Belegart &art)
+{
+    if (!art.druck.blattarten.isEmpty() || art.druck.haken)
+        return true;
+    ui::showInformation(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."));
+    return false;
+}
+
+} // namespace
+
 void Beleghaken::druckformularZeigen(TfrmRegie &regie, int belegNr)
 {
     const Belegart &art = regie.art();
-    if (art.druck.blattarten.isEmpty() && !art.druck.haken) {
-        ui::showInformation(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."));
+    if (druckGebaut(art))
+        belegdruckZeigen(art, belegNr, *regie.kopf().database(), &regie);
+}
+
+void Beleghaken::druckformularAusEingabe(Belegformular &formular, int belegNr)
+{
+    TfrmRegie &regie = formular.regie();
+    const Belegart &art = regie.art();
+    if (art.regie.druckTitelEingabe.isEmpty()) {
+        druckformularZeigen(regie, belegNr);
         return;
     }
-    belegdruckZeigen(art, belegNr, *regie.kopf().database(), &regie);
+    if (druckGebaut(art))
+        belegdruckZeigen(art, belegNr, *regie.kopf().database(), &formular, art.regie.druckTitelEingabe);
 }

@@ -30,6 +30,9 @@ public:
     // "&Drucken": the print dialog of the document of that number, as the
     // family declares its print.
     virtual void druckformularZeigen(TfrmRegie &regie, int belegNr);
+    // The entry form's "&Drucken" after its check: as the register's, under
+    // the entry form's own caption where the family declares one.
+    virtual void druckformularAusEingabe(Belegformular &formular, int belegNr);
     // "&Neu" has drawn its proposal and is about to ask for the number: a
     // family that asks something first (the kind of the new document) asks
     // here and keeps the answer for nachNeu. False ends "&Neu"; the number

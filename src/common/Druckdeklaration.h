@@ -60,6 +60,9 @@ struct Blattart
     // The whole page moved on top of the page kind's offsets: x to the
     // right, y down (a form printed 23 mm higher: {0, -230}).
     QPoint verschiebung;
+    // The declared contents alone moved against the form (x to the right,
+    // y down); what the medium draws stays where it is.
+    QPoint datenVersatz;
     // Drawn first on blank paper; none: the medium draws no form.
     std::function<const Linierung &()> formular;
     // Written before the lines, with the line cursor on the sheet's first line.
@@ -107,6 +110,11 @@ struct Aufforderung
     bool druckerWahl = false;
     // Cancel ends the run and closes the dialog; false: the dialog stays open.
     bool abbruchSchliesst = true;
+    // Only for these choices of sheets (TfrmBelegdruck::Bereich); empty: any.
+    QList<int> bereiche;
+    // The printer set-up (druckerWahl) before the question rather than after
+    // its OK.
+    bool druckerVorher = false;
     // Cancel instead leaves out the sheets it was asked for, and the run goes
     // on with the others (a front and a back offered one by one).
     bool abbruchLaesstAus = false;

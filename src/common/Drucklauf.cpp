@@ -110,11 +110,16 @@ bool Drucklauf::gefragt(int blatt)
     return false;
 }
 
+int Drucklauf::bereichsWahl() const
+{
+    return druck_.blattwahl == Blattwahl::Keine ? int(TfrmBelegdruck::Alles) : dialog_.RadioGroup1->itemIndex();
+}
+
 std::optional<Blattbereich> Drucklauf::bereich()
 {
     const int anzahl = dialog_.blaetter();
-    const int wahl = dialog_.RadioGroup1->itemIndex();
-    if (druck_.blattwahl == Blattwahl::Keine || wahl == TfrmBelegdruck::Alles)
+    const int wahl = bereichsWahl();
+    if (wahl == TfrmBelegdruck::Alles)
         return Blattbereich{1, anzahl};
     const bool einzeln = wahl == TfrmBelegdruck::EineSeite;
     const QString von = (einzeln ? dialog_.Edit4 : dialog_.Edit2)->text();
@@ -137,16 +142,20 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         if ((frage.blaetter == Blaetter::Erstes && blatt != 1) || (frage.blaetter == Blaetter::Folgende && blatt == 1))
             continue;
+        if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl()))
+            continue;
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
+        if (frage.druckerWahl && frage.druckerVorher)
+            dialog_.auftraege().druckerWaehlen(seitenart(blatt));
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             if (frage.abbruchLaesstAus)
                 return Antwort::Auslassen;
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
-        if (frage.druckerWahl)
+        if (frage.druckerWahl && !frage.druckerVorher)
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
     }
     return Antwort::Weiter;

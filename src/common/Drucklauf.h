@@ -27,6 +27,8 @@ private:
     enum class Antwort { Weiter, Auslassen, Ende };
 
     std::optional<Blattbereich> bereich();
+    // The choice of sheets made ("Alles" where the dialog offers none).
+    int bereichsWahl() const;
     // Asks the prompts due before the sheet.
     Antwort fragen(int blatt);
     // The prompts of a sheet not left out already; false ends the run.

@@ -123,7 +123,7 @@ QString positionsFormatiert(const Druckposition &position, const QString &text)
 
 QPoint positionsVersatz(const Druckposition &position, const Druckkontext &kontext)
 {
-    QPoint versatz(0, kontext.dy);
+    QPoint versatz = kontext.versatz + QPoint(0, kontext.dy);
     if (position.gruppe >= 1 && position.gruppe <= kontext.gruppenVersaetze.size())
         versatz += kontext.gruppenVersaetze.at(position.gruppe - 1);
     return versatz;

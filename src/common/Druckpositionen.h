@@ -157,6 +157,9 @@ struct Druckkontext
     double hoehe = 4;
     // Added to every y (the second and third line block of a sheet).
     int dy = 0;
+    // Added to every entry: the sheet's data moved as a whole against the
+    // paper form (x to the right, y down).
+    QPoint versatz;
 };
 
 // A context in the print font of the options (name and style; the height

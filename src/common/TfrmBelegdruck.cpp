@@ -87,7 +87,7 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     // The family may have put its page kinds' rows in order first.
     if (art.druck.ohneDruckerEditor)
         einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
-    else if (art.druck.einDrucker)
+    else if (art.druck.einDrucker || art.druck.ohneDruckerFuerAlle)
         einstellungen_.oeffnen([this] { einstellungen_.druckerFuerAlleEinrichten(); });
     else
         einstellungen_.oeffnen();
@@ -411,10 +411,11 @@ void TfrmBelegdruck::keyPressEvent(QKeyEvent *event)
         ui::Form::keyPressEvent(event);
 }
 
-void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent)
+void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent,
+                      const QString &titel)
 {
     TfrmBelegdruck dialog(art, datenbank, parent);
-    dialog.setWindowTitle(art.regie.druckTitel + QString::number(belegNr));
+    dialog.setWindowTitle((titel.isEmpty() ? art.regie.druckTitel : titel) + QString::number(belegNr));
     if (dialog.belegSuchen(belegNr))
         dialog.showModal();
 }

@@ -187,6 +187,7 @@ private:
 };
 
 // The register's and the entry form's "&Drucken": the family's print dialog
-// titled with the number, shown only when its own copy of the header table
-// finds the document.
-void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent);
+// titled with the number (after `titel`, else the declared caption), shown
+// only when its own copy of the header table finds the document.
+void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent,
+                      const QString &titel = {});

@@ -33,6 +33,7 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     basis.positionen = positionen_;
     basis.weissesPapier = weissesPapier();
     basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
+    basis.versatz = blattart(blatt).datenVersatz;
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))

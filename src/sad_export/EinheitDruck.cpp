@@ -29,20 +29,6 @@ const QString &seiteErste = EinheitDruck::seiteErste;
 const QString &seiteFolge = EinheitDruck::seiteFolge;
 const QString auftragsName = QStringLiteral("Ausfuhrmeldung");
 
-// The page kinds' older names in the user's print settings.
-void einheitSeitenUmbenennen(db::Table &benutzer)
-{
-    const std::pair<QString, QString> namen[] = {{QStringLiteral("EINHEITSPAPIER"), seiteErste},
-                                                 {QStringLiteral("ERGÄNZUNGSBLATT"), seiteFolge}};
-    for (const auto &[alt, neu] : namen) {
-        if (benutzer.findKey({neu}) || !benutzer.findKey({alt}))
-            continue;
-        benutzer.edit();
-        benutzer.fieldByName(QStringLiteral("name")).setAsString(neu);
-        benutzer.post();
-    }
-}
-
 // The fewest dots after the text with which the whole is at least 59 mm wide.
 QString einheitPunktiert(const print::Canvas &canvas, const QString &text)
 {
@@ -69,56 +55,60 @@ void notfallStempelZeichnen(print::Canvas &canvas, db::Table &kopf, const Druckk
     canvas.textOut(ticketX, 2340, kopf.fieldByName(QStringLiteral("NV_TicketNr")).asString());
 }
 
+// The export declaration's own in the shared sheet run: its lists, the
+// number kept with the declaration, the master's question before each
+// continuation sheet.
+Einheitspapierlauf einheitLauf()
+{
+    return {
+        .vorab = {.unbedruckt = VorabUnbedrucktAE,
+                  .bedruckt = VorabBedrucktAE,
+                  .vorgabe = QStringLiteral("MemoVorabAE"),
+                  .weitere = {QStringLiteral("44_1"), QStringLiteral("44_2"), QStringLiteral("44_3")}},
+        .vorabImmerLesen = true,
+        .nummerTitel = QStringLiteral("Nummer - Einheitspapier:!"),
+        .nummerAufforderung = QStringLiteral("Bitte Nummer - Einheitspapier eingeben :"),
+        .nummerFeld = QStringLiteral("AENR"),
+        .masterFolgeFrage = QStringLiteral("Die Ergänzungsseite zum VorabStempler drucken !"),
+        .alteSeitennamen = {{QStringLiteral("EINHEITSPAPIER"), seiteErste},
+                            {QStringLiteral("ERGÄNZUNGSBLATT"), seiteFolge}},
+    };
+}
+
 } // namespace
 
 Belegart::Druck AusfuhranmeldungDruck()
 {
-    const Auftragstitel auftrag{auftragsName};
-    return {
-        .seitenarten = {Seitenart{seiteErste}, Seitenart{seiteFolge}},
-        .ohneDruckerEditor = true,
-        .dialogName = QStringLiteral("frmEinheit_d"),
-        .dialogTitel = QStringLiteral("EINHEITSPAPIER - DRUCK"),
-        .medien = {QStringLiteral("Formular"), QStringLiteral("Weißem Papier")},
-        .medium = EinheitMedium::Formular,
-        .weissesPapier = EinheitMedium::WeissesPapier,
-        .blattwahl = Blattwahl::Verweigern,
-        .aufteilung = {1, 3},
-        .abstand = {590},
-        .blattarten = {Blattart{.seitenart = seiteErste, .auftrag = auftrag, .kopf = ersteSeitePositionen()},
-                       Blattart{.seitenart = seiteFolge,
-                                .auftrag = auftrag,
-                                .kopf = folgeseiteKopf(),
-                                .posten = folgeseitePosition()}},
-        .kopienfolge = Kopienfolge::JeBlatt,
-        .aufforderungen = {{.text = QStringLiteral("Bitte Formular Ausfuhranmeldung in den Drucker einlegen!"),
-                            .medium = EinheitMedium::Formular,
-                            .blaetter = Aufforderung::Blaetter::Erstes,
-                            .druckerWahl = true}},
-        .haken = [] { return std::make_unique<EinheitDruck>(); },
-    };
+    Belegart::Druck druck = einheitspapierDruck(seiteErste, seiteFolge, auftragsName);
+    druck.ohneDruckerEditor = true;
+    druck.dialogName = QStringLiteral("frmEinheit_d");
+    druck.blattwahl = Blattwahl::Verweigern;
+    druck.blattarten[0].kopf = ersteSeitePositionen();
+    druck.blattarten[1].kopf = folgeseiteKopf();
+    druck.blattarten[1].posten = folgeseitePosition();
+    druck.aufforderungen = {{.text = QStringLiteral("Bitte Formular Ausfuhranmeldung in den Drucker einlegen!"),
+                             .medium = EinheitMedium::Formular,
+                             .blaetter = Aufforderung::Blaetter::Erstes,
+                             .druckerWahl = true}};
+    druck.haken = [] { return std::make_unique<EinheitDruck>(); };
+    return druck;
+}
+
+EinheitDruck::EinheitDruck()
+    : EinheitspapierDruck(einheitLauf())
+{
 }
 
 void EinheitDruck::dialogGebaut(TfrmBelegdruck &dialog)
 {
+    EinheitspapierDruck::dialogGebaut(dialog);
     menuesBauen(dialog);
     QWidget *flaeche = dialog.body();
-    CheckBox1 = new QCheckBox(QStringLiteral("VorabStempler"), flaeche);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Bei Masterform wird vorgedruckt"));
-    Label5 = new QLabel(QStringLiteral("Nummmer - Einheitspapier:"), flaeche);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Edit1 = new QLineEdit(flaeche);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
     Button1 = new QPushButton(QStringLiteral("Drucke Rückseite für Seite 1"), flaeche);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(QStringLiteral("Drucke Rückseite für Seite 4"), flaeche);
     Button2->setObjectName(QStringLiteral("Button2"));
-
     QGridLayout *raster = dialog.inhalt();
-    raster->addWidget(CheckBox1, 0, 0);
-    raster->addWidget(Label5, 1, 0);
-    raster->addWidget(Edit1, 1, 1, 1, 2);
     raster->addWidget(Button1, 2, 0);
     raster->addWidget(Button2, 2, 1, 1, 2);
 
@@ -135,7 +125,6 @@ void EinheitDruck::dialogGebaut(TfrmBelegdruck &dialog)
         if (const std::optional<int> anzahl = rueckseiteAbfragen())
             rueckseiteEinzeln(dialog, anleitungFormular(), *anzahl);
     }));
-    einheitSeitenUmbenennen(dialog.einstellungen().tabelle());
 }
 
 void EinheitDruck::menuesBauen(TfrmBelegdruck &dialog)
@@ -177,14 +166,11 @@ void EinheitDruck::auswahlAngewandt(TfrmBelegdruck &dialog)
     Button1->setEnabled(weiss);
     Button2->setEnabled(weiss);
     if (!weiss) {
-        const bool nummer = dialog.anzahlPositionen() >= 2;
-        Edit1->setVisible(nummer);
-        Label5->setVisible(nummer);
-        Edit1->setEnabled(nummer);
-        Edit1->setText(dialog.kopf().fieldByName(QStringLiteral("AENR")).asString());
+        EinheitspapierDruck::auswahlAngewandt(dialog);
         return;
     }
-    // Blank paper prints the whole set: no choice of sheets.
+    // Blank paper prints the whole set, numbered as the clerk types it; a
+    // pre-stamped set gets a number of its own.
     for (QWidget *bereich : {static_cast<QWidget *>(dialog.RadioGroup1), static_cast<QWidget *>(dialog.Edit2), static_cast<QWidget *>(dialog.Edit3), static_cast<QWidget *>(dialog.Edit4)})
         bereich->setVisible(false);
     Edit1->setVisible(true);
@@ -196,30 +182,11 @@ void EinheitDruck::auswahlAngewandt(TfrmBelegdruck &dialog)
 
 std::array<bool, EinheitDruck::VorabTore> EinheitDruck::vorabLesen(const QString &dateiName)
 {
+    const QList<bool> gelesen = vorablisteLesen(dateiName, einheitLauf().vorab);
     std::array<bool, VorabTore> tore{};
-    for (const QString &zeile : sys::readTextLines(dateiName, sys::CodePage::Windows1252)) {
-        const QString eintrag = zeile.trimmed();
-        if (eintrag == QLatin1String("44_1"))
-            tore[Tor44_1] = true;
-        else if (eintrag == QLatin1String("44_2"))
-            tore[Tor44_2] = true;
-        else if (eintrag == QLatin1String("44_3"))
-            tore[Tor44_3] = true;
-        else {
-            bool zahl = false;
-            const int feld = eintrag.toInt(&zahl);
-            if (zahl && feld >= 0 && feld < VorabTore)
-                tore[size_t(feld)] = true;
-        }
-    }
+    for (int tor = 0; tor < VorabTore && tor < gelesen.size(); ++tor)
+        tore[size_t(tor)] = gelesen[tor];
     return tore;
-}
-
-bool EinheitDruck::vorLauf(TfrmBelegdruck &)
-{
-    vorab_ = vorabLesen(ProgrammVerzeichnis() + VorabBedrucktAE);
-    nummerGefragt_ = false;
-    return true;
 }
 
 bool EinheitDruck::eigenerLauf(TfrmBelegdruck &dialog)
@@ -230,47 +197,11 @@ bool EinheitDruck::eigenerLauf(TfrmBelegdruck &dialog)
     return true;
 }
 
-// The master record pre-stamps sets sheet by sheet, as the clerk confirms
-// each; a declaration asks once per run for the number of its form set.
-bool EinheitDruck::vorBlatt(TfrmBelegdruck &dialog, int blatt)
+QString EinheitDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext)
 {
-    if (dialog.istMaster()) {
-        const QString frage = blatt == 1 ? QStringLiteral("Die 1. Seite zum VorabStempler drucken !")
-                                         : QStringLiteral("Die Ergänzungsseite zum VorabStempler drucken !");
-        return ui::messageDlg(frage, ui::MessageType::Information, ui::Buttons::OkCancel) == ui::ModalResult::Ok;
-    }
-    if (blatt > 1 && !std::exchange(nummerGefragt_, true)) {
-        QString nummer = Edit1->text();
-        if (ui::inputQuery(QStringLiteral("Nummer - Einheitspapier:!"),
-                           QStringLiteral("Bitte Nummer - Einheitspapier eingeben :"), nummer))
-            Edit1->setText(nummer);
-    }
-    return true;
-}
-
-// Sheet 1's gates: the master record fills a pre-stamped set with exactly
-// the boxes listed as printed in advance, a declaration printed onto such a
-// set fills in the rest.
-void EinheitDruck::kontext(TfrmBelegdruck &dialog, Druckkontext &kontext)
-{
-    if (kontext.blatt != 1)
-        return;
-    const bool master = dialog.istMaster();
-    const bool vorab = !master && CheckBox1->isChecked();
-    kontext.torOffen = [this, master, vorab](int tor) {
-        if (master)
-            return vorab_[size_t(tor)];
-        return !vorab || !vorab_[size_t(tor)];
-    };
-}
-
-QString EinheitDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &)
-{
-    if (name == QLatin1String("Nummer"))
-        return Edit1->text();
     if (name.startsWith(QLatin1String("44_")))
         return kasten44(dialog, name.mid(3).toInt());
-    return {};
+    return EinheitspapierDruck::wert(dialog, name, kontext);
 }
 
 // Box 44 of a continuation item: the two declarations the item's flags ask

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Belegart.h"
-#include "common/Druckhaken.h"
+#include "common/Einheitspapierdruck.h"
 
 #include <QString>
 #include <array>
@@ -10,9 +10,6 @@
 class Druckauftraege;
 class Linierung;
 class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 
@@ -23,19 +20,19 @@ class QPushButton;
 Belegart::Druck AusfuhranmeldungDruck();
 
 // "Ausdruck auf"
-struct EinheitMedium
-{
-    enum { Formular = 0, WeissesPapier = 1 };
-};
+using EinheitMedium = EinheitspapierMedium;
 
-// What the declaration's print does of its own: the pre-stamper gates of
-// sheet 1, the form number on the continuation sheets, the emergency stamp,
-// and on blank paper the run across the copies of a form set with its back
-// pages; the menus "D&ienste" and "&AE-Sätze", "VorabStempler" and the back
-// page buttons in the dialog.
-class EinheitDruck : public Druckhaken
+// What the declaration's print does of its own beyond the shared sheet run
+// of the single administrative document: the form number kept in AENR and
+// typed on blank paper, the emergency stamp, box 44 of the continuation
+// items, and on blank paper the run across the copies of a form set with
+// its back pages; the menus "D&ienste" and "&AE-Sätze" and the back page
+// buttons in the dialog.
+class EinheitDruck : public EinheitspapierDruck
 {
 public:
+    EinheitDruck();
+
     static constexpr int VorabTore = 59;   // boxes 0..55 and the lines 44_1..44_3
     // The page kinds of sheet 1 and of the continuation sheets.
     static inline const QString seiteErste = QStringLiteral("AUSFUHRANMELDUNG");
@@ -48,10 +45,7 @@ public:
 
     void dialogGebaut(TfrmBelegdruck &dialog) override;
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
-    bool vorLauf(TfrmBelegdruck &dialog) override;
     bool eigenerLauf(TfrmBelegdruck &dialog) override;
-    bool vorBlatt(TfrmBelegdruck &dialog, int blatt) override;
-    void kontext(TfrmBelegdruck &dialog, Druckkontext &kontext) override;
     QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
     void zeichnen(TfrmBelegdruck &dialog, print::Canvas &canvas, const Druckkontext &kontext, Teil teil) override;
 
@@ -67,19 +61,13 @@ private:
     std::optional<int> rueckseiteAbfragen();
     void rueckseiteEinzeln(TfrmBelegdruck &dialog, const Linierung &seite, int anzahl);
     void testdruck(TfrmBelegdruck &dialog);
-    void vorabstemplerParameter(TfrmBelegdruck &dialog);
     QString kasten44(TfrmBelegdruck &dialog, int zeile) const;
 
-    QLineEdit *Edit1 = nullptr;        // number of the declaration form
-    QLabel *Label5 = nullptr;          // "Nummmer - Einheitspapier:"
-    QCheckBox *CheckBox1 = nullptr;    // "VorabStempler"
     QPushButton *Button1 = nullptr;    // back page of sheet 1
     QPushButton *Button2 = nullptr;    // instructions back
     QMenu *mnuAESaetze = nullptr;
     QAction *N3fach1 = nullptr;
     QAction *N4fach1 = nullptr;
-    std::array<bool, VorabTore> vorab_{};
     bool einAuftrag_ = false;
     bool testdruck_ = false;
-    bool nummerGefragt_ = false;
 };

@@ -5,7 +5,6 @@
 #include "common/Belegdruck.h"
 #include "common/Programmzustand.h"
 #include "common/TfrmBelegdruck.h"
-#include "common/TfrmVorabstempler.h"
 #include "common/Util.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -203,14 +202,4 @@ void EinheitDruck::testdruck(TfrmBelegdruck &dialog)
     } zurueck{this, dialog};
     weissDrucken(dialog, auftraege);
     auftraege.auftragBeenden();
-}
-
-void EinheitDruck::vorabstemplerParameter(TfrmBelegdruck &dialog)
-{
-    const QString vorgabe =
-        db::Query::scalar(*dialog.kopf().database(), QStringLiteral("SELECT \"MemoVorabAE\" FROM \"S_PARAME\""))
-            .toString();
-    TfrmVorabstempler vorabstempler(&dialog);
-    vorabstempler.Ausfuehren(ProgrammVerzeichnis() + VorabUnbedrucktAE, ProgrammVerzeichnis() + VorabBedrucktAE,
-                             vorgabe);
 }

@@ -1,6 +1,7 @@
 #include "sad_import_transit/Versandanmeldung.h"
 
 #include "common/Einheitspapier.h"
+#include "sad_import_transit/VersandDruck.h"
 #include "sad_import_transit/VersandHaken.h"
 
 const Belegart &Versandanmeldung()
@@ -15,6 +16,7 @@ const Belegart &Versandanmeldung()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_20"),
                       .plausi = QStringLiteral("Plausi_20"),
                       .festeFelder = QStringLiteral("Memo_20")},
+        .druck = VersandanmeldungDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Versandmeldung"),
             .navigationsHinweise = {QStringLiteral("Erste Versandmeldung"), QStringLiteral("Vorherige Versandmeldung"),
@@ -31,6 +33,7 @@ const Belegart &Versandanmeldung()
             .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Einheitspapier - Belegnummer: "),
+            .druckTitelEingabe = QStringLiteral("Druck Einheitspapier Versand - Belegnummer: "),
         },
         .eingabe = {
             .name = QStringLiteral("frmEversand"),

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/Belegart.h"
+#include "common/Einheitspapierdruck.h"
+
+// The print of the transit declaration ("EINHEITSPAPIER - DRUCK") onto the
+// official form set (sheet 1 on form 0735, every further sheet on 0736) or
+// onto sets pre-stamped from the master record: one item on sheet 1, three
+// on each further sheet, a prompt and the printer set-up before every
+// sheet.
+Belegart::Druck VersandanmeldungDruck();
+
+// What the transit print does of its own: the items' currency mark.
+class VersandDruck : public EinheitspapierDruck
+{
+public:
+    // The page kinds of sheet 1 and of the continuation sheets.
+    static inline const QString seiteErste = QStringLiteral("VERSANDANMELDUNG");
+    static inline const QString seiteFolge = QStringLiteral("VERSANDANMELDUNG - ERGÄNZ");
+
+    VersandDruck();
+
+    // "Waehrung": "DEM" for an item in marks, else "EUR" for one in euros.
+    QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
+};

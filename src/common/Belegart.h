@@ -219,6 +219,9 @@ struct Belegart
         QList<Textmenue> textmenues;
         // A deletion of a line the clerk cancels recounts the header as well.
         bool zaehlenNachAbbruch = false;
+        // The form's pages, each in a scroll box of its own; none: one scroll box.
+        QList<Seite> seiten = {};
+        Seitenreiter reiter = {};
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

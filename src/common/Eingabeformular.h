@@ -117,10 +117,14 @@ public:
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);
 
-    // The boxes shown page by page under a row of tabs, in the pages'
-    // order; boxes on no page show on every page.
-    void seitenEinrichten(const QList<Seite> &seiten);
+    // The boxes shown page by page under a row of tabs, each page in a
+    // scroll box of its own (Seitenwahl); boxes on no page stand on the
+    // first. Once: a second call changes nothing.
+    void seitenEinrichten(const QList<Seite> &seiten, const Seitenreiter &reiter = {});
     Seitenwahl *seiten() const { return seiten_; }
+    // The scroll box the control stands in (its page's); ScrollBox1 for
+    // none.
+    ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
 
     // Status panel 1.
     void setStatus(const QString &text);
@@ -156,6 +160,7 @@ private:
     QHash<QString, QHBoxLayout *> zeilen_;
     std::unique_ptr<Kastenraster> raster_;
     QHash<QString, QFrame *> kaesten_;
+    QHash<QString, Papierplatz> kastenPlaetze_;
     QHash<QString, const Eingabefeld *> feldZeilen_;
     TSR_dbGrid *positionsliste_ = nullptr;
     QHBoxLayout *positionsKnoepfe_ = nullptr;
@@ -164,9 +169,8 @@ private:
     bool ersteAnzeige_ = true;
     Feldverhalten *verhalten_;
     Seitenwahl *seiten_ = nullptr;
-    // Boxes hidden by the form, and those of pages not shown.
+    // Boxes hidden by the form.
     QSet<QString> verborgeneKaesten_;
-    QSet<QString> seitenfremdeKaesten_;
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;

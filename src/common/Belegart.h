@@ -240,6 +240,12 @@ struct Belegart
     {
         QString name;
         QString titel;
+        // The captions of a dialog several families share, in its order;
+        // each family's check ticks those it finds. Empty: the captions of
+        // the family's check.
+        QStringList beschriftungen = {};
+        // Captions of the shared dialog this family does not show.
+        QStringList verborgen = {};
     };
     // One of the directions of a family kept in two pairs of tables
     // (Intrastat: arrivals and dispatches). A register works in one

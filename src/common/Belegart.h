@@ -112,6 +112,13 @@ struct Belegart
         // prints its first sheet.
         QString ohnePositionen;
         QList<Laufsumme> summen;
+        // Each sheet kind is a page of its own rather than lines spread over
+        // sheets (a certificate's front and back): in their order, each
+        // while its tick is set and its page kind has a row, after its
+        // question, as often as that row's copies say (or once); all on the
+        // first page kind's printer, each with its own row's offsets. A page
+        // left out says nothing.
+        bool seitenweise = false;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
     };

@@ -71,6 +71,13 @@ struct Blattart
     // The progress bar after the job began, the form, the head, the lines
     // and the foot.
     QList<int> fortschritt{20, 40, 60, 80, 100};
+    // Of a print page by page (Belegart::Druck::seitenweise): the tick of the
+    // dialog that chooses the page (empty: always printed), the question
+    // before it (information, OK and Cancel; Cancel leaves this page out),
+    // and whether it prints once whatever its row's copies.
+    QString haekchen = {};
+    QString frage = {};
+    bool einmal = false;
 };
 
 // How the copies of each sheet's page kind follow one another.
@@ -119,17 +126,25 @@ struct Druckwahl
     // What no choice counts as when printing: an item, or, with a message,
     // a refusal: "OK" shows it and the dialog stays open.
     int ohneWahl = 0;
-    QString ohneWahlMeldung;
+    QString ohneWahlMeldung = {};
+    // What the key holds before it was ever written.
+    QString vorgabe = QStringLiteral("-1");
 };
 
 // A tick of the dialog, kept in Razazu.ini ("1" or "0") and the value of its
 // name for the positions.
 struct Druckhaekchen
 {
-    QString name;                  // the check box's component name
+    QString name;                  // the check box's (or check item's) component name
     QString titel;
-    QString iniSchluessel;
+    QString iniSchluessel = {};    // empty: not kept, `vorgabe` at every opening
     bool vorgabe = false;
+    // A check item of this menu of the dialog's menu bar (its caption)
+    // rather than a check box.
+    QString menue = {};
+    // Ticked and usable only when one of these header fields holds text,
+    // else unticked and off; set when the dialog finds its document.
+    QStringList nurMitText = {};
 };
 
 // A total run from sheet to sheet: after each line its field is added (read

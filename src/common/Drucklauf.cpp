@@ -26,6 +26,8 @@ bool Drucklauf::ausfuehren()
             return false;
         }
     }
+    if (druck_.seitenweise)
+        return seitenweiseAusfuehren();
     // A total that cannot be added up would stop the run halfway.
     if (db::Table *zeilen = dialog_.positionen()) {
         if (const QString meldung = laufsummenPruefen(druck_.summen, *zeilen); !meldung.isEmpty()) {

@@ -23,6 +23,8 @@ public:
     bool ausfuehren();
 
 private:
+    // The run of a print page by page (Belegart::Druck::seitenweise).
+    bool seitenweiseAusfuehren();
     std::optional<Blattbereich> bereich();
     // Asks the prompts due before the sheet; false ends the run.
     bool fragen(int blatt);

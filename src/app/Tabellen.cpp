@@ -5,6 +5,7 @@
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
+#include "preference/Tabellen.h"
 #include "sad_export/Tabellen.h"
 #include "sad_import_transit/Tabellen.h"
 #include "transport/Gefahrgutseitenarten.h"
@@ -28,6 +29,7 @@ void alleTabellenAnmelden()
     orders::tabellenAnmelden();
     sad_export::tabellenAnmelden();
     sad_import_transit::tabellenAnmelden();
+    preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();

@@ -25,7 +25,9 @@ Seitenwahl::Seitenwahl(Eingabeformular &formular, const QList<Seite> &seiten, co
     reiter_->setExpanding(false);
     if (reiter.knoepfe) {
         reiter_->setDrawBase(false);
-        const QString breite = reiter.breite > 0 ? QStringLiteral("min-width: %1px;").arg(reiter.breite) : QString();
+        // The declared width is the whole button's: its padding and border inside it.
+        const QString breite =
+            reiter.breite > 0 ? QStringLiteral("min-width: %1px;").arg(std::max(0, reiter.breite - 20)) : QString();
         reiter_->setStyleSheet(QStringLiteral("QTabBar::tab { %1 padding: 4px 8px; margin-right: 2px;"
                                               " border: 2px outset palette(mid); background: palette(button); }"
                                               "QTabBar::tab:selected { border-style: inset;"

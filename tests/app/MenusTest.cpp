@@ -324,6 +324,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuCMR"), QStringLiteral("pmCMR"), QStringLiteral("SpeedButton3"),
                              QStringLiteral("mnuVersandmeldung"), QStringLiteral("pmVersandmeldung"),
                              QStringLiteral("SpeedButton20"),
+                             QStringLiteral("mnuEUR1"), QStringLiteral("pmEUR1"), QStringLiteral("SpeedButton6"),
                              QStringLiteral("SpeedButton4"), QStringLiteral("mnuBundeslaender"),
                              QStringLiteral("mnuHaefen"), QStringLiteral("mnuGeschaeftsart"),
                              QStringLiteral("mnuLieferbedingungen"), QStringLiteral("mnuUrsprungszeugnisTabelle"),

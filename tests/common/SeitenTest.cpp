@@ -179,8 +179,8 @@ TEST_F(SeitenTest, ButtonTabsTakeTheirDeclaredWidth)
 {
     auto form = formular({.knoepfe = true, .breite = 390});
     QTabBar *reiter = form->seiten()->reiter();
-    EXPECT_GE(reiter->tabRect(0).width(), 390);
-    EXPECT_GE(reiter->tabRect(1).width(), 390);
+    for (int seite : {0, 1})
+        EXPECT_NEAR(reiter->tabRect(seite).width(), 390, 4);
     EXPECT_FALSE(reiter->drawBase());
     form->setModalResult(ui::ModalResult::Cancel);
 }

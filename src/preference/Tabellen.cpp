@@ -1,0 +1,13 @@
+#include "preference/Tabellen.h"
+
+#include "platform/db/Schema.h"
+#include "preference/Tabelle_EUR1.h"
+
+namespace preference {
+
+void tabellenAnmelden()
+{
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR1());
+}
+
+} // namespace preference

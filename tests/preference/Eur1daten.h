@@ -20,12 +20,15 @@ struct Eur1daten : Testspeicher
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_3\") VALUES (1, 1)"));
     }
-    // A certificate to consignee `empfaenger`, with the given fields besides.
-    void bescheinigung(int nummer, const QString &empfaenger, const QList<std::pair<QString, QString>> &felder = {})
+    // A certificate to consignee `empfaenger` (box 3, line 1), with the
+    // given fields besides.
+    void bescheinigung(int nummer, const QString &empfaenger, QList<std::pair<QString, QString>> felder = {})
     {
-        QStringList spalten{QStringLiteral("\"Belegnr\""), QStringLiteral("\"Datum\""), QStringLiteral("\"we3_1\"")};
-        QStringList platz{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?")};
-        QVariantList werte{nummer, QDate(2024, 5, 2), empfaenger};
+        QStringList spalten{QStringLiteral("\"Belegnr\""), QStringLiteral("\"Datum\"")};
+        QStringList platz{QStringLiteral("?"), QStringLiteral("?")};
+        QVariantList werte{nummer, QDate(2024, 5, 2)};
+        if (!empfaenger.isEmpty())
+            felder.prepend({QStringLiteral("we3_1"), empfaenger});
         for (const auto &[feld, wert] : felder) {
             spalten << datenbank.quote(feld);
             platz << QStringLiteral("?");

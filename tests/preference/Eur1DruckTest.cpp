@@ -1,6 +1,7 @@
 #include "Eur1daten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Ini.h"
@@ -236,6 +237,42 @@ TEST_P(Eur1DruckTest, TheOpeningPrinterTestWorksOnTheFrontsRowOnly)
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 1);
     EXPECT_EQ(schnittstelle(hinten), "-1");
+}
+
+// Read back from the PDF: the front's exporter 23 mm above its position on
+// the first page, the back's signature where layout 1 has it on the second.
+TEST_P(Eur1DruckTest, ThePdfShowsBothPagesWhereTheFormWantsThem)
+{
+    if (GetParam() == Speicher::PostgreSQL)
+        GTEST_SKIP() << "the store plays no part in where the words stand";
+    bescheinigung();
+    const QString datei = programm.file(QStringLiteral("eur1.pdf"));
+    {
+        print::PdfBackend ausgabe(datei);
+        pdf = &ausgabe;
+        auto d = dialog();
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(frageVorne, ui::ModalResult::Ok);
+        dialoge.answerMessage(frageHinten, ui::ModalResult::Ok);
+        d->BtnOK->click();
+        ausgabe.finish();
+        pdf = nullptr;
+    }
+    if (const QString ziel = qEnvironmentVariable("RAZAZU_EUR1_PDF"); !ziel.isEmpty())
+        QFile::copy(datei, ziel);
+    const PdfWords woerter = PdfWords::read(datei);
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    ASSERT_EQ(woerter.pages.size(), 2);
+    const PdfWord *exporteur = woerter.find(QStringLiteral("Exporteur"));
+    const PdfWord *unterschrift = woerter.find(QStringLiteral("Schulze"));
+    ASSERT_TRUE(exporteur && unterschrift);
+    EXPECT_EQ(exporteur->page, 1);
+    EXPECT_NEAR(exporteur->xMin, 280, 5);
+    EXPECT_NEAR(exporteur->yMin, 410 - 230, 10);
+    EXPECT_EQ(unterschrift->page, 2);
+    EXPECT_NEAR(unterschrift->xMin, 1060, 5);
+    EXPECT_NEAR(unterschrift->yMin, 2420, 10);
 }
 
 // The register's "&Drucken" opens the declared dialog on the current

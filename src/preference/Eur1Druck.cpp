@@ -6,7 +6,7 @@ namespace {
 
 // The radio group "Auswahl vom Verlag": item 0 (and no choice) layout 1,
 // item 1 layout 2, item 2 the other layout.
-const QString verlag = u"RadioGroup1"_s;
+const QString verlag = u"RadioGroupVerlag"_s;
 const QString vorderseite = u"CheckBox1"_s;
 const QString rueckseite = u"CheckBox2"_s;
 constexpr double hoehe = 3.5;

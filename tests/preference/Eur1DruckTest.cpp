@@ -93,7 +93,7 @@ TEST_P(Eur1DruckTest, BoxesElevenAndTwelveFollowThePublisherLayout)
         if (fall.gespeichert)
             IniSchreiben(QStringLiteral("EURDruck"), QString::fromLatin1(fall.gespeichert));
         auto d = dialog();
-        RadioGroup *verlag = d->wahl(QStringLiteral("RadioGroup1"));
+        RadioGroup *verlag = d->wahl(QStringLiteral("RadioGroupVerlag"));
         ASSERT_NE(verlag, nullptr);
         EXPECT_EQ(verlag->title(), "Auswahl vom Verlag");
         EXPECT_EQ(verlag->itemIndex(), fall.gezeigt);
@@ -123,7 +123,7 @@ TEST_P(Eur1DruckTest, BoxesElevenAndTwelveFollowThePublisherLayout)
     }
     // A click is kept for the next print.
     auto d = dialog();
-    d->wahl(QStringLiteral("RadioGroup1"))->button(1)->click();
+    d->wahl(QStringLiteral("RadioGroupVerlag"))->button(1)->click();
     EXPECT_EQ(IniLesen(QStringLiteral("EURDruck"), {}), "1");
 }
 

@@ -21,6 +21,7 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
+#include "preference/TfrmRegieEUR1.h"
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 #include "preference/TfrmRegieUZ.h"
@@ -49,6 +50,7 @@ void FormulareAnmelden()
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
+    anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

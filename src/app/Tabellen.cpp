@@ -30,6 +30,7 @@ void alleTabellenAnmelden()
     sad_export::tabellenAnmelden();
     preference::tabellenAnmelden();
     sad_import_transit::tabellenAnmelden();
+    preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();

@@ -84,8 +84,7 @@ struct Belegart
         // opens the print-settings editor on its page kinds rather than the
         // printer set-up.
         bool ohneDruckerEditor = false;
-        // Every page kind prints on the first one's printer; with none chosen
-        // for it, the printer set-up's choice is stored for all of them.
+        // Every page kind prints on the first one's printer.
         bool einDrucker = false;
         // With no printer chosen for the first page kind, the printer set-up
         // gives its choice to all the family's page kinds.
@@ -227,9 +226,10 @@ struct Belegart
         QList<Textmenue> textmenues;
         // A deletion of a line the clerk cancels recounts the header as well.
         bool zaehlenNachAbbruch = false;
-        // The boxes page by page (Eingabeformular::seitenEinrichten); none:
-        // one page.
-        QList<Seite> seiten;
+        // The boxes page by page, each page in a scroll box of its own
+        // (Eingabeformular::seitenEinrichten); none: one scroll box.
+        QList<Seite> seiten = {};
+        Seitenreiter reiter = {};
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform
@@ -248,6 +248,12 @@ struct Belegart
     {
         QString name;
         QString titel;
+        // The captions of a dialog several families share, in its order;
+        // each family's check ticks those it finds. Empty: the captions of
+        // the family's check.
+        QStringList beschriftungen = {};
+        // Captions of the shared dialog this family does not show.
+        QStringList verborgen = {};
     };
     // One of the directions of a family kept in two pairs of tables
     // (Intrastat: arrivals and dispatches). A register works in one

@@ -50,8 +50,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
-    if (!art.eingabe.seiten.isEmpty())
-        seitenEinrichten(art.eingabe.seiten);
+    seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

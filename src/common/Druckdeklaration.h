@@ -76,7 +76,12 @@ struct Blattart
     QList<int> fortschritt{20, 40, 60, 80, 100};
     // The tick of the dialog (Druckhaekchen::name) without which the sheet
     // is left out, prompts and all; empty: always printed.
-    QString haekchen;
+    QString haekchen = {};
+    // The question before the sheet (information, OK and Cancel; Cancel
+    // leaves this sheet out and the run goes on).
+    QString frage = {};
+    // Printed once whatever its row's copies.
+    bool einmal = false;
 };
 
 // How the copies of each sheet's page kind follow one another.
@@ -115,9 +120,6 @@ struct Aufforderung
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.
     bool druckerVorher = false;
-    // Cancel instead leaves out the sheets it was asked for, and the run goes
-    // on with the others (a front and a back offered one by one).
-    bool abbruchLaesstAus = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The
@@ -133,17 +135,25 @@ struct Druckwahl
     // What no choice counts as when printing: an item, or, with a message,
     // a refusal: "OK" shows it and the dialog stays open.
     int ohneWahl = 0;
-    QString ohneWahlMeldung;
+    QString ohneWahlMeldung = {};
+    // What the key holds before it was ever written.
+    QString vorgabe = QStringLiteral("-1");
 };
 
 // A tick of the dialog, kept in Razazu.ini ("1" or "0") and the value of its
 // name for the positions.
 struct Druckhaekchen
 {
-    QString name;                  // the check box's component name
+    QString name;                  // the check box's (or check item's) component name
     QString titel;
-    QString iniSchluessel;
+    QString iniSchluessel = {};    // empty: not kept, `vorgabe` at every opening
     bool vorgabe = false;
+    // A check item of this menu of the dialog's menu bar (its caption)
+    // rather than a check box.
+    QString menue = {};
+    // Ticked and usable only when one of these header fields holds text,
+    // else unticked and off; set when the dialog finds its document.
+    QStringList nurMitText = {};
 };
 
 // A total run from sheet to sheet: after each line its field is added (read

@@ -46,6 +46,7 @@ bool Drucklauf::ausfuehren()
     }
     if (blaetter.isEmpty())
         return true;
+    const TickVerborgen verborgen(dialog_);
     if (druck_.einDrucker)
         dialog_.auftraege().setLaufDrucker(dialog_.auftraege().drucker(druck_.seitenarten.value(0).name));
     if (!gefragt(blaetter.first()))
@@ -85,13 +86,31 @@ bool Drucklauf::ausfuehren()
     return true;
 }
 
+// The ticks that choose sheets give way to the progress bar while the
+// sheets print.
+Drucklauf::TickVerborgen::TickVerborgen(TfrmBelegdruck &dialog)
+{
+    for (const Blattart &art : dialog.art().druck.blattarten) {
+        if (QCheckBox *box = art.haekchen.isEmpty() ? nullptr : dialog.haekchen(art.haekchen);
+            box && box->isVisible()) {
+            box->setVisible(false);
+            boxen_ << box;
+        }
+    }
+}
+
+Drucklauf::TickVerborgen::~TickVerborgen()
+{
+    for (QCheckBox *box : std::as_const(boxen_))
+        box->setVisible(true);
+}
+
 bool Drucklauf::angekreuzt(int blatt) const
 {
     const QString name = dialog_.blattart(blatt).haekchen;
     if (name.isEmpty())
         return true;
-    const QCheckBox *box = dialog_.haekchen(name);
-    return box && box->isChecked();
+    return dialog_.haekchenGesetzt(name).value_or(false);
 }
 
 bool Drucklauf::gefragt(int blatt)
@@ -150,14 +169,17 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.druckerWahl && frage.druckerVorher)
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
-            if (frage.abbruchLaesstAus)
-                return Antwort::Auslassen;
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
         if (frage.druckerWahl && !frage.druckerVorher)
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
     }
+    // The sheet's own question, once a run; Cancel leaves the sheet out.
+    const QString &eigene = dialog_.blattart(blatt).frage;
+    if (!eigene.isEmpty() && !std::exchange(blattGefragt_[blatt], true)
+        && ui::messageDlg(eigene, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok)
+        return Antwort::Auslassen;
     return Antwort::Weiter;
 }
 
@@ -190,5 +212,7 @@ QString Drucklauf::seitenart(int blatt) const
 int Drucklauf::kopien(int blatt)
 {
     const QString art = seitenart(blatt);
-    return dialog_.einstellungen().hatZeile(art) ? dialog_.auftraege().kopien(art) : 0;
+    if (!dialog_.einstellungen().hatZeile(art))
+        return 0;
+    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(art);
 }

@@ -3,10 +3,12 @@
 #include "common/Belegart.h"
 #include "common/Belegdruck.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <optional>
 
+class QCheckBox;
 class TfrmBelegdruck;
 
 // One run of "OK" in the print dialog as its family declares it: the
@@ -25,6 +27,17 @@ public:
 
 private:
     enum class Antwort { Weiter, Auslassen, Ende };
+    class TickVerborgen
+    {
+    public:
+        explicit TickVerborgen(TfrmBelegdruck &dialog);
+        ~TickVerborgen();
+        TickVerborgen(const TickVerborgen &) = delete;
+        TickVerborgen &operator=(const TickVerborgen &) = delete;
+
+    private:
+        QList<QCheckBox *> boxen_;
+    };
 
     std::optional<Blattbereich> bereich();
     // The choice of sheets made ("Alles" where the dialog offers none).
@@ -41,7 +54,8 @@ private:
     TfrmBelegdruck &dialog_;
     const Belegart::Druck &druck_;
     QList<bool> gefragt_;
-    // Sheets whose prompt was cancelled where that leaves them out.
+    // Sheets whose own question was cancelled, and those asked it.
     QSet<int> ausgelassen_;
+    QHash<int, bool> blattGefragt_;
     bool schliessen_ = true;
 };

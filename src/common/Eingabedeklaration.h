@@ -66,6 +66,13 @@ struct Eingabefeld
     // At most so many characters (a memo: so many fit a line); 0: the field's size.
     int maxZeichen = 0;
     int zeilen = 0;             // a memo: so many lines high; 0: three
+    // On a form with pages: the page its box stands on (an index into the
+    // pages), given on (one of) the box's rows; -1: the page that lists the
+    // box, else the first.
+    int seite = -1;
+    // Leaving it forwards (Tab, Enter) shows this page with the focus in its
+    // first field; -1: the page stays (unless it is the page's last field).
+    int zeigtSeite = -1;
 };
 
 // Where the focus goes after a lookup.
@@ -157,16 +164,26 @@ struct Textmenue
     bool voran = true;
 };
 
-// A page of a form whose boxes are shown page by page: its tab's caption,
-// the boxes on it, and, where its tab shows only for some documents, the
-// header field and the values for which it shows (compared without regard
-// to case). Leaving the last field of a page goes on to the next page.
+// A page of a form whose boxes are shown page by page, each page in a
+// scroll box of its own: its tab's caption, the boxes on it (or the rows
+// name their page, Eingabefeld::seite), and, where its tab shows only for
+// some documents, the header field and the values for which it shows
+// (compared without regard to case). Leaving the last field of a page goes
+// on to the next page.
 struct Seite
 {
     QString titel;
-    QStringList kaesten;
+    QStringList kaesten = {};
     QString nurWennFeld = {};
     QStringList nurBeiWerten = {};
+};
+
+// How the tabs of a form's pages look: as a row of buttons, the pressed one
+// the page shown, each so many pixels wide (0: as its caption needs).
+struct Seitenreiter
+{
+    bool knoepfe = false;
+    int breite = 0;
 };
 
 enum class Pruefart {

@@ -81,10 +81,9 @@ void Eingabeformular::aufbauen()
 
     QWidget *inhalt = ScrollBox1->content();
     raster_ = std::make_unique<Kastenraster>(inhalt);
-    QHash<QString, Papierplatz> plaetze;
     for (const Eingabefeld &feld : felder_) {
-        if (!feld.platz.leer() && !plaetze.contains(feld.kasten))
-            plaetze.insert(feld.kasten, feld.platz);
+        if (!feld.platz.leer() && !kastenPlaetze_.contains(feld.kasten))
+            kastenPlaetze_.insert(feld.kasten, feld.platz);
     }
     // Controls are made in the table's order, which is thus the tab order,
     // wherever their boxes stand.
@@ -120,7 +119,7 @@ void Eingabeformular::aufbauen()
     for (const QString &name : std::as_const(reihenfolge)) {
         QFrame *kasten = kaesten_.value(name);
         static_cast<QVBoxLayout *>(kasten->layout())->addStretch(1);
-        raster_->setzen(kasten, plaetze.value(name));
+        raster_->setzen(kasten, kastenPlaetze_.value(name));
     }
     // The grid answers to its own name; its frame holds the line buttons.
     if (positionsliste_)
@@ -163,14 +162,28 @@ void Eingabeformular::kastenSetzen(const QString &kasten, QFrame *rahmen, const 
 // (the line grid's columns, a head).
 void Eingabeformular::fensterGroesseSetzen()
 {
-    QWidget *inhalt = ScrollBox1->content();
+    QList<ui::ScrollBox *> boxen{ScrollBox1};
+    if (seiten_) {
+        boxen.clear();
+        for (int seite = 0; seite < seiten_->anzahl(); ++seite)
+            boxen << seiten_->scrollBox(seite);
+    }
     const int rand = 2 * ScrollBox1->frameWidth();
     const int balken = ScrollBox1->verticalScrollBar()->sizeHint().width();
-    const int breite = std::clamp(inhalt->minimumSizeHint().width() + rand + balken, 820, 1400);
+    int noetig = 0;
+    for (ui::ScrollBox *box : std::as_const(boxen))
+        noetig = std::max(noetig, box->content()->minimumSizeHint().width());
+    const int breite = std::clamp(noetig + rand + balken, 820, 1400);
     // Titles wrap, so the boxes' height follows the width they get.
-    const int hoehe = inhalt->hasHeightForWidth() ? inhalt->heightForWidth(breite - rand - balken)
-                                                  : inhalt->sizeHint().height();
+    int hoehe = 0;
+    for (ui::ScrollBox *box : std::as_const(boxen)) {
+        QWidget *inhalt = box->content();
+        hoehe = std::max(hoehe, inhalt->hasHeightForWidth() ? inhalt->heightForWidth(breite - rand - balken)
+                                                            : inhalt->sizeHint().height());
+    }
     int leisten = rand;
+    if (seiten_)
+        leisten += seiten_->reiter()->sizeHint().height();
     if (auto *leiste = findChild<QMenuBar *>())
         leisten += leiste->sizeHint().height();
     if (ui::StatusBar *status = existingStatusBar())
@@ -253,12 +266,13 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
         control, this,
         [this, control, &feld] {
             hilfeZeigen(feld.hilfe);
+            ui::ScrollBox *box = scrollBoxVon(control);
             if (feld.blaettern == Blaettern::NachOben)
-                ScrollBox1->setPosition(0);
+                box->setPosition(0);
             else if (feld.blaettern == Blaettern::BetretenAuf)
-                ScrollBox1->setPosition(feld.blaetternAuf);
+                box->setPosition(feld.blaetternAuf);
             else
-                ScrollBox1->ensureWidgetVisible(control);
+                box->ensureWidgetVisible(control);
         },
         [this, control, &feld] {
             hilfeZeigen(QString());
@@ -269,9 +283,9 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
                 });
             }
             if (feld.blaettern == Blaettern::ScrollDelta)
-                ScrollBox1->keepInUpperThreeQuarters(control);
+                scrollBoxVon(control)->keepInUpperThreeQuarters(control);
             else if (feld.blaettern == Blaettern::VerlassenAuf)
-                ScrollBox1->setPosition(feld.blaetternAuf);
+                scrollBoxVon(control)->setPosition(feld.blaetternAuf);
         });
 }
 
@@ -344,19 +358,22 @@ void Eingabeformular::kastenAnzeigen(const QString &kasten)
 {
     // A box is one frame: its title, controls and buttons stand in it.
     if (QFrame *rahmen = kaesten_.value(kasten))
-        rahmen->setVisible(!verborgeneKaesten_.contains(kasten) && !seitenfremdeKaesten_.contains(kasten));
+        rahmen->setVisible(!verborgeneKaesten_.contains(kasten));
 }
 
-void Eingabeformular::seitenEinrichten(const QList<Seite> &seiten)
+void Eingabeformular::seitenEinrichten(const QList<Seite> &seiten, const Seitenreiter &reiter)
 {
-    if (seiten_) {
-        delete seiten_->reiter();
-        delete seiten_;
-        const QSet<QString> fremd = std::exchange(seitenfremdeKaesten_, {});
-        for (const QString &kasten : fremd)
-            kastenAnzeigen(kasten);
+    if (!seiten_ && !seiten.isEmpty())
+        seiten_ = new Seitenwahl(*this, seiten, reiter);
+}
+
+ui::ScrollBox *Eingabeformular::scrollBoxVon(const QWidget *control) const
+{
+    for (const QWidget *w = control; w; w = w->parentWidget()) {
+        if (auto *box = qobject_cast<ui::ScrollBox *>(const_cast<QWidget *>(w)))
+            return box;
     }
-    seiten_ = new Seitenwahl(*this, seiten);
+    return ScrollBox1;
 }
 
 void Eingabeformular::setStatus(const QString &text)
@@ -608,7 +625,9 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
         }
     }
     if (QWidget *control = steuerelementFuer(feld)) {
-        ScrollBox1->ensureWidgetVisible(control);
+        if (seiten_)
+            seiten_->zeigenMit(control);
+        scrollBoxVon(control)->ensureWidgetVisible(control);
         control->setFocus(Qt::OtherFocusReason);
     }
     return ergebnis != ui::ModalResult::Correct;

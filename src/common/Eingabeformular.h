@@ -122,10 +122,14 @@ public:
     // lists it.
     void kastenSetzen(const QString &kasten, QFrame *rahmen, const Papierplatz &platz);
 
-    // The boxes shown page by page under a row of tabs, in the pages'
-    // order; boxes on no page show on every page.
-    void seitenEinrichten(const QList<Seite> &seiten);
+    // The boxes shown page by page under a row of tabs, each page in a
+    // scroll box of its own (Seitenwahl); boxes on no page stand on the
+    // first. Once: a second call changes nothing.
+    void seitenEinrichten(const QList<Seite> &seiten, const Seitenreiter &reiter = {});
     Seitenwahl *seiten() const { return seiten_; }
+    // The scroll box the control stands in (its page's); ScrollBox1 for
+    // none.
+    ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
 
     // Status panel 1.
     void setStatus(const QString &text);
@@ -164,6 +168,7 @@ private:
     QHash<QString, QHBoxLayout *> zeilen_;
     std::unique_ptr<Kastenraster> raster_;
     QHash<QString, QFrame *> kaesten_;
+    QHash<QString, Papierplatz> kastenPlaetze_;
     QHash<QString, const Eingabefeld *> feldZeilen_;
     TSR_dbGrid *positionsliste_ = nullptr;
     QHBoxLayout *positionsKnoepfe_ = nullptr;
@@ -172,9 +177,8 @@ private:
     bool ersteAnzeige_ = true;
     Feldverhalten *verhalten_;
     Seitenwahl *seiten_ = nullptr;
-    // Boxes hidden by the form, and those of pages not shown.
+    // Boxes hidden by the form.
     QSet<QString> verborgeneKaesten_;
-    QSet<QString> seitenfremdeKaesten_;
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;

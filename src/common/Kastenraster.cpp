@@ -52,6 +52,12 @@ void Kastenraster::setzen(QWidget *widget, const Papierplatz &platz)
     legen();
 }
 
+void Kastenraster::entfernen(QWidget *widget)
+{
+    eintraege_.removeIf([widget](const auto &eintrag) { return eintrag.first == widget; });
+    legen();
+}
+
 void Kastenraster::legen()
 {
     while (QLayoutItem *eintrag = raster_->takeAt(0))

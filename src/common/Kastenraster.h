@@ -30,6 +30,8 @@ public:
     explicit Kastenraster(QWidget *flaeche);
 
     void setzen(QWidget *widget, const Papierplatz &platz);
+    // Takes the widget off this surface (it goes onto another page's).
+    void entfernen(QWidget *widget);
 
 private:
     void legen();

@@ -59,6 +59,21 @@ void Pruefdialog::setGruppeSichtbar(int gruppe, bool sichtbar)
         rahmen->setVisible(sichtbar);
 }
 
+void Pruefdialog::setBeschriftungSichtbar(const QString &beschriftung, bool sichtbar)
+{
+    if (QCheckBox *box = kaestchen(beschriftung))
+        box->setVisible(sichtbar);
+}
+
+QCheckBox *Pruefdialog::kaestchen(const QString &beschriftung) const
+{
+    for (QCheckBox *box : kaestchen_) {
+        if (box->text() == beschriftung)
+            return box;
+    }
+    return nullptr;
+}
+
 QStringList Pruefdialog::angekreuzt() const
 {
     QStringList ergebnis;
@@ -85,12 +100,16 @@ QStringList beschriftungen(const Pruefung &pruefung)
 
 int PruefdialogZeigen(const Belegart &art, const QStringList &angekreuzt, bool position, QWidget *parent)
 {
-    QList<Pruefdialog::Gruppe> gruppen{{art.pruefung.gruppe, beschriftungen(art.pruefung)}};
+    const QStringList eigene = art.pruefdialog.beschriftungen;
+    QList<Pruefdialog::Gruppe> gruppen{
+        {art.pruefung.gruppe, eigene.isEmpty() ? beschriftungen(art.pruefung) : eigene}};
     if (!art.positionsPruefung.leer())
         gruppen << Pruefdialog::Gruppe{art.positionsPruefung.gruppe, beschriftungen(art.positionsPruefung)};
     Pruefdialog dialog(art.pruefdialog.titel, gruppen, parent);
     dialog.setObjectName(art.pruefdialog.name);
     dialog.ankreuzen(angekreuzt);
     dialog.setGruppeSichtbar(1, position);
+    for (const QString &beschriftung : art.pruefdialog.verborgen)
+        dialog.setBeschriftungSichtbar(beschriftung, false);
     return dialog.showModal();
 }

@@ -29,6 +29,9 @@ public:
     // Ticks exactly these captions.
     void ankreuzen(const QStringList &beschriftungen);
     void setGruppeSichtbar(int gruppe, bool sichtbar);
+    // Shows or hides one caption's check box.
+    void setBeschriftungSichtbar(const QString &beschriftung, bool sichtbar);
+    QCheckBox *kaestchen(const QString &beschriftung) const;
     QStringList angekreuzt() const;
     QGroupBox *gruppe(int index) const { return gruppen_.value(index); }
 
@@ -42,5 +45,6 @@ private:
 
 // The family's check dialog with these captions ticked: the entry form's
 // group alone, or (for the line form) the lines' group beside it, the entry
-// form's unticked. Its result: 2 "Schließen", 4 "Korrigieren".
+// form's unticked; a shared dialog with its own captions, those the family
+// hides left out. Its result: 2 "Schließen", 4 "Korrigieren".
 int PruefdialogZeigen(const Belegart &art, const QStringList &angekreuzt, bool position, QWidget *parent);

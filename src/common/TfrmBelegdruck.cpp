@@ -4,6 +4,7 @@
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
@@ -87,7 +88,7 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     // The family may have put its page kinds' rows in order first.
     if (art.druck.ohneDruckerEditor)
         einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
-    else if (art.druck.einDrucker || art.druck.ohneDruckerFuerAlle)
+    else if (art.druck.ohneDruckerFuerAlle)
         einstellungen_.oeffnen([this] { einstellungen_.druckerFuerAlleEinrichten(); });
     else
         einstellungen_.oeffnen();
@@ -207,7 +208,7 @@ void TfrmBelegdruck::wahlenAufbauen()
         for (const QString &eintrag : wahl.eintraege)
             gruppe->addItem(eintrag);
         const QString schluessel = wahl.iniSchluessel;
-        const int gewaehlt = schluessel.isEmpty() ? 0 : IniLesen(schluessel, QStringLiteral("-1")).toInt();
+        const int gewaehlt = schluessel.isEmpty() ? 0 : IniLesen(schluessel, wahl.vorgabe).toInt();
         gruppe->setItemIndex(gewaehlt >= 0 && gewaehlt < wahl.eintraege.size() ? gewaehlt : -1);
         if (!schluessel.isEmpty())
             connect(gruppe, &RadioGroup::itemClicked, this,
@@ -215,17 +216,51 @@ void TfrmBelegdruck::wahlenAufbauen()
         wahlen_ << gruppe;
     }
     for (const Druckhaekchen &haekchen : art_.druck.haekchen) {
+        const QString schluessel = haekchen.iniSchluessel;
+        const bool an = schluessel.isEmpty()
+                            ? haekchen.vorgabe
+                            : IniWertLesen(IniDateiName(), IniAbschnitt(), schluessel, haekchen.vorgabe).toBool();
+        const auto speichern = [schluessel](bool gesetzt) {
+            if (!schluessel.isEmpty())
+                IniWertSchreiben(IniDateiName(), IniAbschnitt(), schluessel, gesetzt);
+        };
+        if (!haekchen.menue.isEmpty()) {
+            QMenu *&menue = haekchenMenues_[haekchen.menue];
+            if (!menue)
+                menue = ui::addSubMenu(menuBar(), QString(), haekchen.menue);
+            QAction *eintrag = ui::addMenuItem(menue, haekchen.name, haekchen.titel);
+            eintrag->setCheckable(true);
+            eintrag->setChecked(an);
+            connect(eintrag, &QAction::triggered, this, speichern);
+            haekchenEintraege_ << eintrag;
+            continue;
+        }
         auto *box = new QCheckBox(haekchen.titel, body());
         box->setObjectName(haekchen.name);
-        const QString schluessel = haekchen.iniSchluessel;
-        box->setChecked(schluessel.isEmpty()
-                            ? haekchen.vorgabe
-                            : IniWertLesen(IniDateiName(), IniAbschnitt(), schluessel, haekchen.vorgabe).toBool());
-        if (!schluessel.isEmpty())
-            connect(box, &QCheckBox::clicked, this, [schluessel](bool an) {
-                IniWertSchreiben(IniDateiName(), IniAbschnitt(), schluessel, an);
-            });
+        box->setChecked(an);
+        connect(box, &QCheckBox::clicked, this, speichern);
         haekchen_ << box;
+    }
+}
+
+// A tick that only a document with text in some fields can have.
+void TfrmBelegdruck::haekchenNachText()
+{
+    for (const Druckhaekchen &haekchen : art_.druck.haekchen) {
+        if (haekchen.nurMitText.isEmpty())
+            continue;
+        bool text = false;
+        for (const QString &feld : haekchen.nurMitText) {
+            if (const db::Field *gefunden = kopf_->findField(feld); gefunden && !gefunden->asString().isEmpty())
+                text = true;
+        }
+        if (QCheckBox *box = this->haekchen(haekchen.name)) {
+            box->setChecked(text);
+            box->setEnabled(text);
+        } else if (QAction *eintrag = haekchenEintrag(haekchen.name)) {
+            eintrag->setChecked(text);
+            eintrag->setEnabled(text);
+        }
     }
 }
 
@@ -235,6 +270,7 @@ bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
         return false;
     belegNr_ = belegNr;
     lblBelegNr->setText(QString::number(belegNr));
+    haekchenNachText();
     positionen_ = 0;
     if (zeilen_) {
         zeilen_->setRange({belegNr}, {belegNr});
@@ -297,6 +333,28 @@ QCheckBox *TfrmBelegdruck::haekchen(const QString &name) const
         if (box->objectName() == name)
             return box;
     return nullptr;
+}
+
+QAction *TfrmBelegdruck::haekchenEintrag(const QString &name) const
+{
+    for (QAction *eintrag : haekchenEintraege_)
+        if (eintrag->objectName() == name)
+            return eintrag;
+    return nullptr;
+}
+
+QMenu *TfrmBelegdruck::haekchenMenue(const QString &titel) const
+{
+    return haekchenMenues_.value(titel);
+}
+
+std::optional<bool> TfrmBelegdruck::haekchenGesetzt(const QString &name) const
+{
+    if (const QCheckBox *box = haekchen(name))
+        return box->isChecked();
+    if (const QAction *eintrag = haekchenEintrag(name))
+        return eintrag->isChecked();
+    return std::nullopt;
 }
 
 void TfrmBelegdruck::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -97,6 +98,11 @@ public:
     RadioGroup *wahl(const QString &name) const;
     int wahlIndex(const QString &name) const;
     QCheckBox *haekchen(const QString &name) const;
+    // A tick declared as a check item of a menu, and that menu by its caption.
+    QAction *haekchenEintrag(const QString &name) const;
+    QMenu *haekchenMenue(const QString &titel) const;
+    // Whether the declared tick of that name is set; none of that name: nullopt.
+    std::optional<bool> haekchenGesetzt(const QString &name) const;
 
     // The choices applied to the controls: the sheet edits of the chosen
     // range, then the family's own.
@@ -153,6 +159,7 @@ private:
 
     void aufbauen();
     void wahlenAufbauen();
+    void haekchenNachText();
     // The run behind "OK"; the dialog closes after it unless it answers
     // false (input the clerk is to correct).
     bool drucken();
@@ -175,6 +182,8 @@ private:
     QGridLayout *inhalt_;
     QList<RadioGroup *> wahlen_;
     QList<QCheckBox *> haekchen_;
+    QList<QAction *> haekchenEintraege_;
+    QHash<QString, QMenu *> haekchenMenues_;
     qint64 belegNr_ = 0;
     int positionen_ = 0;
     std::unique_ptr<Druckauftraege> auftraege_;

@@ -40,8 +40,8 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
             return QString::number(basis.blatt);
         if (wahl(name))
             return QString::number(wahlIndex(name));
-        if (const QCheckBox *box = haekchen(name))
-            return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        if (const std::optional<bool> gesetzt = haekchenGesetzt(name))
+            return *gesetzt ? QStringLiteral("1") : QStringLiteral("0");
         if (const QString summe = summenWert(name); !summe.isNull())
             return summe;
         return haken_->wert(*this, name, basis);

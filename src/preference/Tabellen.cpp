@@ -2,12 +2,14 @@
 
 #include "platform/db/Schema.h"
 #include "preference/Tabelle_URSPRUNG.h"
+#include "preference/Tabelle_EUR1.h"
 
 namespace preference {
 
 void tabellenAnmelden()
 {
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_URSPRUNG());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR1());
 }
 
 } // namespace preference

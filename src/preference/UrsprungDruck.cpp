@@ -1,21 +1,15 @@
 #include "preference/UrsprungDruck.h"
 
-#include "common/TfrmBelegdruck.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-
-#include <QCheckBox>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString vorderseite = u"URSPRUNGSZEUGNIS"_s;
-const QString rueckseite = u"URSPRUNG RÜCKSEITE"_s;
+const QString zeugnisVorn = u"URSPRUNGSZEUGNIS"_s;
+const QString zeugnisHinten = u"URSPRUNG RÜCKSEITE"_s;
 const QString vorderseiteAngekreuzt = u"CheckBox1"_s;
 const QString rueckseiteAngekreuzt = u"CheckBox2"_s;
 // Every text of the form at this height.
-constexpr double hoehe = 3.5;
+constexpr double zeugnisHoehe = 3.5;
 
 } // namespace
 
@@ -27,16 +21,16 @@ const QList<Druckposition> &UrsprungVorderseite()
         const Quelle kopf = Quelle::Kopf;
         const int tor = Druckposition::keinTor;
         QList<Druckposition> p;
-        p << untereinander(tor, kopf, u"We1_%1"_s, 1, 5, 280, 180, 40, hoehe);
-        p << Druckposition{.feld = u"Nummer"_s, .x = 1150, .y = 235, .hoehe = hoehe};
-        p << untereinander(tor, kopf, u"We2_%1"_s, 1, 8, 280, 470, 40, hoehe);
-        p << Druckposition{.feld = u"We3"_s, .x = 1200, .y = 690, .hoehe = hoehe}
-          << Druckposition{.feld = u"We3_2"_s, .x = 1200, .y = 730, .hoehe = hoehe}
-          << Druckposition{.feld = u"We3_3"_s, .x = 1200, .y = 770, .hoehe = hoehe};
-        p << untereinander(tor, kopf, u"We4_%1"_s, 1, 6, 280, 860, 40, hoehe);
-        p << untereinander(tor, kopf, u"We5_%1"_s, 1, 6, 1200, 860, 40, hoehe);
-        p << untereinander(tor, kopf, u"Eintrag%1_1"_s, 4, 30, 280, 1285, 35, hoehe);
-        p << untereinander(tor, kopf, u"Eintrag%1_2"_s, 4, 30, 1660, 1285, 35, hoehe);
+        p << untereinander(tor, kopf, u"We1_%1"_s, 1, 5, 280, 180, 40, zeugnisHoehe);
+        p << Druckposition{.feld = u"Nummer"_s, .x = 1150, .y = 235, .hoehe = zeugnisHoehe};
+        p << untereinander(tor, kopf, u"We2_%1"_s, 1, 8, 280, 470, 40, zeugnisHoehe);
+        p << Druckposition{.feld = u"We3"_s, .x = 1200, .y = 690, .hoehe = zeugnisHoehe}
+          << Druckposition{.feld = u"We3_2"_s, .x = 1200, .y = 730, .hoehe = zeugnisHoehe}
+          << Druckposition{.feld = u"We3_3"_s, .x = 1200, .y = 770, .hoehe = zeugnisHoehe};
+        p << untereinander(tor, kopf, u"We4_%1"_s, 1, 6, 280, 860, 40, zeugnisHoehe);
+        p << untereinander(tor, kopf, u"We5_%1"_s, 1, 6, 1200, 860, 40, zeugnisHoehe);
+        p << untereinander(tor, kopf, u"Eintrag%1_1"_s, 4, 30, 280, 1285, 35, zeugnisHoehe);
+        p << untereinander(tor, kopf, u"Eintrag%1_2"_s, 4, 30, 1660, 1285, 35, zeugnisHoehe);
         return p;
     }();
     return positionen;
@@ -46,51 +40,35 @@ const QList<Druckposition> &UrsprungVorderseite()
 const QList<Druckposition> &UrsprungRueckseite()
 {
     static const QList<Druckposition> positionen{
-        {.feld = u"We9"_s, .x = 250, .y = 300, .hoehe = hoehe, .schritt = 40, .eintrag = Eintrag::Zeilen}};
+        {.feld = u"We9"_s, .x = 250, .y = 300, .hoehe = zeugnisHoehe, .schritt = 40, .eintrag = Eintrag::Zeilen}};
     return positionen;
 }
 
 Belegart::Druck UrsprungDruck()
 {
-    const auto seite = [](const QString &text) {
-        return Aufforderung{.text = text, .abbruchLaesstAus = true};
-    };
-    Aufforderung vorn = seite(u"Bitte Formular Ursprungszeugnis in den Drucker einlegen !"_s);
-    vorn.blaetter = Aufforderung::Blaetter::Erstes;
-    Aufforderung hinten = seite(u"Bitte Rückseite des Ursprungszeugnisses in Drucker einlegen !"_s);
-    hinten.blaetter = Aufforderung::Blaetter::Folgende;
     return {
         // The rows are the user's own; a missing one skips its page.
-        .seitenarten = {Seitenart{vorderseite}, Seitenart{rueckseite}},
+        .seitenarten = {Seitenart{zeugnisVorn}, Seitenart{zeugnisHinten}},
         .zeilenAnlegen = false,
         .einDrucker = true,
+        .ohneDruckerFuerAlle = true,
         .dialogName = u"frmUrsprung_d"_s,
         .dialogTitel = u"Ursprungszeugnis - DRUCK"_s,
-        .haekchen = {{vorderseiteAngekreuzt, u"Ursprungszeugnis"_s, {}, true},
-                     {rueckseiteAngekreuzt, u"Rückseite"_s, {}, true}},
-        .blattarten = {Blattart{.seitenart = vorderseite,
+        // The back page is offered only where there is a text for it.
+        .haekchen = {{.name = vorderseiteAngekreuzt, .titel = u"Ursprungszeugnis"_s, .vorgabe = true},
+                     {.name = rueckseiteAngekreuzt, .titel = u"Rückseite"_s, .vorgabe = true, .nurMitText = {u"We9"_s}}},
+        .blattarten = {Blattart{.seitenart = zeugnisVorn,
                                 .auftrag = {u"Ursprungszeugnis"_s, false},
                                 .kopf = UrsprungVorderseite(),
                                 .fortschritt = {10, 30, 50, 70, 100},
-                                .haekchen = vorderseiteAngekreuzt},
-                       Blattart{.seitenart = rueckseite,
+                                .haekchen = vorderseiteAngekreuzt,
+                                .frage = u"Bitte Formular Ursprungszeugnis in den Drucker einlegen !"_s},
+                       Blattart{.seitenart = zeugnisHinten,
                                 .auftrag = {u"Ursprungszeugnis - Rückseite"_s, false},
                                 .kopf = UrsprungRueckseite(),
-                                .haekchen = rueckseiteAngekreuzt}},
+                                .haekchen = rueckseiteAngekreuzt,
+                                .frage = u"Bitte Rückseite des Ursprungszeugnisses in Drucker einlegen !"_s}},
         // Each page's copies before the next page.
         .kopienfolge = Kopienfolge::JeBlatt,
-        .aufforderungen = {vorn, hinten},
-        .haken = [] { return std::make_unique<UrsprungDruckhaken>(); },
     };
-}
-
-void UrsprungDruckhaken::auswahlAngewandt(TfrmBelegdruck &dialog)
-{
-    QCheckBox *box = dialog.haekchen(rueckseiteAngekreuzt);
-    if (!box || dialog.kopf().isEmpty())
-        return;
-    if (dialog.kopf().fieldByName(u"We9"_s).asString().isEmpty()) {
-        box->setChecked(false);
-        box->setEnabled(false);
-    }
 }

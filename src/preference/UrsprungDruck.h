@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/Belegart.h"
-#include "common/Druckhaken.h"
 #include "common/Druckpositionen.h"
 
 // The print of the certificate of origin ("Ursprungszeugnis - DRUCK") onto
@@ -14,10 +13,3 @@ Belegart::Druck UrsprungDruck();
 // What the two pages print, positions in 0.1 mm on the form.
 const QList<Druckposition> &UrsprungVorderseite();
 const QList<Druckposition> &UrsprungRueckseite();
-
-// The back page is offered only where there is a text for it.
-class UrsprungDruckhaken : public Druckhaken
-{
-public:
-    void auswahlAngewandt(TfrmBelegdruck &dialog) override;
-};

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QTabBar>
 #include <QTimer>
 
 #include <functional>
@@ -147,6 +148,21 @@ private:
         for (QScrollArea *bereich : fenster->findChildren<QScrollArea *>()) {
             if (bereich->widget() && bereich->isVisibleTo(fenster) && !qobject_cast<QAbstractItemView *>(bereich))
                 bereich->widget()->grab().save(datei + QStringLiteral(" ganz%1.png").arg(++teil));
+        }
+        // A form with pages: each further page as well, then the first again.
+        if (auto *seiten = fenster->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
+            for (int seite = 1; seite < seiten->count(); ++seite) {
+                if (!seiten->isTabVisible(seite))
+                    continue;
+                seiten->setCurrentIndex(seite);
+                warten();
+                fenster->grab().save(datei + QStringLiteral(" Seite%1.png").arg(seite + 1));
+                befund = bildschirm::pruefen(fenster);
+                if (!befund.isEmpty())
+                    fehler[schluessel + QStringLiteral(" Seite %1").arg(seite + 1)] = befund;
+            }
+            seiten->setCurrentIndex(0);
+            warten();
         }
     }
 

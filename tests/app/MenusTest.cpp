@@ -326,6 +326,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton20"),
                              QStringLiteral("mnuUrsprungszeugnis"), QStringLiteral("pmUrsprungszeugnis"),
                              QStringLiteral("SpeedButton8"),
+                             QStringLiteral("mnuEUR1"), QStringLiteral("pmEUR1"), QStringLiteral("SpeedButton6"),
                              QStringLiteral("SpeedButton4"), QStringLiteral("mnuBundeslaender"),
                              QStringLiteral("mnuHaefen"), QStringLiteral("mnuGeschaeftsart"),
                              QStringLiteral("mnuLieferbedingungen"), QStringLiteral("mnuUrsprungszeugnisTabelle"),

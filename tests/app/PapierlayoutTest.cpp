@@ -1,6 +1,7 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin, laid out like their paper forms: shown at their
-// default size, no two boxes overlap, every control stays inside its box,
+// certificate of origin and the EUR.1, laid out like their paper forms:
+// shown at their default size, on every page no two boxes overlap, every
+// control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
 // stand side by side.
 
@@ -11,6 +12,9 @@
 #include "platform/ui/ScrollBox.h"
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
+#include "common/Seitenwahl.h"
+#include "preference/Tabelle_EUR1.h"
+#include "preference/TfrmRegieEUR1.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
@@ -32,7 +36,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate 12.
+// two lines, certificate of origin 12, EUR.1 certificate 5.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -57,6 +61,8 @@ protected:
         daten->datenbank.createTable(Tabelle_URSPRUNG());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"URSPRUNG\" (\"Belegnr\", \"We1_1\", \"We2_1\") "
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
+        daten->datenbank.createTable(Tabelle_EUR1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -183,6 +189,19 @@ const QList<Form> &formulare()
           {"DBEdit7", "DBEdit15"},
           {"DBEdit18", "DBEdit24"},
           {"DBEdit36", "DBEdit37"}}},
+        {"EUR. 1",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEUR1 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit101", "DBEdit104"},
+          {"DBEdit116", "DBEdit117"}}},
     };
     return alle;
 }
@@ -197,11 +216,23 @@ QWidget *kastenMit(const Eingabeformular &form, const char *steuerelement)
     return form.ScrollBox1->content()->findChild<QWidget *>(QString::fromLatin1(steuerelement));
 }
 
-// What stands on the form's grid and is shown: its boxes and its own widgets.
-QList<QWidget *> aufDemRaster(const Eingabeformular &form)
+// The scroll box of each page; a form without pages has one.
+QList<ui::ScrollBox *> seitenVon(const Eingabeformular &form)
+{
+    QList<ui::ScrollBox *> boxen{form.ScrollBox1};
+    if (Seitenwahl *seiten = form.seiten()) {
+        boxen.clear();
+        for (int seite = 0; seite < seiten->anzahl(); ++seite)
+            boxen << seiten->scrollBox(seite);
+    }
+    return boxen;
+}
+
+// What stands on a page's grid and is shown: its boxes and the form's own widgets.
+QList<QWidget *> aufDemRaster(const ui::ScrollBox &box)
 {
     QList<QWidget *> widgets;
-    QLayout *raster = form.ScrollBox1->content()->layout();
+    QLayout *raster = box.content()->layout();
     for (int i = 0; i < raster->count(); ++i) {
         if (QWidget *w = raster->itemAt(i)->widget(); w && w->isVisible())
             widgets << w;
@@ -209,38 +240,54 @@ QList<QWidget *> aufDemRaster(const Eingabeformular &form)
     return widgets;
 }
 
+// One page: its boxes apart, each control inside its box, no sideways
+// scrolling, and the pairs on this page side by side.
+void seitePruefen(const Form &fall, Eingabeformular &form, const ui::ScrollBox &box)
+{
+    const QList<QWidget *> widgets = aufDemRaster(box);
+    for (int a = 0; a < widgets.size(); ++a) {
+        for (int b = a + 1; b < widgets.size(); ++b)
+            EXPECT_FALSE(widgets[a]->geometry().intersects(widgets[b]->geometry()))
+                << widgets[a]->objectName().toStdString() << " / " << widgets[b]->objectName().toStdString();
+    }
+    for (QFrame *kasten : box.content()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+        if (!kasten->isVisible())
+            continue;
+        for (QWidget *teil : kasten->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (teil->isVisible()) {
+                EXPECT_TRUE(kasten->contentsRect().contains(teil->geometry()))
+                    << teil->objectName().toStdString() << " sticks out of its box";
+            }
+        }
+    }
+    EXPECT_LE(box.content()->minimumSizeHint().width(), box.viewport()->width());
+    EXPECT_FALSE(box.horizontalScrollBar()->isVisible()) << "no sideways scrolling";
+
+    for (const auto &[links, rechts] : fall.nebeneinander) {
+        QWidget *l = kastenMit(form, links);
+        QWidget *r = kastenMit(form, rechts);
+        ASSERT_TRUE(l && r) << links << " / " << rechts;
+        if (!box.content()->isAncestorOf(l))
+            continue;
+        EXPECT_LT(l->geometry().right(), r->geometry().left()) << links << " left of " << rechts;
+        EXPECT_TRUE(l->geometry().top() < r->geometry().bottom() && r->geometry().top() < l->geometry().bottom())
+            << links << " beside " << rechts;
+    }
+}
+
 TEST_P(Papierlayout, BoxesStandAsOnThePaperFormAndNeverOverlap)
 {
     for (const Form &fall : formulare()) {
         SCOPED_TRACE(fall.titel);
         fall.oeffnen(daten->datenbank, [&fall](Eingabeformular &form) {
-            const QList<QWidget *> widgets = aufDemRaster(form);
-            ASSERT_GE(widgets.size(), fall.nebeneinander.size());
-            for (int a = 0; a < widgets.size(); ++a) {
-                for (int b = a + 1; b < widgets.size(); ++b)
-                    EXPECT_FALSE(widgets[a]->geometry().intersects(widgets[b]->geometry()))
-                        << widgets[a]->objectName().toStdString() << " / " << widgets[b]->objectName().toStdString();
-            }
-            for (QFrame *kasten : form.ScrollBox1->content()->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
-                if (!kasten->isVisible())
-                    continue;
-                for (QWidget *teil : kasten->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                    if (teil->isVisible())
-                        EXPECT_TRUE(kasten->contentsRect().contains(teil->geometry()))
-                            << teil->objectName().toStdString() << " sticks out of its box";
+            const QList<ui::ScrollBox *> seiten = seitenVon(form);
+            for (int seite = 0; seite < seiten.size(); ++seite) {
+                SCOPED_TRACE(seite);
+                if (form.seiten()) {
+                    form.seiten()->zeigen(seite);
+                    QApplication::processEvents();
                 }
-            }
-            const ui::ScrollBox &box = *form.ScrollBox1;
-            EXPECT_LE(box.content()->minimumSizeHint().width(), box.viewport()->width());
-            EXPECT_FALSE(box.horizontalScrollBar()->isVisible()) << "no sideways scrolling";
-
-            for (const auto &[links, rechts] : fall.nebeneinander) {
-                QWidget *l = kastenMit(form, links);
-                QWidget *r = kastenMit(form, rechts);
-                ASSERT_TRUE(l && r) << links << " / " << rechts;
-                EXPECT_LT(l->geometry().right(), r->geometry().left()) << links << " left of " << rechts;
-                EXPECT_TRUE(l->geometry().top() < r->geometry().bottom() && r->geometry().top() < l->geometry().bottom())
-                    << links << " beside " << rechts;
+                seitePruefen(fall, form, *seiten[seite]);
             }
         });
     }

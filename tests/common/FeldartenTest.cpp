@@ -536,10 +536,13 @@ TEST_P(Feldarten, FocusMarksMemoEnterScrollPositionsAndStatusBar)
     EXPECT_EQ(QApplication::focusWidget(), memo);
 
     form->seiten()->reiter()->setCurrentIndex(1);
-    form->ScrollBox1->content()->setMinimumHeight(1200);
+    ui::ScrollBox *rueckseite = form->seiten()->scrollBox(1);
+    ASSERT_NE(rueckseite, form->ScrollBox1) << "each page scrolls on its own";
+    rueckseite->content()->setMinimumHeight(1200);
     QApplication::processEvents();
     control(*form, QStringLiteral("DBEdit12"))->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(form->ScrollBox1->position(), 25);
+    EXPECT_EQ(rueckseite->position(), 25);
+    EXPECT_EQ(form->ScrollBox1->position(), 0);
 
     form->setStatusleiste(false);
     EXPECT_FALSE(form->statusBar()->isVisible());

@@ -64,11 +64,21 @@ std::optional<Condition> Table::Private::rowValueKeyset(const QVariantList &valu
         right << columnValueSql(order[i]);
         result.params << values[i];
     }
-    if (count == 1)
+    if (count == 1) {
         result.sql = QStringLiteral("%1 %2 %3").arg(left[0], op, right[0]);
-    else
-        result.sql = QStringLiteral("(%1) %2 (%3)").arg(left.join(QLatin1String(", ")), op,
-                                                     right.join(QLatin1String(", ")));
+        return result;
+    }
+    result.sql = QStringLiteral("(%1) %2 (%3)").arg(left.join(QLatin1String(", ")), op, right.join(QLatin1String(", ")));
+    // SQLite seeks no index for a row value led by a collated column (a
+    // case-insensitive order): the bound on that column alone lets it start
+    // at the key instead of walking the index from its start.
+    if (dialect == store::Dialect::SQLite && order[0].caseInsensitive) {
+        Condition bound{QStringLiteral("%1 %2 %3").arg(left[0], greater ? QStringLiteral(">=") : QStringLiteral("<="),
+                                                       right[0]),
+                        {values[0]}};
+        bound.add(result);
+        return bound;
+    }
     return result;
 }
 

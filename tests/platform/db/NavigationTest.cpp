@@ -209,6 +209,33 @@ TEST_P(NavigationTest, SwitchingTheIndexKeepsTheCurrentRecord)
     EXPECT_EQ(table["BelegNr"].asInteger(), 1);
 }
 
+// One step at a time through a case-insensitive index, names equal but for
+// their case going by number, forwards and back.
+TEST_P(NavigationTest, ACaseInsensitiveIndexIsWalkedInItsOrderBothWays)
+{
+    createBelege(0);
+    const std::pair<int, const char *> belege[] = {{5, "meier"}, {2, "Meier"}, {9, "MEIER"},
+                                                   {4, "anton"}, {1, "Zoe"},   {7, "Bernd"}};
+    for (const auto &[nummer, name] : belege)
+        insertBeleg(nummer, QString::fromLatin1(name));
+    Table table(database(), QStringLiteral("Belege"));
+    table.open();
+    table.setIndexName(QStringLiteral("iName"));
+    const QList<qint64> ordnung{4, 7, 2, 5, 9, 1};
+    QList<qint64> vor;
+    for (table.first(); !table.eof(); table.next())
+        vor << table["BelegNr"].asInteger();
+    EXPECT_EQ(vor, ordnung);
+    QList<qint64> zurueck;
+    for (table.last(); !table.bof(); table.prior())
+        zurueck.prepend(table["BelegNr"].asInteger());
+    EXPECT_EQ(zurueck, ordnung);
+    table.findNearest({QStringLiteral("MEI")});
+    EXPECT_EQ(table["BelegNr"].asInteger(), 2);
+    table.next();
+    EXPECT_EQ(table["BelegNr"].asInteger(), 5);
+}
+
 TEST_P(NavigationTest, CursorsSeeEachOthersPostsAfterRefresh)
 {
     createBelege(3);

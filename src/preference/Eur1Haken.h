@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/Beleghaken.h"
+
+// What the EUR.1 does of its own: the head of its entry form and the width
+// of its help panel.
+class Eur1Haken : public Beleghaken
+{
+public:
+    void eingabeformularGebaut(Belegformular &formular) override;
+};

@@ -1,0 +1,283 @@
+#include "Eur1daten.h"
+#include "support/ModalForms.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/Eingabeauswahl.h"
+#include "common/Pruefdialog.h"
+#include "common/Seitenwahl.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+#include "preference/TfrmRegieEUR1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace eur1eingabe {
+
+// The eight boxes of the check, by field, filled.
+QList<std::pair<QString, QString>> alleAcht()
+{
+    return {{QStringLiteral("we1_1"), QStringLiteral("Exporteur")}, {QStringLiteral("we3_1"), QStringLiteral("Kunde")},
+            {QStringLiteral("We2_2"), QStringLiteral("Schweiz")},   {QStringLiteral("we4_1"), QStringLiteral("EU")},
+            {QStringLiteral("we5_1"), QStringLiteral("Schweiz")},   {QStringLiteral("we11_2"), QStringLiteral("4711")},
+            {QStringLiteral("we12_1"), QStringLiteral("Hamburg")},  {QStringLiteral("we12_2"), QStringLiteral("Meier")}};
+}
+
+// A lookup registered for the test's lifetime; it notes what it was asked.
+class Auswahlattrappe
+{
+public:
+    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
+    {
+        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
+            anfragen << anfrage;
+            return antwort;
+        });
+    }
+    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
+    QList<Auswahlanfrage> anfragen;
+
+private:
+    QString name_;
+};
+
+class Eur1EingabeTest : public Eur1Test
+{
+protected:
+    // The entry form on certificate `nummer`, shown and active.
+    std::unique_ptr<Belegformular> formular(TfrmRegieEUR1 &regie, int nummer)
+    {
+        EXPECT_TRUE(regie.kopf().findKey({nummer}));
+        auto form = std::make_unique<Belegformular>(regie, QStringLiteral("BelegNr. : %1").arg(nummer));
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        QApplication::processEvents();
+        return form;
+    }
+    static QLineEdit *edit(const Eingabeformular &form, const char *name)
+    {
+        auto *gefunden = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
+        EXPECT_NE(gefunden, nullptr) << name;
+        return gefunden;
+    }
+    static void taste(int key)
+    {
+        QWidget *ziel = QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr);
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &los);
+    }
+};
+
+// Closing runs the check while Plausi_3 is on: nothing empty (a blank is
+// filled) closes at once; a gap asks the shared dialog with the gaps
+// ticked, "Schließen" accepts them and "Korrigieren" keeps the form open;
+// either way the focus goes to the first empty box, its page shown first.
+TEST_P(Eur1EingabeTest, TheCheckOfTheEightBoxes)
+{
+    struct Fall
+    {
+        const char *name;
+        bool plausi;
+        QStringList leer;         // fields of the eight left empty
+        QString blank;            // a field holding a blank only
+        int seite;                // the page shown when closing
+        int antwort;              // 0: no dialog expected
+        QStringList angekreuzt;
+        const char *fokus;        // the control with the focus afterwards
+    };
+    const int schliessen = ui::ModalResult::Cancel;
+    const int korrigieren = ui::ModalResult::Correct;
+    const QList<Fall> faelle{
+        {"all filled", true, {}, {}, 0, 0, {}, nullptr},
+        {"a blank", true, {}, QStringLiteral("we1_1"), 0, 0, {}, nullptr},
+        {"switched off", false, {QStringLiteral("we1_1"), QStringLiteral("we12_2")}, {}, 0, 0, {}, nullptr},
+        {"only the signature, accepted", true, {QStringLiteral("we12_2")}, {}, 0, schliessen, {"Unterschrift"},
+         "DBEdit105"},
+        {"from the back page", true, {QStringLiteral("we12_2")}, {}, 1, korrigieren, {"Unterschrift"}, "DBEdit105"},
+        {"several, corrected", true, {QStringLiteral("we5_1"), QStringLiteral("We2_2"), QStringLiteral("we11_2")}, {},
+         0, korrigieren, {"Angaben", "5 Bestimmungs-Staat", "Nummer .."}, "DBEdit27"},
+    };
+    int nummer = 0;
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QList<std::pair<QString, QString>> felder;
+        for (const auto &[feld, wert] : alleAcht()) {
+            if (!fall.leer.contains(feld))
+                felder << std::pair{feld, feld == fall.blank ? QStringLiteral(" ") : wert};
+        }
+        daten->bescheinigung(++nummer, {}, felder);
+        daten->parameter(QStringLiteral("Plausi_3"), fall.plausi);
+        TfrmRegieEUR1 regie(daten->datenbank);
+        auto form = formular(regie, nummer);
+        form->seiten()->zeigen(fall.seite);
+        ModalForms formulare;
+        QStringList angekreuzt;
+        QList<bool> sichtbar;
+        if (fall.antwort) {
+            formulare.whenShown<Pruefdialog>([&](Pruefdialog &dialog) {
+                EXPECT_EQ(dialog.objectName(), "TfrmEur1_Plausi");
+                EXPECT_EQ(dialog.windowTitle(), "Genehmigungsprüfung");
+                for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+                    sichtbar << box->isVisibleTo(&dialog);
+                angekreuzt = dialog.angekreuzt();
+                (fall.antwort == korrigieren ? dialog.Korrigieren : dialog.Schliessen)->click();
+            });
+        } else {
+            formulare.failIfShown<Pruefdialog>();
+        }
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(form->isVisible(), fall.antwort == korrigieren);
+        if (fall.antwort) {
+            EXPECT_EQ(angekreuzt, fall.angekreuzt);
+            EXPECT_EQ(sichtbar, QList<bool>(8, true));
+            EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
+            EXPECT_EQ(form->seiten()->aktuelleSeite(), 0);
+        }
+        if (form->isVisible()) {
+            daten->parameter(QStringLiteral("Plausi_3"), false);
+            regie.regie().parameter().refresh();
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+    }
+}
+
+// Leaving the signature of box 12 forwards shows the back page with the
+// focus in its first line; leaving the back's signature the front again.
+// The back page keeps its own order: goods, facts, documents, place, signature.
+TEST_P(Eur1EingabeTest, LeavingTheSignaturesTurnsThePage)
+{
+    daten->bescheinigung(1, QStringLiteral("Kunde"));
+    TfrmRegieEUR1 regie(daten->datenbank);
+    auto form = formular(regie, 1);
+    Seitenwahl *seiten = form->seiten();
+    ASSERT_NE(seiten, nullptr);
+    EXPECT_EQ(seiten->reiter()->tabText(0), "Warenverkehrsbescheinigung");
+    EXPECT_EQ(seiten->reiter()->tabText(1), "Erklärung des Ausführers");
+    EXPECT_EQ(seiten->aktuelleSeite(), 0);
+    EXPECT_FALSE(edit(*form, "DBEdit115")->isVisible());
+
+    edit(*form, "DBEdit105")->setFocus(Qt::OtherFocusReason);
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(seiten->aktuelleSeite(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit115"));
+    QStringList reihe;
+    for (int schritt = 0; schritt < 5; ++schritt) {
+        taste(Qt::Key_Return);
+        reihe << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reihe, QStringList({"DBEdit98", "DBEdit106", "DBEdit107", "DBEdit108", "DBEdit109"}));
+
+    edit(*form, "DBEdit117")->setFocus(Qt::OtherFocusReason);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(seiten->aktuelleSeite(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit1"));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The customer goes into lines 1 to 5 of box 3 (6 to 8 stay) and the focus
+// on to box 4; a country by its German name into box 4, positioned on the
+// box's text, and the focus on to box 5; both stored at once. F9 in any
+// line of box 3 opens its lookup.
+TEST_P(Eur1EingabeTest, LookupsFillTheirBoxesAndMoveOn)
+{
+    daten->bescheinigung(1, QStringLiteral("Alt 1"),
+                         {{QStringLiteral("we3_7"), QStringLiteral("Alt 7")}, {QStringLiteral("we4_1"), QStringLiteral("Schw")}});
+    Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
+                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
+                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
+                                                  {QStringLiteral("Name3"), QString()},
+                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
+                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
+                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
+                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+    TfrmRegieEUR1 regie(daten->datenbank);
+    auto form = formular(regie, 1);
+
+    edit(*form, "DBEdit10")->setFocus(Qt::OtherFocusReason);
+    taste(Qt::Key_F9);
+    ASSERT_EQ(kunde.anfragen.size(), 1);
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we3_1")), "Müller AG");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we3_5")), "8000 Zürich");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we3_7")), "Alt 7");
+    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit28"));
+
+    taste(Qt::Key_F9);
+    ASSERT_EQ(land.anfragen.size(), 1);
+    EXPECT_EQ(land.anfragen[0].index, "Bez");
+    EXPECT_EQ(land.anfragen[0].start, "Schw");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we4_1")), "Schweiz");
+    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit29"));
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Every box takes text up to its field's size, whatever it is.
+TEST_P(Eur1EingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
+{
+    daten->bescheinigung(1, QStringLiteral("Kunde"));
+    TfrmRegieEUR1 regie(daten->datenbank);
+    auto form = formular(regie, 1);
+    struct Fall
+    {
+        const char *steuerelement;
+        int zeichen;
+    };
+    for (const Fall &fall : {Fall{"DBEdit1", 34}, Fall{"DBEdit27", 33}, Fall{"DBEdit28", 16}, Fall{"DBEdit25", 40},
+                             Fall{"a", 50}, Fall{"DBEdit99", 15}, Fall{"DBEdit100", 20}, Fall{"DBEdit102", 18},
+                             Fall{"DBEdit103", 10}, Fall{"DBEdit105", 24}, Fall{"DBEdit117", 36}, Fall{"DBEdit127", 65}}) {
+        SCOPED_TRACE(fall.steuerelement);
+        EXPECT_EQ(edit(*form, fall.steuerelement)->maxLength(), fall.zeichen);
+    }
+    edit(*form, "DBEdit1")->setFocus();
+    edit(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(23, u'x'));
+}
+
+// A refused write shows the engine's message; the form stays open with the
+// certificate in edit.
+TEST_P(Eur1EingabeTest, ARefusedPostKeepsTheFormOpen)
+{
+    daten->bescheinigung(5, QStringLiteral("Kunde"));
+    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("EUR1")));
+    if (GetParam() == Speicher::SQLite) {
+        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"we1_1\" = 'NEIN' "
+                                                "BEGIN SELECT RAISE(ABORT, 'Ausführer abgelehnt'); END")
+                                     .arg(tabelle));
+    } else {
+        const QString funktion = daten->schema + QStringLiteral(".nein()");
+        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"we1_1\" = "
+                                                "'NEIN' THEN RAISE EXCEPTION 'Ausführer abgelehnt'; END IF; RETURN NEW; "
+                                                "END $f$ LANGUAGE plpgsql")
+                                     .arg(funktion));
+        daten->datenbank.execute(
+            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
+    }
+    TfrmRegieEUR1 regie(daten->datenbank);
+    auto form = formular(regie, 5);
+    edit(*form, "DBEdit1")->setFocus();
+    edit(*form, "DBEdit1")->insert(QStringLiteral("NEIN"));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
+    EXPECT_EQ(daten->feld(5, QStringLiteral("we1_1")), "");
+    regie.kopf().cancel();
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+SPEICHER_TESTS(Eur1EingabeTest);
+
+} // namespace eur1eingabe

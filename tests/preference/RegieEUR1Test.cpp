@@ -1,0 +1,258 @@
+#include "Eur1daten.h"
+#include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/TSR_dbGrid.h"
+#include "common/TSearchDlg.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+#include "preference/TfrmRegieEUR1.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace regieeur1 {
+
+class RegieEUR1Test : public Eur1Test
+{
+protected:
+    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
+    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
+    {
+        formulare.whenShown<Belegformular>([status](Belegformular &form) {
+            if (status)
+                *status = form.statusBar()->panelText(1);
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+    }
+};
+
+// A new store gets the master record once; it is listed as the last row
+// beside the certificates, under the register's own caption and columns.
+TEST_P(RegieEUR1Test, TheMasterIsMadeOnceAndListedLast)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        TfrmRegieEUR1 regie(daten->datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR. 1");
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR1\"")).toDate(), QDate::currentDate());
+
+    daten->bescheinigung(4, QStringLiteral("Kunde"));
+    TfrmRegieEUR1 regie(daten->datenbank);
+    regie.show();
+    EXPECT_FALSE(regie.kopf().filtered());
+    EXPECT_FALSE(regie.kopf().hasRange());
+    regie.kopf().last();
+    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    QStringList titel;
+    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
+        titel << spalte.title;
+    EXPECT_EQ(titel, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
+}
+
+// "&Neu" draws from VorschlagNr_3 (below 1 counts as 1) past the numbers
+// taken, stores the next one at once and opens the master's copy dated
+// today; an existing number is refused.
+TEST_P(RegieEUR1Test, NewDrawsFromVorschlagNr3)
+{
+    struct Fall
+    {
+        const char *name;
+        int gespeichert;
+        std::optional<QString> antwort;   // empty: as proposed
+        int angelegt;                     // 0: nothing made
+        const char *meldung;
+        int vorschlagDanach;
+    };
+    const Fall faelle[] = {
+        {"proposal 0", 0, QString(), 1, nullptr, 2},
+        {"past the numbers taken", 3, QString(), 5, nullptr, 6},
+        {"an existing number", 3, QStringLiteral("4"), 0, "Belegnummer existiert bereits !", 6},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EUR1\""));
+        daten->bescheinigung(3, QStringLiteral("Drei"));
+        daten->bescheinigung(4, QStringLiteral("Vier"));
+        daten->bescheinigung(masterNr, {}, {{QStringLiteral("we1_1"), QStringLiteral("Vorlage")}});
+        daten->parameter(QStringLiteral("VorschlagNr_3"), fall.gespeichert);
+        TfrmRegieEUR1 regie(daten->datenbank);
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        if (fall.antwort && fall.antwort->isEmpty())
+            dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+        else
+            dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), fall.antwort);
+        if (fall.meldung)
+            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+        QString status;
+        if (fall.angelegt)
+            eingabeSchliessen(formulare, &status);
+        regie.Neu();
+        EXPECT_EQ(daten->vorschlag(), fall.vorschlagDanach);
+        if (fall.angelegt) {
+            EXPECT_EQ(status, QStringLiteral("BelegNr. : %1").arg(fall.angelegt));
+            EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("we1_1")), "Vorlage");
+            EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR1\" WHERE \"Belegnr\" = ?"),
+                                  {fall.angelegt})
+                          .toDate(),
+                      QDate::currentDate());
+        } else {
+            EXPECT_EQ(daten->belege(), QList<int>({3, 4, masterNr}));
+        }
+    }
+}
+
+// The proposal counter is the one the transit notices share: whatever
+// advanced it, the certificate takes the next number from it.
+TEST_P(RegieEUR1Test, TheSharedCounterGivesTheNextNumber)
+{
+    daten->parameter(QStringLiteral("VorschlagNr_3"), 41);
+    TfrmRegieEUR1 regie(daten->datenbank);
+    ScriptedDialogs dialoge;
+    ModalForms formulare;
+    dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+    eingabeSchliessen(formulare);
+    regie.Neu();
+    EXPECT_EQ(daten->belege(), QList<int>({41, masterNr}));
+    EXPECT_EQ(daten->vorschlag(), 42);
+}
+
+TEST_P(RegieEUR1Test, TheMasterFormReadsItsOwnStatus)
+{
+    daten->bescheinigung(4, QStringLiteral("Kunde"));
+    TfrmRegieEUR1 regie(daten->datenbank);
+    regie.show();
+    ModalForms formulare;
+    QString status;
+    eingabeSchliessen(formulare, &status);
+    regie.MasterForm();
+    EXPECT_EQ(status, "BelegNr. : Master-Formular");
+}
+
+// "&Kopieren" probes from VorschlagNr_3 as stored (0 proposes 0, which the
+// copy refuses) and copies every field under the new number, dated today.
+TEST_P(RegieEUR1Test, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
+{
+    daten->bescheinigung(4, QStringLiteral("Kunde 4"),
+                         {{QStringLiteral("Eintrag25_3"), QStringLiteral("RE 25")},
+                          {QStringLiteral("We14_11"), QStringLiteral("Nachweis 9")}});
+    TfrmRegieEUR1 regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    {
+        daten->parameter(QStringLiteral("VorschlagNr_3"), 0);
+        ModalForms formulare;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
+        QString vorgeschlagen;
+        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+        regie.Kopieren();
+        EXPECT_EQ(vorgeschlagen, "4/0");
+        EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
+    }
+    daten->parameter(QStringLiteral("VorschlagNr_3"), 7);
+    ModalForms formulare;
+    QString status;
+    nummernAntworten(formulare, {}, {});
+    eingabeSchliessen(formulare, &status);
+    regie.Kopieren();
+    EXPECT_EQ(status, "BelegNr. : 7");
+    EXPECT_EQ(daten->feld(7, QStringLiteral("we3_1")), "Kunde 4");
+    EXPECT_EQ(daten->feld(7, QStringLiteral("Eintrag25_3")), "RE 25");
+    EXPECT_EQ(daten->feld(7, QStringLiteral("We14_11")), "Nachweis 9");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR1\" WHERE \"Belegnr\" = 7")).toDate(),
+              QDate::currentDate());
+    EXPECT_EQ(daten->vorschlag(), 8);
+}
+
+// The incremental search follows each keystroke: by number to the first
+// certificate at or above it, by name through iName to the nearest
+// consignee in any case; afterwards the list is in number order again, so
+// "&Neu" and the others find by number. OK on the master says it is not
+// shown.
+TEST_P(RegieEUR1Test, IncrementalSearchByNumberAndByName)
+{
+    daten->bescheinigung(5, QStringLiteral("Müller"));
+    daten->bescheinigung(12, QStringLiteral("O'Neil Logistics"));
+    daten->bescheinigung(20, QStringLiteral("Oberhuber"));
+    TfrmRegieEUR1 regie(daten->datenbank);
+    regie.show();
+    struct Fall
+    {
+        bool nachName;
+        QStringList tasten;   // the edit's text after each keystroke
+        QList<int> staende;   // the certificate current after each
+        const char *meldung;  // after OK; nullptr: none
+    };
+    const Fall faelle[] = {
+        {false, {"1", "13"}, {5, 20}, nullptr},
+        {false, {"6"}, {12}, nullptr},
+        {true, {"o", "o'", "o'n"}, {12, 12, 12}, nullptr},
+        {true, {"ob"}, {20}, nullptr},
+        {true, {"OBE"}, {20}, nullptr},
+        {true, {"mü"}, {5}, nullptr},
+        {false, {"1999999999"}, {masterNr}, "Masterformular wird nicht angezeigt !"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.tasten.join(u' ').toStdString());
+        ModalForms formulare;
+        ScriptedDialogs dialoge;
+        if (fall.meldung)
+            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+        QList<int> staende;
+        QString listenIndex;
+        formulare.whenShown<TSearchDlg>([&](TSearchDlg &dialog) {
+            EXPECT_EQ(dialog.DBGrid1->dataSource(), &regie.regie().kopfQuelle()) << "it shows the register's list";
+            if (fall.nachName)
+                dialog.RadioButton2->setChecked(true);
+            for (const QString &text : fall.tasten) {
+                dialog.Edit1->setText(text);
+                staende << int(regie.kopf().field(0).asInteger());
+            }
+            listenIndex = regie.kopf().indexName();
+            dialog.SpeedButton2->click();
+        });
+        regie.Suchen();
+        EXPECT_EQ(staende, fall.staende);
+        EXPECT_EQ(listenIndex, fall.nachName ? "iName" : "");
+        EXPECT_EQ(regie.kopf().indexName(), "") << "back in number order";
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.staende.last());
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+}
+
+// BelegBearbeitenEUR1 opens an existing certificate without showing the
+// register; a missing number opens nothing.
+TEST_P(RegieEUR1Test, BelegBearbeitenOpensAnExistingNumberOnly)
+{
+    daten->bescheinigung(4, QStringLiteral("Kunde"));
+    {
+        ModalForms formulare;
+        QString status;
+        QString empfaenger;
+        formulare.whenShown<Belegformular>([&](Belegformular &form) {
+            status = form.statusBar()->panelText(1);
+            empfaenger = qobject_cast<QLineEdit *>(form.steuerelement(QStringLiteral("DBEdit6")))->text();
+            EXPECT_FALSE(form.parentWidget()->isVisible());
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+        BelegBearbeitenEUR1(4);
+        EXPECT_EQ(status, "BelegNr. : 4");
+        EXPECT_EQ(empfaenger, "Kunde");
+    }
+    ModalForms formulare;
+    formulare.failIfShown<Belegformular>();
+    BelegBearbeitenEUR1(99);
+    EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
+}
+
+SPEICHER_TESTS(RegieEUR1Test);
+
+} // namespace regieeur1

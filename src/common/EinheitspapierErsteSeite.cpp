@@ -138,125 +138,111 @@ void striche(Formularstuecke &f)
         .striche(1370, 1624, 10, Linierung::Richtung::Senkrecht, Linierung::punkt, Linierung::punktAbstand);
 }
 
-// A box's bold number at 2.2 mm and its titles at 2.2 mm.
-Linierung &kasten(Formularstuecke &f, const QString &name, QPoint nummer, std::initializer_list<Linierung::Text> titel)
-{
-    Linierung &l = f.stueck({name});
-    l.schrift(2.2, true).text(nummer.x(), nummer.y(), name).schrift(2.2).texte(titel);
-    return l;
-}
-
 void beschriftung(Formularstuecke &f)
 {
     f.stueck({"1"}).schrift(2.5, true).text(1160, 70, QStringLiteral("1   A N M E L D U N G"));
-    kasten(f, "2", {250, 110}, {{270, 110, "Versender / Ausführer"}, {600, 110, "Nr."}});
-    kasten(f, "3", {1155, 190}, {{1175, 190, "Vordrucke"}});
-    kasten(f, "4", {1310, 190}, {{1330, 190, "Ladeliste"}});
-    kasten(f, "5", {1150, 275}, {{1170, 275, "Positionen"}});
-    kasten(f, "6", {1310, 275}, {{1330, 275, "Packst. insge."}});
-    kasten(f, "7", {1520, 275}, {{1540, 275, "Bezugsnummer"}});
-    kasten(f, "8", {250, 360}, {{270, 360, "Empfänger"}, {600, 360, "Nr."}});
-    kasten(f, "9", {1150, 360}, {{1170, 360, "Verantwortlicher für den Zahlungsverkehr"}, {1630, 360, "Nr."}});
-    kasten(f, "10", {1150, 530}, {{1180, 530, "Erstes Best."}, {1260, 570, "land"}});
-    kasten(f, "11", {1330, 530}, {{1360, 530, "Handels-"}, {1430, 570, "land"}});
-    kasten(f, "13", {1920, 530}, {{1950, 530, "G.L.P."}});
-    kasten(f, "14", {230, 615}, {{270, 615, "Anmelder / Vertreter"}, {600, 615, "Nr."}});
-    kasten(f, "15", {1150, 615}, {{1190, 615, "Versendungs-/Ausfuhrland"}});
-    f.stueck({"15a"})
-        .schrift(2.2, true)
-        .text(1610, 615, QStringLiteral("15"))
-        .schrift(2.2)
-        .texte({{1640, 615, "Vers./Ausf.L.Code"}, {1603, 660, "a"}, {1725, 660, "b"}});
-    f.stueck({"17a"})
-        .schrift(2.2, true)
-        .text(1845, 615, QStringLiteral("17"))
-        .schrift(2.2)
-        .texte({{1870, 615, "Bestimm.L.Code"}, {1835, 660, "a"}, {1945, 660, "b"}});
-    kasten(f, "16", {1150, 700}, {{1190, 700, "Ursprungsland"}});
-    kasten(f, "17", {1605, 700}, {{1640, 700, "Bestimmungsland"}});
-    kasten(f, "18", {230, 785}, {{270, 785, "Kennzeichen und Staatszugehörigkeit des Beförderungsmittels beim Abgang"}});
-    kasten(f, "19", {1050, 785}, {{1080, 785, "Ctr."}});
-    kasten(f, "20", {1150, 785}, {{1190, 785, "Lieferbedingung"}});
-    kasten(f, "21", {230, 870}, {{270, 870, "Kennz. und Staatszuge. des grenzüber. aktiven Beförderungsmittels"}});
-    kasten(f, "22", {1150, 870}, {{1180, 870, "Währung u. in Rechn. gestel. Gesamtbetr."}});
-    kasten(f, "23", {1605, 870}, {{1630, 870, "Umrechnungskurs"}});
-    kasten(f, "24", {1840, 870}, {{1870, 870, "Art des"}, {1935, 910, "Geschäfts"}});
-    kasten(f, "25", {230, 950}, {{270, 950, "Verkehrszweig an"}, {310, 980, "der Grenze"}});
-    kasten(f, "26", {460, 950}, {{490, 950, "Inländerischer Ver-"}, {550, 980, "kehrszweig"}});
-    kasten(f, "27", {700, 950}, {{730, 950, "Ladeort"}});
-    kasten(f, "28", {1150, 950}, {{1190, 950, "Finanz- und Bankangaben"}});
-    kasten(f, "29", {230, 1040}, {{270, 1040, "Ausgangszollstelle"}});
-    kasten(f, "30", {700, 1040}, {{730, 1040, "Warenort"}});
-    kasten(f, "31", {70, 1120},
-           {{100, 1120, "Packstücke"},
-            {100, 1150, "und Waren-"},
-            {100, 1180, "bezeich-"},
-            {100, 1210, "nung"},
-            {250, 1120, "Zeichen und Nummern - Container Nr. - Anzahl und Art"}});
-    f.stueck({"32"})
-        .schrift(2, true)
-        .text(1255, 1120, QStringLiteral("32"))
-        .schrift(2)
-        .texte({{1280, 1120, "Positions-"}, {1330, 1165, "Nr."}});
-    kasten(f, "33", {1385, 1120}, {{1415, 1120, "Warennummer"}});
-    kasten(f, "34", {1385, 1210}, {{1415, 1210, "Urspr.land.Code"}, {1382, 1255, "a"}, {1495, 1255, "b"}});
-    kasten(f, "35", {1610, 1210}, {{1640, 1210, "Rohmasse (kg)"}});
-    kasten(f, "37", {1385, 1295}, {{1415, 1295, "VERFAHREN"}});
-    kasten(f, "38", {1610, 1295}, {{1640, 1295, "Eigenmasse (kg)"}});
-    f.stueck({"39"})
-        .schrift(2, true)
-        .text(1912, 1295, QStringLiteral("39"))
-        .schrift(2)
-        .text(1936, 1295, QStringLiteral("Kontingent"));
-    kasten(f, "40", {1385, 1380}, {{1415, 1380, "Summarische Anmeldung/Vorpapier"}});
-    kasten(f, "41", {1385, 1460}, {{1415, 1460, "Besondere Maßeinheit"}});
-    kasten(f, "44", {70, 1490},
-           {{100, 1490, "Besondere"},
-            {80, 1520, "Vermerke/"},
-            {80, 1550, "Vorgelegte"},
-            {80, 1580, "Unterlagen/"},
-            {80, 1610, "Bescheini-"},
-            {80, 1640, "gungen u. Ge-"},
-            {80, 1670, "nehmigungen"},
-            {1665, 1550, "Code B.V."}});
-    kasten(f, "46", {1690, 1630}, {{1720, 1630, "Statistischer Wert"}});
-    kasten(f, "47", {70, 1710},
-           {{100, 1710, "Abgaben-"},
-            {100, 1740, "berechnung"},
-            {240, 1720, "Art"},
-            {330, 1720, "Bemessungsgrundlage"},
-            {590, 1720, "Satz"},
-            {850, 1720, "Betrag"},
-            {1090, 1720, "ZA"},
-            {590, 2100, "Summe:"}});
-    kasten(f, "48", {1150, 1710}, {{1180, 1710, "Zahlungsaufschub"}});
-    kasten(f, "49", {1605, 1710}, {{1635, 1710, "Bezeichnung des Lagers"}});
-    kasten(f, "50", {250, 2150},
-           {{285, 2150, "Hauptverpflichteter"},
-            {600, 2150, "Nr."},
-            {1150, 2150, "Unterschrift"},
-            {250, 2310, "vertreten durch"},
-            {250, 2360, "Ort und Datum:"}});
-    f.stueck({"51"})
-        .schrift(2, true)
-        .text(70, 2310, QStringLiteral("51"))
-        .schrift(2)
-        .texte({{100, 2310, "Vorgesehene"}, {80, 2340, "Durchgangs-"}, {80, 2370, "zollstellen"}, {80, 2400, "(und Land)"}});
-    kasten(f, "52", {70, 2480}, {{100, 2480, "Sicherheit"}, {80, 2510, "nich gültig für"}, {1370, 2480, "Code"}});
-    kasten(f, "53", {1460, 2480}, {{1490, 2480, "Bestimmungsstelle (und Land)"}});
-    kasten(f, "54", {1380, 2570},
-           {{1410, 2570, "Ort und Datum:"}, {1410, 2640, "Unterschrift und Name des Anmelders/Vertreters:"}});
-    kasten(f, "A", {1460, 20}, {{1485, 20, "VERSENDUNGS-/AUSFUHRZOLLSTELLE"}});
-    kasten(f, "B", {1150, 1800}, {{1175, 1800, "ANGABEN FÜR VERBUCHUNGSZWECKE"}});
-    kasten(f, "C", {1460, 2150}, {{1490, 2150, "ABGANGSSTELLE"}});
-    kasten(f, "D", {70, 2570},
-           {{100, 2570, "PRÜFUNG DURCH DIE ABGANGSSTELLE"},
-            {100, 2610, "Ergebnis:"},
-            {100, 2650, "Angebrachte Verschlüsse: Anzahl:"},
-            {160, 2690, "Zeichen:"},
-            {100, 2730, "Frist (letzter Tag):"},
-            {100, 2770, "Unterschift"},
-            {1140, 2570, "Stempel:"}});
+    f.beschriften({
+        {"2", {250, 110}, {{270, 110, "Versender / Ausführer"}, {600, 110, "Nr."}}},
+        {"3", {1155, 190}, {{1175, 190, "Vordrucke"}}},
+        {"4", {1310, 190}, {{1330, 190, "Ladeliste"}}},
+        {"5", {1150, 275}, {{1170, 275, "Positionen"}}},
+        {"6", {1310, 275}, {{1330, 275, "Packst. insge."}}},
+        {"7", {1520, 275}, {{1540, 275, "Bezugsnummer"}}},
+        {"8", {250, 360}, {{270, 360, "Empfänger"}, {600, 360, "Nr."}}},
+        {"9", {1150, 360}, {{1170, 360, "Verantwortlicher für den Zahlungsverkehr"}, {1630, 360, "Nr."}}},
+        {"10", {1150, 530}, {{1180, 530, "Erstes Best."}, {1260, 570, "land"}}},
+        {"11", {1330, 530}, {{1360, 530, "Handels-"}, {1430, 570, "land"}}},
+        {"13", {1920, 530}, {{1950, 530, "G.L.P."}}},
+        {"14", {230, 615}, {{270, 615, "Anmelder / Vertreter"}, {600, 615, "Nr."}}},
+        {"15", {1150, 615}, {{1190, 615, "Versendungs-/Ausfuhrland"}}},
+        {"15a", {1610, 615}, {{1640, 615, "Vers./Ausf.L.Code"}, {1603, 660, "a"}, {1725, 660, "b"}}, 2.2, "15"},
+        {"17a", {1845, 615}, {{1870, 615, "Bestimm.L.Code"}, {1835, 660, "a"}, {1945, 660, "b"}}, 2.2, "17"},
+        {"16", {1150, 700}, {{1190, 700, "Ursprungsland"}}},
+        {"17", {1605, 700}, {{1640, 700, "Bestimmungsland"}}},
+        {"18", {230, 785}, {{270, 785, "Kennzeichen und Staatszugehörigkeit des Beförderungsmittels beim Abgang"}}},
+        {"19", {1050, 785}, {{1080, 785, "Ctr."}}},
+        {"20", {1150, 785}, {{1190, 785, "Lieferbedingung"}}},
+        {"21", {230, 870}, {{270, 870, "Kennz. und Staatszuge. des grenzüber. aktiven Beförderungsmittels"}}},
+        {"22", {1150, 870}, {{1180, 870, "Währung u. in Rechn. gestel. Gesamtbetr."}}},
+        {"23", {1605, 870}, {{1630, 870, "Umrechnungskurs"}}},
+        {"24", {1840, 870}, {{1870, 870, "Art des"}, {1935, 910, "Geschäfts"}}},
+        {"25", {230, 950}, {{270, 950, "Verkehrszweig an"}, {310, 980, "der Grenze"}}},
+        {"26", {460, 950}, {{490, 950, "Inländerischer Ver-"}, {550, 980, "kehrszweig"}}},
+        {"27", {700, 950}, {{730, 950, "Ladeort"}}},
+        {"28", {1150, 950}, {{1190, 950, "Finanz- und Bankangaben"}}},
+        {"29", {230, 1040}, {{270, 1040, "Ausgangszollstelle"}}},
+        {"30", {700, 1040}, {{730, 1040, "Warenort"}}},
+        {"31",
+         {70, 1120},
+         {{100, 1120, "Packstücke"},
+          {100, 1150, "und Waren-"},
+          {100, 1180, "bezeich-"},
+          {100, 1210, "nung"},
+          {250, 1120, "Zeichen und Nummern - Container Nr. - Anzahl und Art"}}},
+        {"32", {1255, 1120}, {{1280, 1120, "Positions-"}, {1330, 1165, "Nr."}}, 2},
+        {"33", {1385, 1120}, {{1415, 1120, "Warennummer"}}},
+        {"34", {1385, 1210}, {{1415, 1210, "Urspr.land.Code"}, {1382, 1255, "a"}, {1495, 1255, "b"}}},
+        {"35", {1610, 1210}, {{1640, 1210, "Rohmasse (kg)"}}},
+        {"37", {1385, 1295}, {{1415, 1295, "VERFAHREN"}}},
+        {"38", {1610, 1295}, {{1640, 1295, "Eigenmasse (kg)"}}},
+        {"39", {1912, 1295}, {{1936, 1295, "Kontingent"}}, 2},
+        {"40", {1385, 1380}, {{1415, 1380, "Summarische Anmeldung/Vorpapier"}}},
+        {"41", {1385, 1460}, {{1415, 1460, "Besondere Maßeinheit"}}},
+        {"44",
+         {70, 1490},
+         {{100, 1490, "Besondere"},
+          {80, 1520, "Vermerke/"},
+          {80, 1550, "Vorgelegte"},
+          {80, 1580, "Unterlagen/"},
+          {80, 1610, "Bescheini-"},
+          {80, 1640, "gungen u. Ge-"},
+          {80, 1670, "nehmigungen"},
+          {1665, 1550, "Code B.V."}}},
+        {"46", {1690, 1630}, {{1720, 1630, "Statistischer Wert"}}},
+        {"47",
+         {70, 1710},
+         {{100, 1710, "Abgaben-"},
+          {100, 1740, "berechnung"},
+          {240, 1720, "Art"},
+          {330, 1720, "Bemessungsgrundlage"},
+          {590, 1720, "Satz"},
+          {850, 1720, "Betrag"},
+          {1090, 1720, "ZA"},
+          {590, 2100, "Summe:"}}},
+        {"48", {1150, 1710}, {{1180, 1710, "Zahlungsaufschub"}}},
+        {"49", {1605, 1710}, {{1635, 1710, "Bezeichnung des Lagers"}}},
+        {"50",
+         {250, 2150},
+         {{285, 2150, "Hauptverpflichteter"},
+          {600, 2150, "Nr."},
+          {1150, 2150, "Unterschrift"},
+          {250, 2310, "vertreten durch"},
+          {250, 2360, "Ort und Datum:"}}},
+        {"51",
+         {70, 2310},
+         {{100, 2310, "Vorgesehene"},
+          {80, 2340, "Durchgangs-"},
+          {80, 2370, "zollstellen"},
+          {80, 2400, "(und Land)"}}, 2},
+        {"52", {70, 2480}, {{100, 2480, "Sicherheit"}, {80, 2510, "nich gültig für"}, {1370, 2480, "Code"}}},
+        {"53", {1460, 2480}, {{1490, 2480, "Bestimmungsstelle (und Land)"}}},
+        {"54",
+         {1380, 2570},
+         {{1410, 2570, "Ort und Datum:"},
+          {1410, 2640, "Unterschrift und Name des Anmelders/Vertreters:"}}},
+        {"A", {1460, 20}, {{1485, 20, "VERSENDUNGS-/AUSFUHRZOLLSTELLE"}}},
+        {"B", {1150, 1800}, {{1175, 1800, "ANGABEN FÜR VERBUCHUNGSZWECKE"}}},
+        {"C", {1460, 2150}, {{1490, 2150, "ABGANGSSTELLE"}}},
+        {"D",
+         {70, 2570},
+         {{100, 2570, "PRÜFUNG DURCH DIE ABGANGSSTELLE"},
+          {100, 2610, "Ergebnis:"},
+          {100, 2650, "Angebrachte Verschlüsse: Anzahl:"},
+          {160, 2690, "Zeichen:"},
+          {100, 2730, "Frist (letzter Tag):"},
+          {100, 2770, "Unterschift"},
+          {1140, 2570, "Stempel:"}}},
+    });
 }
 
 } // namespace

@@ -19,21 +19,11 @@ Formularstuecke einheitspapierFolgekopf()
         .texte({{1200, 135, "C"}, {1402, 135, "BIS"}})
         .schrift(2.5, true)
         .text(1160, 65, QStringLiteral("1   A N M E L D U N G"));
-    f.stueck({"2"})
-        .schrift(2.2, true)
-        .text(250, 100, QStringLiteral("2"))
-        .schrift(2.2)
-        .texte({{270, 100, "Versender / Ausführer"}, {600, 100, "Nr."}});
-    f.stueck({"3"})
-        .schrift(2.2, true)
-        .text(1160, 190, QStringLiteral("3"))
-        .schrift(2.2)
-        .text(1180, 190, QStringLiteral("Vordrucke"));
-    f.stueck({"A"})
-        .schrift(2.2, true)
-        .text(1470, 55, QStringLiteral("A"))
-        .schrift(2.2)
-        .text(1490, 55, QStringLiteral("VERSENDUNGS-/AUSFUHRZOLLSTELLE"));
+    f.beschriften({
+        {"2", {250, 100}, {{270, 100, "Versender / Ausführer"}, {600, 100, "Nr."}}},
+        {"3", {1160, 190}, {{1180, 190, "Vordrucke"}}},
+        {"A", {1470, 55}, {{1490, 55, "VERSENDUNGS-/AUSFUHRZOLLSTELLE"}}},
+    });
     return f;
 }
 
@@ -71,35 +61,35 @@ Formularstuecke einheitspapierPostenblock()
         .striche(1380, 770, 39, Linierung::Richtung::Waagrecht, Linierung::punkt, Linierung::punktAbstand)
         .striche(1380, 774, 10, Linierung::Richtung::Senkrecht, Linierung::punkt, Linierung::punktAbstand);
 
-    const auto kasten = [&f](const char *name, QPoint nummer, std::initializer_list<Linierung::Text> titel) {
-        const QString text = QString::fromLatin1(name);
-        f.stueck({text}).schrift(2.2, true).text(nummer.x(), nummer.y(), text).schrift(2.2).texte(titel);
-    };
-    kasten("31", {70, 270},
-           {{230, 270, "Zeichen und Nummern - Container Nr. - Anzahl und Art"},
-            {100, 270, "Packstücke"},
-            {100, 295, "und Waren-"},
-            {100, 320, "bezeich-"},
-            {100, 345, "nung"}});
-    kasten("32", {1253, 270}, {{1280, 270, "Positions-"}, {1330, 300, "Nr."}});
-    kasten("33", {1390, 270}, {{1420, 270, "Warennummer"}});
-    kasten("34", {1390, 350}, {{1420, 350, "Urspr.land.Code"}, {1385, 400, "a"}, {1495, 400, "b"}});
-    kasten("35", {1618, 350}, {{1645, 350, "Rohmasse (kg)"}});
-    kasten("37", {1390, 440}, {{1420, 440, "VERFAHREN"}});
-    kasten("38", {1618, 440}, {{1645, 440, "Eigenmasse (kg)"}});
-    kasten("39", {1905, 440}, {{1930, 440, "Kontingent"}});
-    kasten("40", {1390, 520}, {{1420, 520, "Summarische Anmeldung/Vorpapier"}});
-    kasten("41", {1390, 610}, {{1420, 610, "Besondere Maßeinheit"}});
-    kasten("44", {70, 650},
-           {{100, 650, "Besondere"},
-            {80, 675, "Vermerke/"},
-            {80, 700, "Vorgelegte"},
-            {80, 725, "Unterlagen/"},
-            {80, 750, "Bescheini-"},
-            {80, 775, "gungen u. Ge-"},
-            {80, 800, "nehmigungen"},
-            {1675, 700, "Code B.V."}});
-    kasten("46", {1700, 780}, {{1725, 780, "Statistischer Wert"}});
+    f.beschriften({
+        {"31",
+         {70, 270},
+         {{230, 270, "Zeichen und Nummern - Container Nr. - Anzahl und Art"},
+          {100, 270, "Packstücke"},
+          {100, 295, "und Waren-"},
+          {100, 320, "bezeich-"},
+          {100, 345, "nung"}}},
+        {"32", {1253, 270}, {{1280, 270, "Positions-"}, {1330, 300, "Nr."}}},
+        {"33", {1390, 270}, {{1420, 270, "Warennummer"}}},
+        {"34", {1390, 350}, {{1420, 350, "Urspr.land.Code"}, {1385, 400, "a"}, {1495, 400, "b"}}},
+        {"35", {1618, 350}, {{1645, 350, "Rohmasse (kg)"}}},
+        {"37", {1390, 440}, {{1420, 440, "VERFAHREN"}}},
+        {"38", {1618, 440}, {{1645, 440, "Eigenmasse (kg)"}}},
+        {"39", {1905, 440}, {{1930, 440, "Kontingent"}}},
+        {"40", {1390, 520}, {{1420, 520, "Summarische Anmeldung/Vorpapier"}}},
+        {"41", {1390, 610}, {{1420, 610, "Besondere Maßeinheit"}}},
+        {"44",
+         {70, 650},
+         {{100, 650, "Besondere"},
+          {80, 675, "Vermerke/"},
+          {80, 700, "Vorgelegte"},
+          {80, 725, "Unterlagen/"},
+          {80, 750, "Bescheini-"},
+          {80, 775, "gungen u. Ge-"},
+          {80, 800, "nehmigungen"},
+          {1675, 700, "Code B.V."}}},
+        {"46", {1700, 780}, {{1725, 780, "Statistischer Wert"}}},
+    });
     return f;
 }
 
@@ -121,9 +111,10 @@ Formularstuecke einheitspapierFolgefuss()
         .stift(1)
         .striche(1620, 2680, 22, Linierung::Richtung::Waagrecht, Linierung::strich, Linierung::strichAbstand)
         .striche(1545, 2680, 13, Linierung::Richtung::Senkrecht, Linierung::strich, Linierung::strichAbstand);
+    // The bold captions before the regular ones, as with the boxes' numbers.
+    f.stueck({"47"}).schrift(2.2, true).texte({{70, 2040, "47"}, {1620, 2475, "ZUSAMMENFASSUNG"}});
+    f.stueck({"C"}).schrift(2.2, true).text(1560, 2700, QStringLiteral("C"));
     f.stueck({"47"})
-        .schrift(2.2, true)
-        .texte({{70, 2040, "47"}, {1620, 2475, "ZUSAMMENFASSUNG"}})
         .schrift(2.2)
         .texte({
             {100, 2040, "Abgaben-"},
@@ -151,11 +142,7 @@ Formularstuecke einheitspapierFolgefuss()
             {330, 2860, "Summe dritte Position:"},
         })
         .vieleck({{1560, 2487}, {1580, 2479}, {1580, 2485}, {1610, 2485}, {1610, 2489}, {1580, 2489}, {1580, 2495}});
-    f.stueck({"C"})
-        .schrift(2.2, true)
-        .text(1560, 2700, QStringLiteral("C"))
-        .schrift(2.2)
-        .text(1585, 2700, QStringLiteral("ABGANSSTELLE"));
+    f.stueck({"C"}).schrift(2.2).text(1585, 2700, QStringLiteral("ABGANSSTELLE"));
     return f;
 }
 

@@ -10,6 +10,18 @@ Linierung &Formularstuecke::stueck(const QStringList &kaesten)
     return stuecke_.back().linierung;
 }
 
+void Formularstuecke::beschriften(const QList<Beschriftung> &kaesten)
+{
+    for (const Beschriftung &b : kaesten)
+        stueck({b.kasten}).schrift(b.hoehe, true).text(b.nummer.x(), b.nummer.y(),
+                                                      b.nummerText.isEmpty() ? b.kasten : b.nummerText);
+    for (const Beschriftung &b : kaesten) {
+        Linierung &titel = stueck({b.kasten}).schrift(b.hoehe);
+        for (const Linierung::Text &t : b.titel)
+            titel.text(t.x, t.y, t.text);
+    }
+}
+
 QStringList Formularstuecke::kaesten() const
 {
     QStringList alle;

@@ -28,8 +28,23 @@ public:
         QHash<QString, QPoint> verschiebungen = {};
     };
 
+    // A box's caption: its number or letter in bold and its titles, in
+    // Arial of the height (mm).
+    struct Beschriftung
+    {
+        QString kasten;
+        QPoint nummer;
+        QList<Linierung::Text> titel;
+        double hoehe = 2.2;
+        QString nummerText = {};   // empty: the box's name
+    };
+
     // A new piece, drawn after those before it.
     Linierung &stueck(const QStringList &kaesten = {});
+    // The numbers of all these boxes first, then their titles, each a piece
+    // of its box: a title drawn straight after a number it touches would
+    // read back as one word with it.
+    void beschriften(const QList<Beschriftung> &kaesten);
     // Every box that has a piece, in the order they first appear.
     QStringList kaesten() const;
 

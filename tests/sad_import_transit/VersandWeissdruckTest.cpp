@@ -359,31 +359,31 @@ TEST_P(VersandWeissdruckTest, APrinterErrorDropsTheOpenJobAndKeepsWhatPrintedBef
     EXPECT_TRUE(d->isVisible());
 }
 
-// Sheet 1 to PDF: every upright text where it was drawn, within 0.3 mm, read
-// back by poppler; the captions at the constants of the form.
-TEST_P(VersandWeissdruckTest, PdfOfSheetOnePutsTheCaptionsWhereTheFormSays)
+// Two sheets to PDF: every upright text where it was drawn, within 0.3 mm,
+// read back by poppler; the captions at the constants of the form.
+TEST_P(VersandWeissdruckTest, PdfPutsTheCaptionsWhereTheFormSays)
 {
     if (GetParam() != Speicher::SQLite)
         GTEST_SKIP() << "the store plays no part here";
-    anmeldung(60, 1);
+    anmeldung(60, 2);
     const QString datei = programm.file(QStringLiteral("versand-weiss.pdf"));
     {
         print::PdfBackend ausgabe(datei);
         pdf = &ausgabe;
         auto d = dialog(60);
         ScriptedDialogs dialoge;
-        vorbereiten(dialoge, 1, {});
+        vorbereiten(dialoge, 2, {});
         d->BtnOK->click();
         ausgabe.finish();
         pdf = nullptr;
-        EXPECT_EQ(ausgabe.pageCount(), 11);
+        EXPECT_EQ(ausgabe.pageCount(), 17);
     }
     if (const QString ziel = qEnvironmentVariable("RAZAZU_VERSAND_WEISS_PDF"); !ziel.isEmpty())
         QFile::copy(datei, ziel);
     const PdfWords woerter = PdfWords::read(datei);
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
-    ASSERT_EQ(woerter.pages.size(), 11);
+    ASSERT_EQ(woerter.pages.size(), 17);
     constexpr double toleranz = 3;
     int geprueft = 0;
     for (const auto &text : aufnahme.texts()) {
@@ -414,7 +414,9 @@ TEST_P(VersandWeissdruckTest, PdfOfSheetOnePutsTheCaptionsWhereTheFormSays)
     for (const Stelle &s : {Stelle{1, "EUROPÄISCHE", {150, 55}}, Stelle{1, "Versandanmeldung", {1170, 1850}},
                             Stelle{1, "VERFAHREN", {1415, 1295}}, Stelle{2, "WICHTIGER", {1150, 380}},
                             Stelle{4, "Zentralstelle", {1190, 940}}, Stelle{4, "Tilbagesendes", {1190, 780}},
-                            Stelle{4, "Umla-", {100, 1715}}, Stelle{7, "PRÜFUNG", {140, 100}}}) {
+                            Stelle{4, "Umla-", {100, 1715}}, Stelle{7, "PRÜFUNG", {140, 100}},
+                            Stelle{12, "ZUSAMMENFASSUNG", {1620, 2475}}, Stelle{16, "ALTERNATIV-NACHWEIS", {1190, 2100}},
+                            Stelle{17, "Kopie", {1640, 2580}}}) {
         const auto gefunden = std::find_if(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
             return w.page == s.seite && w.text == QString::fromUtf8(s.wort);
         });

@@ -5,7 +5,7 @@
 
 namespace {
 
-void duenneLinierung(Formularstuecke &f)
+void ersteSeiteDuenn(Formularstuecke &f)
 {
     f.stueck({"2"}).stift(1).rechtecke({{220, 95, 1145, 350}});
     f.stueck({"8"}).stift(1).rechtecke({{220, 350, 1145, 605}});
@@ -78,7 +78,7 @@ void duenneLinierung(Formularstuecke &f)
     f.stueck({"37", "38"}).stift(1).senkrechte({{1600, 1285, 1370}});
 }
 
-void starkeLinierung(Formularstuecke &f, int stark)
+void ersteSeiteStark(Formularstuecke &f, int stark)
 {
     f.stueck({"Rand"}).stift(stark).rechtecke({{140, 97, 220, 1110}}).waagrechte({{180, 140, 220}, {1030, 140, 220}});
     f.stueck({"1"}).stift(stark).rechtecke({{1145, 60, 1450, 180}});
@@ -124,21 +124,27 @@ void starkeLinierung(Formularstuecke &f, int stark)
     f.stueck({"37"}).stift(1).senkrechte({{1490, 1320, 1370}});
 }
 
-void striche(Formularstuecke &f)
+void ersteSeiteStriche(Formularstuecke &f)
 {
+    constexpr auto waagrecht = Linierung::Richtung::Waagrecht;
+    constexpr auto senkrecht = Linierung::Richtung::Senkrecht;
+    constexpr int strich = Linierung::strich;
+    constexpr int strichAbstand = Linierung::strichAbstand;
+    constexpr int punkt = Linierung::punkt;
+    constexpr int punktAbstand = Linierung::punktAbstand;
     f.stueck({"C"})
         .stift(1)
-        .striche(1450, 2140, 29, Linierung::Richtung::Waagrecht, Linierung::strich, Linierung::strichAbstand)
-        .striche(1450, 2390, 29, Linierung::Richtung::Waagrecht, Linierung::strich, Linierung::strichAbstand)
-        .striche(1450, 2140, 13, Linierung::Richtung::Senkrecht, Linierung::strich, Linierung::strichAbstand);
-    f.stueck({"28"}).stift(1).striche(1145, 1030, 112, Linierung::Richtung::Waagrecht, Linierung::punkt, Linierung::punktAbstand);
+        .striche(1450, 2140, 29, waagrecht, strich, strichAbstand)
+        .striche(1450, 2390, 29, waagrecht, strich, strichAbstand)
+        .striche(1450, 2140, 13, senkrecht, strich, strichAbstand);
+    f.stueck({"28"}).stift(1).striche(1145, 1030, 112, waagrecht, punkt, punktAbstand);
     f.stueck({"45"})
         .stift(1)
-        .striche(1370, 1620, 39, Linierung::Richtung::Waagrecht, Linierung::punkt, Linierung::punktAbstand)
-        .striche(1370, 1624, 10, Linierung::Richtung::Senkrecht, Linierung::punkt, Linierung::punktAbstand);
+        .striche(1370, 1620, 39, waagrecht, punkt, punktAbstand)
+        .striche(1370, 1624, 10, senkrecht, punkt, punktAbstand);
 }
 
-void beschriftung(Formularstuecke &f)
+void ersteSeiteBeschriftung(Formularstuecke &f)
 {
     f.stueck({"1"}).schrift(2.5, true).text(1160, 70, QStringLiteral("1   A N M E L D U N G"));
     f.beschriften({
@@ -250,10 +256,10 @@ void beschriftung(Formularstuecke &f)
 Formularstuecke einheitspapierErsteSeite(int stark)
 {
     Formularstuecke f;
-    duenneLinierung(f);
-    starkeLinierung(f, stark);
-    striche(f);
-    beschriftung(f);
+    ersteSeiteDuenn(f);
+    ersteSeiteStark(f, stark);
+    ersteSeiteStriche(f);
+    ersteSeiteBeschriftung(f);
     return f;
 }
 

@@ -5,7 +5,6 @@
 #include "private/Einheit_dTabellen.h"
 
 #include "common/Einheitspapierformular.h"
-#include "platform/print/Canvas.h"
 
 #include <array>
 

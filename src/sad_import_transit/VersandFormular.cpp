@@ -1,7 +1,7 @@
-// Sheet 1 of the transit declaration on blank paper: the shared form of the
-// single administrative document, full or reduced by copy, with what is the
-// transit form's own: its head line and footer, boxes 55 and F of the
-// reduced front, the copy marks.
+// The fronts of the transit declaration on blank paper: the shared form of
+// the single administrative document, full or reduced by copy, with what is
+// the transit form's own: its head lines and footers, boxes 55 and F of the
+// reduced front of sheet 1, the copy marks.
 #include "private/VersandFormular.h"
 
 #include "common/Einheitspapierformular.h"
@@ -20,14 +20,20 @@ const QStringList reduzierteKaesten{"Rand", "1",  "2",  "3",  "4",  "5",  "6",  
                                     "17",   "18", "19", "21", "25", "27", "31", "32", "33", "35",
                                     "38",   "40", "44", "50", "51", "52", "53", "C",  "D"};
 
-Linierung kopfzeile()
+// Copies 1 and 6 carry the full front, copies 2 to 5 the reduced one.
+bool versandVoll(int kopie)
+{
+    return kopie == 1 || kopie == 6;
+}
+
+Linierung versandKopfzeile(int x)
 {
     Linierung l;
-    l.schrift(3.5, true).text(150, 55, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"));
+    l.schrift(3.5, true).text(x, 55, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"));
     return l;
 }
 
-Linierung fusszeile(const QString &text)
+Linierung versandFusszeile(const QString &text)
 {
     Linierung l;
     l.schrift(2.2, true).text(70, 2880, QStringLiteral("0735"));
@@ -37,7 +43,7 @@ Linierung fusszeile(const QString &text)
 
 // Box 55 (transhipments, two columns) and box F (the authorities' visa)
 // where copies 1 and 6 have boxes 47 to 49 and B.
-Linierung umladungen()
+Linierung umladungenUndSichtvermerk()
 {
     Linierung l;
     l.stift(1)
@@ -67,7 +73,7 @@ Linierung umladungen()
 
 // Copies 2 and 3: box A and box 54 in their own places, the note on the
 // proof of Community status.
-Linierung bestimmungsstelle(int kopie)
+Linierung exemplarBestimmungsstelle(int kopie)
 {
     Linierung l;
     l.dazu(einheitspapierRand(QStringLiteral("Exemplar für die Bestimmungstelle"), 840, QStringLiteral("4"),
@@ -88,7 +94,7 @@ Linierung bestimmungsstelle(int kopie)
 
 // Copies 4 and 5: where the return copy goes back to, in the languages of
 // the procedure.
-Linierung ruecksendung()
+Linierung rueckschein()
 {
     Linierung l;
     l.dazu(einheitspapierRand(QStringLiteral("Rückschein - Gemeinschaftliches Versandverfahren"), 960,
@@ -132,18 +138,18 @@ Linierung ersteSeiteKopie(int kopie)
         break;
     case 2:
     case 3:
-        l.dazu(bestimmungsstelle(kopie));
+        l.dazu(exemplarBestimmungsstelle(kopie));
         if (kopie == 3)
             l.dazu(zusatzexemplar());
         break;
     case 4:
-        l.dazu(ruecksendung());
+        l.dazu(rueckschein());
         l.schrift(5, true).texte({{1190, 940, "Zentralstelle Zollversand"},
                                   {1190, 995, "D-59067 Hamm"},
                                   {1190, 1050, "Bundesrepublik Deutschland"}});
         break;
     case 5:
-        l.dazu(ruecksendung()).dazu(alternativNachweis(940, 1030));
+        l.dazu(rueckschein()).dazu(alternativNachweis(940, 1030));
         break;
     default:
         l.dazu(einheitspapierRand(QStringLiteral("Kopie für Aussteller"), 750, {}, {}, {}));
@@ -194,27 +200,24 @@ Linierung folgeseiteKopie(int kopie)
 
 } // namespace
 
-bool versandVolleKopie(int kopie)
-{
-    return kopie == 1 || kopie == 6;
-}
-
 const Linierung &versandErsteSeiteFormular(int kopie)
 {
     static const std::array<Linierung, 6> seiten = [] {
         const Formularstuecke form = einheitspapierErsteSeite(starkerStift);
-        const Linierung voll = form.alle()
-                                   .dazu(kopfzeile())
-                                   .dazu(fusszeile(QStringLiteral("Einheitspapier (gemeinschaftliches/gemeinsames "
-                                                                  "Versandverfahren - gVV -) - III B1 - (2002)")));
+        const QString fussVoll = QStringLiteral(
+            "Einheitspapier (gemeinschaftliches/gemeinsames Versandverfahren - gVV -) - III B1 - (2002)");
+        const QString fussReduziert =
+            QStringLiteral("Einheitspapier (gemeinschaftliches Versandverfahren - gVV -) - III B1 - (2002)");
+        const Linierung voll = form.alle().dazu(versandKopfzeile(150)).dazu(versandFusszeile(fussVoll));
+        // Box 3 stands 0.5 mm further left on the reduced front.
         const Linierung reduziert =
             form.fuer({.kaesten = reduzierteKaesten, .verschiebungen = {{QStringLiteral("3"), {-5, 0}}}})
-                .dazu(umladungen())
-                .dazu(kopfzeile())
-                .dazu(fusszeile(QStringLiteral("Einheitspapier (gemeinschaftliches Versandverfahren - gVV -) - III B1 - (2002)")));
+                .dazu(umladungenUndSichtvermerk())
+                .dazu(versandKopfzeile(150))
+                .dazu(versandFusszeile(fussReduziert));
         std::array<Linierung, 6> s;
         for (int kopie = 1; kopie <= 6; ++kopie)
-            s[size_t(kopie - 1)].dazu(versandVolleKopie(kopie) ? voll : reduziert).dazu(ersteSeiteKopie(kopie));
+            s[size_t(kopie - 1)].dazu(versandVoll(kopie) ? voll : reduziert).dazu(ersteSeiteKopie(kopie));
         return s;
     }();
     return seiten[size_t(std::clamp(kopie, 1, 6) - 1)];
@@ -226,16 +229,14 @@ const Linierung &versandFolgeseiteFormular(int kopie)
         const Formularstuecke kopf = einheitspapierFolgekopf();
         const Formularstuecke block = einheitspapierPostenblock();
         const Formularstuecke fuss = einheitspapierFolgefuss();
-        Linierung kopfzeile;
-        kopfzeile.schrift(3.5, true).text(220, 55, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"));
         std::array<Linierung, 6> s;
         for (int kopie = 1; kopie <= 6; ++kopie) {
-            const bool voll = versandVolleKopie(kopie);
+            const bool voll = versandVoll(kopie);
             Linierung &seite = s[size_t(kopie - 1)];
             // Box A as on sheet 1: not on copies 4 and 5.
             const bool mitA = kopie != 4 && kopie != 5;
             seite.dazu(kopf.fuer({mitA ? QStringList{"1", "2", "3", "A"} : QStringList{"1", "2", "3"}}))
-                .dazu(kopfzeile);
+                .dazu(versandKopfzeile(220));
             for (int posten = 0; posten < 3; ++posten) {
                 const QPoint tiefer(0, 590 * posten);
                 seite.dazu(voll ? block.alle(tiefer) : block.fuer({reduzierterPosten}, tiefer));

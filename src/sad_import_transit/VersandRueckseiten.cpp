@@ -6,36 +6,36 @@
 
 namespace {
 
-constexpr int links = 80;
-constexpr int rechts = 1910;
+constexpr int rahmenLinks = 80;
+constexpr int rahmenRechts = 1910;
 // The middle of the frame, where boxes H and I split into two halves.
-constexpr int mitte = 995;
+constexpr int rahmenMitte = 995;
 
 // A box's letter or number, bold 2.2 mm, and its title beside it.
-Linierung &kastenkopf(Linierung &l, int y, const QString &kasten, const QString &titel)
+Linierung &rueckseitenKasten(Linierung &l, int y, const QString &kasten, const QString &titel)
 {
-    l.schrift(2.2, true).text(links + 10, y, kasten).schrift(2.2).text(links + 50, y, titel);
+    l.schrift(2.2, true).text(rahmenLinks + 10, y, kasten).schrift(2.2).text(rahmenLinks + 50, y, titel);
     return l;
 }
 
 // Box 56 and box G from the top of the frame, G from `g` down.
 void ereignisseUndSichtvermerk(Linierung &l, int g)
 {
-    l.stift(1).rechtecke({{links, 90, rechts, 2420}}).waagrechte({{g, links, rechts}});
-    kastenkopf(l, 100, QStringLiteral("56"), QStringLiteral("Andere Ereignisse während der Beförderung"));
-    l.text(links + 50, 140, QStringLiteral("Sachverhalt und getroffene Maßnahmen"));
-    kastenkopf(l, g + 10, QStringLiteral("G"), QStringLiteral("SICHTVERMERK DER ZUSTÄNDIGEN BEHÖRDEN"));
+    l.stift(1).rechtecke({{rahmenLinks, 90, rahmenRechts, 2420}}).waagrechte({{g, rahmenLinks, rahmenRechts}});
+    rueckseitenKasten(l, 100, QStringLiteral("56"), QStringLiteral("Andere Ereignisse während der Beförderung"));
+    l.text(rahmenLinks + 50, 140, QStringLiteral("Sachverhalt und getroffene Maßnahmen"));
+    rueckseitenKasten(l, g + 10, QStringLiteral("G"), QStringLiteral("SICHTVERMERK DER ZUSTÄNDIGEN BEHÖRDEN"));
 }
 
 // Box I from `oben` to `unten`: the arrival on the left, the return of copy
 // 5 on the right.
-void bestimmungsstelle(Linierung &l, int oben, int unten)
+void pruefungBestimmungsstelle(Linierung &l, int oben, int unten)
 {
-    l.stift(1).waagrechte({{oben, links, rechts}}).senkrechte({{mitte, oben + 50, unten}});
-    kastenkopf(l, oben + 10, QStringLiteral("I"),
-               QStringLiteral("PRÜFUNG DURCH DIE BESTIMMUNGSSTELLE (GEMEINSCHAFTLICHES VERSANDVERFAHREN)"));
-    const int x = links + 20;
-    const int r = mitte + 20;
+    l.stift(1).waagrechte({{oben, rahmenLinks, rahmenRechts}}).senkrechte({{rahmenMitte, oben + 50, unten}});
+    rueckseitenKasten(l, oben + 10, QStringLiteral("I"),
+                      QStringLiteral("PRÜFUNG DURCH DIE BESTIMMUNGSSTELLE (GEMEINSCHAFTLICHES VERSANDVERFAHREN)"));
+    const int x = rahmenLinks + 20;
+    const int r = rahmenMitte + 20;
     l.schrift(2.2)
         .fortlaufend(x, oben + 70, {laufText(QStringLiteral("Ankunftstag: ")), laufPunkte(600)})
         .fortlaufend(x, oben + 140, {laufText(QStringLiteral("Prüfung der Verschlüsse: ")), laufPunkte(480)})
@@ -43,23 +43,26 @@ void bestimmungsstelle(Linierung &l, int oben, int unten)
         .text(r, oben + 70, QStringLiteral("Exemplar Nr. 5 zurückgesandt"))
         .fortlaufend(r, oben + 140, {laufText(QStringLiteral("am ")), laufPunkte(300)})
         .fortlaufend(r, oben + 210,
-                     {laufText(QStringLiteral("nach Eintragung unter ")), laufPunkte(300), laufText(QStringLiteral(" Nr. ")),
-                      laufPunkte(200)})
+                     {laufText(QStringLiteral("nach Eintragung unter ")), laufPunkte(300),
+                      laufText(QStringLiteral(" Nr. ")), laufPunkte(200)})
         .text(r, unten - 90, QStringLiteral("Unterschrift:"))
         .text(r + 450, unten - 90, QStringLiteral("Stempel:"));
 }
 
 // Box H: the request for a subsequent verification on the left, its result
 // on the right, the remarks and the footnote below.
-void nachpruefung(Linierung &l, int oben, int unten)
+void nachtraeglichePruefung(Linierung &l, int oben, int unten)
 {
-    l.stift(1).waagrechte({{oben, links, rechts}, {unten - 160, links, rechts}}).senkrechte({{mitte, oben + 50, unten - 160}});
-    kastenkopf(l, oben + 10, QStringLiteral("H"),
-               QStringLiteral("NACHTRÄGLICHE ÜBERPRÜFUNG (Wenn dieses Exemplar zum Nachweis des "
-                              "Gemeinschaftschararkters der Waren verwendet wird)"));
-    const int x = links + 20;
-    const int r = mitte + 20;
-    l.schrift(2.2, true).texte({{x, oben + 60, "ERSUCHEN UM NACHPRÜFUNG"}, {r, oben + 60, "ERGEBENIS DER NACHPRÜFUNG"}});
+    l.stift(1)
+        .waagrechte({{oben, rahmenLinks, rahmenRechts}, {unten - 160, rahmenLinks, rahmenRechts}})
+        .senkrechte({{rahmenMitte, oben + 50, unten - 160}});
+    rueckseitenKasten(l, oben + 10, QStringLiteral("H"),
+                      QStringLiteral("NACHTRÄGLICHE ÜBERPRÜFUNG (Wenn dieses Exemplar zum Nachweis des "
+                                     "Gemeinschaftschararkters der Waren verwendet wird)"));
+    const int x = rahmenLinks + 20;
+    const int r = rahmenMitte + 20;
+    l.schrift(2.2, true)
+        .texte({{x, oben + 60, "ERSUCHEN UM NACHPRÜFUNG"}, {r, oben + 60, "ERGEBENIS DER NACHPRÜFUNG"}});
     l.schrift(2).texte(
         {{x, oben + 110, "Es wird um Nachprüfung dieses Papiers auf seine Echtheit und auf die Richtigkeit der darin"},
          {x, oben + 140, "enthaltenen Angaben ersucht."},
@@ -91,19 +94,19 @@ const Linierung &versandRueckseite1()
         Linierung r;
         r.dazu(einheitspapierRueckseiteE());
         r.schrift(2.2)
-            .fortlaufend(links, 2450,
+            .fortlaufend(rahmenLinks, 2450,
                          {laufText(QStringLiteral("<b>Außenwirtschaftsrechtliche Vermerke der Abgangsstelle - </b>")),
                           laufText(QStringLiteral("Zutreffendes ankreuzen bzw. eintragen -"))})
             .schrift(2.2, true)
-            .texte({{links, 2510, "Einfuhrseitig"}, {mitte, 2510, "Ausfuhrseitig"}})
+            .texte({{rahmenLinks, 2510, "Einfuhrseitig"}, {rahmenMitte, 2510, "Ausfuhrseitig"}})
             .schrift(2.2)
-            .fortlaufend(links, 2570,
+            .fortlaufend(rahmenLinks, 2570,
                          {laufText(QStringLiteral("Einfuhrrechtlich behandelt   ")), laufKaestchen(),
                           laufText(QStringLiteral(" ja   ")), laufKaestchen(), laufText(QStringLiteral(" nein"))})
-            .fortlaufend(links, 2640,
+            .fortlaufend(rahmenLinks, 2640,
                          {laufText(QStringLiteral("Auf EE/EG vom ")), laufLinie(250), laufText(QStringLiteral(" Nr. ")),
                           laufLinie(250), laufText(QStringLiteral(" abgeschrieben."))})
-            .fortlaufend(mitte, 2570,
+            .fortlaufend(rahmenMitte, 2570,
                          {laufText(QStringLiteral("AM (Ex. Nr.3 / AKM)   ")), laufKaestchen(),
                           laufText(QStringLiteral(" hat vorgelegen   ")), laufKaestchen(),
                           laufText(QStringLiteral(" nicht erforderlich"))});
@@ -117,8 +120,8 @@ const Linierung &versandRueckseite2()
     static const Linierung l = [] {
         Linierung r;
         ereignisseUndSichtvermerk(r, 560);
-        nachpruefung(r, 1000, 1900);
-        bestimmungsstelle(r, 1900, 2420);
+        nachtraeglichePruefung(r, 1000, 1900);
+        pruefungBestimmungsstelle(r, 1900, 2420);
         return r;
     }();
     return l;
@@ -129,19 +132,21 @@ const Linierung &versandRueckseite4()
     static const Linierung l = [] {
         Linierung r;
         ereignisseUndSichtvermerk(r, 700);
-        bestimmungsstelle(r, 1300, 1900);
-        const int x = links + 20;
-        r.stift(1).waagrechte({{1900, links, rechts}});
+        pruefungBestimmungsstelle(r, 1300, 1900);
+        const int x = rahmenLinks + 20;
+        r.stift(1).waagrechte({{1900, rahmenLinks, rahmenRechts}});
         r.schrift(2.2)
             .fortlaufend(x, 1920,
-                         {laufText(QStringLiteral("<b>GEMEINSCHAFTLICHES VERSANDVERFAHREN: EINGANGSBESCHEINIGUNG </b>")),
+                         {laufText(QStringLiteral(
+                              "<b>GEMEINSCHAFTLICHES VERSANDVERFAHREN: EINGANGSBESCHEINIGUNG </b>")),
                           laufText(QStringLiteral("(Vom Beteiligten auszufüllen, bevor sie der Bestimmungsstelle "
                                                   "vorgelegt wird)"))})
             .fortlaufend(x, 1990,
                          {laufText(QStringLiteral("Die Bestimmungsstelle ")), laufPunkte(800),
                           laufText(QStringLiteral("bescheinigt,"))})
             .fortlaufend(x, 2050,
-                         {laufText(QStringLiteral("dass ihr am ")), laufPunkte(400), laufText(QStringLiteral("bei der Behörde"))})
+                         {laufText(QStringLiteral("dass ihr am ")), laufPunkte(400),
+                          laufText(QStringLiteral("bei der Behörde"))})
             .fortlaufend(x, 2110,
                          {laufText(QStringLiteral("unter der Nr. ")), laufPunkte(400),
                           laufText(QStringLiteral("eingetragene Versandanmeldung übergeben worden ist."))})

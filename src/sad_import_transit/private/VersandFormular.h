@@ -7,12 +7,10 @@
 // return copy, copy 5 as alternative proof and the copy for the issuer
 // (kopie 1 to 6); the backs of the first five copies of sheet 1.
 
-// Copies 1 and 6 carry the full front, copies 2 to 5 the reduced one
-// without the boxes of copies 1 and 6 alone, with boxes 55 and F.
-bool versandVolleKopie(int kopie);
-
 // The front of sheet 1 (form 0735) and of a continuation sheet (0736) of
-// copy 1 to 6, without the data.
+// copy 1 to 6, without the data: copies 1 and 6 the full front, copies 2
+// to 5 the reduced one, without the boxes of copies 1 and 6 alone and with
+// boxes 55 and F.
 const Linierung &versandErsteSeiteFormular(int kopie);
 const Linierung &versandFolgeseiteFormular(int kopie);
 

@@ -48,6 +48,7 @@ private:
     bool gefragt(int blatt);
     bool angekreuzt(int blatt) const;
     void blattDrucken(int blatt, int kopie);
+    void rueckseitenDrucken(const Blattart &art, int blatt);
     QString seitenart(int blatt) const;
     int kopien(int blatt);
 

@@ -82,6 +82,9 @@ struct Blattart
     QString frage = {};
     // Printed once whatever its row's copies.
     bool einmal = false;
+    // Printed only for documents for which this holds (a page of one kind
+    // of document); otherwise left out, prompts and all.
+    Bedingung bedingung = {};
 };
 
 // How the copies of each sheet's page kind follow one another.

@@ -47,6 +47,8 @@ private:
     // The prompts of a sheet not left out already; false ends the run.
     bool gefragt(int blatt);
     bool angekreuzt(int blatt) const;
+    // Whether the sheet's condition holds for the document printed.
+    bool fuerDiesenBeleg(int blatt);
     void blattDrucken(int blatt, int kopie);
     QString seitenart(int blatt) const;
     int kopien(int blatt);

@@ -79,10 +79,12 @@ QList<Druckposition> ankreuzen(const QString &flag, int y)
     return {kaestchen, kreuz};
 }
 
+// The English line and the French one `abstand` below it.
 QList<Druckposition> uebersetzt(int x, int y, int abstand, const Uebersetzung &uebersetzung, double hoehe = 3.2,
                                 double hoeheFranzoesisch = 3.2)
 {
-    return {text(x, y, hoehe, uebersetzung.englisch), text(x, y + abstand, hoeheFranzoesisch, uebersetzung.franzoesisch)};
+    return {text(x, y, hoehe, uebersetzung.englisch),
+            text(x, y + abstand, hoeheFranzoesisch, uebersetzung.franzoesisch)};
 }
 
 // The head of both kinds: the notice in red, the heading, the regulation,
@@ -93,14 +95,11 @@ QList<Druckposition> kopf(bool langzeit, int erklaerungY)
                                       u"Bitte lesen Sie vor dem Ausfüllen auch die <i>offiziellen Fußnoten</i> und die "
                                       u"weiteren Hinweise der deutschen IHK-Organisation"_s);
     hinweis.farbe = Qt::red;
-    Druckposition verordnungZeile = zentriert(240, 4, verordnung());
-    Druckposition englisch = zentriert(290, 3.2, englischerTitel(langzeit));
-    Druckposition franzoesisch = zentriert(322, 3.2, franzoesischerTitel(langzeit));
     return {hinweis,
             zentriert(180, 4.5, ueberschrift(langzeit), fett),
-            verordnungZeile,
-            englisch,
-            franzoesisch,
+            zentriert(240, 4, verordnung()),
+            zentriert(290, 3.2, englischerTitel(langzeit)),
+            zentriert(322, 3.2, franzoesischerTitel(langzeit)),
             zentriert(erklaerungY, 4.5, erklaerung())};
 }
 

@@ -30,18 +30,23 @@ QString edit(int nummer)
     return u"DBEdit%1"_s.arg(nummer);
 }
 
-QString zeilen(const QStringList &zeilen)
+// Lines of markup, one under the other.
+QString mitUmbruch(const QStringList &zeilen)
 {
     return zeilen.join(u"<br>"_s);
 }
 
-QString zeilen(const QString &deutsch, const Uebersetzung &uebersetzung)
+QString zeilen(const Uebersetzung &uebersetzung)
 {
-    return zeilen({deutsch, uebersetzung.englisch, uebersetzung.franzoesisch});
+    return mitUmbruch({uebersetzung.englisch, uebersetzung.franzoesisch});
 }
 
-// A caption with the markup of printed texts; the first row of a box gives
-// its place and page.
+QString zeilen(const QString &deutsch, const Uebersetzung &uebersetzung)
+{
+    return mitUmbruch({deutsch, uebersetzung.englisch, uebersetzung.franzoesisch});
+}
+
+// A caption with the markup of printed texts.
 Eingabefeld text(const QString &name, const QString &kasten, const QString &inhalt, bool nebenVorigem = false)
 {
     return {.steuerelement = name, .feld = {}, .kasten = kasten, .art = markup(), .nebenVorigem = nebenVorigem,
@@ -100,16 +105,16 @@ QList<Eingabefeld> kumulierung(const QString &kasten, const QString &anhang, int
 
 // Place and date, name and position, signature: side by side above their
 // captions, as under the print's signature line.
-QList<Eingabefeld> unterzeichner(const Kaesten &k, const QString &anhang, int ort, int name, const QStringList &stellung,
-                                 int y, int seite)
+QList<Eingabefeld> unterzeichner(const Kaesten &k, const QString &anhang, int ort, int name,
+                                 const QStringList &stellung, int y, int seite)
 {
     return {
         platziert(eingabe(ort, u"OrtDate"_s, k.ortDatum), {180, y, 800, y + 220}, seite),
-        text(u"lblOrtDatum"_s + anhang, k.ortDatum, zeilen(ortDatum())),
+        text(u"lblOrtDatum"_s + anhang, k.ortDatum, mitUmbruch(ortDatum())),
         platziert(eingabe(name, u"NameStellung"_s, k.name), {800, y, 1710, y + 220}, seite),
-        text(u"lblNameStellung"_s + anhang, k.name, zeilen(stellung)),
-        platziert(text(u"lblUnterschrift"_s + anhang, k.unterschrift, zeilen(unterschrift())), {1710, y, 1930, y + 220},
-                  seite),
+        text(u"lblNameStellung"_s + anhang, k.name, mitUmbruch(stellung)),
+        platziert(text(u"lblUnterschrift"_s + anhang, k.unterschrift, mitUmbruch(unterschrift())),
+                  {1710, y, 1930, y + 220}, seite),
     };
 }
 
@@ -123,7 +128,7 @@ QList<Eingabefeld> einzelerklaerung()
                         {180, 440, 1930, 1180}, s)
            << eingabe(1, u"Ware0"_s, k.waren) << text(u"lblWaren"_s, k.waren, u"Waren,"_s, true)
            << text(u"lblWarenUebersetzung"_s, k.waren,
-                   zeilen({warenUebersetzung(false).englisch, warenUebersetzung(false).franzoesisch}));
+                   zeilen(warenUebersetzung(false)));
     for (int n = 1; n <= 10; ++n)
         felder << eingabe(1 + n, u"Ware%1"_s.arg(n), k.waren);
     felder << platziert(text(u"lblUrsprung"_s, k.ursprung, u"Ursprungszeugnisse"_s), {180, 1180, 1930, 1800}, s)
@@ -131,7 +136,7 @@ QList<Eingabefeld> einzelerklaerung()
            << text(u"lblRegeln"_s, k.ursprung, zeilen(ursprungsregeln(), ursprungUebersetzung(false)))
            << text(u"lblLaender"_s, k.ursprung, partnerlaender(false))
            << text(u"lblFolgendes"_s, k.ursprung,
-                   zeilen({u"Er erklärt folgendes:"_s, erklaertFolgendesEnglisch(), erklaertFolgendesFranzoesisch()}));
+                   zeilen(u"Er erklärt folgendes:"_s, {erklaertFolgendesEnglisch(), erklaertFolgendesFranzoesisch()}));
     felder << kumulierung(k.kumulierung, {}, 1, 13, 2, {180, 1800, 1930, 2200}, s);
     felder << platziert(text(u"lblVerpflichtung"_s, k.verpflichtung,
                              zeilen(u"Er verpflichtet sich, den Zollbehörden alle von ihnen zusätzlich verlangten "
@@ -161,11 +166,11 @@ QList<Eingabefeld> langzeiterklaerung()
            << text(u"lblGeliefert"_s, k.kunde, u"geliefert werden, Ursprungszeugnisse "_s)
            << eingabe(28, u"UZ"_s, k.kunde, true)
            << text(u"lblGeliefertUebersetzung"_s, k.kunde,
-                   zeilen({ursprungUebersetzung(true).englisch, ursprungUebersetzung(true).franzoesisch}));
+                   zeilen(ursprungUebersetzung(true)));
     felder << platziert(text(u"lblRegelnL"_s, k.ursprung, ursprungsregeln()), {180, 1400, 1930, 1820}, s)
            << text(u"lblLaenderL"_s, k.ursprung, partnerlaender(true))
            << text(u"lblFolgendesL"_s, k.ursprung,
-                   zeilen({u"Er erklärt folgendes:"_s, erklaertFolgendesEnglisch(), erklaertFolgendesFranzoesisch()}));
+                   zeilen(u"Er erklärt folgendes:"_s, {erklaertFolgendesEnglisch(), erklaertFolgendesFranzoesisch()}));
     felder << kumulierung(k.kumulierung, l, 3, 29, 4, {180, 1820, 1930, 2200}, s);
     felder << platziert(text(u"lblZeitraum"_s, k.zeitraum,
                              u"Diese Erklärung gilt für alle weiteren Sendungen dieser Waren im Zeitraum"_s),
@@ -173,11 +178,11 @@ QList<Eingabefeld> langzeiterklaerung()
            << text(u"lblVom"_s, k.zeitraum, u"vom"_s) << eingabe(30, u"ZeitraumVom"_s, k.zeitraum, true)
            << text(u"lblBis"_s, k.zeitraum, u"bis"_s, true) << eingabe(31, u"ZeitraumBis"_s, k.zeitraum, true)
            << text(u"lblZeitraumUebersetzung"_s, k.zeitraum,
-                   zeilen({zeitraumUebersetzung().englisch, zeitraumUebersetzung().franzoesisch}));
+                   zeilen(zeitraumUebersetzung()));
     felder << platziert(text(u"lblVerpflichtetL"_s, k.verpflichtung, u"Der Unterzeichner verpflichtet sich,"_s),
                         {180, 2440, 1930, 2720}, s)
            << eingabe(32, u"FimraVerpflichtung"_s, k.verpflichtung, true)
-           << text(u"lblUnterrichten"_s, k.verpflichtung, zeilen(unterrichten()))
+           << text(u"lblUnterrichten"_s, k.verpflichtung, mitUmbruch(unterrichten()))
            << text(u"lblVerpflichtungUebersetzungL"_s, k.verpflichtung, verpflichtungUebersetzungLangzeit());
     QStringList stellung = nameStellung();
     stellung[0] = u"Name und Stellung in der Firma sowie deren Name und Anschrift "_s;

@@ -22,6 +22,7 @@
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/TfrmRegieLL.h"
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 #include "preference/TfrmRegieUZ.h"
@@ -51,6 +52,7 @@ void FormulareAnmelden()
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
+    anmelden(Formular::Langzeitlieferantenerklaerung, RegisterErzeugen<TfrmRegieLL>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -86,6 +86,9 @@ struct Belegart
         bool ohneDruckerEditor = false;
         // Every page kind prints on the first one's printer.
         bool einDrucker = false;
+        // A row made when missing prints on the first installed printer, so
+        // the family's first print asks for none; false: no printer chosen.
+        bool zeileMitErstemDrucker = false;
         // With no printer chosen for the first page kind, the printer set-up
         // gives its choice to all the family's page kinds.
         bool ohneDruckerFuerAlle = false;
@@ -230,6 +233,9 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // The boxes show no titles: the form's captions say what each holds
+        // (a declaration's text around its entries).
+        bool ohneKastentitel = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

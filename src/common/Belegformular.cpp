@@ -51,6 +51,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
+    if (art.eingabe.ohneKastentitel)
+        kastentitelVerbergen();
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

@@ -98,6 +98,9 @@ struct Blattart
     std::function<const Linierung &(int kopie)> satzFormular = {};
     // Blank paper: the backs after each job of the sheet, in their order.
     QList<Blattrueckseite> rueckseiten = {};
+    // Printed only for documents for which this holds (a page of one kind
+    // of document); otherwise left out, prompts and all.
+    Bedingung bedingung = {};
 };
 
 // How the copies of each sheet's page kind follow one another.

@@ -82,6 +82,7 @@ Druckeinstellungen::Druckeinstellungen(const Belegart::Druck &druck, db::DataSou
 Druckeinstellungen::Druckeinstellungen(const Belegart::Druck &druck, db::Database &benutzer,
                                        db::DataSource *parameter)
     : zeilenAnlegen_(druck.zeilenAnlegen)
+    , zeileMitErstemDrucker_(druck.zeileMitErstemDrucker)
     , positionsabstand_(druck.positionsabstand)
     , parameter_(parameter)
     , benutzer_(benutzer)
@@ -137,7 +138,8 @@ void Druckeinstellungen::zeilenAnlegen()
             continue;
         t.append();
         t.fieldByName(QStringLiteral("name")).setAsString(seitenart);
-        t.fieldByName(QStringLiteral("schnittst")).setAsString(keinDrucker());
+        const QString erster = zeileMitErstemDrucker_ ? installierteDrucker().names.value(0) : QString();
+        t.fieldByName(QStringLiteral("schnittst")).setAsString(erster.isEmpty() ? keinDrucker() : erster);
         t.fieldByName(QStringLiteral("spalte")).setAsInteger(0);
         t.fieldByName(QStringLiteral("zeile")).setAsInteger(0);
         t.fieldByName(QStringLiteral("Anzahl_Kopien")).setAsInteger(1);

@@ -142,6 +142,7 @@ private:
 
     QStringList seitenarten_;
     bool zeilenAnlegen_;
+    bool zeileMitErstemDrucker_;
     Belegart::Druck::Parameterfeld positionsabstand_;
     db::DataSource *parameter_;
     db::Database &benutzer_;

@@ -39,10 +39,11 @@ bool Drucklauf::ausfuehren()
     if (!bereichGewaehlt)
         return false;
     // A sheet without its row in the print settings (nothing to print on),
-    // or whose tick is off, is left out, prompts and all.
+    // whose tick is off or that is not for this document is left out,
+    // prompts and all.
     QList<int> blaetter;
     for (int blatt = bereichGewaehlt->von; blatt <= bereichGewaehlt->bis; ++blatt) {
-        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt))
+        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt) && fuerDiesenBeleg(blatt))
             blaetter << blatt;
     }
     if (blaetter.isEmpty())
@@ -112,6 +113,12 @@ bool Drucklauf::angekreuzt(int blatt) const
     if (name.isEmpty())
         return true;
     return dialog_.haekchenGesetzt(name).value_or(false);
+}
+
+bool Drucklauf::fuerDiesenBeleg(int blatt)
+{
+    const Bedingung &bedingung = dialog_.blattart(blatt).bedingung;
+    return bedingung.art == Bedingung::Art::Immer || bedingungErfuellt(bedingung, dialog_.kontext(blatt));
 }
 
 bool Drucklauf::gefragt(int blatt)

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -352,6 +353,14 @@ void Eingabeformular::setKastenSichtbar(const QString &kasten, bool sichtbar)
 QFrame *Eingabeformular::kastenVon(const QString &kasten) const
 {
     return kaesten_.value(kasten);
+}
+
+void Eingabeformular::kastentitelVerbergen()
+{
+    for (QFrame *rahmen : std::as_const(kaesten_)) {
+        if (auto *titel = rahmen->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly))
+            titel->hide();
+    }
 }
 
 void Eingabeformular::kastenAnzeigen(const QString &kasten)

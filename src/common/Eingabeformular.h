@@ -114,6 +114,9 @@ public:
     void setKastenSichtbar(const QString &kasten, bool sichtbar);
     // The frame of a box, by its caption in the field table.
     QFrame *kastenVon(const QString &kasten) const;
+    // The boxes without their titles: the form's captions say what each
+    // holds (the text of a declaration around its entries).
+    void kastentitelVerbergen();
     // A widget of the form's own (the head of the paper form) at its place
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);

@@ -83,6 +83,9 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         label->setObjectName(name);
         label->setAutoSize(true);
         label->setText(beschriftung);
+        // Beside a control it keeps to its lines, as a plain caption does,
+        // and stands at the control's middle.
+        label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
         return label;
     }
     }

@@ -1,5 +1,6 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin and the EUR.1, laid out like their paper forms:
+// certificate of origin, the EUR.1 and the supplier declaration (each
+// kind's page), laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -15,6 +16,8 @@
 #include "common/Seitenwahl.h"
 #include "preference/Tabelle_EUR1.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/Tabelle_Lieferantenerklaerung.h"
+#include "preference/TfrmRegieLL.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
@@ -63,6 +66,10 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_Lieferantenerklaerung());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"Lieferantenerklaerung\" (\"BelegNr\", \"Art\", "
+                                                "\"FirmaAn1\") VALUES (5, ?, NULL), (6, ?, 'Kunde')"),
+                                 {false, true});
     }
 };
 
@@ -202,6 +209,22 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"Lieferantenerklärung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieLL regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit14", "DBEdit15"}, {"DBEdit15", "lblUnterschrift"}}},
+        {"Langzeit-Lieferantenerklärung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieLL regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({6}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 6"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit33", "DBEdit34"}, {"DBEdit34", "lblUnterschriftL"}}},
     };
     return alle;
 }

@@ -341,6 +341,35 @@ TEST(Druckpositionen, LinesAndCrossesFollowTheirCondition)
     }
 }
 
+// A tick square is drawn whatever its flag, the "X" in it only when set; a
+// text in a colour of its own leaves the next one black.
+TEST(Druckpositionen, TickSquaresAndTextsInAColourOfTheirOwn)
+{
+    const Druckposition kaestchen{.x = 180, .y = 1940, .eintrag = Eintrag::Rechteck, .x2 = 205, .y2 = 1965};
+    Druckposition kreuz = literal("X", 185, 1940);
+    kreuz.bedingung = {Art::Gleich, Quelle::Wert, QStringLiteral("Kumulierung_Ja"), QStringLiteral("True")};
+    Druckposition hinweis = literal("Bitte lesen", 100, 100);
+    hinweis.farbe = Qt::red;
+    const Druckposition danach = literal("Danach", 100, 200);
+    for (const bool gesetzt : {false, true}) {
+        SCOPED_TRACE(gesetzt);
+        Probedruck druck;
+        druck.kontext.wert = [gesetzt](const QString &) {
+            return gesetzt ? QStringLiteral("True") : QStringLiteral("False");
+        };
+        druck.drucken({kaestchen, kreuz, hinweis, danach});
+        ASSERT_EQ(druck.aufnahme.shapes().size(), 1);
+        const auto &form = druck.aufnahme.shapes().first();
+        EXPECT_EQ(form.kind, print::ShapeKind::Rectangle);
+        EXPECT_EQ(form.points, QPolygon({QPoint(180, 1940), QPoint(205, 1965)}));
+        EXPECT_EQ(form.brush.style, print::BrushStyle::Clear) << "an empty square";
+        EXPECT_EQ(druck.text(QStringLiteral("X")) != nullptr, gesetzt);
+        ASSERT_NE(druck.text(QStringLiteral("Bitte lesen")), nullptr);
+        EXPECT_EQ(druck.text(QStringLiteral("Bitte lesen"))->font.color, QColor(Qt::red));
+        EXPECT_EQ(druck.text(QStringLiteral("Danach"))->font.color, QColor(Qt::black));
+    }
+}
+
 // Texts that follow the one before: a field right after a caption, a
 // reference 1 mm after the end point of a three-line markup caption (the
 // end of its first, widest ended line), and a markup heading centred on the

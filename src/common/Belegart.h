@@ -230,6 +230,9 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // The wheel scrolls the form wherever the pointer is, the status
+        // bar included (Eingabeformular::setRadUeberall).
+        bool radUeberall = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

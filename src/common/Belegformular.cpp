@@ -51,6 +51,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
+    setRadUeberall(art.eingabe.radUeberall);
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

@@ -1,7 +1,7 @@
-// The A.TR. register.
+// The A.TR. and the EUR.2 registers.
 //
-// Opening on 100 and on 100,000 certificates, each with every box and goods
-// line filled: creating it (the tables opened, the master record checked),
+// Opening on 100 and on 100,000 documents, each with every field filled:
+// creating the register (the tables opened, the master record checked),
 // showing it with its list, the event loop run until the list has drawn,
 // and closing it. The large store must open about as fast as the small one
 // (within twice its time), since opening reads no more than the rows the
@@ -11,7 +11,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "preference/Tabelle_ATR.h"
+#include "preference/Tabelle_EUR2.h"
 #include "preference/TfrmRegieATR.h"
+#include "preference/TfrmRegieEUR2.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,53 +30,55 @@ struct Store
     QTemporaryDir folder;
     std::unique_ptr<db::Database> database;
 
-    explicit Store(int certificates)
+    // Every text field of `table` as long as it holds.
+    Store(const db::TableDef &table, const QString &proposal, int documents)
     {
-        database = std::make_unique<db::Database>(QStringLiteral("BenchAtr%1").arg(certificates));
+        database = std::make_unique<db::Database>(QStringLiteral("Bench%1_%2").arg(table.name).arg(documents));
         database->setPath(folder.path());
         database->open();
-        const db::TableDef atr = Tabelle_ATR();
-        database->createTable(atr);
+        database->createTable(table);
         database->createTable(Tabelle_S_PARAME());
-        // Every text field as long as it holds.
-        QStringList columns{QStringLiteral("\"Belegnr\""), QStringLiteral("\"Datum\"")};
+        QStringList columns{database->quote(table.fields.at(0).name), database->quote(table.fields.at(1).name)};
         QStringList values{QStringLiteral("x"), QStringLiteral("?")};
-        for (const db::FieldDef &field : atr.fields) {
+        for (const db::FieldDef &field : table.fields) {
             if (field.type == db::FieldType::Alpha && field.size > 1) {
-                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
+                columns << database->quote(field.name);
                 values << QStringLiteral("substr('Mustermann Export GmbH ' || x || ' Hafenstrasse und Lager Nord', "
                                          "1, %1)")
                               .arg(field.size);
             }
         }
         db::Transaction transaction(*database);
-        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_13\") VALUES (1, 1)"));
+        database->execute(
+            QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)").arg(database->quote(proposal)));
         database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                         "INSERT INTO \"ATR\" (%1) SELECT %2 FROM n")
-                              .arg(columns.join(u','), values.join(u',')),
-                          {certificates, QDate(2024, 5, 2)});
+                                         "INSERT INTO %1 (%2) SELECT %3 FROM n")
+                              .arg(database->quote(table.name), columns.join(u','), values.join(u',')),
+                          {documents, QDate(2024, 5, 2)});
         transaction.commit();
-        // The master record exists before timing starts.
-        TfrmRegieATR first(*database);
     }
 };
 
 // Freed before the application ends (see main).
-std::map<int, std::unique_ptr<Store>> stores;
+std::map<std::pair<QString, int>, std::unique_ptr<Store>> stores;
 
-Store &store(int certificates)
+template<typename Register>
+Store &store(const db::TableDef &table, const QString &proposal, int documents)
 {
-    auto &entry = stores[certificates];
-    if (!entry)
-        entry = std::make_unique<Store>(certificates);
+    auto &entry = stores[{table.name, documents}];
+    if (!entry) {
+        entry = std::make_unique<Store>(table, proposal, documents);
+        // The master record exists before timing starts.
+        Register first(*entry->database);
+    }
     return *entry;
 }
 
-void BM_AtrRegisterOpen(benchmark::State &state)
+template<typename Register>
+void registerOpen(benchmark::State &state, Store &data)
 {
-    Store &data = store(int(state.range(0)));
     for (auto _ : state) {
-        TfrmRegieATR register_(*data.database);
+        Register register_(*data.database);
         register_.show();
         QApplication::processEvents();
         register_.setModalResult(ui::ModalResult::Cancel);
@@ -82,7 +86,20 @@ void BM_AtrRegisterOpen(benchmark::State &state)
         benchmark::DoNotOptimize(register_.kopf().field(0).asInteger());
     }
 }
+
+void BM_AtrRegisterOpen(benchmark::State &state)
+{
+    registerOpen<TfrmRegieATR>(
+        state, store<TfrmRegieATR>(Tabelle_ATR(), QStringLiteral("VorschlagNr_13"), int(state.range(0))));
+}
 BENCHMARK(BM_AtrRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Eur2RegisterOpen(benchmark::State &state)
+{
+    registerOpen<TfrmRegieEUR2>(
+        state, store<TfrmRegieEUR2>(Tabelle_EUR2(), QStringLiteral("VorschlagNr_4"), int(state.range(0))));
+}
+BENCHMARK(BM_Eur2RegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

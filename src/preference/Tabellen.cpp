@@ -4,6 +4,7 @@
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/Tabelle_EUR1.h"
 #include "preference/Tabelle_ATR.h"
+#include "preference/Tabelle_EUR2.h"
 
 namespace preference {
 
@@ -12,6 +13,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_URSPRUNG());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR1());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_ATR());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR2());
 }
 
 } // namespace preference

@@ -1,5 +1,5 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin, the EUR.1 and the A.TR., laid out like their paper forms:
+// certificate of origin, the EUR.1, the A.TR. and the EUR.2, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -26,6 +26,8 @@
 #include "transport/TfrmRegieCMR.h"
 #include "preference/Tabelle_ATR.h"
 #include "preference/TfrmRegieATR.h"
+#include "preference/Tabelle_EUR2.h"
+#include "preference/TfrmRegieEUR2.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -38,7 +40,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5, A.TR. 5.
+// two lines, certificate of origin 12, EUR.1 certificate 5, A.TR. 5, EUR.2 5.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -68,6 +70,8 @@ protected:
         daten->datenbank.createTable(Tabelle_ATR());
         daten->datenbank.execute(
             QStringLiteral("INSERT INTO \"ATR\" (\"Belegnr\", \"Empfaenger_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR2());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR2\" (\"belegnr\", \"eu4_1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -221,6 +225,21 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit30", "DBEdit33"},
           {"DBEdit101", "DBEdit104"}}},
+        {"EUR.2",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEUR2 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QString());
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit37"},
+          {"DBEdit7", "lblErklaerung1"},
+          {"DBEdit7", "DBEdit12"},
+          {"DBEdit12", "DBEdit13"},
+          {"DBEdit14", "DBEdit16"},
+          {"DBEdit16", "DBEdit18"},
+          {"DBEdit16", "DBEdit19"},
+          {"DBEdit6", "lblBehoerde1"}}},
     };
     return alle;
 }

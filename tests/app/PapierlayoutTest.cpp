@@ -232,8 +232,7 @@ const QList<Form> &formulare()
              Belegformular form(regie, QString());
              zeigen(form, pruefen);
          },
-         {{"DBEdit1", "DBEdit37"},
-          {"DBEdit7", "lblErklaerung1"},
+         {{"DBEdit1", "lblErklaerung1"},
           {"DBEdit7", "DBEdit12"},
           {"DBEdit12", "DBEdit13"},
           {"DBEdit14", "DBEdit16"},

@@ -37,8 +37,10 @@ QString gewichteKasten()
 } // namespace atr
 
 // The certificate in tab order, each box at its place on the paper form as
-// the print places it (0.1 mm, before its shift of 23 mm); the goods lines
-// of boxes 10 and 11 take every third edit, box 10 first.
+// the print places it (0.1 mm, before its shift of 23 mm), but for box 7,
+// which starts beside boxes 5 and 6: the room the clerk has no box for
+// goes to box 2. The goods lines of boxes 10 and 11 take every third edit,
+// box 10 first.
 QList<Eingabefeld> AtrFelder()
 {
     using feldreihen::beschriftet;

@@ -29,6 +29,8 @@
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "transport/TfrmRegieCMR.h"
+#include "preference/TfrmRegieATR.h"
+#include "preference/TfrmRegieEUR2.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void FormulareAnmelden()
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
     anmelden(Formular::Langzeitlieferantenerklaerung, RegisterErzeugen<TfrmRegieLL>);
+    anmelden(Formular::ATR, RegisterErzeugen<TfrmRegieATR>);
+    anmelden(Formular::EUR2, RegisterErzeugen<TfrmRegieEUR2>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

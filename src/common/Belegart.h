@@ -122,6 +122,19 @@ struct Belegart
         QList<Laufsumme> summen;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
+        // The dialog's printer menu: its captions, and whether its print
+        // settings editor shows every page kind, on the first one's row,
+        // rather than the family's page kinds alone.
+        struct Druckermenue
+        {
+            QString titel = QStringLiteral("&Drucker ...");
+            QString einrichten = QStringLiteral("... &einrichten");
+            QString parameter = QStringLiteral("... &parameter einstellen");
+            bool alleSeitenarten = false;
+        };
+        Druckermenue druckermenue = {};
+        // Shown beside the progress bar while the sheets print; empty: nothing.
+        QString laufText = {};
     };
 
     // A column of the register's list; an empty title shows the field's name.
@@ -236,6 +249,11 @@ struct Belegart
         // The boxes show no titles: the form's captions say what each holds
         // (a declaration's text around its entries).
         bool ohneKastentitel = false;
+        // The wheel scrolls the form wherever the pointer is, the status
+        // bar included (Eingabeformular::setRadUeberall).
+        bool radUeberall = false;
+        // The form has no status bar: no help, no document in it.
+        bool ohneStatusleiste = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

@@ -53,6 +53,9 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
         kastentitelVerbergen();
+    setRadUeberall(art.eingabe.radUeberall);
+    if (art.eingabe.ohneStatusleiste)
+        setStatusleiste(false);
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

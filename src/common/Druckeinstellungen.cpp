@@ -248,7 +248,7 @@ void Druckeinstellungen::druckerFuerAlleEinrichten()
         druckerSpeichern(seitenart, name);
 }
 
-void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent)
+void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent, const QString &aufZeile)
 {
     db::Table *parameter = !positionsabstand_.feld.isEmpty() && parameter_ ? parameter_->dataSet() : nullptr;
     if (parameter && !parameter->isOpen())
@@ -259,7 +259,10 @@ void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *pa
     int ergebnis = ui::ModalResult::Cancel;
     {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
-        editor.nurSeitenarten(praefix);
+        if (!praefix.isEmpty())
+            editor.nurSeitenarten(praefix);
+        if (!aufZeile.isEmpty())
+            editor.aufSeitenart(aufZeile);
         if (kopie)
             editor.parameterfeldZeigen(&kopie->quelle(), positionsabstand_.feld, positionsabstand_.titel);
         ergebnis = editor.showModal();

@@ -104,6 +104,16 @@ inline QList<Zuordnung> zeilenweise(const QStringList &spalten, const QStringLis
     return zuordnungen;
 }
 
+// Where a picker stands against its entry form: the form's top-left corner
+// moved by x to the right and y down; with `abKnopf` the lookup button's top
+// on the form is added to y (so far below the button).
+struct Pickerversatz
+{
+    int x = 0;
+    int y = 0;
+    bool abKnopf = false;
+};
+
 // A lookup: its button, the registered lookup it opens, how that is asked,
 // what its choice fills.
 struct Auswahlbindung
@@ -128,6 +138,9 @@ struct Auswahlbindung
     // The picker stands so many pixels right of the form's left edge, above
     // or below its button (DialogTopNearButton); none: where it opens itself.
     std::optional<int> nebenKnopf = {};
+    // The picker stands at this place against the form instead; none: as
+    // nebenKnopf says.
+    std::optional<Pickerversatz> vomFormular = {};
 };
 
 // How leaving a type-ahead box counts the records that match.

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -403,6 +404,44 @@ void Eingabeformular::showEvent(QShowEvent *event)
     registriereEingabeformular(name_, this);
 }
 
+void Eingabeformular::setRadUeberall(bool an)
+{
+    if (std::exchange(radUeberall_, an) == an)
+        return;
+    for (QWidget *leiste : {static_cast<QWidget *>(statusBar()), static_cast<QWidget *>(menuBar())}) {
+        if (an)
+            leiste->installEventFilter(this);
+        else
+            leiste->removeEventFilter(this);
+    }
+}
+
+bool Eingabeformular::radScrollen(QWheelEvent *event)
+{
+    const int distanz = event->angleDelta().y();
+    if (!radUeberall_ || distanz == 0)
+        return false;
+    ui::ScrollBox *box = seiten_ ? seiten_->scrollBox(seiten_->aktuelleSeite()) : nullptr;
+    (box ? box : ScrollBox1)->scrollBy(-distanz);
+    event->accept();
+    return true;
+}
+
+// What the controls leave of the wheel arrives here.
+void Eingabeformular::wheelEvent(QWheelEvent *event)
+{
+    if (!radScrollen(event))
+        ui::Form::wheelEvent(event);
+}
+
+// The status bar and the menu bar.
+bool Eingabeformular::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && radScrollen(static_cast<QWheelEvent *>(event)))
+        return true;
+    return ui::Form::eventFilter(watched, event);
+}
+
 void Eingabeformular::auswahlAusfuehren(const QString &knopf)
 {
     const Auswahlbindung *bindung = nullptr;
@@ -438,9 +477,14 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     anfrage.listenordnung = bindung->listenordnung;
     anfrage.titelZusatz = bindung->titelZusatz;
     anfrage.eltern = this;
-    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->nebenKnopf)
+    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->vomFormular) {
+        const Pickerversatz &versatz = *bindung->vomFormular;
+        const int knopfOben = versatz.abKnopf ? knopf->mapTo(this, QPoint(0, 0)).y() : 0;
+        anfrage.platz = frameGeometry().topLeft() + QPoint(versatz.x, versatz.y + knopfOben);
+    } else if (knopf && bindung->nebenKnopf) {
         anfrage.nebenKnopf = Knopfplatz{frameGeometry().left() + *bindung->nebenKnopf,
                                         knopf->mapToGlobal(QPoint(0, 0)).y()};
+    }
     const Auswahlergebnis ergebnis = auswahl(anfrage);
     if (ergebnis) {
         for (const Zuordnung &zuordnung : bindung->zuordnungen)

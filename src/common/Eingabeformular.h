@@ -138,6 +138,9 @@ public:
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
     void setStatusleiste(bool sichtbar);
+    // The wheel scrolls the form (the page shown) wherever the pointer is,
+    // over the status bar and the menu too; off: only over the scroll box.
+    void setRadUeberall(bool an);
 
     Feldverhalten &verhalten() const { return *verhalten_; }
 
@@ -145,6 +148,8 @@ protected:
     // A hook after a lookup's choice is written, before the post.
     virtual void nachAuswahl(const Auswahlbindung &) {}
     void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void aufbauen();
@@ -161,6 +166,7 @@ private:
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
     void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
+    bool radScrollen(QWheelEvent *event);
     friend class Seitenwahl;
 
     QString name_;
@@ -185,4 +191,5 @@ private:
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
+    bool radUeberall_ = false;
 };

@@ -1,4 +1,5 @@
 #include "preference/LieferantenTexte.h"
+#include "preference/Feldreihen.h"
 #include "preference/Lieferantenerklaerung.h"
 
 using namespace Qt::StringLiterals;
@@ -6,6 +7,7 @@ using namespace Qt::StringLiterals;
 namespace lieferantenfelder {
 
 using namespace lieferant;
+using feldreihen::edit;
 
 // The boxes of a page, top to bottom, at the places the print gives their
 // text (x, y in 0.1 mm). Their titles are hidden: the captions are the
@@ -24,11 +26,6 @@ const Kaesten langzeit{u"Kopf (Langzeit)"_s, u"Waren (Langzeit)"_s, u"Kunde (Lan
 
 constexpr int einzelSeite = 0;
 constexpr int langzeitSeite = 1;
-
-QString edit(int nummer)
-{
-    return u"DBEdit%1"_s.arg(nummer);
-}
 
 // Lines of markup, one under the other.
 QString mitUmbruch(const QStringList &zeilen)

@@ -4,6 +4,8 @@
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/Tabelle_EUR1.h"
 #include "preference/Tabelle_Lieferantenerklaerung.h"
+#include "preference/Tabelle_ATR.h"
+#include "preference/Tabelle_EUR2.h"
 
 namespace preference {
 
@@ -12,6 +14,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_URSPRUNG());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR1());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_Lieferantenerklaerung());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_ATR());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR2());
 }
 
 } // namespace preference

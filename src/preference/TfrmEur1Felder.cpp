@@ -1,13 +1,11 @@
 #include "preference/Eur1.h"
 
+#include "preference/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::edit;
 
 namespace {
-
-QString edit(int nummer)
-{
-    return QStringLiteral("DBEdit%1").arg(nummer);
-}
 
 // A caption inside a box.
 Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem = false)

@@ -1,6 +1,9 @@
 #include "preference/Ursprungszeugnis.h"
 
+#include "preference/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::edit;
 
 namespace {
 
@@ -13,11 +16,6 @@ const QString k5 = u"5 Bemerkungen"_s;
 const QString k6 = u"6. Laufende Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbezeichnung"_s;
 const QString k7 = u"7 Menge"_s;
 
-QString zeugnisEdit(int nummer)
-{
-    return QStringLiteral("DBEdit%1").arg(nummer);
-}
-
 // Edits `erstes` on of the fields `muster` 1..anzahl, one under the other in
 // one box.
 QList<Eingabefeld> kasten(int erstes, int anzahl, const QString &muster, const QString &name,
@@ -26,7 +24,7 @@ QList<Eingabefeld> kasten(int erstes, int anzahl, const QString &muster, const Q
 {
     QList<Eingabefeld> felder;
     for (int i = 0; i < anzahl; ++i)
-        felder << Eingabefeld{.steuerelement = zeugnisEdit(erstes + i), .feld = muster.arg(i + 1), .kasten = name,
+        felder << Eingabefeld{.steuerelement = edit(erstes + i), .feld = muster.arg(i + 1), .kasten = name,
                               .platz = platz, .hilfe = hilfe, .auswahl = auswahl, .blaettern = blaettern};
     return felder;
 }
@@ -66,15 +64,15 @@ QList<Eingabefeld> UrsprungFelder()
     using E = Eingabefeld;
     QList<Eingabefeld> felder;
     felder << kasten(1, 5, u"We1_%1"_s, k1, {170, 120, 1100, 420}, mitUebernahme(k1), u"sbAbsender"_s);
-    felder << E{.steuerelement = zeugnisEdit(6), .feld = u"Nummer"_s, .kasten = kNummer, .platz = {1100, 220, 2020, 420}};
+    felder << E{.steuerelement = edit(6), .feld = u"Nummer"_s, .kasten = kNummer, .platz = {1100, 220, 2020, 420}};
     felder << kasten(7, 8, u"We2_%1"_s, k2, {170, 420, 1100, 800}, mitUebernahme(k2), u"sbEmpfaenger"_s);
     const QString h3 = mitUebernahme(k3);
     felder << QList<Eingabefeld>{
-        E{.steuerelement = zeugnisEdit(15), .feld = u"We3"_s, .kasten = k3, .platz = {1100, 640, 2020, 800}, .hilfe = h3,
+        E{.steuerelement = edit(15), .feld = u"We3"_s, .kasten = k3, .platz = {1100, 640, 2020, 800}, .hilfe = h3,
           .auswahl = u"sbLand"_s, .blaettern = Blaettern::ScrollDelta},
-        E{.steuerelement = zeugnisEdit(16), .feld = u"We3_2"_s, .kasten = k3, .hilfe = h3, .auswahl = u"sbLand"_s,
+        E{.steuerelement = edit(16), .feld = u"We3_2"_s, .kasten = k3, .hilfe = h3, .auswahl = u"sbLand"_s,
           .blaettern = Blaettern::ScrollDelta},
-        E{.steuerelement = zeugnisEdit(17), .feld = u"We3_3"_s, .kasten = k3, .hilfe = h3, .auswahl = u"sbLand"_s,
+        E{.steuerelement = edit(17), .feld = u"We3_3"_s, .kasten = k3, .hilfe = h3, .auswahl = u"sbLand"_s,
           .blaettern = Blaettern::ScrollDelta},
     };
     felder << kasten(18, 6, u"We4_%1"_s, k4, {170, 800, 1100, 1100}, k4, {}, Blaettern::ScrollDelta);
@@ -82,10 +80,10 @@ QList<Eingabefeld> UrsprungFelder()
     const QString h6 = u"6 Laufende Nr.; Zeichen; Nummer; Anzahl und Art der Verpackung; Warenbezeichnung"_s;
     for (int zeile = 1; zeile <= 30; ++zeile) {
         const int nummer = 30 + 2 * (zeile - 1);
-        felder << E{.steuerelement = zeugnisEdit(nummer), .feld = u"Eintrag%1_1"_s.arg(zeile), .kasten = k6,
+        felder << E{.steuerelement = edit(nummer), .feld = u"Eintrag%1_1"_s.arg(zeile), .kasten = k6,
                     .platz = {170, 1100, 1620, 2250}, .hilfe = h6, .verborgen = zeile <= 3,
                     .blaettern = Blaettern::ScrollDelta};
-        felder << E{.steuerelement = zeugnisEdit(nummer + 1), .feld = u"Eintrag%1_2"_s.arg(zeile), .kasten = k7,
+        felder << E{.steuerelement = edit(nummer + 1), .feld = u"Eintrag%1_2"_s.arg(zeile), .kasten = k7,
                     .platz = {1620, 1100, 2020, 2250}, .hilfe = k7, .verborgen = zeile <= 3,
                     .blaettern = Blaettern::ScrollDelta};
     }
@@ -114,22 +112,22 @@ QList<Auswahlbindung> UrsprungAuswahlen()
     auto edits = [](int erstes) {
         QStringList namen;
         for (int i = 0; i < 5; ++i)
-            namen << zeugnisEdit(erstes + i);
+            namen << edit(erstes + i);
         return namen;
     };
     QStringList klauseln;
     for (int i = 1; i <= 20; ++i)
         klauseln << u"klausel%1"_s.arg(i);
     return {
-        A{.knopf = u"sbAbsender"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = zeugnisEdit(1),
-          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = zeugnisEdit(7),
+        A{.knopf = u"sbAbsender"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(1),
+          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(7),
           .fokusNurNachWahl = true},
-        A{.knopf = u"sbEmpfaenger"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = zeugnisEdit(7),
-          .zuordnungen = zeilenweise(kunde, edits(7)), .fokus = FokusDanach::Ziel, .fokusZiel = zeugnisEdit(15),
+        A{.knopf = u"sbEmpfaenger"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(7),
+          .zuordnungen = zeilenweise(kunde, edits(7)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(15),
           .fokusNurNachWahl = true},
-        A{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = zeugnisEdit(15), .index = u"Bez"_s,
-          .zuordnungen = {{.steuerelement = zeugnisEdit(15), .spalten = {u"Bez"_s}, .sonstIn = {zeugnisEdit(16), zeugnisEdit(17)}}},
-          .fokus = FokusDanach::Ziel, .fokusZiel = zeugnisEdit(18)},
+        A{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(15), .index = u"Bez"_s,
+          .zuordnungen = {{.steuerelement = edit(15), .spalten = {u"Bez"_s}, .sonstIn = {edit(16), edit(17)}}},
+          .fokus = FokusDanach::Ziel, .fokusZiel = edit(18)},
         A{.knopf = u"sbKlausel"_s, .auswahl = u"AuswahlUrsprungstext"_s, .nebenSteuerelement = ursprung::rueckseite(),
           .zuordnungen = {{.steuerelement = ursprung::rueckseite(), .spalten = klauseln, .zeilenAnhaengen = true}},
           .fokus = FokusDanach::Unveraendert},

@@ -1,6 +1,6 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin, the EUR.1 and the supplier declaration (each
-// kind's page), laid out like their paper forms:
+// certificate of origin, the EUR.1, the A.TR., the EUR.2 and the supplier
+// declaration (each kind's page), laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -27,6 +27,10 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "preference/Tabelle_ATR.h"
+#include "preference/TfrmRegieATR.h"
+#include "preference/Tabelle_EUR2.h"
+#include "preference/TfrmRegieEUR2.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,7 +43,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5.
+// two lines, certificate of origin 12, EUR.1 certificate 5, A.TR. 5, EUR.2 5.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -70,6 +74,11 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"Lieferantenerklaerung\" (\"BelegNr\", \"Art\", "
                                                 "\"FirmaAn1\") VALUES (5, ?, NULL), (6, ?, 'Kunde')"),
                                  {false, true});
+        daten->datenbank.createTable(Tabelle_ATR());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"ATR\" (\"Belegnr\", \"Empfaenger_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR2());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR2\" (\"belegnr\", \"eu4_1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -225,6 +234,34 @@ const QList<Form> &formulare()
              zeigen(form, pruefen);
          },
          {{"DBEdit33", "DBEdit34"}, {"DBEdit34", "lblUnterschriftL"}}},
+        {"A.TR.",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieATR regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit26"},
+          {"DBEdit14", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit30", "DBEdit33"},
+          {"DBEdit101", "DBEdit104"}}},
+        {"EUR.2",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEUR2 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QString());
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "lblErklaerung1"},
+          {"DBEdit7", "DBEdit12"},
+          {"DBEdit12", "DBEdit13"},
+          {"DBEdit14", "DBEdit16"},
+          {"DBEdit16", "DBEdit18"},
+          {"DBEdit16", "DBEdit19"},
+          {"DBEdit6", "lblBehoerde1"}}},
     };
     return alle;
 }

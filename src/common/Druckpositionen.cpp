@@ -232,7 +232,8 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
         return false;
     if (!position.kopien.isEmpty() && !position.kopien.contains(kontext.kopie))
         return false;
-    return positionsBedingungErfuellt(position.bedingung, kontext);
+    return positionsBedingungErfuellt(position.bedingung, kontext)
+           && positionsBedingungErfuellt(position.zudem, kontext);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/Schema.h"
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/Tabelle_EUR1.h"
+#include "preference/Tabelle_EUR_Med.h"
 
 namespace preference {
 
@@ -10,6 +11,7 @@ void tabellenAnmelden()
 {
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_URSPRUNG());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR1());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR_Med());
 }
 
 } // namespace preference

@@ -1,5 +1,5 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin and the EUR.1, laid out like their paper forms:
+// certificate of origin, the EUR.1 and the EUR-MED, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -15,6 +15,8 @@
 #include "common/Seitenwahl.h"
 #include "preference/Tabelle_EUR1.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/Tabelle_EUR_Med.h"
+#include "preference/TfrmRegieEur_Med.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
@@ -36,7 +38,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5.
+// two lines, certificate of origin 12, EUR.1 and EUR-MED certificates 5.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -63,6 +65,8 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR_Med());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR_Med\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -202,6 +206,18 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"EUR. Med",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEur_Med regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit101", "DBEdit104"}}},
     };
     return alle;
 }

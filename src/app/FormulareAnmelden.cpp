@@ -31,6 +31,7 @@
 #include "transport/TfrmRegieCMR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR2.h"
+#include "preference/TfrmRegieEur_Med.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void FormulareAnmelden()
     anmelden(Formular::Langzeitlieferantenerklaerung, RegisterErzeugen<TfrmRegieLL>);
     anmelden(Formular::ATR, RegisterErzeugen<TfrmRegieATR>);
     anmelden(Formular::EUR2, RegisterErzeugen<TfrmRegieEUR2>);
+    anmelden(Formular::EurMed, RegisterErzeugen<TfrmRegieEur_Med>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -238,7 +238,7 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
         return false;
     if (!position.kopien.isEmpty() && !position.kopien.contains(kontext.kopie))
         return false;
-    return bedingungErfuellt(position.bedingung, kontext);
+    return bedingungErfuellt(position.bedingung, kontext) && bedingungErfuellt(position.zudem, kontext);
 }
 
 } // namespace

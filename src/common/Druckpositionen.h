@@ -107,6 +107,9 @@ struct Druckposition
     int von = 0;                // Zeichen
     int anzahl = 0;
     Bedingung bedingung;
+    // A further condition that must hold as well (a cross for one box
+    // only while another is not ticked); Immer: none.
+    Bedingung zudem = {};
     // Marks of boxes left empty, drawn on blank paper only: grey, regular,
     // in the print font's name; black and the print font come back after.
     bool grau = false;

@@ -29,12 +29,14 @@ inline QList<std::pair<QString, QString>> reihe(int erstes, const QString &muste
 // help text and lookup for all, the box's place on its first row.
 inline QList<Eingabefeld> zeilen(const QList<std::pair<QString, QString>> &steuerelementeUndFelder,
                                  const QString &kasten, const Papierplatz &platz, const QString &hilfe,
-                                 const QString &auswahl = {})
+                                 const QString &auswahl = {}, Blaettern blaettern = Blaettern::Keins,
+                                 int seite = -1)
 {
     QList<Eingabefeld> felder;
     for (const auto &[steuerelement, feld] : steuerelementeUndFelder)
         felder << Eingabefeld{.steuerelement = steuerelement, .feld = feld, .kasten = kasten,
-                              .platz = felder.isEmpty() ? platz : Papierplatz{}, .hilfe = hilfe, .auswahl = auswahl};
+                              .platz = felder.isEmpty() ? platz : Papierplatz{}, .hilfe = hilfe, .auswahl = auswahl,
+                              .blaettern = blaettern, .seite = seite};
     return felder;
 }
 

@@ -6,6 +6,7 @@
 #include "preference/Tabelle_Lieferantenerklaerung.h"
 #include "preference/Tabelle_ATR.h"
 #include "preference/Tabelle_EUR2.h"
+#include "preference/Tabelle_EUR_Med.h"
 
 namespace preference {
 
@@ -16,6 +17,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_Lieferantenerklaerung());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_ATR());
     db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR2());
+    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_EUR_Med());
 }
 
 } // namespace preference

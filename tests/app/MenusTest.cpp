@@ -340,7 +340,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
                              QStringLiteral("mnuLangzeitlieferantenerklaerung"), QStringLiteral("SpeedButton29"),
                              QStringLiteral("mnuATR"), QStringLiteral("pmATR"), QStringLiteral("SpeedButton12"),
-                             QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7")};
+                             QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7"),
+                             QStringLiteral("mnuEurMed"), QStringLiteral("LbSpeedButton3")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

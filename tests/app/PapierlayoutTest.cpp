@@ -1,6 +1,6 @@
 // The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin, the EUR.1, the A.TR., the EUR.2 and the supplier
-// declaration (each kind's page), laid out like their paper forms:
+// certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED and the
+// supplier declaration (each kind's page), laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -18,6 +18,8 @@
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/Tabelle_Lieferantenerklaerung.h"
 #include "preference/TfrmRegieLL.h"
+#include "preference/Tabelle_EUR_Med.h"
+#include "preference/TfrmRegieEur_Med.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
@@ -43,7 +45,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5, A.TR. 5, EUR.2 5.
+// two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -79,6 +81,8 @@ protected:
             QStringLiteral("INSERT INTO \"ATR\" (\"Belegnr\", \"Empfaenger_1\") VALUES (5, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_EUR2());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR2\" (\"belegnr\", \"eu4_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR_Med());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR_Med\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -262,6 +266,18 @@ const QList<Form> &formulare()
           {"DBEdit16", "DBEdit18"},
           {"DBEdit16", "DBEdit19"},
           {"DBEdit6", "lblBehoerde1"}}},
+        {"EUR. Med",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEur_Med regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit101", "DBEdit104"}}},
     };
     return alle;
 }

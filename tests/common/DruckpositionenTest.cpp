@@ -188,6 +188,32 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
     EXPECT_EQ(druck.aufnahme.lines().size(), 1);
 }
 
+// An entry with a further condition prints only while both hold: a cross
+// for one box while another is not ticked.
+TEST(Druckpositionen, AFurtherConditionMustHoldAsWell)
+{
+    Druckposition kreuz = literal("X", 0, 0);
+    kreuz.bedingung = {.art = Art::Gleich, .quelle = Quelle::Wert, .feld = QStringLiteral("ohne"),
+                       .wert = QStringLiteral("True")};
+    kreuz.zudem = {.art = Art::Ungleich, .quelle = Quelle::Wert, .feld = QStringLiteral("mit"),
+                   .wert = QStringLiteral("True")};
+    struct Fall
+    {
+        const char *mit;
+        const char *ohne;
+        bool gedruckt;
+    };
+    for (const Fall &fall : {Fall{"", "True", true}, Fall{"False", "True", true}, Fall{"True", "True", false},
+                             Fall{"False", "False", false}, Fall{"True", "", false}}) {
+        SCOPED_TRACE(std::string(fall.mit) + "/" + fall.ohne);
+        Druckkontext k;
+        k.wert = [&fall](const QString &name) {
+            return QString::fromLatin1(name == QLatin1String("mit") ? fall.mit : fall.ohne);
+        };
+        EXPECT_EQ(druckText(kreuz, k), fall.gedruckt ? "X" : "");
+    }
+}
+
 // Comb boxes: one character every step, the first at x or one step right of
 // it; read back from the PDF each digit stands in its own cell.
 TEST(Druckpositionen, CombTextPutsOneCharacterInEachCell)

@@ -1,9 +1,9 @@
 #include "Eur1daten.h"
+#include "Auswahlattrappe.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
 #include "common/Pruefdialog.h"
 #include "common/Seitenwahl.h"
 #include "platform/db/Table.h"
@@ -26,24 +26,6 @@ QList<std::pair<QString, QString>> alleAcht()
             {QStringLiteral("we5_1"), QStringLiteral("Schweiz")},   {QStringLiteral("we11_2"), QStringLiteral("4711")},
             {QStringLiteral("we12_1"), QStringLiteral("Hamburg")},  {QStringLiteral("we12_2"), QStringLiteral("Meier")}};
 }
-
-// A lookup registered for the test's lifetime; it notes what it was asked.
-class Auswahlattrappe
-{
-public:
-    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
-            anfragen << anfrage;
-            return antwort;
-        });
-    }
-    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
-    QList<Auswahlanfrage> anfragen;
-
-private:
-    QString name_;
-};
 
 class Eur1EingabeTest : public Eur1Test
 {

@@ -128,6 +128,12 @@ struct Auswahlbindung
     // The picker stands so many pixels right of the form's left edge, above
     // or below its button (DialogTopNearButton); none: where it opens itself.
     std::optional<int> nebenKnopf = {};
+    // The focus moves on before the lookup opens, so leaving the box (its
+    // type-ahead, say) is done with before the choice is written.
+    bool fokusVorher = false;
+    // The record goes into edit state and is posted only when a row is
+    // chosen; a cancelled lookup leaves it as it was.
+    bool nurNachWahl = false;
 };
 
 // How leaving a type-ahead box counts the records that match.
@@ -231,6 +237,10 @@ struct Pruefung
 {
     QString gruppe = QStringLiteral("Nicht ausgefüllte Felder sind markiert!");
     QList<Pruefpunkt> punkte;
+    // Where the focus looks after the dialog when that differs from the
+    // points: the first rule that holds (an empty box, say, that is no gap
+    // by itself); none: the first gap of the points.
+    QList<Pruefregel> fokusfolge = {};
 
     bool leer() const { return punkte.isEmpty(); }
 };

@@ -131,6 +131,14 @@ public:
     // none.
     ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
 
+    // The question a post that fails on closing asks (Yes keeps the form
+    // open, No closes it with the record still in edit); empty: the form
+    // stays open.
+    void setSpeicherfehlerFrage(const QString &frage) { speicherfehlerFrage_ = frage; }
+    // Posts what the form edits; when a post fails, the answer to that
+    // question: true to go on.
+    bool buchenOderWeiter();
+
     // Status panel 1.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
@@ -142,6 +150,7 @@ protected:
     // A hook after a lookup's choice is written, before the post.
     virtual void nachAuswahl(const Auswahlbindung &) {}
     void showEvent(QShowEvent *event) override;
+    bool closeDespiteFailedPost() override;
 
 private:
     void aufbauen();
@@ -182,4 +191,5 @@ private:
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
+    QString speicherfehlerFrage_;
 };

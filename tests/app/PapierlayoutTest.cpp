@@ -1,5 +1,5 @@
-// The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin and the EUR.1, laid out like their paper forms:
+// The entry forms of the export, transit and import declaration, the CMR and
+// the certificate of origin and the EUR.1, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -19,6 +19,9 @@
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "sad_import_transit/Tabelle_S_IMPEIN.h"
+#include "sad_import_transit/Tabelle_S_IMPFOL.h"
+#include "sad_import_transit/TfrmRegieImport.h"
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/TfrmRegieUZ.h"
 #include "transport/Tabelle_CMR.h"
@@ -36,7 +39,8 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5.
+// two lines, certificate of origin 12, EUR.1 certificate 5, import
+// declaration 5 with two items.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -63,6 +67,10 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_S_IMPEIN());
+        daten->datenbank.createTable(Tabelle_S_IMPFOL());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"F2_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\") VALUES (5, 1), (5, 2)"));
     }
 };
 
@@ -202,6 +210,31 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"Einfuhranmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblGemeinschaft", "DBEdit65"},
+          {"DBEdit30", "DBEdit65"},
+          {"DBEdit57", "lblFeld4"},
+          {"DBEdit59", "lblFeld6"},
+          {"lblFeld6", "DBEdit18"},
+          {"lblFeld10", "DBEdit69"},
+          {"DBEdit69", "lblFeld12"},
+          {"DBEdit35", "DBEdit60"},
+          {"DBEdit60", "DBEdit77"},
+          {"DBEdit77", "DBEdit40"},
+          {"DBEdit78", "lblFeld17"},
+          {"DBEdit88", "DBEdit64"},
+          {"DBEdit81", "DBEdit90"},
+          {"DBEdit90", "DBEdit83"},
+          {"DBEdit62", "DBEdit85"},
+          {"DBEdit85", "DBEdit91"},
+          {"DBEdit86", "DBEdit93"},
+          {"DBEdit94", "DBEdit68"}}},
     };
     return alle;
 }

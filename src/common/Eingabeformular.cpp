@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -132,6 +133,14 @@ void Eingabeformular::aufbauen()
         if (auto *memo = qobject_cast<ui::DataMemo *>(steuerelemente_.value(feld.steuerelement))) {
             ui::applyUserFont(memo, Erscheinungsbild().inputFields);
             memoGroesseSetzen(memo, feld);
+        }
+        // A column head as wide as the edits below it.
+        auto *kopf = qobject_cast<QLabel *>(steuerelemente_.value(feld.steuerelement));
+        if (kopf && feld.art == Feldart::Beschriftung && feld.maxZeichen > 0) {
+            ui::DataEdit muster(QString(), nullptr, QString());
+            ui::applyUserFont(&muster, Erscheinungsbild().inputFields);
+            muster.setWidthInCharacters(feld.maxZeichen);
+            kopf->setFixedWidth(muster.minimumWidth());
         }
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
@@ -263,8 +272,13 @@ void Eingabeformular::memoGroesseSetzen(ui::DataMemo *memo, const Eingabefeld &f
 void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
 {
     const bool beschriftet = feld.art == Feldart::Beschriftung || feld.art == Feldart::Markup;
-    if (beschriftet)
+    if (beschriftet) {
+        if (feld.blaettern == Blaettern::KlickAuf)
+            beiKlick(control, [this, control, position = feld.blaetternAuf] {
+                scrollBoxVon(control)->setPosition(position);
+            });
         return;
+    }
     beiFokus(
         control, this,
         [this, control, &feld] {

@@ -44,3 +44,25 @@ Pruefung PruefungEinfuhr()
                 leer(u"F54_1"_s), leer(u"DATUM"_s),
             }};
 }
+
+// The required boxes of an item: the description is ticked when one of its
+// first three lines is empty and is a gap only when all three are.
+Pruefung PruefungEinfuhrPosition()
+{
+    const QStringList beschreibung{u"F31_2"_s, u"F31_3"_s, u"F31_4"_s};
+    return {.punkte = {
+                {u"31 Warenbezeichnung"_s, einesLeer(beschreibung), alleLeer(beschreibung)},
+                {u"33. Warennummer"_s, leer(u"F33_1"_s)},
+                {u"34. Urspr.land Code"_s, leer(u"F34_1"_s)},
+                {u"35. Rohmasse"_s, leer(u"F35_1"_s)},
+                {u"36. Präferenz"_s, leer(u"F36_1"_s)},
+                {u"37. Verfahren"_s, leer(u"F37_1"_s)},
+                {u"38. Eigenmasse"_s, leer(u"F38"_s)},
+                {u"39. Kontingent"_s, leer(u"F39_1"_s)},
+                {u"40. Summarische Anmeldung"_s, leer(u"F40_1"_s)},
+                {u"41. Besondere Maßeinheit"_s, leer(u"F41_1"_s)},
+                {u"44. Besondere Vermerke"_s, leer(u"F44_1"_s)},
+                {u"46. Stat. Wert"_s, leer(u"F46"_s)},
+                {u"47. Abgaben Berechnung"_s, leer(u"F47_1_1"_s)},
+            }};
+}

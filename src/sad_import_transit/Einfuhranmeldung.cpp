@@ -1,6 +1,7 @@
 #include "sad_import_transit/Einfuhranmeldung.h"
 
 #include "common/Einheitspapier.h"
+#include "sad_import_transit/EinfuhrHaken.h"
 
 const Belegart &Einfuhranmeldung()
 {
@@ -60,12 +61,17 @@ const Belegart &Einfuhranmeldung()
                 "Beim Speichern wurde ein fehlerhafter Eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?"),
         },
         .position = {.name = QStringLiteral("frmEinAnl2"),
-                     .titel = QStringLiteral("Packstücke und Warenbezeichnung")},
+                     .titel = QStringLiteral("Packstücke und Warenbezeichnung"),
+                     .felder = EinAnl2Felder(),
+                     .auswahlen = EinAnl2Auswahlen(),
+                     .speicherfehlerFrage = QStringLiteral(
+                         "Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?")},
         .pruefdialog = {.name = QStringLiteral("frmPlausi2"),
                         .titel = QStringLiteral("Genehmigungsprüfung Einheitspapier - Import"),
                         .gruppenEinzeln = true},
         .pruefung = PruefungEinfuhr(),
-        .haken = [] { return std::make_unique<EinheitspapierHaken>(); },
+        .positionsPruefung = PruefungEinfuhrPosition(),
+        .haken = [] { return std::make_unique<EinfuhrHaken>(); },
     };
     return art;
 }

@@ -169,6 +169,7 @@ void zusammenfassungUebernehmen(Positionsformular &formular)
 
 void EinfuhrHaken::positionsformularGebaut(Positionsformular &formular)
 {
+    gemeinschaftKopfSetzen(formular, {220, 1040, 1230, 1110});
     Belegregister &regie = formular.regie().regie();
     const int position = formular.position();
     const int anzahl = EingabePositionen(regie).anzahl();

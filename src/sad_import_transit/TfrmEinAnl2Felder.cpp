@@ -117,8 +117,9 @@ QList<Eingabefeld> EinAnl2Felder()
     // Box 47: type, base, rate, amount and method of payment on eight lines,
     // the total under the amounts; the picture beside the heads brings the
     // lines into view.
+    // The base's head breaks at its soft hyphen to stay over its column.
     felder << spaltenkoepfe(k47, u"lbl47_"_s,
-                            {{u"Art"_s, 5}, {u"Bemessungsgrundlage"_s, 10}, {u"Satz"_s, 10}, {u"Betrag"_s, 11},
+                            {{u"Art"_s, 5}, {u"Bemessungs\u00ADgrundlage"_s, 10}, {u"Satz"_s, 10}, {u"Betrag"_s, 11},
                              {u"ZA"_s, 2}},
                             {220, 1705, 1130, 2140});
     felder << E{.steuerelement = u"imgFeld47"_s, .feld = {}, .kasten = k47, .art = bild(), .nebenVorigem = true,

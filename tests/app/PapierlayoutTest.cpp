@@ -235,6 +235,22 @@ const QList<Form> &formulare()
           {"DBEdit85", "DBEdit91"},
           {"DBEdit86", "DBEdit93"},
           {"DBEdit94", "DBEdit68"}}},
+        {"Packstücke und Warenbezeichnung (Einfuhranmeldung)",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
+             Positionsformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit2", "DBEdit1"},
+          {"DBEdit1", "DBEdit11"},
+          {"DBEdit16", "DBEdit17"},
+          {"DBEdit17", "DBEdit18"},
+          {"DBEdit19", "DBEdit21"},
+          {"DBEdit24", "DBEdit25"},
+          {"DBEdit26", "DBEdit24"},
+          {"DBEdit47_1_1", "DBEdit48_1_1"}}},
     };
     return alle;
 }

@@ -45,8 +45,8 @@ void schreibenWennAnders(Positionsformular &formular, const QString &name, const
 
 void zeileBuchen(Positionsformular &formular)
 {
-    if (db::Table *zeilen = formular.regie().regie().positionen(); zeilen && zeilen->isOpen())
-        zeilen->checkBrowseMode();
+    if (db::Table *posten = formular.regie().regie().positionen(); posten && posten->isOpen())
+        posten->checkBrowseMode();
 }
 
 // A line whose base or rate is no number: its three boxes red and bold.
@@ -138,7 +138,7 @@ void zusammenfassungUebernehmen(Positionsformular &formular)
     if (abstand == 0 || position <= 1)
         return;
     Belegregister &regie = formular.regie().regie();
-    db::Table &zeilen = *regie.positionen();
+    db::Table &posten = *regie.positionen();
     QStringList felder;
     for (int spalte = 1; spalte <= 3; ++spalte) {
         for (int n = 1; n <= abgaben::zeilen; ++n)
@@ -151,18 +151,18 @@ void zusammenfassungUebernehmen(Positionsformular &formular)
         spalten << datenbank.quote(feld);
     db::Query erste(datenbank, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
                                    .arg(spalten.join(QStringLiteral(", ")),
-                                        datenbank.quote(datenbank.storeTableName(zeilen.tableName())),
-                                        datenbank.quote(zeilen.field(0).name()), datenbank.quote(zeilen.field(1).name())));
+                                        datenbank.quote(datenbank.storeTableName(posten.tableName())),
+                                        datenbank.quote(posten.field(0).name()), datenbank.quote(posten.field(1).name())));
     erste.bind(0, regie.aktuelleNummer());
     erste.bind(1, position - abstand);
     erste.open();
     if (erste.eof())
         return;
-    if (zeilen.state() == db::DatasetState::Browse)
-        zeilen.edit();
+    if (posten.state() == db::DatasetState::Browse)
+        posten.edit();
     for (int i = 0; i < felder.size(); ++i)
-        zeilen.fieldByName(felder[i]).setValue(erste.value(i));
-    zeilen.post();
+        posten.fieldByName(felder[i]).setValue(erste.value(i));
+    posten.post();
 }
 
 } // namespace

@@ -101,7 +101,7 @@ QList<Eingabefeld> EinAnl2Felder()
           .platz = {1360, 1370, 2040, 1450}, .hilfe = u"40 Summarische Anmeldung / Vorpapier"_s, .quelle = P},
         E{.steuerelement = u"DBEdit24"_s, .feld = u"F41_1"_s, .kasten = u"41 Bes. Maßeinh."_s,
           .platz = {1360, 1450, 1650, 1530}, .hilfe = u"41 Besondere Maßeinheit"_s, .quelle = P},
-        // Box 42 shows the help of box 41, as it always did.
+        // Box 42 has the help text of box 41.
         E{.steuerelement = u"DBEdit25"_s, .feld = u"F42"_s, .kasten = u"42 Artikelpreis"_s,
           .platz = {1650, 1450, 2040, 1530}, .hilfe = u"41 Besondere Maßeinheit"_s, .quelle = P},
         E{.steuerelement = u"DBEdit26"_s, .feld = u"F44_1"_s, .kasten = k44, .platz = {220, 1450, 1360, 1705},

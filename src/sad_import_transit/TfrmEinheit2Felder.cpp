@@ -88,7 +88,7 @@ QList<Eingabefeld> Einheit2Felder()
         E{.steuerelement = u"DBEdit37"_s, .feld = u"F8_5"_s, .kasten = k8, .hilfe = h8, .auswahl = u"sbFeld8"_s},
         beschriftet(u"lblFeld9"_s, u"9 Verantwortlicher für den Zahlungsverkehr"_s, {}, false, {1145, 350, 2040, 520}),
         beschriftet(u"lblFeld10"_s, u"10 Letztes Herkunftsland"_s, {}, false, {1145, 520, 1300, 605}),
-        // The bracket is missing in the original text as well.
+        // This help text ends without its closing bracket.
         E{.steuerelement = u"DBEdit69"_s, .feld = u"F11_1"_s, .kasten = k11, .platz = {1300, 520, 1480, 605},
           .hilfe = u"11 Handels- / Erzeugnisland-Code - (hier besteht eine Übernahmemöglichkeit"_s,
           .auswahl = u"sbFeld11"_s},

@@ -28,6 +28,7 @@
 #include "preference/TfrmRegieUZ.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "sad_import_transit/TfrmRegieImport.h"
 #include "transport/TfrmRegieCMR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -59,6 +60,7 @@ void FormulareAnmelden()
     anmelden(Formular::ATR, RegisterErzeugen<TfrmRegieATR>);
     anmelden(Formular::EUR2, RegisterErzeugen<TfrmRegieEUR2>);
     anmelden(Formular::EurMed, RegisterErzeugen<TfrmRegieEur_Med>);
+    anmelden(Formular::Einfuhranmeldung, RegisterErzeugen<TfrmRegieImport>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -254,6 +254,10 @@ struct Belegart
         bool radUeberall = false;
         // The form has no status bar: no help, no document in it.
         bool ohneStatusleiste = false;
+        // A post that fails on closing (after its message) asks this, Yes /
+        // No: Yes keeps the form open, No closes it with the record still in
+        // edit for the register to post. Empty: the form stays open.
+        QString speicherfehlerFrage = {};
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform
@@ -265,6 +269,9 @@ struct Belegart
         // A box the first line of an ordinary document does not show: the
         // header holds that line's box (box 44 of the first sheet).
         QString ohneErstePosition = {};
+        // As Eingabe::speicherfehlerFrage; the line is also posted before its
+        // check, with the same question.
+        QString speicherfehlerFrage = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).
@@ -278,6 +285,9 @@ struct Belegart
         QStringList beschriftungen = {};
         // Captions of the shared dialog this family does not show.
         QStringList verborgen = {};
+        // The line form's dialog shows the lines' group alone, the entry
+        // form's hidden.
+        bool gruppenEinzeln = false;
     };
     // One of the directions of a family kept in two pairs of tables
     // (Intrastat: arrivals and dispatches). A register works in one

@@ -28,6 +28,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
     setStatus(status);
+    setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Drucken1, &QAction::triggered, this, ui::guarded([this] { Drucken(); }));

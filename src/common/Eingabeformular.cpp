@@ -135,6 +135,14 @@ void Eingabeformular::aufbauen()
             ui::applyUserFont(memo, Erscheinungsbild().inputFields);
             memoGroesseSetzen(memo, feld);
         }
+        // A column head as wide as the edits below it.
+        auto *kopf = qobject_cast<QLabel *>(steuerelemente_.value(feld.steuerelement));
+        if (kopf && feld.art == Feldart::Beschriftung && feld.maxZeichen > 0) {
+            ui::DataEdit muster(QString(), nullptr, QString());
+            ui::applyUserFont(&muster, Erscheinungsbild().inputFields);
+            muster.setWidthInCharacters(feld.maxZeichen);
+            kopf->setFixedWidth(muster.minimumWidth());
+        }
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
             continue;
@@ -220,6 +228,9 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
     if (auto *edit = qobject_cast<ui::DataEdit *>(control)) {
         const db::Field *gebunden = edit->field();
         int zeichen = gebunden ? gebunden->size() : 10;
+        // A date shows as "dd.mm.yyyy".
+        if (gebunden && gebunden->type() == db::FieldType::Date)
+            zeichen = 10;
         if (feld.maxZeichen > 0) {
             edit->setMaxLength(feld.maxZeichen);
             zeichen = feld.maxZeichen;
@@ -262,8 +273,13 @@ void Eingabeformular::memoGroesseSetzen(ui::DataMemo *memo, const Eingabefeld &f
 void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
 {
     const bool beschriftet = feld.art == Feldart::Beschriftung || feld.art == Feldart::Markup;
-    if (beschriftet)
+    if (beschriftet) {
+        if (feld.blaettern == Blaettern::KlickAuf)
+            beiKlick(control, [this, control, position = feld.blaetternAuf] {
+                scrollBoxVon(control)->setPosition(position);
+            });
         return;
+    }
     beiFokus(
         control, this,
         [this, control, &feld] {
@@ -289,6 +305,19 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
             else if (feld.blaettern == Blaettern::VerlassenAuf)
                 scrollBoxVon(control)->setPosition(feld.blaetternAuf);
         });
+}
+
+bool Eingabeformular::closeDespiteFailedPost()
+{
+    if (speicherfehlerFrage_.isEmpty())
+        return false;
+    return ui::messageDlg(speicherfehlerFrage_, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+        != ui::ModalResult::Yes;
+}
+
+bool Eingabeformular::buchenOderWeiter()
+{
+    return postPendingRecords() || closeDespiteFailedPost();
 }
 
 void Eingabeformular::hilfeZeigen(const QString &text)
@@ -465,8 +494,14 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
             startFeld = &feld;
     }
     db::Table *t = tabelle(startFeld ? startFeld->quelle : Datenquelle::Kopf);
-    if (t && t->isOpen() && t->state() == db::DatasetState::Browse && !t->isEmpty())
-        t->edit();
+    const auto bearbeiten = [t] {
+        if (t && t->isOpen() && t->state() == db::DatasetState::Browse && !t->isEmpty())
+            t->edit();
+    };
+    if (!bindung->nurNachWahl)
+        bearbeiten();
+    if (bindung->fokusVorher)
+        fokusNach(*bindung, ausgangspunkt);
 
     Auswahlanfrage anfrage;
     anfrage.formular = name_;
@@ -487,13 +522,14 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     }
     const Auswahlergebnis ergebnis = auswahl(anfrage);
     if (ergebnis) {
+        bearbeiten();
         for (const Zuordnung &zuordnung : bindung->zuordnungen)
             zuordnen(zuordnung, *ergebnis);
         nachAuswahl(*bindung);
     }
-    if (bindung->buchen && t && t->isOpen())
+    if (bindung->buchen && t && t->isOpen() && (ergebnis || !bindung->nurNachWahl))
         t->checkBrowseMode();
-    if (ergebnis || !bindung->fokusNurNachWahl)
+    if (!bindung->fokusVorher && (ergebnis || !bindung->fokusNurNachWahl))
         fokusNach(*bindung, ausgangspunkt);
 }
 
@@ -667,10 +703,21 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
             angekreuzt << punkt.beschriftung;
     }
     const int ergebnis = dialog(angekreuzt);
-    const Pruefregel luecke = ersteLuecke->luecke.value_or(ersteLuecke->regel);
-    QString feld = luecke.felder.value(0);
-    if (luecke.art == Pruefart::EinesLeer) {
-        for (const QString &kandidat : luecke.felder) {
+    std::optional<Pruefregel> fokus = ersteLuecke->luecke.value_or(ersteLuecke->regel);
+    if (!pruefung.fokusfolge.isEmpty()) {
+        fokus.reset();
+        for (const Pruefregel &regel : pruefung.fokusfolge) {
+            if (regelTrifftZu(regel)) {
+                fokus = regel;
+                break;
+            }
+        }
+    }
+    if (!fokus)
+        return ergebnis != ui::ModalResult::Correct;
+    QString feld = fokus->felder.value(0);
+    if (fokus->art == Pruefart::EinesLeer) {
+        for (const QString &kandidat : fokus->felder) {
             if (feldText(kandidat).isEmpty()) {
                 feld = kandidat;
                 break;

@@ -134,6 +134,14 @@ public:
     // none.
     ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
 
+    // The question a post that fails on closing asks (Yes keeps the form
+    // open, No closes it with the record still in edit); empty: the form
+    // stays open.
+    void setSpeicherfehlerFrage(const QString &frage) { speicherfehlerFrage_ = frage; }
+    // Posts what the form edits; when a post fails, the answer to that
+    // question: true to go on.
+    bool buchenOderWeiter();
+
     // Status panel 1.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
@@ -150,6 +158,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool closeDespiteFailedPost() override;
 
 private:
     void aufbauen();
@@ -192,4 +201,5 @@ private:
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
     bool radUeberall_ = false;
+    QString speicherfehlerFrage_;
 };

@@ -150,7 +150,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
     const QString alle = gang.gesehen.join(u'\n');
     for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
                                 QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
-                                QStringLiteral("> EUR. Med")})
+                                QStringLiteral("> EUR. Med"),
+                                QStringLiteral("> Einfuhranmeldung")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

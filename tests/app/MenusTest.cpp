@@ -341,7 +341,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuLangzeitlieferantenerklaerung"), QStringLiteral("SpeedButton29"),
                              QStringLiteral("mnuATR"), QStringLiteral("pmATR"), QStringLiteral("SpeedButton12"),
                              QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7"),
-                             QStringLiteral("mnuEurMed"), QStringLiteral("LbSpeedButton3")};
+                             QStringLiteral("mnuEurMed"), QStringLiteral("LbSpeedButton3"),
+                             QStringLiteral("mnuEinfuhrmeldung"), QStringLiteral("pmEinfuhrmeldung"),
+                             QStringLiteral("SpeedButton11")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -397,6 +399,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
+        {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

@@ -1,6 +1,6 @@
-// The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED and the
-// supplier declaration (each kind's page), laid out like their paper forms:
+// The entry forms of the export, transit and import declaration, the CMR and
+// the certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED and
+// the supplier declaration (each kind's page), laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -24,6 +24,9 @@
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "sad_import_transit/Tabelle_S_IMPEIN.h"
+#include "sad_import_transit/Tabelle_S_IMPFOL.h"
+#include "sad_import_transit/TfrmRegieImport.h"
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/TfrmRegieUZ.h"
 #include "transport/Tabelle_CMR.h"
@@ -45,7 +48,8 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5.
+// two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
+// import declaration 5 with two items.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -83,6 +87,10 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR2\" (\"belegnr\", \"eu4_1\") VALUES (5, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_EUR_Med());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR_Med\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_S_IMPEIN());
+        daten->datenbank.createTable(Tabelle_S_IMPFOL());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"F2_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\") VALUES (5, 1), (5, 2)"));
     }
 };
 
@@ -278,6 +286,47 @@ const QList<Form> &formulare()
           {"DBEdit28", "DBEdit29"},
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"}}},
+        {"Einfuhranmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblGemeinschaft", "DBEdit65"},
+          {"DBEdit30", "DBEdit65"},
+          {"DBEdit57", "lblFeld4"},
+          {"DBEdit59", "lblFeld6"},
+          {"lblFeld6", "DBEdit18"},
+          {"lblFeld10", "DBEdit69"},
+          {"DBEdit69", "lblFeld12"},
+          {"DBEdit35", "DBEdit60"},
+          {"DBEdit60", "DBEdit77"},
+          {"DBEdit77", "DBEdit40"},
+          {"DBEdit78", "lblFeld17"},
+          {"DBEdit88", "DBEdit64"},
+          {"DBEdit81", "DBEdit90"},
+          {"DBEdit90", "DBEdit83"},
+          {"DBEdit62", "DBEdit85"},
+          {"DBEdit85", "DBEdit91"},
+          {"DBEdit86", "DBEdit93"},
+          {"DBEdit94", "DBEdit68"}}},
+        {"Packstücke und Warenbezeichnung (Einfuhranmeldung)",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
+             Positionsformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit2", "DBEdit1"},
+          {"DBEdit1", "DBEdit11"},
+          {"DBEdit16", "DBEdit17"},
+          {"DBEdit17", "DBEdit18"},
+          {"DBEdit19", "DBEdit21"},
+          {"DBEdit24", "DBEdit25"},
+          {"DBEdit26", "DBEdit24"},
+          {"DBEdit47_1_1", "DBEdit48_1_1"}}},
     };
     return alle;
 }

@@ -13,6 +13,7 @@
 #include "platform/print/PdfBackend.h"
 #include "platform/print/PrintError.h"
 #include "platform/sys/UnhandledException.h"
+#include "sad_import_transit/Versandanmeldung.h"
 #include "sad_import_transit/VersandDruck.h"
 
 #include <QFile>

@@ -230,6 +230,10 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // F6 in the master record toggles a data edit in the fixed-field
+        // list; off: the list is applied as it stands and the master is
+        // edited like any document.
+        bool festeFelderUmschalten = true;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

@@ -34,7 +34,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
 
     Belegregister &daten = regie.regie();
-    festeFelderEinrichten(art.parameter.festeFelder, daten.aufMaster());
+    festeFelderEinrichten(art.parameter.festeFelder, daten.aufMaster(), art.eingabe.festeFelderUmschalten);
     // New lines take the master's first line only where the family keeps one
     // (or, without a master record, the highest document's first line);
     // without it they simply start empty.

@@ -503,7 +503,7 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     }
     if (!zeile)
         return false;
-    if (event->key() == Qt::Key_F6 && master_ && qobject_cast<ui::DataEdit *>(control)) {
+    if (event->key() == Qt::Key_F6 && master_ && festeFelderUmschalten_ && qobject_cast<ui::DataEdit *>(control)) {
         ui::guard([this, control] { festesFeldUmschalten(control); });
         return true;
     }
@@ -521,10 +521,11 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     return false;
 }
 
-void Eingabeformular::festeFelderEinrichten(const QString &listenfeld, bool master)
+void Eingabeformular::festeFelderEinrichten(const QString &listenfeld, bool master, bool umschalten)
 {
     festeFelderFeld_ = listenfeld;
     master_ = master;
+    festeFelderUmschalten_ = umschalten;
     db::Table *parameter = tabelle(Datenquelle::Parameter);
     if (!parameter || listenfeld.isEmpty() || !parameter->isOpen() || parameter->isEmpty())
         return;

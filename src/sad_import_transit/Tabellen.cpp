@@ -3,6 +3,7 @@
 #include "platform/db/Schema.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
+#include "sad_import_transit/Tabelle_EinZus.h"
 
 namespace sad_import_transit {
 
@@ -11,6 +12,7 @@ void tabellenAnmelden()
     const QString alias = QStringLiteral("Z_Tavero");
     db::Schema::registerTable(alias, Tabelle_AUSFUHR());
     db::Schema::registerTable(alias, Tabelle_AUSFOLG());
+    db::Schema::registerTable(alias, Tabelle_EinZus());
 }
 
 } // namespace sad_import_transit

@@ -337,7 +337,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuKunden"), QStringLiteral("mnuSpediteure"),
                              QStringLiteral("mnuVersandanschrift"), QStringLiteral("mnuKlausel"),
                              QStringLiteral("mnuZahlungsbedingungen"), QStringLiteral("mnuLaender"),
-                             QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2")};
+                             QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
+                             QStringLiteral("mnuEinheitZusatz"), QStringLiteral("pmEinheitZusatz"),
+                             QStringLiteral("SpeedButtonEinheitZusatz")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -392,6 +394,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
+        {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

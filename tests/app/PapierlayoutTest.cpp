@@ -1,5 +1,6 @@
-// The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin and the EUR.1, laid out like their paper forms:
+// The entry forms of the export and transit declaration, the CMR, the
+// certificate of origin, the EUR.1 and the supplementary sheet for inward
+// processing, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -24,6 +25,8 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "sad_import_transit/Tabelle_EinZus.h"
+#include "sad_import_transit/TFormRegieEinheitZusatz.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -63,6 +66,8 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EinZus());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EinZus\" (\"BelegNr\", \"F1_1\") VALUES (5, 'heute')"));
     }
 };
 
@@ -202,6 +207,23 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"Zusatzblatt zum Einheitspapier",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TFormRegieEinheitZusatz regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBCheckBoxF0_1", "DBEditFV_1"},
+          {"DBEditFV_1", "DBEditFZ_1"},
+          {"DBEditF1_1", "DBEditF2_1"},
+          {"DBEditF2_1", "DBCheckBoxF3_1"},
+          {"DBEditF5_1", "DBEditF6_1a"},
+          {"DBCheckBoxF7_1", "DBCheckBoxF8_1"},
+          {"DBEditF9_1b_1", "DBEditF10_1"},
+          {"DBCheckBoxF13_1a", "DBEditF14_1"},
+          {"DBEditF16_1", "DBEditF17_1"},
+          {"DBEditFW_1a_1", "DBEditFW_1b_1"}}},
     };
     return alle;
 }

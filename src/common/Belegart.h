@@ -230,6 +230,9 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // Every check box of the form white on navy while it has the focus
+        // (mitFokusmarken).
+        bool fokusmarken = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

@@ -75,6 +75,10 @@ struct Eingabefeld
     int zeigtSeite = -1;
 };
 
+// The table with every check box white on navy while it has the focus
+// (forms that mark them all); partners its rows declare stay.
+QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder);
+
 // Where the focus goes after a lookup.
 enum class FokusDanach { Naechstes, Unveraendert, Ziel, ZielAmEnde };
 

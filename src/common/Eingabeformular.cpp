@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -35,6 +36,15 @@
 QString mitUebernahme(const QString &hilfe)
 {
     return hilfe + QStringLiteral(" - (hier besteht eine Übernahmemöglichkeit)");
+}
+
+QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder)
+{
+    for (Eingabefeld &feld : felder) {
+        if (feld.art == Feldart::Kontrollkaestchen)
+            feld.art.fokusMarke = true;
+    }
+    return felder;
 }
 
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
@@ -96,6 +106,9 @@ void Eingabeformular::aufbauen()
             kasten = kastenRahmen(feld.kasten, inhalt);
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
+            // A check box may light the box's title up with it.
+            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);
         }
         QWidget *control = steuerelementBauen(feld, kasten ? kasten : inhalt);
         steuerelemente_.insert(feld.steuerelement, control);

@@ -91,9 +91,12 @@ void Eingabeformular::aufbauen()
 
     QWidget *inhalt = ScrollBox1->content();
     raster_ = std::make_unique<Kastenraster>(inhalt);
+    QHash<QString, QString> titel;
     for (const Eingabefeld &feld : felder_) {
         if (!feld.platz.leer() && !kastenPlaetze_.contains(feld.kasten))
             kastenPlaetze_.insert(feld.kasten, feld.platz);
+        if (feld.kastentitel && !titel.contains(feld.kasten))
+            titel.insert(feld.kasten, *feld.kastentitel);
     }
     // Controls are made in the table's order, which is thus the tab order,
     // wherever their boxes stand.
@@ -103,12 +106,15 @@ void Eingabeformular::aufbauen()
     for (const Eingabefeld &feld : felder_) {
         QFrame *kasten = feld.verborgen ? nullptr : kaesten_.value(feld.kasten);
         if (!kasten && !feld.verborgen) {
-            kasten = kastenRahmen(feld.kasten, inhalt);
+            kasten = kastenRahmen(titel.value(feld.kasten, feld.kasten), inhalt);
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
             // A check box may light the box's title up with it.
-            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (kopf->text().isEmpty())
+                    kopf->hide();
                 verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);
+            }
         }
         QWidget *control = steuerelementBauen(feld, kasten ? kasten : inhalt);
         steuerelemente_.insert(feld.steuerelement, control);

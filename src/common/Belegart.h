@@ -234,6 +234,9 @@ struct Belegart
         // list; off: the list is applied as it stands and the master is
         // edited like any document.
         bool festeFelderUmschalten = true;
+        // Every check box of the form white on navy while it has the focus
+        // (mitFokusmarken).
+        bool fokusmarken = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

@@ -17,7 +17,10 @@
 #include <QMenuBar>
 
 Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Eingabeformular(regie.art().eingabe.name, regie.art().eingabe.felder, regie.art().eingabe.auswahlen,
+    : Eingabeformular(regie.art().eingabe.name,
+                      regie.art().eingabe.fokusmarken ? mitFokusmarken(regie.art().eingabe.felder)
+                                                      : regie.art().eingabe.felder,
+                      regie.art().eingabe.auswahlen,
                       {&regie.regie().kopfQuelle(), regie.regie().positionenQuelle(),
                        &regie.regie().parameterQuelle()},
                       parent),

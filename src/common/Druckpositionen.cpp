@@ -60,6 +60,8 @@ bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &
         return kontext.positionen >= 2;
     case Art::WeissesPapier:
         return kontext.weissesPapier;
+    case Art::Genau:
+        return positionsFeldText(bedingung.quelle, bedingung.feld, kontext) == bedingung.wert;
     }
     return false;
 }

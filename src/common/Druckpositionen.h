@@ -80,6 +80,7 @@ struct Bedingung
         LetztesBlatt,
         MehrerePositionen,  // the document has two lines or more
         WeissesPapier,      // the form is drawn on blank paper
+        Genau,              // the field holds exactly `wert`, case counting
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -35,6 +36,15 @@
 QString mitUebernahme(const QString &hilfe)
 {
     return hilfe + QStringLiteral(" - (hier besteht eine Übernahmemöglichkeit)");
+}
+
+QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder)
+{
+    for (Eingabefeld &feld : felder) {
+        if (feld.art == Feldart::Kontrollkaestchen)
+            feld.art.fokusMarke = true;
+    }
+    return felder;
 }
 
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
@@ -81,9 +91,12 @@ void Eingabeformular::aufbauen()
 
     QWidget *inhalt = ScrollBox1->content();
     raster_ = std::make_unique<Kastenraster>(inhalt);
+    QHash<QString, QString> titel;
     for (const Eingabefeld &feld : felder_) {
         if (!feld.platz.leer() && !kastenPlaetze_.contains(feld.kasten))
             kastenPlaetze_.insert(feld.kasten, feld.platz);
+        if (feld.kastentitel && !titel.contains(feld.kasten))
+            titel.insert(feld.kasten, *feld.kastentitel);
     }
     // Controls are made in the table's order, which is thus the tab order,
     // wherever their boxes stand.
@@ -93,9 +106,15 @@ void Eingabeformular::aufbauen()
     for (const Eingabefeld &feld : felder_) {
         QFrame *kasten = feld.verborgen ? nullptr : kaesten_.value(feld.kasten);
         if (!kasten && !feld.verborgen) {
-            kasten = kastenRahmen(feld.kasten, inhalt);
+            kasten = kastenRahmen(titel.value(feld.kasten, feld.kasten), inhalt);
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
+            // A check box may light the box's title up with it.
+            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (kopf->text().isEmpty())
+                    kopf->hide();
+                verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);
+            }
         }
         QWidget *control = steuerelementBauen(feld, kasten ? kasten : inhalt);
         steuerelemente_.insert(feld.steuerelement, control);

@@ -33,6 +33,7 @@ const Belegart &EinheitZusatzblatt()
             // The master record is edited like any sheet; the list is kept
             // elsewhere.
             .festeFelderUmschalten = false,
+            .fokusmarken = true,
         },
         .haken = [] { return std::make_unique<EinheitZusatzHaken>(); },
     };

@@ -144,9 +144,11 @@ QList<Eingabefeld> EinheitZusatzFelder()
     f << einheitZusatzHaken(u"F7_1"_s, k7, k7, u"Stat. Anm."_s, {200, 1360, 960, 1440})
       << einheitZusatzHaken(u"F7_2"_s, k7, k7, u"EKM"_s, {}, true)
       << einheitZusatzHaken(u"F7_3"_s, k7, k7, u"Kaffeezeugnis"_s, {}, true);
-    // Box 8's tick has no caption of its own: the box's text stands beside it.
-    f << einheitZusatzHaken(u"F8_1"_s, u"8."_s, h8, {}, {960, 1360, 2000, 1440})
-      << einheitZusatzText(u"lblKasten8"_s, u"8."_s, h8, true);
+    // Box 8's tick has no caption of its own: the box's text stands beside
+    // it, and both light up with the tick.
+    Eingabefeld acht = einheitZusatzHaken(u"F8_1"_s, u"8."_s, h8, {}, {960, 1360, 2000, 1440});
+    acht.art = fokusmarke(acht.art, {u"8."_s, u"lblKasten8"_s});
+    f << acht << einheitZusatzText(u"lblKasten8"_s, u"8."_s, h8, true);
     f << einheitZusatzHaken(u"F9_1a"_s, u"9. "_s + h9, h9, u"Buchmäßige Überwachung"_s, {200, 1440, 1480, 1700})
       << einheitZusatzText(u"lblSonstige"_s, u"9. "_s + h9, u"Sonstige"_s);
     f << einheitZusatzReihe(u"F9_1b_%1"_s, 1, 3, u"9. "_s + h9, h9);

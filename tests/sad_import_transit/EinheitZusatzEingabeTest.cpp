@@ -207,6 +207,39 @@ TEST_P(EinheitZusatzEingabeTest, TheHeadAndTheInstructionsKeepTheirType)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Each tick white on navy while it has the focus, and back as it was after;
+// box 8's tick lights up the box's number and text with it; an edit keeps
+// its colours.
+TEST_P(EinheitZusatzEingabeTest, TicksLightUpWhileFocused)
+{
+    daten->blatt(1);
+    TFormRegieEinheitZusatz regie(daten->datenbank);
+    auto form = formular(regie, 1);
+    const auto markiert = [](QWidget *w) {
+        return w->autoFillBackground() && w->palette().color(QPalette::Window) == QColor(Qt::darkBlue)
+               && w->palette().color(QPalette::WindowText) == QColor(Qt::white);
+    };
+    QWidget *acht = form->steuerelement(QStringLiteral("DBCheckBoxF8_1"));
+    QWidget *text = form->steuerelement(QStringLiteral("lblKasten8"));
+    QWidget *nummer = form->kastenVon(QStringLiteral("8."))->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget *kaffee = form->steuerelement(QStringLiteral("DBCheckBoxF7_3"));
+    ASSERT_TRUE(acht && text && nummer && kaffee);
+    const QColor textVorher = text->palette().color(QPalette::WindowText);
+
+    kaffee->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(markiert(kaffee));
+    EXPECT_FALSE(markiert(text));
+    acht->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(markiert(kaffee));
+    for (QWidget *teil : {acht, text, nummer})
+        EXPECT_TRUE(markiert(teil)) << teil->objectName().toStdString();
+    edit(*form, QStringLiteral("F9_1b_1"))->setFocus(Qt::TabFocusReason);
+    for (QWidget *teil : {acht, text, nummer, static_cast<QWidget *>(edit(*form, QStringLiteral("F9_1b_1")))})
+        EXPECT_FALSE(markiert(teil)) << teil->objectName().toStdString();
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), textVorher);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // Every box is free text up to its field's size; a tick sets its own field
 // only.
 TEST_P(EinheitZusatzEingabeTest, BoxesTakeTheirFieldsSizeAndTicksTheirOwnField)

@@ -90,5 +90,8 @@ db::TableDef Tabelle_EinZus()
             {u"IsLockedByUser"_s, Alpha, 1},
         },
         .primaryKey = {u"BelegNr"_s},
+        // The list counts its sheets through this narrow index rather than
+        // reading every wide record.
+        .indexes = {{.name = u"Datum"_s, .fields = {u"Datum"_s}}},
     };
 }

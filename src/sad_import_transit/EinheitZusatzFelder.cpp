@@ -126,7 +126,7 @@ QList<Eingabefeld> EinheitZusatzFelder()
       << einheitZusatzHaken(u"F3_2"_s, k3, k3, u"Vorpapier"_s, {}, true);
     f << einheitZusatzText(u"lblHinweis4"_s, k4,
                            u"(z. B. über Präferenzeneigenschaft und Beschaffenheitsmerkmale, die über die "
-                           u"Warenbezeichnung \nhinausgehen, soweit für die Überwachung und Abrechnung des Verkehrs "
+                           u"Warenbezeichnung\nhinausgehen, soweit für die Überwachung und Abrechnung des Verkehrs "
                            u"von Bedeutung)"_s);
     f << einheitZusatzReihe(u"F4_%1"_s, 1, 15, k4, k4, {200, 520, 2000, 1200});
     f << einheitZusatzText(u"lblZuPos5_1"_s, k5, zuPos)

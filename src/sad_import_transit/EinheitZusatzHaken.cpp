@@ -38,17 +38,19 @@ void EinheitZusatzHaken::eingabeformularGebaut(Belegformular &formular)
         ui::applyUserFont(titel, Erscheinungsbild().documentLabels);
     formular.kastenSetzen(EinheitZusatzVerlaengerung(), verlaengerung, {200, 2370, 2000, 2420});
 
-    // The paper's lines as they break there.
-    for (const QString name : {u"lblHinweis4"_s, u"lblKasten8"_s}) {
-        if (auto *text = qobject_cast<QLabel *>(formular.steuerelement(name)))
-            text->setWordWrap(false);
-    }
+    // The paper's lines as they break there, each whole.
+    QStringList zeilen{u"lblHinweis4"_s, u"lblKasten8"_s};
+    for (int zeile = 1; zeile <= EinheitZusatzRechtsbehelfZeilen().size(); ++zeile)
+        zeilen << u"lblRechtsbehelf%1"_s.arg(zeile);
     QFont arial(u"Arial"_s);
     arial.setPixelSize(12);
-    for (int zeile = 1; zeile <= EinheitZusatzRechtsbehelfZeilen().size(); ++zeile) {
-        if (auto *text = qobject_cast<QLabel *>(formular.steuerelement(u"lblRechtsbehelf%1"_s.arg(zeile)))) {
+    for (const QString &name : std::as_const(zeilen)) {
+        auto *text = qobject_cast<QLabel *>(formular.steuerelement(name));
+        if (!text)
+            continue;
+        if (name.startsWith(u"lblRechtsbehelf"_s))
             text->setFont(arial);
-            text->setWordWrap(false);
-        }
+        text->setWordWrap(false);
+        text->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     }
 }

@@ -82,6 +82,12 @@ struct Blattart
     QString frage = {};
     // Printed once whatever its row's copies.
     bool einmal = false;
+    // The distance of its lines' blocks; 0: the family's (Druck::abstand).
+    int abstand = 0;
+    // Sheets of this kind printed one after the other in a copy are the
+    // pages of one job (an attachment's pages); the first of them begins
+    // it. Copies follow each other per document (Kopienfolge::JeBeleg).
+    bool fortsetzung = false;
 };
 
 // How the copies of each sheet's page kind follow one another.

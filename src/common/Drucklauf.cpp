@@ -41,7 +41,7 @@ bool Drucklauf::ausfuehren()
     // or whose tick is off, is left out, prompts and all.
     QList<int> blaetter;
     for (int blatt = bereichGewaehlt->von; blatt <= bereichGewaehlt->bis; ++blatt) {
-        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt))
+        if (hatZeile(blatt) && angekreuzt(blatt))
             blaetter << blatt;
     }
     if (blaetter.isEmpty())
@@ -61,17 +61,22 @@ bool Drucklauf::ausfuehren()
     const auto vorBlatt = [this, &erstesGefragt](int blatt) {
         return std::exchange(erstesGefragt, false) || gefragt(blatt);
     };
-    const auto drucken = [this](int blatt, int kopie) {
+    const auto drucken = [this](int blatt, int kopie, bool offenLassen = false) {
         if (!ausgelassen_.contains(blatt) && dialog_.haken().vorBlatt(dialog_, blatt))
-            blattDrucken(blatt, kopie);
+            blattDrucken(blatt, kopie, offenLassen);
     };
     if (druck_.kopienfolge == Kopienfolge::JeBeleg) {
         const int anzahl = kopien(blaetter.first());
         for (int kopie = 1; kopie <= anzahl; ++kopie) {
-            for (int blatt : std::as_const(blaetter)) {
+            for (int i = 0; i < blaetter.size(); ++i) {
+                const int blatt = blaetter[i];
                 if (!vorBlatt(blatt))
                     return schliessen_;
-                drucken(blatt, kopie);
+                // The next sheet goes on as a page of this one's job.
+                const Blattart &art = dialog_.blattart(blatt);
+                const bool weiter = art.fortsetzung && i + 1 < blaetter.size() && blaetter[i + 1] == blatt + 1
+                                    && &dialog_.blattart(blatt + 1) == &art;
+                drucken(blatt, kopie, weiter);
             }
         }
     } else {
@@ -183,15 +188,19 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
     return Antwort::Weiter;
 }
 
-void Drucklauf::blattDrucken(int blatt, int kopie)
+void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
 {
     const Blattart &art = dialog_.blattart(blatt);
     const TfrmBelegdruck::Blattfortschritt fortschritt(dialog_, art.fortschritt);
     print::JobOptions optionen;
     if (!druck_.ausrichtung.isEmpty() && dialog_.wahlIndex(druck_.ausrichtung) > 0)
         optionen.orientation = print::Orientation::Landscape;
-    print::Canvas &canvas =
-        dialog_.auftraege().auftragBeginnen(seitenart(blatt), art.auftrag.text(dialog_.belegNr()), optionen);
+    Druckauftraege &auftraege = dialog_.auftraege();
+    const QString titel = art.auftrag.text(dialog_.belegNr());
+    // Only a sheet of its kind just before it leaves a job open for it.
+    print::Canvas &canvas = art.fortsetzung && auftraege.offen()
+                                ? auftraege.neueSeite(seitenart(blatt), titel)
+                                : auftraege.auftragBeginnen(seitenart(blatt), titel, optionen);
     canvas.setOffset(canvas.offset() + art.verschiebung);
     canvas.setBrushStyle(print::BrushStyle::Clear);
     canvas.setFontColor(Qt::black);
@@ -201,7 +210,8 @@ void Drucklauf::blattDrucken(int blatt, int kopie)
     dialog_.haken().zeichnen(dialog_, canvas, dialog_.kontext(blatt, kopie), Druckhaken::Teil::Formular);
     dialog_.fortschrittSchritt();
     dialog_.blattInhaltDrucken(canvas, blatt, kopie);
-    dialog_.auftraege().auftragBeenden();
+    if (!offenLassen)
+        auftraege.auftragBeenden();
 }
 
 QString Drucklauf::seitenart(int blatt) const
@@ -209,10 +219,17 @@ QString Drucklauf::seitenart(int blatt) const
     return dialog_.seitenart(blatt);
 }
 
+bool Drucklauf::hatZeile(int blatt) const
+{
+    Druckeinstellungen &einstellungen = dialog_.einstellungen();
+    return einstellungen.hatZeile(einstellungen.zeileFuer(seitenart(blatt)));
+}
+
 int Drucklauf::kopien(int blatt)
 {
     const QString art = seitenart(blatt);
-    if (!dialog_.einstellungen().hatZeile(art))
+    if (!hatZeile(blatt))
         return 0;
-    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(art);
+    const QString zeile = dialog_.einstellungen().zeileFuer(art);
+    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(zeile);
 }

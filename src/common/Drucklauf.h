@@ -47,7 +47,10 @@ private:
     // The prompts of a sheet not left out already; false ends the run.
     bool gefragt(int blatt);
     bool angekreuzt(int blatt) const;
-    void blattDrucken(int blatt, int kopie);
+    // offenLassen: the job stays open for the next sheet (Blattart::fortsetzung).
+    void blattDrucken(int blatt, int kopie, bool offenLassen = false);
+    // Whether the print settings have the row the sheet prints with.
+    bool hatZeile(int blatt) const;
     QString seitenart(int blatt) const;
     int kopien(int blatt);
 

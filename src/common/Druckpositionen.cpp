@@ -62,6 +62,8 @@ bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &
         return kontext.weissesPapier;
     case Art::Genau:
         return positionsFeldText(bedingung.quelle, bedingung.feld, kontext) == bedingung.wert;
+    case Art::WeitereBlaetter:
+        return kontext.blatt < kontext.blaetter;
     }
     return false;
 }

@@ -29,6 +29,7 @@
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "transport/TfrmRegieCMR.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
+#include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void FormulareAnmelden()
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
+    anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -4,6 +4,8 @@
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/Tabelle_EinZus.h"
+#include "sad_import_transit/Tabelle_Abmeldung.h"
+#include "sad_import_transit/Tabelle_AbmeldungPos.h"
 
 namespace sad_import_transit {
 
@@ -13,6 +15,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_AUSFUHR());
     db::Schema::registerTable(alias, Tabelle_AUSFOLG());
     db::Schema::registerTable(alias, Tabelle_EinZus());
+    db::Schema::registerTable(alias, Tabelle_Abmeldung());
+    db::Schema::registerTable(alias, Tabelle_AbmeldungPos());
 }
 
 } // namespace sad_import_transit

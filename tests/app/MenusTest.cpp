@@ -339,7 +339,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuZahlungsbedingungen"), QStringLiteral("mnuLaender"),
                              QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
                              QStringLiteral("mnuEinheitZusatz"), QStringLiteral("pmEinheitZusatz"),
-                             QStringLiteral("SpeedButtonEinheitZusatz")};
+                             QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
+                             QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -395,6 +396,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
+        {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

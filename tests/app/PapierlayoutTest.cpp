@@ -1,6 +1,6 @@
 // The entry forms of the export and transit declaration, the CMR, the
-// certificate of origin, the EUR.1 and the supplementary sheet for inward
-// processing, laid out like their paper forms:
+// certificate of origin, the EUR.1, the supplementary sheet and the
+// discharge notice for inward processing, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -27,6 +27,9 @@
 #include "transport/TfrmRegieCMR.h"
 #include "sad_import_transit/Tabelle_EinZus.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
+#include "sad_import_transit/Tabelle_Abmeldung.h"
+#include "sad_import_transit/Tabelle_AbmeldungPos.h"
+#include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -68,6 +71,10 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_EinZus());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EinZus\" (\"BelegNr\", \"F1_1\") VALUES (5, 'heute')"));
+        daten->datenbank.createTable(Tabelle_Abmeldung());
+        daten->datenbank.createTable(Tabelle_AbmeldungPos());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"Abmeldung\" (\"BELEGNR\", \"F2\") VALUES (5, 'HZA')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
     }
 };
 
@@ -224,6 +231,25 @@ const QList<Form> &formulare()
           {"DBCheckBoxF13_1a", "DBEditF14_1"},
           {"DBEditF16_1", "DBEditF17_1"},
           {"DBEditFW_1a_1", "DBEditFW_1b_1"}}},
+        {"Abmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmREGIE_ABMELDUNG regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblTitel", "DBEditF0_2_1"},
+          {"DBEditF0_2_1", "DBEditF0_3_1"},
+          {"DBEditF16_1_1", "DBEditF16_2_1"}}},
+        {"Waren_Position",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmREGIE_ABMELDUNG regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+             Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
     };
     return alle;
 }

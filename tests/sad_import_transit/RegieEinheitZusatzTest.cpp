@@ -9,6 +9,7 @@
 #include "common/TfrmSuche.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 

@@ -3,6 +3,7 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Schreibsperre.h"
 
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
@@ -224,6 +225,28 @@ TEST_P(AbmeldungEingabeTest, BoxesTakeTheirFieldsSize)
     EXPECT_EQ(daten->feld(1, QStringLiteral("F16_2_1")).toString(), QStringLiteral("Rechnung 'A'; %_\"<&>") + u'x');
     EXPECT_TRUE(daten->feld(1, QStringLiteral("F8_2_BOOL")).toBool());
     EXPECT_FALSE(daten->feld(1, QStringLiteral("F8_1_BOOL")).toBool());
+}
+
+// A refused write shows the engine's message; the form stays open with the
+// notice in edit and what was typed kept.
+TEST_P(AbmeldungEingabeTest, ARefusedPostKeepsTheFormOpen)
+{
+    daten->abmeldung(5);
+    schreibenAblehnen(*daten, GetParam(), QStringLiteral("Abmeldung"), QStringLiteral("UPDATE"),
+                      QStringLiteral("NEW.\"F3\" = 'NEIN'"), QStringLiteral("Zollstelle abgelehnt"));
+    TfrmREGIE_ABMELDUNG regie(daten->datenbank);
+    auto form = formular(regie, 5);
+    eintippen(edit(*form, QStringLiteral("F3")), QStringLiteral("NEIN"));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
+    EXPECT_EQ(edit(*form, QStringLiteral("F3"))->text(), "NEIN");
+    EXPECT_EQ(daten->feld(5, QStringLiteral("F3")).toString(), "");
+    regie.kopf().cancel();
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 SPEICHER_TESTS(AbmeldungEingabeTest);

@@ -2,6 +2,7 @@
 #include "sad_export/Eingabetest.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Schreibsperre.h"
 
 #include "common/Belegformular.h"
 #include "common/Pruefdialog.h"
@@ -276,8 +277,8 @@ TEST_P(EinheitZusatzEingabeTest, BoxesTakeTheirFieldsSizeAndTicksTheirOwnField)
 TEST_P(EinheitZusatzEingabeTest, ARefusedPostKeepsTheFormOpen)
 {
     daten->blatt(5);
-    daten->ablehnen(GetParam(), QStringLiteral("UPDATE"), QStringLiteral("NEW.\"F1_1\" = 'NEIN'"),
-                    QStringLiteral("Gestellung abgelehnt"));
+    schreibenAblehnen(*daten, GetParam(), QStringLiteral("EinZus"), QStringLiteral("UPDATE"),
+                      QStringLiteral("NEW.\"F1_1\" = 'NEIN'"), QStringLiteral("Gestellung abgelehnt"));
     TFormRegieEinheitZusatz regie(daten->datenbank);
     auto form = formular(regie, 5);
     edit(*form, QStringLiteral("F1_1"))->setFocus();

@@ -2,6 +2,7 @@
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Schreibsperre.h"
 
 #include "common/Belegformular.h"
 #include "common/RadioGroup.h"
@@ -117,8 +118,8 @@ TEST_P(RegieEinheitZusatzTest, NewAndCopyDrawFromVorschlagEinheitZusatz)
 TEST_P(RegieEinheitZusatzTest, AFailedCopyIsReportedAndOpensNothing)
 {
     daten->blatt(1, {{QStringLiteral("F4_1"), QStringLiteral("Eins")}});
-    daten->ablehnen(GetParam(), QStringLiteral("INSERT"), QStringLiteral("NEW.\"BelegNr\" = 7"),
-                    QStringLiteral("Nummer gesperrt"));
+    schreibenAblehnen(*daten, GetParam(), QStringLiteral("EinZus"), QStringLiteral("INSERT"),
+                      QStringLiteral("NEW.\"BelegNr\" = 7"), QStringLiteral("Nummer gesperrt"));
     daten->parameter(QStringLiteral("Vorschlag_EinheitZusatz"), 7);
     TFormRegieEinheitZusatz regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({1}));

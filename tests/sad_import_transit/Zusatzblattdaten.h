@@ -52,24 +52,6 @@ struct Zusatzblattdaten : Testspeicher
     {
         return wert(QStringLiteral("SELECT %1 FROM \"S_PARAME\"").arg(datenbank.quote(feld)));
     }
-    // The store refuses a write of that kind (INSERT or UPDATE) of a sheet
-    // meeting the condition on NEW, with the message given.
-    void ablehnen(Speicher speicher, const QString &schreiben, const QString &bedingung, const QString &meldung)
-    {
-        const QString tabelle = datenbank.quote(datenbank.storeTableName(QStringLiteral("EinZus")));
-        if (speicher == Speicher::SQLite) {
-            datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
-                                             "'%4'); END")
-                                  .arg(schreiben, tabelle, bedingung, meldung));
-            return;
-        }
-        const QString funktion = schema + QStringLiteral(".nein()");
-        datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF %2 THEN RAISE EXCEPTION "
-                                         "'%3'; END IF; RETURN NEW; END $f$ LANGUAGE plpgsql")
-                              .arg(funktion, bedingung, meldung));
-        datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION %3")
-                              .arg(schreiben, tabelle, funktion));
-    }
     int vorschlag() { return parameterWert(QStringLiteral("Vorschlag_EinheitZusatz")).toInt(); }
     QList<int> belege()
     {

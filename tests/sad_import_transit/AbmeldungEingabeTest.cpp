@@ -153,6 +153,12 @@ TEST_P(AbmeldungEingabeTest, PositionsTakeTheMastersFirstAndAreRenumbered)
     EXPECT_EQ(daten->positionen(masterNr), QStringList({"1:Vorlage"}));
 
     auto form = formular(regie, 1);
+    QStringList hinweise;
+    for (int knopfNr = 20; knopfNr <= 26; ++knopfNr)
+        hinweise << knopf(*form, QStringLiteral("SpeedButton%1").arg(knopfNr).toLatin1().constData())->toolTip();
+    EXPECT_EQ(hinweise, QStringList({"Erste Position", "Vorherige Position", "Nächste Position", "Letzte Position",
+                                     "Position hinzufügen", "Aktuelle Position löschen",
+                                     "aktuelle Position bearbeiten"}));
     ModalForms formulare;
     formulare.whenShown<Positionsformular>([](Positionsformular &position) {
         EXPECT_EQ(position.position(), 3);
@@ -200,7 +206,8 @@ TEST_P(AbmeldungEingabeTest, F6FixesABoxInTheMaster)
     EXPECT_EQ(daten->parameterWert(QStringLiteral("Memo_Abmeldung")).toString(), "");
 }
 
-// Every box is free text up to its field's size; a tick sets its own field.
+// Every box is free text up to its field's size; a tick, white on navy while
+// focused, sets its own field.
 TEST_P(AbmeldungEingabeTest, BoxesTakeTheirFieldsSize)
 {
     daten->abmeldung(1);
@@ -220,6 +227,9 @@ TEST_P(AbmeldungEingabeTest, BoxesTakeTheirFieldsSize)
     auto *ersatz = qobject_cast<QCheckBox *>(form->steuerelement(QStringLiteral("DBCheckF8_2_BOOL")));
     ASSERT_NE(ersatz, nullptr);
     EXPECT_EQ(ersatz->text(), "Ersatzwaren");
+    ersatz->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ersatz->palette().color(QPalette::Window), QColor(Qt::darkBlue)) << "white on navy while focused";
+    EXPECT_EQ(ersatz->palette().color(QPalette::WindowText), QColor(Qt::white));
     ersatz->click();
     form->setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(daten->feld(1, QStringLiteral("F16_2_1")).toString(), QStringLiteral("Rechnung 'A'; %_\"<&>") + u'x');

@@ -33,6 +33,8 @@
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR2.h"
 #include "preference/TfrmRegieEur_Med.h"
+#include "sad_import_transit/TFormRegieEinheitZusatz.h"
+#include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void FormulareAnmelden()
     anmelden(Formular::EUR2, RegisterErzeugen<TfrmRegieEUR2>);
     anmelden(Formular::EurMed, RegisterErzeugen<TfrmRegieEur_Med>);
     anmelden(Formular::Einfuhranmeldung, RegisterErzeugen<TfrmRegieImport>);
+    anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
+    anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -22,6 +22,13 @@ struct Seitenart
     // The titles of the fields whose offsets S_FelderJust keeps for this page
     // kind, field 1 first (a title may be empty); none: no field adjustment.
     QStringList justierbareFelder;
+    // A page kind that only carries offsets (an attachment on the form's
+    // printer): without a row of its own it prints with the row of this page
+    // kind. Its row is never created and takes no printer choice.
+    QString ersatz = {};
+    // Its row is created when missing (where the family creates rows); off:
+    // only a row the user keeps is used.
+    bool anlegen = true;
 };
 
 // Makes page kinds known by name, with their adjustable fields: each
@@ -196,6 +203,9 @@ struct Belegart
         bool exklusiv = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
+        // The master record starts without lines, but the first line the
+        // clerk gives it is the template of new lines all the same.
+        bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
         // A header date kept as text takes today in this format.
@@ -258,6 +268,13 @@ struct Belegart
         // No: Yes keeps the form open, No closes it with the record still in
         // edit for the register to post. Empty: the form stays open.
         QString speicherfehlerFrage = {};
+        // F6 in the master record toggles a data edit in the fixed-field
+        // list; off: the list is applied as it stands and the master is
+        // edited like any document.
+        bool festeFelderUmschalten = true;
+        // Every check box of the form white on navy while it has the focus
+        // (mitFokusmarken).
+        bool fokusmarken = false;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform

@@ -95,7 +95,7 @@ bool Druckauftraege::druckerWaehlen(const QString &seitenart)
 
 void Druckauftraege::verschieben(const QString &seitenart)
 {
-    const SeitenEinstellung seite = einstellungen_.einstellung(seitenart);
+    const SeitenEinstellung seite = einstellungen_.einstellung(einstellungen_.zeileFuer(seitenart));
     canvas_->setPageShift(seite.spalte, seite.zeile);
 }
 

@@ -44,8 +44,10 @@ std::optional<int> anzahlAbfragen(const QString &titel, const QString &aufforder
 
 // The jobs of one print run. Each job goes to the printer of the page kind
 // it begins with (the run's printer where the clerk chose one for the run)
-// and is shifted by that page kind's offsets; a further page of the same job
-// (the back page of a duplex print) takes the offsets of its own page kind.
+// and is shifted by that page kind's offsets (a page kind without its row:
+// those of the page kind it falls back to, Seitenart::ersatz); a further
+// page of the same job (the back page of a duplex print) takes the offsets
+// of its own page kind.
 // A job still open when the run ends is ended; one open when an error
 // passes is dropped whole.
 class Druckauftraege

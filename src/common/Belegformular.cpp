@@ -17,7 +17,10 @@
 #include <QMenuBar>
 
 Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Eingabeformular(regie.art().eingabe.name, regie.art().eingabe.felder, regie.art().eingabe.auswahlen,
+    : Eingabeformular(regie.art().eingabe.name,
+                      regie.art().eingabe.fokusmarken ? mitFokusmarken(regie.art().eingabe.felder)
+                                                      : regie.art().eingabe.felder,
+                      regie.art().eingabe.auswahlen,
                       {&regie.regie().kopfQuelle(), regie.regie().positionenQuelle(),
                        &regie.regie().parameterQuelle()},
                       parent),
@@ -35,11 +38,11 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
 
     Belegregister &daten = regie.regie();
-    festeFelderEinrichten(art.parameter.festeFelder, daten.aufMaster());
+    festeFelderEinrichten(art.parameter.festeFelder, daten.aufMaster(), art.eingabe.festeFelderUmschalten);
     // New lines take the master's first line only where the family keeps one
     // (or, without a master record, the highest document's first line);
     // without it they simply start empty.
-    if (art.regie.masterPosition || art.regie.ohneMaster)
+    if (art.regie.masterPosition || art.regie.masterVorlage || art.regie.ohneMaster)
         ui::guard([this] { positionen_.masterwerteLesen(); });
 
     if (TSR_dbGrid *liste = positionsliste()) {

@@ -101,6 +101,12 @@ struct Blattart
     // Printed only for documents for which this holds (a page of one kind
     // of document); otherwise left out, prompts and all.
     Bedingung bedingung = {};
+    // The distance of its lines' blocks; 0: the family's (Druck::abstand).
+    int abstand = 0;
+    // Sheets of this kind printed one after the other in a copy are the
+    // pages of one job (an attachment's pages); the first of them begins
+    // it. Copies follow each other per document (Kopienfolge::JeBeleg).
+    bool fortsetzung = false;
 };
 
 // How the copies of each sheet's page kind follow one another.

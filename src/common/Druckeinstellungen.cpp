@@ -89,6 +89,7 @@ Druckeinstellungen::Druckeinstellungen(const Belegart::Druck &druck, db::Databas
 {
     for (const Seitenart &seitenart : druck.seitenarten)
         seitenarten_ << seitenart.name;
+    arten_ = druck.seitenarten;
 }
 
 Druckeinstellungen::~Druckeinstellungen() = default;
@@ -133,11 +134,11 @@ void Druckeinstellungen::zeilenAnlegen()
     if (!zeilenAnlegen_)
         return;
     db::Table &t = tabelle();
-    for (const QString &seitenart : std::as_const(seitenarten_)) {
-        if (zeileSuchen(seitenart))
+    for (const Seitenart &art : std::as_const(arten_)) {
+        if (!art.anlegen || !art.ersatz.isEmpty() || zeileSuchen(art.name))
             continue;
         t.append();
-        t.fieldByName(QStringLiteral("name")).setAsString(seitenart);
+        t.fieldByName(QStringLiteral("name")).setAsString(art.name);
         const QString erster = zeileMitErstemDrucker_ ? installierteDrucker().names.value(0) : QString();
         t.fieldByName(QStringLiteral("schnittst")).setAsString(erster.isEmpty() ? keinDrucker() : erster);
         t.fieldByName(QStringLiteral("spalte")).setAsInteger(0);
@@ -197,6 +198,18 @@ bool Druckeinstellungen::hatZeile(const QString &seitenart)
     return zeileSuchen(seiteOderErste(seitenart));
 }
 
+QString Druckeinstellungen::zeileFuer(const QString &seitenart)
+{
+    const QString seite = seiteOderErste(seitenart);
+    if (zeileSuchen(seite))
+        return seite;
+    for (const Seitenart &art : std::as_const(arten_)) {
+        if (art.name == seite && !art.ersatz.isEmpty())
+            return art.ersatz;
+    }
+    return seite;
+}
+
 bool Druckeinstellungen::druckerSpeichern(const QString &seitenart, const QString &drucker)
 {
     if (!zeileSuchen(seitenart))
@@ -244,8 +257,10 @@ void Druckeinstellungen::druckerFuerAlleEinrichten()
     const QString name = installierteDrucker().resolve(gewaehlt ? *gewaehlt : jetzt);
     if (name.isEmpty())
         return;
-    for (const QString &seitenart : std::as_const(seitenarten_))
-        druckerSpeichern(seitenart, name);
+    for (const Seitenart &art : std::as_const(arten_)) {
+        if (art.ersatz.isEmpty())
+            druckerSpeichern(art.name, name);
+    }
 }
 
 void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent, const QString &aufZeile)

@@ -93,6 +93,9 @@ public:
     SeitenEinstellung einstellung(const QString &seitenart = {});
     // Whether the user's print settings have a row for the page kind.
     bool hatZeile(const QString &seitenart = {});
+    // The page kind whose row a page kind prints with: its own where the
+    // user keeps it, else the one its offsets fall back to (Seitenart::ersatz).
+    QString zeileFuer(const QString &seitenart);
 
     // The printer menu's "... einrichten": the printer set-up dialog; the
     // chosen printer is stored for the page kind. Answers whether one was.
@@ -143,6 +146,7 @@ private:
     bool druckerSpeichern(const QString &seitenart, const QString &drucker);
 
     QStringList seitenarten_;
+    QList<Seitenart> arten_;
     bool zeilenAnlegen_;
     bool zeileMitErstemDrucker_;
     Belegart::Druck::Parameterfeld positionsabstand_;

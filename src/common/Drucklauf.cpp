@@ -43,7 +43,7 @@ bool Drucklauf::ausfuehren()
     // prompts and all.
     QList<int> blaetter;
     for (int blatt = bereichGewaehlt->von; blatt <= bereichGewaehlt->bis; ++blatt) {
-        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt) && fuerDiesenBeleg(blatt))
+        if (hatZeile(blatt) && angekreuzt(blatt) && fuerDiesenBeleg(blatt))
             blaetter << blatt;
     }
     if (blaetter.isEmpty())
@@ -63,17 +63,22 @@ bool Drucklauf::ausfuehren()
     const auto vorBlatt = [this, &erstesGefragt](int blatt) {
         return std::exchange(erstesGefragt, false) || gefragt(blatt);
     };
-    const auto drucken = [this](int blatt, int kopie) {
+    const auto drucken = [this](int blatt, int kopie, bool offenLassen = false) {
         if (!ausgelassen_.contains(blatt) && dialog_.haken().vorBlatt(dialog_, blatt))
-            blattDrucken(blatt, kopie);
+            blattDrucken(blatt, kopie, offenLassen);
     };
     if (druck_.kopienfolge == Kopienfolge::JeBeleg) {
         const int anzahl = kopien(blaetter.first());
         for (int kopie = 1; kopie <= anzahl; ++kopie) {
-            for (int blatt : std::as_const(blaetter)) {
+            for (int i = 0; i < blaetter.size(); ++i) {
+                const int blatt = blaetter[i];
                 if (!vorBlatt(blatt))
                     return schliessen_;
-                drucken(blatt, kopie);
+                // The next sheet goes on as a page of this one's job.
+                const Blattart &art = dialog_.blattart(blatt);
+                const bool weiter = art.fortsetzung && i + 1 < blaetter.size() && blaetter[i + 1] == blatt + 1
+                                    && &dialog_.blattart(blatt + 1) == &art;
+                drucken(blatt, kopie, weiter);
             }
         }
     } else {
@@ -192,8 +197,9 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
 }
 
 // On blank paper a sheet declared as a set prints each copy of the set as a
-// page of its job, then its backs, each a job of its own.
-void Drucklauf::blattDrucken(int blatt, int kopie)
+// page of its job, then its backs, each a job of its own. offenLassen: the
+// job stays open for the next sheet (Blattart::fortsetzung).
+void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
 {
     const Blattart &art = dialog_.blattart(blatt);
     const bool weiss = dialog_.weissesPapier();
@@ -207,10 +213,13 @@ void Drucklauf::blattDrucken(int blatt, int kopie)
     print::JobOptions optionen;
     if (!druck_.ausrichtung.isEmpty() && dialog_.wahlIndex(druck_.ausrichtung) > 0)
         optionen.orientation = print::Orientation::Landscape;
+    Druckauftraege &auftraege = dialog_.auftraege();
     const QString titel = art.auftrag.text(dialog_.belegNr());
     for (int seite = 1; seite <= seiten; ++seite) {
-        print::Canvas &canvas = seite == 1 ? dialog_.auftraege().auftragBeginnen(seitenart(blatt), titel, optionen)
-                                           : dialog_.auftraege().neueSeite(seitenart(blatt), titel);
+        // Only a sheet of its kind just before it leaves a job open for it.
+        const bool weiter = seite > 1 || (art.fortsetzung && auftraege.offen());
+        print::Canvas &canvas = weiter ? auftraege.neueSeite(seitenart(blatt), titel)
+                                       : auftraege.auftragBeginnen(seitenart(blatt), titel, optionen);
         canvas.setOffset(canvas.offset() + art.verschiebung);
         canvas.setBrushStyle(print::BrushStyle::Clear);
         canvas.setFontColor(Qt::black);
@@ -224,7 +233,9 @@ void Drucklauf::blattDrucken(int blatt, int kopie)
         dialog_.fortschrittSchritt();
         dialog_.blattInhaltDrucken(canvas, blatt, alsKopie);
     }
-    dialog_.auftraege().auftragBeenden();
+    if (offenLassen)
+        return;
+    auftraege.auftragBeenden();
     if (weiss)
         rueckseitenDrucken(art, blatt);
 }
@@ -247,10 +258,17 @@ QString Drucklauf::seitenart(int blatt) const
     return dialog_.seitenart(blatt);
 }
 
+bool Drucklauf::hatZeile(int blatt) const
+{
+    Druckeinstellungen &einstellungen = dialog_.einstellungen();
+    return einstellungen.hatZeile(einstellungen.zeileFuer(seitenart(blatt)));
+}
+
 int Drucklauf::kopien(int blatt)
 {
     const QString art = seitenart(blatt);
-    if (!dialog_.einstellungen().hatZeile(art))
+    if (!hatZeile(blatt))
         return 0;
-    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(art);
+    const QString zeile = dialog_.einstellungen().zeileFuer(art);
+    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(zeile);
 }

@@ -49,8 +49,11 @@ private:
     bool angekreuzt(int blatt) const;
     // Whether the sheet's condition holds for the document printed.
     bool fuerDiesenBeleg(int blatt);
-    void blattDrucken(int blatt, int kopie);
+    // offenLassen: the job stays open for the next sheet (Blattart::fortsetzung).
+    void blattDrucken(int blatt, int kopie, bool offenLassen = false);
     void rueckseitenDrucken(const Blattart &art, int blatt);
+    // Whether the print settings have the row the sheet prints with.
+    bool hatZeile(int blatt) const;
     QString seitenart(int blatt) const;
     int kopien(int blatt);
 

@@ -62,6 +62,10 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
         return kontext.positionen >= 2;
     case Art::WeissesPapier:
         return kontext.weissesPapier;
+    case Art::Genau:
+        return positionsFeldText(bedingung.quelle, bedingung.feld, kontext) == bedingung.wert;
+    case Art::WeitereBlaetter:
+        return kontext.blatt < kontext.blaetter;
     }
     return false;
 }

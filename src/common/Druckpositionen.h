@@ -82,6 +82,8 @@ struct Bedingung
         LetztesBlatt,
         MehrerePositionen,  // the document has two lines or more
         WeissesPapier,      // the form is drawn on blank paper
+        Genau,              // the field holds exactly `wert`, case counting
+        WeitereBlaetter,    // further sheets follow this one
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;

@@ -75,7 +75,15 @@ struct Eingabefeld
     // Leaving it forwards (Tab, Enter) shows this page with the focus in its
     // first field; -1: the page stays (unless it is the page's last field).
     int zeigtSeite = -1;
+    // The box's title where it is not the box's name (boxes titled alike on
+    // one form keep apart by their names), given on (one of) its rows; an
+    // empty title: the box shows none.
+    std::optional<QString> kastentitel = {};
 };
+
+// The table with every check box white on navy while it has the focus
+// (forms that mark them all); partners its rows declare stay.
+QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder);
 
 // Where the focus goes after a lookup.
 enum class FokusDanach { Naechstes, Unveraendert, Ziel, ZielAmEnde };

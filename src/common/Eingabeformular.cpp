@@ -39,6 +39,15 @@ QString mitUebernahme(const QString &hilfe)
     return hilfe + QStringLiteral(" - (hier besteht eine Übernahmemöglichkeit)");
 }
 
+QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder)
+{
+    for (Eingabefeld &feld : felder) {
+        if (feld.art == Feldart::Kontrollkaestchen)
+            feld.art.fokusMarke = true;
+    }
+    return felder;
+}
+
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
                                  const QList<Auswahlbindung> &auswahlen, Quellen quellen, QWidget *parent)
     : ui::Form(parent), name_(name), felder_(felder), auswahlen_(auswahlen), quellen_(quellen),
@@ -83,9 +92,12 @@ void Eingabeformular::aufbauen()
 
     QWidget *inhalt = ScrollBox1->content();
     raster_ = std::make_unique<Kastenraster>(inhalt);
+    QHash<QString, QString> titel;
     for (const Eingabefeld &feld : felder_) {
         if (!feld.platz.leer() && !kastenPlaetze_.contains(feld.kasten))
             kastenPlaetze_.insert(feld.kasten, feld.platz);
+        if (feld.kastentitel && !titel.contains(feld.kasten))
+            titel.insert(feld.kasten, *feld.kastentitel);
     }
     // Controls are made in the table's order, which is thus the tab order,
     // wherever their boxes stand.
@@ -95,9 +107,15 @@ void Eingabeformular::aufbauen()
     for (const Eingabefeld &feld : felder_) {
         QFrame *kasten = feld.verborgen ? nullptr : kaesten_.value(feld.kasten);
         if (!kasten && !feld.verborgen) {
-            kasten = kastenRahmen(feld.kasten, inhalt);
+            kasten = kastenRahmen(titel.value(feld.kasten, feld.kasten), inhalt);
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
+            // A check box may light the box's title up with it.
+            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (kopf->text().isEmpty())
+                    kopf->hide();
+                verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);
+            }
         }
         QWidget *control = steuerelementBauen(feld, kasten ? kasten : inhalt);
         steuerelemente_.insert(feld.steuerelement, control);
@@ -592,7 +610,7 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     }
     if (!zeile)
         return false;
-    if (event->key() == Qt::Key_F6 && master_ && qobject_cast<ui::DataEdit *>(control)) {
+    if (event->key() == Qt::Key_F6 && master_ && festeFelderUmschalten_ && qobject_cast<ui::DataEdit *>(control)) {
         ui::guard([this, control] { festesFeldUmschalten(control); });
         return true;
     }
@@ -610,10 +628,11 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     return false;
 }
 
-void Eingabeformular::festeFelderEinrichten(const QString &listenfeld, bool master)
+void Eingabeformular::festeFelderEinrichten(const QString &listenfeld, bool master, bool umschalten)
 {
     festeFelderFeld_ = listenfeld;
     master_ = master;
+    festeFelderUmschalten_ = umschalten;
     db::Table *parameter = tabelle(Datenquelle::Parameter);
     if (!parameter || listenfeld.isEmpty() || !parameter->isOpen() || parameter->isEmpty())
         return;

@@ -93,8 +93,9 @@ public:
 
     // The fixed-field list (control names, one per line) applied: listed data
     // edits coloured, and off unless the form shows the master record; F6 in
-    // the master record toggles the focused edit in the list.
-    void festeFelderEinrichten(const QString &listenfeld, bool master);
+    // the master record toggles the focused edit in the list (unless
+    // `umschalten` is off: the form never changes the list).
+    void festeFelderEinrichten(const QString &listenfeld, bool master, bool umschalten = true);
     bool istFestesFeld(const QString &steuerelement) const;
 
     // True: the caller may go on. Off: at once. With a gap the dialog is asked
@@ -192,6 +193,7 @@ private:
     QHBoxLayout *positionsKnoepfe_ = nullptr;
     QString festeFelderFeld_;
     bool master_ = false;
+    bool festeFelderUmschalten_ = true;
     bool ersteAnzeige_ = true;
     Feldverhalten *verhalten_;
     Seitenwahl *seiten_ = nullptr;

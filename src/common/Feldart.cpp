@@ -15,6 +15,13 @@ Feldtyp jaNein()
     return kontrollkaestchen(QStringLiteral("J"), QStringLiteral("N"));
 }
 
+Feldtyp fokusmarke(Feldtyp typ, const QStringList &partner)
+{
+    typ.fokusMarke = true;
+    typ.partner = partner;
+    return typ;
+}
+
 Feldtyp jaNeinPaar()
 {
     Feldtyp typ(Feldart::JaNeinPaar);

@@ -85,7 +85,7 @@ struct Feldtyp
     QString gruppe = {};
     QStringList abhaengige = {};
     // Kontrollkaestchen: white on navy while focused, together with the
-    // captions of these control names.
+    // captions of these control names (a box's name: the box's title).
     bool fokusMarke = false;
     QStringList partner = {};
     // Beschriftung, Markup: a click on the caption toggles this check box.
@@ -100,6 +100,9 @@ struct Feldtyp
 Feldtyp kontrollkaestchen(const QString &wahr, const QString &falsch);
 // A text flag: "J" ticked, "N" not.
 Feldtyp jaNein();
+// The check box white on navy while it has the focus, with the captions of
+// these control names or boxes.
+Feldtyp fokusmarke(Feldtyp typ, const QStringList &partner = {});
 // "JA" stores "J", "NEIN" stores "N", neither stores "V".
 Feldtyp jaNeinPaar();
 Feldtyp optionsgruppe(const QList<Werteintrag> &werte, int spalten = 1);

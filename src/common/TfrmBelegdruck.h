@@ -167,7 +167,7 @@ private:
     // The totals at the start of the sheet, from the sheets before.
     QList<double> uebertrag(int blatt);
     QString summenWert(const QString &name) const;
-    int naechsterAbstand();
+    int naechsterAbstand(const Blattart &art);
     // The S_FelderJust offsets of a sheet's page kind, read once per dialog.
     const QList<QPoint> &gruppenVersaetze(const QString &seitenart);
 

@@ -93,7 +93,7 @@ void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int ko
     const int anzahl = aufteilung.positionenAuf(blatt, positionen_);
     for (int zeile = 0; zeilen_ && zeile < anzahl && !zeilen_->eof(); ++zeile) {
         if (zeile > 0)
-            k.dy += naechsterAbstand();
+            k.dy += naechsterAbstand(art);
         positionenDrucken(canvas, art.posten, k);
         haken_->zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
         laufsummenAddieren(art_.druck.summen, *zeilen_, laufend_);
@@ -142,8 +142,10 @@ QString TfrmBelegdruck::summenWert(const QString &name) const
     return {};
 }
 
-int TfrmBelegdruck::naechsterAbstand()
+int TfrmBelegdruck::naechsterAbstand(const Blattart &art)
 {
+    if (art.abstand > 0)
+        return art.abstand;
     const Postenabstand &abstand = art_.druck.abstand;
     if (abstand.parameterfeld.isEmpty())
         return abstand.abstand;

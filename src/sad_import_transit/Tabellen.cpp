@@ -5,6 +5,9 @@
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/Tabelle_S_IMPEIN.h"
 #include "sad_import_transit/Tabelle_S_IMPFOL.h"
+#include "sad_import_transit/Tabelle_EinZus.h"
+#include "sad_import_transit/Tabelle_Abmeldung.h"
+#include "sad_import_transit/Tabelle_AbmeldungPos.h"
 
 namespace sad_import_transit {
 
@@ -15,6 +18,9 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_AUSFOLG());
     db::Schema::registerTable(alias, Tabelle_S_IMPEIN());
     db::Schema::registerTable(alias, Tabelle_S_IMPFOL());
+    db::Schema::registerTable(alias, Tabelle_EinZus());
+    db::Schema::registerTable(alias, Tabelle_Abmeldung());
+    db::Schema::registerTable(alias, Tabelle_AbmeldungPos());
 }
 
 } // namespace sad_import_transit

@@ -343,7 +343,10 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7"),
                              QStringLiteral("mnuEurMed"), QStringLiteral("LbSpeedButton3"),
                              QStringLiteral("mnuEinfuhrmeldung"), QStringLiteral("pmEinfuhrmeldung"),
-                             QStringLiteral("SpeedButton11")};
+                             QStringLiteral("SpeedButton11"),
+                             QStringLiteral("mnuEinheitZusatz"), QStringLiteral("pmEinheitZusatz"),
+                             QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
+                             QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -400,6 +403,8 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
         {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},
+        {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
+        {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

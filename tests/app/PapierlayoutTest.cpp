@@ -1,6 +1,7 @@
-// The entry forms of the export, transit and import declaration, the CMR and
-// the certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED and
-// the supplier declaration (each kind's page), laid out like their paper forms:
+// The entry forms of the export, transit and import declaration, the CMR, the
+// certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
+// supplier declaration (each kind's page), the supplementary sheet and the
+// discharge notice for inward processing, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -36,6 +37,11 @@
 #include "preference/TfrmRegieATR.h"
 #include "preference/Tabelle_EUR2.h"
 #include "preference/TfrmRegieEUR2.h"
+#include "sad_import_transit/Tabelle_EinZus.h"
+#include "sad_import_transit/TFormRegieEinheitZusatz.h"
+#include "sad_import_transit/Tabelle_Abmeldung.h"
+#include "sad_import_transit/Tabelle_AbmeldungPos.h"
+#include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -91,6 +97,12 @@ protected:
         daten->datenbank.createTable(Tabelle_S_IMPFOL());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"F2_1\") VALUES (5, 'Kunde')"));
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\") VALUES (5, 1), (5, 2)"));
+        daten->datenbank.createTable(Tabelle_EinZus());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EinZus\" (\"BelegNr\", \"F1_1\") VALUES (5, 'heute')"));
+        daten->datenbank.createTable(Tabelle_Abmeldung());
+        daten->datenbank.createTable(Tabelle_AbmeldungPos());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"Abmeldung\" (\"BELEGNR\", \"F2\") VALUES (5, 'HZA')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
     }
 };
 
@@ -327,6 +339,42 @@ const QList<Form> &formulare()
           {"DBEdit24", "DBEdit25"},
           {"DBEdit26", "DBEdit24"},
           {"DBEdit47_1_1", "DBEdit48_1_1"}}},
+        {"Zusatzblatt zum Einheitspapier",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TFormRegieEinheitZusatz regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBCheckBoxF0_1", "DBEditFV_1"},
+          {"DBEditFV_1", "DBEditFZ_1"},
+          {"DBEditF1_1", "DBEditF2_1"},
+          {"DBEditF2_1", "DBCheckBoxF3_1"},
+          {"DBEditF5_1", "DBEditF6_1a"},
+          {"DBCheckBoxF7_1", "DBCheckBoxF8_1"},
+          {"DBEditF9_1b_1", "DBEditF10_1"},
+          {"DBCheckBoxF13_1a", "DBEditF14_1"},
+          {"DBEditF16_1", "DBEditF17_1"},
+          {"DBEditFW_1a_1", "DBEditFW_1b_1"}}},
+        {"Abmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmREGIE_ABMELDUNG regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblTitel", "DBEditF0_2_1"},
+          {"DBEditF0_2_1", "DBEditF0_3_1"},
+          {"DBEditF16_1_1", "DBEditF16_2_1"}}},
+        {"Waren_Position",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmREGIE_ABMELDUNG regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+             Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
     };
     return alle;
 }

@@ -396,6 +396,25 @@ TEST(Druckpositionen, TickSquaresAndTextsInAColourOfTheirOwn)
     }
 }
 
+// A mark under an equal condition prints for the value in any case; under
+// an exact one only for the value as it is written.
+TEST(Druckpositionen, AnExactConditionCountsTheCase)
+{
+    auto kreuz = [](Art art) {
+        return Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("X"),
+                             .bedingung = {art, Quelle::Wert, QStringLiteral("U3_1"), QStringLiteral("J")}};
+    };
+    const std::tuple<const char *, const char *, const char *> faelle[] = {
+        {"J", "X", "X"}, {"j", "X", ""}, {"N", "", ""}, {"", "", ""}, {"JA", "", ""}};
+    for (const auto &[gespeichert, gleich, genau] : faelle) {
+        SCOPED_TRACE(gespeichert);
+        Druckkontext k;
+        k.wert = [wert = QString::fromLatin1(gespeichert)](const QString &) { return wert; };
+        EXPECT_EQ(druckText(kreuz(Art::Gleich), k), QString::fromLatin1(gleich));
+        EXPECT_EQ(druckText(kreuz(Art::Genau), k), QString::fromLatin1(genau));
+    }
+}
+
 // Texts that follow the one before: a field right after a caption, a
 // reference 1 mm after the end point of a three-line markup caption (the
 // end of its first, widest ended line), and a markup heading centred on the

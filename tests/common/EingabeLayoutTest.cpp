@@ -132,6 +132,30 @@ TEST(Kastenraster, BoxTitlesSetTheNumberBold)
         EXPECT_EQ(kastenTitel(QString::fromUtf8(kasten)), QString::fromUtf8(titel)) << kasten;
 }
 
+// Two boxes titled alike keep apart by their names, each at its place; a
+// box declared without a title shows its controls alone.
+TEST_P(EingabeLayout, BoxesTitledAlikeOrUntitled)
+{
+    Eingabefeld links = feld("DBEdit1", "Name", "Staat links", {0, 0, 100, 40});
+    links.kastentitel = QStringLiteral("Staat");
+    Eingabefeld rechts = feld("DBEdit2", "Code", "Staat rechts", {100, 0, 200, 40});
+    rechts.kastentitel = QStringLiteral("Staat");
+    Eingabefeld ohne = feld("DBEdit3", "Vermerk", "Anschrift", {0, 40, 200, 80});
+    ohne.kastentitel = QString();
+    auto form = formular({links, rechts, ohne});
+    auto titel = [&](const char *kasten) {
+        return form->kastenVon(QString::fromLatin1(kasten))->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    EXPECT_EQ(titel("Staat links")->text(), "Staat");
+    EXPECT_EQ(titel("Staat rechts")->text(), "Staat");
+    EXPECT_LT(form->kastenVon(QStringLiteral("Staat links"))->geometry().right(),
+              form->kastenVon(QStringLiteral("Staat rechts"))->geometry().left());
+    EXPECT_EQ(form->steuerelement(QStringLiteral("DBEdit2"))->parentWidget(),
+              form->kastenVon(QStringLiteral("Staat rechts")));
+    EXPECT_FALSE(titel("Anschrift")->isVisible());
+    EXPECT_TRUE(form->steuerelement(QStringLiteral("DBEdit3"))->isVisible());
+}
+
 // A form's own widget (a head) takes its place beside the boxes; a hidden
 // box takes its controls with it.
 TEST_P(EingabeLayout, OwnWidgetsTakeTheirPlaceAndBoxesHideWhole)

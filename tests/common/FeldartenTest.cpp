@@ -550,6 +550,58 @@ TEST_P(Feldarten, FocusMarksMemoEnterScrollPositionsAndStatusBar)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// On a form that marks every check box, each turns white on navy while it
+// has the focus and an edit does not; a box named as partner lights its
+// title up with it; a click on a caption ticks its box and clears it again.
+TEST_P(Feldarten, EveryCheckBoxMarkedAndBoxTitlesAsPartners)
+{
+    daten->gehe(1);
+    using E = Eingabefeld;
+    const QList<Eingabefeld> felder = mitFokusmarken({
+        E{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"), .kasten = k1},
+        E{.steuerelement = QStringLiteral("DBCheckBox1"), .feld = QStringLiteral("Gefahr"), .kasten = k3,
+          .art = fokusmarke(jaNein(), {k3})},
+        E{.steuerelement = QStringLiteral("DBCheckBox3"), .feld = QStringLiteral("Muster"), .kasten = k3,
+          .art = jaNein(), .nebenVorigem = true},
+        E{.steuerelement = QStringLiteral("Label3"), .kasten = k3, .art = beschriftung(QStringLiteral("DBCheckBox3")),
+          .nebenVorigem = true, .beschriftung = QStringLiteral("Warenmuster")},
+    });
+    Eingabeformular form(QStringLiteral("frmMarken"), felder, {},
+                         {daten->kopf_.get(), nullptr, daten->parameterQuelle.get()});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    const QColor navy(Qt::darkBlue);
+    auto *gefahr = control(form, QStringLiteral("DBCheckBox1"));
+    auto *muster = control(form, QStringLiteral("DBCheckBox3"));
+    auto *edit = control(form, QStringLiteral("DBEdit1"));
+    auto *titel = form.kastenVon(k3)->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(titel, nullptr);
+    const QColor titelVorher = titel->palette().color(QPalette::WindowText);
+
+    muster->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(muster->palette().color(QPalette::Window), navy);
+    EXPECT_EQ(muster->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_NE(titel->palette().color(QPalette::Window), navy) << "no partner of this box";
+    gefahr->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(muster->autoFillBackground());
+    EXPECT_EQ(gefahr->palette().color(QPalette::Window), navy);
+    EXPECT_EQ(titel->palette().color(QPalette::Window), navy);
+    EXPECT_EQ(titel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(edit->autoFillBackground() && edit->palette().color(QPalette::Window) == navy);
+    EXPECT_EQ(titel->palette().color(QPalette::WindowText), titelVorher);
+    EXPECT_FALSE(gefahr->autoFillBackground());
+
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    for (const char *erwartet : {"J", "N"}) {
+        QApplication::sendEvent(control(form, QStringLiteral("Label3")), &klick);
+        EXPECT_EQ(daten->feld(QStringLiteral("Muster")), QString::fromLatin1(erwartet));
+    }
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
 // A picker asked to stand beside its button gets the form's left edge plus
 // the offset and the button's top, and stands above the button where there
 // is room, else below it. One placed against the form stands at the form's

@@ -1,0 +1,95 @@
+// The register of supplementary sheets for inward processing.
+//
+// Opening on 100 and on 100,000 sheets, each with every box filled:
+// creating it (the tables opened, the master record checked), showing it
+// with its list, the event loop run until the list has drawn, and closing
+// it. The large store must open about as fast as the small one (within
+// twice its time), since opening reads no more than the rows the list
+// shows.
+#include "../QtBenchMain.h"
+#include "common/Tabelle_S_PARAME.h"
+#include "platform/db/Database.h"
+#include "platform/db/Table.h"
+#include "sad_import_transit/Tabelle_EinZus.h"
+#include "sad_import_transit/TFormRegieEinheitZusatz.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Store
+{
+    QTemporaryDir folder;
+    std::unique_ptr<db::Database> database;
+
+    explicit Store(int sheets)
+    {
+        database = std::make_unique<db::Database>(QStringLiteral("BenchEinheitZusatz%1").arg(sheets));
+        database->setPath(folder.path());
+        database->open();
+        const db::TableDef einZus = Tabelle_EinZus();
+        database->createTable(einZus);
+        database->createTable(Tabelle_S_PARAME());
+        // Every text box as long as it holds, every tick set.
+        QStringList columns{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
+        QStringList values{QStringLiteral("x"), QStringLiteral("?")};
+        for (const db::FieldDef &field : einZus.fields) {
+            if (field.type == db::FieldType::Alpha && field.size > 1) {
+                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
+                values << QStringLiteral("substr('Zollbeleg ' || x || ' vom 02.05.2024, Hauptzollamt Hamburg-Hafen', "
+                                         "1, %1)")
+                              .arg(field.size);
+            } else if (field.type == db::FieldType::Logical) {
+                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
+                values << QStringLiteral("1");
+            }
+        }
+        db::Transaction transaction(*database);
+        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Vorschlag_EinheitZusatz\") VALUES (1, 1)"));
+        database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                                         "INSERT INTO \"EinZus\" (%1) SELECT %2 FROM n")
+                              .arg(columns.join(u','), values.join(u',')),
+                          {sheets, QDate(2024, 5, 2)});
+        transaction.commit();
+        // The master record exists before timing starts.
+        TFormRegieEinheitZusatz first(*database);
+    }
+};
+
+// Freed before the application ends (see main).
+std::map<int, std::unique_ptr<Store>> stores;
+
+Store &store(int sheets)
+{
+    auto &entry = stores[sheets];
+    if (!entry)
+        entry = std::make_unique<Store>(sheets);
+    return *entry;
+}
+
+void BM_EinheitZusatzRegisterOpen(benchmark::State &state)
+{
+    Store &data = store(int(state.range(0)));
+    for (auto _ : state) {
+        TFormRegieEinheitZusatz regie(*data.database);
+        regie.show();
+        QApplication::processEvents();
+        regie.setModalResult(ui::ModalResult::Cancel);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
+    }
+}
+BENCHMARK(BM_EinheitZusatzRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runQtBenchmarks(argc, argv, [] { stores.clear(); });
+}

@@ -28,6 +28,7 @@
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "transport/TfrmRegieCMR.h"
+#include "transport/TfrmRegieUPS.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void FormulareAnmelden()
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
+    anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -337,7 +337,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuKunden"), QStringLiteral("mnuSpediteure"),
                              QStringLiteral("mnuVersandanschrift"), QStringLiteral("mnuKlausel"),
                              QStringLiteral("mnuZahlungsbedingungen"), QStringLiteral("mnuLaender"),
-                             QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2")};
+                             QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
+                             QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -1,5 +1,6 @@
-// The entry forms of the export and transit declaration, the CMR and the
-// certificate of origin and the EUR.1, laid out like their paper forms:
+// The entry forms of the export and transit declaration, the CMR, the
+// certificate of origin, the EUR.1 and the UPS waybill, laid out like their
+// paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -24,6 +25,8 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "transport/Tabelle_B_UPS.h"
+#include "transport/TfrmRegieUPS.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -36,7 +39,7 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5.
+// two lines, certificate of origin 12, EUR.1 certificate 5, UPS waybill 7.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -63,6 +66,8 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_UPS());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -202,6 +207,21 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"UPS - Frachtbrief",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieUPS regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({7}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 7"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit2"},
+          {"DBEdit5", "DBCheckBox1"},
+          {"DBCheckBox1", "DBCheckBox16"},
+          {"DBEdit21", "DBEdit22"},
+          {"DBEdit22", "DBEdit23"},
+          {"DBEdit15", "DBEdit25"},
+          {"DBEdit29", "DBEdit30"},
+          {"DBEdit30", "DBEdit32"}}},
     };
     return alle;
 }

@@ -6,6 +6,8 @@
 #include "common/Belegformular.h"
 #include "common/NummernDialog.h"
 #include "common/Programmzustand.h"
+#include "common/RadioGroup.h"
+#include "common/TfrmSuche.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace regieups {
@@ -248,6 +251,48 @@ TEST_P(RegieUPSTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
     EXPECT_EQ(daten->belege(), QList<int>({4, upsMaster}));
     EXPECT_EQ(liste(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+}
+
+// "&Suchen" finds by number and by the consignee's first letters in any
+// case, inside the key range; the chosen waybill stays current.
+TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
+{
+    daten->frachtbrief(12, QStringLiteral("Müller Logistik"));
+    daten->frachtbrief(120, QStringLiteral("Müllerei"));
+    daten->frachtbrief(121, QStringLiteral("O'Brien"));
+    struct Fall
+    {
+        int kriterium;
+        QString text;
+        QList<int> treffer;
+    };
+    const QList<Fall> faelle{
+        {0, QStringLiteral("12"), {12}},
+        {1, QStringLiteral("MÜLLER"), {12, 120}},
+        {1, QStringLiteral("o'b"), {121}},
+    };
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        QList<int> gefunden;
+        QStringList kriterien;
+        ModalForms formulare;
+        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
+            for (int i = 0; i < 2; ++i)
+                kriterien << suche.RadioGroup1->button(i)->text();
+            suche.RadioGroup1->setItemIndex(fall.kriterium);
+            suche.Edit1->setText(fall.text);
+            suche.SpeedButton3->click();
+            gefunden = liste(regie);
+            suche.SpeedButton1->click();
+        });
+        regie.Suchen();
+        EXPECT_EQ(kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
+        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
+    }
 }
 
 // BelegBearbeitenUPS opens a waybill of another subsystem's making without

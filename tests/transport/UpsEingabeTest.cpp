@@ -216,6 +216,34 @@ TEST_P(UpsEingabeTest, LettersInANumberBoxAreRefused)
     EXPECT_EQ(daten->feld(12, QStringLiteral("U6_2")), QString());
 }
 
+// F6 in the master record fixes an edit in Memo_22, and the next waybill
+// shows it off; a flag takes no part.
+TEST_P(UpsEingabeTest, F6FixesEditsOfTheMasterInMemo22)
+{
+    form.reset();
+    ASSERT_TRUE(regie->kopf().findKey({upsMaster}));
+    {
+        Belegformular master(*regie, QStringLiteral("Master-Formular"));
+        master.show();
+        QApplication::setActiveWindow(&master);
+        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
+            QWidget *ziel = master.steuerelement(QString::fromLatin1(name));
+            ziel->setFocus(Qt::OtherFocusReason);
+            QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &f6);
+        }
+        master.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_22\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
+    ASSERT_TRUE(regie->kopf().findKey({12}));
+    Belegformular beleg(*regie, QStringLiteral("BelegNr: 12"));
+    beleg.show();
+    EXPECT_FALSE(beleg.steuerelement(QStringLiteral("DBEdit1"))->isEnabled());
+    EXPECT_TRUE(beleg.steuerelement(QStringLiteral("DBEdit2"))->isEnabled());
+    EXPECT_TRUE(beleg.steuerelement(QStringLiteral("DBCheckBox1"))->isEnabled());
+    beleg.setModalResult(ui::ModalResult::Cancel);
+}
+
 SPEICHER_TESTS(UpsEingabeTest);
 
 } // namespace upseingabe

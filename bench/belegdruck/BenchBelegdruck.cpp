@@ -234,6 +234,18 @@ void printTransitOnTheFormSet(benchmark::State &state)
 }
 BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Six copies to a sheet and the five backs of sheet 1, all drawn: the time
+// per sheet of the set should not grow with the items.
+void printTransitOnBlankPaper(benchmark::State &state)
+{
+    printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::WeissesPapier);
+    const int sheets = Blattaufteilung{}.blaetter(int(state.range(0)));
+    state.counters["sheets"] = sheets;
+    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void printTextOnlySheets(benchmark::State &state)
 {
     constexpr int sheets = 34;

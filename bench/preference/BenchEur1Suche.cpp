@@ -1,4 +1,4 @@
-// The EUR.1 register's incremental search by name.
+// The incremental search by name of the EUR.1 and the EUR-MED registers.
 //
 // One keystroke in the search dialog with "nach Name" chosen, on 100 and on
 // 100,000 certificates: the list goes to the nearest consignee through the
@@ -16,7 +16,9 @@
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "preference/Tabelle_EUR1.h"
+#include "preference/Tabelle_EUR_Med.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/TfrmRegieEur_Med.h"
 
 #include <QApplication>
 #include <QDate>
@@ -31,43 +33,59 @@
 
 namespace {
 
+// A certificate family's table and proposal field.
+struct Family
+{
+    const char *name;
+    db::TableDef (*table)();
+    const char *proposal;
+};
+
+template<typename Register>
 struct Store
 {
     QTemporaryDir folder;
     std::unique_ptr<db::Database> database;
 
-    explicit Store(int certificates)
+    Store(const Family &family, int certificates)
     {
-        database = std::make_unique<db::Database>(QStringLiteral("BenchEur1_%1").arg(certificates));
+        const db::TableDef table = family.table();
+        database = std::make_unique<db::Database>(QStringLiteral("Bench%1_%2").arg(family.name).arg(certificates));
         database->setPath(folder.path());
         database->open();
-        database->createTable(Tabelle_EUR1());
+        database->createTable(table);
         database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);
-        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_3\") VALUES (1, 1)"));
+        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
+                              .arg(database->quote(QString::fromLatin1(family.proposal))));
         // Consignees in an order of their own, not the numbers'.
         database->execute(
             QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                           "INSERT INTO \"EUR1\" (\"Belegnr\", \"Datum\", \"we1_1\", \"we3_1\", \"we3_2\") "
+                           "INSERT INTO %1 (\"Belegnr\", \"Datum\", \"we1_1\", \"we3_1\", \"we3_2\") "
                            "SELECT x, ?, 'Exporteur GmbH', "
                            "substr('BCDFGHKLMNPRSTW', (x * 7) % 15 + 1, 1) || 'ahn ' || ((x * 7919) % ?) || ' AG', "
-                           "'Industriestr. ' || x FROM n"),
+                           "'Industriestr. ' || x FROM n")
+                .arg(database->quote(table.name)),
             {certificates, QDate(2024, 5, 2), certificates});
         transaction.commit();
         // The master record exists before timing starts.
-        TfrmRegieEUR1 first(*database);
+        Register first(*database);
     }
 };
 
-// Freed before the application ends (see main).
-std::map<int, std::unique_ptr<Store>> stores;
+const Family eur1{"Eur1", Tabelle_EUR1, "VorschlagNr_3"};
+const Family eurMed{"EurMed", Tabelle_EUR_Med, "Vorschlag_EURMED"};
 
-Store &store(int certificates)
+// Freed before the application ends (see main).
+std::map<std::pair<const Family *, int>, std::shared_ptr<void>> stores;
+
+template<typename Register>
+Store<Register> &store(const Family &family, int certificates)
 {
-    auto &entry = stores[certificates];
+    auto &entry = stores[{&family, certificates}];
     if (!entry)
-        entry = std::make_unique<Store>(certificates);
-    return *entry;
+        entry = std::make_shared<Store<Register>>(family, certificates);
+    return *static_cast<Store<Register> *>(entry.get());
 }
 
 // What the edit holds after each keystroke: the starts of a few names.
@@ -82,10 +100,11 @@ QStringList keystrokes()
     return texts;
 }
 
-void BM_Eur1NameSearchKeystroke(benchmark::State &state)
+template<typename Register>
+void nameSearchKeystroke(benchmark::State &state, const Family &family)
 {
-    Store &data = store(int(state.range(0)));
-    TfrmRegieEUR1 register_(*data.database);
+    Store<Register> &data = store<Register>(family, int(state.range(0)));
+    Register register_(*data.database);
     register_.show();
     QApplication::processEvents();
     const QStringList texts = keystrokes();
@@ -109,7 +128,18 @@ void BM_Eur1NameSearchKeystroke(benchmark::State &state)
     register_.setModalResult(ui::ModalResult::Cancel);
     QApplication::processEvents();
 }
+
+void BM_Eur1NameSearchKeystroke(benchmark::State &state)
+{
+    nameSearchKeystroke<TfrmRegieEUR1>(state, eur1);
+}
 BENCHMARK(BM_Eur1NameSearchKeystroke)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_EurMedNameSearchKeystroke(benchmark::State &state)
+{
+    nameSearchKeystroke<TfrmRegieEur_Med>(state, eurMed);
+}
+BENCHMARK(BM_EurMedNameSearchKeystroke)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -22,12 +22,17 @@
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/TfrmRegieLL.h"
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 #include "preference/TfrmRegieUZ.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "sad_import_transit/TfrmRegieImport.h"
 #include "transport/TfrmRegieCMR.h"
+#include "preference/TfrmRegieATR.h"
+#include "preference/TfrmRegieEUR2.h"
+#include "preference/TfrmRegieEur_Med.h"
 #include "transport/TfrmRegieUPS.h"
 
 namespace {
@@ -52,6 +57,11 @@ void FormulareAnmelden()
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);
     anmelden(Formular::EUR1, RegisterErzeugen<TfrmRegieEUR1>);
+    anmelden(Formular::Langzeitlieferantenerklaerung, RegisterErzeugen<TfrmRegieLL>);
+    anmelden(Formular::ATR, RegisterErzeugen<TfrmRegieATR>);
+    anmelden(Formular::EUR2, RegisterErzeugen<TfrmRegieEUR2>);
+    anmelden(Formular::EurMed, RegisterErzeugen<TfrmRegieEur_Med>);
+    anmelden(Formular::Einfuhranmeldung, RegisterErzeugen<TfrmRegieImport>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();

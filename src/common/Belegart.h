@@ -86,6 +86,9 @@ struct Belegart
         bool ohneDruckerEditor = false;
         // Every page kind prints on the first one's printer.
         bool einDrucker = false;
+        // A row made when missing prints on the first installed printer, so
+        // the family's first print asks for none; false: no printer chosen.
+        bool zeileMitErstemDrucker = false;
         // With no printer chosen for the first page kind, the printer set-up
         // gives its choice to all the family's page kinds.
         bool ohneDruckerFuerAlle = false;
@@ -119,6 +122,19 @@ struct Belegart
         QList<Laufsumme> summen;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
+        // The dialog's printer menu: its captions, and whether its print
+        // settings editor shows every page kind, on the first one's row,
+        // rather than the family's page kinds alone.
+        struct Druckermenue
+        {
+            QString titel = QStringLiteral("&Drucker ...");
+            QString einrichten = QStringLiteral("... &einrichten");
+            QString parameter = QStringLiteral("... &parameter einstellen");
+            bool alleSeitenarten = false;
+        };
+        Druckermenue druckermenue = {};
+        // Shown beside the progress bar while the sheets print; empty: nothing.
+        QString laufText = {};
     };
 
     // A column of the register's list; an empty title shows the field's name.
@@ -230,6 +246,18 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // The boxes show no titles: the form's captions say what each holds
+        // (a declaration's text around its entries).
+        bool ohneKastentitel = false;
+        // The wheel scrolls the form wherever the pointer is, the status
+        // bar included (Eingabeformular::setRadUeberall).
+        bool radUeberall = false;
+        // The form has no status bar: no help, no document in it.
+        bool ohneStatusleiste = false;
+        // A post that fails on closing (after its message) asks this, Yes /
+        // No: Yes keeps the form open, No closes it with the record still in
+        // edit for the register to post. Empty: the form stays open.
+        QString speicherfehlerFrage = {};
         // Every check box of the form white on navy while it has the focus
         // (mitFokusmarken).
         bool fokusmarken = false;
@@ -244,6 +272,9 @@ struct Belegart
         // A box the first line of an ordinary document does not show: the
         // header holds that line's box (box 44 of the first sheet).
         QString ohneErstePosition = {};
+        // As Eingabe::speicherfehlerFrage; the line is also posted before its
+        // check, with the same question.
+        QString speicherfehlerFrage = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).
@@ -257,6 +288,9 @@ struct Belegart
         QStringList beschriftungen = {};
         // Captions of the shared dialog this family does not show.
         QStringList verborgen = {};
+        // The line form's dialog shows the lines' group alone, the entry
+        // form's hidden.
+        bool gruppenEinzeln = false;
     };
     // One of the directions of a family kept in two pairs of tables
     // (Intrastat: arrivals and dispatches). A register works in one

@@ -31,6 +31,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
     setStatus(status);
+    setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Drucken1, &QAction::triggered, this, ui::guarded([this] { Drucken(); }));
@@ -54,6 +55,11 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
+    if (art.eingabe.ohneKastentitel)
+        kastentitelVerbergen();
+    setRadUeberall(art.eingabe.radUeberall);
+    if (art.eingabe.ohneStatusleiste)
+        setStatusleiste(false);
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

@@ -52,6 +52,15 @@ struct Auftragstitel
     QString text(qint64 nummer) const;
 };
 
+// A back printed on blank paper after the job of its sheet: the question
+// before it (information, OK and Cancel; Cancel leaves out this back alone)
+// and its form. Each back is a job of its own, titled as its sheet.
+struct Blattrueckseite
+{
+    QString frage;
+    std::function<const Linierung &()> formular;
+};
+
 // One kind of sheet of a print (the first sheet, the continuation sheets).
 struct Blattart
 {
@@ -82,6 +91,16 @@ struct Blattart
     QString frage = {};
     // Printed once whatever its row's copies.
     bool einmal = false;
+    // Blank paper: the sheet as a set of copies, each a page of the sheet's
+    // job, page c drawn with `satzFormular(c)` and filled as copy c of the
+    // set (Druckkontext::kopie); 0: one page with `formular`.
+    int satz = 0;
+    std::function<const Linierung &(int kopie)> satzFormular = {};
+    // Blank paper: the backs after each job of the sheet, in their order.
+    QList<Blattrueckseite> rueckseiten = {};
+    // Printed only for documents for which this holds (a page of one kind
+    // of document); otherwise left out, prompts and all.
+    Bedingung bedingung = {};
 };
 
 // How the copies of each sheet's page kind follow one another.

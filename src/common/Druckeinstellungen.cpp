@@ -82,6 +82,7 @@ Druckeinstellungen::Druckeinstellungen(const Belegart::Druck &druck, db::DataSou
 Druckeinstellungen::Druckeinstellungen(const Belegart::Druck &druck, db::Database &benutzer,
                                        db::DataSource *parameter)
     : zeilenAnlegen_(druck.zeilenAnlegen)
+    , zeileMitErstemDrucker_(druck.zeileMitErstemDrucker)
     , positionsabstand_(druck.positionsabstand)
     , parameter_(parameter)
     , benutzer_(benutzer)
@@ -137,7 +138,8 @@ void Druckeinstellungen::zeilenAnlegen()
             continue;
         t.append();
         t.fieldByName(QStringLiteral("name")).setAsString(seitenart);
-        t.fieldByName(QStringLiteral("schnittst")).setAsString(keinDrucker());
+        const QString erster = zeileMitErstemDrucker_ ? installierteDrucker().names.value(0) : QString();
+        t.fieldByName(QStringLiteral("schnittst")).setAsString(erster.isEmpty() ? keinDrucker() : erster);
         t.fieldByName(QStringLiteral("spalte")).setAsInteger(0);
         t.fieldByName(QStringLiteral("zeile")).setAsInteger(0);
         t.fieldByName(QStringLiteral("Anzahl_Kopien")).setAsInteger(1);
@@ -246,7 +248,7 @@ void Druckeinstellungen::druckerFuerAlleEinrichten()
         druckerSpeichern(seitenart, name);
 }
 
-void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent)
+void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent, const QString &aufZeile)
 {
     db::Table *parameter = !positionsabstand_.feld.isEmpty() && parameter_ ? parameter_->dataSet() : nullptr;
     if (parameter && !parameter->isOpen())
@@ -257,7 +259,10 @@ void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *pa
     int ergebnis = ui::ModalResult::Cancel;
     {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
-        editor.nurSeitenarten(praefix);
+        if (!praefix.isEmpty())
+            editor.nurSeitenarten(praefix);
+        if (!aufZeile.isEmpty())
+            editor.aufSeitenart(aufZeile);
         if (kopie)
             editor.parameterfeldZeigen(&kopie->quelle(), positionsabstand_.feld, positionsabstand_.titel);
         ergebnis = editor.showModal();

@@ -108,7 +108,9 @@ public:
     // written back when the editor ends with OK and dropped otherwise; the
     // parameter record stays free meanwhile (the caller refreshes its own
     // copy).
-    void parameterEinstellen(const QString &praefix, QWidget *parent = nullptr);
+    // An empty prefix shows every page kind; the editor then stands on the
+    // row of `aufZeile` where one is given.
+    void parameterEinstellen(const QString &praefix, QWidget *parent = nullptr, const QString &aufZeile = {});
 
     // Fills the print form's printer menu with "... einrichten" and "...
     // parameter einstellen" (on the page kinds beginning with the prefix);
@@ -142,6 +144,7 @@ private:
 
     QStringList seitenarten_;
     bool zeilenAnlegen_;
+    bool zeileMitErstemDrucker_;
     Belegart::Druck::Parameterfeld positionsabstand_;
     db::DataSource *parameter_;
     db::Database &benutzer_;

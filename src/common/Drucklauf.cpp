@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <optional>
 #include <utility>
 
 Drucklauf::Drucklauf(TfrmBelegdruck &dialog)
@@ -38,10 +39,11 @@ bool Drucklauf::ausfuehren()
     if (!bereichGewaehlt)
         return false;
     // A sheet without its row in the print settings (nothing to print on),
-    // or whose tick is off, is left out, prompts and all.
+    // whose tick is off or that is not for this document is left out,
+    // prompts and all.
     QList<int> blaetter;
     for (int blatt = bereichGewaehlt->von; blatt <= bereichGewaehlt->bis; ++blatt) {
-        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt))
+        if (dialog_.einstellungen().hatZeile(seitenart(blatt)) && angekreuzt(blatt) && fuerDiesenBeleg(blatt))
             blaetter << blatt;
     }
     if (blaetter.isEmpty())
@@ -111,6 +113,12 @@ bool Drucklauf::angekreuzt(int blatt) const
     if (name.isEmpty())
         return true;
     return dialog_.haekchenGesetzt(name).value_or(false);
+}
+
+bool Drucklauf::fuerDiesenBeleg(int blatt)
+{
+    const Bedingung &bedingung = dialog_.blattart(blatt).bedingung;
+    return bedingung.art == Bedingung::Art::Immer || bedingungErfuellt(bedingung, dialog_.kontext(blatt));
 }
 
 bool Drucklauf::gefragt(int blatt)
@@ -183,25 +191,55 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
     return Antwort::Weiter;
 }
 
+// On blank paper a sheet declared as a set prints each copy of the set as a
+// page of its job, then its backs, each a job of its own.
 void Drucklauf::blattDrucken(int blatt, int kopie)
 {
     const Blattart &art = dialog_.blattart(blatt);
-    const TfrmBelegdruck::Blattfortschritt fortschritt(dialog_, art.fortschritt);
+    const bool weiss = dialog_.weissesPapier();
+    const bool satz = weiss && art.satz > 0 && art.satzFormular;
+    const int seiten = satz ? art.satz : 1;
+    std::optional<TfrmBelegdruck::Blattfortschritt> fortschritt;
+    if (satz)
+        fortschritt.emplace(dialog_, 5 * seiten);
+    else
+        fortschritt.emplace(dialog_, art.fortschritt);
     print::JobOptions optionen;
     if (!druck_.ausrichtung.isEmpty() && dialog_.wahlIndex(druck_.ausrichtung) > 0)
         optionen.orientation = print::Orientation::Landscape;
-    print::Canvas &canvas =
-        dialog_.auftraege().auftragBeginnen(seitenart(blatt), art.auftrag.text(dialog_.belegNr()), optionen);
-    canvas.setOffset(canvas.offset() + art.verschiebung);
-    canvas.setBrushStyle(print::BrushStyle::Clear);
-    canvas.setFontColor(Qt::black);
-    dialog_.fortschrittSchritt();
-    if (dialog_.weissesPapier() && art.formular)
-        art.formular().zeichnen(canvas);
-    dialog_.haken().zeichnen(dialog_, canvas, dialog_.kontext(blatt, kopie), Druckhaken::Teil::Formular);
-    dialog_.fortschrittSchritt();
-    dialog_.blattInhaltDrucken(canvas, blatt, kopie);
+    const QString titel = art.auftrag.text(dialog_.belegNr());
+    for (int seite = 1; seite <= seiten; ++seite) {
+        print::Canvas &canvas = seite == 1 ? dialog_.auftraege().auftragBeginnen(seitenart(blatt), titel, optionen)
+                                           : dialog_.auftraege().neueSeite(seitenart(blatt), titel);
+        canvas.setOffset(canvas.offset() + art.verschiebung);
+        canvas.setBrushStyle(print::BrushStyle::Clear);
+        canvas.setFontColor(Qt::black);
+        dialog_.fortschrittSchritt();
+        if (satz)
+            art.satzFormular(seite).zeichnen(canvas);
+        else if (weiss && art.formular)
+            art.formular().zeichnen(canvas);
+        const int alsKopie = satz ? seite : kopie;
+        dialog_.haken().zeichnen(dialog_, canvas, dialog_.kontext(blatt, alsKopie), Druckhaken::Teil::Formular);
+        dialog_.fortschrittSchritt();
+        dialog_.blattInhaltDrucken(canvas, blatt, alsKopie);
+    }
     dialog_.auftraege().auftragBeenden();
+    if (weiss)
+        rueckseitenDrucken(art, blatt);
+}
+
+void Drucklauf::rueckseitenDrucken(const Blattart &art, int blatt)
+{
+    for (const Blattrueckseite &rueckseite : art.rueckseiten) {
+        if (ui::messageDlg(rueckseite.frage, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok)
+            continue;
+        print::Canvas &canvas =
+            dialog_.auftraege().auftragBeginnen(seitenart(blatt), art.auftrag.text(dialog_.belegNr()));
+        canvas.setOffset(canvas.offset() + art.verschiebung);
+        rueckseite.formular().zeichnen(canvas);
+        dialog_.auftraege().auftragBeenden();
+    }
 }
 
 QString Drucklauf::seitenart(int blatt) const

@@ -47,7 +47,10 @@ private:
     // The prompts of a sheet not left out already; false ends the run.
     bool gefragt(int blatt);
     bool angekreuzt(int blatt) const;
+    // Whether the sheet's condition holds for the document printed.
+    bool fuerDiesenBeleg(int blatt);
     void blattDrucken(int blatt, int kopie);
+    void rueckseitenDrucken(const Blattart &art, int blatt);
     QString seitenart(int blatt) const;
     int kopien(int blatt);
 

@@ -40,7 +40,9 @@ std::optional<double> positionsZahl(const QString &text)
     return sys::german::parseForeignNumber(text.trimmed());
 }
 
-bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
+} // namespace
+
+bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
 {
     using Art = Bedingung::Art;
     switch (bedingung.art) {
@@ -65,6 +67,8 @@ bool positionsBedingungErfuellt(const Bedingung &bedingung, const Druckkontext &
     }
     return false;
 }
+
+namespace {
 
 bool positionsZahlformat(Format format)
 {
@@ -146,7 +150,7 @@ void positionsSchriftSetzen(print::Canvas &canvas, const Druckposition &position
     schrift.weight = 0;
     schrift.width = 0;
     schrift.escapement = 0;
-    schrift.color = position.grau ? positionsGrau : QColor(Qt::black);
+    schrift.color = position.grau ? positionsGrau : position.farbe.isValid() ? position.farbe : QColor(Qt::black);
     canvas.setFont(schrift);
 }
 
@@ -157,6 +161,8 @@ void positionsLinieZeichnen(print::Canvas &canvas, const Druckposition &position
     if (position.eintrag == Eintrag::Streichkreuz) {
         canvas.line(von.x(), von.y(), bis.x(), bis.y());
         canvas.line(von.x(), bis.y(), bis.x(), von.y());
+    } else if (position.eintrag == Eintrag::Rechteck) {
+        canvas.rectangle(von.x(), von.y(), bis.x(), bis.y());
     } else {
         canvas.line(von.x(), von.y(), bis.x(), bis.y());
     }
@@ -234,7 +240,7 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
         return false;
     if (!position.kopien.isEmpty() && !position.kopien.contains(kontext.kopie))
         return false;
-    return positionsBedingungErfuellt(position.bedingung, kontext);
+    return bedingungErfuellt(position.bedingung, kontext) && bedingungErfuellt(position.zudem, kontext);
 }
 
 } // namespace
@@ -268,7 +274,8 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
         const QPoint versatz = positionsVersatz(position, kontext);
         const QPoint an = QPoint(position.folgt ? ende.x() + position.x : position.x, position.y) + versatz;
         const QPoint bis = QPoint(position.x2, position.y2) + versatz;
-        if (position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz) {
+        if (position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz
+            || position.eintrag == Eintrag::Rechteck) {
             positionsLinieZeichnen(canvas, position, an, bis);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/print/CanvasFont.h"
 
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -38,6 +39,7 @@ enum class Eintrag {
                     // `schritt` apart, as many as it has
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
     Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
+    Rechteck,       // the outline of the box (x, y)-(x2, y2) (a tick square), when the condition holds
 };
 
 enum class Ausrichtung {
@@ -106,6 +108,9 @@ struct Druckposition
     int von = 0;                // Zeichen
     int anzahl = 0;
     Bedingung bedingung;
+    // A further condition that must hold as well (a cross for one box
+    // only while another is not ticked); Immer: none.
+    Bedingung zudem = {};
     // Marks of boxes left empty, drawn on blank paper only: grey, regular,
     // in the print font's name; black and the print font come back after.
     bool grau = false;
@@ -133,6 +138,8 @@ struct Druckposition
     // Added to the print font's style; with a face of its own, the style.
     // Markup is centred in it, and its tags start from the regular style.
     print::FontStyles stil;
+    // A text in a colour of its own (a red notice); none: black.
+    QColor farbe = {};
 };
 
 // What a table is printed against.
@@ -171,6 +178,9 @@ Druckkontext druckkontextInAusdruckschrift();
 // at its height. Empty values draw nothing. Answers where the last text drawn
 // ended (the end point of markup), so a following table can chain on.
 QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext);
+
+// Whether the condition holds for the document, sheet and copy printed.
+bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext);
 
 // The text one position prints, or an empty string when it prints nothing
 // (condition, copy or gate closed, empty value, a number left out).

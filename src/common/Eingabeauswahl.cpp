@@ -81,6 +81,10 @@ Auswahlfunktion auswahlNamens(const QString &name)
 
 void auswahlPlatzieren(QWidget &dialog, const Auswahlanfrage &anfrage)
 {
+    if (anfrage.platz) {
+        dialog.move(*anfrage.platz);
+        return;
+    }
     if (!anfrage.nebenKnopf)
         return;
     dialog.move(anfrage.nebenKnopf->links, DialogTopNearButton(anfrage.nebenKnopf->knopfOben, dialog.height()));

@@ -3,6 +3,7 @@
 #include "common/Eingabedeklaration.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -38,11 +39,14 @@ struct Auswahlanfrage
     QString titelZusatz;    // appended to the dialog's caption ("  (Feld: 17)")
     QWidget *eltern = nullptr;
     std::optional<Knopfplatz> nebenKnopf = {};
+    // The picker's top-left corner on the screen, where the form places it
+    // itself (Pickerversatz); it comes before nebenKnopf.
+    std::optional<QPoint> platz = {};
 };
 
-// Moves the picker beside its button when the form asked for it: at the
-// given left edge, above the button when there is room, else below it
-// (DialogTopNearButton); otherwise it stays where it opens.
+// Moves the picker where the form asked for it: to its place, or beside
+// its button at the given left edge, above the button when there is room,
+// else below it (DialogTopNearButton); otherwise it stays where it opens.
 void auswahlPlatzieren(QWidget &dialog, const Auswahlanfrage &anfrage);
 
 // The chosen row's values by column name ("Lkz", "Name1", "bez1"); nullopt

@@ -26,6 +26,7 @@ enum class Blaettern {
     ScrollDelta,        // leaving it scrolls so work goes on in the upper three quarters
     BetretenAuf,        // entering it scrolls the form to the position blaetternAuf
     VerlassenAuf,       // leaving it scrolls the form to the position blaetternAuf
+    KlickAuf,           // a click on it (a caption, a picture) scrolls the form to blaetternAuf
 };
 
 // Where a box stands on its paper form: its ruling rectangle, x and y in
@@ -60,10 +61,11 @@ struct Eingabefeld
     bool verborgen = false;
     bool nebenVorigem = false;  // on the line of the previous control of its box, else on a line below
     Blaettern blaettern = Blaettern::Keins;
-    int blaetternAuf = 0;       // the position of BetretenAuf and VerlassenAuf
+    int blaetternAuf = 0;       // the position of BetretenAuf, VerlassenAuf and KlickAuf
     bool verlassenBucht = false;    // leaving it posts its record when that is in edit or insert
     QString beschriftung = {};  // a check box's caption, a radio group's title, a caption's text
-    // At most so many characters (a memo: so many fit a line); 0: the field's size.
+    // At most so many characters (a memo: so many fit a line; a caption: as
+    // wide as an edit of so many, a column head); 0: the field's size.
     int maxZeichen = 0;
     int zeilen = 0;             // a memo: so many lines high; 0: three
     // On a form with pages: the page its box stands on (an index into the
@@ -112,6 +114,16 @@ inline QList<Zuordnung> zeilenweise(const QStringList &spalten, const QStringLis
     return zuordnungen;
 }
 
+// Where a picker stands against its entry form: the form's top-left corner
+// moved by x to the right and y down; with `abKnopf` the lookup button's top
+// on the form is added to y (so far below the button).
+struct Pickerversatz
+{
+    int x = 0;
+    int y = 0;
+    bool abKnopf = false;
+};
+
 // A lookup: its button, the registered lookup it opens, how that is asked,
 // what its choice fills.
 struct Auswahlbindung
@@ -136,6 +148,15 @@ struct Auswahlbindung
     // The picker stands so many pixels right of the form's left edge, above
     // or below its button (DialogTopNearButton); none: where it opens itself.
     std::optional<int> nebenKnopf = {};
+    // The picker stands at this place against the form instead; none: as
+    // nebenKnopf says.
+    std::optional<Pickerversatz> vomFormular = {};
+    // The focus moves on before the lookup opens, so leaving the box (its
+    // type-ahead, say) is done with before the choice is written.
+    bool fokusVorher = false;
+    // The record goes into edit state and is posted only when a row is
+    // chosen; a cancelled lookup leaves it as it was.
+    bool nurNachWahl = false;
 };
 
 // How leaving a type-ahead box counts the records that match.
@@ -239,6 +260,10 @@ struct Pruefung
 {
     QString gruppe = QStringLiteral("Nicht ausgefüllte Felder sind markiert!");
     QList<Pruefpunkt> punkte;
+    // Where the focus looks after the dialog when that differs from the
+    // points: the first rule that holds (an empty box, say, that is no gap
+    // by itself); none: the first gap of the points.
+    QList<Pruefregel> fokusfolge = {};
 
     bool leer() const { return punkte.isEmpty(); }
 };

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -110,7 +111,7 @@ void Eingabeformular::aufbauen()
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
             // A check box may light the box's title up with it.
-            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto *kopf = kasten->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly)) {
                 if (kopf->text().isEmpty())
                     kopf->hide();
                 verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);
@@ -151,6 +152,14 @@ void Eingabeformular::aufbauen()
         if (auto *memo = qobject_cast<ui::DataMemo *>(steuerelemente_.value(feld.steuerelement))) {
             ui::applyUserFont(memo, Erscheinungsbild().inputFields);
             memoGroesseSetzen(memo, feld);
+        }
+        // A column head as wide as the edits below it.
+        auto *kopf = qobject_cast<QLabel *>(steuerelemente_.value(feld.steuerelement));
+        if (kopf && feld.art == Feldart::Beschriftung && feld.maxZeichen > 0) {
+            ui::DataEdit muster(QString(), nullptr, QString());
+            ui::applyUserFont(&muster, Erscheinungsbild().inputFields);
+            muster.setWidthInCharacters(feld.maxZeichen);
+            kopf->setFixedWidth(muster.minimumWidth());
         }
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
@@ -237,6 +246,9 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
     if (auto *edit = qobject_cast<ui::DataEdit *>(control)) {
         const db::Field *gebunden = edit->field();
         int zeichen = gebunden ? gebunden->size() : 10;
+        // A date shows as "dd.mm.yyyy".
+        if (gebunden && gebunden->type() == db::FieldType::Date)
+            zeichen = 10;
         if (feld.maxZeichen > 0) {
             edit->setMaxLength(feld.maxZeichen);
             zeichen = feld.maxZeichen;
@@ -279,8 +291,13 @@ void Eingabeformular::memoGroesseSetzen(ui::DataMemo *memo, const Eingabefeld &f
 void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
 {
     const bool beschriftet = feld.art == Feldart::Beschriftung || feld.art == Feldart::Markup;
-    if (beschriftet)
+    if (beschriftet) {
+        if (feld.blaettern == Blaettern::KlickAuf)
+            beiKlick(control, [this, control, position = feld.blaetternAuf] {
+                scrollBoxVon(control)->setPosition(position);
+            });
         return;
+    }
     beiFokus(
         control, this,
         [this, control, &feld] {
@@ -306,6 +323,19 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
             else if (feld.blaettern == Blaettern::VerlassenAuf)
                 scrollBoxVon(control)->setPosition(feld.blaetternAuf);
         });
+}
+
+bool Eingabeformular::closeDespiteFailedPost()
+{
+    if (speicherfehlerFrage_.isEmpty())
+        return false;
+    return ui::messageDlg(speicherfehlerFrage_, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+        != ui::ModalResult::Yes;
+}
+
+bool Eingabeformular::buchenOderWeiter()
+{
+    return postPendingRecords() || closeDespiteFailedPost();
 }
 
 void Eingabeformular::hilfeZeigen(const QString &text)
@@ -373,6 +403,14 @@ QFrame *Eingabeformular::kastenVon(const QString &kasten) const
     return kaesten_.value(kasten);
 }
 
+void Eingabeformular::kastentitelVerbergen()
+{
+    for (QFrame *rahmen : std::as_const(kaesten_)) {
+        if (auto *titel = rahmen->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly))
+            titel->hide();
+    }
+}
+
 void Eingabeformular::kastenAnzeigen(const QString &kasten)
 {
     // A box is one frame: its title, controls and buttons stand in it.
@@ -413,6 +451,44 @@ void Eingabeformular::showEvent(QShowEvent *event)
     registriereEingabeformular(name_, this);
 }
 
+void Eingabeformular::setRadUeberall(bool an)
+{
+    if (std::exchange(radUeberall_, an) == an)
+        return;
+    for (QWidget *leiste : {static_cast<QWidget *>(statusBar()), static_cast<QWidget *>(menuBar())}) {
+        if (an)
+            leiste->installEventFilter(this);
+        else
+            leiste->removeEventFilter(this);
+    }
+}
+
+bool Eingabeformular::radScrollen(QWheelEvent *event)
+{
+    const int distanz = event->angleDelta().y();
+    if (!radUeberall_ || distanz == 0)
+        return false;
+    ui::ScrollBox *box = seiten_ ? seiten_->scrollBox(seiten_->aktuelleSeite()) : nullptr;
+    (box ? box : ScrollBox1)->scrollBy(-distanz);
+    event->accept();
+    return true;
+}
+
+// What the controls leave of the wheel arrives here.
+void Eingabeformular::wheelEvent(QWheelEvent *event)
+{
+    if (!radScrollen(event))
+        ui::Form::wheelEvent(event);
+}
+
+// The status bar and the menu bar.
+bool Eingabeformular::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && radScrollen(static_cast<QWheelEvent *>(event)))
+        return true;
+    return ui::Form::eventFilter(watched, event);
+}
+
 void Eingabeformular::auswahlAusfuehren(const QString &knopf)
 {
     const Auswahlbindung *bindung = nullptr;
@@ -436,8 +512,14 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
             startFeld = &feld;
     }
     db::Table *t = tabelle(startFeld ? startFeld->quelle : Datenquelle::Kopf);
-    if (t && t->isOpen() && t->state() == db::DatasetState::Browse && !t->isEmpty())
-        t->edit();
+    const auto bearbeiten = [t] {
+        if (t && t->isOpen() && t->state() == db::DatasetState::Browse && !t->isEmpty())
+            t->edit();
+    };
+    if (!bindung->nurNachWahl)
+        bearbeiten();
+    if (bindung->fokusVorher)
+        fokusNach(*bindung, ausgangspunkt);
 
     Auswahlanfrage anfrage;
     anfrage.formular = name_;
@@ -448,18 +530,24 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     anfrage.listenordnung = bindung->listenordnung;
     anfrage.titelZusatz = bindung->titelZusatz;
     anfrage.eltern = this;
-    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->nebenKnopf)
+    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->vomFormular) {
+        const Pickerversatz &versatz = *bindung->vomFormular;
+        const int knopfOben = versatz.abKnopf ? knopf->mapTo(this, QPoint(0, 0)).y() : 0;
+        anfrage.platz = frameGeometry().topLeft() + QPoint(versatz.x, versatz.y + knopfOben);
+    } else if (knopf && bindung->nebenKnopf) {
         anfrage.nebenKnopf = Knopfplatz{frameGeometry().left() + *bindung->nebenKnopf,
                                         knopf->mapToGlobal(QPoint(0, 0)).y()};
+    }
     const Auswahlergebnis ergebnis = auswahl(anfrage);
     if (ergebnis) {
+        bearbeiten();
         for (const Zuordnung &zuordnung : bindung->zuordnungen)
             zuordnen(zuordnung, *ergebnis);
         nachAuswahl(*bindung);
     }
-    if (bindung->buchen && t && t->isOpen())
+    if (bindung->buchen && t && t->isOpen() && (ergebnis || !bindung->nurNachWahl))
         t->checkBrowseMode();
-    if (ergebnis || !bindung->fokusNurNachWahl)
+    if (!bindung->fokusVorher && (ergebnis || !bindung->fokusNurNachWahl))
         fokusNach(*bindung, ausgangspunkt);
 }
 
@@ -633,10 +721,21 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
             angekreuzt << punkt.beschriftung;
     }
     const int ergebnis = dialog(angekreuzt);
-    const Pruefregel luecke = ersteLuecke->luecke.value_or(ersteLuecke->regel);
-    QString feld = luecke.felder.value(0);
-    if (luecke.art == Pruefart::EinesLeer) {
-        for (const QString &kandidat : luecke.felder) {
+    std::optional<Pruefregel> fokus = ersteLuecke->luecke.value_or(ersteLuecke->regel);
+    if (!pruefung.fokusfolge.isEmpty()) {
+        fokus.reset();
+        for (const Pruefregel &regel : pruefung.fokusfolge) {
+            if (regelTrifftZu(regel)) {
+                fokus = regel;
+                break;
+            }
+        }
+    }
+    if (!fokus)
+        return ergebnis != ui::ModalResult::Correct;
+    QString feld = fokus->felder.value(0);
+    if (fokus->art == Pruefart::EinesLeer) {
+        for (const QString &kandidat : fokus->felder) {
             if (feldText(kandidat).isEmpty()) {
                 feld = kandidat;
                 break;

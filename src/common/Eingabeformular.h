@@ -114,6 +114,9 @@ public:
     void setKastenSichtbar(const QString &kasten, bool sichtbar);
     // The frame of a box, by its caption in the field table.
     QFrame *kastenVon(const QString &kasten) const;
+    // The boxes without their titles: the form's captions say what each
+    // holds (the text of a declaration around its entries).
+    void kastentitelVerbergen();
     // A widget of the form's own (the head of the paper form) at its place
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);
@@ -131,10 +134,21 @@ public:
     // none.
     ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
 
+    // The question a post that fails on closing asks (Yes keeps the form
+    // open, No closes it with the record still in edit); empty: the form
+    // stays open.
+    void setSpeicherfehlerFrage(const QString &frage) { speicherfehlerFrage_ = frage; }
+    // Posts what the form edits; when a post fails, the answer to that
+    // question: true to go on.
+    bool buchenOderWeiter();
+
     // Status panel 1.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
     void setStatusleiste(bool sichtbar);
+    // The wheel scrolls the form (the page shown) wherever the pointer is,
+    // over the status bar and the menu too; off: only over the scroll box.
+    void setRadUeberall(bool an);
 
     Feldverhalten &verhalten() const { return *verhalten_; }
 
@@ -142,6 +156,9 @@ protected:
     // A hook after a lookup's choice is written, before the post.
     virtual void nachAuswahl(const Auswahlbindung &) {}
     void showEvent(QShowEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool closeDespiteFailedPost() override;
 
 private:
     void aufbauen();
@@ -158,6 +175,7 @@ private:
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
     void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
+    bool radScrollen(QWheelEvent *event);
     friend class Seitenwahl;
 
     QString name_;
@@ -182,4 +200,6 @@ private:
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
+    bool radUeberall_ = false;
+    QString speicherfehlerFrage_;
 };

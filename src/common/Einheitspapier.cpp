@@ -1,6 +1,7 @@
 #include "common/Einheitspapier.h"
 
-#include "common/Eingabeformular.h"
+#include "common/Belegformular.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QLabel>
 
@@ -11,6 +12,19 @@ void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz)
     kopf->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     kopf->setStyleSheet(QStringLiteral("color: black"));
     formular.aufPapierSetzen(kopf, platz);
+}
+
+Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem,
+                        const Papierplatz &platz)
+{
+    return {.steuerelement = name, .feld = {}, .kasten = kasten, .platz = platz, .art = beschriftung(),
+            .nebenVorigem = nebenVorigem, .beschriftung = text};
+}
+
+void EinheitspapierHaken::eingabeformularGebaut(Belegformular &formular)
+{
+    gemeinschaftKopfSetzen(formular, {220, 20, 640, 95});
+    formular.ScrollBox1->setPosition(0);
 }
 
 QList<Navigatorknopf> positionsknoepfe(const QString &bearbeitenHinweis)

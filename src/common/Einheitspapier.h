@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Beleghaken.h"
 #include "common/Eingabedeklaration.h"
 #include "common/Navigatorknopf.h"
 
@@ -21,6 +22,21 @@ inline const QString Feld44Knopf = QStringLiteral("sbFeld44");
 // "EUROPÄISCHE GEMEINSCHAFT" (Arial, 10 points, bold, black) at its place
 // above the boxes.
 void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz);
+
+// The hook of a family on the single administrative document with nothing
+// else of its own on the entry form: the head of the paper form above box 2,
+// the form opening at its top.
+class EinheitspapierHaken : public Beleghaken
+{
+public:
+    void eingabeformularGebaut(Belegformular &formular) override;
+};
+
+// A caption inside a box, beside the previous control where nebenVorigem;
+// given a place, it is its box's first row. With no text the box stands on
+// the form with its title only (a box of the paper form left empty).
+Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem = false,
+                        const Papierplatz &platz = {});
 
 // The seven buttons under the item grid: first, prior, next, last, add,
 // delete, edit (the edit button's hint as the family words it).

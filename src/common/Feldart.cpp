@@ -68,6 +68,13 @@ Feldtyp beschriftung(const QString &schaltet)
     return typ;
 }
 
+Feldtyp bild()
+{
+    Feldtyp typ(Feldart::Beschriftung);
+    typ.bild = true;
+    return typ;
+}
+
 Feldtyp markup(const QString &schaltet)
 {
     Feldtyp typ(Feldart::Markup);

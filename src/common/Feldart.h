@@ -90,6 +90,8 @@ struct Feldtyp
     QStringList partner = {};
     // Beschriftung, Markup: a click on the caption toggles this check box.
     QString schaltet = {};
+    // Beschriftung: a picture (an arrow down the form) in place of text.
+    bool bild = false;
 
     std::optional<Rechenregel> rechnung = {};
 };
@@ -110,6 +112,9 @@ Feldtyp auswahl(const Auswahlliste &liste);
 // A caption; with schaltet, a click on it toggles that check box.
 Feldtyp beschriftung(const QString &schaltet = {});
 Feldtyp markup(const QString &schaltet = {});
+// A picture of an arrow down the form (with Blaettern::KlickAuf, a click
+// on it scrolls there).
+Feldtyp bild();
 // An edit computed by the rule from the source fields.
 Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QString>(const QStringList &)> regel);
 // An edit holding the sum of the source fields: empty counts as 0, the sum

@@ -10,11 +10,38 @@
 #include "platform/ui/CompositeFocus.h"
 #include "platform/ui/DataControls.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextCursor>
 
 namespace {
+
+class Klick : public QObject
+{
+public:
+    Klick(QWidget *widget, std::function<void()> aktion) : QObject(widget), aktion_(std::move(aktion))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            aktion_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
 
 template<typename Control>
 bool fokusVerbinden(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
@@ -72,6 +99,10 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
     case Feldart::Beschriftung: {
         auto *label = new QLabel(beschriftung, eltern);
         label->setObjectName(name);
+        if (typ.bild) {
+            label->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ArrowDown).pixmap(24, 24));
+            label->setCursor(Qt::PointingHandCursor);
+        }
         label->setWordWrap(true);
         // Beside a control it keeps to its text and leaves the line's room
         // to the others.
@@ -83,10 +114,18 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         label->setObjectName(name);
         label->setAutoSize(true);
         label->setText(beschriftung);
+        // Beside a control it keeps to its lines, as a plain caption does,
+        // and stands at the control's middle.
+        label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
         return label;
     }
     }
     return nullptr;
+}
+
+void beiKlick(QWidget *widget, std::function<void()> aktion)
+{
+    new Klick(widget, std::move(aktion));
 }
 
 void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,

@@ -21,7 +21,7 @@ class DataSource;
 //   Memo              ui::DataMemo            Werteliste     Werteauswahl
 //   Kontrollkaestchen ui::DataCheckBox        FesteListe     ui::DataComboBox
 //   Positionsliste    TSR_dbGrid (read-only)  Auswahl        Tabellenauswahl
-//   JaNeinPaar        JaNeinPaar              Beschriftung   QLabel
+//   JaNeinPaar        JaNeinPaar              Beschriftung   QLabel (text or picture)
 //   Markup            TMyHtmlLabel
 QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quelle, const QString &feld,
                    const QString &beschriftung, QWidget *eltern);
@@ -30,6 +30,10 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
 // it leaves it for good; a control of the kinds above, or any other.
 void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
               const std::function<void()> &verlassen);
+
+// A left click on the widget (a caption, a picture) runs the action; the
+// click goes no further.
+void beiKlick(QWidget *widget, std::function<void()> aktion);
 
 // What the control holds now: the text of an edit or memo (typed but not
 // yet stored included), the value a check box writes, the stored value of

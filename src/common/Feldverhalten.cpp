@@ -10,35 +10,8 @@
 #include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QMouseEvent>
 
 namespace {
-
-// A click on a caption toggles its box, as a click on the box would.
-class Beschriftungsklick : public QObject
-{
-public:
-    Beschriftungsklick(QWidget *beschriftung, QAbstractButton *kaestchen)
-        : QObject(beschriftung), kaestchen_(kaestchen)
-    {
-        beschriftung->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && kaestchen_
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            kaestchen_->click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QAbstractButton> kaestchen_;
-};
 
 // Computed fields feeding each other end after so many steps, should a
 // declaration ever make them a circle.
@@ -107,9 +80,13 @@ void Feldverhalten::einrichten()
             beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },
                      [this, kaestchen] { markieren(kaestchen, false); });
         }
+        // A click on a caption toggles its box, as a click on the box would.
         if (!eintrag.typ.schaltet.isEmpty() && eintrag.control) {
             if (auto *kaestchen = qobject_cast<QAbstractButton *>(steuerelement(eintrag.typ.schaltet)))
-                new Beschriftungsklick(eintrag.control, kaestchen);
+                beiKlick(eintrag.control, [box = QPointer<QAbstractButton>(kaestchen)] {
+                    if (box)
+                        box->click();
+                });
         }
     }
     allesAnwenden();

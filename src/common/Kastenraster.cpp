@@ -32,6 +32,7 @@ QFrame *kastenRahmen(const QString &kasten, QWidget *eltern)
     spalte->setContentsMargins(5, 2, 5, 5);
     spalte->setSpacing(3);
     auto *titel = new QLabel(kastenTitel(kasten), rahmen);
+    titel->setObjectName(QStringLiteral("Kastentitel"));
     titel->setTextFormat(Qt::RichText);
     titel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A long title takes two lines rather than widen its column.

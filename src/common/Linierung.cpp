@@ -127,6 +127,40 @@ Linierung &Linierung::auszeichnung(int x, int y, const QString &text)
     return *this;
 }
 
+Linierung &Linierung::fortlaufend(int x, int y, const QList<Lauf> &stuecke)
+{
+    schritte_.push_back([=](print::Canvas &canvas) {
+        int links = x;
+        const int grundlinie = y + canvas.ascent();
+        for (const Lauf &stueck : stuecke) {
+            switch (stueck.art) {
+            case Lauf::Art::Text:
+                links = markupDrucken(canvas, links, y, stueck.text).x();
+                break;
+            case Lauf::Art::Linie:
+                canvas.line(links, grundlinie + 3, links + stueck.laenge, grundlinie + 3);
+                links += stueck.laenge;
+                break;
+            case Lauf::Art::Punkte:
+                // The last dot keeps its gap to what follows.
+                for (int punkt = 0; punkt + 8 <= stueck.laenge; punkt += 8)
+                    canvas.line(links + punkt, grundlinie + 3, links + punkt + 4, grundlinie + 3);
+                links += stueck.laenge;
+                break;
+            case Lauf::Art::Kaestchen: {
+                const int seite = stueck.laenge > 0 ? stueck.laenge : canvas.characterHeight();
+                canvas.rectangle(links, grundlinie - seite, links + seite, grundlinie);
+                if (!stueck.text.isEmpty())
+                    canvas.textOut(links + (seite - canvas.textWidth(stueck.text)) / 2, y, stueck.text);
+                links += seite;
+                break;
+            }
+            }
+        }
+    });
+    return *this;
+}
+
 Linierung &Linierung::zeichnung(std::function<void(print::Canvas &)> zeichnen)
 {
     schritte_.push_back(std::move(zeichnen));

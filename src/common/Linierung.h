@@ -52,6 +52,21 @@ public:
         int anzahl, x, y;
     };
     enum class Richtung { Waagrecht, Senkrecht };
+    // One piece of a line that runs on (fortlaufend).
+    struct Lauf
+    {
+        enum class Art { Text, Linie, Punkte, Kaestchen };
+        Art art = Art::Text;
+        QString text;     // Text: markup (Markup.h); Kaestchen: what stands in it
+        int laenge = 0;   // Linie, Punkte: the entry line; Kaestchen: its side, 0: the text's height
+    };
+
+    // The dashes of the paper forms (1 mm every 2 mm) and their dots
+    // (0.4 mm every 0.8 mm).
+    static constexpr int strich = 10;
+    static constexpr int strichAbstand = 20;
+    static constexpr int punkt = 4;
+    static constexpr int punktAbstand = 8;
 
     // Pen width in 0.1 mm for the lines and boxes that follow (1: thin).
     Linierung &stift(int breite);
@@ -79,6 +94,10 @@ public:
     // Markup text (Markup.h) in the font in force, each piece starting where
     // the previous one ended; its tags start from the regular style.
     Linierung &auszeichnung(int x, int y, const QString &text);
+    // A line of pieces in the font in force, each starting where the one
+    // before ended: texts (markup), entry lines solid or dotted (4 every 8)
+    // just under the text's baseline, tick boxes standing on it.
+    Linierung &fortlaufend(int x, int y, const QList<Lauf> &stuecke);
     // Whatever the form needs beyond the tables (a centred stamp).
     Linierung &zeichnung(std::function<void(print::Canvas &)> zeichnen);
     // Another drawing, appended in its order.
@@ -90,3 +109,21 @@ public:
 private:
     std::vector<std::function<void(print::Canvas &)>> schritte_;
 };
+
+// The pieces of Linierung::fortlaufend.
+inline Linierung::Lauf laufText(const QString &text)
+{
+    return {Linierung::Lauf::Art::Text, text};
+}
+inline Linierung::Lauf laufLinie(int laenge)
+{
+    return {Linierung::Lauf::Art::Linie, {}, laenge};
+}
+inline Linierung::Lauf laufPunkte(int laenge)
+{
+    return {Linierung::Lauf::Art::Punkte, {}, laenge};
+}
+inline Linierung::Lauf laufKaestchen(const QString &inhalt = {})
+{
+    return {Linierung::Lauf::Art::Kaestchen, inhalt};
+}

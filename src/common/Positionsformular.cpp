@@ -15,6 +15,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
       regie_(regie)
 {
     setWindowTitle(regie.art().position.titel);
+    setSpeicherfehlerFrage(regie.art().position.speicherfehlerFrage);
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
     if (db::Table *zeilen = regie.regie().positionen())
@@ -30,6 +31,8 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
 bool Positionsformular::closeQuery()
 {
     const Belegart &art = regie_.art();
+    if (!art.position.speicherfehlerFrage.isEmpty() && !buchenOderWeiter())
+        return false;
     return pruefen(art.positionsPruefung, !art.positionsPruefung.leer() && regie_.regie().pruefungAn(),
                    [this, &art](const QStringList &angekreuzt) { return PruefdialogZeigen(art, angekreuzt, true, this); });
 }

@@ -108,6 +108,7 @@ int PruefdialogZeigen(const Belegart &art, const QStringList &angekreuzt, bool p
     Pruefdialog dialog(art.pruefdialog.titel, gruppen, parent);
     dialog.setObjectName(art.pruefdialog.name);
     dialog.ankreuzen(angekreuzt);
+    dialog.setGruppeSichtbar(0, !position || !art.pruefdialog.gruppenEinzeln);
     dialog.setGruppeSichtbar(1, position);
     for (const QString &beschriftung : art.pruefdialog.verborgen)
         dialog.setBeschriftungSichtbar(beschriftung, false);

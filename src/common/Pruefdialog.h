@@ -45,6 +45,6 @@ private:
 
 // The family's check dialog with these captions ticked: the entry form's
 // group alone, or (for the line form) the lines' group beside it, the entry
-// form's unticked; a shared dialog with its own captions, those the family
+// form's unticked (or hidden, Pruefdialogart::gruppenEinzeln); a shared dialog with its own captions, those the family
 // hides left out. Its result: 2 "Schließen", 4 "Korrigieren".
 int PruefdialogZeigen(const Belegart &art, const QStringList &angekreuzt, bool position, QWidget *parent);

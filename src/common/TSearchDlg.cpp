@@ -94,8 +94,15 @@ bool BelegSuchen(db::Table &tabelle, db::DataSource &quelle, const QString &name
         const QString text = suche.Edit1->text();
         if (suche.nachNummer()) {
             const std::optional<qint64> nummer = NummernDialog::ganzeZahl(text);
-            if (!nummer)
+            // The list stays where it is; the clerk puts the text right in
+            // the open dialog.
+            if (!nummer) {
+                if (!text.trimmed().isEmpty())
+                    ui::showWarning(QStringLiteral("\"%1\" ist keine gültige Belegnummer.\n"
+                                                   "Bitte eine ganze Zahl eingeben.")
+                                        .arg(text));
                 return;
+            }
             tabelle.setIndexName(QString());
             tabelle.findNearest({*nummer});
         } else {

@@ -103,17 +103,19 @@ TfrmBelegdruck::~TfrmBelegdruck()
 
 void TfrmBelegdruck::aufbauen()
 {
-    mnuDrucker = ui::addSubMenu(menuBar(), QStringLiteral("mnuDrucker"), QStringLiteral("&Drucker ..."));
-    mnuDruckerEinrichten =
-        ui::addMenuItem(mnuDrucker, QStringLiteral("mnuDruckerEinrichten"), QStringLiteral("... &einrichten"));
-    mnuDruckerParameter = ui::addMenuItem(mnuDrucker, QStringLiteral("mnuDruckerParameter"),
-                                          QStringLiteral("... &parameter einstellen"));
+    const Belegart::Druck::Druckermenue &menue = art_.druck.druckermenue;
+    mnuDrucker = ui::addSubMenu(menuBar(), QStringLiteral("mnuDrucker"), menue.titel);
+    mnuDruckerEinrichten = ui::addMenuItem(mnuDrucker, QStringLiteral("mnuDruckerEinrichten"), menue.einrichten);
+    mnuDruckerParameter = ui::addMenuItem(mnuDrucker, QStringLiteral("mnuDruckerParameter"), menue.parameter);
     connect(mnuDruckerEinrichten, &QAction::triggered, this, ui::guarded([this] {
         einstellungen_.druckerFuerAlleEinrichten();
         druckerAnzeigen();
     }));
-    connect(mnuDruckerParameter, &QAction::triggered, this, ui::guarded([this] {
-        einstellungen_.parameterEinstellen(praefix_, this);
+    connect(mnuDruckerParameter, &QAction::triggered, this, ui::guarded([this, &menue] {
+        if (menue.alleSeitenarten)
+            einstellungen_.parameterEinstellen({}, this, art_.druck.seitenarten.value(0).name);
+        else
+            einstellungen_.parameterEinstellen(praefix_, this);
         druckerAnzeigen();
     }));
 
@@ -163,6 +165,9 @@ void TfrmBelegdruck::aufbauen()
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setVisible(false);
+    lblLauf = new QLabel(druck.laufText, body());
+    lblLauf->setObjectName(QStringLiteral("lblLauf"));
+    lblLauf->setVisible(false);
 
     BtnOK = new QPushButton(QStringLiteral("OK"), body());
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
@@ -191,6 +196,7 @@ void TfrmBelegdruck::aufbauen()
     spalte->addLayout(inhalt_);
     // Controls hidden by a choice leave their room below, not between the rows.
     spalte->addStretch();
+    spalte->addWidget(lblLauf);
     spalte->addWidget(ProgressBar1);
     spalte->addLayout(knoepfe);
 
@@ -425,11 +431,17 @@ void TfrmBelegdruck::BtnOKClick()
 {
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(0);
+    lblLauf->setVisible(!lblLauf->text().isEmpty());
     struct Verbergen
     {
         QProgressBar *balken;
-        ~Verbergen() { balken->setVisible(false); }
-    } verbergen{ProgressBar1};
+        QLabel *text;
+        ~Verbergen()
+        {
+            balken->setVisible(false);
+            text->setVisible(false);
+        }
+    } verbergen{ProgressBar1, lblLauf};
     if (!drucken())
         return;
     setModalResult(ui::ModalResult::Ok);

@@ -41,8 +41,8 @@ class StatusBar;
 // family's choices and ticks, "OK" and "Abbrechen", a progress bar while
 // printing, the printer in the status bar and the menu "&Drucker ..." with
 // "... &einrichten" (one printer for all the family's page kinds) and "...
-// &parameter einstellen" (the print settings of its page kinds). Enter
-// clicks "OK", Esc "Abbrechen".
+// &parameter einstellen" (the print settings of its page kinds), or the
+// family's captions for them. Enter clicks "OK", Esc "Abbrechen".
 //
 // It opens its own copies of the family's header and line tables and prints
 // the document they find: sheets, copies and line blocks as declared, with
@@ -86,6 +86,7 @@ public:
     QLineEdit *Edit3;              // to sheet
     QLineEdit *Edit4;              // single sheet
     QProgressBar *ProgressBar1;
+    QLabel *lblLauf;               // the declared text while printing
     ui::StatusBar *StatusBar1;
     QPushButton *BtnOK;
     QPushButton *BtnAbbruch;

@@ -220,6 +220,11 @@ void TfrmDrucker::nurSeitenarten(const QString &praefix)
     Table1->first();
 }
 
+void TfrmDrucker::aufSeitenart(const QString &name)
+{
+    Table1->findKey({name});
+}
+
 void TfrmDrucker::parameterfeldZeigen(db::DataSource *parameter, const QString &feld, const QString &titel)
 {
     Label1->setText(titel);

@@ -51,6 +51,8 @@ public:
 
     // Only the page kinds whose name begins with the prefix, in any case.
     void nurSeitenarten(const QString &praefix);
+    // The list on the row of that page kind; none of that name: where it is.
+    void aufSeitenart(const QString &name);
     // The row under the list with a field of the parameter record (the
     // distance of the printed lines) and its caption shown too.
     void parameterfeldZeigen(db::DataSource *parameter, const QString &feld, const QString &titel);

@@ -4,6 +4,7 @@
 #include "Kunden.h"
 #include "Lnder_e.h"
 #include "Packst.h"
+#include "Praef.h"
 #include "Spedit.h"
 #include "Stammformular.h"
 #include "TfrmData1.h"
@@ -151,6 +152,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
+    auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());
 }
 

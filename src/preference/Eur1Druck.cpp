@@ -1,5 +1,7 @@
 #include "preference/Eur1.h"
 
+#include "preference/VorderUndRueckseite.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 // The radio group "Auswahl vom Verlag": item 0 (and no choice) layout 1,
 // item 1 layout 2, item 2 the other layout.
 const QString verlag = u"RadioGroupVerlag"_s;
-const QString vorderseite = u"CheckBox1"_s;
-const QString rueckseite = u"CheckBox2"_s;
 constexpr double hoehe = 3.5;
 
 Druckposition feld(const QString &name, int x, int y, double feldHoehe = hoehe)
@@ -123,38 +123,25 @@ QList<Druckposition> rueckseitePositionen()
 // made when missing, and a page without its row is left out.
 Belegart::Druck Eur1Druck()
 {
-    const QString eur1 = u"EUR1"_s;
-    const QString rueckseiteArt = u"EUR RÜCKSEITE"_s;
     const Auftragstitel titel{u"EUR 1"_s};
-    return {
-        .seitenarten = {Seitenart{eur1}, Seitenart{rueckseiteArt}},
-        .zeilenAnlegen = false,
-        .einDrucker = true,
-        .dialogName = u"TfrmEur1_d"_s,
-        .dialogTitel = u"EUR1 - DRUCK"_s,
-        .wahlen = {Druckwahl{.name = verlag,
-                             .titel = u"Auswahl vom Verlag"_s,
-                             .eintraege = {u"Formularverlag 1"_s, u"Formularverlag 2"_s, u"Andere"_s},
-                             .iniSchluessel = u"EURDruck"_s,
-                             .ohneWahl = 0}},
-        .haekchen = {Druckhaekchen{.name = vorderseite, .titel = u"Warenverkehrsbescheinigung"_s, .vorgabe = true},
-                     Druckhaekchen{.name = rueckseite,
-                                   .titel = u"Erklärung des Ausführers / Exporteurs"_s,
-                                   .nurMitText = {u"we13_1"_s, u"we13_2"_s, u"we14_1"_s, u"we14_2"_s}}},
-        .blattarten = {Blattart{.seitenart = eur1,
-                                .auftrag = titel,
-                                .verschiebung = {0, -230},
-                                .kopf = vorderseitePositionen(),
-                                .fortschritt = {10, 30, 50, 70, 90},
-                                .haekchen = vorderseite,
-                                .frage = u"Bitte Formular EUR. 1 in Drucker einlegen !"_s},
-                       Blattart{.seitenart = rueckseiteArt,
-                                .auftrag = titel,
-                                .kopf = rueckseitePositionen(),
-                                .fortschritt = {0, 0, 50, 50, 100},
-                                .haekchen = rueckseite,
-                                .frage = u"Bitte Formular EUR.1 Rückseite in Drucker einlegen !"_s,
-                                .einmal = true}},
-        .kopienfolge = Kopienfolge::JeBlatt,
-    };
+    Belegart::Druck druck = vorderUndRueckseite(
+        {.seitenart = u"EUR1"_s,
+         .auftrag = titel,
+         .frage = u"Bitte Formular EUR. 1 in Drucker einlegen !"_s,
+         .positionen = vorderseitePositionen(),
+         .verschiebung = {0, -230}},
+        {.seitenart = u"EUR RÜCKSEITE"_s,
+         .auftrag = titel,
+         .frage = u"Bitte Formular EUR.1 Rückseite in Drucker einlegen !"_s,
+         .positionen = rueckseitePositionen()},
+        {u"we13_1"_s, u"we13_2"_s, u"we14_1"_s, u"we14_2"_s});
+    druck.zeilenAnlegen = false;
+    druck.dialogName = u"TfrmEur1_d"_s;
+    druck.dialogTitel = u"EUR1 - DRUCK"_s;
+    druck.wahlen = {Druckwahl{.name = verlag,
+                              .titel = u"Auswahl vom Verlag"_s,
+                              .eintraege = {u"Formularverlag 1"_s, u"Formularverlag 2"_s, u"Andere"_s},
+                              .iniSchluessel = u"EURDruck"_s,
+                              .ohneWahl = 0}};
+    return druck;
 }

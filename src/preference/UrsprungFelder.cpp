@@ -1,6 +1,9 @@
 #include "preference/Ursprungszeugnis.h"
 
+#include "preference/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::edit;
 
 namespace {
 
@@ -12,11 +15,6 @@ const QString k4 = u"4 Angaben über die Beförderung"_s;
 const QString k5 = u"5 Bemerkungen"_s;
 const QString k6 = u"6. Laufende Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbezeichnung"_s;
 const QString k7 = u"7 Menge"_s;
-
-QString edit(int nummer)
-{
-    return QStringLiteral("DBEdit%1").arg(nummer);
-}
 
 // Edits `erstes` on of the fields `muster` 1..anzahl, one under the other in
 // one box.

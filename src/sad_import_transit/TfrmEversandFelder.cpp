@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A caption inside a box, the control of its field beside it.
-Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem = false)
-{
-    return {.steuerelement = name, .feld = {}, .kasten = kasten, .art = beschriftung(),
-            .nebenVorigem = nebenVorigem, .beschriftung = text};
-}
-
 // What leaving a box's fields does: boxes 1, 4, 6, 7, 8, 14, 15, 17 and A
 // post the header and scroll so work goes on in the upper three quarters;
 // boxes 44, 49 to 54, B and D only scroll; the others only clear the help.

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "private/EVersand_dTabellen.h"
+#include "private/VersandFormular.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ QList<Aufforderung> versandAufforderungen()
     };
 }
 
+// The backs of the first five copies of sheet 1, each asked for by its
+// copy's place in the set.
+QList<Blattrueckseite> versandRueckseiten()
+{
+    QList<Blattrueckseite> rueckseiten;
+    for (int kopie = 1; kopie <= 5; ++kopie) {
+        rueckseiten << Blattrueckseite{
+            .frage = QStringLiteral("Bitte legen Sie die Rückseite des %1. Blattes\r\ndes Einheitspapiers in den "
+                                    "Drucker ein!")
+                         .arg(kopie),
+            .formular = kopie == 1 ? versandRueckseite1 : kopie <= 3 ? versandRueckseite2 : versandRueckseite4,
+        };
+    }
+    return rueckseiten;
+}
+
 } // namespace
 
 Belegart::Druck VersandanmeldungDruck()
@@ -60,10 +77,15 @@ Belegart::Druck VersandanmeldungDruck()
     Blattart &erste = druck.blattarten[0];
     erste.datenVersatz = {10, -40};
     erste.kopf = versandErsteSeite();
+    erste.satz = 6;
+    erste.satzFormular = versandErsteSeiteFormular;
+    erste.rueckseiten = versandRueckseiten();
     Blattart &folge = druck.blattarten[1];
     folge.datenVersatz = {20, 0};
     folge.kopf = versandFolgeKopf();
     folge.posten = versandFolgePosten();
+    folge.satz = 6;
+    folge.satzFormular = versandFolgeseiteFormular;
     druck.aufforderungen = versandAufforderungen();
     druck.haken = [] { return std::make_unique<VersandDruck>(); };
     return druck;

@@ -4,10 +4,11 @@
 #include "common/Einheitspapierdruck.h"
 
 // The print of the transit declaration ("EINHEITSPAPIER - DRUCK") onto the
-// official form set (sheet 1 on form 0735, every further sheet on 0736) or
-// onto sets pre-stamped from the master record: one item on sheet 1, three
-// on each further sheet, a prompt and the printer set-up before every
-// sheet.
+// official form set (sheet 1 on form 0735, every further sheet on 0736),
+// onto sets pre-stamped from the master record, or on blank paper with the
+// whole set drawn, six copies to a sheet and the backs of sheet 1: one item
+// on sheet 1, three on each further sheet, a prompt and the printer set-up
+// before every sheet.
 Belegart::Druck VersandanmeldungDruck();
 
 // What the transit print does of its own: the items' currency mark.

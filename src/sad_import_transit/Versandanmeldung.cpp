@@ -2,7 +2,6 @@
 
 #include "common/Einheitspapier.h"
 #include "sad_import_transit/VersandDruck.h"
-#include "sad_import_transit/VersandHaken.h"
 
 const Belegart &Versandanmeldung()
 {
@@ -60,7 +59,7 @@ const Belegart &Versandanmeldung()
                      .felder = EversandPositionFelder(),
                      .auswahlen = EversandPositionAuswahlen(),
                      .ohneErstePosition = VersandPosition44Kasten()},
-        .haken = [] { return std::make_unique<VersandHaken>(); },
+        .haken = [] { return std::make_unique<EinheitspapierHaken>(); },
     };
     return art;
 }

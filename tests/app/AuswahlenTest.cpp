@@ -3,6 +3,7 @@
 #include "common/Eingabeauswahl.h"
 #include "common/Eingabedeklaration.h"
 #include "sad_export/Ausfuhranmeldung.h"
+#include "sad_import_transit/Einfuhranmeldung.h"
 #include "sad_import_transit/Versandanmeldung.h"
 #include "transport/Cmr.h"
 
@@ -17,7 +18,7 @@ TEST(Eingabeauswahlen, EveryLookupOfTheEntryFormsIsRegistered)
     FormulareAnmelden();
     QStringList namen;
     QStringList tippquellen;
-    for (const Belegart *art : {&Ausfuhranmeldung(), &Versandanmeldung(), &CmrFrachtbrief()}) {
+    for (const Belegart *art : {&Ausfuhranmeldung(), &Versandanmeldung(), &CmrFrachtbrief(), &Einfuhranmeldung()}) {
         for (const QList<Auswahlbindung> &bindungen : {art->eingabe.auswahlen, art->position.auswahlen}) {
             for (const Auswahlbindung &bindung : bindungen)
                 namen << bindung.auswahl;

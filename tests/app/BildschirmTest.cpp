@@ -149,7 +149,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
     // The walk reached the entry forms of the families built.
     const QString alle = gang.gesehen.join(u'\n');
     for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
-                                QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1")})
+                                QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
+                                QStringLiteral("> EUR. Med"),
+                                QStringLiteral("> Einfuhranmeldung")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

@@ -338,6 +338,12 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuVersandanschrift"), QStringLiteral("mnuKlausel"),
                              QStringLiteral("mnuZahlungsbedingungen"), QStringLiteral("mnuLaender"),
                              QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
+                             QStringLiteral("mnuLangzeitlieferantenerklaerung"), QStringLiteral("SpeedButton29"),
+                             QStringLiteral("mnuATR"), QStringLiteral("pmATR"), QStringLiteral("SpeedButton12"),
+                             QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7"),
+                             QStringLiteral("mnuEurMed"), QStringLiteral("LbSpeedButton3"),
+                             QStringLiteral("mnuEinfuhrmeldung"), QStringLiteral("pmEinfuhrmeldung"),
+                             QStringLiteral("SpeedButton11"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
@@ -358,7 +364,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmPaketkarte", "pmDHL", "pmEUR2", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmPaketkarte", "pmDHL", "pmDV1"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     for (ui::SpeedButton *knopf : main->findChildren<ui::SpeedButton *>())
@@ -393,6 +399,8 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
+        {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
+        {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

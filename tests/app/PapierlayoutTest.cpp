@@ -1,6 +1,7 @@
-// The entry forms of the export and transit declaration, the CMR, the
-// certificate of origin, the EUR.1 and the UPS waybill, laid out like their
-// paper forms:
+// The entry forms of the export, transit and import declaration, the CMR and
+// the certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED,
+// the supplier declaration (each kind's page) and the UPS waybill, laid out
+// like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -16,15 +17,26 @@
 #include "common/Seitenwahl.h"
 #include "preference/Tabelle_EUR1.h"
 #include "preference/TfrmRegieEUR1.h"
+#include "preference/Tabelle_Lieferantenerklaerung.h"
+#include "preference/TfrmRegieLL.h"
+#include "preference/Tabelle_EUR_Med.h"
+#include "preference/TfrmRegieEur_Med.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "sad_import_transit/Tabelle_S_IMPEIN.h"
+#include "sad_import_transit/Tabelle_S_IMPFOL.h"
+#include "sad_import_transit/TfrmRegieImport.h"
 #include "preference/Tabelle_URSPRUNG.h"
 #include "preference/TfrmRegieUZ.h"
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "preference/Tabelle_ATR.h"
+#include "preference/TfrmRegieATR.h"
+#include "preference/Tabelle_EUR2.h"
+#include "preference/TfrmRegieEUR2.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
 
@@ -39,7 +51,8 @@
 namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
-// two lines, certificate of origin 12, EUR.1 certificate 5, UPS waybill 7.
+// two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
+// import declaration 5 with two items, UPS waybill 7.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -66,6 +79,21 @@ protected:
                                                 "VALUES (12, 'Absender', 'Empfänger')"));
         daten->datenbank.createTable(Tabelle_EUR1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR1\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_Lieferantenerklaerung());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"Lieferantenerklaerung\" (\"BelegNr\", \"Art\", "
+                                                "\"FirmaAn1\") VALUES (5, ?, NULL), (6, ?, 'Kunde')"),
+                                 {false, true});
+        daten->datenbank.createTable(Tabelle_ATR());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"ATR\" (\"Belegnr\", \"Empfaenger_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR2());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR2\" (\"belegnr\", \"eu4_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_EUR_Med());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"EUR_Med\" (\"Belegnr\", \"we3_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_S_IMPEIN());
+        daten->datenbank.createTable(Tabelle_S_IMPFOL());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"F2_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\") VALUES (5, 1), (5, 2)"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
     }
@@ -207,6 +235,103 @@ const QList<Form> &formulare()
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
+        {"Lieferantenerklärung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieLL regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit14", "DBEdit15"}, {"DBEdit15", "lblUnterschrift"}}},
+        {"Langzeit-Lieferantenerklärung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieLL regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({6}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 6"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit33", "DBEdit34"}, {"DBEdit34", "lblUnterschriftL"}}},
+        {"A.TR.",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieATR regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit26"},
+          {"DBEdit14", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit30", "DBEdit33"},
+          {"DBEdit101", "DBEdit104"}}},
+        {"EUR.2",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEUR2 regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QString());
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "lblErklaerung1"},
+          {"DBEdit7", "DBEdit12"},
+          {"DBEdit12", "DBEdit13"},
+          {"DBEdit14", "DBEdit16"},
+          {"DBEdit16", "DBEdit18"},
+          {"DBEdit16", "DBEdit19"},
+          {"DBEdit6", "lblBehoerde1"}}},
+        {"EUR. Med",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieEur_Med regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit26"},
+          {"DBEdit6", "DBEdit28"},
+          {"DBEdit28", "DBEdit29"},
+          {"DBEdit14", "DBEdit20"},
+          {"DBEdit101", "DBEdit104"}}},
+        {"Einfuhranmeldung",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"lblGemeinschaft", "DBEdit65"},
+          {"DBEdit30", "DBEdit65"},
+          {"DBEdit57", "lblFeld4"},
+          {"DBEdit59", "lblFeld6"},
+          {"lblFeld6", "DBEdit18"},
+          {"lblFeld10", "DBEdit69"},
+          {"DBEdit69", "lblFeld12"},
+          {"DBEdit35", "DBEdit60"},
+          {"DBEdit60", "DBEdit77"},
+          {"DBEdit77", "DBEdit40"},
+          {"DBEdit78", "lblFeld17"},
+          {"DBEdit88", "DBEdit64"},
+          {"DBEdit81", "DBEdit90"},
+          {"DBEdit90", "DBEdit83"},
+          {"DBEdit62", "DBEdit85"},
+          {"DBEdit85", "DBEdit91"},
+          {"DBEdit86", "DBEdit93"},
+          {"DBEdit94", "DBEdit68"}}},
+        {"Packstücke und Warenbezeichnung (Einfuhranmeldung)",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieImport regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({5}));
+             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
+             Positionsformular form(regie, QStringLiteral("BelegNr.: 5"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit2", "DBEdit1"},
+          {"DBEdit1", "DBEdit11"},
+          {"DBEdit16", "DBEdit17"},
+          {"DBEdit17", "DBEdit18"},
+          {"DBEdit19", "DBEdit21"},
+          {"DBEdit24", "DBEdit25"},
+          {"DBEdit26", "DBEdit24"},
+          {"DBEdit47_1_1", "DBEdit48_1_1"}}},
         {"UPS - Frachtbrief",
          [](db::Database &datenbank, const Zeigen &pruefen) {
              TfrmRegieUPS regie(datenbank);

@@ -9,6 +9,7 @@
 
 #include "common/Druckhaken.h"
 #include "common/Ini.h"
+#include "common/Linierung.h"
 #include "common/RadioGroup.h"
 #include "common/Tabelle_S_FelderJust.h"
 #include "common/TfrmBelegdruck.h"
@@ -21,6 +22,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <gtest/gtest.h>
 
 // A namespace of its own: the unity build puts several test files together.
@@ -722,6 +724,82 @@ TEST_P(DruckEngineTest, AFieldGroupMovesByItsPageKindsOffsets)
     EXPECT_EQ(textBei(0, {1900, 100}), "1") << "the sheet number has no group";
     EXPECT_EQ(textIn(0, QStringLiteral("Zeile 1"))->position, QPoint(100, 500));
     EXPECT_EQ(textIn(1, QStringLiteral("Folge"))->position, QPoint(100, 200));
+}
+
+// On blank paper a sheet declared as a set prints each copy as a page of
+// its job, drawn with that copy's form and filled as that copy; its backs
+// follow each job, each a job of its own after its question, Cancel leaving
+// out that back alone. On the form the sheet is one page without backs.
+TEST_P(DruckEngineTest, ASetOfCopiesOnBlankPaperWithItsBacks)
+{
+    zeilen(4711, 1);
+    static const std::array<Linierung, 3> formulare = [] {
+        std::array<Linierung, 3> f;
+        for (int kopie = 1; kopie <= 3; ++kopie)
+            f[size_t(kopie - 1)].schrift(3).text(50, 50, QStringLiteral("Formular %1").arg(kopie));
+        return f;
+    }();
+    static const std::array<Linierung, 2> rueckseiten = [] {
+        std::array<Linierung, 2> r;
+        r[0].schrift(3).text(50, 50, QStringLiteral("Rückseite 1"));
+        r[1].schrift(3).text(50, 50, QStringLiteral("Rückseite 2"));
+        return r;
+    }();
+    Belegart art = druckTestart();
+    Blattart &blatt = art.druck.blattarten[0];
+    blatt.satz = 3;
+    blatt.satzFormular = [](int kopie) -> const Linierung & { return formulare[size_t(kopie - 1)]; };
+    blatt.kopf << Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("nur auf Kopie 2"), .x = 100,
+                                .y = 200, .kopien = {2}};
+    blatt.rueckseiten = {{QStringLiteral("Erste Rückseite einlegen!"), [] -> const Linierung & { return rueckseiten[0]; }},
+                         {QStringLiteral("Zweite Rückseite einlegen!"), [] -> const Linierung & { return rueckseiten[1]; }}};
+    using Antworten = QList<int>;
+    const int ok = ui::ModalResult::Ok;
+    const int abbruch = ui::ModalResult::Cancel;
+    struct Fall
+    {
+        int medium;
+        int kopien;
+        Antworten antworten;       // to the backs' questions, in order
+        QStringList auftraege;     // the first text of each job
+    };
+    for (const Fall &fall : {Fall{0, 1, {}, {"Empfänger"}},
+                             Fall{1, 1, {ok, ok}, {"Formular 1", "Rückseite 1", "Rückseite 2"}},
+                             Fall{1, 1, {abbruch, ok}, {"Formular 1", "Rückseite 2"}},
+                             Fall{1, 2, {ok, abbruch, abbruch, ok},
+                                  {"Formular 1", "Rückseite 1", "Formular 1", "Rückseite 2"}}}) {
+        SCOPED_TRACE(fall.medium * 10 + fall.kopien);
+        aufnahme.clear();
+        seitenart(erste, fall.kopien, 10, 0);
+        auto d = dialog(art, 4711);
+        d->setMedium(fall.medium);
+        ScriptedDialogs dialoge;
+        for (int i = 0; i < fall.antworten.size(); ++i)
+            dialoge.answerMessage(i % 2 == 0 ? QStringLiteral("Erste Rückseite") : QStringLiteral("Zweite Rückseite"),
+                                  fall.antworten[i]);
+        d->BtnOK->click();
+        QStringList erste;
+        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
+            const auto texte = texteVon(job);
+            erste << (texte.isEmpty() ? QString() : texte.first().text);
+            EXPECT_EQ(aufnahme.jobs()[job].title, "Razazu / Versand: Testbeleg");
+        }
+        EXPECT_EQ(erste, fall.auftraege);
+        // Each page of the set: its copy's form, the data, what its copy alone carries.
+        const int seiten = fall.medium == 1 ? 3 : 1;
+        EXPECT_EQ(aufnahme.jobs()[0].pageCount, seiten);
+        for (int seite = 1; seite <= seiten; ++seite) {
+            const int blattSeite = aufnahme.jobs()[0].firstPage + seite - 1;
+            EXPECT_EQ(aufnahme.hasText(QStringLiteral("Formular %1").arg(seite), 50, 50, 0, blattSeite),
+                      fall.medium == 1);
+            EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Empfänger"), 100, 100, 0, blattSeite));
+            EXPECT_EQ(aufnahme.hasText(QStringLiteral("nur auf Kopie 2"), 100, 200, 0, blattSeite), seite == 2);
+        }
+        // A back takes its sheet's page kind's offsets.
+        const auto vorne = aufnahme.texts().first();
+        if (const auto rueckseite = aufnahme.findText(QStringLiteral("Rückseite 2")))
+            EXPECT_EQ(rueckseite->device - rueckseite->position, vorne.device - vorne.position);
+    }
 }
 
 SPEICHER_TESTS(DruckEngineTest);

@@ -184,6 +184,60 @@ TEST_P(DruckSeitenTest, PagesPrintByTheirTicksQuestionsAndRows)
     }
 }
 
+// A sheet for one kind of document only (the field V1 names the kind): the
+// document prints its kind's sheet, with the run's prompt and that sheet's
+// question, once per copy; the other sheet is left out, question and all.
+TEST_P(DruckSeitenTest, ASheetPrintsOnlyForDocumentsOfItsKind)
+{
+    const QString papier = QStringLiteral("Bitte Papier einlegen !");
+    const auto fuer = [](Bedingung::Art art) {
+        return Bedingung{art, Quelle::Kopf, QStringLiteral("V1"), QStringLiteral("lang")};
+    };
+    Belegart art;
+    art.tabellen = {.kopf = QStringLiteral("TSKOPF")};
+    art.druck.seitenarten = {Seitenart{vorne}};
+    art.druck.dialogName = QStringLiteral("frmTestarten_d");
+    art.druck.aufforderungen = {Aufforderung{.text = papier}};
+    art.druck.blattarten = {
+        Blattart{.auftrag = {QStringLiteral("Kurz"), false},
+                 .kopf = {{.quelle = Quelle::Kopf, .feld = QStringLiteral("R3"), .x = 300, .y = 100}},
+                 .frage = QStringLiteral("Kurzes Blatt?"),
+                 .bedingung = fuer(Bedingung::Art::Ungleich)},
+        Blattart{.auftrag = {QStringLiteral("Lang"), false},
+                 .kopf = {{.quelle = Quelle::Kopf, .feld = QStringLiteral("R3"), .x = 300, .y = 200}},
+                 .frage = QStringLiteral("Langes Blatt?"),
+                 .bedingung = fuer(Bedingung::Art::Gleich)},
+    };
+    seitenart(vorne, 2);
+    struct Fall
+    {
+        const char *v1;
+        const char *titel;
+        const char *frage;
+        int y;
+    };
+    qint64 nummer = 0;
+    for (const Fall &fall : {Fall{"kurz", "Kurz", "Kurzes Blatt?", 100}, Fall{"", "Kurz", "Kurzes Blatt?", 100},
+                             Fall{"LANG", "Lang", "Langes Blatt?", 200}}) {
+        SCOPED_TRACE(fall.v1);
+        aufnahme.clear();
+        speicher->datenbank.execute(QStringLiteral("INSERT INTO \"TSKOPF\" VALUES (?, ?, ?, '', '', 'blatt')"),
+                                    {++nummer, QDate(2024, 5, 2), QString::fromLatin1(fall.v1)});
+        auto d = dialog(art, nummer);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(papier, ui::ModalResult::Ok)
+            .answerMessage(QString::fromLatin1(fall.frage), ui::ModalResult::Ok);
+        d->BtnOK->click();
+        EXPECT_EQ(dialoge.shown().size(), 2U) << "no question of the other sheet";
+        QStringList titel;
+        for (const auto &auftrag : aufnahme.jobs())
+            titel << auftrag.title;
+        EXPECT_EQ(titel, QStringList(2, QString::fromLatin1(fall.titel)));
+        ASSERT_EQ(aufnahme.texts().size(), 2);
+        EXPECT_EQ(aufnahme.texts().first().position, QPoint(300, fall.y));
+    }
+}
+
 // The back prints on the printer of the front's row, not on its own.
 TEST_P(DruckSeitenTest, TheBackPrintsOnTheFrontsPrinter)
 {

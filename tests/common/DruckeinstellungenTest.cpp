@@ -355,6 +355,25 @@ TEST_F(DruckeinstellungenTest, AMissingRowIsCreatedOnlyWhereTheFamilySaysSo)
     EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 1);
 }
 
+// A family whose first print is to ask nothing: the row it makes prints on
+// the first installed printer (not the default); a row there stays as it is.
+TEST_F(DruckeinstellungenTest, AMadeRowTakesTheFirstPrinterWhereTheFamilySaysSo)
+{
+    setDruckerListeQuelle([] {
+        return print::PrinterList{{QStringLiteral("Farbe"), QStringLiteral("Laser")}, QStringLiteral("Laser")};
+    });
+    zeile(QStringLiteral("ZWEITE"), QStringLiteral("Laser"));
+    Belegart::Druck druck = seiten({QStringLiteral("ERSTE"), QStringLiteral("ZWEITE")});
+    druck.zeileMitErstemDrucker = true;
+    ScriptedDialogs dialoge;
+    Druckeinstellungen einstellungen(druck, benutzer);
+    EXPECT_TRUE(einstellungen.oeffnen());
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_EQ(gespeichert(QStringLiteral("ERSTE")), "Farbe");
+    EXPECT_EQ(gespeichert(QStringLiteral("ZWEITE")), "Laser");
+    EXPECT_EQ(einstellungen.statusText(), "Drucker: Farbe");
+}
+
 TEST_F(DruckeinstellungenTest, PrinterMenuSetsUpThePrinterAndOpensTheEditorOnItsPageKinds)
 {
     zeile(QStringLiteral("CMR"), QStringLiteral("Laser"));

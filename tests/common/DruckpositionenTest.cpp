@@ -188,6 +188,32 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
     EXPECT_EQ(druck.aufnahme.lines().size(), 1);
 }
 
+// An entry with a further condition prints only while both hold: a cross
+// for one box while another is not ticked.
+TEST(Druckpositionen, AFurtherConditionMustHoldAsWell)
+{
+    Druckposition kreuz = literal("X", 0, 0);
+    kreuz.bedingung = {.art = Art::Gleich, .quelle = Quelle::Wert, .feld = QStringLiteral("ohne"),
+                       .wert = QStringLiteral("True")};
+    kreuz.zudem = {.art = Art::Ungleich, .quelle = Quelle::Wert, .feld = QStringLiteral("mit"),
+                   .wert = QStringLiteral("True")};
+    struct Fall
+    {
+        const char *mit;
+        const char *ohne;
+        bool gedruckt;
+    };
+    for (const Fall &fall : {Fall{"", "True", true}, Fall{"False", "True", true}, Fall{"True", "True", false},
+                             Fall{"False", "False", false}, Fall{"True", "", false}}) {
+        SCOPED_TRACE(std::string(fall.mit) + "/" + fall.ohne);
+        Druckkontext k;
+        k.wert = [&fall](const QString &name) {
+            return QString::fromLatin1(name == QLatin1String("mit") ? fall.mit : fall.ohne);
+        };
+        EXPECT_EQ(druckText(kreuz, k), fall.gedruckt ? "X" : "");
+    }
+}
+
 // Comb boxes: one character every step, the first at x or one step right of
 // it; read back from the PDF each digit stands in its own cell.
 TEST(Druckpositionen, CombTextPutsOneCharacterInEachCell)
@@ -357,6 +383,35 @@ TEST(Druckpositionen, AnExactConditionCountsTheCase)
         k.wert = [wert = QString::fromLatin1(gespeichert)](const QString &) { return wert; };
         EXPECT_EQ(druckText(kreuz(Art::Gleich), k), QString::fromLatin1(gleich));
         EXPECT_EQ(druckText(kreuz(Art::Genau), k), QString::fromLatin1(genau));
+    }
+}
+
+// A tick square is drawn whatever its flag, the "X" in it only when set; a
+// text in a colour of its own leaves the next one black.
+TEST(Druckpositionen, TickSquaresAndTextsInAColourOfTheirOwn)
+{
+    const Druckposition kaestchen{.x = 180, .y = 1940, .eintrag = Eintrag::Rechteck, .x2 = 205, .y2 = 1965};
+    Druckposition kreuz = literal("X", 185, 1940);
+    kreuz.bedingung = {Art::Gleich, Quelle::Wert, QStringLiteral("Kumulierung_Ja"), QStringLiteral("True")};
+    Druckposition hinweis = literal("Bitte lesen", 100, 100);
+    hinweis.farbe = Qt::red;
+    const Druckposition danach = literal("Danach", 100, 200);
+    for (const bool gesetzt : {false, true}) {
+        SCOPED_TRACE(gesetzt);
+        Probedruck druck;
+        druck.kontext.wert = [gesetzt](const QString &) {
+            return gesetzt ? QStringLiteral("True") : QStringLiteral("False");
+        };
+        druck.drucken({kaestchen, kreuz, hinweis, danach});
+        ASSERT_EQ(druck.aufnahme.shapes().size(), 1);
+        const auto &form = druck.aufnahme.shapes().first();
+        EXPECT_EQ(form.kind, print::ShapeKind::Rectangle);
+        EXPECT_EQ(form.points, QPolygon({QPoint(180, 1940), QPoint(205, 1965)}));
+        EXPECT_EQ(form.brush.style, print::BrushStyle::Clear) << "an empty square";
+        EXPECT_EQ(druck.text(QStringLiteral("X")) != nullptr, gesetzt);
+        ASSERT_NE(druck.text(QStringLiteral("Bitte lesen")), nullptr);
+        EXPECT_EQ(druck.text(QStringLiteral("Bitte lesen"))->font.color, QColor(Qt::red));
+        EXPECT_EQ(druck.text(QStringLiteral("Danach"))->font.color, QColor(Qt::black));
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -603,23 +604,49 @@ TEST_P(Feldarten, EveryCheckBoxMarkedAndBoxTitlesAsPartners)
 
 // A picker asked to stand beside its button gets the form's left edge plus
 // the offset and the button's top, and stands above the button where there
-// is room, else below it.
-TEST_P(Feldarten, PickersStandNearTheirButton)
+// is room, else below it. One placed against the form stands at the form's
+// top-left corner moved by its offset, the button's top on the form added
+// where it says so.
+TEST_P(Feldarten, PickersStandNearTheirButtonOrAgainstTheForm)
 {
-    std::optional<Knopfplatz> gefragt;
-    auswahlRegistrieren(QStringLiteral("FeldartenLand"), [&](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
-        gefragt = anfrage.nebenKnopf;
-        return std::nullopt;
-    });
-    auto form = formular(1, {{.knopf = QStringLiteral("sbLand"), .auswahl = QStringLiteral("FeldartenLand"),
-                              .nebenSteuerelement = QStringLiteral("DBEdit1"), .nebenKnopf = 350}});
-    form->auswahlAusfuehren(QStringLiteral("sbLand"));
-    ASSERT_TRUE(gefragt.has_value());
-    QWidget *knopf = form->steuerelement(QStringLiteral("sbLand"));
-    EXPECT_EQ(gefragt->links, form->frameGeometry().left() + 350);
-    EXPECT_EQ(gefragt->knopfOben, knopf->mapToGlobal(QPoint(0, 0)).y());
-    auswahlRegistrieren(QStringLiteral("FeldartenLand"), {});
-    form->setModalResult(ui::ModalResult::Cancel);
+    struct Fall
+    {
+        const char *name;
+        std::optional<int> nebenKnopf;
+        std::optional<Pickerversatz> vomFormular;
+    };
+    const Fall faelle[] = {
+        {"beside the button", 350, std::nullopt},
+        {"against the form", std::nullopt, Pickerversatz{.x = 250, .y = 250}},
+        {"below the button", 350, Pickerversatz{.x = 350, .y = 75, .abKnopf = true}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::optional<Auswahlanfrage> gefragt;
+        auswahlRegistrieren(QStringLiteral("FeldartenLand"), [&](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
+            gefragt = anfrage;
+            return std::nullopt;
+        });
+        auto form = formular(1, {{.knopf = QStringLiteral("sbLand"), .auswahl = QStringLiteral("FeldartenLand"),
+                                  .nebenSteuerelement = QStringLiteral("DBEdit1"), .nebenKnopf = fall.nebenKnopf,
+                                  .vomFormular = fall.vomFormular}});
+        form->auswahlAusfuehren(QStringLiteral("sbLand"));
+        ASSERT_TRUE(gefragt.has_value());
+        QWidget *knopf = form->steuerelement(QStringLiteral("sbLand"));
+        if (fall.vomFormular) {
+            const int unter = fall.vomFormular->abKnopf ? knopf->mapTo(form.get(), QPoint(0, 0)).y() : 0;
+            EXPECT_EQ(gefragt->platz, form->frameGeometry().topLeft()
+                                          + QPoint(fall.vomFormular->x, fall.vomFormular->y + unter));
+            EXPECT_FALSE(gefragt->nebenKnopf.has_value());
+        } else {
+            ASSERT_TRUE(gefragt->nebenKnopf.has_value());
+            EXPECT_EQ(gefragt->nebenKnopf->links, form->frameGeometry().left() + 350);
+            EXPECT_EQ(gefragt->nebenKnopf->knopfOben, knopf->mapToGlobal(QPoint(0, 0)).y());
+            EXPECT_FALSE(gefragt->platz.has_value());
+        }
+        auswahlRegistrieren(QStringLiteral("FeldartenLand"), {});
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
 
     QDialog picker;
     picker.resize(300, 200);
@@ -628,6 +655,37 @@ TEST_P(Feldarten, PickersStandNearTheirButton)
         anfrage.nebenKnopf = Knopfplatz{40, knopfOben};
         auswahlPlatzieren(picker, anfrage);
         EXPECT_EQ(picker.pos(), QPoint(40, oben));
+    }
+    Auswahlanfrage anfrage;
+    anfrage.nebenKnopf = Knopfplatz{40, 300};
+    anfrage.platz = QPoint(77, 88);
+    auswahlPlatzieren(picker, anfrage);
+    EXPECT_EQ(picker.pos(), QPoint(77, 88));
+}
+
+// The wheel over the status bar scrolls the form only where the form says
+// so; over the scroll box it always does.
+TEST_P(Feldarten, TheWheelOverTheStatusBarScrollsWhereTheFormSaysSo)
+{
+    const auto rad = [](QWidget *ueber, int distanz) {
+        const QPointF mitte(ueber->width() / 2.0, ueber->height() / 2.0);
+        QWheelEvent ereignis(mitte, ueber->mapToGlobal(mitte), QPoint(), QPoint(0, distanz), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ueber, &ereignis);
+    };
+    for (bool ueberall : {false, true}) {
+        SCOPED_TRACE(ueberall);
+        auto form = formular();
+        form->setRadUeberall(ueberall);
+        ui::ScrollBox *box = form->ScrollBox1;
+        box->content()->setMinimumHeight(3000);
+        QApplication::processEvents();
+        box->setPosition(500);
+        rad(form->statusBar(), 120);
+        EXPECT_EQ(box->position(), ueberall ? 380 : 500);
+        rad(box->viewport(), -120);
+        EXPECT_EQ(box->position(), ueberall ? 500 : 620);
+        form->setModalResult(ui::ModalResult::Cancel);
     }
 }
 

@@ -75,6 +75,8 @@ TEST_F(MarkupTest, TagsAreNotDrawnAndTheCanvasKeepsItsStyle)
         {"A<:2>B", {"A<:2>B"}},          // a line-back tag counts only right after a break
         {"a<x>b</x>c", {"a", "b", "c"}},
         {"a < b", {"a < b"}},
+        {"a<x", {"a<x"}},                // a "<" that opens no tag is a character
+        {"a<br", {"a<br"}},
     };
     canvas.setFontStyle(print::FontStyle::Italic);
     for (const Fall &fall : faelle) {
@@ -88,6 +90,40 @@ TEST_F(MarkupTest, TagsAreNotDrawnAndTheCanvasKeepsItsStyle)
         }
         EXPECT_EQ(gezeichnet, fall.gezeichnet);
         EXPECT_EQ(canvas.font().style, print::FontStyles(print::FontStyle::Italic));
+    }
+}
+
+// Styles switch on and off in either case and add up: in the heading only
+// its first words are bold alone, the rest bold and underlined.
+TEST_F(MarkupTest, StylesNestAndSwitchInEitherCase)
+{
+    using S = print::FontStyle;
+    struct Lauf
+    {
+        const char *text;
+        print::FontStyles stil;
+    };
+    struct Fall
+    {
+        const char *markup;
+        QList<Lauf> laeufe;
+    };
+    const QList<Fall> faelle{
+        {"<b>Lieferantenerklärung für Waren <u>mit Präferenzursprungseigenschaft</u></b>",
+         {{"Lieferantenerklärung für Waren ", S::Bold}, {"mit Präferenzursprungseigenschaft", S::Bold | S::Underline}}},
+        {"<I>kursiv</i> <S>gestrichen</S><U>unter</u>",
+         {{"kursiv", S::Italic}, {" ", {}}, {"gestrichen", S::StrikeOut}, {"unter", S::Underline}}},
+        {"<b>ERKLÄRUNG</B> / DECLARATION", {{"ERKLÄRUNG", S::Bold}, {" / DECLARATION", {}}}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.markup);
+        aufnahme.clear();
+        markupDrucken(canvas, 0, 0, QString::fromUtf8(fall.markup));
+        ASSERT_EQ(aufnahme.texts().size(), fall.laeufe.size());
+        for (int i = 0; i < fall.laeufe.size(); ++i) {
+            EXPECT_EQ(aufnahme.texts()[i].text, QString::fromUtf8(fall.laeufe[i].text));
+            EXPECT_EQ(aufnahme.texts()[i].font.style, fall.laeufe[i].stil);
+        }
     }
 }
 

@@ -202,6 +202,34 @@ TEST_F(SucheTest, IncrementalSearchWithANumberTooLongForDocumentsGoesToTheEnd)
     EXPECT_EQ(stand, 20);
 }
 
+// A text that is no whole number, searched by number, is refused with a
+// message; the list stays where it was and the dialog open for the clerk
+// to put it right. Blanks alone search nothing and say nothing.
+TEST_F(SucheTest, IncrementalSearchByNumberRefusesTextThatIsNoNumber)
+{
+    familie.kopf->setFiltered(false);
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("\"12b\" ist keine gültige Belegnummer."), ui::ModalResult::Ok);
+    QList<int> staende;
+    bool offen = false;
+    wennModal([&](QWidget *fenster) {
+        auto *dialog = qobject_cast<TSearchDlg *>(fenster);
+        ASSERT_NE(dialog, nullptr);
+        for (const char *text : {"12", "12b", "  ", "20"}) {
+            dialog->Edit1->setText(QString::fromLatin1(text));
+            staende << int(familie.kopf->field(0).asInteger());
+        }
+        offen = dialog->isVisible();
+        dialog->SpeedButton2->click();
+    });
+    EXPECT_TRUE(BelegSuchen(*familie.kopf, *familie.kopfQuelle, QStringLiteral("Empfaenger")));
+    EXPECT_EQ(staende, QList<int>({12, 12, 12, 20}));
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(dialoge.allAnswered());
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
+}
+
 TEST_F(SucheTest, IncrementalSearchOnTheMasterRecordSaysItIsNotShown)
 {
     familie.kopf->setFiltered(false);

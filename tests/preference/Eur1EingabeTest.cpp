@@ -1,9 +1,9 @@
 #include "Eur1daten.h"
+#include "Auswahlattrappe.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
 #include "common/Pruefdialog.h"
 #include "common/Seitenwahl.h"
 #include "platform/db/Table.h"
@@ -26,24 +26,6 @@ QList<std::pair<QString, QString>> alleAcht()
             {QStringLiteral("we5_1"), QStringLiteral("Schweiz")},   {QStringLiteral("we11_2"), QStringLiteral("4711")},
             {QStringLiteral("we12_1"), QStringLiteral("Hamburg")},  {QStringLiteral("we12_2"), QStringLiteral("Meier")}};
 }
-
-// A lookup registered for the test's lifetime; it notes what it was asked.
-class Auswahlattrappe
-{
-public:
-    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
-            anfragen << anfrage;
-            return antwort;
-        });
-    }
-    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
-    QList<Auswahlanfrage> anfragen;
-
-private:
-    QString name_;
-};
 
 class Eur1EingabeTest : public Eur1Test
 {
@@ -249,20 +231,8 @@ TEST_P(Eur1EingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
 TEST_P(Eur1EingabeTest, ARefusedPostKeepsTheFormOpen)
 {
     daten->bescheinigung(5, QStringLiteral("Kunde"));
-    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("EUR1")));
-    if (GetParam() == Speicher::SQLite) {
-        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"we1_1\" = 'NEIN' "
-                                                "BEGIN SELECT RAISE(ABORT, 'Ausführer abgelehnt'); END")
-                                     .arg(tabelle));
-    } else {
-        const QString funktion = daten->schema + QStringLiteral(".nein()");
-        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"we1_1\" = "
-                                                "'NEIN' THEN RAISE EXCEPTION 'Ausführer abgelehnt'; END IF; RETURN NEW; "
-                                                "END $f$ LANGUAGE plpgsql")
-                                     .arg(funktion));
-        daten->datenbank.execute(
-            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
-    }
+    daten->schreibenAblehnen(QStringLiteral("EUR1"), QStringLiteral("we1_1"), QStringLiteral("NEIN"),
+                             QStringLiteral("Ausführer abgelehnt"));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 5);
     edit(*form, "DBEdit1")->setFocus();

@@ -7,6 +7,7 @@
 #include "common/Eingabeauswahl.h"
 #include "common/Pruefdialog.h"
 #include "common/Seitenwahl.h"
+#include "common/TSR_dbGrid.h"
 #include "masterdata/Auswahldialoge.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "platform/db/Table.h"

@@ -315,20 +315,8 @@ TEST_P(EversandTest, F6FixesABoxThroughMemo20)
 TEST_P(EversandTest, ARefusedPostKeepsTheHeaderInEdit)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"));
-    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("AUSFUHR")));
-    if (GetParam() == Speicher::SQLite) {
-        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"F7\" = 'NEIN' "
-                                                "BEGIN SELECT RAISE(ABORT, 'Bezugsnummer abgelehnt'); END")
-                                     .arg(tabelle));
-    } else {
-        const QString funktion = daten->schema + QStringLiteral(".nein()");
-        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"F7\" = 'NEIN' "
-                                                "THEN RAISE EXCEPTION 'Bezugsnummer abgelehnt'; END IF; RETURN NEW; "
-                                                "END $f$ LANGUAGE plpgsql")
-                                     .arg(funktion));
-        daten->datenbank.execute(
-            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
-    }
+    daten->schreibenAblehnen(QStringLiteral("AUSFUHR"), QStringLiteral("F7"), QStringLiteral("NEIN"),
+                             QStringLiteral("Bezugsnummer abgelehnt"));
     TfrmRegieT1_T2 regie;
     ASSERT_TRUE(regie.kopf().findKey({5}));
     Belegformular form(regie, QStringLiteral("BelegNr. : 5"));

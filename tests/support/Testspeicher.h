@@ -35,6 +35,28 @@ struct Testspeicher
     Testspeicher(const Testspeicher &) = delete;
     Testspeicher &operator=(const Testspeicher &) = delete;
 
+    // The store refuses to write `wert` into the field of the table (insert
+    // or update) with the message, as a check of its own would.
+    void schreibenAblehnen(const QString &tabelle, const QString &feld, const QString &wert, const QString &meldung)
+    {
+        const QString ziel = datenbank.quote(datenbank.storeTableName(tabelle));
+        const QString name = QStringLiteral("nein_") + tabelle.toLower();
+        const QString bedingung = QStringLiteral("NEW.\"%1\" = '%2'").arg(feld, wert);
+        if (schema.isEmpty()) {
+            for (const char *art : {"INSERT", "UPDATE"})
+                datenbank.execute(QStringLiteral("CREATE TRIGGER %1_%2 BEFORE %2 ON %3 WHEN %4 "
+                                                 "BEGIN SELECT RAISE(ABORT, '%5'); END")
+                                      .arg(name, QLatin1String(art), ziel, bedingung, meldung));
+            return;
+        }
+        const QString funktion = schema + QLatin1Char('.') + name + QStringLiteral("()");
+        datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF %2 THEN RAISE EXCEPTION "
+                                         "'%3'; END IF; RETURN NEW; END $f$ LANGUAGE plpgsql")
+                              .arg(funktion, bedingung, meldung));
+        datenbank.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %3")
+                              .arg(name, ziel, funktion));
+    }
+
     TempFolder ordner;
     QString schema;
     db::Database &datenbank;

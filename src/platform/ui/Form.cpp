@@ -81,7 +81,7 @@ void Form::done(int modalResult)
     closing_ = true;
     bool mayClose = false;
     guard([&] {
-        mayClose = closeQuery() && postPendingRecords();
+        mayClose = closeQuery() && (postPendingRecords() || closeDespiteFailedPost());
         if (mayClose)
             formClose(modalResult);
     }, objectName());

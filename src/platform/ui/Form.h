@@ -18,7 +18,8 @@ namespace ui {
 // 4 correct). Every way of closing (setModalResult, a button with a result,
 // Esc with escapeCloses, the window's close button as cancel) first asks
 // closeQuery(), which can refuse, then posts the tables given to
-// postOnClose(); a refused or failed post keeps the form open.
+// postOnClose(); a refused or failed post keeps the form open unless
+// closeDespiteFailedPost() says otherwise.
 class Form : public QDialog, public FormCore
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
 protected:
     // May the form close? Default: onCloseQuery, or yes.
     virtual bool closeQuery();
+    // A post on closing failed (the user has been told why): true closes the
+    // form all the same, the record left as it is. Default: it stays open.
+    virtual bool closeDespiteFailedPost() { return false; }
     // The form is closing with this result (after the posts).
     virtual void formClose(int modalResult);
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/Eingabedeklaration.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+// Rows of an entry form's field table for the paper forms of this folder:
+// numbered edits on numbered fields, box by box.
+namespace feldreihen {
+
+inline QString edit(int nummer)
+{
+    return QStringLiteral("DBEdit%1").arg(nummer);
+}
+
+// Edits `erstes`, `erstes + schritt`, ... on the fields `muster` with n from
+// `von` to `bis`.
+inline QList<std::pair<QString, QString>> reihe(int erstes, const QString &muster, int von, int bis, int schritt = 1)
+{
+    QList<std::pair<QString, QString>> paare;
+    for (int n = von; n <= bis; ++n)
+        paare << std::pair{edit(erstes + schritt * (n - von)), muster.arg(n)};
+    return paare;
+}
+
+// The lines of one box, one under the other: each edit on its field, one
+// help text and lookup for all, the box's place on its first row.
+inline QList<Eingabefeld> zeilen(const QList<std::pair<QString, QString>> &steuerelementeUndFelder,
+                                 const QString &kasten, const Papierplatz &platz, const QString &hilfe,
+                                 const QString &auswahl = {}, Blaettern blaettern = Blaettern::Keins,
+                                 int seite = -1)
+{
+    QList<Eingabefeld> felder;
+    for (const auto &[steuerelement, feld] : steuerelementeUndFelder)
+        felder << Eingabefeld{.steuerelement = steuerelement, .feld = feld, .kasten = kasten,
+                              .platz = felder.isEmpty() ? platz : Papierplatz{}, .hilfe = hilfe, .auswahl = auswahl,
+                              .blaettern = blaettern, .seite = seite};
+    return felder;
+}
+
+// A caption inside a box, on a line of its own or beside the control before.
+inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text,
+                               bool nebenVorigem = false, const Papierplatz &platz = {})
+{
+    return {.steuerelement = name, .feld = {}, .kasten = kasten, .platz = platz, .art = beschriftung(),
+            .nebenVorigem = nebenVorigem, .beschriftung = text};
+}
+
+} // namespace feldreihen

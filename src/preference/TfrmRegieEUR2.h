@@ -1,0 +1,7 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "preference/Eur2.h"
+
+// "Regiezentrum: EUR 2", the register of EUR.2 forms.
+using TfrmRegieEUR2 = Familienregister<Eur2Formblatt>;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "preference/EurMed.h"
+
+// "Regiezentrum: EUR-MED", the register of EUR-MED movement certificates.
+using TfrmRegieEur_Med = Familienregister<EurMedBescheinigung>;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "sad_import_transit/Einfuhranmeldung.h"
+
+// "Regiezentrum: Einheitspapier Import", the register of import
+// declarations.
+using TfrmRegieImport = Familienregister<Einfuhranmeldung>;

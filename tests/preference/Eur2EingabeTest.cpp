@@ -1,0 +1,288 @@
+#include "Eur2daten.h"
+#include "support/ModalForms.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/Eingabeauswahl.h"
+#include "common/Pruefdialog.h"
+#include "platform/db/Table.h"
+#include "platform/ui/StatusBar.h"
+#include "preference/TfrmRegieEUR2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace eur2eingabe {
+
+// The boxes the check looks at, by field, filled.
+QList<std::pair<QString, QString>> geprueft()
+{
+    return {{QStringLiteral("eu1_1"), QStringLiteral("EG")},      {QStringLiteral("eu1_2"), QStringLiteral("Schweiz")},
+            {QStringLiteral("eu2_1"), QStringLiteral("Export")},  {QStringLiteral("eu2_2"), QStringLiteral("Abt. 2")},
+            {QStringLiteral("eu4_1"), QStringLiteral("Kunde")},   {QStringLiteral("eu4_2"), QStringLiteral("Einkauf")},
+            {QStringLiteral("eu5_1"), QStringLiteral("Hamburg")}, {QStringLiteral("eu8_1"), QStringLiteral("EG")},
+            {QStringLiteral("eu9_1"), QStringLiteral("Schweiz")}};
+}
+
+// A lookup registered for the test's lifetime: it notes what it was asked
+// and where a picker placed as the form asks would stand.
+class Auswahlattrappe
+{
+public:
+    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
+    {
+        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
+            anfragen << anfrage;
+            QDialog picker(anfrage.eltern);
+            picker.move(3, 4);
+            auswahlPlatzieren(picker, anfrage);
+            plaetze << picker.pos();
+            return antwort;
+        });
+    }
+    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
+    QList<Auswahlanfrage> anfragen;
+    QList<QPoint> plaetze;
+
+private:
+    QString name_;
+};
+
+class Eur2EingabeTest : public Eur2Test
+{
+protected:
+    std::unique_ptr<Belegformular> formular(TfrmRegieEUR2 &regie, int nummer)
+    {
+        EXPECT_TRUE(regie.kopf().findKey({nummer}));
+        auto form = std::make_unique<Belegformular>(regie, QString());
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
+        QApplication::processEvents();
+        return form;
+    }
+    static QLineEdit *edit(const Eingabeformular &form, const char *name)
+    {
+        auto *gefunden = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
+        EXPECT_NE(gefunden, nullptr) << name;
+        return gefunden;
+    }
+    static void taste(int key)
+    {
+        QWidget *ziel = QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr);
+        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &los);
+    }
+};
+
+// Closing runs the check while Plausi_4 is on. Box 1 needs both parties,
+// boxes 2 and 4 one of their first two lines; boxes 6, 7, 10 and 11 are
+// never looked at. The dialog ticks the gaps in its own order; the focus
+// goes to the first gap, box 2 first.
+TEST_P(Eur2EingabeTest, TheCheckAsATable)
+{
+    struct Fall
+    {
+        const char *name;
+        bool plausi;
+        QStringList leer;         // fields of the checked ones left empty
+        int antwort;              // 0: no dialog expected
+        QStringList angekreuzt;
+        const char *fokus;
+    };
+    const int schliessen = ui::ModalResult::Cancel;
+    const int korrigieren = ui::ModalResult::Correct;
+    const QList<Fall> faelle{
+        {"all filled, boxes 6, 7, 10 and 11 empty", true, {}, 0, {}, nullptr},
+        {"only eu1_1 of box 1", true, {QStringLiteral("eu1_2")}, korrigieren, {"1 Warenverkehr zwischen"}, "DBEdit38"},
+        {"only eu2_2 of box 2", true, {QStringLiteral("eu2_1")}, 0, {}, nullptr},
+        {"only eu4_2 of box 4", true, {QStringLiteral("eu4_1")}, 0, {}, nullptr},
+        {"box 2 empty", true, {QStringLiteral("eu2_1"), QStringLiteral("eu2_2")}, schliessen, {"2 Ausführer"},
+         "DBEdit1"},
+        {"box 4 and the places", true,
+         {QStringLiteral("eu9_1"), QStringLiteral("eu4_1"), QStringLiteral("eu4_2"), QStringLiteral("eu8_1"),
+          QStringLiteral("eu5_1")},
+         korrigieren, {"4 Empfänger", "5 Ort Datum", "8 Ursprungsland", "9 Bestimmungsstaat"}, "DBEdit7"},
+        {"box 1 and box 2: box 2 gets the focus", true, {QStringLiteral("eu1_1"), QStringLiteral("eu2_1"),
+                                                         QStringLiteral("eu2_2")},
+         korrigieren, {"1 Warenverkehr zwischen", "2 Ausführer"}, "DBEdit1"},
+        {"switched off", false, {QStringLiteral("eu1_1"), QStringLiteral("eu5_1")}, 0, {}, nullptr},
+    };
+    int nummer = 0;
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QList<std::pair<QString, QString>> felder;
+        for (const auto &[feld, wert] : geprueft()) {
+            if (!fall.leer.contains(feld))
+                felder << std::pair{feld, wert};
+        }
+        daten->formblatt(++nummer, {}, felder);
+        daten->parameter(QStringLiteral("Plausi_4"), fall.plausi);
+        TfrmRegieEUR2 regie(daten->datenbank);
+        auto form = formular(regie, nummer);
+        ModalForms formulare;
+        QStringList angekreuzt;
+        QStringList alle;
+        if (fall.antwort) {
+            formulare.whenShown<Pruefdialog>([&](Pruefdialog &dialog) {
+                EXPECT_EQ(dialog.objectName(), "TfrmEur2_Pl");
+                EXPECT_EQ(dialog.windowTitle(), "Genehmigungsprüfung Eur2");
+                for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+                    alle << box->text();
+                angekreuzt = dialog.angekreuzt();
+                (fall.antwort == korrigieren ? dialog.Korrigieren : dialog.Schliessen)->click();
+            });
+        } else {
+            formulare.failIfShown<Pruefdialog>();
+        }
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(form->isVisible(), fall.antwort == korrigieren);
+        if (fall.antwort) {
+            EXPECT_EQ(alle, QStringList({"1 Warenverkehr zwischen", "2 Ausführer", "4 Empfänger", "5 Ort Datum",
+                                         "8 Ursprungsland", "9 Bestimmungsstaat"}));
+            EXPECT_EQ(angekreuzt, fall.angekreuzt);
+            EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
+        }
+        if (form->isVisible()) {
+            daten->parameter(QStringLiteral("Plausi_4"), false);
+            regie.regie().parameter().refresh();
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+    }
+}
+
+// Enter goes through the boxes in the form's order: 1, 2, 4 (six lines), 5,
+// 6, 7 (three lines), 8, 9, 10, 11 (nine lines); there is no status bar.
+TEST_P(Eur2EingabeTest, TheTabOrderWithoutAStatusBar)
+{
+    daten->formblatt(1, QStringLiteral("Kunde"));
+    TfrmRegieEUR2 regie(daten->datenbank);
+    auto form = formular(regie, 1);
+    EXPECT_EQ(form->windowTitle(), "EUR.2");
+    EXPECT_FALSE(form->statusBar()->isVisible());
+    edit(*form, "DBEdit37")->setFocus(Qt::OtherFocusReason);
+    QStringList reihe;
+    for (int schritt = 0; schritt < 30; ++schritt) {
+        taste(Qt::Key_Return);
+        reihe << QApplication::focusWidget()->objectName();
+    }
+    QStringList erwartet{"DBEdit38"};
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 34, 12, 13, 14, 15, 35, 16, 17, 18, 19, 6, 20, 21, 22, 23, 24, 25,
+                  26, 36})
+        erwartet << QStringLiteral("DBEdit%1").arg(n);
+    EXPECT_EQ(reihe.join(u' '), erwartet.join(u' '));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A customer goes into lines 1 to 5 of box 2 or 4 (box 4's line 6 stays)
+// and the focus on to box 4 or 5; a country into eu1_2, eu8_1 (from either
+// line of box 8) or eu9_1, the focus on to the next box. The pickers of
+// boxes 8 and 9 stand 250 pixels right of and below the form's corner,
+// box 1's where it opens.
+TEST_P(Eur2EingabeTest, LookupsFillTheirBoxesAndMoveOn)
+{
+    daten->formblatt(1, QStringLiteral("Alt 1"),
+                     {{QStringLiteral("eu4_6"), QStringLiteral("Alt 6")}, {QStringLiteral("eu8_1"), QStringLiteral("Sch")}});
+    Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
+                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
+                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
+                                                  {QStringLiteral("Name3"), QString()},
+                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
+                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
+                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
+                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+    TfrmRegieEUR2 regie(daten->datenbank);
+    auto form = formular(regie, 1);
+    struct Fall
+    {
+        const char *in;
+        const char *fokus;
+    };
+    for (const Fall &fall : {Fall{"DBEdit3", "DBEdit7"}, Fall{"DBEdit34", "DBEdit12"}, Fall{"DBEdit17", "DBEdit18"},
+                             Fall{"DBEdit18", "DBEdit19"}, Fall{"DBEdit38", "DBEdit1"}}) {
+        SCOPED_TRACE(fall.in);
+        edit(*form, fall.in)->setFocus(Qt::OtherFocusReason);
+        taste(Qt::Key_F9);
+        EXPECT_EQ(QApplication::focusWidget(), edit(*form, fall.fokus));
+        EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+    }
+    ASSERT_EQ(kunde.anfragen.size(), 2);
+    for (const char *feld : {"eu2_1", "eu4_1"})
+        EXPECT_EQ(daten->feld(1, QString::fromLatin1(feld)), "Müller AG");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("eu4_5")), "8000 Zürich");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("eu4_6")), "Alt 6");
+    ASSERT_EQ(land.anfragen.size(), 3);
+    EXPECT_EQ(land.anfragen[0].start, "Sch");
+    EXPECT_EQ(land.anfragen[0].index, "Bez");
+    for (const char *feld : {"eu8_1", "eu9_1", "eu1_2"})
+        EXPECT_EQ(daten->feld(1, QString::fromLatin1(feld)), "Schweiz");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("eu8_2")), "");
+    const QPoint ecke = form->frameGeometry().topLeft() + QPoint(250, 250);
+    EXPECT_EQ(land.plaetze, QList<QPoint>({ecke, ecke, QPoint(3, 4)}));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Every box takes text up to its field's size, whatever it is; a refused
+// write shows the engine's message and the form stays open in edit.
+TEST_P(Eur2EingabeTest, SizesAndARefusedPost)
+{
+    daten->formblatt(5, QStringLiteral("Kunde"));
+    TfrmRegieEUR2 regie(daten->datenbank);
+    {
+        auto form = formular(regie, 5);
+        struct Fall
+        {
+            const char *steuerelement;
+            int zeichen;
+        };
+        for (const Fall &fall : {Fall{"DBEdit37", 16}, Fall{"DBEdit5", 37}, Fall{"DBEdit34", 37}, Fall{"DBEdit12", 34},
+                                 Fall{"DBEdit35", 37}, Fall{"DBEdit17", 17}, Fall{"DBEdit19", 16},
+                                 Fall{"DBEdit36", 44}}) {
+            SCOPED_TRACE(fall.steuerelement);
+            EXPECT_EQ(edit(*form, fall.steuerelement)->maxLength(), fall.zeichen);
+        }
+        edit(*form, "DBEdit1")->setFocus();
+        edit(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->feld(5, QStringLiteral("eu2_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(26, u'x'));
+
+    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("EUR2")));
+    if (GetParam() == Speicher::SQLite) {
+        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"eu5_1\" = 'NEIN' "
+                                                "BEGIN SELECT RAISE(ABORT, 'Ort abgelehnt'); END")
+                                     .arg(tabelle));
+    } else {
+        const QString funktion = daten->schema + QStringLiteral(".nein()");
+        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"eu5_1\" = "
+                                                "'NEIN' THEN RAISE EXCEPTION 'Ort abgelehnt'; END IF; RETURN NEW; "
+                                                "END $f$ LANGUAGE plpgsql")
+                                     .arg(funktion));
+        daten->datenbank.execute(
+            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
+    }
+    auto form = formular(regie, 5);
+    edit(*form, "DBEdit12")->setFocus();
+    edit(*form, "DBEdit12")->insert(QStringLiteral("NEIN"));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
+    EXPECT_EQ(daten->feld(5, QStringLiteral("eu5_1")), "");
+    regie.kopf().cancel();
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+SPEICHER_TESTS(Eur2EingabeTest);
+
+} // namespace eur2eingabe

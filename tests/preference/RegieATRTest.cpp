@@ -1,0 +1,263 @@
+#include "Atrdaten.h"
+#include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/RadioGroup.h"
+#include "common/TSR_dbGrid.h"
+#include "common/TfrmSuche.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+#include "preference/TfrmRegieATR.h"
+
+#include <QLineEdit>
+
+namespace regieatr {
+
+constexpr int masterNr = Praeferenzdaten::master;
+
+class RegieATRTest : public AtrTest
+{
+protected:
+    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
+    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
+    {
+        formulare.whenShown<Belegformular>([status](Belegformular &form) {
+            if (status)
+                *status = form.statusBar()->panelText(1);
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+    }
+};
+
+// The writers of other subsystems fill the table by name and copies go
+// field by field: 110 fields in their order, the goods lines three fields
+// each, the unused ones last.
+TEST(AtrTabelle, HoldsItsHundredAndTenFieldsInTheirOrder)
+{
+    const db::TableDef tabelle = Tabelle_ATR();
+    QStringList namen;
+    for (const db::FieldDef &feld : tabelle.fields)
+        namen << feld.name;
+    ASSERT_EQ(namen.size(), 111);
+    EXPECT_EQ(namen.last(), "IsLockedByUser");
+    const QStringList vorn{"Belegnr", "Datum", "Absender_1", "Absender_2", "Absender_3", "Absender_4", "Absender_5",
+                           "we2_1", "We2_2", "Empfaenger_1"};
+    EXPECT_EQ(namen.mid(0, vorn.size()), vorn);
+    EXPECT_EQ(namen.mid(17, 16), QStringList({"Staat1", "Staat2", "Angaben_1", "Angaben_2", "Angaben_3", "Angaben_4",
+                                              "Angaben_5", "Angaben_6", "Bemerkung_1", "Bemerkung_2", "Bemerkung_3",
+                                              "Bemerkung_4", "Bemerkung_5", "Bemerkung_6", "Eintrag1", "Eintrag2"}));
+    EXPECT_EQ(namen.mid(33, 3), QStringList({"Eintrag3_1", "Eintrag3_2", "Eintrag3_3"}));
+    EXPECT_EQ(namen.mid(99, 3), QStringList({"Eintrag25_1", "Eintrag25_2", "Eintrag25_3"}));
+    EXPECT_EQ(namen.mid(102, 8), QStringList({"Art_Muster", "Art_nr", "Art_vom", "Ort_datum", "Unterschrift", "N1",
+                                              "N2", "Token"}));
+    struct Groesse
+    {
+        const char *feld;
+        int zeichen;
+    };
+    for (const Groesse &g : {Groesse{"Absender_5", 40}, Groesse{"We2_2", 35}, Groesse{"Empfaenger_8", 40},
+                             Groesse{"Staat2", 20}, Groesse{"Eintrag2", 60}, Groesse{"Eintrag14_1", 60},
+                             Groesse{"Eintrag14_2", 15}, Groesse{"Eintrag14_3", 20}, Groesse{"Art_Muster", 20},
+                             Groesse{"Art_nr", 7}, Groesse{"Art_vom", 10}, Groesse{"Ort_datum", 30},
+                             Groesse{"Unterschrift", 30}, Groesse{"Token", 50}}) {
+        SCOPED_TRACE(g.feld);
+        EXPECT_EQ(tabelle.fields.at(namen.indexOf(QString::fromLatin1(g.feld))).size, g.zeichen);
+    }
+}
+
+// A new store gets the master record once; it is listed as the last row
+// beside the certificates, under the register's caption and columns.
+TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        TfrmRegieATR regie(daten->datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: A.TR.");
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
+    EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
+
+    daten->bescheinigung(4, QStringLiteral("Kunde"));
+    TfrmRegieATR regie(daten->datenbank);
+    regie.show();
+    EXPECT_FALSE(regie.kopf().filtered());
+    regie.kopf().last();
+    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    QStringList titel;
+    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
+        titel << spalte.title;
+    EXPECT_EQ(titel, QStringList({QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("Kunde")}));
+}
+
+// "&Neu" draws from VorschlagNr_13 (below 1 counts as 1) past the numbers
+// taken, stores the next one at once and opens the master's copy dated
+// today under "BelegNr.: "; an existing number is refused. The master form
+// reads "BelegNr.: Master-Formular".
+TEST_P(RegieATRTest, NewDrawsFromVorschlagNr13)
+{
+    struct Fall
+    {
+        const char *name;
+        int gespeichert;
+        std::optional<QString> antwort;   // empty: as proposed
+        int angelegt;                     // 0: nothing made
+        const char *meldung;
+        int vorschlagDanach;
+    };
+    const Fall faelle[] = {
+        {"proposal 0", 0, QString(), 1, nullptr, 2},
+        {"past the numbers taken", 3, QString(), 5, nullptr, 6},
+        {"an existing number", 3, QStringLiteral("4"), 0, "Belegnummer existiert bereits !", 6},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ATR\""));
+        daten->bescheinigung(3, QStringLiteral("Drei"));
+        daten->bescheinigung(4, QStringLiteral("Vier"));
+        daten->bescheinigung(masterNr, {}, {{QStringLiteral("Absender_1"), QStringLiteral("Vorlage")}});
+        daten->parameter(QStringLiteral("VorschlagNr_13"), fall.gespeichert);
+        TfrmRegieATR regie(daten->datenbank);
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        if (fall.antwort && fall.antwort->isEmpty())
+            dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+        else
+            dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), fall.antwort);
+        if (fall.meldung)
+            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+        QString status;
+        if (fall.angelegt)
+            eingabeSchliessen(formulare, &status);
+        regie.Neu();
+        EXPECT_EQ(daten->vorschlag(), fall.vorschlagDanach);
+        if (fall.angelegt) {
+            EXPECT_EQ(status, QStringLiteral("BelegNr.: %1").arg(fall.angelegt));
+            EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("Absender_1")), "Vorlage");
+            EXPECT_EQ(daten->datumVon(fall.angelegt), QDate::currentDate());
+        } else {
+            EXPECT_EQ(daten->belege(), QList<int>({3, 4, masterNr}));
+        }
+    }
+    TfrmRegieATR regie(daten->datenbank);
+    regie.show();
+    ModalForms formulare;
+    QString status;
+    eingabeSchliessen(formulare, &status);
+    regie.MasterForm();
+    EXPECT_EQ(status, "BelegNr.: Master-Formular");
+    regie.setModalResult(ui::ModalResult::Cancel);
+}
+
+// "&Kopieren" probes from VorschlagNr_13 as stored (0 proposes 0, which the
+// copy refuses) and copies every field under the new number, dated today.
+TEST_P(RegieATRTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
+{
+    daten->bescheinigung(4, QStringLiteral("Kunde 4"),
+                         {{QStringLiteral("Eintrag25_2"), QStringLiteral("12,5 kg")},
+                          {QStringLiteral("Eintrag25_3"), QStringLiteral("unbenutzt")},
+                          {QStringLiteral("Art_nr"), QStringLiteral("1234567")},
+                          {QStringLiteral("Token"), QStringLiteral("T")}});
+    TfrmRegieATR regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    {
+        daten->parameter(QStringLiteral("VorschlagNr_13"), 0);
+        ModalForms formulare;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
+        QString vorgeschlagen;
+        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+        regie.Kopieren();
+        EXPECT_EQ(vorgeschlagen, "4/0");
+        EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
+    }
+    daten->parameter(QStringLiteral("VorschlagNr_13"), 7);
+    ModalForms formulare;
+    QString status;
+    nummernAntworten(formulare, {}, {});
+    eingabeSchliessen(formulare, &status);
+    regie.Kopieren();
+    EXPECT_EQ(status, "BelegNr.: 7");
+    for (const char *feld : {"Empfaenger_1", "Eintrag25_2", "Eintrag25_3", "Art_nr", "Token"})
+        EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
+    EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
+    EXPECT_EQ(daten->vorschlag(), 8);
+}
+
+// By number: exactly that certificate; by consignee: every one whose name
+// begins with the text, in any case. Afterwards the whole table shows
+// again, the found certificate current.
+TEST_P(RegieATRTest, SearchesByNumberAndConsignee)
+{
+    daten->bescheinigung(12, QStringLiteral("ABC Handel"));
+    daten->bescheinigung(120, QStringLiteral("abcde GmbH"));
+    daten->bescheinigung(121, QStringLiteral("Hans ABC"));
+    struct Fall
+    {
+        int kriterium;
+        QString text;
+        QList<int> treffer;
+    };
+    const QList<Fall> faelle{
+        {0, QStringLiteral("12"), {12}},
+        {1, QStringLiteral("abc"), {12, 120}},
+        {1, QStringLiteral("Hans"), {121}},
+    };
+    TfrmRegieATR regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        QList<int> gefunden;
+        QStringList kriterien;
+        ModalForms formulare;
+        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
+            kriterien = suche.RadioGroup1->items();
+            suche.RadioGroup1->setItemIndex(fall.kriterium);
+            suche.Edit1->setText(fall.text);
+            suche.SpeedButton3->click();
+            db::Table &kopf = regie.kopf();
+            for (kopf.first(); !kopf.eof(); kopf.next())
+                gefunden << kopf.field(0).asInteger();
+            suche.SpeedButton1->click();
+        });
+        regie.Suchen();
+        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
+        EXPECT_FALSE(regie.kopf().filtered());
+        EXPECT_EQ(regie.kopf().recordCount(), 4);
+    }
+}
+
+// BelegBearbeitenATR opens an existing certificate without showing the
+// register; a missing number opens nothing.
+TEST_P(RegieATRTest, BelegBearbeitenOpensAnExistingNumberOnly)
+{
+    daten->bescheinigung(4, QStringLiteral("Kunde"));
+    {
+        ModalForms formulare;
+        QString status;
+        QString empfaenger;
+        formulare.whenShown<Belegformular>([&](Belegformular &form) {
+            status = form.statusBar()->panelText(1);
+            empfaenger = form.feldText(QStringLiteral("Empfaenger_1"));
+            EXPECT_FALSE(form.parentWidget()->isVisible());
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+        BelegBearbeitenATR(4);
+        EXPECT_EQ(status, "BelegNr.: 4");
+        EXPECT_EQ(empfaenger, "Kunde");
+    }
+    ModalForms formulare;
+    formulare.failIfShown<Belegformular>();
+    BelegBearbeitenATR(99);
+    EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
+}
+
+SPEICHER_TESTS(RegieATRTest);
+
+} // namespace regieatr

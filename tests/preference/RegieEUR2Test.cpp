@@ -1,0 +1,170 @@
+#include "Eur2daten.h"
+#include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/RadioGroup.h"
+#include "common/TSR_dbGrid.h"
+#include "common/TfrmSuche.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+#include "preference/TfrmRegieEUR2.h"
+
+#include <QLineEdit>
+
+namespace regieeur2 {
+
+constexpr int masterNr = Praeferenzdaten::master;
+
+using RegieEUR2Test = Eur2Test;
+
+// The writers of other subsystems fill the table by name and copies go
+// field by field: 34 fields in their order, the third remarks line near the
+// end.
+TEST(Eur2Tabelle, HoldsItsThirtyFourFieldsInTheirOrder)
+{
+    const db::TableDef tabelle = Tabelle_EUR2();
+    QStringList namen;
+    QList<int> groessen;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        namen << feld.name;
+        groessen << feld.size;
+    }
+    EXPECT_EQ(namen, QStringList({"belegnr", "datum",  "eu1_1",  "eu1_2",  "eu2_1",  "eu2_2",  "eu2_3",
+                                  "eu2_4",   "eu2_5",  "eu4_1",  "eu4_2",  "eu4_3",  "eu4_4",  "eu4_5",
+                                  "eu4_6",   "eu5_1",  "eu6_1",  "eu7_1",  "eu7_2",  "eu8_1",  "eu8_2",
+                                  "eu9_1",   "eu10_1", "eu11_1", "eu11_2", "eu11_3", "eu11_4", "eu11_5",
+                                  "eu11_6",  "eu11_7", "eu11_8", "eu11_9", "eu7_3",  "Token",  "IsLockedByUser"}));
+    EXPECT_EQ(groessen, QList<int>({0,  0,  16, 16, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 34, 34, 37,
+                                    37, 17, 17, 16, 16, 44, 44, 44, 44, 44, 44, 44, 44, 44, 37, 2,  1}));
+}
+
+// A new store gets the master record once; it is listed as the last row
+// beside the forms, under the register's caption and column titles.
+TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        TfrmRegieEUR2 regie(daten->datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR 2");
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
+    EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
+
+    daten->formblatt(4, QStringLiteral("Kunde"));
+    TfrmRegieEUR2 regie(daten->datenbank);
+    regie.show();
+    EXPECT_FALSE(regie.kopf().filtered());
+    regie.kopf().last();
+    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    QStringList titel;
+    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
+        titel << spalte.title;
+    EXPECT_EQ(titel, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
+}
+
+// "&Neu" draws from VorschlagNr_4 (below 1 counts as 1) and opens the
+// master's copy dated today in the entry form, which has no status bar;
+// "&Kopieren" probes from the proposal as stored (0 proposes 0, which the
+// copy refuses) and copies every field.
+TEST_P(RegieEUR2Test, NewAndCopyDrawFromVorschlagNr4)
+{
+    daten->formblatt(masterNr, {}, {{QStringLiteral("eu2_1"), QStringLiteral("Vorlage")}});
+    daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
+    TfrmRegieEUR2 regie(daten->datenbank);
+    {
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+        bool statusleiste = true;
+        formulare.whenShown<Belegformular>([&](Belegformular &form) {
+            statusleiste = form.statusBar()->isVisible();
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+        regie.Neu();
+        EXPECT_FALSE(statusleiste);
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({1, masterNr}));
+    EXPECT_EQ(daten->feld(1, QStringLiteral("eu2_1")), "Vorlage");
+    EXPECT_EQ(daten->datumVon(1), QDate::currentDate());
+    EXPECT_EQ(daten->vorschlag(), 2);
+
+    daten->formblatt(4, QStringLiteral("Kunde 4"),
+                     {{QStringLiteral("eu7_3"), QStringLiteral("Bemerkung 3")},
+                      {QStringLiteral("eu11_9"), QStringLiteral("Ware 9")},
+                      {QStringLiteral("Token"), QStringLiteral("T")}});
+    regie.kopf().refresh();
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    {
+        daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
+        ModalForms formulare;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
+        QString vorgeschlagen;
+        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+        regie.Kopieren();
+        EXPECT_EQ(vorgeschlagen, "4/0");
+    }
+    daten->parameter(QStringLiteral("VorschlagNr_4"), 7);
+    ModalForms formulare;
+    nummernAntworten(formulare, {}, {});
+    formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
+    regie.Kopieren();
+    for (const char *feld : {"eu4_1", "eu7_3", "eu11_9", "Token"})
+        EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
+    EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
+    EXPECT_EQ(daten->vorschlag(), 8);
+}
+
+// By number: exactly that form, none for a number without one while the
+// dialog is open; by consignee: every one whose name begins with the text,
+// in any case. Afterwards the whole table shows again.
+TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
+{
+    daten->formblatt(12, QStringLiteral("Müller GmbH"));
+    daten->formblatt(120, QStringLiteral("MÜLLERS Erben"));
+    daten->formblatt(121, QStringLiteral("Hans Müller"));
+    struct Fall
+    {
+        int kriterium;
+        QString text;
+        QList<int> treffer;
+    };
+    const QList<Fall> faelle{
+        {0, QStringLiteral("12"), {12}},
+        {0, QStringLiteral("13"), {}},
+        {1, QStringLiteral("mü"), {12, 120}},
+        {1, QStringLiteral("Hans"), {121}},
+    };
+    TfrmRegieEUR2 regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        QList<int> gefunden;
+        QStringList kriterien;
+        ModalForms formulare;
+        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
+            kriterien = suche.RadioGroup1->items();
+            suche.RadioGroup1->setItemIndex(fall.kriterium);
+            suche.Edit1->setText(fall.text);
+            suche.SpeedButton3->click();
+            db::Table &kopf = regie.kopf();
+            for (kopf.first(); !kopf.eof(); kopf.next())
+                gefunden << kopf.field(0).asInteger();
+            suche.SpeedButton1->click();
+        });
+        regie.Suchen();
+        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_FALSE(regie.kopf().filtered());
+        EXPECT_EQ(regie.kopf().recordCount(), 4);
+    }
+}
+
+SPEICHER_TESTS(RegieEUR2Test);
+
+} // namespace regieeur2

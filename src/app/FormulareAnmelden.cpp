@@ -35,6 +35,7 @@
 #include "preference/TfrmRegieEur_Med.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
+#include "transport/TfrmRegieUPS.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void FormulareAnmelden()
     anmelden(Formular::Einfuhranmeldung, RegisterErzeugen<TfrmRegieImport>);
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
+    anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

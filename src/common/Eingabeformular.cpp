@@ -111,7 +111,7 @@ void Eingabeformular::aufbauen()
             kaesten_.insert(feld.kasten, kasten);
             reihenfolge << feld.kasten;
             // A check box may light the box's title up with it.
-            if (auto *kopf = kasten->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto *kopf = kasten->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly)) {
                 if (kopf->text().isEmpty())
                     kopf->hide();
                 verhalten_->aufnehmen(feld.kasten, QString(), Feldart::Beschriftung, kopf, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/db/Schema.h"
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
+#include "transport/Tabelle_B_UPS.h"
 
 namespace transport {
 
@@ -11,6 +12,7 @@ void tabellenAnmelden()
     const QString alias = QStringLiteral("Z_Tavero");
     db::Schema::registerTable(alias, Tabelle_CMR());
     db::Schema::registerTable(alias, Tabelle_Cmrfolg());
+    db::Schema::registerTable(alias, Tabelle_B_UPS());
 }
 
 } // namespace transport

@@ -346,7 +346,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton11"),
                              QStringLiteral("mnuEinheitZusatz"), QStringLiteral("pmEinheitZusatz"),
                              QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
-                             QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21")};
+                             QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
+                             QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -1,7 +1,8 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, laid out like their paper forms:
+// discharge notice for inward processing, and the UPS waybill, laid out like
+// their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -42,6 +43,8 @@
 #include "sad_import_transit/Tabelle_Abmeldung.h"
 #include "sad_import_transit/Tabelle_AbmeldungPos.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
+#include "transport/Tabelle_B_UPS.h"
+#include "transport/TfrmRegieUPS.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -55,7 +58,7 @@ namespace {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
 // two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
-// import declaration 5 with two items.
+// import declaration 5 with two items, UPS waybill 7.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -103,6 +106,8 @@ protected:
         daten->datenbank.createTable(Tabelle_AbmeldungPos());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"Abmeldung\" (\"BELEGNR\", \"F2\") VALUES (5, 'HZA')"));
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
+        daten->datenbank.createTable(Tabelle_B_UPS());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -375,6 +380,21 @@ const QList<Form> &formulare()
              zeigen(form, pruefen);
          },
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
+        {"UPS - Frachtbrief",
+         [](db::Database &datenbank, const Zeigen &pruefen) {
+             TfrmRegieUPS regie(datenbank);
+             ASSERT_TRUE(regie.kopf().findKey({7}));
+             Belegformular form(regie, QStringLiteral("BelegNr: 7"));
+             zeigen(form, pruefen);
+         },
+         {{"DBEdit1", "DBEdit2"},
+          {"DBEdit5", "DBCheckBox1"},
+          {"DBCheckBox1", "DBCheckBox16"},
+          {"DBEdit21", "DBEdit22"},
+          {"DBEdit22", "DBEdit23"},
+          {"DBEdit15", "DBEdit25"},
+          {"DBEdit29", "DBEdit30"},
+          {"DBEdit30", "DBEdit32"}}},
     };
     return alle;
 }

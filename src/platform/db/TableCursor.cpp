@@ -85,8 +85,11 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
     if (from)
         fromValues = orderValues(*from);
     Fetched result;
-    Condition where = baseCondition();
-    where.add(extra);
+    // SQLite seeks by the first bound of a column it reads: the bounds near
+    // the key go before the range's and the filter's, or it walks from the
+    // range's start to the key.
+    Condition where = extra;
+    where.add(baseCondition());
     const bool callback = filtered && !q->onFilterRecord.empty();
     const int limit = callback ? std::max(wanted, 64) : wanted;
     std::vector<store::Row> candidates;   // rows the filter callback has yet to see
@@ -136,8 +139,8 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
                 const int missing = limit - int(target.size() - before);
                 if (missing <= 0)
                     break;
-                Condition condition = where;
-                condition.add(part);
+                Condition condition = part;
+                condition.add(where);
                 readInto(selectStatement(condition.sql, forward), condition.params, missing);
             }
         }
@@ -388,8 +391,9 @@ int Table::Private::countBeyondUpTo(const QVariantList &values, bool after, int 
     QStringList selects;
     QVariantList params;
     for (const Condition &part : parts) {
-        Condition condition = base;
-        condition.add(part);
+        // The key's bound first, so the store seeks to it (see fetch).
+        Condition condition = part;
+        condition.add(base);
         selects << head + QLatin1String(" WHERE ") + condition.sql;
         params += condition.params;
     }
@@ -420,8 +424,22 @@ int Table::Private::countRows(const Condition &extra)
         }
         return count;
     }
-    Condition condition = baseCondition();
-    condition.add(extra);
+    // SQLite counts a whole table from its narrowest index, but the rows of
+    // a key range one by one: a range alone counts as the whole table less
+    // the few rows before and after it (a range whose end lies before its
+    // start counts rows twice, and none).
+    const bool rangeOnly = rangeSet && !master && !(filtered && filterCondition && !filterCondition->sql.isEmpty());
+    if (dialect == store::Dialect::SQLite && rangeOnly && extra.sql.isEmpty()) {
+        const int outside = countWhere(keyset(rangeStart, false, false)) + countWhere(keyset(rangeEnd, true, false));
+        return std::max(0, countWhere({}) - outside);
+    }
+    Condition condition = extra;
+    condition.add(baseCondition());
+    return countWhere(condition);
+}
+
+int Table::Private::countWhere(const Condition &condition)
+{
     QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(store::quoteIdentifier(storeName));
     if (!condition.sql.isEmpty())
         sql += QLatin1String(" WHERE ") + condition.sql;

@@ -96,6 +96,50 @@ TEST_P(SearchTest, RangesOnLeadingKeyFields)
     EXPECT_TRUE(table.isEmpty());
 }
 
+// A range's count is the number of its records read one by one, whatever
+// its shape: whole keys, the leading field only, both fields, one record,
+// none, an end before its start, names with nulls on a case-insensitive
+// index; it follows records added and removed.
+TEST_P(SearchTest, RangeCountsAgreeWithTheRecordsRead)
+{
+    createPositionen();
+    auto gelesen = [](Table &table) {
+        int rows = 0;
+        for (table.first(); !table.eof(); table.next())
+            ++rows;
+        return rows;
+    };
+    Table positionen(database(), QStringLiteral("Positionen"));
+    positionen.open();
+    const QList<std::pair<QVariantList, QVariantList>> bereiche{
+        {{2}, {3}}, {{2, 2}, {4, 1}}, {{1}, {5}}, {{4, 2}, {4, 2}}, {{6}, {9}}, {{4}, {2}}, {{0}, {1}},
+    };
+    for (const auto &[von, bis] : bereiche) {
+        positionen.setRange(von, bis);
+        EXPECT_EQ(positionen.recordCount(), gelesen(positionen)) << von.size() << " / " << bis.size();
+    }
+    positionen.setRange({2}, {3});
+    database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (3, 9, '3/9')"));
+    database().execute(QStringLiteral("DELETE FROM \"Positionen\" WHERE \"BelegNr\" = 2 AND \"Pos\" = 1"));
+    positionen.refresh();
+    EXPECT_EQ(positionen.recordCount(), 4);
+    EXPECT_EQ(gelesen(positionen), 4);
+
+    createBelege(0);
+    int nr = 0;
+    for (const char *name : {"Meier", "", "müller", "MEYER", "", "Schmidt"})
+        insertBeleg(++nr, QString::fromUtf8(name));
+    Table belege(database(), QStringLiteral("Belege"));
+    belege.setIndexName(QStringLiteral("iName"));
+    belege.open();
+    for (const auto &[von, bis] : QList<std::pair<QString, QString>>{
+             {QStringLiteral("meier"), QStringLiteral("MEYER")}, {QString(), QStringLiteral("m")},
+             {QStringLiteral("n"), QStringLiteral("zz")}}) {
+        belege.setRange({von}, {bis});
+        EXPECT_EQ(belege.recordCount(), gelesen(belege)) << von.toStdString() << " / " << bis.toStdString();
+    }
+}
+
 TEST_P(SearchTest, RangeOnCaseInsensitiveIndex)
 {
     createBelege(0);

@@ -249,6 +249,8 @@ struct Table::Private
     void repositionAfterChange(const store::Row &row);
     std::optional<store::Row> fetchByIdentity(const QVariantList &identity, bool withBase);
     int countRows(const Condition &extra);
+    // SELECT COUNT(*) under the condition alone.
+    int countWhere(const Condition &condition);
     // The rows after (or before) the key, within the base condition; stops
     // counting at limit.
     int countBeyondUpTo(const QVariantList &values, bool after, int limit);

@@ -1,0 +1,65 @@
+#include "transport/Kurierdienst.h"
+
+Belegart::Regie kurierRegister(const Kurierregister &angaben)
+{
+    using Spalte = Belegart::Spalte;
+    return {
+        .titel = angaben.titel,
+        .navigationsHinweise = {QStringLiteral("Erster Antrag"), QStringLiteral("Vorheriger Antrag"),
+                                QStringLiteral("Nächster Antrag"), QStringLiteral("Letzter Antrag")},
+        .spalten = {Spalte{QStringLiteral("BelegNr"), QStringLiteral("BelegNr")},
+                    Spalte{QStringLiteral("Datum"), QStringLiteral("Datum")},
+                    Spalte{angaben.empfaenger, QStringLiteral("Empfänger")}},
+        .masterAusblenden = Belegart::MasterAusblenden::Schluesselbereich,
+        .ausblendenNach = Belegart::AusblendenNach::Neu,
+        .masterDatumEins = true,
+        .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
+        .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
+                          {QStringLiteral("Empfänger"), angaben.empfaenger, true}},
+        .kopieOhneUntergrenze = true,
+        .kopie = Belegart::Kopie::NurKopf,
+        .druckTitel = angaben.druckTitel,
+        .druckTitelEingabe = angaben.druckTitelEingabe,
+    };
+}
+
+Belegart::Druck kurierDruck(const Kurierdruck &angaben)
+{
+    QList<Aufforderung> aufforderungen;
+    if (!angaben.aufforderung.isEmpty())
+        aufforderungen << Aufforderung{.text = angaben.aufforderung};
+    QList<Druckposition> positionen = angaben.positionen;
+    for (Druckposition &position : positionen) {
+        if (position.hoehe == 0 && position.punkte == 0)
+            position.hoehe = angaben.hoehe;
+    }
+    return {
+        .seitenarten = {Seitenart{angaben.seitenart}},
+        .zeilenAnlegen = false,
+        .dialogName = angaben.dialogName,
+        .dialogTitel = QStringLiteral("EINHEITSPAPIER - DRUCK"),
+        .wahlen = {Druckwahl{.name = kurierFormatWahl,
+                             .eintraege = {QStringLiteral("Hoch-Format"), QStringLiteral("Quer-Format")},
+                             .iniSchluessel = angaben.formatSchluessel,
+                             .vorgabe = QStringLiteral("1")}},
+        .ausrichtung = kurierFormatWahl,
+        .blattarten = {Blattart{.auftrag = {angaben.auftrag}, .kopf = positionen}},
+        .aufforderungen = aufforderungen,
+    };
+}
+
+Druckposition kurierFeld(const QString &feld, int x, int y)
+{
+    return {.feld = feld, .x = x, .y = y};
+}
+
+Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt)
+{
+    return {.feld = feld, .x = x, .y = y, .ausrichtung = Ausrichtung::Gesperrt, .schritt = schritt};
+}
+
+Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert)
+{
+    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y,
+            .bedingung = {.art = Bedingung::Art::Genau, .feld = feld, .wert = wert}};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/Belegart.h"
+#include "common/Druckpositionen.h"
+
+// What the carriers' families share (the parcel card, TNT, UPS, DHL, DPD,
+// FedEx): one header table without lines, a register that hides its master
+// record by a key range until a command lifts it and "&Neu" brings it back,
+// and a print onto the carrier's pre-printed form, each copy a job of its
+// own, upright or across as the clerk last chose it (kept in Razazu.ini).
+// A carrier declares what differs below and keeps the rest of Belegart for
+// what is truly its own.
+
+struct Kurierregister
+{
+    QString titel;                   // the register's caption
+    // The field listed as "Empfänger" and searched by its beginning.
+    QString empfaenger;
+    QString druckTitel;              // the print dialog's caption before the number
+    QString druckTitelEingabe = {};  // ... when the entry form opens it; empty: the same
+};
+
+// The register: "BelegNr" and the date as text listed beside the consignee,
+// the master record dated "1", new and copied documents dated today as text,
+// copies of the header alone probing from the proposal as stored, the
+// number of the document left current kept on closing.
+Belegart::Regie kurierRegister(const Kurierregister &angaben);
+
+struct Kurierdruck
+{
+    QString dialogName;              // the print dialog's component name
+    QString seitenart;               // the row of the print settings; the print makes none
+    // Where the orientation is kept: "0" "Hoch-Format", "1" "Quer-Format".
+    QString formatSchluessel;
+    QString auftrag;                 // the job title after "Razazu / Versand: "
+    QString aufforderung = {};       // the insert prompt; empty: none
+    double hoehe = 3.5;              // the usual height of the print font in mm
+    QList<Druckposition> positionen;
+};
+
+// The print dialog of a carrier's form and its run.
+Belegart::Druck kurierDruck(const Kurierdruck &angaben);
+
+// The radio group of the orientation in the print dialog.
+inline const QString kurierFormatWahl = QStringLiteral("RadioGroupFormat");
+
+// Positions of the carriers' forms: a field's text, a field one character
+// every `schritt` (the comb boxes), and "X" where a flag holds exactly `wert`.
+Druckposition kurierFeld(const QString &feld, int x, int y);
+Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt);
+Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert = QStringLiteral("J"));

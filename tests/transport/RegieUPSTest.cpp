@@ -1,0 +1,317 @@
+#include "Upsdaten.h"
+#include "support/ModalForms.h"
+#include "support/Nummerndialog.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/NummernDialog.h"
+#include "common/Programmzustand.h"
+#include "common/RadioGroup.h"
+#include "common/TfrmSuche.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+#include "transport/TfrmRegieUPS.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace regieups {
+
+const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+
+class RegieUPSTest : public UpsTest
+{
+protected:
+    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
+    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
+    {
+        formulare.whenShown<Belegformular>([status](Belegformular &form) {
+            if (status)
+                *status = form.statusBar()->panelText(1);
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+    }
+    // The waybills the list shows, in order.
+    static QList<int> liste(TfrmRegieUPS &regie)
+    {
+        QList<int> nummern;
+        db::Table &kopf = regie.kopf();
+        for (kopf.first(); !kopf.eof(); kopf.next())
+            nummern << int(kopf.field(0).asInteger());
+        return nummern;
+    }
+    // Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on,
+    // as buttons and as items of the list's menu alike.
+    static bool bearbeitbar(TfrmRegieUPS &regie)
+    {
+        const QList<ui::SpeedButton *> knoepfe{regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren,
+                                               regie.bbtSuchen};
+        const bool an = knoepfe.first()->isEnabled();
+        for (ui::SpeedButton *knopf : knoepfe) {
+            EXPECT_EQ(knopf->isEnabled(), an) << knopf->objectName().toStdString();
+            const QString menuName = knopf->objectName() + QStringLiteral("Menu");
+            for (QAction *eintrag : regie.PopupMenu1->actions()) {
+                if (eintrag->objectName() == menuName) {
+                    EXPECT_EQ(eintrag->isEnabled(), an) << menuName.toStdString();
+                }
+            }
+        }
+        for (ui::SpeedButton *immer : {regie.bbtNeu, regie.bbtDrucken, regie.BitBtnMasterForm,
+                                       regie.SpeedButtonParameter, regie.bbtSchliessen})
+            EXPECT_TRUE(immer->isEnabled()) << immer->objectName().toStdString();
+        return an;
+    }
+};
+
+// A fresh store gets the master record dated "1"; alone, it is listed with
+// the editing commands off, and closing leaves its number as the current one.
+TEST_P(RegieUPSTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
+{
+    AktuelleBelegNr = 1;
+    {
+        TfrmRegieUPS regie(daten->datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: UPS - Frachtbrief");
+        EXPECT_EQ(liste(regie), QList<int>({upsMaster}));
+        EXPECT_FALSE(regie.kopf().hasRange());
+        EXPECT_FALSE(bearbeitbar(regie));
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({upsMaster}));
+    EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
+    EXPECT_EQ(AktuelleBelegNr, upsMaster);
+}
+
+// "&Neu" makes the master's copy under the number, dated today as text, and
+// hides the master again: also after "&Löschen", which leaves it a row of
+// the list, and after a number of 2000000000 that makes nothing.
+TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
+{
+    daten->frachtbrief(upsMaster, {}, {{QStringLiteral("U1_5"), QStringLiteral("Kandrel GmbH")}});
+    daten->vorschlagSetzen(0);
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    ASSERT_FALSE(bearbeitbar(regie));
+    {
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+        QString status;
+        eingabeSchliessen(formulare, &status);
+        regie.Neu();
+        EXPECT_EQ(status, "BelegNr: 1");
+    }
+    EXPECT_EQ(daten->feld(1, QStringLiteral("Datum")), heute);
+    EXPECT_EQ(daten->feld(1, QStringLiteral("U1_5")), "Kandrel GmbH");
+    EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
+    EXPECT_EQ(daten->vorschlag(), 2);
+    EXPECT_EQ(liste(regie), QList<int>({1}));
+    EXPECT_TRUE(bearbeitbar(regie));
+
+    daten->frachtbrief(5, QStringLiteral("Fünf"));
+    daten->frachtbrief(6, QStringLiteral("Sechs"));
+    regie.kopf().refresh();
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    {
+        ModalForms formulare;
+        nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
+        regie.Loeschen();
+    }
+    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("2000000001"));
+        regie.Neu();
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({1, 6, upsMaster}));
+    EXPECT_EQ(liste(regie), QList<int>({1, 6}));
+
+    {
+        ModalForms formulare;
+        QString status;
+        eingabeSchliessen(formulare, &status);
+        regie.MasterForm();
+        EXPECT_EQ(status, "Master-Formular");
+    }
+    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
+}
+
+// Numbers below 1 are refused with the rule's message, as is text that is
+// no whole number; nothing is written. A waybill numbered 0 that another
+// program wrote lies outside the list.
+TEST_P(RegieUPSTest, BadNumbersMakeNothing)
+{
+    daten->frachtbrief(3, QStringLiteral("Drei"));
+    struct Fall
+    {
+        const char *eingabe;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"0", "Belegnummern kleiner als 1 sind nicht erlaubt !"},
+        {"-4", "Belegnummern kleiner als 1 sind nicht erlaubt !"},
+        {"4a", "'4a' ist kein gültiger Integerwert"},
+    };
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.eingabe);
+        ScriptedDialogs dialoge;
+        dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QString::fromLatin1(fall.eingabe));
+        dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+        regie.Neu();
+        EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
+        EXPECT_EQ(liste(regie), QList<int>({3}));
+    }
+
+    // The copy and delete dialogs keep their say on text: they stay open.
+    for (void (TfrmRegie::*befehl)() : {&TfrmRegie::Kopieren, &TfrmRegie::Loeschen}) {
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        dialoge.answerMessage(QStringLiteral("keine gültige Belegnummer"), ui::ModalResult::Ok);
+        formulare.whenShown<NummernDialog>([](NummernDialog &dialog) {
+            dialog.Edit2->setText(QStringLiteral("sieben"));
+            dialog.OKBtn->click();
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.CancelBtn->click();
+        });
+        (regie.*befehl)();
+        EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
+    }
+
+    daten->frachtbrief(0, QStringLiteral("Null"));
+    TfrmRegieUPS neu(daten->datenbank);
+    neu.show();
+    EXPECT_EQ(liste(neu), QList<int>({3}));
+}
+
+// "&Kopieren" probes from VorschlagNr_22 as stored and copies every field
+// of the source, dated today as text, then opens the copy.
+TEST_P(RegieUPSTest, CopyProbesFromTheStoredProposalAndDatesToday)
+{
+    daten->frachtbrief(4, QStringLiteral("Vier"), {{QStringLiteral("U5_2"), QStringLiteral("J")},
+                                                  {QStringLiteral("U6_2"), 12.5},
+                                                  {QStringLiteral("U7_2"), 2}});
+    daten->frachtbrief(7, QStringLiteral("Sieben"));
+    daten->vorschlagSetzen(7);
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    ModalForms formulare;
+    QString vorgeschlagen;
+    nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+    QString status;
+    eingabeSchliessen(formulare, &status);
+    regie.Kopieren();
+    EXPECT_EQ(vorgeschlagen, "4/8");
+    EXPECT_EQ(status, "BelegNr: 8");
+    EXPECT_EQ(daten->vorschlag(), 9);
+    EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
+    EXPECT_EQ(daten->feld(8, QStringLiteral("U2_5")), "Vier");
+    EXPECT_EQ(daten->feld(8, QStringLiteral("U5_2")), "J");
+    EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"U6_2\" FROM \"B_UPS\" WHERE \"BelegNr\" = 8")).toDouble(),
+                     12.5);
+    EXPECT_EQ(daten->feld(8, QStringLiteral("U7_2")), "2");
+    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
+}
+
+// A new or copied waybill the store refuses: the clerk reads why, nothing
+// of it stays and no entry form opens.
+TEST_P(RegieUPSTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
+{
+    daten->frachtbrief(4, QStringLiteral("Vier"));
+    daten->vorschlagSetzen(9);
+    daten->anlegenVerweigern(9);
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    {
+        ScriptedDialogs dialoge;
+        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("Der Beleg 9 wurde nicht angelegt"), ui::ModalResult::Ok);
+        regie.Neu();
+    }
+    daten->vorschlagSetzen(9);
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    {
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        nummernAntworten(formulare, {}, {});
+        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
+        regie.Kopieren();
+    }
+    EXPECT_EQ(daten->belege(), QList<int>({4, upsMaster}));
+    EXPECT_EQ(liste(regie), QList<int>({4}));
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+}
+
+// "&Suchen" finds by number and by the consignee's first letters in any
+// case, inside the key range; the chosen waybill stays current.
+TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
+{
+    daten->frachtbrief(12, QStringLiteral("Müller Logistik"));
+    daten->frachtbrief(120, QStringLiteral("Müllerei"));
+    daten->frachtbrief(121, QStringLiteral("O'Brien"));
+    struct Fall
+    {
+        int kriterium;
+        QString text;
+        QList<int> treffer;
+    };
+    const QList<Fall> faelle{
+        {0, QStringLiteral("12"), {12}},
+        {1, QStringLiteral("MÜLLER"), {12, 120}},
+        {1, QStringLiteral("o'b"), {121}},
+    };
+    TfrmRegieUPS regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        QList<int> gefunden;
+        QStringList kriterien;
+        ModalForms formulare;
+        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
+            for (int i = 0; i < 2; ++i)
+                kriterien << suche.RadioGroup1->button(i)->text();
+            suche.RadioGroup1->setItemIndex(fall.kriterium);
+            suche.Edit1->setText(fall.text);
+            suche.SpeedButton3->click();
+            gefunden = liste(regie);
+            suche.SpeedButton1->click();
+        });
+        regie.Suchen();
+        EXPECT_EQ(kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
+        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
+    }
+}
+
+// BelegBearbeitenUPS opens a waybill of another subsystem's making without
+// the register: the key range stays off, AktuelleBelegNr stays as it was,
+// nothing is added; an unknown number opens nothing.
+TEST_P(RegieUPSTest, BelegBearbeitenUPSOpensTheWaybillAlone)
+{
+    daten->frachtbrief(12, QStringLiteral("Zwölf"));
+    AktuelleBelegNr = 3;
+    ModalForms formulare;
+    QString status;
+    eingabeSchliessen(formulare, &status);
+    BelegBearbeitenUPS(12);
+    EXPECT_EQ(status, "BelegNr: 12");
+    BelegBearbeitenUPS(13);
+    EXPECT_EQ(AktuelleBelegNr, 3);
+    EXPECT_EQ(daten->belege(), QList<int>({12, upsMaster}));
+}
+
+SPEICHER_TESTS(RegieUPSTest);
+
+} // namespace regieups

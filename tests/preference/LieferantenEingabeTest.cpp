@@ -151,8 +151,8 @@ TEST_P(LieferantenEingabeTest, TheCustomerButtonOpensTheListAndTakesNothing)
     auswahlRegistrieren(QStringLiteral("AuswahlKunde"), {});
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
-    EXPECT_EQ(daten->feld(3, QStringLiteral("FirmaAn1")).toString(), QString());
-    EXPECT_EQ(daten->feld(3, QStringLiteral("Ware0")).toString(), "Rechnung 12");
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("FirmaAn1")).toString(), QString());
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("Ware0")).toString(), "Rechnung 12");
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

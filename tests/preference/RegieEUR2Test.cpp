@@ -1,23 +1,9 @@
 #include "Eur2daten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEUR2.h"
 
-#include <QLineEdit>
-
 namespace regieeur2 {
-
-constexpr int masterNr = Praeferenzdaten::master;
 
 using RegieEUR2Test = Eur2Test;
 
@@ -61,10 +47,8 @@ TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
     EXPECT_FALSE(regie.kopf().filtered());
     regie.kopf().last();
     EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
-    QStringList titel;
-    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
-        titel << spalte.title;
-    EXPECT_EQ(titel, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
+    EXPECT_EQ(spaltentitel(regie),
+              QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
 }
 
 // "&Neu" draws from VorschlagNr_4 (below 1 counts as 1) and opens the
@@ -99,21 +83,10 @@ TEST_P(RegieEUR2Test, NewAndCopyDrawFromVorschlagNr4)
                       {QStringLiteral("Token"), QStringLiteral("T")}});
     regie.kopf().refresh();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
-    }
+    daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
+    EXPECT_EQ(kopierenAufNull(regie), "4/0");
     daten->parameter(QStringLiteral("VorschlagNr_4"), 7);
-    ModalForms formulare;
-    nummernAntworten(formulare, {}, {});
-    formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
-    regie.Kopieren();
+    kopieren(regie);
     for (const char *feld : {"eu4_1", "eu7_3", "eu11_9", "Token"})
         EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
     EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
@@ -144,22 +117,9 @@ TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
     regie.show();
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            kriterien = suche.RadioGroup1->items();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
+        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(suche.gefunden, fall.treffer);
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_EQ(regie.kopf().recordCount(), 4);
     }

@@ -35,6 +35,25 @@ struct Testspeicher
     Testspeicher(const Testspeicher &) = delete;
     Testspeicher &operator=(const Testspeicher &) = delete;
 
+    // From now on the store refuses to write `wert` into that field of the
+    // table, with `meldung` as the engine's message.
+    void schreibenVerweigern(const QString &tabelle, const QString &feld, const QString &wert, const QString &meldung)
+    {
+        const QString ziel = datenbank.quote(datenbank.storeTableName(tabelle));
+        if (datenbank.backend() == db::Database::Backend::SQLite) {
+            datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.%2 = '%3' "
+                                             "BEGIN SELECT RAISE(ABORT, '%4'); END")
+                                  .arg(ziel, datenbank.quote(feld), wert, meldung));
+            return;
+        }
+        const QString funktion = schema + QStringLiteral(".nein()");
+        datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.%2 = '%3' THEN "
+                                         "RAISE EXCEPTION '%4'; END IF; RETURN NEW; END $f$ LANGUAGE plpgsql")
+                              .arg(funktion, datenbank.quote(feld), wert, meldung));
+        datenbank.execute(
+            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(ziel, funktion));
+    }
+
     TempFolder ordner;
     QString schema;
     db::Database &datenbank;

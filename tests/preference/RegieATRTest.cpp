@@ -47,12 +47,8 @@ TEST(AtrTabelle, HoldsItsHundredAndTenFieldsInTheirOrder)
 // beside the certificates, under the register's caption and columns.
 TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieATR regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: A.TR.");
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    zweimalOeffnen<TfrmRegieATR>(daten->datenbank,
+                          [](TfrmRegie &regie) { EXPECT_EQ(regie.windowTitle(), "Regiezentrum: A.TR."); });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
 
@@ -60,8 +56,7 @@ TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
     TfrmRegieATR regie(daten->datenbank);
     regie.show();
     EXPECT_FALSE(regie.kopf().filtered());
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    EXPECT_EQ(letzteNummer(regie), masterNr);
     EXPECT_EQ(spaltentitel(regie),
               QStringList({QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("Kunde")}));
 }

@@ -1,10 +1,7 @@
 #include "Eur1daten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/TSearchDlg.h"
 #include "preference/TfrmRegieEUR1.h"
-
-#include <QRadioButton>
 
 namespace regieeur1 {
 
@@ -14,12 +11,8 @@ using RegieEUR1Test = Eur1Test;
 // beside the certificates, under the register's own caption and columns.
 TEST_P(RegieEUR1Test, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieEUR1 regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR. 1");
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    zweimalOeffnen<TfrmRegieEUR1>(daten->datenbank,
+                          [](TfrmRegie &regie) { EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR. 1"); });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR1\"")).toDate(), QDate::currentDate());
 
@@ -28,8 +21,7 @@ TEST_P(RegieEUR1Test, TheMasterIsMadeOnceAndListedLast)
     regie.show();
     EXPECT_FALSE(regie.kopf().filtered());
     EXPECT_FALSE(regie.kopf().hasRange());
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    EXPECT_EQ(letzteNummer(regie), masterNr);
     EXPECT_EQ(spaltentitel(regie),
               QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
 }
@@ -128,26 +120,13 @@ TEST_P(RegieEUR1Test, IncrementalSearchByNumberAndByName)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.tasten.join(u' ').toStdString());
-        ModalForms formulare;
         ScriptedDialogs dialoge;
         if (fall.meldung)
             dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
-        QList<int> staende;
-        QString listenIndex;
-        formulare.whenShown<TSearchDlg>([&](TSearchDlg &dialog) {
-            EXPECT_EQ(dialog.DBGrid1->dataSource(), &regie.regie().kopfQuelle()) << "it shows the register's list";
-            if (fall.nachName)
-                dialog.RadioButton2->setChecked(true);
-            for (const QString &text : fall.tasten) {
-                dialog.Edit1->setText(text);
-                staende << int(regie.kopf().field(0).asInteger());
-            }
-            listenIndex = regie.kopf().indexName();
-            dialog.SpeedButton2->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(staende, fall.staende);
-        EXPECT_EQ(listenIndex, fall.nachName ? "iName" : "");
+        const Schrittsuche suche = schrittweiseSuchen(regie, fall.nachName, fall.tasten);
+        EXPECT_TRUE(suche.listeDesRegisters) << "it shows the register's list";
+        EXPECT_EQ(suche.staende, fall.staende);
+        EXPECT_EQ(suche.listenIndex, fall.nachName ? "iName" : "");
         EXPECT_EQ(regie.kopf().indexName(), "") << "back in number order";
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.staende.last());
         EXPECT_TRUE(dialoge.allAnswered());

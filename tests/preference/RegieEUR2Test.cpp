@@ -32,12 +32,8 @@ TEST(Eur2Tabelle, HoldsItsThirtyFourFieldsInTheirOrder)
 // beside the forms, under the register's caption and column titles.
 TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieEUR2 regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR 2");
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    zweimalOeffnen<TfrmRegieEUR2>(daten->datenbank,
+                          [](TfrmRegie &regie) { EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR 2"); });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
 
@@ -45,8 +41,7 @@ TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
     TfrmRegieEUR2 regie(daten->datenbank);
     regie.show();
     EXPECT_FALSE(regie.kopf().filtered());
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    EXPECT_EQ(letzteNummer(regie), masterNr);
     EXPECT_EQ(spaltentitel(regie),
               QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
 }

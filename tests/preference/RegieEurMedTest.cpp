@@ -2,13 +2,11 @@
 #include "support/Registerhilfen.h"
 
 #include "common/Parameter.h"
-#include "common/TSearchDlg.h"
 #include "platform/ui/DataControls.h"
 #include "preference/TfrmRegieEur_Med.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QRadioButton>
 
 namespace regieeurmed {
 
@@ -18,22 +16,18 @@ using RegieEurMedTest = EurMedTest;
 // under the register's caption and columns.
 TEST_P(RegieEurMedTest, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieEur_Med regie(daten->datenbank);
-        regie.show();
+    zweimalOeffnen<TfrmRegieEur_Med>(daten->datenbank, [](TfrmRegie &regie) {
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR-MED");
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_FALSE(regie.kopf().hasRange());
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR_Med\"")).toDate(), QDate::currentDate());
 
     daten->bescheinigung(4, QStringLiteral("Kunde"));
     TfrmRegieEur_Med regie(daten->datenbank);
     regie.show();
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+    EXPECT_EQ(letzteNummer(regie), masterNr);
     EXPECT_EQ(spaltentitel(regie),
               QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
 }
@@ -129,25 +123,12 @@ TEST_P(RegieEurMedTest, IncrementalSearchByNumberAndByName)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.tasten.join(u' ').toStdString());
-        ModalForms formulare;
         ScriptedDialogs dialoge;
         if (fall.meldung)
             dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
-        QList<int> staende;
-        bool offen = false;
-        formulare.whenShown<TSearchDlg>([&](TSearchDlg &dialog) {
-            if (fall.nachName)
-                dialog.RadioButton2->setChecked(true);
-            for (const QString &text : fall.tasten) {
-                dialog.Edit1->setText(text);
-                staende << int(regie.kopf().field(0).asInteger());
-            }
-            offen = dialog.isVisible();
-            dialog.SpeedButton2->click();
-        });
-        regie.Suchen();
-        EXPECT_TRUE(offen);
-        EXPECT_EQ(staende, fall.staende);
+        const Schrittsuche suche = schrittweiseSuchen(regie, fall.nachName, fall.tasten);
+        EXPECT_TRUE(suche.offen);
+        EXPECT_EQ(suche.staende, fall.staende);
         EXPECT_EQ(regie.kopf().indexName(), "") << "back in number order";
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.staende.last());
         EXPECT_TRUE(dialoge.allAnswered());

@@ -74,8 +74,7 @@ TEST_P(RegieLLTest, ListsNumberDateAndCustomerWithTheMasterLast)
     EXPECT_EQ(titel, QStringList({QStringLiteral("Beleg-Nr."), QStringLiteral("Datum"), QStringLiteral("Firma")}));
     EXPECT_EQ(felder, QStringList({QStringLiteral("BelegNr"), QStringLiteral("Datum"), QStringLiteral("FirmaAn1")}));
     EXPECT_EQ(daten->belege(), QList<int>({3, master}));
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), master);
+    EXPECT_EQ(letzteNummer(regie), master);
     EXPECT_FALSE(regie.kopf().filtered());
 }
 

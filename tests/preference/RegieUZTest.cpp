@@ -22,8 +22,7 @@ TEST_P(RegieUZTest, ListsConsigneesWithTheMasterRecordLast)
               (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
     EXPECT_FALSE(regie.kopf().filtered());
     EXPECT_EQ(regie.kopf().recordCount(), 3);
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), 2000000000);
+    EXPECT_EQ(letzteNummer(regie), 2000000000);
 }
 
 // "&Neu" numbers from VorschlagNr_5 and copies the master record, fixed

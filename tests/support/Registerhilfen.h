@@ -11,16 +11,40 @@
 #include "common/Belegformular.h"
 #include "common/RadioGroup.h"
 #include "common/TSR_dbGrid.h"
+#include "common/TSearchDlg.h"
 #include "common/TfrmRegie.h"
 #include "common/TfrmSuche.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 
+#include <functional>
 #include <optional>
+
+// Opens the register on the store, shown, and closes it again, twice;
+// `jedesMal` looks at it while it stands open.
+template<typename Regie>
+void zweimalOeffnen(db::Database &datenbank, const std::function<void(TfrmRegie &)> &jedesMal)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        Regie regie(datenbank);
+        regie.show();
+        jedesMal(regie);
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
+// Goes to the last row of the register's list; answers its number.
+inline qint64 letzteNummer(TfrmRegie &regie)
+{
+    regie.kopf().last();
+    return regie.kopf().field(0).asInteger();
+}
 
 // The entry form the register opens next: its panel 1 and caption noted,
 // closed at once.
@@ -148,4 +172,35 @@ inline Suchergebnis suchen(TfrmRegie &regie, int kriterium, const QString &text)
     });
     regie.Suchen();
     return ergebnis;
+}
+
+// What the incremental search ("&Suchen" in TSearchDlg) showed.
+struct Schrittsuche
+{
+    QList<int> staende;               // the document current after each keystroke
+    QString listenIndex;              // the list's index while the dialog is open
+    bool listeDesRegisters = false;   // the dialog shows the register's own list
+    bool offen = false;               // the dialog still open after the last keystroke
+};
+
+// The incremental search by number, or by name, the edit reading `tasten`
+// one after the other, then "OK".
+inline Schrittsuche schrittweiseSuchen(TfrmRegie &regie, bool nachName, const QStringList &tasten)
+{
+    Schrittsuche suche;
+    ModalForms formulare;
+    formulare.whenShown<TSearchDlg>([&](TSearchDlg &dialog) {
+        suche.listeDesRegisters = dialog.DBGrid1->dataSource() == &regie.regie().kopfQuelle();
+        if (nachName)
+            dialog.RadioButton2->setChecked(true);
+        for (const QString &text : tasten) {
+            dialog.Edit1->setText(text);
+            suche.staende << int(regie.kopf().field(0).asInteger());
+        }
+        suche.listenIndex = regie.kopf().indexName();
+        suche.offen = dialog.isVisible();
+        dialog.SpeedButton2->click();
+    });
+    regie.Suchen();
+    return suche;
 }

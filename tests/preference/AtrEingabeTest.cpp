@@ -138,14 +138,9 @@ TEST_P(AtrEingabeTest, LookupsFillTheirBoxesWithThePickersPlaced)
                          {{QStringLiteral("Empfaenger_7"), QStringLiteral("Alt 7")},
                           {QStringLiteral("Staat2"), QStringLiteral("Tür")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Yilmaz A.S.")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Cadde 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("Istanbul")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Türkei")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("TR")}});
+                          kundenantwort(QStringLiteral("Yilmaz A.S."), QStringLiteral("Cadde 1"),
+                                        QStringLiteral("Istanbul")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Türkei"), QStringLiteral("TR")));
     TfrmRegieATR regie(daten->datenbank);
     auto form = formular(regie, 1);
     QWidget *knopf5 = form->steuerelement(QStringLiteral("sbLand5"));
@@ -253,23 +248,12 @@ TEST_P(AtrEingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
     daten->bescheinigung(1, QStringLiteral("Kunde"));
     TfrmRegieATR regie(daten->datenbank);
     auto form = formular(regie, 1);
-    struct Fall
-    {
-        const char *steuerelement;
-        int zeichen;
-    };
-    for (const Fall &fall : {Fall{"DBEdit1", 40}, Fall{"DBEdit27", 35}, Fall{"DBEdit13", 40}, Fall{"DBEdit28", 20},
-                             Fall{"DBEdit25", 40}, Fall{"DBEdit31", 60}, Fall{"DBEdit98", 60}, Fall{"DBEdit99", 15},
-                             Fall{"DBEdit101", 20}, Fall{"DBEdit102", 7}, Fall{"DBEdit103", 10},
-                             Fall{"DBEdit105", 30}}) {
-        SCOPED_TRACE(fall.steuerelement);
-        EXPECT_EQ(steuerelementVon(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-    }
+    feldgroessenPruefen(*form, {{"DBEdit1", 40}, {"DBEdit27", 35}, {"DBEdit13", 40}, {"DBEdit28", 20},
+                                {"DBEdit25", 40}, {"DBEdit31", 60}, {"DBEdit98", 60}, {"DBEdit99", 15},
+                                {"DBEdit101", 20}, {"DBEdit102", 7}, {"DBEdit103", 10}, {"DBEdit105", 30}});
     EXPECT_EQ(form->steuerelement(QStringLiteral("DBEdit100")), nullptr) << "the _3 goods fields have no box";
-    steuerelementVon(*form, "DBEdit1")->setFocus();
-    steuerelementVon(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->feld(1, QStringLiteral("Absender_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(29, u'x'));
+    ueberlangSpeichern(*form, "DBEdit1");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("Absender_1")), ueberlangerText().left(40));
 }
 
 // A refused write shows the engine's message; the form stays open with the

@@ -3,6 +3,7 @@
 #include "common/Eingabeauswahl.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -55,3 +56,19 @@ private:
     bool plaetzeNotieren_ = false;
     QSize pickergroesse_;
 };
+
+// A customer as the customer lookup hands it back.
+inline Auswahlergebnis kundenantwort(const QString &name, const QString &strasse, const QString &ort)
+{
+    return QHash<QString, QString>{{QStringLiteral("Name1"), name},
+                                   {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
+                                   {QStringLiteral("Name3"), QString()},
+                                   {QStringLiteral("Strasse"), strasse},
+                                   {QStringLiteral("Ort"), ort}};
+}
+
+// A country as the country lookup hands it back.
+inline Auswahlergebnis landantwort(const QString &bezeichnung, const QString &kennzeichen)
+{
+    return QHash<QString, QString>{{QStringLiteral("Bez"), bezeichnung}, {QStringLiteral("Lkz"), kennzeichen}};
+}

@@ -124,14 +124,9 @@ TEST_P(Eur1EingabeTest, LookupsFillTheirBoxesAndMoveOn)
     daten->bescheinigung(1, QStringLiteral("Alt 1"),
                          {{QStringLiteral("we3_7"), QStringLiteral("Alt 7")}, {QStringLiteral("we4_1"), QStringLiteral("Schw")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("8000 Zürich")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Schweiz"), QStringLiteral("CH")));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 1);
 
@@ -159,21 +154,11 @@ TEST_P(Eur1EingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
     daten->bescheinigung(1, QStringLiteral("Kunde"));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 1);
-    struct Fall
-    {
-        const char *steuerelement;
-        int zeichen;
-    };
-    for (const Fall &fall : {Fall{"DBEdit1", 34}, Fall{"DBEdit27", 33}, Fall{"DBEdit28", 16}, Fall{"DBEdit25", 40},
-                             Fall{"a", 50}, Fall{"DBEdit99", 15}, Fall{"DBEdit100", 20}, Fall{"DBEdit102", 18},
-                             Fall{"DBEdit103", 10}, Fall{"DBEdit105", 24}, Fall{"DBEdit117", 36}, Fall{"DBEdit127", 65}}) {
-        SCOPED_TRACE(fall.steuerelement);
-        EXPECT_EQ(steuerelementVon(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-    }
-    steuerelementVon(*form, "DBEdit1")->setFocus();
-    steuerelementVon(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(23, u'x'));
+    feldgroessenPruefen(*form, {{"DBEdit1", 34}, {"DBEdit27", 33}, {"DBEdit28", 16}, {"DBEdit25", 40}, {"a", 50},
+                                {"DBEdit99", 15}, {"DBEdit100", 20}, {"DBEdit102", 18}, {"DBEdit103", 10},
+                                {"DBEdit105", 24}, {"DBEdit117", 36}, {"DBEdit127", 65}});
+    ueberlangSpeichern(*form, "DBEdit1");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), ueberlangerText().left(34));
 }
 
 // A refused write shows the engine's message; the form stays open with the

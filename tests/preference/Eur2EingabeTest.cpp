@@ -118,14 +118,9 @@ TEST_P(Eur2EingabeTest, LookupsFillTheirBoxesAndMoveOn)
     daten->formblatt(1, QStringLiteral("Alt 1"),
                      {{QStringLiteral("eu4_6"), QStringLiteral("Alt 6")}, {QStringLiteral("eu8_1"), QStringLiteral("Sch")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("8000 Zürich")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Schweiz"), QStringLiteral("CH")));
     land.plaetzeNotieren();
     TfrmRegieEUR2 regie(daten->datenbank);
     auto form = formular(regie, 1);
@@ -166,22 +161,11 @@ TEST_P(Eur2EingabeTest, SizesAndARefusedPost)
     TfrmRegieEUR2 regie(daten->datenbank);
     {
         auto form = formular(regie, 5);
-        struct Fall
-        {
-            const char *steuerelement;
-            int zeichen;
-        };
-        for (const Fall &fall : {Fall{"DBEdit37", 16}, Fall{"DBEdit5", 37}, Fall{"DBEdit34", 37}, Fall{"DBEdit12", 34},
-                                 Fall{"DBEdit35", 37}, Fall{"DBEdit17", 17}, Fall{"DBEdit19", 16},
-                                 Fall{"DBEdit36", 44}}) {
-            SCOPED_TRACE(fall.steuerelement);
-            EXPECT_EQ(steuerelementVon(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-        }
-        steuerelementVon(*form, "DBEdit1")->setFocus();
-        steuerelementVon(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-        form->setModalResult(ui::ModalResult::Cancel);
+        feldgroessenPruefen(*form, {{"DBEdit37", 16}, {"DBEdit5", 37}, {"DBEdit34", 37}, {"DBEdit12", 34},
+                                    {"DBEdit35", 37}, {"DBEdit17", 17}, {"DBEdit19", 16}, {"DBEdit36", 44}});
+        ueberlangSpeichern(*form, "DBEdit1");
     }
-    EXPECT_EQ(daten->feld(5, QStringLiteral("eu2_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(26, u'x'));
+    EXPECT_EQ(daten->feld(5, QStringLiteral("eu2_1")), ueberlangerText().left(37));
 
     daten->schreibenVerweigern(QStringLiteral("EUR2"), QStringLiteral("eu5_1"), QStringLiteral("NEIN"),
                                QStringLiteral("Ort abgelehnt"));

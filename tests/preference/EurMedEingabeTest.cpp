@@ -153,14 +153,9 @@ TEST_P(EurMedEingabeTest, LookupsFillTheirBoxesAndMoveOn)
                          {{QStringLiteral("We2_2"), QStringLiteral("Ägy")}, {QStringLiteral("we7_2"), QStringLiteral("E")}});
     const QString langerName = QStringLiteral("Arabische Republik Ägypten (Vereinigte Arabische Republik)");
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("Kairo")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), langerName},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("EG")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("Kairo")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(langerName, QStringLiteral("EG")));
     TfrmRegieEur_Med regie(daten->datenbank);
     auto form = formular(regie, 1);
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // Shows the form and makes it the active window, as a click on it would.
@@ -45,6 +46,39 @@ Control *steuerelementVon(const Eingabeformular &form, const char *name)
     auto *gefunden = qobject_cast<Control *>(form.steuerelement(QString::fromLatin1(name)));
     EXPECT_NE(gefunden, nullptr) << name;
     return gefunden;
+}
+
+// A control and the most characters it takes.
+struct Feldgroesse
+{
+    const char *steuerelement;
+    int zeichen;
+};
+
+// Each control takes text up to the size given.
+inline void feldgroessenPruefen(const Eingabeformular &form, std::initializer_list<Feldgroesse> groessen)
+{
+    for (const Feldgroesse &groesse : groessen) {
+        SCOPED_TRACE(groesse.steuerelement);
+        EXPECT_EQ(steuerelementVon(form, groesse.steuerelement)->maxLength(), groesse.zeichen);
+    }
+}
+
+// Characters a store could mistake, then more than any field holds.
+inline QString ueberlangerText()
+{
+    return QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x');
+}
+
+// Types ueberlangerText() into the control and closes the form, which
+// stores what the control took.
+inline void ueberlangSpeichern(Eingabeformular &form, const char *steuerelement)
+{
+    QLineEdit *edit = steuerelementVon(form, steuerelement);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->insert(ueberlangerText());
+    form.setModalResult(ui::ModalResult::Cancel);
 }
 
 // The entry form on the register's document `nummer`, panel 1 reading

@@ -187,13 +187,7 @@ TEST_P(AtrDruckTest, TheCaptionsAndThePrintSettingsOfTheAtrRows)
         EXPECT_EQ(druck.objectName(), "TfrmAtr_d");
         EXPECT_EQ(druck.lblBelegNr->text(), "7");
         EXPECT_EQ(druck.mnuDrucker->title(), "&Drucker ...");
-        ModalForms editor;
-        editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
-            for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
-                gezeigt << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            drucker.setModalResult(ui::ModalResult::Cancel);
-        });
-        druck.mnuDruckerParameter->trigger();
+        gezeigt = druckeinstellungenAnsehen(*druck.mnuDruckerParameter).seitenarten;
         druck.BtnAbbruch->click();
     });
     regie.Drucken();
@@ -209,7 +203,6 @@ TEST_P(AtrDruckTest, TheCaptionsAndThePrintSettingsOfTheAtrRows)
     form.setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(titel, QStringList({QStringLiteral("Druck A.TR.    - Belegnummer: 7"),
                                   QStringLiteral("Druck A.TR.     - Belegnummer: 7")}));
-    gezeigt.sort();
     EXPECT_EQ(gezeigt, QStringList({QStringLiteral("ATR Test"), atr}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }

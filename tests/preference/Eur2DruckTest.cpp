@@ -125,8 +125,7 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
     ModalForms formulare;
     QString titel;
     QStringList menue;
-    QStringList gezeigt;
-    QString aufZeile;
+    SeitenartenGezeigt gezeigt;
     formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
         titel = druck.windowTitle();
         EXPECT_EQ(druck.objectName(), "TfrmEur2_d");
@@ -136,14 +135,7 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
         ScriptedDialogs dialoge;
         dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
         druck.mnuDruckerEinrichten->trigger();
-        ModalForms editor;
-        editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
-            aufZeile = drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
-                gezeigt << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            drucker.setModalResult(ui::ModalResult::Cancel);
-        });
-        druck.mnuDruckerParameter->trigger();
+        gezeigt = druckeinstellungenAnsehen(*druck.mnuDruckerParameter);
         EXPECT_EQ(druck.StatusBar1->panelText(0), "Drucker: Nadel");
         druck.BtnAbbruch->click();
     });
@@ -151,9 +143,8 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
     EXPECT_EQ(titel, "Druck Eur2 - Belegnummer: 7");
     EXPECT_EQ(menue, QStringList({QStringLiteral("&Dienste"), QStringLiteral("&Drucker einrichten"),
                                   QStringLiteral("&Parameter einstellen")}));
-    EXPECT_EQ(aufZeile, eur2);
-    gezeigt.sort();
-    EXPECT_EQ(gezeigt, QStringList({QStringLiteral("ATR"), eur2, QStringLiteral("ZZZ")}));
+    EXPECT_EQ(gezeigt.aufZeile, eur2);
+    EXPECT_EQ(gezeigt.seitenarten, QStringList({QStringLiteral("ATR"), eur2, QStringLiteral("ZZZ")}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 

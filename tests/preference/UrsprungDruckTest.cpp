@@ -217,16 +217,7 @@ TEST_P(UrsprungDruckTest, ThePrinterChosenGoesToBothPages)
                   .toInt(),
               2);
     daten->datenbank.createTable(Tabelle_S_FelderJust());
-    QStringList gezeigt;
-    ModalForms formulare;
-    formulare.whenShown<TfrmDrucker>([&](TfrmDrucker &editor) {
-        for (editor.Table1->first(); !editor.Table1->eof(); editor.Table1->next())
-            gezeigt << editor.Table1->fieldByName(QStringLiteral("name")).asString();
-        editor.setModalResult(ui::ModalResult::Cancel);
-    });
-    d->mnuDruckerParameter->trigger();
-    gezeigt.sort();
-    EXPECT_EQ(gezeigt, (QStringList{seiteHinten, seiteVorn}));
+    EXPECT_EQ(druckeinstellungenAnsehen(*d->mnuDruckerParameter).seitenarten, (QStringList{seiteHinten, seiteVorn}));
 }
 
 // "&Drucken" in the entry form stores the back page as typed before the

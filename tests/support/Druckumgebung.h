@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ModalForms.h"
 #include "support/PdfWords.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/TempFolder.h"
@@ -7,11 +8,15 @@
 #include "common/Druckeinstellungen.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "common/TfrmBelegdruck.h"
+#include "common/TfrmDrucker.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/Table.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/print/RecordingBackend.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
@@ -163,4 +168,28 @@ inline std::unique_ptr<TfrmBelegdruck> druckdialog(const Belegart &art, db::Data
     EXPECT_TRUE(dialog->belegSuchen(nummer));
     dialog->show();
     return dialog;
+}
+
+// What the print settings editor showed: the page kind it stood on, and
+// every page kind it lists, sorted.
+struct SeitenartenGezeigt
+{
+    QString aufZeile;
+    QStringList seitenarten;
+};
+
+// Opens the print settings editor through its menu item and closes it again.
+inline SeitenartenGezeigt druckeinstellungenAnsehen(QAction &menuepunkt)
+{
+    SeitenartenGezeigt gezeigt;
+    ModalForms editor;
+    editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
+        gezeigt.aufZeile = drucker.Table1->fieldByName(QStringLiteral("name")).asString();
+        for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
+            gezeigt.seitenarten << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
+        drucker.setModalResult(ui::ModalResult::Cancel);
+    });
+    menuepunkt.trigger();
+    gezeigt.seitenarten.sort();
+    return gezeigt;
 }

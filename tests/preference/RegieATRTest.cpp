@@ -116,20 +116,14 @@ TEST_P(RegieATRTest, SearchesByNumberAndConsignee)
     daten->bescheinigung(12, QStringLiteral("ABC Handel"));
     daten->bescheinigung(120, QStringLiteral("abcde GmbH"));
     daten->bescheinigung(121, QStringLiteral("Hans ABC"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("abc"), {12, 120}},
         {1, QStringLiteral("Hans"), {121}},
     };
     TfrmRegieATR regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
         EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));

@@ -96,13 +96,7 @@ TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
     daten->formblatt(12, QStringLiteral("Müller GmbH"));
     daten->formblatt(120, QStringLiteral("MÜLLERS Erben"));
     daten->formblatt(121, QStringLiteral("Hans Müller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {0, QStringLiteral("13"), {}},
         {1, QStringLiteral("mü"), {12, 120}},
@@ -110,7 +104,7 @@ TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
     };
     TfrmRegieEUR2 regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
         EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));

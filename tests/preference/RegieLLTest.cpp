@@ -201,18 +201,12 @@ TEST_P(RegieLLTest, SearchByNumberOrCustomer)
     daten->erklaerung(8, true, {{QStringLiteral("FirmaAn1"), QStringLiteral("Meyerhof GmbH")}});
     TfrmRegieLL regie(daten->datenbank);
     regie.show();
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("5"), {5}},
         {1, QStringLiteral("Meyer"), {3, 8}},
         {1, QStringLiteral("O'Neil"), {5}},
     };
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
         EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));

@@ -68,20 +68,14 @@ TEST_P(RegieUZTest, SearchesByNumberAndConsignee)
     daten->zeugnis(12, QStringLiteral("Müller GmbH"));
     daten->zeugnis(120, QStringLiteral("MÜLLERS Erben"));
     daten->zeugnis(121, QStringLiteral("Hans Müller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("müller"), {12, 120}},
         {1, QStringLiteral("Hans"), {121}},
     };
     TfrmRegieUZ regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
         EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));

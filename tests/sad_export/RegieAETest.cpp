@@ -146,19 +146,13 @@ TEST_P(RegieAETest, SearchByNumberIsExactAndByConsigneeAPrefixInAnyCase)
     daten->erklaerung(120, QStringLiteral("MÜLLER & Söhne"));
     daten->erklaerung(121, QStringLiteral("O'Brien Ltd"));
     daten->erklaerung(122, QStringLiteral("Mueller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("müller"), {12, 120}},
         {1, QStringLiteral("o'b"), {121}},
     };
     TfrmRegieAE regie;
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         EXPECT_EQ(suchen(regie, fall.kriterium, fall.text).gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());

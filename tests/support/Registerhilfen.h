@@ -148,6 +148,15 @@ inline QString masterformStatus(TfrmRegie &regie)
     return status;
 }
 
+// A case of "&Suchen": by criterion (0: the number) for the text, the
+// numbers it finds.
+struct Suchfall
+{
+    int kriterium;
+    QString text;
+    QList<int> treffer;
+};
+
 // What "&Suchen" offered and found.
 struct Suchergebnis
 {

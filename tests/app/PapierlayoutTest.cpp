@@ -53,8 +53,9 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
 
-namespace {
+namespace papierlayout {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
 // two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
@@ -112,12 +113,13 @@ protected:
 };
 
 using Zeigen = std::function<void(Eingabeformular &)>;
+using Oeffnen = std::function<void(db::Database &, const Zeigen &)>;
 
 struct Form
 {
     const char *titel;
     // Builds the form on its register, shows it and hands it over.
-    std::function<void(db::Database &, const Zeigen &)> oeffnen;
+    Oeffnen oeffnen;
     // Boxes, named by one of their controls (or the form's own widgets by
     // name), that the paper has side by side: the first on the left.
     QList<std::pair<const char *, const char *>> nebeneinander;
@@ -131,16 +133,27 @@ void zeigen(Eingabeformular &form, const Zeigen &pruefen)
     pruefen(form);
 }
 
+// Opens form Formular of register Regie on document `nummer` (and on its
+// item `position`, where one is given), panel 1 reading `status`.
+template<typename Regie, typename Formular = Belegformular>
+Oeffnen formularAuf(int nummer, const char *status, std::optional<int> position = {})
+{
+    return [=](db::Database &datenbank, const Zeigen &pruefen) {
+        Regie regie(datenbank);
+        ASSERT_TRUE(regie.kopf().findKey({nummer}));
+        if (position) {
+            ASSERT_TRUE(regie.regie().positionen()->findKey({nummer, *position}));
+        }
+        Formular form(regie, QString::fromUtf8(status));
+        zeigen(form, pruefen);
+    };
+}
+
 const QList<Form> &formulare()
 {
     static const QList<Form> alle{
         {"Ausfuhranmeldung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieAE regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieAE>(5, "BelegNr: 5"),
          {{"lblGemeinschaft", "DBEdit71"},
           {"DBEdit71", "DBEdit3"},
           {"DBEdit30", "DBEdit3"},
@@ -153,13 +166,7 @@ const QList<Form> &formulare()
           {"DBEdit48", "DBEdit49"},
           {"DBEdit63", "DBEdit55"}}},
         {"Packstücke und Warenbezeichnung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieAE regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
-             Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieAE, Positionsformular>(5, "BelegNr: 5", 2),
          {{"DBEdit25", "DBEdit30"},
           {"DBEdit30", "DBEdit6"},
           {"DBEdit7", "DBEdit1"},
@@ -167,12 +174,7 @@ const QList<Form> &formulare()
           {"DBEdit8", "DBCheckBox2"},
           {"DBEdit8", "DBEdit19"}}},
         {"Versandanmeldung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieT1_T2 regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieT1_T2>(5, "BelegNr. : 5"),
          {{"lblGemeinschaft", "DBEdit15"},
           {"DBEdit30", "DBEdit65"},
           {"DBEdit57", "DBEdit31"},
@@ -188,25 +190,14 @@ const QList<Form> &formulare()
           {"DBEdit49", "DBEdit61"},
           {"DBEdit71", "DBEdit55"}}},
         {"Packstücke und Warenbezeichnung (Versandanmeldung)",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieT1_T2 regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
-             Positionsformular form(regie, QStringLiteral("BelegNr. : 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieT1_T2, Positionsformular>(5, "BelegNr. : 5", 2),
          {{"DBEdit2", "DBEdit1"},
           {"DBEdit1", "DBEdit11"},
           {"DBEdit12", "DBEdit14"},
           {"DBEdit15", "DBEdit17"},
           {"DBEdit20", "DBEdit25"}}},
         {"CMR-Frachtbrief",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieCMR regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({12}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 12"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieCMR>(12, "BelegNr: 12"),
          {{"DBEdit6", "DBEdit11"},
           {"DBEdit16", "DBEdit18"},
           {"DBEdit26", "DBEdit29"},
@@ -214,20 +205,10 @@ const QList<Form> &formulare()
           {"DBEdit38", "DBEdit40"},
           {"DBEdit40", "DBEdit42"}}},
         {"CMR - Frachtbrief Positionen",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieCMR regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({12}));
-             Positionsformular form(regie, QStringLiteral("BelegNr: 12"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieCMR, Positionsformular>(12, "BelegNr: 12"),
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
         {"Ursprungszeugnis",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieUZ regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({12}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 12"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieUZ>(12, "BelegNr: 12"),
          {{"DBEdit1", "lblGemeinschaft"},
           {"DBEdit1", "DBEdit6"},
           {"DBEdit7", "lblAnmerkung"},
@@ -235,12 +216,7 @@ const QList<Form> &formulare()
           {"DBEdit18", "DBEdit24"},
           {"DBEdit36", "DBEdit37"}}},
         {"EUR. 1",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieEUR1 regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieEUR1>(5, "BelegNr. : 5"),
          {{"DBEdit1", "DBEdit26"},
           {"DBEdit6", "DBEdit28"},
           {"DBEdit28", "DBEdit29"},
@@ -248,28 +224,13 @@ const QList<Form> &formulare()
           {"DBEdit101", "DBEdit104"},
           {"DBEdit116", "DBEdit117"}}},
         {"Lieferantenerklärung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieLL regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieLL>(5, "BelegNr: 5"),
          {{"DBEdit14", "DBEdit15"}, {"DBEdit15", "lblUnterschrift"}}},
         {"Langzeit-Lieferantenerklärung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieLL regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({6}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 6"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieLL>(6, "BelegNr: 6"),
          {{"DBEdit33", "DBEdit34"}, {"DBEdit34", "lblUnterschriftL"}}},
         {"A.TR.",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieATR regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieATR>(5, "BelegNr.: 5"),
          {{"DBEdit1", "DBEdit26"},
           {"DBEdit6", "DBEdit26"},
           {"DBEdit14", "DBEdit28"},
@@ -278,12 +239,7 @@ const QList<Form> &formulare()
           {"DBEdit30", "DBEdit33"},
           {"DBEdit101", "DBEdit104"}}},
         {"EUR.2",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieEUR2 regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QString());
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieEUR2>(5, ""),
          {{"DBEdit1", "lblErklaerung1"},
           {"DBEdit7", "DBEdit12"},
           {"DBEdit12", "DBEdit13"},
@@ -292,24 +248,14 @@ const QList<Form> &formulare()
           {"DBEdit16", "DBEdit19"},
           {"DBEdit6", "lblBehoerde1"}}},
         {"EUR. Med",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieEur_Med regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr. : 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieEur_Med>(5, "BelegNr. : 5"),
          {{"DBEdit1", "DBEdit26"},
           {"DBEdit6", "DBEdit28"},
           {"DBEdit28", "DBEdit29"},
           {"DBEdit14", "DBEdit20"},
           {"DBEdit101", "DBEdit104"}}},
         {"Einfuhranmeldung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieImport regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieImport>(5, "BelegNr.: 5"),
          {{"lblGemeinschaft", "DBEdit65"},
           {"DBEdit30", "DBEdit65"},
           {"DBEdit57", "lblFeld4"},
@@ -329,13 +275,7 @@ const QList<Form> &formulare()
           {"DBEdit86", "DBEdit93"},
           {"DBEdit94", "DBEdit68"}}},
         {"Packstücke und Warenbezeichnung (Einfuhranmeldung)",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieImport regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 2}));
-             Positionsformular form(regie, QStringLiteral("BelegNr.: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieImport, Positionsformular>(5, "BelegNr.: 5", 2),
          {{"DBEdit2", "DBEdit1"},
           {"DBEdit1", "DBEdit11"},
           {"DBEdit16", "DBEdit17"},
@@ -345,12 +285,7 @@ const QList<Form> &formulare()
           {"DBEdit26", "DBEdit24"},
           {"DBEdit47_1_1", "DBEdit48_1_1"}}},
         {"Zusatzblatt zum Einheitspapier",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TFormRegieEinheitZusatz regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TFormRegieEinheitZusatz>(5, "BelegNr: 5"),
          {{"DBCheckBoxF0_1", "DBEditFV_1"},
           {"DBEditFV_1", "DBEditFZ_1"},
           {"DBEditF1_1", "DBEditF2_1"},
@@ -362,31 +297,15 @@ const QList<Form> &formulare()
           {"DBEditF16_1", "DBEditF17_1"},
           {"DBEditFW_1a_1", "DBEditFW_1b_1"}}},
         {"Abmeldung",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmREGIE_ABMELDUNG regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmREGIE_ABMELDUNG>(5, "BelegNr: 5"),
          {{"lblTitel", "DBEditF0_2_1"},
           {"DBEditF0_2_1", "DBEditF0_3_1"},
           {"DBEditF16_1_1", "DBEditF16_2_1"}}},
         {"Waren_Position",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmREGIE_ABMELDUNG regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({5}));
-             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
-             Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmREGIE_ABMELDUNG, Positionsformular>(5, "BelegNr: 5", 1),
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},
         {"UPS - Frachtbrief",
-         [](db::Database &datenbank, const Zeigen &pruefen) {
-             TfrmRegieUPS regie(datenbank);
-             ASSERT_TRUE(regie.kopf().findKey({7}));
-             Belegformular form(regie, QStringLiteral("BelegNr: 7"));
-             zeigen(form, pruefen);
-         },
+         formularAuf<TfrmRegieUPS>(7, "BelegNr: 7"),
          {{"DBEdit1", "DBEdit2"},
           {"DBEdit5", "DBCheckBox1"},
           {"DBCheckBox1", "DBCheckBox16"},
@@ -515,4 +434,4 @@ TEST_P(Papierlayout, TheCmrHeadStandsTopRight)
 
 AUSFUHR_TESTS(Papierlayout);
 
-} // namespace
+} // namespace papierlayout

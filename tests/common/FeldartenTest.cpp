@@ -2,6 +2,7 @@
 // used as a clerk uses them: typing, clicking, F6, Tab from page to page,
 // records shown one after the other; on SQLite and on PostgreSQL.
 
+#include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
@@ -275,15 +276,6 @@ protected:
             QApplication::sendEvent(ziel, &druck);
         }
     }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
     static void waehlen(QComboBox *liste, int eintrag)
     {
         liste->setCurrentIndex(eintrag);
@@ -460,13 +452,13 @@ TEST_P(Feldarten, PagesFollowTheTabAndTheDocumentKind)
     EXPECT_FALSE(control(*form, QStringLiteral("DBEdit11"))->isVisible());
 
     control(*form, QStringLiteral("DBEdit4"))->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_Tab);
+    tasteDruecken(Qt::Key_Tab);
     EXPECT_EQ(seiten->aktuelleSeite(), 1);
     EXPECT_EQ(QApplication::focusWidget(), control(*form, QStringLiteral("DBEdit11")));
     EXPECT_FALSE(control(*form, QStringLiteral("DBEdit1"))->isVisible());
-    taste(Qt::Key_Return);
+    tasteDruecken(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), control(*form, QStringLiteral("DBEdit12")));
-    taste(Qt::Key_Return);
+    tasteDruecken(Qt::Key_Return);
     EXPECT_EQ(seiten->aktuelleSeite(), 0) << "the long-term page is not this document's";
     EXPECT_EQ(QApplication::focusWidget(), control(*form, QStringLiteral("DBEdit1")));
     form->setModalResult(ui::ModalResult::Cancel);
@@ -488,7 +480,7 @@ TEST_P(Feldarten, OneFieldThroughSeveralControlsEachFixedOnItsOwn)
         tippen(control(*master, QStringLiteral("DBEdit1")), QStringLiteral("Vorgabe"));
         EXPECT_EQ(control<QLineEdit>(*master, QStringLiteral("DBEdit11"))->text(), "Vorgabe");
         control(*master, QStringLiteral("DBEdit1"))->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F6);
+        tasteDruecken(Qt::Key_F6);
         EXPECT_TRUE(master->istFestesFeld(QStringLiteral("DBEdit1")));
         EXPECT_FALSE(master->istFestesFeld(QStringLiteral("DBEdit11")));
         master->setModalResult(ui::ModalResult::Cancel);
@@ -528,12 +520,12 @@ TEST_P(Feldarten, FocusMarksMemoEnterScrollPositionsAndStatusBar)
 
     auto *memo = control<QPlainTextEdit>(*form, QStringLiteral("DBMemo1"));
     tippen(memo, QStringLiteral("a"));
-    taste(Qt::Key_Return);
+    tasteDruecken(Qt::Key_Return);
     tippen(memo, QStringLiteral("b"));
     EXPECT_EQ(QApplication::focusWidget(), memo);
     EXPECT_EQ(daten->feld(QStringLiteral("Notiz")), "a\r\nb");
     control(*form, QStringLiteral("DBEdit1"))->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_Return);
+    tasteDruecken(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), memo);
 
     form->seiten()->reiter()->setCurrentIndex(1);

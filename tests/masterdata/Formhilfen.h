@@ -3,6 +3,7 @@
 // Acting on a master form as the clerk does: typing, keys, showing.
 
 #include "masterdata/Stammformular.h"
+#include "support/Eingabehilfen.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -19,22 +20,15 @@ inline void tippen(QWidget *ziel, const QString &text)
     }
 }
 
+// The entry forms' helpers under the names the master form tests use.
 inline void taste(int key, const QString &text = {})
 {
-    QWidget *ziel = QApplication::focusWidget();
-    ASSERT_NE(ziel, nullptr);
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &los);
+    tasteDruecken(key, text);
 }
 
 inline void zeigen(QWidget &form)
 {
-    form.show();
-    QApplication::setActiveWindow(&form);
-    form.activateWindow();
-    QApplication::processEvents();
+    eingabeZeigen(form);
 }
 
 inline ui::DataEdit *edit(const masterdata::Stammformular &form, int nummer)

@@ -1,7 +1,7 @@
 #include "Atrdaten.h"
+#include "Einseitendruck.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -12,7 +12,6 @@
 #include "common/TfrmDrucker.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/Atr.h"
 #include "preference/TfrmRegieATR.h"
 
@@ -65,28 +64,7 @@ protected:
                               {QStringLiteral("N2"), QStringLiteral("unbenutzt N2")},
                               {QStringLiteral("Token"), QStringLiteral("unbenutzt T")}});
     }
-    std::unique_ptr<TfrmBelegdruck> dialog()
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(AtrBescheinigung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(7));
-        d->show();
-        return d;
-    }
-    QList<print::RecordingBackend::Text> texte(const QString &text) const
-    {
-        QList<print::RecordingBackend::Text> gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << t;
-        return gefunden;
-    }
-    int zeilen() { return db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(); }
-    QString schnittstelle(const QString &seite)
-    {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                 {seite})
-            .toString();
-    }
+    std::unique_ptr<TfrmBelegdruck> dialog() { return druckdialog(AtrBescheinigung(), daten->datenbank, 7); }
 };
 
 // Every box where the official form has it, 3.5 mm high, the page 23 mm
@@ -177,39 +155,8 @@ TEST_P(AtrDruckTest, BoxesTwelveAndThirteenFollowTheLayout)
 // printed and nothing said, and no row is made.
 TEST_P(AtrDruckTest, CopiesThePromptAndAMissingRow)
 {
-    struct Fall
-    {
-        const char *name;
-        int kopien;                  // -1: no row
-        int antwort;                 // the prompt's answer; 0: no prompt
-        int auftraege;
-    };
-    const Fall faelle[] = {
-        {"two copies", 2, ui::ModalResult::Ok, 2},
-        {"no copies", 0, ui::ModalResult::Ok, 0},
-        {"the prompt cancelled", 1, ui::ModalResult::Cancel, 0},
-        {"no row", -1, 0, 0},
-    };
     bescheinigung();
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        aufnahme.clear();
-        benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-        if (fall.kopien >= 0)
-            seitenart(atr, fall.kopien);
-        auto d = dialog();
-        ScriptedDialogs dialoge;
-        if (fall.antwort)
-            dialoge.answerMessage(frage, fall.antwort);
-        d->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
-        if (!fall.antwort)
-            EXPECT_TRUE(dialoge.shown().empty());
-        EXPECT_EQ(aufnahme.jobs().size(), fall.auftraege);
-        EXPECT_EQ(texte(QStringLiteral("Exporteur")).size(), fall.auftraege);
-        EXPECT_EQ(zeilen(), fall.kopien >= 0 ? 1 : 0);
-        EXPECT_FALSE(d->isVisible());
-    }
+    kopienNachDerFrage(*this, atr, frage, QStringLiteral("Exporteur"), [this] { return dialog(); });
 }
 
 // Opening tests the printer of the row "Atr" only: without a printer there
@@ -218,25 +165,7 @@ TEST_P(AtrDruckTest, CopiesThePromptAndAMissingRow)
 TEST_P(AtrDruckTest, TheOpeningPrinterTestWorksOnTheAtrRowOnly)
 {
     bescheinigung();
-    seitenart(QStringLiteral("EUR1"), 1, 0, 0, QStringLiteral("-1"));
-    {
-        seitenart(atr, 1, 0, 0, QStringLiteral("LPT1"));
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-        auto d = dialog();
-        EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(schnittstelle(atr), "Nadel");
-        EXPECT_EQ(d->StatusBar1->panelText(0), "Drucker: Nadel");
-    }
-    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\" WHERE \"name\" = ?"), {atr});
-    ScriptedDialogs dialoge;
-    auto d = dialog();
-    EXPECT_TRUE(dialoge.shown().empty());
-    dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    d->mnuDruckerEinrichten->trigger();
-    EXPECT_EQ(zeilen(), 1);
-    EXPECT_EQ(schnittstelle(QStringLiteral("EUR1")), "-1");
+    druckerpruefungNurIhrerZeile(*this, atr, QStringLiteral("LPT1"), [this] { return dialog(); });
 }
 
 // The register's "&Drucken" captions the dialog with four blanks before the
@@ -258,13 +187,7 @@ TEST_P(AtrDruckTest, TheCaptionsAndThePrintSettingsOfTheAtrRows)
         EXPECT_EQ(druck.objectName(), "TfrmAtr_d");
         EXPECT_EQ(druck.lblBelegNr->text(), "7");
         EXPECT_EQ(druck.mnuDrucker->title(), "&Drucker ...");
-        ModalForms editor;
-        editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
-            for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
-                gezeigt << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            drucker.setModalResult(ui::ModalResult::Cancel);
-        });
-        druck.mnuDruckerParameter->trigger();
+        gezeigt = druckeinstellungenAnsehen(*druck.mnuDruckerParameter).seitenarten;
         druck.BtnAbbruch->click();
     });
     regie.Drucken();
@@ -280,7 +203,6 @@ TEST_P(AtrDruckTest, TheCaptionsAndThePrintSettingsOfTheAtrRows)
     form.setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(titel, QStringList({QStringLiteral("Druck A.TR.    - Belegnummer: 7"),
                                   QStringLiteral("Druck A.TR.     - Belegnummer: 7")}));
-    gezeigt.sort();
     EXPECT_EQ(gezeigt, QStringList({QStringLiteral("ATR Test"), atr}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
@@ -292,20 +214,12 @@ TEST_P(AtrDruckTest, ThePdfShowsTheBoxesWhereTheFormWantsThem)
     if (GetParam() == Speicher::PostgreSQL)
         GTEST_SKIP() << "the store plays no part in where the words stand";
     bescheinigung();
-    const QString datei = programm.file(QStringLiteral("atr.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    const PdfWords woerter = alsPdf(QStringLiteral("atr.pdf"), "RAZAZU_ATR_PDF", [this] {
         auto d = dialog();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(frage, ui::ModalResult::Ok);
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_ATR_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);

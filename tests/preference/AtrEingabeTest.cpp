@@ -1,23 +1,20 @@
 #include "Atrdaten.h"
+#include "Auswahlattrappe.h"
+#include "Eingabepruefung.h"
+#include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
 #include "common/Formhelfer.h"
-#include "common/Pruefdialog.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieATR.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
-#include <functional>
 
 namespace atreingabe {
 
@@ -33,65 +30,13 @@ QList<std::pair<QString, QString>> alleSieben()
             {QStringLiteral("Unterschrift"), QStringLiteral("Meier")}};
 }
 
-// A lookup registered for the test's lifetime: it notes what it was asked,
-// and where a picker of that size would stand, placed as the form asks.
-class Auswahlattrappe
+// The entry form on certificate `nummer`, shown and active.
+std::unique_ptr<Belegformular> formular(TfrmRegieATR &regie, int nummer)
 {
-public:
-    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
-            anfragen << anfrage;
-            QDialog picker(anfrage.eltern);
-            picker.resize(400, 300);
-            auswahlPlatzieren(picker, anfrage);
-            plaetze << picker.pos();
-            if (erwartet)
-                erwartetePlaetze << erwartet();
-            return antwort;
-        });
-    }
-    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
-    QList<Auswahlanfrage> anfragen;
-    QList<QPoint> plaetze;
-    // Where the test expects the picker, worked out while it is asked.
-    std::function<QPoint()> erwartet;
-    QList<QPoint> erwartetePlaetze;
+    return eingabeOeffnen(regie, nummer, QStringLiteral("BelegNr.: %1").arg(nummer));
+}
 
-private:
-    QString name_;
-};
-
-class AtrEingabeTest : public AtrTest
-{
-protected:
-    // The entry form on certificate `nummer`, shown and active.
-    std::unique_ptr<Belegformular> formular(TfrmRegieATR &regie, int nummer)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({nummer}));
-        auto form = std::make_unique<Belegformular>(regie, QStringLiteral("BelegNr.: %1").arg(nummer));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->activateWindow();
-        QApplication::processEvents();
-        return form;
-    }
-    static QLineEdit *edit(const Eingabeformular &form, const char *name)
-    {
-        auto *gefunden = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
-        EXPECT_NE(gefunden, nullptr) << name;
-        return gefunden;
-    }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-};
+using AtrEingabeTest = AtrTest;
 
 // Closing runs the check while Plausi_13 is on: nothing empty (a blank is
 // filled) closes at once; a gap asks EUR.1's dialog without "Angaben", the
@@ -125,49 +70,24 @@ TEST_P(AtrEingabeTest, TheCheckOfTheSevenBoxes)
     int nummer = 0;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        QList<std::pair<QString, QString>> felder{{QStringLiteral("Art_Muster"), QStringLiteral("EX A")},
-                                                  {QStringLiteral("Art_vom"), QStringLiteral("02.05.2024")}};
-        for (const auto &[feld, wert] : alleSieben()) {
-            if (!fall.leer.contains(feld))
-                felder << std::pair{feld, feld == fall.blank ? QStringLiteral(" ") : wert};
-        }
-        daten->bescheinigung(++nummer, {}, felder);
+        const QList<std::pair<QString, QString>> felder{{QStringLiteral("Art_Muster"), QStringLiteral("EX A")},
+                                                        {QStringLiteral("Art_vom"), QStringLiteral("02.05.2024")}};
+        daten->bescheinigung(++nummer, {}, felder + felderOhne(alleSieben(), fall.leer, fall.blank));
         daten->parameter(QStringLiteral("Plausi_13"), fall.plausi);
         TfrmRegieATR regie(daten->datenbank);
         auto form = formular(regie, nummer);
-        ModalForms formulare;
-        QStringList angekreuzt;
-        QStringList sichtbar;
-        QString titel;
-        if (fall.antwort) {
-            formulare.whenShown<Pruefdialog>([&](Pruefdialog &dialog) {
-                EXPECT_EQ(dialog.objectName(), "TfrmEur1_Plausi");
-                titel = dialog.windowTitle();
-                for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
-                    if (box->isVisibleTo(&dialog))
-                        sichtbar << box->text();
-                }
-                angekreuzt = dialog.angekreuzt();
-                (fall.antwort == korrigieren ? dialog.Korrigieren : dialog.Schliessen)->click();
-            });
-        } else {
-            formulare.failIfShown<Pruefdialog>();
-        }
-        form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_TRUE(formulare.allShown());
+        const PruefdialogGezeigt dialog = schliessenMitPruefung(*form, fall.antwort);
         EXPECT_EQ(form->isVisible(), fall.antwort == korrigieren);
         if (fall.antwort) {
-            EXPECT_EQ(titel, "Genehmigungsprüfung");
-            EXPECT_EQ(angekreuzt, fall.angekreuzt);
-            EXPECT_EQ(sichtbar, QStringList({"Ausführer / Exporteur", "Empfänger", "Ursprungs-Staat , Ausfuhr-Staat",
-                                             "5 Bestimmungs-Staat", "Nummer ..", "Ort, Datum", "Unterschrift"}));
+            EXPECT_EQ(dialog.name, "TfrmEur1_Plausi");
+            EXPECT_EQ(dialog.titel, "Genehmigungsprüfung");
+            EXPECT_EQ(dialog.angekreuzt, fall.angekreuzt);
+            EXPECT_EQ(dialog.sichtbareHaekchen(),
+                      QStringList({"Ausführer / Exporteur", "Empfänger", "Ursprungs-Staat , Ausfuhr-Staat",
+                                   "5 Bestimmungs-Staat", "Nummer ..", "Ort, Datum", "Unterschrift"}));
             EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
         }
-        if (form->isVisible()) {
-            daten->parameter(QStringLiteral("Plausi_13"), false);
-            regie.regie().parameter().refresh();
-            form->setModalResult(ui::ModalResult::Cancel);
-        }
+        ohnePruefungSchliessen(*form, *daten, QStringLiteral("Plausi_13"));
     }
 }
 
@@ -200,7 +120,7 @@ TEST_P(AtrEingabeTest, EachBoxNamesItselfInPanelZero)
     };
     for (const auto &[steuerelement, hilfe] : faelle) {
         SCOPED_TRACE(steuerelement);
-        edit(*form, steuerelement)->setFocus(Qt::OtherFocusReason);
+        steuerelementVon(*form, steuerelement)->setFocus(Qt::OtherFocusReason);
         EXPECT_EQ(form->statusBar()->panelText(0), hilfe);
     }
     EXPECT_EQ(form->statusBar()->panelText(1), "BelegNr.: 1");
@@ -218,28 +138,26 @@ TEST_P(AtrEingabeTest, LookupsFillTheirBoxesWithThePickersPlaced)
                          {{QStringLiteral("Empfaenger_7"), QStringLiteral("Alt 7")},
                           {QStringLiteral("Staat2"), QStringLiteral("Tür")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Yilmaz A.S.")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Cadde 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("Istanbul")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Türkei")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("TR")}});
+                          kundenantwort(QStringLiteral("Yilmaz A.S."), QStringLiteral("Cadde 1"),
+                                        QStringLiteral("Istanbul")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Türkei"), QStringLiteral("TR")));
     TfrmRegieATR regie(daten->datenbank);
     auto form = formular(regie, 1);
     QWidget *knopf5 = form->steuerelement(QStringLiteral("sbLand5"));
     QWidget *knopf6 = form->steuerelement(QStringLiteral("sbLand6"));
     ASSERT_TRUE(knopf5 && knopf6);
-    land.erwartet = [&] {
+    land.plaetzeNotieren(QSize(400, 300));
+    QList<QPoint> erwartet;
+    land.waehrendDerAnfrage = [&] {
         const QRect rahmen = form->frameGeometry();
         if (QApplication::focusWidget() == form->steuerelement(QStringLiteral("DBEdit29")))
-            return QPoint(rahmen.left() + 350, DialogTopNearButton(knopf6->mapToGlobal(QPoint(0, 0)).y(), 300));
-        return rahmen.topLeft() + QPoint(350, knopf5->mapTo(form.get(), QPoint(0, 0)).y() + 75);
+            erwartet << QPoint(rahmen.left() + 350, DialogTopNearButton(knopf6->mapToGlobal(QPoint(0, 0)).y(), 300));
+        else
+            erwartet << rahmen.topLeft() + QPoint(350, knopf5->mapTo(form.get(), QPoint(0, 0)).y() + 75);
     };
 
-    edit(*form, "DBEdit9")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_F9);
+    steuerelementVon(*form, "DBEdit9")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_F9);
     ASSERT_EQ(kunde.anfragen.size(), 1);
     EXPECT_EQ(daten->feld(1, QStringLiteral("Empfaenger_1")), "Yilmaz A.S.");
     EXPECT_EQ(daten->feld(1, QStringLiteral("Empfaenger_5")), "Istanbul");
@@ -247,8 +165,8 @@ TEST_P(AtrEingabeTest, LookupsFillTheirBoxesWithThePickersPlaced)
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 
     for (const char *steuerelement : {"DBEdit29", "DBEdit28"}) {
-        edit(*form, steuerelement)->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F9);
+        steuerelementVon(*form, steuerelement)->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F9);
     }
     ASSERT_EQ(land.anfragen.size(), 2);
     EXPECT_EQ(land.anfragen[0].index, "Bez");
@@ -256,7 +174,7 @@ TEST_P(AtrEingabeTest, LookupsFillTheirBoxesWithThePickersPlaced)
     EXPECT_EQ(daten->feld(1, QStringLiteral("Staat2")), "Türkei");
     EXPECT_EQ(daten->feld(1, QStringLiteral("Staat1")), "Türkei");
 
-    EXPECT_EQ(land.plaetze, land.erwartetePlaetze);
+    EXPECT_EQ(land.plaetze, erwartet);
     EXPECT_NE(land.plaetze[0], land.plaetze[1]);
     form->setModalResult(ui::ModalResult::Cancel);
 }
@@ -275,9 +193,9 @@ TEST_P(AtrEingabeTest, FixedScrollPositionsAndTheWheelEverywhere)
     for (const auto &[verlassen, position] :
          {std::pair{"DBEdit15", 400}, std::pair{"DBEdit56", 850}, std::pair{"DBEdit57", 850}}) {
         SCOPED_TRACE(verlassen);
-        edit(*form, verlassen)->setFocus(Qt::OtherFocusReason);
+        steuerelementVon(*form, verlassen)->setFocus(Qt::OtherFocusReason);
         box->setPosition(0);
-        edit(*form, verlassen)->clearFocus();
+        steuerelementVon(*form, verlassen)->clearFocus();
         EXPECT_EQ(box->position(), position);
     }
     box->setPosition(500);
@@ -298,8 +216,8 @@ TEST_P(AtrEingabeTest, AFixedEmptyBoxSixStaysEmptyInNewCertificates)
     {
         TfrmRegieATR regie(daten->datenbank);
         auto form = formular(regie, Praeferenzdaten::master);
-        edit(*form, "DBEdit29")->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F6);
+        steuerelementVon(*form, "DBEdit29")->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
         form->setModalResult(ui::ModalResult::Cancel);
     }
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_13\" FROM \"S_PARAME\"")).toString().trimmed(), "DBEdit29");
@@ -330,23 +248,12 @@ TEST_P(AtrEingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
     daten->bescheinigung(1, QStringLiteral("Kunde"));
     TfrmRegieATR regie(daten->datenbank);
     auto form = formular(regie, 1);
-    struct Fall
-    {
-        const char *steuerelement;
-        int zeichen;
-    };
-    for (const Fall &fall : {Fall{"DBEdit1", 40}, Fall{"DBEdit27", 35}, Fall{"DBEdit13", 40}, Fall{"DBEdit28", 20},
-                             Fall{"DBEdit25", 40}, Fall{"DBEdit31", 60}, Fall{"DBEdit98", 60}, Fall{"DBEdit99", 15},
-                             Fall{"DBEdit101", 20}, Fall{"DBEdit102", 7}, Fall{"DBEdit103", 10},
-                             Fall{"DBEdit105", 30}}) {
-        SCOPED_TRACE(fall.steuerelement);
-        EXPECT_EQ(edit(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-    }
+    feldgroessenPruefen(*form, {{"DBEdit1", 40}, {"DBEdit27", 35}, {"DBEdit13", 40}, {"DBEdit28", 20},
+                                {"DBEdit25", 40}, {"DBEdit31", 60}, {"DBEdit98", 60}, {"DBEdit99", 15},
+                                {"DBEdit101", 20}, {"DBEdit102", 7}, {"DBEdit103", 10}, {"DBEdit105", 30}});
     EXPECT_EQ(form->steuerelement(QStringLiteral("DBEdit100")), nullptr) << "the _3 goods fields have no box";
-    edit(*form, "DBEdit1")->setFocus();
-    edit(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->feld(1, QStringLiteral("Absender_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(29, u'x'));
+    ueberlangSpeichern(*form, "DBEdit1");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("Absender_1")), ueberlangerText().left(40));
 }
 
 // A refused write shows the engine's message; the form stays open with the
@@ -354,33 +261,12 @@ TEST_P(AtrEingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
 TEST_P(AtrEingabeTest, ARefusedPostKeepsTheFormOpen)
 {
     daten->bescheinigung(5, QStringLiteral("Kunde"));
-    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("ATR")));
-    if (GetParam() == Speicher::SQLite) {
-        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"Absender_1\" = "
-                                                "'NEIN' BEGIN SELECT RAISE(ABORT, 'Ausführer abgelehnt'); END")
-                                     .arg(tabelle));
-    } else {
-        const QString funktion = daten->schema + QStringLiteral(".nein()");
-        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"Absender_1\" "
-                                                "= 'NEIN' THEN RAISE EXCEPTION 'Ausführer abgelehnt'; END IF; RETURN "
-                                                "NEW; END $f$ LANGUAGE plpgsql")
-                                     .arg(funktion));
-        daten->datenbank.execute(
-            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
-    }
+    daten->schreibenAblehnen(QStringLiteral("ATR"), QStringLiteral("Absender_1"), QStringLiteral("NEIN"),
+                               QStringLiteral("Ausführer abgelehnt"));
     TfrmRegieATR regie(daten->datenbank);
     auto form = formular(regie, 5);
-    edit(*form, "DBEdit1")->setFocus();
-    edit(*form, "DBEdit1")->insert(QStringLiteral("NEIN"));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
-    EXPECT_EQ(daten->feld(5, QStringLiteral("Absender_1")), "");
-    regie.kopf().cancel();
-    form->setModalResult(ui::ModalResult::Cancel);
+    verweigertesSchreiben(*form, "DBEdit1", QStringLiteral("NEIN"),
+                          [&] { EXPECT_EQ(daten->feld(5, QStringLiteral("Absender_1")), ""); });
 }
 
 SPEICHER_TESTS(AtrEingabeTest);

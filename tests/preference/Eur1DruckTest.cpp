@@ -1,7 +1,6 @@
 #include "Eur1daten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Ini.h"
@@ -46,21 +45,7 @@ protected:
             {QStringLiteral("we12_2"), QStringLiteral("Meier")},    {QStringLiteral("we15_2"), QStringLiteral("Schulze")}};
         daten->bescheinigung(7, QStringLiteral("Kunde"), felder + rueckseite);
     }
-    std::unique_ptr<TfrmBelegdruck> dialog()
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(Eur1Bescheinigung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(7));
-        d->show();
-        return d;
-    }
-    QList<print::RecordingBackend::Text> texte(const QString &text) const
-    {
-        QList<print::RecordingBackend::Text> gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << t;
-        return gefunden;
-    }
+    std::unique_ptr<TfrmBelegdruck> dialog() { return druckdialog(Eur1Bescheinigung(), daten->datenbank, 7); }
 };
 
 // "EURDruck" chooses where boxes 11 and 12 go: nothing chosen ("-1", no key)
@@ -204,7 +189,7 @@ TEST_P(Eur1DruckTest, CopiesAndMissingRows)
         EXPECT_EQ(texte(QStringLiteral("Schulze")).size(), fall.hintenAuftraege);
         EXPECT_EQ(aufnahme.jobs().size(), fall.vorneAuftraege + fall.hintenAuftraege);
         const int zeilen = (fall.vorneKopien >= 0) + (fall.hintenKopien >= 0);
-        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), zeilen);
+        EXPECT_EQ(seitenartZeilen(), zeilen);
     }
 }
 
@@ -214,11 +199,6 @@ TEST_P(Eur1DruckTest, CopiesAndMissingRows)
 TEST_P(Eur1DruckTest, TheOpeningPrinterTestWorksOnTheFrontsRowOnly)
 {
     bescheinigung();
-    const auto schnittstelle = [this](const QString &seite) {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                 {seite})
-            .toString();
-    };
     {
         seitenart(vorne, 1, 0, 0, QStringLiteral("LPT1"));
         seitenart(hinten, 1, 0, 0, QStringLiteral("-1"));
@@ -235,7 +215,7 @@ TEST_P(Eur1DruckTest, TheOpeningPrinterTestWorksOnTheFrontsRowOnly)
     ScriptedDialogs dialoge;
     auto d = dialog();
     EXPECT_TRUE(dialoge.shown().empty());
-    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 1);
+    EXPECT_EQ(seitenartZeilen(), 1);
     EXPECT_EQ(schnittstelle(hinten), "-1");
 }
 
@@ -246,21 +226,13 @@ TEST_P(Eur1DruckTest, ThePdfShowsBothPagesWhereTheFormWantsThem)
     if (GetParam() == Speicher::PostgreSQL)
         GTEST_SKIP() << "the store plays no part in where the words stand";
     bescheinigung();
-    const QString datei = programm.file(QStringLiteral("eur1.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    const PdfWords woerter = alsPdf(QStringLiteral("eur1.pdf"), "RAZAZU_EUR1_PDF", [this] {
         auto d = dialog();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(frageVorne, ui::ModalResult::Ok);
         dialoge.answerMessage(frageHinten, ui::ModalResult::Ok);
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_EUR1_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 2);

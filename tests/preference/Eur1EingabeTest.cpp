@@ -1,18 +1,14 @@
 #include "Eur1daten.h"
 #include "Auswahlattrappe.h"
-#include "support/ModalForms.h"
-#include "support/ScriptedDialogs.h"
+#include "Eingabepruefung.h"
+#include "support/Eingabehilfen.h"
 
 #include "common/Belegformular.h"
-#include "common/Pruefdialog.h"
 #include "common/Seitenwahl.h"
 #include "platform/db/Table.h"
-#include "platform/ui/SpeedButton.h"
 #include "preference/TfrmRegieEUR1.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -27,36 +23,13 @@ QList<std::pair<QString, QString>> alleAcht()
             {QStringLiteral("we12_1"), QStringLiteral("Hamburg")},  {QStringLiteral("we12_2"), QStringLiteral("Meier")}};
 }
 
-class Eur1EingabeTest : public Eur1Test
+// The entry form on certificate `nummer`, shown and active.
+std::unique_ptr<Belegformular> formular(TfrmRegieEUR1 &regie, int nummer)
 {
-protected:
-    // The entry form on certificate `nummer`, shown and active.
-    std::unique_ptr<Belegformular> formular(TfrmRegieEUR1 &regie, int nummer)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({nummer}));
-        auto form = std::make_unique<Belegformular>(regie, QStringLiteral("BelegNr. : %1").arg(nummer));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->activateWindow();
-        QApplication::processEvents();
-        return form;
-    }
-    static QLineEdit *edit(const Eingabeformular &form, const char *name)
-    {
-        auto *gefunden = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
-        EXPECT_NE(gefunden, nullptr) << name;
-        return gefunden;
-    }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-};
+    return eingabeOeffnen(regie, nummer, QStringLiteral("BelegNr. : %1").arg(nummer));
+}
+
+using Eur1EingabeTest = Eur1Test;
 
 // Closing runs the check while Plausi_3 is on: nothing empty (a blank is
 // filled) closes at once; a gap asks the shared dialog with the gaps
@@ -90,45 +63,22 @@ TEST_P(Eur1EingabeTest, TheCheckOfTheEightBoxes)
     int nummer = 0;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        QList<std::pair<QString, QString>> felder;
-        for (const auto &[feld, wert] : alleAcht()) {
-            if (!fall.leer.contains(feld))
-                felder << std::pair{feld, feld == fall.blank ? QStringLiteral(" ") : wert};
-        }
-        daten->bescheinigung(++nummer, {}, felder);
+        daten->bescheinigung(++nummer, {}, felderOhne(alleAcht(), fall.leer, fall.blank));
         daten->parameter(QStringLiteral("Plausi_3"), fall.plausi);
         TfrmRegieEUR1 regie(daten->datenbank);
         auto form = formular(regie, nummer);
         form->seiten()->zeigen(fall.seite);
-        ModalForms formulare;
-        QStringList angekreuzt;
-        QList<bool> sichtbar;
-        if (fall.antwort) {
-            formulare.whenShown<Pruefdialog>([&](Pruefdialog &dialog) {
-                EXPECT_EQ(dialog.objectName(), "TfrmEur1_Plausi");
-                EXPECT_EQ(dialog.windowTitle(), "Genehmigungsprüfung");
-                for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
-                    sichtbar << box->isVisibleTo(&dialog);
-                angekreuzt = dialog.angekreuzt();
-                (fall.antwort == korrigieren ? dialog.Korrigieren : dialog.Schliessen)->click();
-            });
-        } else {
-            formulare.failIfShown<Pruefdialog>();
-        }
-        form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_TRUE(formulare.allShown());
+        const PruefdialogGezeigt dialog = schliessenMitPruefung(*form, fall.antwort);
         EXPECT_EQ(form->isVisible(), fall.antwort == korrigieren);
         if (fall.antwort) {
-            EXPECT_EQ(angekreuzt, fall.angekreuzt);
-            EXPECT_EQ(sichtbar, QList<bool>(8, true));
+            EXPECT_EQ(dialog.name, "TfrmEur1_Plausi");
+            EXPECT_EQ(dialog.titel, "Genehmigungsprüfung");
+            EXPECT_EQ(dialog.angekreuzt, fall.angekreuzt);
+            EXPECT_EQ(dialog.sichtbar, QList<bool>(8, true));
             EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
             EXPECT_EQ(form->seiten()->aktuelleSeite(), 0);
         }
-        if (form->isVisible()) {
-            daten->parameter(QStringLiteral("Plausi_3"), false);
-            regie.regie().parameter().refresh();
-            form->setModalResult(ui::ModalResult::Cancel);
-        }
+        ohnePruefungSchliessen(*form, *daten, QStringLiteral("Plausi_3"));
     }
 }
 
@@ -145,23 +95,23 @@ TEST_P(Eur1EingabeTest, LeavingTheSignaturesTurnsThePage)
     EXPECT_EQ(seiten->reiter()->tabText(0), "Warenverkehrsbescheinigung");
     EXPECT_EQ(seiten->reiter()->tabText(1), "Erklärung des Ausführers");
     EXPECT_EQ(seiten->aktuelleSeite(), 0);
-    EXPECT_FALSE(edit(*form, "DBEdit115")->isVisible());
+    EXPECT_FALSE(steuerelementVon(*form, "DBEdit115")->isVisible());
 
-    edit(*form, "DBEdit105")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_Tab);
+    steuerelementVon(*form, "DBEdit105")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_Tab);
     EXPECT_EQ(seiten->aktuelleSeite(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit115"));
+    EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(*form, "DBEdit115"));
     QStringList reihe;
     for (int schritt = 0; schritt < 5; ++schritt) {
-        taste(Qt::Key_Return);
+        tasteDruecken(Qt::Key_Return);
         reihe << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(reihe, QStringList({"DBEdit98", "DBEdit106", "DBEdit107", "DBEdit108", "DBEdit109"}));
 
-    edit(*form, "DBEdit117")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_Return);
+    steuerelementVon(*form, "DBEdit117")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_Return);
     EXPECT_EQ(seiten->aktuelleSeite(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit1"));
+    EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(*form, "DBEdit1"));
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
@@ -174,31 +124,26 @@ TEST_P(Eur1EingabeTest, LookupsFillTheirBoxesAndMoveOn)
     daten->bescheinigung(1, QStringLiteral("Alt 1"),
                          {{QStringLiteral("we3_7"), QStringLiteral("Alt 7")}, {QStringLiteral("we4_1"), QStringLiteral("Schw")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("8000 Zürich")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Schweiz"), QStringLiteral("CH")));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 1);
 
-    edit(*form, "DBEdit10")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_F9);
+    steuerelementVon(*form, "DBEdit10")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_F9);
     ASSERT_EQ(kunde.anfragen.size(), 1);
     EXPECT_EQ(daten->feld(1, QStringLiteral("we3_1")), "Müller AG");
     EXPECT_EQ(daten->feld(1, QStringLiteral("we3_5")), "8000 Zürich");
     EXPECT_EQ(daten->feld(1, QStringLiteral("we3_7")), "Alt 7");
-    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit28"));
+    EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(*form, "DBEdit28"));
 
-    taste(Qt::Key_F9);
+    tasteDruecken(Qt::Key_F9);
     ASSERT_EQ(land.anfragen.size(), 1);
     EXPECT_EQ(land.anfragen[0].index, "Bez");
     EXPECT_EQ(land.anfragen[0].start, "Schw");
     EXPECT_EQ(daten->feld(1, QStringLiteral("we4_1")), "Schweiz");
-    EXPECT_EQ(QApplication::focusWidget(), edit(*form, "DBEdit29"));
+    EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(*form, "DBEdit29"));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
     form->setModalResult(ui::ModalResult::Cancel);
 }
@@ -209,21 +154,11 @@ TEST_P(Eur1EingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
     daten->bescheinigung(1, QStringLiteral("Kunde"));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 1);
-    struct Fall
-    {
-        const char *steuerelement;
-        int zeichen;
-    };
-    for (const Fall &fall : {Fall{"DBEdit1", 34}, Fall{"DBEdit27", 33}, Fall{"DBEdit28", 16}, Fall{"DBEdit25", 40},
-                             Fall{"a", 50}, Fall{"DBEdit99", 15}, Fall{"DBEdit100", 20}, Fall{"DBEdit102", 18},
-                             Fall{"DBEdit103", 10}, Fall{"DBEdit105", 24}, Fall{"DBEdit117", 36}, Fall{"DBEdit127", 65}}) {
-        SCOPED_TRACE(fall.steuerelement);
-        EXPECT_EQ(edit(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-    }
-    edit(*form, "DBEdit1")->setFocus();
-    edit(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(23, u'x'));
+    feldgroessenPruefen(*form, {{"DBEdit1", 34}, {"DBEdit27", 33}, {"DBEdit28", 16}, {"DBEdit25", 40}, {"a", 50},
+                                {"DBEdit99", 15}, {"DBEdit100", 20}, {"DBEdit102", 18}, {"DBEdit103", 10},
+                                {"DBEdit105", 24}, {"DBEdit117", 36}, {"DBEdit127", 65}});
+    ueberlangSpeichern(*form, "DBEdit1");
+    EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), ueberlangerText().left(34));
 }
 
 // A refused write shows the engine's message; the form stays open with the
@@ -235,17 +170,8 @@ TEST_P(Eur1EingabeTest, ARefusedPostKeepsTheFormOpen)
                              QStringLiteral("Ausführer abgelehnt"));
     TfrmRegieEUR1 regie(daten->datenbank);
     auto form = formular(regie, 5);
-    edit(*form, "DBEdit1")->setFocus();
-    edit(*form, "DBEdit1")->insert(QStringLiteral("NEIN"));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
-    EXPECT_EQ(daten->feld(5, QStringLiteral("we1_1")), "");
-    regie.kopf().cancel();
-    form->setModalResult(ui::ModalResult::Cancel);
+    verweigertesSchreiben(*form, "DBEdit1", QStringLiteral("NEIN"),
+                          [&] { EXPECT_EQ(daten->feld(5, QStringLiteral("we1_1")), ""); });
 }
 
 SPEICHER_TESTS(Eur1EingabeTest);

@@ -1,7 +1,7 @@
 #include "Eur2daten.h"
+#include "Einseitendruck.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -15,7 +15,6 @@
 #include "preference/TfrmRegieEUR2.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -43,22 +42,7 @@ protected:
         felder << std::pair{QStringLiteral("Token"), QStringLiteral("TK")};
         daten->formblatt(7, QStringLiteral("eu4_1"), felder);
     }
-    std::unique_ptr<TfrmBelegdruck> dialog()
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(Eur2Formblatt(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(7));
-        d->show();
-        return d;
-    }
-    QList<print::RecordingBackend::Text> texte(const QString &text) const
-    {
-        QList<print::RecordingBackend::Text> gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << t;
-        return gefunden;
-    }
-    int zeilen() { return db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(); }
+    std::unique_ptr<TfrmBelegdruck> dialog() { return druckdialog(Eur2Formblatt(), daten->datenbank, 7); }
 };
 
 // Every field where the official form has it, 3.5 mm high, the page 23 mm
@@ -114,39 +98,8 @@ TEST_P(Eur2DruckTest, EveryFieldAtItsPlace)
 // made.
 TEST_P(Eur2DruckTest, CopiesThePromptAndAMissingRow)
 {
-    struct Fall
-    {
-        const char *name;
-        int kopien;    // -1: no row
-        int antwort;   // the prompt's answer; 0: no prompt
-        int auftraege;
-    };
-    const Fall faelle[] = {
-        {"two copies", 2, ui::ModalResult::Ok, 2},
-        {"no copies", 0, ui::ModalResult::Ok, 0},
-        {"the prompt cancelled", 1, ui::ModalResult::Cancel, 0},
-        {"no row", -1, 0, 0},
-    };
     formblatt();
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        aufnahme.clear();
-        benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-        if (fall.kopien >= 0)
-            seitenart(eur2, fall.kopien);
-        auto d = dialog();
-        ScriptedDialogs dialoge;
-        if (fall.antwort)
-            dialoge.answerMessage(frage, fall.antwort);
-        d->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
-        if (!fall.antwort)
-            EXPECT_TRUE(dialoge.shown().empty());
-        EXPECT_EQ(aufnahme.jobs().size(), fall.auftraege);
-        EXPECT_EQ(texte(QStringLiteral("eu2_1")).size(), fall.auftraege);
-        EXPECT_EQ(zeilen(), fall.kopien >= 0 ? 1 : 0);
-        EXPECT_FALSE(d->isVisible());
-    }
+    kopienNachDerFrage(*this, eur2, frage, QStringLiteral("eu2_1"), [this] { return dialog(); });
 }
 
 // Opening tests the printer of the row "EUR2" only; without that row it
@@ -155,30 +108,7 @@ TEST_P(Eur2DruckTest, CopiesThePromptAndAMissingRow)
 TEST_P(Eur2DruckTest, ThePrinterTestWorksOnTheEur2RowOnly)
 {
     formblatt();
-    const auto schnittstelle = [this](const QString &seite) {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                 {seite})
-            .toString();
-    };
-    seitenart(QStringLiteral("EUR1"), 1, 0, 0, QStringLiteral("-1"));
-    {
-        seitenart(eur2, 1, 0, 0, QStringLiteral("lpt1"));
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-        auto d = dialog();
-        EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(schnittstelle(eur2), "Nadel");
-        EXPECT_EQ(d->StatusBar1->panelText(0), "Drucker: Nadel");
-    }
-    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\" WHERE \"name\" = ?"), {eur2});
-    ScriptedDialogs dialoge;
-    auto d = dialog();
-    EXPECT_TRUE(dialoge.shown().empty());
-    dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    d->mnuDruckerEinrichten->trigger();
-    EXPECT_EQ(zeilen(), 1);
-    EXPECT_EQ(schnittstelle(QStringLiteral("EUR1")), "-1");
+    druckerpruefungNurIhrerZeile(*this, eur2, QStringLiteral("lpt1"), [this] { return dialog(); });
 }
 
 // The register's "&Drucken" opens the dialog captioned with the number; its
@@ -195,8 +125,7 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
     ModalForms formulare;
     QString titel;
     QStringList menue;
-    QStringList gezeigt;
-    QString aufZeile;
+    SeitenartenGezeigt gezeigt;
     formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
         titel = druck.windowTitle();
         EXPECT_EQ(druck.objectName(), "TfrmEur2_d");
@@ -206,14 +135,7 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
         ScriptedDialogs dialoge;
         dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
         druck.mnuDruckerEinrichten->trigger();
-        ModalForms editor;
-        editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
-            aufZeile = drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
-                gezeigt << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
-            drucker.setModalResult(ui::ModalResult::Cancel);
-        });
-        druck.mnuDruckerParameter->trigger();
+        gezeigt = druckeinstellungenAnsehen(*druck.mnuDruckerParameter);
         EXPECT_EQ(druck.StatusBar1->panelText(0), "Drucker: Nadel");
         druck.BtnAbbruch->click();
     });
@@ -221,9 +143,8 @@ TEST_P(Eur2DruckTest, TheRegistersPrintAndTheServicesMenu)
     EXPECT_EQ(titel, "Druck Eur2 - Belegnummer: 7");
     EXPECT_EQ(menue, QStringList({QStringLiteral("&Dienste"), QStringLiteral("&Drucker einrichten"),
                                   QStringLiteral("&Parameter einstellen")}));
-    EXPECT_EQ(aufZeile, eur2);
-    gezeigt.sort();
-    EXPECT_EQ(gezeigt, QStringList({QStringLiteral("ATR"), eur2, QStringLiteral("ZZZ")}));
+    EXPECT_EQ(gezeigt.aufZeile, eur2);
+    EXPECT_EQ(gezeigt.seitenarten, QStringList({QStringLiteral("ATR"), eur2, QStringLiteral("ZZZ")}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
@@ -234,20 +155,12 @@ TEST_P(Eur2DruckTest, ThePdfShowsTheBoxesWhereTheFormWantsThem)
     if (GetParam() == Speicher::PostgreSQL)
         GTEST_SKIP() << "the store plays no part in where the words stand";
     formblatt();
-    const QString datei = programm.file(QStringLiteral("eur2.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    const PdfWords woerter = alsPdf(QStringLiteral("eur2.pdf"), "RAZAZU_EUR2_PDF", [this] {
         auto d = dialog();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(frage, ui::ModalResult::Ok);
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_EUR2_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);

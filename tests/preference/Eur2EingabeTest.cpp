@@ -1,18 +1,14 @@
 #include "Eur2daten.h"
-#include "support/ModalForms.h"
-#include "support/ScriptedDialogs.h"
+#include "Auswahlattrappe.h"
+#include "Eingabepruefung.h"
+#include "support/Eingabehilfen.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
-#include "common/Pruefdialog.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEUR2.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace eur2eingabe {
@@ -27,59 +23,13 @@ QList<std::pair<QString, QString>> geprueft()
             {QStringLiteral("eu9_1"), QStringLiteral("Schweiz")}};
 }
 
-// A lookup registered for the test's lifetime: it notes what it was asked
-// and where a picker placed as the form asks would stand.
-class Auswahlattrappe
+// The entry form on form `nummer`, shown and active; it has no status.
+std::unique_ptr<Belegformular> formular(TfrmRegieEUR2 &regie, int nummer)
 {
-public:
-    Auswahlattrappe(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &anfrage) {
-            anfragen << anfrage;
-            QDialog picker(anfrage.eltern);
-            picker.move(3, 4);
-            auswahlPlatzieren(picker, anfrage);
-            plaetze << picker.pos();
-            return antwort;
-        });
-    }
-    ~Auswahlattrappe() { auswahlRegistrieren(name_, {}); }
-    QList<Auswahlanfrage> anfragen;
-    QList<QPoint> plaetze;
+    return eingabeOeffnen(regie, nummer, QString());
+}
 
-private:
-    QString name_;
-};
-
-class Eur2EingabeTest : public Eur2Test
-{
-protected:
-    std::unique_ptr<Belegformular> formular(TfrmRegieEUR2 &regie, int nummer)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({nummer}));
-        auto form = std::make_unique<Belegformular>(regie, QString());
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->activateWindow();
-        QApplication::processEvents();
-        return form;
-    }
-    static QLineEdit *edit(const Eingabeformular &form, const char *name)
-    {
-        auto *gefunden = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
-        EXPECT_NE(gefunden, nullptr) << name;
-        return gefunden;
-    }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-};
+using Eur2EingabeTest = Eur2Test;
 
 // Closing runs the check while Plausi_4 is on. Box 1 needs both parties,
 // boxes 2 and 4 one of their first two lines; boxes 6, 7, 10 and 11 are
@@ -117,44 +67,21 @@ TEST_P(Eur2EingabeTest, TheCheckAsATable)
     int nummer = 0;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        QList<std::pair<QString, QString>> felder;
-        for (const auto &[feld, wert] : geprueft()) {
-            if (!fall.leer.contains(feld))
-                felder << std::pair{feld, wert};
-        }
-        daten->formblatt(++nummer, {}, felder);
+        daten->formblatt(++nummer, {}, felderOhne(geprueft(), fall.leer));
         daten->parameter(QStringLiteral("Plausi_4"), fall.plausi);
         TfrmRegieEUR2 regie(daten->datenbank);
         auto form = formular(regie, nummer);
-        ModalForms formulare;
-        QStringList angekreuzt;
-        QStringList alle;
-        if (fall.antwort) {
-            formulare.whenShown<Pruefdialog>([&](Pruefdialog &dialog) {
-                EXPECT_EQ(dialog.objectName(), "TfrmEur2_Pl");
-                EXPECT_EQ(dialog.windowTitle(), "Genehmigungsprüfung Eur2");
-                for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
-                    alle << box->text();
-                angekreuzt = dialog.angekreuzt();
-                (fall.antwort == korrigieren ? dialog.Korrigieren : dialog.Schliessen)->click();
-            });
-        } else {
-            formulare.failIfShown<Pruefdialog>();
-        }
-        form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_TRUE(formulare.allShown());
+        const PruefdialogGezeigt dialog = schliessenMitPruefung(*form, fall.antwort);
         EXPECT_EQ(form->isVisible(), fall.antwort == korrigieren);
         if (fall.antwort) {
-            EXPECT_EQ(alle, QStringList({"1 Warenverkehr zwischen", "2 Ausführer", "4 Empfänger", "5 Ort Datum",
-                                         "8 Ursprungsland", "9 Bestimmungsstaat"}));
-            EXPECT_EQ(angekreuzt, fall.angekreuzt);
+            EXPECT_EQ(dialog.name, "TfrmEur2_Pl");
+            EXPECT_EQ(dialog.titel, "Genehmigungsprüfung Eur2");
+            EXPECT_EQ(dialog.haekchen, QStringList({"1 Warenverkehr zwischen", "2 Ausführer", "4 Empfänger",
+                                                    "5 Ort Datum", "8 Ursprungsland", "9 Bestimmungsstaat"}));
+            EXPECT_EQ(dialog.angekreuzt, fall.angekreuzt);
             EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
         }
-        if (form->isVisible()) {
-            daten->parameter(QStringLiteral("Plausi_4"), false);
-            regie.regie().parameter().refresh();
-            form->setModalResult(ui::ModalResult::Cancel);
-        }
+        ohnePruefungSchliessen(*form, *daten, QStringLiteral("Plausi_4"));
     }
 }
 
@@ -167,10 +94,10 @@ TEST_P(Eur2EingabeTest, TheTabOrderWithoutAStatusBar)
     auto form = formular(regie, 1);
     EXPECT_EQ(form->windowTitle(), "EUR.2");
     EXPECT_FALSE(form->statusBar()->isVisible());
-    edit(*form, "DBEdit37")->setFocus(Qt::OtherFocusReason);
+    steuerelementVon(*form, "DBEdit37")->setFocus(Qt::OtherFocusReason);
     QStringList reihe;
     for (int schritt = 0; schritt < 30; ++schritt) {
-        taste(Qt::Key_Return);
+        tasteDruecken(Qt::Key_Return);
         reihe << QApplication::focusWidget()->objectName();
     }
     QStringList erwartet{"DBEdit38"};
@@ -191,14 +118,10 @@ TEST_P(Eur2EingabeTest, LookupsFillTheirBoxesAndMoveOn)
     daten->formblatt(1, QStringLiteral("Alt 1"),
                      {{QStringLiteral("eu4_6"), QStringLiteral("Alt 6")}, {QStringLiteral("eu8_1"), QStringLiteral("Sch")}});
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("8000 Zürich")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), QStringLiteral("Schweiz")},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("CH")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("8000 Zürich")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(QStringLiteral("Schweiz"), QStringLiteral("CH")));
+    land.plaetzeNotieren();
     TfrmRegieEUR2 regie(daten->datenbank);
     auto form = formular(regie, 1);
     struct Fall
@@ -209,9 +132,9 @@ TEST_P(Eur2EingabeTest, LookupsFillTheirBoxesAndMoveOn)
     for (const Fall &fall : {Fall{"DBEdit3", "DBEdit7"}, Fall{"DBEdit34", "DBEdit12"}, Fall{"DBEdit17", "DBEdit18"},
                              Fall{"DBEdit18", "DBEdit19"}, Fall{"DBEdit38", "DBEdit1"}}) {
         SCOPED_TRACE(fall.in);
-        edit(*form, fall.in)->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F9);
-        EXPECT_EQ(QApplication::focusWidget(), edit(*form, fall.fokus));
+        steuerelementVon(*form, fall.in)->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F9);
+        EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(*form, fall.fokus));
         EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
     }
     ASSERT_EQ(kunde.anfragen.size(), 2);
@@ -238,49 +161,17 @@ TEST_P(Eur2EingabeTest, SizesAndARefusedPost)
     TfrmRegieEUR2 regie(daten->datenbank);
     {
         auto form = formular(regie, 5);
-        struct Fall
-        {
-            const char *steuerelement;
-            int zeichen;
-        };
-        for (const Fall &fall : {Fall{"DBEdit37", 16}, Fall{"DBEdit5", 37}, Fall{"DBEdit34", 37}, Fall{"DBEdit12", 34},
-                                 Fall{"DBEdit35", 37}, Fall{"DBEdit17", 17}, Fall{"DBEdit19", 16},
-                                 Fall{"DBEdit36", 44}}) {
-            SCOPED_TRACE(fall.steuerelement);
-            EXPECT_EQ(edit(*form, fall.steuerelement)->maxLength(), fall.zeichen);
-        }
-        edit(*form, "DBEdit1")->setFocus();
-        edit(*form, "DBEdit1")->insert(QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x'));
-        form->setModalResult(ui::ModalResult::Cancel);
+        feldgroessenPruefen(*form, {{"DBEdit37", 16}, {"DBEdit5", 37}, {"DBEdit34", 37}, {"DBEdit12", 34},
+                                    {"DBEdit35", 37}, {"DBEdit17", 17}, {"DBEdit19", 16}, {"DBEdit36", 44}});
+        ueberlangSpeichern(*form, "DBEdit1");
     }
-    EXPECT_EQ(daten->feld(5, QStringLiteral("eu2_1")), QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(26, u'x'));
+    EXPECT_EQ(daten->feld(5, QStringLiteral("eu2_1")), ueberlangerText().left(37));
 
-    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("EUR2")));
-    if (GetParam() == Speicher::SQLite) {
-        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"eu5_1\" = 'NEIN' "
-                                                "BEGIN SELECT RAISE(ABORT, 'Ort abgelehnt'); END")
-                                     .arg(tabelle));
-    } else {
-        const QString funktion = daten->schema + QStringLiteral(".nein()");
-        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"eu5_1\" = "
-                                                "'NEIN' THEN RAISE EXCEPTION 'Ort abgelehnt'; END IF; RETURN NEW; "
-                                                "END $f$ LANGUAGE plpgsql")
-                                     .arg(funktion));
-        daten->datenbank.execute(
-            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
-    }
+    daten->schreibenAblehnen(QStringLiteral("EUR2"), QStringLiteral("eu5_1"), QStringLiteral("NEIN"),
+                               QStringLiteral("Ort abgelehnt"));
     auto form = formular(regie, 5);
-    edit(*form, "DBEdit12")->setFocus();
-    edit(*form, "DBEdit12")->insert(QStringLiteral("NEIN"));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
-    EXPECT_EQ(daten->feld(5, QStringLiteral("eu5_1")), "");
-    regie.kopf().cancel();
-    form->setModalResult(ui::ModalResult::Cancel);
+    verweigertesSchreiben(*form, "DBEdit12", QStringLiteral("NEIN"),
+                          [&] { EXPECT_EQ(daten->feld(5, QStringLiteral("eu5_1")), ""); });
 }
 
 SPEICHER_TESTS(Eur2EingabeTest);

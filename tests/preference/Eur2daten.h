@@ -8,14 +8,15 @@
 
 struct Eur2daten : Praeferenzdaten
 {
-    explicit Eur2daten(Speicher speicher) : Praeferenzdaten(speicher, Tabelle_EUR2(), QStringLiteral("VorschlagNr_4")) {}
+    explicit Eur2daten(Speicher speicher)
+        : Praeferenzdaten(speicher, Tabelle_EUR2(), QStringLiteral("VorschlagNr_4"), QStringLiteral("eu4_1"))
+    {
+    }
     // A form to consignee `empfaenger` (box 4, line 1), with the given
     // fields besides.
     void formblatt(int nummer, const QString &empfaenger, QList<std::pair<QString, QString>> felder = {})
     {
-        if (!empfaenger.isEmpty())
-            felder.prepend({QStringLiteral("eu4_1"), empfaenger});
-        beleg(nummer, felder);
+        belegAn(nummer, empfaenger, felder);
     }
 };
 

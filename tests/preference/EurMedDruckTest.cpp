@@ -1,7 +1,6 @@
 #include "EurMeddaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -49,13 +48,7 @@ protected:
             {QStringLiteral("Eintrag25_3"), QStringLiteral("RE 25")}};
         daten->bescheinigung(7, QStringLiteral("Kunde"), felder + erklaerung);
     }
-    std::unique_ptr<TfrmBelegdruck> dialog()
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(EurMedBescheinigung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(7));
-        d->show();
-        return d;
-    }
+    std::unique_ptr<TfrmBelegdruck> dialog() { return druckdialog(EurMedBescheinigung(), daten->datenbank, 7); }
     // Prints with both questions answered OK.
     void drucken(TfrmBelegdruck &d)
     {
@@ -65,20 +58,6 @@ protected:
             dialoge.answerMessage(frageHinten, ui::ModalResult::Ok);
         d.BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
-    }
-    QList<print::RecordingBackend::Text> texte(const QString &text) const
-    {
-        QList<print::RecordingBackend::Text> gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << t;
-        return gefunden;
-    }
-    QString schnittstelle(const QString &seite)
-    {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                 {seite})
-            .toString();
     }
 };
 
@@ -247,7 +226,7 @@ TEST_P(EurMedDruckTest, MissingRowsAreMadeAndTheirPrinterAskedFor)
     d->mnuDruckerEinrichten->trigger();
     EXPECT_EQ(schnittstelle(vorne), "Laser");
     EXPECT_EQ(schnittstelle(hinten), "Laser");
-    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt(), 2);
+    EXPECT_EQ(seitenartZeilen(), 2);
 }
 
 // The register's "&Drucken" and the entry form's open the declared dialog
@@ -284,18 +263,7 @@ TEST_P(EurMedDruckTest, ThePdfShowsBothPages)
         GTEST_SKIP() << "the store plays no part in where the words stand";
     bescheinigung();
     daten->setzen(7, QStringLiteral("we7_1"), true);
-    const QString datei = programm.file(QStringLiteral("eurmed.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
-        auto d = dialog();
-        drucken(*d);
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_EURMED_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    const PdfWords woerter = alsPdf(QStringLiteral("eurmed.pdf"), "RAZAZU_EURMED_PDF", [this] { drucken(*dialog()); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 2);

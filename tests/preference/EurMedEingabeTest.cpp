@@ -1,57 +1,31 @@
 #include "EurMeddaten.h"
 #include "Auswahlattrappe.h"
+#include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
-#include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/Pruefdialog.h"
 #include "common/Seitenwahl.h"
 #include "platform/db/Table.h"
-#include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEur_Med.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 
 namespace eurmedeingabe {
 
-class EurMedEingabeTest : public EurMedTest
+// The entry form on certificate `nummer`, shown and active.
+std::unique_ptr<Belegformular> formular(TfrmRegieEur_Med &regie, int nummer)
 {
-protected:
-    // The entry form on certificate `nummer`, shown and active.
-    std::unique_ptr<Belegformular> formular(TfrmRegieEur_Med &regie, int nummer)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({nummer}));
-        const QString status = nummer == masterNr ? QStringLiteral("BelegNr. : Master-Formular")
-                                                  : QStringLiteral("BelegNr. : %1").arg(nummer);
-        auto form = std::make_unique<Belegformular>(regie, status);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->activateWindow();
-        QApplication::processEvents();
-        return form;
-    }
-    template<typename Control = QLineEdit>
-    static Control *control(const Eingabeformular &form, const char *name)
-    {
-        auto *gefunden = qobject_cast<Control *>(form.steuerelement(QString::fromLatin1(name)));
-        EXPECT_NE(gefunden, nullptr) << name;
-        return gefunden;
-    }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-};
+    const QString status = nummer == masterNr ? QStringLiteral("BelegNr. : Master-Formular")
+                                              : QStringLiteral("BelegNr. : %1").arg(nummer);
+    return eingabeOeffnen(regie, nummer, status);
+}
+
+using EurMedEingabeTest = EurMedTest;
 
 // A certificate whose master ticked neither cumulation box shows both
 // unticked; a click on either ticks it and sets the other to the opposite,
@@ -77,15 +51,15 @@ TEST_P(EurMedEingabeTest, TheCumulationBoxesAreOneChoice)
         daten->bescheinigung(++nummer, QStringLiteral("Kunde"));
         TfrmRegieEur_Med regie(daten->datenbank);
         auto form = formular(regie, nummer);
-        auto *mitKasten = control<QCheckBox>(*form, "DBCheckBox1");
-        auto *ohneKasten = control<QCheckBox>(*form, "DBCheckBox2");
+        auto *mitKasten = steuerelementVon<QCheckBox>(*form, "DBCheckBox1");
+        auto *ohneKasten = steuerelementVon<QCheckBox>(*form, "DBCheckBox2");
         ASSERT_TRUE(mitKasten && ohneKasten);
         EXPECT_EQ(mitKasten->text(), "Cumulation applied with");
         EXPECT_EQ(ohneKasten->text(), "No cumulation applied");
         EXPECT_FALSE(mitKasten->isChecked());
         EXPECT_FALSE(ohneKasten->isChecked());
         for (int i = 0; i < fall.klicks.size(); ++i) {
-            control<QCheckBox>(*form, fall.klicks[i].toLatin1().constData())->click();
+            steuerelementVon<QCheckBox>(*form, fall.klicks[i].toLatin1().constData())->click();
             EXPECT_EQ(std::pair(mitKasten->isChecked(), ohneKasten->isChecked()), fall.danach[i]) << i;
         }
         form->setModalResult(ui::ModalResult::Cancel);
@@ -114,24 +88,24 @@ TEST_P(EurMedEingabeTest, TheTabOrderAndThePages)
     const auto reihe = [](int schritte) {
         QStringList namen;
         for (int schritt = 0; schritt < schritte; ++schritt) {
-            taste(Qt::Key_Return);
+            tasteDruecken(Qt::Key_Return);
             namen << QApplication::focusWidget()->objectName();
         }
         return namen;
     };
-    control(*form, "DBEdit19")->setFocus(Qt::OtherFocusReason);
+    steuerelementVon(*form, "DBEdit19")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(reihe(4), QStringList({"DBCheckBox1", "DBEdit20", "DBCheckBox2", "DBEdit30"}));
-    control(*form, "DBEdit103")->setFocus(Qt::OtherFocusReason);
+    steuerelementVon(*form, "DBEdit103")->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(reihe(5), QStringList({"DBEdit128", "DBEdit129", "DBEdit130", "DBEdit131", "DBEdit104"}));
 
-    control(*form, "DBEdit105")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_Tab);
+    steuerelementVon(*form, "DBEdit105")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_Tab);
     EXPECT_EQ(seiten->aktuelleSeite(), 1);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "DBEdit106");
     EXPECT_EQ(reihe(15), QStringList({"DBEdit107", "DBEdit108", "DBEdit109", "DBEdit110", "DBEdit118", "DBEdit119",
                                       "DBEdit120", "DBEdit121", "DBEdit122", "DBEdit111", "DBEdit112", "DBEdit113",
                                       "DBEdit114", "DBEdit116", "DBEdit117"}));
-    taste(Qt::Key_Return);
+    tasteDruecken(Qt::Key_Return);
     EXPECT_EQ(seiten->aktuelleSeite(), 0);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "DBEdit1");
     form->setModalResult(ui::ModalResult::Cancel);
@@ -179,19 +153,14 @@ TEST_P(EurMedEingabeTest, LookupsFillTheirBoxesAndMoveOn)
                          {{QStringLiteral("We2_2"), QStringLiteral("Ägy")}, {QStringLiteral("we7_2"), QStringLiteral("E")}});
     const QString langerName = QStringLiteral("Arabische Republik Ägypten (Vereinigte Arabische Republik)");
     Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
-                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")},
-                                                  {QStringLiteral("Name2"), QStringLiteral("Einkauf")},
-                                                  {QStringLiteral("Name3"), QString()},
-                                                  {QStringLiteral("Strasse"), QStringLiteral("Seestr. 1")},
-                                                  {QStringLiteral("Ort"), QStringLiteral("Kairo")}});
-    Auswahlattrappe land(QStringLiteral("AuswahlLand"),
-                         QHash<QString, QString>{{QStringLiteral("Bez"), langerName},
-                                                 {QStringLiteral("Lkz"), QStringLiteral("EG")}});
+                          kundenantwort(QStringLiteral("Müller AG"), QStringLiteral("Seestr. 1"),
+                                        QStringLiteral("Kairo")));
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), landantwort(langerName, QStringLiteral("EG")));
     TfrmRegieEur_Med regie(daten->datenbank);
     auto form = formular(regie, 1);
 
-    control(*form, "DBEdit4")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_F9);
+    steuerelementVon(*form, "DBEdit4")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_F9);
     ASSERT_EQ(kunde.anfragen.size(), 1);
     EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), "Müller AG");
     EXPECT_EQ(daten->feld(1, QStringLiteral("we1_5")), "Kairo");
@@ -215,8 +184,8 @@ TEST_P(EurMedEingabeTest, LookupsFillTheirBoxesAndMoveOn)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.feld);
         land.anfragen.clear();
-        control(*form, fall.steuerelement)->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F9);
+        steuerelementVon(*form, fall.steuerelement)->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F9);
         ASSERT_EQ(land.anfragen.size(), 1);
         EXPECT_EQ(land.anfragen[0].index, QString::fromLatin1(fall.index));
         EXPECT_EQ(land.anfragen[0].start, QString::fromUtf8(fall.start));
@@ -240,16 +209,16 @@ TEST_P(EurMedEingabeTest, NoCheckAndFixedFields)
     {
         TfrmRegieEur_Med regie(daten->datenbank);
         auto form = formular(regie, masterNr);
-        control(*form, "DBEdit128")->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F6);
+        steuerelementVon(*form, "DBEdit128")->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
         EXPECT_EQ(liste(), "DBEdit128");
         form->setModalResult(ui::ModalResult::Cancel);
     }
     TfrmRegieEur_Med regie(daten->datenbank);
     auto form = formular(regie, 1);
-    EXPECT_FALSE(control(*form, "DBEdit128")->isEnabled());
-    control(*form, "DBEdit129")->setFocus(Qt::OtherFocusReason);
-    taste(Qt::Key_F6);
+    EXPECT_FALSE(steuerelementVon(*form, "DBEdit128")->isEnabled());
+    steuerelementVon(*form, "DBEdit129")->setFocus(Qt::OtherFocusReason);
+    tasteDruecken(Qt::Key_F6);
     EXPECT_EQ(liste(), "DBEdit128");
     ModalForms formulare;
     formulare.failIfShown<Pruefdialog>();
@@ -262,33 +231,12 @@ TEST_P(EurMedEingabeTest, NoCheckAndFixedFields)
 TEST_P(EurMedEingabeTest, ARefusedPostKeepsTheFormOpen)
 {
     daten->bescheinigung(5, QStringLiteral("Kunde"));
-    const QString tabelle = daten->datenbank.quote(daten->datenbank.storeTableName(QStringLiteral("EUR_Med")));
-    if (GetParam() == Speicher::SQLite) {
-        daten->datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 WHEN NEW.\"we7_2\" = 'XX' "
-                                                "BEGIN SELECT RAISE(ABORT, 'Land abgelehnt'); END")
-                                     .arg(tabelle));
-    } else {
-        const QString funktion = daten->schema + QStringLiteral(".nein()");
-        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF NEW.\"we7_2\" = "
-                                                "'XX' THEN RAISE EXCEPTION 'Land abgelehnt'; END IF; RETURN NEW; "
-                                                "END $f$ LANGUAGE plpgsql")
-                                     .arg(funktion));
-        daten->datenbank.execute(
-            QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION %2").arg(tabelle, funktion));
-    }
+    daten->schreibenAblehnen(QStringLiteral("EUR_Med"), QStringLiteral("we7_2"), QStringLiteral("XX"),
+                               QStringLiteral("Land abgelehnt"));
     TfrmRegieEur_Med regie(daten->datenbank);
     auto form = formular(regie, 5);
-    control(*form, "DBEdit20")->setFocus();
-    control(*form, "DBEdit20")->insert(QStringLiteral("XX"));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
-    form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
-    EXPECT_EQ(daten->feld(5, QStringLiteral("we7_2")), "");
-    regie.kopf().cancel();
-    form->setModalResult(ui::ModalResult::Cancel);
+    verweigertesSchreiben(*form, "DBEdit20", QStringLiteral("XX"),
+                          [&] { EXPECT_EQ(daten->feld(5, QStringLiteral("we7_2")), ""); });
 }
 
 SPEICHER_TESTS(EurMedEingabeTest);

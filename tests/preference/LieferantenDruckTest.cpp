@@ -1,7 +1,6 @@
 #include "Lieferantendaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/TfrmBelegdruck.h"
@@ -12,7 +11,6 @@
 #include "preference/TfrmRegieLL.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -46,13 +44,7 @@ protected:
                << std::pair{QStringLiteral("OrtDate"), QVariant(QStringLiteral("Hamburg, 2.5.2024"))};
         daten->erklaerung(4, langzeit, felder);
     }
-    std::unique_ptr<TfrmBelegdruck> dialog()
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(Lieferantenerklaerungen(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(4));
-        d->show();
-        return d;
-    }
+    std::unique_ptr<TfrmBelegdruck> dialog() { return druckdialog(Lieferantenerklaerungen(), daten->datenbank, 4); }
     void drucken()
     {
         auto d = dialog();
@@ -60,20 +52,6 @@ protected:
         dialoge.answerMessage(frage, ui::ModalResult::Ok);
         d->BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
-    }
-    QList<Text> texte(const QString &text) const
-    {
-        QList<Text> gefunden;
-        for (const Text &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << t;
-        return gefunden;
-    }
-    Text einText(const QString &text) const
-    {
-        const QList<Text> gefunden = texte(text);
-        EXPECT_EQ(gefunden.size(), 1) << text.toStdString();
-        return gefunden.value(0);
     }
 };
 
@@ -242,10 +220,7 @@ TEST_P(LieferantenDruckTest, AMissingRowIsMadeOnTheFirstPrinter)
     auto d = dialog();
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_EQ(d->StatusBar1->panelText(0), "Drucker: Laser");
-    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                {seitenName})
-                  .toString(),
-              "Laser");
+    EXPECT_EQ(schnittstelle(seitenName), "Laser");
     EXPECT_EQ(d->lblKopien->text(), "1");
 }
 
@@ -266,17 +241,10 @@ TEST_P(LieferantenDruckTest, ThePdfShowsTheDeclarationOfEachKind)
                               {QStringLiteral("FimraVerpflichtung"), QStringLiteral("die Meyer AG")},
                               {QStringLiteral("NameStellung"), QStringLiteral("Schulze, Versand")},
                               {QStringLiteral("Ware0"), QStringLiteral("Rechnung 4711")}});
-        const QString datei = programm.file(langzeit ? QStringLiteral("langzeit.pdf") : QStringLiteral("einzeln.pdf"));
-        {
-            print::PdfBackend ausgabe(datei);
-            pdf = &ausgabe;
-            drucken();
-            ausgabe.finish();
-            pdf = nullptr;
-        }
+        const QString name = langzeit ? QStringLiteral("langzeit.pdf") : QStringLiteral("einzeln.pdf");
+        const PdfWords woerter = alsPdf(name, nullptr, [this] { drucken(); });
         if (const QString ordner = qEnvironmentVariable("RAZAZU_LL_PDF"); !ordner.isEmpty())
-            QFile::copy(datei, ordner + u'/' + QFileInfo(datei).fileName());
-        const PdfWords woerter = PdfWords::read(datei);
+            QFile::copy(programm.file(name), ordner + u'/' + name);
         if (!woerter.error.isEmpty())
             GTEST_SKIP() << woerter.error.toStdString();
         ASSERT_EQ(woerter.pages.size(), 1);

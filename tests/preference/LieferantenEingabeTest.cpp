@@ -1,7 +1,8 @@
 #include "Lieferantendaten.h"
+#include "Auswahlattrappe.h"
+#include "support/Eingabehilfen.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
 #include "common/Seitenwahl.h"
 #include "common/TMyHtmlLabel.h"
 #include "platform/db/Table.h"
@@ -11,49 +12,31 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTabBar>
 
 namespace lieferanteneingabe {
 
 constexpr int master = Lieferantendaten::master;
 
-class LieferantenEingabeTest : public LieferantenTest
+// The entry form on declaration `nummer`, shown and active.
+std::unique_ptr<Belegformular> formular(TfrmRegieLL &regie, int nummer)
 {
-protected:
-    // The entry form on declaration `nummer`, shown and active.
-    std::unique_ptr<Belegformular> formular(TfrmRegieLL &regie, int nummer)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({nummer}));
-        auto form = std::make_unique<Belegformular>(regie, QStringLiteral("BelegNr: %1").arg(nummer));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        form->activateWindow();
-        QApplication::processEvents();
-        return form;
+    return eingabeOeffnen(regie, nummer, QStringLiteral("BelegNr: %1").arg(nummer));
+}
+
+// The field of the control with the focus.
+QString feldImFokus(const Eingabeformular &form)
+{
+    const QWidget *fokus = QApplication::focusWidget();
+    for (const Eingabefeld &feld : form.felder()) {
+        if (fokus && feld.steuerelement == fokus->objectName())
+            return feld.feld;
     }
-    static void taste(int key)
-    {
-        QWidget *ziel = QApplication::focusWidget();
-        ASSERT_NE(ziel, nullptr);
-        QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &druck);
-        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(ziel, &los);
-    }
-    // The field of the control with the focus.
-    static QString feldImFokus(const Eingabeformular &form)
-    {
-        const QWidget *fokus = QApplication::focusWidget();
-        for (const Eingabefeld &feld : form.felder()) {
-            if (fokus && feld.steuerelement == fokus->objectName())
-                return feld.feld;
-        }
-        return fokus ? fokus->objectName() : QString();
-    }
-};
+    return fokus ? fokus->objectName() : QString();
+}
+
+using LieferantenEingabeTest = LieferantenTest;
 
 // Each kind's page in the order the clerk fills it, Enter moving on; no
 // box help in the status bar; after the last field the page starts again.
@@ -93,7 +76,7 @@ TEST_P(LieferantenEingabeTest, EachPageHasItsTabOrder)
         QStringList reihe{feldImFokus(*form)};
         QStringList hilfe;
         for (int schritt = 1; schritt < fall.felder.size(); ++schritt) {
-            taste(Qt::Key_Return);
+            tasteDruecken(Qt::Key_Return);
             reihe << feldImFokus(*form);
             hilfe << form->statusBar()->panelText(0);
         }
@@ -117,7 +100,7 @@ TEST_P(LieferantenEingabeTest, F6InTheMasterFixesAnEdit)
         auto form = formular(regie, master);
         EXPECT_EQ(form->seiten()->aktuelleSeite(), 0);
         form->steuerelement(QStringLiteral("DBEdit12"))->setFocus(Qt::OtherFocusReason);
-        taste(Qt::Key_F6);
+        tasteDruecken(Qt::Key_F6);
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_LL\" FROM \"S_PARAME\"")).toString().trimmed(), "DBEdit12");
         form->setModalResult(ui::ModalResult::Cancel);
     }
@@ -137,22 +120,18 @@ TEST_P(LieferantenEingabeTest, F6InTheMasterFixesAnEdit)
 TEST_P(LieferantenEingabeTest, TheCustomerButtonOpensTheListAndTakesNothing)
 {
     daten->erklaerung(3, false, {{QStringLiteral("Ware0"), QStringLiteral("Rechnung 12")}});
-    int gefragt = 0;
-    auswahlRegistrieren(QStringLiteral("AuswahlKunde"), [&gefragt](const Auswahlanfrage &) -> Auswahlergebnis {
-        ++gefragt;
-        return QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")}};
-    });
+    Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
+                          QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Müller AG")}});
     TfrmRegieLL regie(daten->datenbank);
     auto form = formular(regie, 3);
     auto *knopf = qobject_cast<ui::SpeedButton *>(form->steuerelement(QStringLiteral("BitBtn2")));
     ASSERT_NE(knopf, nullptr);
     EXPECT_TRUE(knopf->isVisible());
     knopf->click();
-    auswahlRegistrieren(QStringLiteral("AuswahlKunde"), {});
-    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(kunde.anfragen.size(), 1);
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
-    EXPECT_EQ(daten->feld(3, QStringLiteral("FirmaAn1")).toString(), QString());
-    EXPECT_EQ(daten->feld(3, QStringLiteral("Ware0")).toString(), "Rechnung 12");
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("FirmaAn1")).toString(), QString());
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("Ware0")).toString(), "Rechnung 12");
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -1,37 +1,11 @@
 #include "Atrdaten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieATR.h"
-
-#include <QLineEdit>
 
 namespace regieatr {
 
-constexpr int masterNr = Praeferenzdaten::master;
-
-class RegieATRTest : public AtrTest
-{
-protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
-};
+using RegieATRTest = AtrTest;
 
 // The writers of other subsystems fill the table by name and copies go
 // field by field: 110 fields in their order, the goods lines three fields
@@ -73,12 +47,8 @@ TEST(AtrTabelle, HoldsItsHundredAndTenFieldsInTheirOrder)
 // beside the certificates, under the register's caption and columns.
 TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieATR regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: A.TR.");
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    zweimalOeffnen<TfrmRegieATR>(daten->datenbank,
+                          [](TfrmRegie &regie) { EXPECT_EQ(regie.windowTitle(), "Regiezentrum: A.TR."); });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
 
@@ -86,12 +56,9 @@ TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
     TfrmRegieATR regie(daten->datenbank);
     regie.show();
     EXPECT_FALSE(regie.kopf().filtered());
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
-    QStringList titel;
-    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
-        titel << spalte.title;
-    EXPECT_EQ(titel, QStringList({QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("Kunde")}));
+    EXPECT_EQ(letzteNummer(regie), masterNr);
+    EXPECT_EQ(spaltentitel(regie),
+              QStringList({QStringLiteral("Belegnr"), QStringLiteral("Datum"), QStringLiteral("Kunde")}));
 }
 
 // "&Neu" draws from VorschlagNr_13 (below 1 counts as 1) past the numbers
@@ -100,43 +67,14 @@ TEST_P(RegieATRTest, TheMasterIsMadeOnceAndListedLast)
 // reads "BelegNr.: Master-Formular".
 TEST_P(RegieATRTest, NewDrawsFromVorschlagNr13)
 {
-    struct Fall
-    {
-        const char *name;
-        int gespeichert;
-        std::optional<QString> antwort;   // empty: as proposed
-        int angelegt;                     // 0: nothing made
-        const char *meldung;
-        int vorschlagDanach;
-    };
-    const Fall faelle[] = {
-        {"proposal 0", 0, QString(), 1, nullptr, 2},
-        {"past the numbers taken", 3, QString(), 5, nullptr, 6},
-        {"an existing number", 3, QStringLiteral("4"), 0, "Belegnummer existiert bereits !", 6},
-    };
-    for (const Fall &fall : faelle) {
+    for (const NeuFall &fall : neuFaelle) {
         SCOPED_TRACE(fall.name);
-        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ATR\""));
-        daten->bescheinigung(3, QStringLiteral("Drei"));
-        daten->bescheinigung(4, QStringLiteral("Vier"));
-        daten->bescheinigung(masterNr, {}, {{QStringLiteral("Absender_1"), QStringLiteral("Vorlage")}});
-        daten->parameter(QStringLiteral("VorschlagNr_13"), fall.gespeichert);
+        daten->neuVorbereiten(QStringLiteral("Absender_1"), fall.gespeichert);
         TfrmRegieATR regie(daten->datenbank);
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        if (fall.antwort && fall.antwort->isEmpty())
-            dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        else
-            dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), fall.antwort);
-        if (fall.meldung)
-            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
-        QString status;
-        if (fall.angelegt)
-            eingabeSchliessen(formulare, &status);
-        regie.Neu();
+        const Angelegt angelegt = neuAnlegen(regie, fall);
         EXPECT_EQ(daten->vorschlag(), fall.vorschlagDanach);
         if (fall.angelegt) {
-            EXPECT_EQ(status, QStringLiteral("BelegNr.: %1").arg(fall.angelegt));
+            EXPECT_EQ(angelegt.status, QStringLiteral("BelegNr.: %1").arg(fall.angelegt));
             EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("Absender_1")), "Vorlage");
             EXPECT_EQ(daten->datumVon(fall.angelegt), QDate::currentDate());
         } else {
@@ -144,12 +82,7 @@ TEST_P(RegieATRTest, NewDrawsFromVorschlagNr13)
         }
     }
     TfrmRegieATR regie(daten->datenbank);
-    regie.show();
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    regie.MasterForm();
-    EXPECT_EQ(status, "BelegNr.: Master-Formular");
+    EXPECT_EQ(masterformStatus(regie), "BelegNr.: Master-Formular");
     regie.setModalResult(ui::ModalResult::Cancel);
 }
 
@@ -164,24 +97,11 @@ TEST_P(RegieATRTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
                           {QStringLiteral("Token"), QStringLiteral("T")}});
     TfrmRegieATR regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        daten->parameter(QStringLiteral("VorschlagNr_13"), 0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
-        EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
-    }
+    daten->parameter(QStringLiteral("VorschlagNr_13"), 0);
+    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     daten->parameter(QStringLiteral("VorschlagNr_13"), 7);
-    ModalForms formulare;
-    QString status;
-    nummernAntworten(formulare, {}, {});
-    eingabeSchliessen(formulare, &status);
-    regie.Kopieren();
-    EXPECT_EQ(status, "BelegNr.: 7");
+    EXPECT_EQ(kopieren(regie), "BelegNr.: 7");
     for (const char *feld : {"Empfaenger_1", "Eintrag25_2", "Eintrag25_3", "Art_nr", "Token"})
         EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
     EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
@@ -196,37 +116,18 @@ TEST_P(RegieATRTest, SearchesByNumberAndConsignee)
     daten->bescheinigung(12, QStringLiteral("ABC Handel"));
     daten->bescheinigung(120, QStringLiteral("abcde GmbH"));
     daten->bescheinigung(121, QStringLiteral("Hans ABC"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("abc"), {12, 120}},
         {1, QStringLiteral("Hans"), {121}},
     };
     TfrmRegieATR regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            kriterien = suche.RadioGroup1->items();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
+        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(suche.gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_EQ(regie.kopf().recordCount(), 4);

@@ -1,23 +1,9 @@
 #include "Eur2daten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEUR2.h"
 
-#include <QLineEdit>
-
 namespace regieeur2 {
-
-constexpr int masterNr = Praeferenzdaten::master;
 
 using RegieEUR2Test = Eur2Test;
 
@@ -46,12 +32,8 @@ TEST(Eur2Tabelle, HoldsItsThirtyFourFieldsInTheirOrder)
 // beside the forms, under the register's caption and column titles.
 TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieEUR2 regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR 2");
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    zweimalOeffnen<TfrmRegieEUR2>(daten->datenbank,
+                          [](TfrmRegie &regie) { EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR 2"); });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->datumVon(masterNr), QDate::currentDate());
 
@@ -59,12 +41,9 @@ TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
     TfrmRegieEUR2 regie(daten->datenbank);
     regie.show();
     EXPECT_FALSE(regie.kopf().filtered());
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
-    QStringList titel;
-    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
-        titel << spalte.title;
-    EXPECT_EQ(titel, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
+    EXPECT_EQ(letzteNummer(regie), masterNr);
+    EXPECT_EQ(spaltentitel(regie),
+              QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Name")}));
 }
 
 // "&Neu" draws from VorschlagNr_4 (below 1 counts as 1) and opens the
@@ -99,21 +78,10 @@ TEST_P(RegieEUR2Test, NewAndCopyDrawFromVorschlagNr4)
                       {QStringLiteral("Token"), QStringLiteral("T")}});
     regie.kopf().refresh();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
-    }
+    daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
+    EXPECT_EQ(kopierenAufNull(regie), "4/0");
     daten->parameter(QStringLiteral("VorschlagNr_4"), 7);
-    ModalForms formulare;
-    nummernAntworten(formulare, {}, {});
-    formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
-    regie.Kopieren();
+    kopieren(regie);
     for (const char *feld : {"eu4_1", "eu7_3", "eu11_9", "Token"})
         EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
     EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
@@ -128,13 +96,7 @@ TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
     daten->formblatt(12, QStringLiteral("Müller GmbH"));
     daten->formblatt(120, QStringLiteral("MÜLLERS Erben"));
     daten->formblatt(121, QStringLiteral("Hans Müller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {0, QStringLiteral("13"), {}},
         {1, QStringLiteral("mü"), {12, 120}},
@@ -142,24 +104,11 @@ TEST_P(RegieEUR2Test, SearchesByNumberAndConsignee)
     };
     TfrmRegieEUR2 regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            kriterien = suche.RadioGroup1->items();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
+        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(suche.gefunden, fall.treffer);
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_EQ(regie.kopf().recordCount(), 4);
     }

@@ -1,67 +1,35 @@
 #include "EurMeddaten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
 #include "common/Parameter.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TSearchDlg.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEur_Med.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace regieeurmed {
 
-class RegieEurMedTest : public EurMedTest
-{
-protected:
-    // The entry form "&Bearbeiten" opens: its caption and panel 1 noted,
-    // closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr, QString *titel = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status, titel](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            if (titel)
-                *titel = form.windowTitle();
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
-};
+using RegieEurMedTest = EurMedTest;
 
 // A new store gets the master record once; it is listed as the last row,
 // under the register's caption and columns.
 TEST_P(RegieEurMedTest, TheMasterIsMadeOnceAndListedLast)
 {
-    for (int mal = 0; mal < 2; ++mal) {
-        TfrmRegieEur_Med regie(daten->datenbank);
-        regie.show();
+    zweimalOeffnen<TfrmRegieEur_Med>(daten->datenbank, [](TfrmRegie &regie) {
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: EUR-MED");
         EXPECT_FALSE(regie.kopf().filtered());
         EXPECT_FALSE(regie.kopf().hasRange());
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
+    });
     EXPECT_EQ(daten->belege(), QList<int>({masterNr}));
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR_Med\"")).toDate(), QDate::currentDate());
 
     daten->bescheinigung(4, QStringLiteral("Kunde"));
     TfrmRegieEur_Med regie(daten->datenbank);
     regie.show();
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
-    QStringList titel;
-    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
-        titel << spalte.title;
-    EXPECT_EQ(titel, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
+    EXPECT_EQ(letzteNummer(regie), masterNr);
+    EXPECT_EQ(spaltentitel(regie),
+              QStringList({QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
 }
 
 // "&Neu" draws from Vorschlag_EURMED (below 1 counts as 1) past the numbers
@@ -69,54 +37,21 @@ TEST_P(RegieEurMedTest, TheMasterIsMadeOnceAndListedLast)
 // today as "EUR. Med"; the EUR.1's counter is never touched.
 TEST_P(RegieEurMedTest, NewDrawsFromItsOwnProposal)
 {
-    struct Fall
-    {
-        const char *name;
-        int gespeichert;
-        std::optional<QString> antwort;   // empty: as proposed
-        int angelegt;                     // 0: nothing made
-        const char *meldung;
-        int vorschlagDanach;
-    };
-    const Fall faelle[] = {
-        {"proposal 0", 0, QString(), 1, nullptr, 2},
-        {"past the numbers taken", 3, QString(), 5, nullptr, 6},
-        {"an existing number", 3, QStringLiteral("4"), 0, "Belegnummer existiert bereits !", 6},
-    };
-    for (const Fall &fall : faelle) {
+    for (const NeuFall &fall : neuFaelle) {
         SCOPED_TRACE(fall.name);
-        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EUR_Med\""));
-        daten->bescheinigung(3, QStringLiteral("Drei"));
-        daten->bescheinigung(4, QStringLiteral("Vier"));
-        daten->bescheinigung(masterNr, {}, {{QStringLiteral("we1_1"), QStringLiteral("Vorlage")}});
+        daten->neuVorbereiten(QStringLiteral("we1_1"), fall.gespeichert);
         daten->setzen(masterNr, QStringLiteral("we7_3"), true);
-        daten->parameter(QStringLiteral("Vorschlag_EURMED"), fall.gespeichert);
         daten->parameter(QStringLiteral("VorschlagNr_3"), 41);
         TfrmRegieEur_Med regie(daten->datenbank);
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        if (fall.antwort && fall.antwort->isEmpty())
-            dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        else
-            dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), fall.antwort);
-        if (fall.meldung)
-            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
-        QString status;
-        QString titel;
-        if (fall.angelegt)
-            eingabeSchliessen(formulare, &status, &titel);
-        regie.Neu();
+        const Angelegt angelegt = neuAnlegen(regie, fall);
         EXPECT_EQ(daten->vorschlag(), fall.vorschlagDanach);
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"VorschlagNr_3\" FROM \"S_PARAME\"")).toInt(), 41);
         if (fall.angelegt) {
-            EXPECT_EQ(status, QStringLiteral("BelegNr. : %1").arg(fall.angelegt));
-            EXPECT_EQ(titel, "EUR. Med");
+            EXPECT_EQ(angelegt.status, QStringLiteral("BelegNr. : %1").arg(fall.angelegt));
+            EXPECT_EQ(angelegt.titel, "EUR. Med");
             EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("we1_1")), "Vorlage");
             EXPECT_TRUE(daten->angekreuzt(fall.angelegt, QStringLiteral("we7_3")));
-            EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR_Med\" WHERE \"Belegnr\" = ?"),
-                                  {fall.angelegt})
-                          .toDate(),
-                      QDate::currentDate());
+            EXPECT_EQ(daten->datumVon(fall.angelegt), QDate::currentDate());
         } else {
             EXPECT_EQ(daten->belege(), QList<int>({3, 4, masterNr}));
         }
@@ -127,12 +62,7 @@ TEST_P(RegieEurMedTest, TheMasterFormReadsItsOwnStatus)
 {
     daten->bescheinigung(4, QStringLiteral("Kunde"));
     TfrmRegieEur_Med regie(daten->datenbank);
-    regie.show();
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    regie.MasterForm();
-    EXPECT_EQ(status, "BelegNr. : Master-Formular");
+    EXPECT_EQ(masterformStatus(regie), "BelegNr. : Master-Formular");
 }
 
 // "&Kopieren" probes from Vorschlag_EURMED as stored (0 proposes 0, which
@@ -149,29 +79,15 @@ TEST_P(RegieEurMedTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
     daten->setzen(4, QStringLiteral("we7_3"), false);
     TfrmRegieEur_Med regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        daten->parameter(QStringLiteral("Vorschlag_EURMED"), 0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
-        EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
-    }
+    daten->parameter(QStringLiteral("Vorschlag_EURMED"), 0);
+    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     daten->parameter(QStringLiteral("Vorschlag_EURMED"), 7);
-    ModalForms formulare;
-    QString status;
-    nummernAntworten(formulare, {}, {});
-    eingabeSchliessen(formulare, &status);
-    regie.Kopieren();
-    EXPECT_EQ(status, "BelegNr. : 7");
+    EXPECT_EQ(kopieren(regie), "BelegNr. : 7");
     for (const char *feld : {"we3_1", "Eintrag25_3", "We11_8", "We14_11", "we7_1", "we7_2", "we7_3"})
         EXPECT_EQ(daten->feld(7, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
     EXPECT_TRUE(daten->angekreuzt(7, QStringLiteral("we7_1")));
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"EUR_Med\" WHERE \"Belegnr\" = 7")).toDate(),
-              QDate::currentDate());
+    EXPECT_EQ(daten->datumVon(7), QDate::currentDate());
     EXPECT_EQ(daten->vorschlag(), 8);
 }
 
@@ -207,25 +123,12 @@ TEST_P(RegieEurMedTest, IncrementalSearchByNumberAndByName)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.tasten.join(u' ').toStdString());
-        ModalForms formulare;
         ScriptedDialogs dialoge;
         if (fall.meldung)
             dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
-        QList<int> staende;
-        bool offen = false;
-        formulare.whenShown<TSearchDlg>([&](TSearchDlg &dialog) {
-            if (fall.nachName)
-                dialog.RadioButton2->setChecked(true);
-            for (const QString &text : fall.tasten) {
-                dialog.Edit1->setText(text);
-                staende << int(regie.kopf().field(0).asInteger());
-            }
-            offen = dialog.isVisible();
-            dialog.SpeedButton2->click();
-        });
-        regie.Suchen();
-        EXPECT_TRUE(offen);
-        EXPECT_EQ(staende, fall.staende);
+        const Schrittsuche suche = schrittweiseSuchen(regie, fall.nachName, fall.tasten);
+        EXPECT_TRUE(suche.offen);
+        EXPECT_EQ(suche.staende, fall.staende);
         EXPECT_EQ(regie.kopf().indexName(), "") << "back in number order";
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.staende.last());
         EXPECT_TRUE(dialoge.allAnswered());

@@ -1,21 +1,12 @@
 #include "Lieferantendaten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
 #include "common/Parameter.h"
-#include "common/RadioGroup.h"
 #include "common/Seitenwahl.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/TfrmRegieLL.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -83,8 +74,7 @@ TEST_P(RegieLLTest, ListsNumberDateAndCustomerWithTheMasterLast)
     EXPECT_EQ(titel, QStringList({QStringLiteral("Beleg-Nr."), QStringLiteral("Datum"), QStringLiteral("Firma")}));
     EXPECT_EQ(felder, QStringList({QStringLiteral("BelegNr"), QStringLiteral("Datum"), QStringLiteral("FirmaAn1")}));
     EXPECT_EQ(daten->belege(), QList<int>({3, master}));
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), master);
+    EXPECT_EQ(letzteNummer(regie), master);
     EXPECT_FALSE(regie.kopf().filtered());
 }
 
@@ -131,8 +121,8 @@ TEST_P(RegieLLTest, NewAsksTheKindAfterTheProposalAndOpensItsPage)
             continue;
         }
         EXPECT_EQ(daten->belege(), QList<int>({vorschlag, master}));
-        EXPECT_EQ(daten->feld(vorschlag, QStringLiteral("Art")).toBool(), fall.langzeit);
-        EXPECT_EQ(daten->feld(vorschlag, QStringLiteral("Ware1")).toString(), "Vorlage");
+        EXPECT_EQ(daten->inhalt(vorschlag, QStringLiteral("Art")).toBool(), fall.langzeit);
+        EXPECT_EQ(daten->inhalt(vorschlag, QStringLiteral("Ware1")).toString(), "Vorlage");
         EXPECT_EQ(gezeigt.status, QStringLiteral("BelegNr: %1").arg(vorschlag));
         EXPECT_EQ(gezeigt.seiten, fall.seiten);
         EXPECT_EQ(gezeigt.seite, fall.langzeit ? 1 : 0);
@@ -193,11 +183,11 @@ TEST_P(RegieLLTest, ACopyKeepsTheKind)
     eingabeNotieren(formulare, gezeigt);
     regie.Kopieren();
     EXPECT_EQ(vorgeschlagen, "4/7");
-    EXPECT_EQ(daten->feld(7, QStringLiteral("Art")).toBool(), true);
-    EXPECT_EQ(daten->feld(7, QStringLiteral("FirmaAn1")).toString(), "Meyer AG");
-    EXPECT_EQ(daten->feld(7, QStringLiteral("ZeitraumBis")).toString(), "31.12.2025");
-    EXPECT_EQ(daten->feld(7, QStringLiteral("Kumulierung_Nein")).toBool(), true);
-    EXPECT_EQ(daten->feld(7, QStringLiteral("Datum")).toDate(), QDate::currentDate());
+    EXPECT_EQ(daten->inhalt(7, QStringLiteral("Art")).toBool(), true);
+    EXPECT_EQ(daten->inhalt(7, QStringLiteral("FirmaAn1")).toString(), "Meyer AG");
+    EXPECT_EQ(daten->inhalt(7, QStringLiteral("ZeitraumBis")).toString(), "31.12.2025");
+    EXPECT_EQ(daten->inhalt(7, QStringLiteral("Kumulierung_Nein")).toBool(), true);
+    EXPECT_EQ(daten->inhalt(7, QStringLiteral("Datum")).toDate(), QDate::currentDate());
     EXPECT_EQ(gezeigt.seiten, QList<bool>({false, true}));
     EXPECT_EQ(daten->vorschlag(), 8);
 }
@@ -211,35 +201,16 @@ TEST_P(RegieLLTest, SearchByNumberOrCustomer)
     daten->erklaerung(8, true, {{QStringLiteral("FirmaAn1"), QStringLiteral("Meyerhof GmbH")}});
     TfrmRegieLL regie(daten->datenbank);
     regie.show();
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("5"), {5}},
         {1, QStringLiteral("Meyer"), {3, 8}},
         {1, QStringLiteral("O'Neil"), {5}},
     };
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            kriterien = suche.RadioGroup1->items();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
+        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(suche.gefunden, fall.treffer);
         EXPECT_FALSE(regie.kopf().filtered());
     }
 }
@@ -273,8 +244,8 @@ TEST_P(RegieLLTest, TextBeyondAFieldsSizeIsCut)
     kopf.fieldByName(QStringLiteral("Ware0")).setAsString(QString(100, u'w'));
     kopf.fieldByName(QStringLiteral("ZeitraumVom")).setAsString(QStringLiteral("01.01.2025 bis Ende"));
     kopf.post();
-    EXPECT_EQ(daten->feld(3, QStringLiteral("Ware0")).toString(), QString(60, u'w'));
-    EXPECT_EQ(daten->feld(3, QStringLiteral("ZeitraumVom")).toString(), "01.01.2025");
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("Ware0")).toString(), QString(60, u'w'));
+    EXPECT_EQ(daten->inhalt(3, QStringLiteral("ZeitraumVom")).toString(), "01.01.2025");
 }
 
 SPEICHER_TESTS(RegieLLTest);

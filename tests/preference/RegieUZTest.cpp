@@ -1,18 +1,8 @@
 #include "Ursprungdaten.h"
-#include "support/ModalForms.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/NummernDialog.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "platform/db/Table.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieUZ.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,14 +18,11 @@ TEST_P(RegieUZTest, ListsConsigneesWithTheMasterRecordLast)
     TfrmRegieUZ regie(daten->datenbank);
     regie.show();
     EXPECT_EQ(regie.windowTitle(), QStringLiteral("Regiezentrum: Ursprungszeugnis"));
-    QStringList titel;
-    for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
-        titel << spalte.title;
-    EXPECT_EQ(titel, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
+    EXPECT_EQ(spaltentitel(regie),
+              (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Datum"), QStringLiteral("Empfänger")}));
     EXPECT_FALSE(regie.kopf().filtered());
     EXPECT_EQ(regie.kopf().recordCount(), 3);
-    regie.kopf().last();
-    EXPECT_EQ(regie.kopf().field(0).asInteger(), 2000000000);
+    EXPECT_EQ(letzteNummer(regie), 2000000000);
 }
 
 // "&Neu" numbers from VorschlagNr_5 and copies the master record, fixed
@@ -57,10 +44,7 @@ TEST_P(RegieUZTest, NewCopiesTheMasterAndCopyTakesEveryField)
     ModalForms formulare;
     QString status;
     dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-    formulare.whenShown<Belegformular>([&](Belegformular &form) {
-        status = form.statusBar()->panelText(1);
-        form.setModalResult(ui::ModalResult::Cancel);
-    });
+    eingabeSchliessen(formulare, &status);
     regie.Neu();
     EXPECT_EQ(status, QStringLiteral("BelegNr: 5"));
     EXPECT_EQ(daten->feld(5, QStringLiteral("We1_1")), QStringLiteral("Muster GmbH"));
@@ -70,9 +54,7 @@ TEST_P(RegieUZTest, NewCopiesTheMasterAndCopyTakesEveryField)
     EXPECT_EQ(daten->vorschlag(), 6);
 
     ASSERT_TRUE(regie.kopf().findKey({2}));
-    formulare.whenShown<NummernDialog>([](NummernDialog &dialog) { dialog.OKBtn->click(); });
-    formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
-    regie.Kopieren();
+    kopieren(regie);
     for (const char *feld : {"We2_1", "We3", "Eintrag1_1", "Eintrag4_1", "Eintrag4_2", "Nummer", "We9"})
         EXPECT_EQ(daten->feld(6, QString::fromLatin1(feld)), daten->feld(2, QString::fromLatin1(feld))) << feld;
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Datum\" FROM \"URSPRUNG\" WHERE \"Belegnr\" = 6")).toDate(),
@@ -86,37 +68,18 @@ TEST_P(RegieUZTest, SearchesByNumberAndConsignee)
     daten->zeugnis(12, QStringLiteral("Müller GmbH"));
     daten->zeugnis(120, QStringLiteral("MÜLLERS Erben"));
     daten->zeugnis(121, QStringLiteral("Hans Müller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("müller"), {12, 120}},
         {1, QStringLiteral("Hans"), {121}},
     };
     TfrmRegieUZ regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            kriterien = suche.RadioGroup1->items();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
+        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(suche.kriterien, (QStringList{QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
+        EXPECT_EQ(suche.gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
         EXPECT_FALSE(regie.kopf().filtered());
     }

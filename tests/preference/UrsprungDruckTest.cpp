@@ -1,7 +1,6 @@
 #include "Ursprungdaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
-#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -58,18 +57,7 @@ protected:
     }
     std::unique_ptr<TfrmBelegdruck> dialog(int nummer = 7)
     {
-        auto d = std::make_unique<TfrmBelegdruck>(Ursprungszeugnis(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(nummer));
-        d->show();
-        return d;
-    }
-    QList<const print::RecordingBackend::Text *> texte(const QString &text)
-    {
-        QList<const print::RecordingBackend::Text *> gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                gefunden << &t;
-        return gefunden;
+        return druckdialog(Ursprungszeugnis(), daten->datenbank, nummer);
     }
     QStringList titel()
     {
@@ -89,18 +77,13 @@ protected:
 TEST_P(UrsprungDruckTest, TheFrontPlacesGoodsLines4To30)
 {
     seitenart(seiteHinten, 0);
-    const QString datei = programm.file(QStringLiteral("ursprung.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    const PdfWords woerter = alsPdf(QStringLiteral("ursprung.pdf"), nullptr, [this] {
         auto d = dialog();
         ScriptedDialogs dialoge;
         dialoge.answerMessage(frageVorn, ui::ModalResult::Ok);
         dialoge.answerMessage(frageHinten, ui::ModalResult::Ok);
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-    }
+    });
     EXPECT_EQ(titel(), QStringList{QStringLiteral("Ursprungszeugnis")});
     struct Erwartet
     {
@@ -115,12 +98,11 @@ TEST_P(UrsprungDruckTest, TheFrontPlacesGoodsLines4To30)
         SCOPED_TRACE(e.text.toStdString());
         const auto gefunden = texte(e.text);
         ASSERT_EQ(gefunden.size(), 1);
-        EXPECT_EQ(gefunden[0]->position, e.platz);
-        EXPECT_DOUBLE_EQ(gefunden[0]->characterHeight, 35) << "3.5 mm";
+        EXPECT_EQ(gefunden[0].position, e.platz);
+        EXPECT_DOUBLE_EQ(gefunden[0].characterHeight, 35) << "3.5 mm";
     }
     for (const char *nie : {"Ware 1", "Ware 3", "1 kg", "3 kg", "versteckt"})
         EXPECT_TRUE(texte(QString::fromLatin1(nie)).isEmpty()) << nie;
-    const PdfWords woerter = PdfWords::read(datei);
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);
@@ -235,16 +217,7 @@ TEST_P(UrsprungDruckTest, ThePrinterChosenGoesToBothPages)
                   .toInt(),
               2);
     daten->datenbank.createTable(Tabelle_S_FelderJust());
-    QStringList gezeigt;
-    ModalForms formulare;
-    formulare.whenShown<TfrmDrucker>([&](TfrmDrucker &editor) {
-        for (editor.Table1->first(); !editor.Table1->eof(); editor.Table1->next())
-            gezeigt << editor.Table1->fieldByName(QStringLiteral("name")).asString();
-        editor.setModalResult(ui::ModalResult::Cancel);
-    });
-    d->mnuDruckerParameter->trigger();
-    gezeigt.sort();
-    EXPECT_EQ(gezeigt, (QStringList{seiteHinten, seiteVorn}));
+    EXPECT_EQ(druckeinstellungenAnsehen(*d->mnuDruckerParameter).seitenarten, (QStringList{seiteHinten, seiteVorn}));
 }
 
 // "&Drucken" in the entry form stores the back page as typed before the

@@ -1,4 +1,6 @@
 #include "Ursprungdaten.h"
+#include "Auswahlattrappe.h"
+#include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
@@ -26,24 +28,6 @@ namespace {
 
 const QString platzVoll = QStringLiteral("Der Platz auf dem Ursprungszeugnis wurde ausgenutzt!");
 
-// A lookup answered by the test for its lifetime.
-class FalscheAuswahl
-{
-public:
-    FalscheAuswahl(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &) {
-            ++gefragt;
-            return antwort;
-        });
-    }
-    ~FalscheAuswahl() { auswahlRegistrieren(name_, {}); }
-    int gefragt = 0;
-
-private:
-    QString name_;
-};
-
 // "Zeile 1" ... "Zeile n", one a line.
 QString zeilen(int anzahl, const QString &wort = QStringLiteral("Zeile"))
 {
@@ -69,11 +53,7 @@ protected:
     {
         form.reset();
         regie = std::make_unique<TfrmRegieUZ>(daten->datenbank);
-        ASSERT_TRUE(regie->kopf().findKey({12}));
-        form = std::make_unique<Belegformular>(*regie, QStringLiteral("BelegNr: 12"));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
+        form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     }
     // The forms go before their store.
     void TearDown() override
@@ -177,7 +157,7 @@ TEST_P(UrsprungEingabeTest, TheCountryGoesIntoTheFirstEmptyLineOfBox3)
         {{de, fr, it}, {de, fr, at}},
         {{{}, fr, it}, {at, fr, it}},
     };
-    FalscheAuswahl land(QStringLiteral("AuswahlLand"), QHash<QString, QString>{{QStringLiteral("Bez"), at}});
+    Auswahlattrappe land(QStringLiteral("AuswahlLand"), QHash<QString, QString>{{QStringLiteral("Bez"), at}});
     const QStringList felder{QStringLiteral("We3"), QStringLiteral("We3_2"), QStringLiteral("We3_3")};
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.vorher.join(u'|').toStdString());
@@ -189,7 +169,7 @@ TEST_P(UrsprungEingabeTest, TheCountryGoesIntoTheFirstEmptyLineOfBox3)
             EXPECT_EQ(daten->feld(12, felder[i]), fall.nachher[i]) << felder[i].toStdString();
         EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We4_1")));
     }
-    FalscheAuswahl abbruch(QStringLiteral("AuswahlLand"), std::nullopt);
+    Auswahlattrappe abbruch(QStringLiteral("AuswahlLand"), std::nullopt);
     edit(QStringLiteral("We3_2"))->setFocus(Qt::OtherFocusReason);
     form->auswahlAusfuehren(QStringLiteral("sbLand"));
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We4_1")));
@@ -202,7 +182,7 @@ TEST_P(UrsprungEingabeTest, TheCountryGoesIntoTheFirstEmptyLineOfBox3)
 TEST_P(UrsprungEingabeTest, ACustomerFillsFiveLinesCutToTheField)
 {
     const QString lang = QStringLiteral("Internationale Handelsgesellschaft für Maschinenbau mbH");
-    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"),
+    Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"),
                          QHash<QString, QString>{{QStringLiteral("Name1"), lang},
                                                  {QStringLiteral("Name2"), QStringLiteral("Versand")},
                                                  {QStringLiteral("Strasse"), QStringLiteral("Hafenweg 1")},
@@ -218,7 +198,7 @@ TEST_P(UrsprungEingabeTest, ACustomerFillsFiveLinesCutToTheField)
     EXPECT_EQ(daten->feld(12, QStringLiteral("We1_4")), QStringLiteral("Hafenweg 1"));
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We2_1")));
 
-    FalscheAuswahl abbruch(QStringLiteral("AuswahlKunde"), std::nullopt);
+    Auswahlattrappe abbruch(QStringLiteral("AuswahlKunde"), std::nullopt);
     edit(QStringLiteral("We1_3"))->setFocus(Qt::OtherFocusReason);
     form->auswahlAusfuehren(QStringLiteral("sbAbsender"));
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We1_3")));

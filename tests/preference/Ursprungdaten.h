@@ -1,24 +1,20 @@
 #pragma once
 
 // The certificate of origin's tables in a temporary data store (see
-// Testspeicher): URSPRUNG, S_PARAME's one record and the back-page texts.
+// Praeferenzdaten): URSPRUNG numbered through VorschlagNr_5, and the
+// back-page texts.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "Praeferenzdaten.h"
+
 #include "masterdata/Tabelle_S_URZEUG.h"
-#include "platform/db/Query.h"
 #include "preference/Tabelle_URSPRUNG.h"
-#include "support/Testspeicher.h"
 
-#include <QDate>
-
-struct Ursprungdaten : Testspeicher
+struct Ursprungdaten : Praeferenzdaten
 {
-    explicit Ursprungdaten(Speicher speicher) : Testspeicher(speicher)
+    explicit Ursprungdaten(Speicher speicher)
+        : Praeferenzdaten(speicher, Tabelle_URSPRUNG(), QStringLiteral("VorschlagNr_5"))
     {
-        datenbank.createTable(Tabelle_URSPRUNG());
-        datenbank.createTable(Tabelle_S_PARAME());
         datenbank.createTable(Tabelle_S_URZEUG());
-        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_5\") VALUES (1, 1)"));
     }
     // A certificate with its consignor, consignee and country, goods lines 1
     // and 4, and the back page's text.
@@ -45,16 +41,6 @@ struct Ursprungdaten : Testspeicher
                               .arg(spalten.join(u','), platz.join(u',')),
                           werte);
     }
-    QVariant wert(const QString &sql, const QVariantList &werte = {})
-    {
-        return db::Query::scalar(datenbank, sql, werte);
-    }
-    QString feld(int nummer, const QString &name)
-    {
-        return wert(QStringLiteral("SELECT \"%1\" FROM \"URSPRUNG\" WHERE \"Belegnr\" = ?").arg(name), {nummer})
-            .toString();
-    }
-    int vorschlag() { return wert(QStringLiteral("SELECT \"VorschlagNr_5\" FROM \"S_PARAME\"")).toInt(); }
     void setzen(const QString &sql, const QVariantList &werte = {}) { datenbank.execute(sql, werte); }
 };
 

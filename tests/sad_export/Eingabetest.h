@@ -4,32 +4,13 @@
 // keys into the focused control, lookups registered as fakes.
 
 #include "Ausfuhrdaten.h"
+#include "support/Eingabehilfen.h"
 
 #include "common/Eingabeauswahl.h"
 #include "platform/ui/DataControls.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-
-inline void eingabeZeigen(QWidget &form)
-{
-    form.show();
-    QApplication::setActiveWindow(&form);
-    form.activateWindow();
-    QApplication::processEvents();
-}
-
-// Press and release in the focused control.
-inline void tasteDruecken(int key, const QString &text = {})
-{
-    QWidget *ziel = QApplication::focusWidget();
-    ASSERT_NE(ziel, nullptr);
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &los);
-}
 
 // Types into the edit as the clerk would: the text replaces what was there.
 inline void eintippen(QWidget *edit, const QString &text)

@@ -49,12 +49,6 @@ protected:
             return;
         vorab({});
     }
-    QString druckerVon(const QString &name)
-    {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                 {name})
-            .toString();
-    }
     void vorab(const QStringList &zeilen)
     {
         QFile datei(programm.file(QStringLiteral("Vorab.KD1")));
@@ -77,19 +71,7 @@ protected:
     }
     std::unique_ptr<TfrmBelegdruck> dialog(qint64 nummer)
     {
-        auto d = std::make_unique<TfrmBelegdruck>(Ausfuhranmeldung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(nummer));
-        d->show();
-        return d;
-    }
-    // Texts of a job (from 0) in print order.
-    QStringList texteVon(int job) const
-    {
-        QStringList texte;
-        for (const auto &t : aufnahme.texts())
-            if (t.job == job)
-                texte << t.text;
-        return texte;
+        return druckdialog(Ausfuhranmeldung(), daten->datenbank, nummer);
     }
     // A control the family adds to the print dialog, by its component name.
     template<typename T>
@@ -446,10 +428,8 @@ TEST_P(EinheitDruckTest, BlankPaperPdfPutsTheTextsWhereTheFormSays)
         GTEST_SKIP() << "the store plays no part here";
     erklaerung(70, 2);
     IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3);
-    const QString datei = programm.file(QStringLiteral("einheit.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("einheit.pdf"), "RAZAZU_EINHEIT_PDF", [this] {
         auto d = dialog(70);
         d->RadioGroup2->setItemIndex(EinheitMedium::WeissesPapier);
         d->auswahlAnwenden();
@@ -457,13 +437,8 @@ TEST_P(EinheitDruckTest, BlankPaperPdfPutsTheTextsWhereTheFormSays)
         dialoge.answerMessage(QStringLiteral("Dupplex-Funktion"), ui::ModalResult::Yes);
         dialoge.answerInput(QStringLiteral("Bitte Nummer - Einheitspapier eingeben :"), QStringLiteral("AE-70"));
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-        EXPECT_EQ(ausgabe.pageCount(), 7);
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_EINHEIT_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    }, &seiten);
+    EXPECT_EQ(seiten, 7);
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 7);
@@ -567,8 +542,8 @@ TEST_P(EinheitDruckTest, SettingUpThePrinterStoresItForBothPageKinds)
         ScriptedDialogs dialoge;
         dialoge.answerPrinterSetup(fall.antwort);
         d->mnuDruckerEinrichten->trigger();
-        EXPECT_EQ(druckerVon(erste), fall.erwartet);
-        EXPECT_EQ(druckerVon(folge), fall.erwartet);
+        EXPECT_EQ(schnittstelle(erste), fall.erwartet);
+        EXPECT_EQ(schnittstelle(folge), fall.erwartet);
         EXPECT_EQ(d->StatusBar1->panelText(0), QStringLiteral("Drucker: ") + QString::fromLatin1(fall.erwartet));
     }
 }

@@ -1,16 +1,8 @@
 #include "Ausfuhrdaten.h"
 #include "support/Namens.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
-#include "common/RadioGroup.h"
-#include "platform/ui/SpeedButton.h"
-#include "common/TfrmSuche.h"
-#include "common/TSR_dbGrid.h"
 #include "platform/db/DataSource.h"
-#include "platform/db/Table.h"
-#include "common/Belegformular.h"
 #include "sad_export/TfrmRegieAE.h"
 
 #include <QCoreApplication>
@@ -20,12 +12,6 @@
 #include <QThread>
 
 namespace {
-
-// "&Bearbeiten" shows the entry form; the clerk closes it at once.
-void eingabeformularSchliessen(ModalForms &formulare)
-{
-    formulare.whenShown<Belegformular>([](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); });
-}
 
 using RegieAETest = AusfuhrTest;
 
@@ -77,7 +63,7 @@ TEST_P(RegieAETest, NewProposesTheNextFreeNumberAndUsesItUp)
         if (fall.meldung)
             dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         if (fall.angelegt)
-            eingabeformularSchliessen(formulare);
+            eingabeSchliessen(formulare);
         regie.Neu();
         ASSERT_FALSE(dialoge.shown().empty());
         EXPECT_EQ(dialoge.shown().front().caption, "Belegnummmer !");
@@ -106,12 +92,9 @@ TEST_P(RegieAETest, CopyCarriesTheItemsAndGivesTheProposalBack)
     daten->vorschlagSetzen(7);
     TfrmRegieAE regie;
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    ModalForms formulare;
     ScriptedDialogs dialoge;
     QString vorgeschlagen;
-    nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-    eingabeformularSchliessen(formulare);
-    regie.Kopieren();
+    kopieren(regie, &vorgeschlagen);
     EXPECT_EQ(vorgeschlagen, "4/8");
     EXPECT_EQ(daten->positionen(8), 3);
     EXPECT_EQ(daten->vorschlag(), 8);
@@ -163,33 +146,15 @@ TEST_P(RegieAETest, SearchByNumberIsExactAndByConsigneeAPrefixInAnyCase)
     daten->erklaerung(120, QStringLiteral("MÜLLER & Söhne"));
     daten->erklaerung(121, QStringLiteral("O'Brien Ltd"));
     daten->erklaerung(122, QStringLiteral("Mueller"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("müller"), {12, 120}},
         {1, QStringLiteral("o'b"), {121}},
     };
     TfrmRegieAE regie;
-    for (const Fall &fall : faelle) {
+    for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            db::Table &kopf = regie.kopf();
-            for (kopf.first(); !kopf.eof(); kopf.next())
-                gefunden << kopf.field(0).asInteger();
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_EQ(suchen(regie, fall.kriterium, fall.text).gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
         EXPECT_FALSE(regie.kopf().filtered());
     }

@@ -83,23 +83,12 @@ protected:
     }
     std::unique_ptr<TfrmBelegdruck> dialog(int nummer)
     {
-        auto d = std::make_unique<TfrmBelegdruck>(Versandanmeldung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(nummer));
-        d->show();
-        return d;
+        return druckdialog(Versandanmeldung(), daten->datenbank, nummer);
     }
     template<typename T>
     static T *teil(TfrmBelegdruck &dialog, const char *name)
     {
         return dialog.findChild<T *>(QString::fromLatin1(name));
-    }
-    QStringList texteVon(int job) const
-    {
-        QStringList texte;
-        for (const auto &t : aufnahme.texts())
-            if (t.job == job)
-                texte << t.text;
-        return texte;
     }
     // The items ("Ware n") of each job, in print order.
     QList<QStringList> warenJeAuftrag() const
@@ -442,10 +431,7 @@ TEST_P(EVersandDruckTest, PageKindRowsRenamedNotMade)
     dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
     auto d = dialog(70);
     for (const QString &art : {erste, folge})
-        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
-                                    {art})
-                      .toString(),
-                  "Nadel");
+        EXPECT_EQ(schnittstelle(art), "Nadel");
     EXPECT_EQ(d->StatusBar1->panelText(0), "Drucker: Nadel");
 }
 
@@ -532,22 +518,14 @@ TEST_P(EVersandDruckTest, PdfPutsTheDataWhereTheFormSays)
     anmeldung(110, 4);
     seitenart(erste, 1, 30, -20);
     seitenart(folge, 1, -10, 50);
-    const QString datei = programm.file(QStringLiteral("versand.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    const PdfWords woerter = alsPdf(QStringLiteral("versand.pdf"), "RAZAZU_VERSAND_PDF", [this] {
         auto d = dialog(110);
         ScriptedDialogs dialoge;
         dialoge.answerMessage(einlegenT1, ui::ModalResult::Ok).answerPrinterSetup(std::nullopt);
         dialoge.answerMessage(einlegenFolgeAlles, ui::ModalResult::Ok).answerPrinterSetup(std::nullopt);
         dialoge.answerInput(nummerFrage, QStringLiteral("T1-0736"));
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_VERSAND_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 2);

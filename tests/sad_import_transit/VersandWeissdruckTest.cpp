@@ -85,9 +85,7 @@ protected:
     }
     std::unique_ptr<TfrmBelegdruck> dialog(int nummer)
     {
-        auto d = std::make_unique<TfrmBelegdruck>(Versandanmeldung(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(nummer));
-        d->show();
+        auto d = druckdialog(Versandanmeldung(), daten->datenbank, nummer);
         d->setMedium(EinheitspapierMedium::WeissesPapier);
         return d;
     }
@@ -367,21 +365,14 @@ TEST_P(VersandWeissdruckTest, PdfPutsTheCaptionsWhereTheFormSays)
     if (GetParam() != Speicher::SQLite)
         GTEST_SKIP() << "the store plays no part here";
     anmeldung(60, 2);
-    const QString datei = programm.file(QStringLiteral("versand-weiss.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("versand-weiss.pdf"), "RAZAZU_VERSAND_WEISS_PDF", [this] {
         auto d = dialog(60);
         ScriptedDialogs dialoge;
         vorbereiten(dialoge, 2, {});
         d->BtnOK->click();
-        ausgabe.finish();
-        pdf = nullptr;
-        EXPECT_EQ(ausgabe.pageCount(), 17);
-    }
-    if (const QString ziel = qEnvironmentVariable("RAZAZU_VERSAND_WEISS_PDF"); !ziel.isEmpty())
-        QFile::copy(datei, ziel);
-    const PdfWords woerter = PdfWords::read(datei);
+    }, &seiten);
+    EXPECT_EQ(seiten, 17);
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 17);

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "support/ModalForms.h"
+#include "support/PdfWords.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/TempFolder.h"
 
 #include "common/Druckeinstellungen.h"
 #include "common/Tabelle_S_BENUTZ.h"
+#include "common/TfrmBelegdruck.h"
+#include "common/TfrmDrucker.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/print/RecordingBackend.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 // Forwards every print to the recording and, while a test sets one, to a PDF
 // file as well.
@@ -75,6 +88,68 @@ struct Druckumgebung
                          {name, drucker, spalte, zeile, kopien});
     }
 
+    // The printer the row of that page kind names.
+    QString schnittstelle(const QString &name)
+    {
+        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
+                                 {name})
+            .toString();
+    }
+    // How many page kinds the user's print settings hold.
+    int seitenartZeilen()
+    {
+        return db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\"")).toInt();
+    }
+
+    // Every printed text that reads `text`, in print order.
+    QList<print::RecordingBackend::Text> texte(const QString &text) const
+    {
+        QList<print::RecordingBackend::Text> gefunden;
+        for (const auto &t : aufnahme.texts())
+            if (t.text == text)
+                gefunden << t;
+        return gefunden;
+    }
+    // The one printed text that reads `text`; printed more often or not at
+    // all fails the test.
+    print::RecordingBackend::Text einText(const QString &text) const
+    {
+        const auto gefunden = texte(text);
+        EXPECT_EQ(gefunden.size(), 1) << text.toStdString();
+        return gefunden.value(0);
+    }
+    // The texts of a job (from 0), in print order.
+    QStringList texteVon(int job) const
+    {
+        QStringList gefunden;
+        for (const auto &t : aufnahme.texts())
+            if (t.job == job)
+                gefunden << t.text;
+        return gefunden;
+    }
+
+    // Runs `drucken` with every print going to the PDF `name` in the program
+    // folder as well; copies the file where the environment variable
+    // `kopieNach` says, to look at it, and reads its words back. `seiten`
+    // gets the number of pages written.
+    PdfWords alsPdf(const QString &name, const char *kopieNach, const std::function<void()> &drucken,
+                    int *seiten = nullptr)
+    {
+        const QString datei = programm.file(name);
+        {
+            print::PdfBackend ausgabe(datei);
+            pdf = &ausgabe;
+            drucken();
+            ausgabe.finish();
+            pdf = nullptr;
+            if (seiten)
+                *seiten = ausgabe.pageCount();
+        }
+        if (const QString ziel = kopieNach ? qEnvironmentVariable(kopieNach) : QString(); !ziel.isEmpty())
+            QFile::copy(datei, ziel);
+        return PdfWords::read(datei);
+    }
+
     TempFolder programm;
     TempFolder benutzerOrdner;
     db::Database &benutzer = db::Database::alias(QStringLiteral("Razazu"));
@@ -85,3 +160,36 @@ struct Druckumgebung
     bool hatteHome = false;
     QByteArray alteHome;
 };
+
+// The print dialog of the family on document `nummer`, shown.
+inline std::unique_ptr<TfrmBelegdruck> druckdialog(const Belegart &art, db::Database &datenbank, qint64 nummer)
+{
+    auto dialog = std::make_unique<TfrmBelegdruck>(art, datenbank);
+    EXPECT_TRUE(dialog->belegSuchen(nummer));
+    dialog->show();
+    return dialog;
+}
+
+// What the print settings editor showed: the page kind it stood on, and
+// every page kind it lists, sorted.
+struct SeitenartenGezeigt
+{
+    QString aufZeile;
+    QStringList seitenarten;
+};
+
+// Opens the print settings editor through its menu item and closes it again.
+inline SeitenartenGezeigt druckeinstellungenAnsehen(QAction &menuepunkt)
+{
+    SeitenartenGezeigt gezeigt;
+    ModalForms editor;
+    editor.whenShown<TfrmDrucker>([&](TfrmDrucker &drucker) {
+        gezeigt.aufZeile = drucker.Table1->fieldByName(QStringLiteral("name")).asString();
+        for (drucker.Table1->first(); !drucker.Table1->eof(); drucker.Table1->next())
+            gezeigt.seitenarten << drucker.Table1->fieldByName(QStringLiteral("name")).asString();
+        drucker.setModalResult(ui::ModalResult::Cancel);
+    });
+    menuepunkt.trigger();
+    gezeigt.seitenarten.sort();
+    return gezeigt;
+}

@@ -39,22 +39,28 @@ struct Testspeicher
     // or update) with the message, as a check of its own would.
     void schreibenAblehnen(const QString &tabelle, const QString &feld, const QString &wert, const QString &meldung)
     {
+        ablehnenWenn(tabelle, {QStringLiteral("INSERT"), QStringLiteral("UPDATE")},
+                     QStringLiteral("NEW.\"%1\" = '%2'").arg(feld, wert), meldung);
+    }
+    // The store refuses each write of these kinds ("INSERT", "UPDATE") to
+    // the table whose new row meets the condition on NEW, with the message.
+    void ablehnenWenn(const QString &tabelle, const QStringList &arten, const QString &bedingung, const QString &meldung)
+    {
         const QString ziel = datenbank.quote(datenbank.storeTableName(tabelle));
         const QString name = QStringLiteral("nein_") + tabelle.toLower();
-        const QString bedingung = QStringLiteral("NEW.\"%1\" = '%2'").arg(feld, wert);
         if (schema.isEmpty()) {
-            for (const char *art : {"INSERT", "UPDATE"})
+            for (const QString &art : arten)
                 datenbank.execute(QStringLiteral("CREATE TRIGGER %1_%2 BEFORE %2 ON %3 WHEN %4 "
                                                  "BEGIN SELECT RAISE(ABORT, '%5'); END")
-                                      .arg(name, QLatin1String(art), ziel, bedingung, meldung));
+                                      .arg(name, art, ziel, bedingung, meldung));
             return;
         }
         const QString funktion = schema + QLatin1Char('.') + name + QStringLiteral("()");
         datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF %2 THEN RAISE EXCEPTION "
                                          "'%3'; END IF; RETURN NEW; END $f$ LANGUAGE plpgsql")
                               .arg(funktion, bedingung, meldung));
-        datenbank.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %3")
-                              .arg(name, ziel, funktion));
+        datenbank.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %4")
+                              .arg(name, arten.join(QStringLiteral(" OR ")), ziel, funktion));
     }
 
     TempFolder ordner;

@@ -1,0 +1,114 @@
+#pragma once
+
+// Acting on an entry form as the clerk does: the form shown and active, its
+// controls by name, keys into the focused control, a write the store
+// refuses.
+
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/TfrmRegie.h"
+#include "platform/db/Table.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+// Shows the form and makes it the active window, as a click on it would.
+inline void eingabeZeigen(QWidget &form)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.activateWindow();
+    QApplication::processEvents();
+}
+
+// Press and release in the focused control.
+inline void tasteDruecken(int key, const QString &text = {})
+{
+    QWidget *ziel = QApplication::focusWidget();
+    ASSERT_NE(ziel, nullptr);
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &los);
+}
+
+// The form's control of that component name; a missing one fails the test.
+template<typename Control = QLineEdit>
+Control *steuerelementVon(const Eingabeformular &form, const char *name)
+{
+    auto *gefunden = qobject_cast<Control *>(form.steuerelement(QString::fromLatin1(name)));
+    EXPECT_NE(gefunden, nullptr) << name;
+    return gefunden;
+}
+
+// A control and the most characters it takes.
+struct Feldgroesse
+{
+    const char *steuerelement;
+    int zeichen;
+};
+
+// Each control takes text up to the size given.
+inline void feldgroessenPruefen(const Eingabeformular &form, std::initializer_list<Feldgroesse> groessen)
+{
+    for (const Feldgroesse &groesse : groessen) {
+        SCOPED_TRACE(groesse.steuerelement);
+        EXPECT_EQ(steuerelementVon(form, groesse.steuerelement)->maxLength(), groesse.zeichen);
+    }
+}
+
+// Characters a store could mistake, then more than any field holds.
+inline QString ueberlangerText()
+{
+    return QStringLiteral("ÄÖÜ'%_;\"<>&") + QString(40, u'x');
+}
+
+// Types ueberlangerText() into the control and closes the form, which
+// stores what the control took.
+inline void ueberlangSpeichern(Eingabeformular &form, const char *steuerelement)
+{
+    QLineEdit *edit = steuerelementVon(form, steuerelement);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->insert(ueberlangerText());
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// The entry form on the register's document `nummer`, panel 1 reading
+// `status`, shown and active.
+inline std::unique_ptr<Belegformular> eingabeOeffnen(TfrmRegie &regie, int nummer, const QString &status)
+{
+    EXPECT_TRUE(regie.kopf().findKey({nummer}));
+    auto form = std::make_unique<Belegformular>(regie, status);
+    eingabeZeigen(*form);
+    return form;
+}
+
+// Types `text` into the control and closes the form while the store refuses
+// the write: the engine's message is shown and the form stays open with its
+// document in edit. `offen` looks at the store meanwhile; then the clerk
+// cancels the edit and closes.
+inline void verweigertesSchreiben(Belegformular &form, const char *steuerelement, const QString &text,
+                                  const std::function<void()> &offen)
+{
+    QLineEdit *edit = steuerelementVon(form, steuerelement);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->insert(text);
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+    form.setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.regie().kopf().state(), db::DatasetState::Edit);
+    offen();
+    form.regie().kopf().cancel();
+    form.setModalResult(ui::ModalResult::Cancel);
+}

@@ -78,6 +78,10 @@ struct Blattart
     QList<Druckposition> kopf;
     // One line's block, each the distance lower than the one before.
     QList<Druckposition> posten;
+    // Written with the line at its place on the sheet (entry 0: the sheet's
+    // first line), at the table's own positions, not moved by the distance:
+    // a box of each line gathered at the sheet's foot.
+    QList<QList<Druckposition>> postenStellen = {};
     // Written after the lines.
     QList<Druckposition> fuss;
     // The progress bar after the job began, the form, the head, the lines
@@ -125,6 +129,7 @@ struct Aufforderung
         EinmalJeLauf,   // before the first sheet of the run it applies to
         JedesBlatt,     // before every sheet it applies to (all its copies)
     };
+    // Empty: nothing is asked, the printer set-up (druckerWahl) alone.
     QString text;
     int medium = -1;               // only on this medium of "Ausdruck auf"; -1: any
     Blaetter blaetter = Blaetter::Alle;

@@ -38,6 +38,9 @@ bool Drucklauf::ausfuehren()
     const std::optional<Blattbereich> bereichGewaehlt = bereich();
     if (!bereichGewaehlt)
         return false;
+    if (druck_.eineSeiteNurMitPositionen && bereichsWahl() == TfrmBelegdruck::EineSeite
+        && dialog_.anzahlPositionen() == 0)
+        return true;
     // A sheet without its row in the print settings (nothing to print on),
     // whose tick is off or that is not for this document is left out,
     // prompts and all.
@@ -174,8 +177,11 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
-        if (frage.druckerWahl && frage.druckerVorher)
+        if (frage.druckerWahl && (frage.druckerVorher || frage.text.isEmpty()))
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
+        if (frage.text.isEmpty())
+            continue;
+        dialog_.haken().vorAufforderung(dialog_, blatt, frage);
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;

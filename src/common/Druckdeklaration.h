@@ -2,6 +2,7 @@
 
 #include "common/Druckpositionen.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -100,6 +101,9 @@ struct Blattart
     // set (Druckkontext::kopie); 0: one page with `formular`.
     int satz = 0;
     std::function<const Linierung &(int kopie)> satzFormular = {};
+    // Copies of the set left out entirely (nothing drawn, no page) while a
+    // tick of the dialog (Druckhaekchen::name) is off: copy -> tick.
+    QHash<int, QString> satzHaekchen = {};
     // Blank paper: the backs after each job of the sheet, in their order.
     QList<Blattrueckseite> rueckseiten = {};
     // Printed only for documents for which this holds (a page of one kind

@@ -204,19 +204,28 @@ void Drucklauf::blattDrucken(int blatt, int kopie)
     const Blattart &art = dialog_.blattart(blatt);
     const bool weiss = dialog_.weissesPapier();
     const bool satz = weiss && art.satz > 0 && art.satzFormular;
-    const int seiten = satz ? art.satz : 1;
+    QList<int> seiten{1};
+    if (satz) {
+        seiten.clear();
+        for (int satzKopie = 1; satzKopie <= art.satz; ++satzKopie) {
+            const QString haekchen = art.satzHaekchen.value(satzKopie);
+            if (haekchen.isEmpty() || dialog_.haekchenGesetzt(haekchen).value_or(false))
+                seiten << satzKopie;
+        }
+    }
     std::optional<TfrmBelegdruck::Blattfortschritt> fortschritt;
     if (satz)
-        fortschritt.emplace(dialog_, 5 * seiten);
+        fortschritt.emplace(dialog_, 5 * int(seiten.size()));
     else
         fortschritt.emplace(dialog_, art.fortschritt);
     print::JobOptions optionen;
     if (!druck_.ausrichtung.isEmpty() && dialog_.wahlIndex(druck_.ausrichtung) > 0)
         optionen.orientation = print::Orientation::Landscape;
     const QString titel = art.auftrag.text(dialog_.belegNr());
-    for (int seite = 1; seite <= seiten; ++seite) {
-        print::Canvas &canvas = seite == 1 ? dialog_.auftraege().auftragBeginnen(seitenart(blatt), titel, optionen)
-                                           : dialog_.auftraege().neueSeite(seitenart(blatt), titel);
+    for (const int seite : std::as_const(seiten)) {
+        print::Canvas &canvas = seite == seiten.first()
+                                    ? dialog_.auftraege().auftragBeginnen(seitenart(blatt), titel, optionen)
+                                    : dialog_.auftraege().neueSeite(seitenart(blatt), titel);
         canvas.setOffset(canvas.offset() + art.verschiebung);
         canvas.setBrushStyle(print::BrushStyle::Clear);
         canvas.setFontColor(Qt::black);

@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "private/Einhe2_dTabellen.h"
+#include "private/EinfuhrFormular.h"
 
 #include <QAction>
 #include <QMenu>
@@ -41,6 +42,17 @@ QList<Aufforderung> einfuhrAufforderungen()
     };
 }
 
+// The backs of the first and of the third sheet of the set, after each job
+// of sheet 1 on blank paper.
+QList<Blattrueckseite> einfuhrRueckseiten()
+{
+    const auto frage = [](int blatt) {
+        return QStringLiteral("Bitte legen Sie die Rückseite des %1. Blattes\r\ndes Einheitspapiers in den Drucker ein!")
+            .arg(blatt);
+    };
+    return {{frage(1), einfuhrRueckseite1}, {frage(3), einfuhrRueckseite3}};
+}
+
 } // namespace
 
 Belegart::Druck EinfuhranmeldungDruck()
@@ -57,12 +69,20 @@ Belegart::Druck EinfuhranmeldungDruck()
                        .iniSchluessel = QStringLiteral("EinfBlatt7"),
                        .vorgabe = true,
                        .menue = EinfuhrDruck::emSaetze}};
+    // On blank paper copies 6, 7 and 8 of the set, copy 7 of sheet 1 only
+    // "&mit Exemplar 7"; the backs after sheet 1.
     Blattart &erste = druck.blattarten[0];
     erste.kopf = einfuhrErsteSeite();
+    erste.satz = 3;
+    erste.satzFormular = einfuhrErsteSeiteFormular;
+    erste.satzHaekchen = {{2, EinfuhrDruck::mitExemplar7}};
+    erste.rueckseiten = einfuhrRueckseiten();
     Blattart &folge = druck.blattarten[1];
     folge.kopf = einfuhrFolgeKopf();
     folge.posten = einfuhrFolgePosten();
     folge.postenStellen = einfuhrFolgeAbgaben();
+    folge.satz = 3;
+    folge.satzFormular = einfuhrFolgeseiteFormular;
     druck.aufforderungen = einfuhrAufforderungen();
     druck.haken = [] { return std::make_unique<EinfuhrDruck>(); };
     return druck;

@@ -4,9 +4,11 @@
 #include "common/Einheitspapierdruck.h"
 
 // The print of the import declaration ("EINHEITSPAPIER - DRUCK") onto the
-// form set or on blank paper: one item on sheet 1, three on each further
-// sheet, the printer set-up before every sheet, each prompt once a run, the
-// form set's number asked before the first continuation sheet.
+// form set, or on blank paper with the whole set drawn (copies 6, 7 and 8
+// of each sheet, the backs of the first and third sheet after sheet 1): one
+// item on sheet 1, three on each further sheet, the printer set-up before
+// every sheet, each prompt once a run, the form set's number asked before
+// the first continuation sheet.
 Belegart::Druck EinfuhranmeldungDruck();
 
 // What the import print does of its own: the menu "&EM-Sätze" shown for

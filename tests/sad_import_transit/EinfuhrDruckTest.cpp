@@ -197,8 +197,7 @@ TEST_P(EinfuhrDruckTest, LinesSpreadOverSheets)
             SCOPED_TRACE(job);
             EXPECT_EQ(aufnahme.jobs()[job].title, "Razazu / Versand: Einfuhrmeldung");
             if (job == 0) {
-                if (fall.zeilen > 0)
-                    EXPECT_TRUE(bei(0, QStringLiteral("Ware 1"), {240, 1160}));
+                EXPECT_EQ(bei(0, QStringLiteral("Ware 1"), {240, 1160}), fall.zeilen > 0);
                 continue;
             }
             EXPECT_TRUE(bei(job, QString::number(job + 1), {1160, 220}));
@@ -367,7 +366,8 @@ TEST_P(EinfuhrDruckTest, TheChoiceOfSheets)
 // Each sheet as often as its own page kind's copies say, before the next
 // sheet; the prompts once a run, the printer set-up once a sheet. On blank
 // paper the prompt is the blank sheet's, before sheet 1 and before the
-// first continuation sheet, and no number is asked.
+// first continuation sheet, and no number is asked (the backs after sheet 1
+// left out here).
 TEST_P(EinfuhrDruckTest, CopiesPerPageKindAndPromptsOnceARun)
 {
     daten->anmeldung(40, QStringLiteral("Versender"), 7);   // three sheets
@@ -389,7 +389,10 @@ TEST_P(EinfuhrDruckTest, CopiesPerPageKindAndPromptsOnceARun)
     auto d = dialog(40);
     d->setMedium(EinheitspapierMedium::WeissesPapier);
     ScriptedDialogs dialoge;
-    erwarten(dialoge, {drucker, weiss, drucker, weiss, drucker});
+    const auto rueckseite = [](int blatt) {
+        return Dialog{Dialog::Frage, QStringLiteral("Rückseite des %1. Blattes").arg(blatt), ui::ModalResult::Cancel};
+    };
+    erwarten(dialoge, {drucker, weiss, rueckseite(1), rueckseite(3), drucker, weiss, drucker});
     d->BtnOK->click();
     EXPECT_EQ(blaetter(), (QList<int>{1, 2, 3}));
 }

@@ -17,7 +17,9 @@
 // Printing a declaration with 1 item (one sheet) and with 99 items (34
 // sheets) through its print dialog to one PDF, every box and tax line
 // filled, each sheet its own job: the time per sheet must not grow with the
-// items (within 1.5 times).
+// items (within 1.5 times). The same on blank paper, where each sheet is a
+// job of its three copies drawn and filled, sheet 1 followed by its two
+// backs.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
@@ -231,6 +233,12 @@ void BM_EinfuhrPrintOnTheFormSet(benchmark::State &state)
     printImport(state, EinheitspapierMedium::Formular);
 }
 BENCHMARK(BM_EinfuhrPrintOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EinfuhrPrintOnBlankPaper(benchmark::State &state)
+{
+    printImport(state, EinheitspapierMedium::WeissesPapier);
+}
+BENCHMARK(BM_EinfuhrPrintOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -273,6 +273,17 @@ TEST_P(EinfuhrWeissdruckTest, CopyMarksCaptionsAndFrames)
             EXPECT_EQ(auf(seiteVon(m.job, kopie), QString::fromUtf8(m.text), m.stelle, m.hoehe), m.kopien.contains(kopie))
                 << m.text << " job " << m.job << " copy " << kopie;
     }
+    // The shared form's captions the import set words its own way are not
+    // drawn beside its own.
+    const QStringList ersteSeite = texteAuf(seiteVon(0, 1));
+    for (const char *fremd : {"VERSENDUNGS-/AUSFUHRZOLLSTELLE", "Ladeliste", "Ausgangszollstelle", "Erstes Best.",
+                              "PRÜFUNG DURCH DIE ABGANGSSTELLE"})
+        EXPECT_FALSE(ersteSeite.contains(QString::fromUtf8(fremd))) << fremd;
+    EXPECT_EQ(ersteSeite.count(QStringLiteral("Code B.V.")), 1);
+    const QStringList folgeseite = texteAuf(seiteVon(3, 1));
+    for (const char *fremd : {"VERSENDUNGS-/AUSFUHRZOLLSTELLE", "Versender / Ausführer"})
+        EXPECT_FALSE(folgeseite.contains(QString::fromUtf8(fremd))) << fremd;
+    EXPECT_EQ(folgeseite.count(QStringLiteral("Code B.V.")), 3);
     EXPECT_TRUE(auf(seiteVon(1, 1), QStringLiteral("J"), {90, 110}, 2));
     EXPECT_TRUE(auf(seiteVon(1, 1), QStringLiteral("PRÜFUNG DURCH DIE BESTIMMUNGSSTELLE"), {120, 110}, 2));
     EXPECT_TRUE(auf(seiteVon(2, 1), QStringLiteral("nicht ausgefüllt zu werden."), {470, 1365}, 3));

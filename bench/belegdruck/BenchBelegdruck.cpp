@@ -9,6 +9,7 @@
 // three times its time. The transit declaration on the form set, 1 item (one
 // sheet) and 99 items (34 sheets), each sheet its own job with its prompt:
 // the time per sheet must not grow with the items.
+#include "../BenchDruck.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Ini.h"
@@ -43,42 +44,6 @@
 #include <memory>
 
 namespace {
-
-// Answers like a clerk without a duplex printer who types the form number.
-class Clerk : public ui::DialogService
-{
-public:
-    int message(const ui::MessageRequest &request) override
-    {
-        return request.buttons == ui::Buttons::YesNo ? ui::ModalResult::No : ui::ModalResult::Ok;
-    }
-    std::optional<QString> input(const ui::InputRequest &) override { return QStringLiteral("AE-4711"); }
-    std::optional<QString> openFile(const ui::FileRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest &) override { return std::nullopt; }
-    ui::FolderResult chooseFolder(const ui::FolderRequest &) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont &) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    std::optional<QString> printerSetup(const QString &) override { return std::nullopt; }
-};
-
-// Hands every job of a run to the one PDF file.
-class ToPdf : public print::PrintBackend
-{
-public:
-    explicit ToPdf(print::PdfBackend &pdf) : pdf_(pdf) {}
-    QSize printableArea(print::Orientation o) const override { return pdf_.printableArea(o); }
-    void beginJob(const QString &t, const print::JobOptions &o) override { pdf_.beginJob(t, o); }
-    void newPage() override { pdf_.newPage(); }
-    void endJob() override { pdf_.endJob(); }
-    void abortJob() override { pdf_.abortJob(); }
-    void drawText(const print::TextOperation &o) override { pdf_.drawText(o); }
-    void drawLine(const print::LineOperation &o) override { pdf_.drawLine(o); }
-    void drawShape(const print::ShapeOperation &o) override { pdf_.drawShape(o); }
-    void drawImage(const print::ImageOperation &o) override { pdf_.drawImage(o); }
-
-private:
-    print::PdfBackend &pdf_;
-};
 
 // Declaration 1 with one item, declaration 99 with 99; every box of the
 // header and the items filled.

@@ -13,7 +13,19 @@
 // copies its sheet's summary from item 995 and stores it. The later items
 // must open about as fast as item 2: the copy reads the sheet's first item
 // by its number.
+//
+// Printing a declaration with 1 item (one sheet) and with 99 items (34
+// sheets) through its print dialog to one PDF, every box and tax line
+// filled, each sheet its own job: the time per sheet must not grow with the
+// items (within 1.5 times). The same on blank paper, where each sheet is a
+// job of its three copies drawn and filled, sheet 1 followed by its two
+// backs.
+#include "../BenchDruck.h"
 #include "../QtBenchMain.h"
+#include "common/Druckeinstellungen.h"
+#include "common/Einheitspapierdruck.h"
+#include "common/Tabelle_S_BENUTZ.h"
+#include "common/TfrmBelegdruck.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -21,6 +33,7 @@
 #include "sad_import_transit/Tabelle_S_IMPEIN.h"
 #include "sad_import_transit/Tabelle_S_IMPFOL.h"
 #include "common/Positionsformular.h"
+#include "sad_import_transit/EinfuhrDruck.h"
 #include "sad_import_transit/TfrmRegieImport.h"
 
 #include <QApplication>
@@ -111,9 +124,128 @@ void BM_EinfuhrItemOpen(benchmark::State &state)
 }
 BENCHMARK(BM_EinfuhrItemOpen)->Arg(2)->Arg(997)->Arg(998)->Unit(benchmark::kMillisecond);
 
+// Declaration 1 with one item and 99 with 99 in the store "Z_Tavero" the
+// print opens, the user's print settings on the PDF "printer".
+struct PrintStore
+{
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QTemporaryDir user;
+    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
+    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
+    print::PdfBackend *pdf = nullptr;
+
+    PrintStore()
+    {
+        qputenv("RAZAZU_HOME", program.path().toUtf8());
+        database.setPath(data.path());
+        database.open();
+        database.createTable(Tabelle_S_IMPEIN());
+        database.createTable(Tabelle_S_IMPFOL());
+        database.createTable(Tabelle_S_PARAME());
+        for (int items : {1, 99}) {
+            database.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"DATUM\", \"Positionen\", \"F1_1\", "
+                                            "\"F1_2\", \"F2_1\", \"F2_2\", \"F2_3\", \"F8_1\", \"F8_2\", "
+                                            "\"F14_1\", \"F15\", \"F22_1\", \"F22_2\", \"F44_5\", \"FB1\", "
+                                            "\"F54_1\") VALUES (?, ?, ?, 'IM', 'A', 'Supplier Ltd', 'Harbour Road 5', "
+                                            "'Rotterdam', 'Maschinenbau GmbH', 'Hauptstrasse 1', 'Spedition', "
+                                            "'NL', 'EUR', '12.500,00', 'Vermerk', 'Zollamt', 'Duesseldorf')"),
+                             {items, QDate(2024, 5, 2), items});
+            db::Transaction transaction(database);
+            for (int pos = 1; pos <= items; ++pos) {
+                QStringList felder{QStringLiteral("\"BELEGNR\""), QStringLiteral("\"POS\""), QStringLiteral("\"F31_1\""),
+                                   QStringLiteral("\"F31_2\""), QStringLiteral("\"F31_3\""), QStringLiteral("\"F33_1\""),
+                                   QStringLiteral("\"F35_1\""), QStringLiteral("\"F38\""), QStringLiteral("\"F44_1\""),
+                                   QStringLiteral("\"F46\""), QStringLiteral("\"F47_summ\""), QStringLiteral("\"EURO\"")};
+                QVariantList werte{items, pos, QStringLiteral("Zeichen %1").arg(pos), QStringLiteral("2 Kisten"),
+                                   QStringLiteral("Maschinenteile aus Stahl"), QStringLiteral("84713000"),
+                                   QStringLiteral("1.250,00"), QStringLiteral("1.100,00"), QStringLiteral("Vermerk"),
+                                   QStringLiteral("12.500,00"), QStringLiteral("2.375,00"), true};
+                for (int n = 1; n <= 8; ++n) {
+                    for (int spalte = 1; spalte <= 5; ++spalte)
+                        felder << QStringLiteral("\"F47_%1_%2\"").arg(spalte).arg(n);
+                    werte << QStringLiteral("A%1").arg(n) << QStringLiteral("12.500,00") << QStringLiteral("19,00")
+                          << QStringLiteral("2.375,00") << QStringLiteral("F");
+                    felder << QStringLiteral("\"F48_1_%1\"").arg(n) << QStringLiteral("\"F48_2_%1\"").arg(n);
+                    werte << QStringLiteral("S%1").arg(n) << QStringLiteral("2.375,00");
+                }
+                QStringList platz(felder.size(), QStringLiteral("?"));
+                database.execute(QStringLiteral("INSERT INTO \"S_IMPFOL\" (%1) VALUES (%2)")
+                                     .arg(felder.join(u','), platz.join(u',')),
+                                 werte);
+            }
+            transaction.commit();
+        }
+        settings.setPath(user.path());
+        settings.open();
+        settings.createTable(Tabelle_S_BENUTZ());
+        for (const QString &kind : {EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge})
+            settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
+        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
+        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
+    }
+    ~PrintStore()
+    {
+        setDruckerAnschluss({});
+        setDruckerListeQuelle({});
+        settings.close();
+        database.close();
+    }
+};
+
+std::unique_ptr<PrintStore> printStore;
+
+// Declaration `state.range(0)` printed on the medium through its dialog,
+// each run to a PDF of its own.
+void printImport(benchmark::State &state, int medium)
+{
+    if (!printStore)
+        printStore = std::make_unique<PrintStore>();
+    PrintStore &s = *printStore;
+    const int number = int(state.range(0));
+    Clerk clerk;
+    ui::DialogService *previous = ui::setDialogService(&clerk);
+    int run = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        print::PdfBackend pdf(s.program.filePath(QStringLiteral("import-%1-%2.pdf").arg(number).arg(run++)));
+        s.pdf = &pdf;
+        {
+            TfrmBelegdruck dialog(Einfuhranmeldung(), s.database);
+            dialog.belegSuchen(number);
+            dialog.setMedium(medium);
+            dialog.BtnOKClick();
+        }
+        pdf.finish();
+        pages = pdf.pageCount();
+        s.pdf = nullptr;
+    }
+    ui::setDialogService(previous);
+    const int sheets = Blattaufteilung{}.blaetter(number);
+    state.counters["pages"] = pages;
+    state.counters["sheets"] = sheets;
+    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_EinfuhrPrintOnTheFormSet(benchmark::State &state)
+{
+    printImport(state, EinheitspapierMedium::Formular);
+}
+BENCHMARK(BM_EinfuhrPrintOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EinfuhrPrintOnBlankPaper(benchmark::State &state)
+{
+    printImport(state, EinheitspapierMedium::WeissesPapier);
+}
+BENCHMARK(BM_EinfuhrPrintOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return runQtBenchmarks(argc, argv, [] { stores.clear(); });
+    return runQtBenchmarks(argc, argv, [] {
+        stores.clear();
+        printStore.reset();
+    });
 }

@@ -142,6 +142,9 @@ struct Belegart
         Druckermenue druckermenue = {};
         // Shown beside the progress bar while the sheets print; empty: nothing.
         QString laufText = {};
+        // "Seite :" prints nothing for a document without lines (its first
+        // sheet only under "Alles" and a range).
+        bool eineSeiteNurMitPositionen = false;
     };
 
     // A column of the register's list; an empty title shows the field's name.

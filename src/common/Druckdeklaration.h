@@ -2,6 +2,7 @@
 
 #include "common/Druckpositionen.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -78,6 +79,10 @@ struct Blattart
     QList<Druckposition> kopf;
     // One line's block, each the distance lower than the one before.
     QList<Druckposition> posten;
+    // Written with the line at its place on the sheet (entry 0: the sheet's
+    // first line), at the table's own positions, not moved by the distance:
+    // a box of each line gathered at the sheet's foot.
+    QList<QList<Druckposition>> postenStellen = {};
     // Written after the lines.
     QList<Druckposition> fuss;
     // The progress bar after the job began, the form, the head, the lines
@@ -96,6 +101,9 @@ struct Blattart
     // set (Druckkontext::kopie); 0: one page with `formular`.
     int satz = 0;
     std::function<const Linierung &(int kopie)> satzFormular = {};
+    // Copies of the set left out entirely (nothing drawn, no page) while a
+    // tick of the dialog (Druckhaekchen::name) is off: copy -> tick.
+    QHash<int, QString> satzHaekchen = {};
     // Blank paper: the backs after each job of the sheet, in their order.
     QList<Blattrueckseite> rueckseiten = {};
     // Printed only for documents for which this holds (a page of one kind
@@ -131,6 +139,7 @@ struct Aufforderung
         EinmalJeLauf,   // before the first sheet of the run it applies to
         JedesBlatt,     // before every sheet it applies to (all its copies)
     };
+    // Empty: nothing is asked, the printer set-up (druckerWahl) alone.
     QString text;
     int medium = -1;               // only on this medium of "Ausdruck auf"; -1: any
     Blaetter blaetter = Blaetter::Alle;

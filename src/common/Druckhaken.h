@@ -3,6 +3,7 @@
 #include <QString>
 
 class TfrmBelegdruck;
+struct Aufforderung;
 struct Druckkontext;
 
 namespace print {
@@ -34,6 +35,9 @@ public:
     // A run of the family's own for the chosen medium instead of the
     // declared one; answers whether it ran.
     virtual bool eigenerLauf(TfrmBelegdruck &) { return false; }
+    // Right before a prompt before the sheet is shown (after the printer
+    // set-up where that comes first).
+    virtual void vorAufforderung(TfrmBelegdruck &, int /*blatt*/, const Aufforderung &) {}
     // Before one copy of a sheet; false leaves that copy out.
     virtual bool vorBlatt(TfrmBelegdruck &, int /*blatt*/) { return true; }
     // The context a sheet is printed against, as the dialog made it.

@@ -38,6 +38,9 @@ bool Drucklauf::ausfuehren()
     const std::optional<Blattbereich> bereichGewaehlt = bereich();
     if (!bereichGewaehlt)
         return false;
+    if (druck_.eineSeiteNurMitPositionen && bereichsWahl() == TfrmBelegdruck::EineSeite
+        && dialog_.anzahlPositionen() == 0)
+        return true;
     // A sheet without its row in the print settings (nothing to print on),
     // whose tick is off or that is not for this document is left out,
     // prompts and all.
@@ -179,8 +182,11 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
-        if (frage.druckerWahl && frage.druckerVorher)
+        if (frage.druckerWahl && (frage.druckerVorher || frage.text.isEmpty()))
             dialog_.auftraege().druckerWaehlen(seitenart(blatt));
+        if (frage.text.isEmpty())
+            continue;
+        dialog_.haken().vorAufforderung(dialog_, blatt, frage);
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
@@ -204,10 +210,18 @@ void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
     const Blattart &art = dialog_.blattart(blatt);
     const bool weiss = dialog_.weissesPapier();
     const bool satz = weiss && art.satz > 0 && art.satzFormular;
-    const int seiten = satz ? art.satz : 1;
+    QList<int> seiten{1};
+    if (satz) {
+        seiten.clear();
+        for (int satzKopie = 1; satzKopie <= art.satz; ++satzKopie) {
+            const QString haekchen = art.satzHaekchen.value(satzKopie);
+            if (haekchen.isEmpty() || dialog_.haekchenGesetzt(haekchen).value_or(false))
+                seiten << satzKopie;
+        }
+    }
     std::optional<TfrmBelegdruck::Blattfortschritt> fortschritt;
     if (satz)
-        fortschritt.emplace(dialog_, 5 * seiten);
+        fortschritt.emplace(dialog_, 5 * int(seiten.size()));
     else
         fortschritt.emplace(dialog_, art.fortschritt);
     print::JobOptions optionen;
@@ -215,9 +229,9 @@ void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
         optionen.orientation = print::Orientation::Landscape;
     Druckauftraege &auftraege = dialog_.auftraege();
     const QString titel = art.auftrag.text(dialog_.belegNr());
-    for (int seite = 1; seite <= seiten; ++seite) {
+    for (const int seite : std::as_const(seiten)) {
         // Only a sheet of its kind just before it leaves a job open for it.
-        const bool weiter = seite > 1 || (art.fortsetzung && auftraege.offen());
+        const bool weiter = seite != seiten.first() || (art.fortsetzung && auftraege.offen());
         print::Canvas &canvas = weiter ? auftraege.neueSeite(seitenart(blatt), titel)
                                        : auftraege.auftragBeginnen(seitenart(blatt), titel, optionen);
         canvas.setOffset(canvas.offset() + art.verschiebung);

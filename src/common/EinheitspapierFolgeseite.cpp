@@ -146,15 +146,19 @@ Formularstuecke einheitspapierFolgefuss()
     return f;
 }
 
+Linierung einheitspapierRueckseite(const QString &kasten, const QString &titel)
+{
+    Linierung r;
+    r.stift(1).rechtecke({{80, 90, 1910, 2420}}).waagrechte({{130, 80, 1910}, {1280, 80, 1910}});
+    r.schrift(2, true).text(110, 100, kasten);
+    r.schrift(2).text(140, 100, titel);
+    return r;
+}
+
 const Linierung &einheitspapierRueckseiteE()
 {
-    static const Linierung l = [] {
-        Linierung r;
-        r.stift(1).rechtecke({{80, 90, 1910, 2420}}).waagrechte({{130, 80, 1910}, {1280, 80, 1910}});
-        r.schrift(2, true).text(110, 100, QStringLiteral("E"));
-        r.schrift(2).text(140, 100, QStringLiteral("PRÜFUNG DURCH DIE VERSENDUNGS-/AUSFUHRZOLLSTELLE"));
-        return r;
-    }();
+    static const Linierung l =
+        einheitspapierRueckseite(QStringLiteral("E"), QStringLiteral("PRÜFUNG DURCH DIE VERSENDUNGS-/AUSFUHRZOLLSTELLE"));
     return l;
 }
 

@@ -70,6 +70,7 @@ void EinheitspapierDruck::dialogGebaut(TfrmBelegdruck &dialog)
     raster->addWidget(CheckBox1, 0, 0);
     raster->addWidget(Label5, 1, 0);
     raster->addWidget(Edit1, 1, 1, 1, 2);
+    CheckBox1->setVisible(mitVorabstempler());
     if (!lauf_.vorabMenue.isEmpty()) {
         QAction *parameter = ui::addMenuItem(dialog.menuBar(), QStringLiteral("VorabstemplerParameter1"), lauf_.vorabMenue);
         QObject::connect(parameter, &QAction::triggered, &dialog,
@@ -105,7 +106,7 @@ void EinheitspapierDruck::auswahlAngewandt(TfrmBelegdruck &dialog)
 bool EinheitspapierDruck::vorLauf(TfrmBelegdruck &dialog)
 {
     const bool gebraucht = dialog.istMaster() || CheckBox1->isChecked();
-    if (lauf_.vorabImmerLesen || gebraucht)
+    if (mitVorabstempler() && (lauf_.vorabImmerLesen || gebraucht))
         vorab_ = vorablisteLesen(ProgrammVerzeichnis() + lauf_.vorab.bedruckt, lauf_.vorab);
     else
         vorab_.clear();
@@ -120,16 +121,29 @@ bool EinheitspapierDruck::vorBlatt(TfrmBelegdruck &dialog, int blatt)
     const auto frage = [](const QString &text) {
         return ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) == ui::ModalResult::Ok;
     };
-    if (dialog.istMaster() && blatt == 1)
+    const bool master = dialog.istMaster() && mitVorabstempler();
+    if (master && blatt == 1)
         return frage(lauf_.masterErsteFrage);
-    if (dialog.istMaster() && !lauf_.masterFolgeFrage.isEmpty())
+    if (master && !lauf_.masterFolgeFrage.isEmpty())
         return frage(lauf_.masterFolgeFrage);
-    if (blatt > 1 && !std::exchange(nummerGefragt_, true)) {
-        QString nummer = Edit1->text();
-        if (ui::inputQuery(lauf_.nummerTitel, lauf_.nummerAufforderung, nummer))
-            Edit1->setText(nummer);
-    }
+    if (blatt > 1 && !lauf_.nummerMitAufforderung)
+        nummerFragen();
     return true;
+}
+
+void EinheitspapierDruck::vorAufforderung(TfrmBelegdruck &dialog, int blatt, const Aufforderung &)
+{
+    if (lauf_.nummerMitAufforderung && blatt > 1 && !dialog.weissesPapier())
+        nummerFragen();
+}
+
+void EinheitspapierDruck::nummerFragen()
+{
+    if (std::exchange(nummerGefragt_, true))
+        return;
+    QString nummer = Edit1->text();
+    if (ui::inputQuery(lauf_.nummerTitel, lauf_.nummerAufforderung, nummer))
+        Edit1->setText(nummer);
 }
 
 bool EinheitspapierDruck::torOffen(bool master, int tor) const
@@ -144,16 +158,25 @@ void EinheitspapierDruck::kontext(TfrmBelegdruck &dialog, Druckkontext &kontext)
 {
     if (!dialog.weissesPapier())
         kontext.kopie = 1;
-    if (kontext.blatt != 1)
+    if (kontext.blatt != 1 || !mitVorabstempler())
         return;
     const bool master = dialog.istMaster();
     kontext.torOffen = [this, master](int tor) { return torOffen(master, tor); };
 }
 
-QString EinheitspapierDruck::wert(TfrmBelegdruck &, const QString &name, const Druckkontext &)
+QString EinheitspapierDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &)
 {
     if (name == QLatin1String("Nummer"))
         return Edit1->text();
+    if (name != QLatin1String("Waehrung"))
+        return {};
+    db::Table *posten = dialog.positionen();
+    if (!posten || posten->isEmpty() || posten->eof())
+        return {};
+    if (posten->fieldByName(QStringLiteral("DM")).asBoolean())
+        return QStringLiteral("DEM");
+    if (posten->fieldByName(QStringLiteral("EURO")).asBoolean())
+        return QStringLiteral("EUR");
     return {};
 }
 

@@ -24,7 +24,9 @@ class QLineEdit;
 // The pre-stamper lists of a family in the program folder, one entry per
 // line: the boxes left unprinted (for the dialog alone) and the boxes
 // printed in advance, which the print reads; the S_PARAME memo standing in
-// for the first.
+// for the first. A family without the list of boxes printed in advance has
+// no pre-stamper: no "VorabStempler", no gates, the master record printed
+// like any declaration.
 struct Vorabliste
 {
     QString unbedruckt;
@@ -55,6 +57,9 @@ struct Einheitspapierlauf
     QString nummerAufforderung;
     // The header field the number edit shows on the form set; empty: none.
     QString nummerFeld;
+    // The number is asked on the form set alone, right before the prompt of
+    // the first continuation sheet, rather than when that sheet prints.
+    bool nummerMitAufforderung = false;
     // The master record asks before each copy of sheet 1 ...
     QString masterErsteFrage = QStringLiteral("Die 1. Seite zum VorabStempler drucken !");
     // ... and of a continuation sheet instead of the number; empty: it is
@@ -96,11 +101,13 @@ public:
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
     // Reads the list where the gates need it; the number is asked anew.
     bool vorLauf(TfrmBelegdruck &dialog) override;
+    void vorAufforderung(TfrmBelegdruck &dialog, int blatt, const Aufforderung &aufforderung) override;
     bool vorBlatt(TfrmBelegdruck &dialog, int blatt) override;
     // Sheet 1's gates; on the form set every copy is the first copy of the
     // set.
     void kontext(TfrmBelegdruck &dialog, Druckkontext &kontext) override;
-    // "Nummer": the number of the form set.
+    // "Nummer": the number of the form set; "Waehrung": "DEM" for an item
+    // in marks, else "EUR" for one in euros.
     QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
 
     // "Parameter - Vorabstempler" on the family's lists.
@@ -119,6 +126,9 @@ protected:
 
 private:
     void seitenUmbenennen(TfrmBelegdruck &dialog);
+    bool mitVorabstempler() const { return !lauf_.vorab.bedruckt.isEmpty(); }
+    // The input box for the number, once per run.
+    void nummerFragen();
 
     Einheitspapierlauf lauf_;
     QList<bool> vorab_;

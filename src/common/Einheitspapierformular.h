@@ -22,6 +22,8 @@ Formularstuecke einheitspapierPostenblock();
 Formularstuecke einheitspapierFolgefuss();
 // The back of sheet 1: box E.
 const Linierung &einheitspapierRueckseiteE();
+// The back of sheet 1 framed as for box E, headed by another box.
+Linierung einheitspapierRueckseite(const QString &kasten, const QString &titel);
 
 // The copy's caption up the margin band, and its digit in the band's two
 // fields, bold 5 mm.

@@ -12,11 +12,14 @@ Linierung &Formularstuecke::stueck(const QStringList &kaesten)
 
 void Formularstuecke::beschriften(const QList<Beschriftung> &kaesten)
 {
-    for (const Beschriftung &b : kaesten)
+    for (const Beschriftung &b : kaesten) {
         stueck({b.kasten}).schrift(b.hoehe, true).text(b.nummer.x(), b.nummer.y(),
                                                       b.nummerText.isEmpty() ? b.kasten : b.nummerText);
+        stuecke_.back().beschriftung = true;
+    }
     for (const Beschriftung &b : kaesten) {
         Linierung &titel = stueck({b.kasten}).schrift(b.hoehe);
+        stuecke_.back().beschriftung = true;
         for (const Linierung::Text &t : b.titel)
             titel.text(t.x, t.y, t.text);
     }
@@ -39,7 +42,7 @@ Linierung Formularstuecke::fuer(const Auswahl &auswahl, QPoint verschiebung) con
         const bool getragen = stueck.kaesten.isEmpty()
                               || std::any_of(stueck.kaesten.begin(), stueck.kaesten.end(),
                                              [&](const QString &kasten) { return auswahl.kaesten.contains(kasten); });
-        if (!getragen)
+        if (!getragen || (stueck.beschriftung && auswahl.ohneBeschriftung.contains(stueck.kaesten.first())))
             continue;
         const QPoint eigene =
             stueck.kaesten.size() == 1 ? auswahl.verschiebungen.value(stueck.kaesten.first()) : QPoint();

@@ -26,6 +26,9 @@ public:
     {
         QStringList kaesten;
         QHash<QString, QPoint> verschiebungen = {};
+        // Boxes whose captions (beschriften) are left out: a family that
+        // words or places them its own way writes them itself.
+        QStringList ohneBeschriftung = {};
     };
 
     // A box's caption: its number or letter in bold and its titles, in
@@ -58,6 +61,7 @@ private:
     {
         QStringList kaesten;
         Linierung linierung;
+        bool beschriftung = false;
     };
     std::deque<Stueck> stuecke_;
 };

@@ -95,6 +95,11 @@ void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int ko
         if (zeile > 0)
             k.dy += naechsterAbstand(art);
         positionenDrucken(canvas, art.posten, k);
+        if (zeile < art.postenStellen.size()) {
+            Druckkontext stelle = k;
+            stelle.dy = 0;
+            positionenDrucken(canvas, art.postenStellen[zeile], stelle);
+        }
         haken_->zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
         laufsummenAddieren(art_.druck.summen, *zeilen_, laufend_);
         zeilen_->next();

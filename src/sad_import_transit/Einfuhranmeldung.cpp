@@ -1,6 +1,7 @@
 #include "sad_import_transit/Einfuhranmeldung.h"
 
 #include "common/Einheitspapier.h"
+#include "sad_import_transit/EinfuhrDruck.h"
 #include "sad_import_transit/EinfuhrHaken.h"
 
 const Belegart &Einfuhranmeldung()
@@ -14,6 +15,7 @@ const Belegart &Einfuhranmeldung()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_11"),
                       .plausi = QStringLiteral("Plausi_11"),
                       .festeFelder = QStringLiteral("Memo_11")},
+        .druck = EinfuhranmeldungDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Einheitspapier Import"),
             .navigationsHinweise = {QStringLiteral("Erste Einfuhrmeldung"), QStringLiteral("Vorherige Einfuhrmeldung"),

@@ -1,8 +1,6 @@
 #include "sad_import_transit/VersandDruck.h"
 
 #include "common/TfrmBelegdruck.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
 #include "private/EVersand_dTabellen.h"
 #include "private/VersandFormular.h"
 
@@ -94,18 +92,4 @@ Belegart::Druck VersandanmeldungDruck()
 VersandDruck::VersandDruck()
     : EinheitspapierDruck(versandLauf())
 {
-}
-
-QString VersandDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext)
-{
-    if (name != QLatin1String("Waehrung"))
-        return EinheitspapierDruck::wert(dialog, name, kontext);
-    db::Table *posten = dialog.positionen();
-    if (!posten || posten->isEmpty() || posten->eof())
-        return {};
-    if (posten->fieldByName(QStringLiteral("DM")).asBoolean())
-        return QStringLiteral("DEM");
-    if (posten->fieldByName(QStringLiteral("EURO")).asBoolean())
-        return QStringLiteral("EUR");
-    return {};
 }

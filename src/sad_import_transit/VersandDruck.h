@@ -11,7 +11,7 @@
 // before every sheet.
 Belegart::Druck VersandanmeldungDruck();
 
-// What the transit print does of its own: the items' currency mark.
+// The transit print's sheet run: its lists, prompts and page kinds.
 class VersandDruck : public EinheitspapierDruck
 {
 public:
@@ -20,7 +20,4 @@ public:
     static inline const QString seiteFolge = QStringLiteral("VERSANDANMELDUNG - ERGÄNZ");
 
     VersandDruck();
-
-    // "Waehrung": "DEM" for an item in marks, else "EUR" for one in euros.
-    QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
 };

@@ -802,6 +802,108 @@ TEST_P(DruckEngineTest, ASetOfCopiesOnBlankPaperWithItsBacks)
     }
 }
 
+// A table for each line's place on the sheet stands where it says, not
+// moved with the line's block; a copy of a set declared with a tick is left
+// out, page and all, while the tick is off.
+TEST_P(DruckEngineTest, PlacesOfTheLinesAndACopyOfTheSetByItsTick)
+{
+    zeilen(1, 4);
+    static const std::array<Linierung, 3> formulare = [] {
+        std::array<Linierung, 3> f;
+        for (int kopie = 1; kopie <= 3; ++kopie)
+            f[size_t(kopie - 1)].schrift(3).text(50, 50, QStringLiteral("Formular %1").arg(kopie));
+        return f;
+    }();
+    Belegart art = druckTestart();
+    art.druck.haekchen = {Druckhaekchen{.name = QStringLiteral("CheckBox7"), .titel = QStringLiteral("mit Kopie 2")}};
+    Blattart &folgeblatt = art.druck.blattarten[1];
+    folgeblatt.postenStellen = {{zeilenFeld("Text", 100, 2000)}, {zeilenFeld("Text", 1000, 2000)}};
+    for (Blattart &blatt : art.druck.blattarten) {
+        blatt.satz = 3;
+        blatt.satzFormular = [](int kopie) -> const Linierung & { return formulare[size_t(kopie - 1)]; };
+    }
+    art.druck.blattarten[0].satzHaekchen = {{2, QStringLiteral("CheckBox7")}};
+    for (const bool an : {false, true}) {
+        SCOPED_TRACE(an);
+        aufnahme.clear();
+        auto d = dialog(art, 1);
+        d->setMedium(1);
+        d->haekchen(QStringLiteral("CheckBox7"))->setChecked(an);
+        d->BtnOK->click();
+        ASSERT_EQ(aufnahme.jobs().size(), 2);
+        QStringList formular;
+        for (int seite = 0; seite < aufnahme.jobs()[0].pageCount; ++seite)
+            for (const auto &t : aufnahme.textsOnPage(aufnahme.jobs()[0].firstPage + seite))
+                if (t.text.startsWith(QLatin1String("Formular")))
+                    formular << t.text;
+        EXPECT_EQ(formular, an ? QStringList({"Formular 1", "Formular 2", "Formular 3"})
+                               : QStringList({"Formular 1", "Formular 3"}));
+        EXPECT_EQ(aufnahme.jobs()[1].pageCount, 3) << "a tick declared for sheet 1 alone";
+    }
+    const int seite = aufnahme.jobs()[1].firstPage;
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Zeile 2"), 100, 500, 0, seite));
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Zeile 3"), 100, 600, 0, seite));
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Zeile 2"), 100, 2000, 0, seite));
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Zeile 3"), 1000, 2000, 0, seite));
+    EXPECT_EQ(aufnahme.findAll(QStringLiteral("Zeile 4")).size(), 3) << "the third place has no table of its own";
+}
+
+// What the family does right before a prompt, in the order of the run.
+class VorDerAufforderung : public Druckhaken
+{
+public:
+    explicit VorDerAufforderung(QStringList &folge) : folge_(folge) {}
+    void vorAufforderung(TfrmBelegdruck &, int blatt, const Aufforderung &aufforderung) override
+    {
+        folge_ << QStringLiteral("%1: %2").arg(blatt).arg(aufforderung.text);
+    }
+
+private:
+    QStringList &folge_;
+};
+
+// A prompt without text is the printer set-up alone, before every sheet;
+// the family's hook runs before each prompt shown. "Seite :" on a document
+// without lines prints nothing where the family says so, while "Alles"
+// prints its sheet 1.
+TEST_P(DruckEngineTest, APrinterSetUpAloneAndTheHookBeforeAPrompt)
+{
+    zeilen(1, 4);
+    QStringList folge;
+    Belegart art = druckTestart();
+    art.druck.blattwahl = Blattwahl::VonEinmal;
+    art.druck.eineSeiteNurMitPositionen = true;
+    art.druck.haken = [&folge] { return std::make_unique<VorDerAufforderung>(folge); };
+    art.druck.aufforderungen = {
+        {.wann = Aufforderung::Wann::JedesBlatt, .druckerWahl = true},
+        {.text = QStringLiteral("Folgeblatt einlegen"), .blaetter = Aufforderung::Blaetter::Folgende},
+    };
+    {
+        auto d = dialog(art, 1);
+        ScriptedDialogs dialoge;
+        dialoge.answerPrinterSetup(std::nullopt).answerPrinterSetup(QStringLiteral("Nadel"));
+        dialoge.answerMessage(QStringLiteral("Folgeblatt einlegen"), ui::ModalResult::Ok);
+        d->BtnOK->click();
+    }
+    EXPECT_EQ(blaetterDerAuftraege(), (QList<int>{1, 2}));
+    EXPECT_EQ(folge, QStringList{"2: Folgeblatt einlegen"});
+    EXPECT_EQ(drucker.last(), "Nadel");
+
+    speicher->datenbank.execute(QStringLiteral("INSERT INTO \"TDKOPF\" VALUES (2, NULL, 'Leer')"));
+    for (const int bereich : {int(TfrmBelegdruck::EineSeite), int(TfrmBelegdruck::Alles)}) {
+        aufnahme.clear();
+        auto d = dialog(art, 2);
+        d->RadioGroup1->setItemIndex(bereich);
+        d->auswahlAnwenden();
+        ScriptedDialogs dialoge;
+        if (bereich == TfrmBelegdruck::Alles)
+            dialoge.answerPrinterSetup(std::nullopt);
+        d->BtnOK->click();
+        EXPECT_EQ(aufnahme.jobs().size(), bereich == TfrmBelegdruck::Alles ? 1 : 0);
+        EXPECT_FALSE(d->isVisible());
+    }
+}
+
 SPEICHER_TESTS(DruckEngineTest);
 
 } // namespace druckengine

@@ -245,19 +245,6 @@ TEST_P(RegieImportTest, SearchFindsByNumberAndBySendersStart)
     }
 }
 
-// The print is not built yet: "&Drucken" says so and opens nothing.
-TEST_P(RegieImportTest, PrintSaysItIsNotBuiltYet)
-{
-    daten->anmeldung(4, QStringLiteral("Kunde"), 1);
-    TfrmRegieImport regie;
-    regie.show();
-    ASSERT_TRUE(regie.kopf().findKey({4}));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."), ui::ModalResult::Ok);
-    regie.bbtDrucken->click();
-    EXPECT_TRUE(dialoge.allAnswered());
-}
-
 } // namespace
 
 SPEICHER_TESTS(RegieImportTest);

@@ -65,12 +65,12 @@ QList<Eingabefeld> PaketFelder()
     for (int zeile = 1; zeile <= 4; ++zeile) {
         felder << paketEdit(zeile, u"Von_%1"_s.arg(zeile), absender,
                             u"Name und Anschrift des Absenders - hier besteht eine Übernahmenöglichkeit"_s,
-                            zeile == 1 ? Papierplatz{100, 100, 1100, 330} : Papierplatz{});
+                            zeile == 1 ? Papierplatz{100, 100, 1100, 360} : Papierplatz{});
         felder.last().auswahl = u"sbKunde1"_s;
     }
     for (int zeile = 1; zeile <= 4; ++zeile) {
         felder << paketEdit(5 + zeile, u"An_%1"_s.arg(zeile), empfaenger, mitUebernahme(empfaenger),
-                            zeile == 1 ? Papierplatz{100, 330, 1100, 570} : Papierplatz{});
+                            zeile == 1 ? Papierplatz{100, 360, 1100, 570} : Papierplatz{});
         felder.last().auswahl = u"sbKunde2"_s;
     }
 
@@ -164,7 +164,7 @@ QList<Eingabefeld> PaketFelder()
                         {1600, 900, 2100, 1000})
            << paketEdit(48, u"Gewicht"_s, u"Bruttogewicht"_s, u"Bruttogewicht"_s, {1100, 1000, 1600, 1100})
            << paketEdit(49, u"Ent"_s, u"Entgelte"_s, u"Entgelte"_s, {1600, 1000, 2100, 1100})
-           << paketEdit(50, u"Datum"_s, u"Datum "_s, u"Datum"_s, {1100, 1100, 1600, 1200})
+           << paketEdit(50, u"Datum"_s, u"Datum "_s, u"Datum"_s, {1100, 1100, 2100, 1200})
            << paketEdit(51, u"Ein1"_s, einlieferung, einlieferung, {1100, 1200, 2100, 1420})
            << paketEdit(53, u"Ein2"_s, einlieferung, einlieferung)
            << paketEdit(52, u"Ein3"_s, einlieferung, einlieferung);

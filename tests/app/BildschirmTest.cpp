@@ -137,6 +137,11 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
             continue;
         gang.ausloesen(bildschirm::ohneKuerzel(eintrag->text()).trimmed(), [eintrag] { eintrag->trigger(); });
     }
+    // The parcel card's choice pops up rather than opening a submenu.
+    for (QAction *eintrag : Bildschirmgang::eintraege(main->pmPaketkarte)) {
+        if (eintrag->isEnabled())
+            gang.ausloesen(bildschirm::ohneKuerzel(eintrag->text()).trimmed(), [eintrag] { eintrag->trigger(); });
+    }
     for (auto *knopf : main->findChildren<ui::SpeedButton *>()) {
         if (!knopf->isEnabled() || !knopf->isVisibleTo(main.get()) || nichtAusloesen.contains(knopf->objectName()))
             continue;
@@ -151,7 +156,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
     for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
                                 QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
                                 QStringLiteral("> EUR. Med"),
-                                QStringLiteral("> Einfuhranmeldung")})
+                                QStringLiteral("> Einfuhranmeldung"),
+                                QStringLiteral("> Paketkarte")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

@@ -45,6 +45,8 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/Tabelle_B_PACKET.h"
+#include "transport/TfrmRegiePaket.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -109,6 +111,8 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_PACKET());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -314,6 +318,14 @@ const QList<Form> &formulare()
           {"DBEdit15", "DBEdit25"},
           {"DBEdit29", "DBEdit30"},
           {"DBEdit30", "DBEdit32"}}},
+        {"Paketkarte",
+         formularAuf<TfrmRegiePaket>(7, "BelegNr: 7"),
+         {{"DBEdit1", "DBEdit5"},
+          {"DBEdit5", "DBEdit10"},
+          {"DBEdit13", "DBEdit14"},
+          {"DBCheckBox1", "DBEdit47"},
+          {"DBEdit47", "DBEdit55"},
+          {"DBEdit48", "DBEdit49"}}},
     };
     return alle;
 }

@@ -183,11 +183,20 @@ TEST_P(PaketDruckTest, RegisterAndEntryFormOpenThePrint)
 // recording put it.
 TEST_P(PaketDruckTest, ThePdfIsUprightWithTheAmountInItsBox)
 {
-    daten->karte(5, QStringLiteral("Kandrel"), {{QStringLiteral("Wert_21"), 1234.5},
+    daten->karte(5, QStringLiteral("Kandrel"), {{QStringLiteral("Von_1"), QStringLiteral("Absender GmbH")},
+                                               {QStringLiteral("Wert_11"), QStringLiteral("eintausend")},
+                                               {QStringLiteral("Wert_21"), 1234.5},
+                                               {QStringLiteral("DMEUR1"), QStringLiteral("E")},
                                                {QStringLiteral("4"), QStringLiteral("N")},
+                                               {QStringLiteral("5"), QStringLiteral("L")},
                                                {QStringLiteral("Nach"), QStringLiteral("14")},
                                                {QStringLiteral("Bez_1"), QStringLiteral("Bücher")},
-                                               {QStringLiteral("Netto_1"), 2.5}});
+                                               {QStringLiteral("Ur_1"), QStringLiteral("DE")},
+                                               {QStringLiteral("Netto_1"), 2.5},
+                                               {QStringLiteral("Wert_1"), 99.0},
+                                               {QStringLiteral("W"), true},
+                                               {QStringLiteral("Gewicht"), QStringLiteral("3,2 kg")},
+                                               {QStringLiteral("Ein1"), QStringLiteral("Bremen 1")}});
     const PdfWords woerter = alsPdf(QStringLiteral("paket.pdf"), "RAZAZU_PAKET_PDF", [this] { drucken(5); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();

@@ -1,9 +1,9 @@
 #include "Paketdaten.h"
+#include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeauswahl.h"
 #include "common/Pruefdialog.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
@@ -13,24 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace paketeingabe {
-
-// A lookup answered by the test for its lifetime.
-class Antwort
-{
-public:
-    Antwort(const QString &name, Auswahlergebnis ergebnis) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, ergebnis](const Auswahlanfrage &) {
-            ++gefragt;
-            return ergebnis;
-        });
-    }
-    ~Antwort() { auswahlRegistrieren(name_, {}); }
-    int gefragt = 0;
-
-private:
-    QString name_;
-};
 
 // Every box the check asks for filled; cash on delivery 0.
 const QList<std::pair<QString, QVariant>> vollstaendig{
@@ -144,7 +126,7 @@ TEST_P(PaketEingabeTest, TheCheckTicksTheGapsAndFocusesTheFirst)
 // From a box outside the descriptions the button writes nothing.
 TEST_P(PaketEingabeTest, TheGoodsNumberGoesIntoTheLineTheClerkIsIn)
 {
-    Antwort ware(QStringLiteral("AuswahlWarenNr"),
+    Auswahlantwort ware(QStringLiteral("AuswahlWarenNr"),
                  QHash<QString, QString>{{QStringLiteral("bez1"), QStringLiteral("Laptops")},
                                          {QStringLiteral("bez2"), QStringLiteral("tragbar")},
                                          {QStringLiteral("waren"), QStringLiteral("84713000")},
@@ -174,7 +156,7 @@ TEST_P(PaketEingabeTest, TheGoodsNumberGoesIntoTheLineTheClerkIsIn)
 // town stays out, and the clerk goes on at the value in words.
 TEST_P(PaketEingabeTest, TheCustomerFillsFourLinesWithoutTheTown)
 {
-    Antwort kunde(QStringLiteral("AuswahlKunde"),
+    Auswahlantwort kunde(QStringLiteral("AuswahlKunde"),
                   QHash<QString, QString>{{QStringLiteral("name1"), QStringLiteral("Muster GmbH")},
                                           {QStringLiteral("name2"), QStringLiteral("Versand")},
                                           {QStringLiteral("name3"), QString()},

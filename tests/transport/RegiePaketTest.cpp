@@ -4,41 +4,14 @@
 #include "common/Programmzustand.h"
 #include "transport/TfrmRegiePaket.h"
 
-#include <QAction>
 #include <QDate>
-#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace regiepaket {
 
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-class RegiePaketTest : public PaketTest
-{
-protected:
-    // The cards the list shows, in order.
-    static QList<int> liste(TfrmRegie &regie)
-    {
-        QList<int> nummern;
-        db::Table &kopf = regie.kopf();
-        for (kopf.first(); !kopf.eof(); kopf.next())
-            nummern << int(kopf.field(0).asInteger());
-        return nummern;
-    }
-    // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" on, as buttons
-    // and as items of the list's menu alike.
-    static bool bearbeitbar(TfrmRegie &regie)
-    {
-        bool an = true;
-        for (ui::SpeedButton *knopf : {regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren, regie.bbtSuchen}) {
-            an = an && knopf->isEnabled();
-            for (QAction *eintrag : regie.PopupMenu1->actions())
-                if (eintrag->objectName() == knopf->objectName() + QStringLiteral("Menu"))
-                    an = an && eintrag->isEnabled();
-        }
-        return an;
-    }
-};
+using RegiePaketTest = PaketTest;
 
 // A fresh store gets the master dated "1"; alone, it is listed under the
 // card's columns with the editing commands off, and closing leaves its
@@ -53,9 +26,8 @@ TEST_P(RegiePaketTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
         EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("Beleg-Nr"), QStringLiteral("Datum"),
                                                     QStringLiteral("Name")}));
         EXPECT_EQ(regie.SpeedButtonErste->toolTip(), "Erster Antrag");
-        EXPECT_EQ(liste(regie), QList<int>({paketMaster}));
+        EXPECT_EQ(gelisteteNummern(regie), QList<int>({paketMaster}));
         EXPECT_FALSE(bearbeitbar(regie));
-        EXPECT_TRUE(regie.bbtNeu->isEnabled() && regie.bbtDrucken->isEnabled() && regie.BitBtnMasterForm->isEnabled());
         regie.setModalResult(ui::ModalResult::Cancel);
     }
     EXPECT_EQ(daten->belege(), QList<int>({paketMaster}));
@@ -81,7 +53,7 @@ TEST_P(RegiePaketTest, NewHidesTheMasterDeleteLeavesItListed)
     EXPECT_TRUE(daten->gespeichert(1, QStringLiteral("P")).toBool());
     EXPECT_EQ(daten->feld(1, QStringLiteral("4")), "S");
     EXPECT_EQ(daten->vorschlag(), 2);
-    EXPECT_EQ(liste(regie), QList<int>({1, 5}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 5}));
     EXPECT_TRUE(bearbeitbar(regie));
 
     ASSERT_TRUE(regie.kopf().findKey({5}));
@@ -90,9 +62,9 @@ TEST_P(RegiePaketTest, NewHidesTheMasterDeleteLeavesItListed)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
         regie.Loeschen();
     }
-    EXPECT_EQ(liste(regie), QList<int>({1, paketMaster})) << "the master is listed after \"&Löschen\"";
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, paketMaster})) << "the master is listed after \"&Löschen\"";
     neuAnlegen(regie, {"abgebrochen", 2, std::nullopt, 0, nullptr, 3});
-    EXPECT_EQ(liste(regie), QList<int>({1}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1}));
 }
 
 // "&Kopieren" probes from VorschlagNr_15 as stored and carries every field
@@ -106,7 +78,7 @@ TEST_P(RegiePaketTest, CopyCarriesEveryFieldDatedToday)
                                             {QStringLiteral("5"), QStringLiteral("L")},
                                             {QStringLiteral("Entspricht1"), QStringLiteral("12,00 EUR")}});
     daten->karte(7, QStringLiteral("Sieben"));
-    daten->parameter(QStringLiteral("VorschlagNr_15"), 7);
+    daten->vorschlagSetzen(7);
     TfrmRegiePaket regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
@@ -118,7 +90,7 @@ TEST_P(RegiePaketTest, CopyCarriesEveryFieldDatedToday)
         EXPECT_EQ(daten->gespeichert(8, QString::fromLatin1(feld)), daten->gespeichert(4, QString::fromLatin1(feld)))
             << feld;
     EXPECT_TRUE(daten->gespeichert(8, QStringLiteral("Netto_1")).isNull()) << "an empty amount stays empty";
-    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4, 7, 8}));
 }
 
 // A new or copied card the store refuses: the clerk reads why, nothing of
@@ -126,7 +98,7 @@ TEST_P(RegiePaketTest, CopyCarriesEveryFieldDatedToday)
 TEST_P(RegiePaketTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
 {
     daten->karte(4, QStringLiteral("Vier"));
-    daten->parameter(QStringLiteral("VorschlagNr_15"), 9);
+    daten->vorschlagSetzen(9);
     daten->ablehnenWenn(QStringLiteral("B_PACKET"), {QStringLiteral("INSERT")}, QStringLiteral("NEW.\"BelegNr\" = 9"),
                         QStringLiteral("Karte abgelehnt"));
     TfrmRegiePaket regie(daten->datenbank);
@@ -141,7 +113,7 @@ TEST_P(RegiePaketTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         regie.Neu();
         EXPECT_TRUE(dialoge.allAnswered());
 
-        daten->parameter(QStringLiteral("VorschlagNr_15"), 9);
+        daten->vorschlagSetzen(9);
         ASSERT_TRUE(regie.kopf().findKey({4}));
         nummernAntworten(formulare, {}, {});
         dialoge.answerMessage(QStringLiteral("Karte abgelehnt"), ui::ModalResult::Ok);
@@ -150,7 +122,7 @@ TEST_P(RegiePaketTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         EXPECT_TRUE(dialoge.allAnswered());
     }
     EXPECT_EQ(daten->belege(), QList<int>({4, paketMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({4}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -173,7 +145,7 @@ TEST_P(RegiePaketTest, SearchByNumberOrAddressee)
         const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
         EXPECT_EQ(ergebnis.kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
         EXPECT_EQ(ergebnis.gefunden, fall.treffer);
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121}));
+        EXPECT_EQ(gelisteteNummern(regie), QList<int>({12, 120, 121}));
     }
 }
 

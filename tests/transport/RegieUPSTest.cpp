@@ -1,7 +1,5 @@
 #include "Upsdaten.h"
-#include "support/ModalForms.h"
-#include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 
 #include "common/Belegformular.h"
 #include "common/NummernDialog.h"
@@ -26,49 +24,7 @@ namespace regieups {
 
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-class RegieUPSTest : public UpsTest
-{
-protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
-    // The waybills the list shows, in order.
-    static QList<int> liste(TfrmRegieUPS &regie)
-    {
-        QList<int> nummern;
-        db::Table &kopf = regie.kopf();
-        for (kopf.first(); !kopf.eof(); kopf.next())
-            nummern << int(kopf.field(0).asInteger());
-        return nummern;
-    }
-    // Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on,
-    // as buttons and as items of the list's menu alike.
-    static bool bearbeitbar(TfrmRegieUPS &regie)
-    {
-        const QList<ui::SpeedButton *> knoepfe{regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren,
-                                               regie.bbtSuchen};
-        const bool an = knoepfe.first()->isEnabled();
-        for (ui::SpeedButton *knopf : knoepfe) {
-            EXPECT_EQ(knopf->isEnabled(), an) << knopf->objectName().toStdString();
-            const QString menuName = knopf->objectName() + QStringLiteral("Menu");
-            for (QAction *eintrag : regie.PopupMenu1->actions()) {
-                if (eintrag->objectName() == menuName) {
-                    EXPECT_EQ(eintrag->isEnabled(), an) << menuName.toStdString();
-                }
-            }
-        }
-        for (ui::SpeedButton *immer : {regie.bbtNeu, regie.bbtDrucken, regie.BitBtnMasterForm,
-                                       regie.SpeedButtonParameter, regie.bbtSchliessen})
-            EXPECT_TRUE(immer->isEnabled()) << immer->objectName().toStdString();
-        return an;
-    }
-};
+using RegieUPSTest = UpsTest;
 
 // A fresh store gets the master record dated "1"; alone, it is listed with
 // the editing commands off, and closing leaves its number as the current one.
@@ -79,7 +35,7 @@ TEST_P(RegieUPSTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
         TfrmRegieUPS regie(daten->datenbank);
         regie.show();
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: UPS - Frachtbrief");
-        EXPECT_EQ(liste(regie), QList<int>({upsMaster}));
+        EXPECT_EQ(gelisteteNummern(regie), QList<int>({upsMaster}));
         EXPECT_FALSE(regie.kopf().hasRange());
         EXPECT_FALSE(bearbeitbar(regie));
         regie.setModalResult(ui::ModalResult::Cancel);
@@ -112,7 +68,7 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
     EXPECT_EQ(daten->feld(1, QStringLiteral("U1_5")), "Kandrel GmbH");
     EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
     EXPECT_EQ(daten->vorschlag(), 2);
-    EXPECT_EQ(liste(regie), QList<int>({1}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1}));
     EXPECT_TRUE(bearbeitbar(regie));
 
     daten->frachtbrief(5, QStringLiteral("Fünf"));
@@ -124,14 +80,14 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
         regie.Loeschen();
     }
-    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
     {
         ScriptedDialogs dialoge;
         dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("2000000001"));
         regie.Neu();
     }
     EXPECT_EQ(daten->belege(), QList<int>({1, 6, upsMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({1, 6}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6}));
 
     {
         ModalForms formulare;
@@ -140,7 +96,7 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
         regie.MasterForm();
         EXPECT_EQ(status, "Master-Formular");
     }
-    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
 }
 
 // Numbers below 1 are refused with the rule's message, as is text that is
@@ -168,7 +124,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
         dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         regie.Neu();
         EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
-        EXPECT_EQ(liste(regie), QList<int>({3}));
+        EXPECT_EQ(gelisteteNummern(regie), QList<int>({3}));
     }
 
     // The copy and delete dialogs keep their say on text: they stay open.
@@ -189,7 +145,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
     daten->frachtbrief(0, QStringLiteral("Null"));
     TfrmRegieUPS neu(daten->datenbank);
     neu.show();
-    EXPECT_EQ(liste(neu), QList<int>({3}));
+    EXPECT_EQ(gelisteteNummern(neu), QList<int>({3}));
 }
 
 // "&Kopieren" probes from VorschlagNr_22 as stored and copies every field
@@ -219,7 +175,7 @@ TEST_P(RegieUPSTest, CopyProbesFromTheStoredProposalAndDatesToday)
     EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"U6_2\" FROM \"B_UPS\" WHERE \"BelegNr\" = 8")).toDouble(),
                      12.5);
     EXPECT_EQ(daten->feld(8, QStringLiteral("U7_2")), "2");
-    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4, 7, 8}));
 }
 
 // A new or copied waybill the store refuses: the clerk reads why, nothing
@@ -249,7 +205,7 @@ TEST_P(RegieUPSTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         regie.Kopieren();
     }
     EXPECT_EQ(daten->belege(), QList<int>({4, upsMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({4}));
+    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -284,14 +240,14 @@ TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
             suche.RadioGroup1->setItemIndex(fall.kriterium);
             suche.Edit1->setText(fall.text);
             suche.SpeedButton3->click();
-            gefunden = liste(regie);
+            gefunden = gelisteteNummern(regie);
             suche.SpeedButton1->click();
         });
         regie.Suchen();
         EXPECT_EQ(kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
         EXPECT_EQ(gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
+        EXPECT_EQ(gelisteteNummern(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
     }
 }
 

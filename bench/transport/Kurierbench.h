@@ -29,7 +29,8 @@ class Kurierbench
 {
 public:
     // tabelle: the family's header table; vorschlag: its number proposal in S_PARAME.
-    Kurierbench(db::TableDef tabelle, QString vorschlag) : tabelle_(std::move(tabelle)), vorschlag_(std::move(vorschlag))
+    Kurierbench(db::TableDef tabelle, QString vorschlag)
+        : tabelle_(std::move(tabelle)), vorschlag_(std::move(vorschlag))
     {
     }
 

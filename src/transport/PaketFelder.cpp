@@ -36,14 +36,6 @@ Eingabefeld paketWaehrung(int nummer, const QString &feld, const QString &kasten
             .art = optionsgruppe({{u"DEM"_s, u"D"_s}, {u"EUR"_s, u"E"_s}}, 2), .nebenVorigem = true};
 }
 
-// A box titled apart from its name (two boxes "in Ziffern" keep apart);
-// an empty title shows none.
-Eingabefeld paketBetitelt(Eingabefeld feld, const QString &titel)
-{
-    feld.kastentitel = titel;
-    return feld;
-}
-
 } // namespace
 
 // The boxes of the card in tab order, laid out as the card has them:
@@ -76,12 +68,12 @@ QList<Eingabefeld> PaketFelder()
 
     felder << paketEdit(5, u"Wert_11"_s, u"Wertangabe (in Buchstaben)"_s, u"Wertangabe (in Buchstaben)"_s,
                         {1100, 100, 1650, 230})
-           << paketBetitelt(paketZahl(paketEdit(10, u"Wert_21"_s, wertZiffern, wertZiffern, {1650, 100, 2100, 230})),
+           << mitKastentitel(paketZahl(paketEdit(10, u"Wert_21"_s, wertZiffern, wertZiffern, {1650, 100, 2100, 230})),
                             u"in Ziffern"_s)
            << paketWaehrung(1, u"DMEUR1"_s, wertZiffern)
            << paketEdit(11, u"Nachname_1"_s, u"Nachnamebetrag (in Buchstaben)"_s, u"Nachnahmebetrag in Buchstaben"_s,
                         {1100, 230, 1650, 360})
-           << paketBetitelt(paketZahl(paketEdit(12, u"Nachname_2"_s, nachnahmeZiffern, nachnahmeZiffern,
+           << mitKastentitel(paketZahl(paketEdit(12, u"Nachname_2"_s, nachnahmeZiffern, nachnahmeZiffern,
                                                 {1650, 230, 2100, 360})),
                             u"in Ziffern"_s)
            << paketWaehrung(2, u"DMEUR2"_s, nachnahmeZiffern)
@@ -127,12 +119,12 @@ QList<Eingabefeld> PaketFelder()
     }
 
     // The kind of contents and the service: their check boxes say it all.
-    felder << paketBetitelt(paketKaestchen(1, u"W"_s, u"Art"_s, u"Warenmuster"_s, u"Warenmuster"_s,
+    felder << mitKastentitel(paketKaestchen(1, u"W"_s, u"Art"_s, u"Warenmuster"_s, u"Warenmuster"_s,
                                            {100, 900, 1100, 980}, false),
                             QString())
            << paketKaestchen(2, u"Sc"_s, u"Art"_s, u"Schriftstücke"_s, u"Schriftstücke"_s)
            << paketKaestchen(3, u"G"_s, u"Art"_s, u"Geschenk"_s, u"Geschenk"_s)
-           << paketBetitelt(paketKaestchen(4, u"P"_s, u"Dienst"_s, u"Premium"_s, u"Premium"_s,
+           << mitKastentitel(paketKaestchen(4, u"P"_s, u"Dienst"_s, u"Premium"_s, u"Premium"_s,
                                            {100, 980, 1100, 1060}, false),
                             QString())
            << paketKaestchen(5, u"E"_s, u"Dienst"_s, u"Economy"_s, u"Economy"_s)

@@ -64,8 +64,8 @@ struct Kurierdaten : Testspeicher
     QList<int> belege()
     {
         QList<int> nummern;
-        db::Query abfrage(datenbank,
-                          QStringLiteral("SELECT \"BelegNr\" FROM %1 ORDER BY \"BelegNr\"").arg(datenbank.quote(tabelle)));
+        const QString sql = QStringLiteral("SELECT \"BelegNr\" FROM %1 ORDER BY \"BelegNr\"");
+        db::Query abfrage(datenbank, sql.arg(datenbank.quote(tabelle)));
         for (abfrage.open(); !abfrage.eof(); abfrage.next())
             nummern << abfrage.value(0).toInt();
         return nummern;

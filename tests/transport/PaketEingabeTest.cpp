@@ -226,7 +226,8 @@ TEST_P(PaketEingabeTest, LettersInAnAmountAreRefused)
     betrag->setText(QStringLiteral("hundert"));
     emit betrag->textEdited(betrag->text());
     ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("'hundert' ist kein gültiger Wert für das Feld Wert_21."), ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("'hundert' ist kein gültiger Wert für das Feld Wert_21."),
+                          ui::ModalResult::Ok);
     EXPECT_FALSE(ui::commitPendingInput(form.get()));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), betrag);

@@ -61,6 +61,57 @@ protected:
     std::unique_ptr<Belegformular> form;
 };
 
+// Tab runs through the card's boxes in the order of the card, each box
+// writing its help into panel 0.
+TEST_P(PaketEingabeTest, TabOrderAndHelpTexts)
+{
+    QStringList reihenfolge = QStringLiteral("Von_1 Von_2 Von_3 Von_4 An_1 An_2 An_3 An_4 Wert_11 Wert_21 DMEUR1 "
+                                             "Nachname_1 Nachname_2 DMEUR2 Ktonr Blz Kontoin Postbank")
+                                  .split(u' ');
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        for (const char *spalte : {"Bez_", "Ur_", "Zoll_", "Netto_", "Wert_"})
+            reihenfolge << QString::fromLatin1(spalte) + QString::number(zeile);
+    reihenfolge << QStringLiteral("W Sc G P E S 1 3 6 2 4 Nach 5 Angabe Entspricht1 Gewicht Ent Datum Ein1 Ein2 Ein3")
+                       .split(u' ');
+    const QHash<QString, QString> hilfen{
+        {QStringLiteral("Von_3"),
+         QStringLiteral("Name und Anschrift des Absenders - hier besteht eine Übernahmenöglichkeit")},
+        {QStringLiteral("An_2"),
+         QStringLiteral("Name und Anschrift des Empfängers - (hier besteht eine Übernahmemöglichkeit)")},
+        {QStringLiteral("Nachname_2"), QStringLiteral("Nachnahmebetrag in Ziffern")},
+        {QStringLiteral("Ktonr"), QStringLiteral("Postbank Konto-Nr")},
+        {QStringLiteral("Bez_4"),
+         QStringLiteral("Bezeichnung des Inhalts / Anzahl der Gegenstände - (hier besteht eine Übernahmemöglichkeit)")},
+        {QStringLiteral("Wert_6"), QStringLiteral("Wert / Zollwert")},
+        {QStringLiteral("1"), QStringLiteral("Bei Unzustellabrkeit Unzustellbarkeitsanzeige an den Absender")},
+        {QStringLiteral("2"), QStringLiteral("Preisangabe")},
+        {QStringLiteral("4"), QStringLiteral("Bitte Auswählen")},
+        {QStringLiteral("Entspricht1"), QStringLiteral("Wertangabe in SZR")},
+        {QStringLiteral("Ein3"), QStringLiteral("Einlieferungsstelle / Einlieferungsdatum")},
+    };
+    oeffnen();
+    QHash<QString, QString> felder;
+    for (const Eingabefeld &zeile : form->felder())
+        felder.insert(zeile.steuerelement, zeile.feld);
+    form->steuerelementFuer(QStringLiteral("Von_1"))->setFocus(Qt::TabFocusReason);
+    QStringList gegangen;
+    // Each button of a radio group is a stop of its own: the group counts once.
+    for (int schritt = 0; schritt < 2 * reihenfolge.size() && gegangen.size() < reihenfolge.size(); ++schritt) {
+        QWidget *fokus = QApplication::focusWidget();
+        while (fokus && !felder.contains(fokus->objectName()))
+            fokus = fokus->parentWidget();
+        ASSERT_NE(fokus, nullptr);
+        const QString feld = felder.value(fokus->objectName());
+        if (gegangen.isEmpty() || gegangen.last() != feld)
+            gegangen << feld;
+        if (hilfen.contains(feld)) {
+            EXPECT_EQ(hilfe(), hilfen.value(feld)) << feld.toStdString();
+        }
+        form->moveFocus(true);
+    }
+    EXPECT_EQ(gegangen.join(u' '), reihenfolge.join(u' '));
+}
+
 // With Plausi_15 on the check asks for the boxes the card needs: an amount
 // of 0 is filled, one never entered is not; a missing date ticks nothing
 // but gets the focus; the focus goes to the first empty box in the card's

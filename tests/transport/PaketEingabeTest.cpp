@@ -201,6 +201,20 @@ TEST_P(PaketEingabeTest, TheGoodsNumberGoesIntoTheLineTheClerkIsIn)
     EXPECT_EQ(gespeichert(QStringLiteral("Bez_1")), "Bücher");
     for (const char *feld : {"Zoll_1", "Von_2", "Ur_2"})
         EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), QString()) << feld;
+
+    // A net weight the goods master holds as no number leaves the box as it
+    // is; the rest of the line is taken and stored.
+    Auswahlantwort ungefaehr(QStringLiteral("AuswahlWarenNr"),
+                             QHash<QString, QString>{{QStringLiteral("bez1"), QStringLiteral("Kabel")},
+                                                     {QStringLiteral("waren"), QStringLiteral("85444290")},
+                                                     {QStringLiteral("Netto"), QStringLiteral("ca. 2 kg")},
+                                                     {QStringLiteral("dblcLand"), QStringLiteral("Frankreich")}});
+    form->steuerelement(QStringLiteral("DBEdit22"))->setFocus();
+    tasteDruecken(Qt::Key_F9);
+    EXPECT_EQ(gespeichert(QStringLiteral("Bez_2")), "Kabel");
+    EXPECT_EQ(gespeichert(QStringLiteral("Ur_2")), "Frankreich");
+    EXPECT_TRUE(daten->gespeichert(12, QStringLiteral("Netto_2")).isNull());
+    EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
 }
 
 // The customer's name lines and street fill the addressee's four lines, the

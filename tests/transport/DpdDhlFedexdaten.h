@@ -1,0 +1,157 @@
+#pragma once
+
+// The DPD, DHL and FedEx tables in a temporary data store (see
+// Testspeicher), S_PARAME's one record with DPD's proposal at 1, and the
+// print around them (Druckumgebung): the family's page kind on the printer
+// "Laser", one copy, each print recorded.
+
+#include "support/Druckumgebung.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Testspeicher.h"
+
+#include "common/Tabelle_S_PARAME.h"
+#include "common/TfrmBelegdruck.h"
+#include "platform/db/Query.h"
+#include "platform/db/TableDef.h"
+#include "transport/Tabelle_B_DHL.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/Tabelle_FEDEX.h"
+
+#include <QDate>
+
+inline constexpr int kurierMaster = 2000000000;
+
+struct Kurierbelege : Testspeicher
+{
+    Kurierbelege(Speicher speicher, const db::TableDef &tabelle)
+        : Testspeicher(speicher), name(tabelle.name), schluessel(tabelle.fields.first().name)
+    {
+        datenbank.createTable(tabelle);
+        datenbank.createTable(Tabelle_S_PARAME());
+        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_28\") VALUES (1, 1)"));
+    }
+    // Document `nummer` with these fields, the others empty.
+    void beleg(int nummer, const QList<std::pair<QString, QVariant>> &felder = {})
+    {
+        QStringList spalten{datenbank.quote(schluessel)};
+        QStringList platz{QStringLiteral("?")};
+        QVariantList werte{nummer};
+        for (const auto &[feld, wert] : felder) {
+            spalten << datenbank.quote(feld);
+            platz << QStringLiteral("?");
+            werte << wert;
+        }
+        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(datenbank.quote(name), spalten.join(u','), platz.join(u',')),
+                          werte);
+    }
+    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
+    QString feld(int nummer, const QString &feldname)
+    {
+        return wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                        .arg(datenbank.quote(feldname), datenbank.quote(name), datenbank.quote(schluessel)),
+                    {nummer})
+            .toString();
+    }
+    void vorschlagSetzen(int vorschlag)
+    {
+        datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_28\" = ?"), {vorschlag});
+    }
+    int vorschlag() { return wert(QStringLiteral("SELECT \"VorschlagNr_28\" FROM \"S_PARAME\"")).toInt(); }
+    QList<int> belege()
+    {
+        QList<int> nummern;
+        db::Query abfrage(datenbank, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                                         .arg(datenbank.quote(schluessel), datenbank.quote(name)));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            nummern << abfrage.value(0).toInt();
+        return nummern;
+    }
+
+    QString name;
+    QString schluessel;
+};
+
+struct Dpddaten : Kurierbelege
+{
+    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD()) {}
+};
+struct Dhldaten : Kurierbelege
+{
+    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL()) {}
+};
+struct Fedexdaten : Kurierbelege
+{
+    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX()) {}
+};
+
+// A table's layout as "name type size" lines, to hold against the layout
+// other programs write by: "Belegnr L", "Datum A10", "N2 B", "Datum D".
+inline QStringList tabellenform(const db::TableDef &tabelle)
+{
+    QStringList zeilen;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        switch (feld.type) {
+        case db::FieldType::Alpha:
+            zeilen << QStringLiteral("%1 A%2").arg(feld.name).arg(feld.size);
+            break;
+        case db::FieldType::Long:
+            zeilen << feld.name + QStringLiteral(" L");
+            break;
+        case db::FieldType::Logical:
+            zeilen << feld.name + QStringLiteral(" B");
+            break;
+        case db::FieldType::Date:
+            zeilen << feld.name + QStringLiteral(" D");
+            break;
+        default:
+            zeilen << feld.name + QStringLiteral(" ?");
+        }
+    }
+    return zeilen;
+}
+
+// A carrier's print in the recording back end: the dialog on a document,
+// "OK" with the prompt answered.
+template<typename Daten>
+class Kurierdrucktest : public SpeicherTest<Daten>, public Druckumgebung
+{
+protected:
+    // druckerWahl: the printer set-up follows the prompt.
+    Kurierdrucktest(const Belegart &art, const QString &seitenart, const QString &aufforderung = {},
+                bool druckerWahl = false)
+        : Druckumgebung({seitenart}), art_(art), aufforderung_(aufforderung), druckerWahl_(druckerWahl)
+    {
+    }
+    std::unique_ptr<TfrmBelegdruck> dialog(int nummer) { return druckdialog(art_, this->daten->datenbank, nummer); }
+    // "OK", the prompt (where the print has one) answered OK, the printer
+    // set-up after it keeping the printer.
+    void drucken(TfrmBelegdruck &d)
+    {
+        ScriptedDialogs dialoge;
+        if (!aufforderung_.isEmpty())
+            dialoge.answerMessage(aufforderung_, ui::ModalResult::Ok);
+        if (druckerWahl_)
+            dialoge.answerPrinterSetup(QStringLiteral("Laser"));
+        d.BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    // Document `nummer` with these fields, printed once.
+    void druckeBeleg(int nummer, const QList<std::pair<QString, QVariant>> &felder)
+    {
+        this->daten->beleg(nummer, felder);
+        drucken(*dialog(nummer));
+    }
+    // Where each "X" stands, in print order.
+    QList<QPoint> kreuze() const
+    {
+        QList<QPoint> stellen;
+        for (const auto &t : aufnahme.findAll(QStringLiteral("X")))
+            stellen << t.position;
+        return stellen;
+    }
+
+    const Belegart &art_;
+    QString aufforderung_;
+    bool druckerWahl_;
+};

@@ -5,13 +5,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Druckposition dpdFeld(const QString &feld, int x, int y, double hoehe)
-{
-    Druckposition position = kurierFeld(feld, x, y);
-    position.hoehe = hoehe;
-    return position;
-}
-
 // Where the print writes the label, x and y in 0.1 mm from the sheet's
 // top-left, the same upright and across: the consignee and the shipment in
 // 3.5 mm, the date in 3 mm, the sender in 4 mm (its first line beside the
@@ -19,8 +12,8 @@ Druckposition dpdFeld(const QString &feld, int x, int y, double hoehe)
 QList<Druckposition> dpdPositionen()
 {
     QList<Druckposition> p = untereinander(Druckposition::keinTor, Quelle::Kopf, u"D1_%1"_s, 1, 5, 720, 370, 40, 3.5);
-    p << dpdFeld(u"D2_1"_s, 720, 670, 3.5) << dpdFeld(u"D3_1"_s, 1050, 670, 3.5) << dpdFeld(u"D4_1"_s, 720, 790, 3.5)
-      << dpdFeld(u"D5_1"_s, 720, 890, 3.5) << dpdFeld(u"Datum"_s, 720, 990, 3);
+    p << kurierFeld(u"D2_1"_s, 720, 670, 3.5) << kurierFeld(u"D3_1"_s, 1050, 670, 3.5) << kurierFeld(u"D4_1"_s, 720, 790, 3.5)
+      << kurierFeld(u"D5_1"_s, 720, 890, 3.5) << kurierFeld(u"Datum"_s, 720, 990, 3);
     p << untereinander(Druckposition::keinTor, Quelle::Kopf, u"D6_%1"_s, 1, 5, 950, 790, 40, 4);
     return p;
 }

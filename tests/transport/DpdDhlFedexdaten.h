@@ -1,10 +1,10 @@
 #pragma once
 
 // The DPD, DHL and FedEx tables in a temporary data store (see
-// Testspeicher), S_PARAME's one record with DPD's proposal at 1, and the
-// print around them (Druckumgebung): the family's page kind on the printer
-// "Laser", one copy, each print recorded.
+// Praeferenzdaten), and the print around them (Druckumgebung): the
+// family's page kind on the printer "Laser", one copy, each print recorded.
 
+#include "../preference/Praeferenzdaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
@@ -19,70 +19,35 @@
 
 #include <QDate>
 
-inline constexpr int kurierMaster = 2000000000;
+inline constexpr int kurierMaster = masterNr;
 
-struct Kurierbelege : Testspeicher
+// The carrier's table, its documents given no date unless a test gives one.
+struct Kurierbelege : Praeferenzdaten
 {
-    Kurierbelege(Speicher speicher, const db::TableDef &tabelle)
-        : Testspeicher(speicher), name(tabelle.name), schluessel(tabelle.fields.first().name)
+    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld)
+        : Praeferenzdaten(speicher, tabelle, vorschlagFeld)
     {
-        datenbank.createTable(tabelle);
-        datenbank.createTable(Tabelle_S_PARAME());
-        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_28\") VALUES (1, 1)"));
+        undatiert = true;
     }
     // Document `nummer` with these fields, the others empty.
     void beleg(int nummer, const QList<std::pair<QString, QVariant>> &felder = {})
     {
-        QStringList spalten{datenbank.quote(schluessel)};
-        QStringList platz{QStringLiteral("?")};
-        QVariantList werte{nummer};
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(name), spalten.join(u','), platz.join(u',')),
-                          werte);
+        Praeferenzdaten::beleg<QVariant>(nummer, felder);
     }
-    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
-    QString feld(int nummer, const QString &feldname)
-    {
-        return wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                        .arg(datenbank.quote(feldname), datenbank.quote(name), datenbank.quote(schluessel)),
-                    {nummer})
-            .toString();
-    }
-    void vorschlagSetzen(int vorschlag)
-    {
-        datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_28\" = ?"), {vorschlag});
-    }
-    int vorschlag() { return wert(QStringLiteral("SELECT \"VorschlagNr_28\" FROM \"S_PARAME\"")).toInt(); }
-    QList<int> belege()
-    {
-        QList<int> nummern;
-        db::Query abfrage(datenbank, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
-                                         .arg(datenbank.quote(schluessel), datenbank.quote(name)));
-        for (abfrage.open(); !abfrage.eof(); abfrage.next())
-            nummern << abfrage.value(0).toInt();
-        return nummern;
-    }
-
-    QString name;
-    QString schluessel;
+    void vorschlagSetzen(int vorschlag) { parameter(vorschlagsfeld, vorschlag); }
 };
 
 struct Dpddaten : Kurierbelege
 {
-    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD()) {}
+    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD(), QStringLiteral("VorschlagNr_28")) {}
 };
 struct Dhldaten : Kurierbelege
 {
-    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL()) {}
+    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL(), QStringLiteral("VorschlagNr_23")) {}
 };
 struct Fedexdaten : Kurierbelege
 {
-    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX()) {}
+    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX(), QStringLiteral("VorschlagNr_30")) {}
 };
 
 // A table's layout as "name type size" lines, to hold against the layout

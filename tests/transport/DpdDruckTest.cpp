@@ -1,3 +1,4 @@
+#include "../preference/Einseitendruck.h"
 #include "DpdDhlFedexdaten.h"
 
 #include "common/Ini.h"
@@ -62,37 +63,7 @@ TEST_P(DpdDruckTest, TheLabelsBoxesInTheirHeights)
 TEST_P(DpdDruckTest, CopiesAfterThePrompt)
 {
     daten->beleg(5, {{QStringLiteral("D1_1"), QStringLiteral("Muster GmbH")}});
-    struct Fall
-    {
-        const char *name;
-        int kopien;   // -1: no row
-        int antwort;  // the prompt's answer; 0: no prompt
-        int auftraege;
-    };
-    const Fall faelle[] = {
-        {"two copies", 2, ui::ModalResult::Ok, 2},
-        {"no copies", 0, ui::ModalResult::Ok, 0},
-        {"the prompt cancelled", 1, ui::ModalResult::Cancel, 0},
-        {"no row", -1, 0, 0},
-    };
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        aufnahme.clear();
-        benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-        if (fall.kopien >= 0)
-            seitenart(zeile, fall.kopien);
-        auto d = dialog(5);
-        ScriptedDialogs dialoge;
-        if (fall.antwort)
-            dialoge.answerMessage(einlegen, fall.antwort);
-        d->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(dialoge.shown().size(), fall.antwort ? 1u : 0u);
-        EXPECT_EQ(aufnahme.jobs().size(), fall.auftraege);
-        EXPECT_EQ(texte(QStringLiteral("Muster GmbH")).size(), fall.auftraege);
-        EXPECT_EQ(seitenartZeilen(), fall.kopien >= 0 ? 1 : 0);
-        EXPECT_FALSE(d->isVisible());
-    }
+    kopienNachDerFrage(*this, zeile, einlegen, QStringLiteral("Muster GmbH"), [this] { return dialog(5); });
 }
 
 // The register's "&Drucken" titles the dialog with the number, across as

@@ -1,3 +1,4 @@
+#include "../preference/Einseitendruck.h"
 #include "DpdDhlFedexdaten.h"
 
 #include "common/Ini.h"
@@ -127,43 +128,14 @@ TEST_P(FedexDruckTest, TextsWithTheirMarksAndTheWeightOnItsLine)
     }
 }
 
-// Cancel at the prompt prints nothing and closes, as does the missing row
-// "FEDEX" (without a prompt) and no copies (after the prompt and the
-// printer set-up); two copies are two jobs.
+// After the prompt and the printer set-up the row "FEDEX" gives the
+// copies, each a job of its own; cancelled, or without copies, nothing
+// prints, and without the row nothing is asked. No row is made, and the
+// dialog closes every time.
 TEST_P(FedexDruckTest, CopiesAfterThePromptAndThePrinterSetUp)
 {
     daten->beleg(5, {{QStringLiteral("F1_1"), QStringLiteral("123456789")}});
-    struct Fall
-    {
-        const char *name;
-        int kopien;   // -1: no row
-        int antwort;  // the prompt's answer; 0: no prompt
-    };
-    const Fall faelle[] = {
-        {"two copies", 2, ui::ModalResult::Ok},
-        {"no copies", 0, ui::ModalResult::Ok},
-        {"the prompt cancelled", 1, ui::ModalResult::Cancel},
-        {"no row", -1, 0},
-    };
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        aufnahme.clear();
-        benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-        if (fall.kopien >= 0)
-            seitenart(zeile, fall.kopien);
-        auto d = dialog(5);
-        ScriptedDialogs dialoge;
-        if (fall.antwort)
-            dialoge.answerMessage(einlegen, fall.antwort);
-        if (fall.antwort == ui::ModalResult::Ok)
-            dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-        d->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(dialoge.shown().size(), fall.antwort == ui::ModalResult::Ok ? 2u : fall.antwort ? 1u : 0u);
-        EXPECT_EQ(aufnahme.jobs().size(), std::max(fall.kopien, 0) * (fall.antwort == ui::ModalResult::Ok));
-        EXPECT_EQ(seitenartZeilen(), fall.kopien >= 0 ? 1 : 0);
-        EXPECT_FALSE(d->isVisible());
-    }
+    kopienNachDerFrage(*this, zeile, einlegen, QStringLiteral("123456789"), [this] { return dialog(5); }, true);
 }
 
 // Every box filled, read back from the PDF across: the currency beyond an

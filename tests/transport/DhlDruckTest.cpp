@@ -1,3 +1,4 @@
+#include "../preference/Einseitendruck.h"
 #include "DpdDhlFedexdaten.h"
 
 #include "common/Ini.h"
@@ -134,6 +135,15 @@ TEST_P(DhlDruckTest, CopiesAsItsRowSays)
                       .toInt(),
                   3);
     }
+}
+
+// Opening asks for a printer only where the row "DHL - FRACHTBRIEF" names
+// none; without the row it asks nothing and writes no other page kind's
+// row.
+TEST_P(DhlDruckTest, OpeningTestsThePrinterOfItsRowOnly)
+{
+    daten->beleg(5);
+    druckerpruefungNurIhrerZeile(*this, zeile, QStringLiteral("-1"), [this] { return dialog(5); });
 }
 
 // The openers title the dialog each their way; its buttons carry their

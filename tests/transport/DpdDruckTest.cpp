@@ -66,6 +66,14 @@ TEST_P(DpdDruckTest, CopiesAfterThePrompt)
     kopienNachDerFrage(*this, zeile, einlegen, QStringLiteral("Muster GmbH"), [this] { return dialog(5); });
 }
 
+// Opening asks for a printer only where the row "DPD" names none; without
+// the row it asks nothing and writes no other page kind's row.
+TEST_P(DpdDruckTest, OpeningTestsThePrinterOfItsRowOnly)
+{
+    daten->beleg(5);
+    druckerpruefungNurIhrerZeile(*this, zeile, QStringLiteral("lpt1"), [this] { return dialog(5); });
+}
+
 // The register's "&Drucken" titles the dialog with the number, across as
 // kept; read back from the PDF the label stands where the recording put it
 // (RAZAZU_DPD_PDF keeps a copy to look at).

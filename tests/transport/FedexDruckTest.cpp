@@ -138,6 +138,14 @@ TEST_P(FedexDruckTest, CopiesAfterThePromptAndThePrinterSetUp)
     kopienNachDerFrage(*this, zeile, einlegen, QStringLiteral("123456789"), [this] { return dialog(5); }, true);
 }
 
+// Opening asks for a printer only where the row "FEDEX" names none; without
+// the row it asks nothing and writes no other page kind's row.
+TEST_P(FedexDruckTest, OpeningTestsThePrinterOfItsRowOnly)
+{
+    daten->beleg(5);
+    druckerpruefungNurIhrerZeile(*this, zeile, QString(), [this] { return dialog(5); });
+}
+
 // Every box filled, read back from the PDF across: the currency beyond an
 // upright sheet's width stands on the sheet (RAZAZU_FEDEX_PDF keeps a copy
 // to look at).

@@ -12,8 +12,9 @@ namespace {
 QList<Druckposition> dpdPositionen()
 {
     QList<Druckposition> p = untereinander(Druckposition::keinTor, Quelle::Kopf, u"D1_%1"_s, 1, 5, 720, 370, 40, 3.5);
-    p << kurierFeld(u"D2_1"_s, 720, 670, 3.5) << kurierFeld(u"D3_1"_s, 1050, 670, 3.5) << kurierFeld(u"D4_1"_s, 720, 790, 3.5)
-      << kurierFeld(u"D5_1"_s, 720, 890, 3.5) << kurierFeld(u"Datum"_s, 720, 990, 3);
+    p << kurierFeld(u"D2_1"_s, 720, 670, 3.5) << kurierFeld(u"D3_1"_s, 1050, 670, 3.5)
+      << kurierFeld(u"D4_1"_s, 720, 790, 3.5) << kurierFeld(u"D5_1"_s, 720, 890, 3.5)
+      << kurierFeld(u"Datum"_s, 720, 990, 3);
     p << untereinander(Druckposition::keinTor, Quelle::Kopf, u"D6_%1"_s, 1, 5, 950, 790, 40, 4);
     return p;
 }

@@ -50,7 +50,8 @@ Druckposition fedexDienstmarke(const QString &feld, int x, int y)
 QList<Druckposition> fedexPositionen()
 {
     // The date month first, "/" between its parts; an empty one prints nothing.
-    QList<Druckposition> p{{.feld = u"Datum"_s, .x = 240, .y = 220, .format = Format::Datum, .muster = u"mm'/'dd'/'yy"_s}};
+    QList<Druckposition> p{
+        {.feld = u"Datum"_s, .x = 240, .y = 220, .format = Format::Datum, .muster = u"mm'/'dd'/'yy"_s}};
 
     // 1 and 2: the sender; 3 and B: the recipient and the customs broker.
     p << kurierFeld(u"F1_1"_s, 260, 300) << kurierFeld(u"F1_2"_s, 830, 300) << kurierFeld(u"F1_3"_s, 260, 380)
@@ -85,7 +86,8 @@ QList<Druckposition> fedexPositionen()
     p << fedexMarke(u"F7_1"_s, 240, 1530, 3) << fedexMarke(u"F7_2"_s, 260, 1580, 3)
       << fedexMarke(u"F7_3"_s, 290, 1610, 3) << fedexMarke(u"F7_4"_s, 470, 1530, 3)
       << fedexMarke(u"F7_5"_s, 490, 1580, 3);
-    p << kurierFeld(u"F7_6"_s, 230, 1690, 3) << kurierFeld(u"F7_7"_s, 230, 1760, 3) << kurierFeld(u"F7_8"_s, 470, 1760, 3);
+    p << kurierFeld(u"F7_6"_s, 230, 1690, 3) << kurierFeld(u"F7_7"_s, 230, 1760, 3)
+      << kurierFeld(u"F7_8"_s, 470, 1760, 3);
     p << fedexMarke(u"F8_1"_s, 740, 1540, 3) << fedexMarke(u"F8_2"_s, 770, 1580, 3)
       << fedexMarke(u"F8_3"_s, 790, 1620, 3) << kurierFeld(u"F8_4"_s, 720, 1690, 3);
 

@@ -178,15 +178,7 @@ TEST_P(DhlDruckTest, TheDialogOnTheNumberItsOpenerGives)
 // at).
 TEST_P(DhlDruckTest, ThePdfIsLandscapeWithTheWaybillInItsBoxes)
 {
-    QList<std::pair<QString, QVariant>> felder;
-    for (const db::FieldDef &feld : Tabelle_B_DHL().fields) {
-        if (feld.type == db::FieldType::Logical)
-            felder << std::pair{feld.name, QVariant(true)};
-        else if (feld.size == 1)
-            felder << std::pair{feld.name, QVariant(QStringLiteral("J"))};
-        else if (feld.type == db::FieldType::Alpha && feld.name != QLatin1String("D1_1"))
-            felder << std::pair{feld.name, QVariant(QStringLiteral("%1 Kandrel Versand").arg(feld.name).left(feld.size))};
-    }
+    QList<std::pair<QString, QVariant>> felder = jedesFeldGefuellt(Tabelle_B_DHL(), {QStringLiteral("D1_1")});
     felder << std::pair{QStringLiteral("D1_1"), QVariant(QStringLiteral("Absender1"))};
     daten->beleg(5, felder);
     const PdfWords woerter = alsPdf(QStringLiteral("dhl.pdf"), "RAZAZU_DHL_PDF", [this] { drucken(*dialog(5)); });

@@ -39,16 +39,42 @@ struct Kurierbelege : Praeferenzdaten
 
 struct Dpddaten : Kurierbelege
 {
-    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD(), QStringLiteral("VorschlagNr_28")) {}
+    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD(), QStringLiteral("VorschlagNr_28"))
+    {
+    }
 };
 struct Dhldaten : Kurierbelege
 {
-    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL(), QStringLiteral("VorschlagNr_23")) {}
+    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL(), QStringLiteral("VorschlagNr_23"))
+    {
+    }
 };
 struct Fedexdaten : Kurierbelege
 {
-    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX(), QStringLiteral("VorschlagNr_30")) {}
+    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX(), QStringLiteral("VorschlagNr_30"))
+    {
+    }
 };
+
+// Every field but the key and a date filled, to look at the whole form: a
+// Boolean true, a one-character flag "J", a text its field's name and more
+// as far as the field holds; the fields `ausser` left out.
+inline QList<std::pair<QString, QVariant>> jedesFeldGefuellt(const db::TableDef &tabelle, const QStringList &ausser)
+{
+    QList<std::pair<QString, QVariant>> felder;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        if (ausser.contains(feld.name) || feld.name == tabelle.fields.first().name)
+            continue;
+        if (feld.type == db::FieldType::Logical)
+            felder << std::pair{feld.name, QVariant(true)};
+        else if (feld.type == db::FieldType::Alpha && feld.size == 1)
+            felder << std::pair{feld.name, QVariant(QStringLiteral("J"))};
+        else if (feld.type == db::FieldType::Alpha)
+            felder << std::pair{feld.name,
+                                QVariant(QStringLiteral("%1 Kandrel Versand").arg(feld.name).left(feld.size))};
+    }
+    return felder;
+}
 
 // A table's layout as "name type size" lines, to hold against the layout
 // other programs write by: "Belegnr L", "Datum A10", "N2 B", "Datum D".

@@ -79,11 +79,7 @@ TEST_P(DpdDruckTest, OpeningTestsThePrinterOfItsRowOnly)
 // (RAZAZU_DPD_PDF keeps a copy to look at).
 TEST_P(DpdDruckTest, TheRegistersPrintAcrossAsAPdf)
 {
-    QList<std::pair<QString, QVariant>> felder;
-    for (const db::FieldDef &feld : Tabelle_DPD().fields) {
-        if (feld.type == db::FieldType::Alpha && feld.size > 1)
-            felder << std::pair{feld.name, QVariant(QStringLiteral("%1 Kandrel Versand").arg(feld.name).left(feld.size))};
-    }
+    const QList<std::pair<QString, QVariant>> felder = jedesFeldGefuellt(Tabelle_DPD(), {QStringLiteral("Datum")});
     daten->beleg(5, felder);
     TfrmRegieDPD regie(daten->datenbank);
     regie.show();

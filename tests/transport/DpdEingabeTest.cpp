@@ -81,7 +81,9 @@ TEST_P(DpdEingabeTest, TheCustomerLookupFillsTheConsignee)
         ASSERT_EQ(kunde.anfragen.size(), 1);
         EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
         const std::pair<const char *, const char *> erwartet[] = {
-            {"D1_1", "Muster GmbH"}, {"D1_2", "Einkauf"}, {"D1_3", ""}, {"D1_4", "Hafenweg 1"}, {"D1_5", "28195 Bremen"}};
+            {"D1_1", "Muster GmbH"}, {"D1_2", "Einkauf"},     {"D1_3", ""},
+            {"D1_4", "Hafenweg 1"},  {"D1_5", "28195 Bremen"},
+        };
         for (const auto &[feld, wert] : erwartet)
             EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), QString::fromUtf8(wert)) << feld;
         EXPECT_EQ(QApplication::focusWidget(), form->steuerelementFuer(QStringLiteral("D1_2")));

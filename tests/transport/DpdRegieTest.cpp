@@ -139,7 +139,7 @@ TEST_P(RegieDPDTest, AFailedCopyOpensNothing)
 // master among the rows again afterwards.
 TEST_P(RegieDPDTest, SearchByNumberOrConsignee)
 {
-    daten->beleg(12, {{QStringLiteral("D1_1"), QStringLiteral("Müller Logistik")}, {QStringLiteral("D3_1"), QStringLiteral("Müll")}});
+    daten->beleg(12, {{QStringLiteral("D1_1"), QStringLiteral("Müller Logistik")}});
     daten->beleg(120, {{QStringLiteral("D1_1"), QStringLiteral("MÜLLEREI")}});
     daten->beleg(121, {{QStringLiteral("D1_1"), QStringLiteral("O'Brien")}});
     const QList<Suchfall> faelle{

@@ -151,13 +151,8 @@ TEST_P(FedexDruckTest, OpeningTestsThePrinterOfItsRowOnly)
 // to look at).
 TEST_P(FedexDruckTest, ThePdfIsLandscapeWithTheCurrencyOnTheSheet)
 {
-    QList<std::pair<QString, QVariant>> felder{{QStringLiteral("Datum"), QDate(2026, 12, 3)}};
-    for (const db::FieldDef &feld : Tabelle_FEDEX().fields) {
-        if (feld.type == db::FieldType::Logical)
-            felder << std::pair{feld.name, QVariant(true)};
-        else if (feld.type == db::FieldType::Alpha && feld.name != QLatin1String("F9_5"))
-            felder << std::pair{feld.name, QVariant(QStringLiteral("%1 Kandrel Versand").arg(feld.name).left(feld.size))};
-    }
+    QList<std::pair<QString, QVariant>> felder = jedesFeldGefuellt(Tabelle_FEDEX(), {QStringLiteral("F9_5")});
+    felder << std::pair{QStringLiteral("Datum"), QVariant(QDate(2026, 12, 3))};
     felder << std::pair{QStringLiteral("F9_5"), QVariant(QStringLiteral("EUR"))};
     daten->beleg(5, felder);
     auto d = dialog(5);

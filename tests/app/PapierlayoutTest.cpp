@@ -45,6 +45,8 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/TfrmRegieDPD.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -109,6 +111,9 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
+        // DPD label 7.
+        daten->datenbank.createTable(Tabelle_DPD());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"DPD\" (\"BelegNr\", \"D1_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -314,6 +319,9 @@ const QList<Form> &formulare()
           {"DBEdit15", "DBEdit25"},
           {"DBEdit29", "DBEdit30"},
           {"DBEdit30", "DBEdit32"}}},
+        {"Deutscher Paket Dienst DPD",
+         formularAuf<TfrmRegieDPD>(7, "BelegNr. : 7"),
+         {{"DBEdit1", "DBEdit6"}, {"DBEdit6", "DBEdit7"}, {"DBEdit8", "DBEdit11"}}},
     };
     return alle;
 }

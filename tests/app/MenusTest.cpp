@@ -347,7 +347,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuEinheitZusatz"), QStringLiteral("pmEinheitZusatz"),
                              QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
-                             QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17")};
+                             QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
+                             QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -12,19 +12,7 @@ namespace regietntww {
 
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-class RegieTNTWorldWideTest : public TntWeltweitTest
-{
-protected:
-    // The notes the list shows, in order.
-    static QList<int> liste(TfrmRegie &regie)
-    {
-        QList<int> nummern;
-        db::Table &kopf = regie.kopf();
-        for (kopf.first(); !kopf.eof(); kopf.next())
-            nummern << int(kopf.field(0).asInteger());
-        return nummern;
-    }
-};
+using RegieTNTWorldWideTest = TntWeltweitTest;
 
 // A fresh store gets the master record dated "1"; alone, it is listed with
 // the editing commands off, and closing leaves its number current and no
@@ -38,7 +26,7 @@ TEST_P(RegieTNTWorldWideTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: TNT Express - Worldwide");
         EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("BelegNr"), QStringLiteral("Datum"),
                                                     QStringLiteral("Empfänger")}));
-        EXPECT_EQ(liste(regie), QList<int>({tntMaster}));
+        EXPECT_EQ(listenNummern(regie), QList<int>({tntMaster}));
         for (ui::SpeedButton *knopf : {regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren, regie.bbtSuchen})
             EXPECT_FALSE(knopf->isEnabled()) << knopf->objectName().toStdString();
         regie.setModalResult(ui::ModalResult::Cancel);
@@ -83,11 +71,11 @@ TEST_P(RegieTNTWorldWideTest, NewNotesAreTheMastersCopyDatedToday)
                     << feld;
             QList<int> gelistet{3, 4, fall.angelegt};
             std::sort(gelistet.begin(), gelistet.end());
-            EXPECT_EQ(liste(regie), gelistet);
+            EXPECT_EQ(listenNummern(regie), gelistet);
             daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_PDIEN2\" WHERE \"BelegNr\" = ?"),
                                      {fall.angelegt});
         } else {
-            EXPECT_EQ(liste(regie), QList<int>({3, 4}));
+            EXPECT_EQ(listenNummern(regie), QList<int>({3, 4}));
         }
         EXPECT_EQ(daten->belege(), QList<int>({3, 4, tntMaster}));
     }
@@ -108,9 +96,9 @@ TEST_P(RegieTNTWorldWideTest, AfterDeletingTheMasterIsListedUntilTheNextNew)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("7"));
         regie.Loeschen();
     }
-    EXPECT_EQ(liste(regie), QList<int>({9, tntMaster}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({9, tntMaster}));
     neuAnlegen(regie, {"after deleting", 10, QString(), 10, nullptr, 11});
-    EXPECT_EQ(liste(regie), QList<int>({9, 10}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({9, 10}));
 }
 
 // "&Kopieren" probes from VorschlagNr_172 as stored and copies every field
@@ -134,7 +122,7 @@ TEST_P(RegieTNTWorldWideTest, CopiesTakeEveryFieldAndAFailedOneLeavesNothing)
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
     for (const char *feld : {"TNT2_1", "TNT3_21", "TNT3_311", "TNT_GEW", "TNT4_9", "TNT3_342"})
         EXPECT_EQ(daten->feld(8, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
-    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4, 7, 8}));
 
     daten->ablehnenWenn(QStringLiteral("B_PDIEN2"), {QStringLiteral("INSERT")}, QStringLiteral("NEW.\"BelegNr\" = 9"),
                         QStringLiteral("Frachtbrief abgelehnt"));
@@ -161,28 +149,16 @@ TEST_P(RegieTNTWorldWideTest, CopiesTakeEveryFieldAndAFailedOneLeavesNothing)
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
-// "&Suchen" finds by number and by the consignee's first letters in any
-// case, inside the key range.
-TEST_P(RegieTNTWorldWideTest, SearchByNumberOrConsignee)
+// "&Suchen" by "Empfänger" looks at the consignee's name (TNT2_1): its first
+// letters in any case, inside the key range.
+TEST_P(RegieTNTWorldWideTest, SearchByTheConsigneesName)
 {
-    daten->note(12, QStringLiteral("Müller Logistik"));
-    daten->note(120, QStringLiteral("Müllerei"));
-    daten->note(121, QStringLiteral("O'Brien"));
-    const Suchfall faelle[] = {
-        {0, QStringLiteral("12"), {12}},
-        {1, QStringLiteral("MÜLLER"), {12, 120}},
-        {1, QStringLiteral("o'b"), {121}},
-    };
+    daten->note(12, QStringLiteral("Spedition Nord"), {{QStringLiteral("TNT1_2"), QStringLiteral("Nordhafen")}});
+    daten->note(13, QStringLiteral("Nordlicht AG"));
     TfrmRegieTNTWorldWide regie(daten->datenbank);
     regie.show();
-    for (const Suchfall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
-        EXPECT_EQ(ergebnis.kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(ergebnis.gefunden, fall.treffer);
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
-    }
+    suchfaellePruefen(regie, {{1, QStringLiteral("nord"), {13}}},
+                      {QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}, {12, 13});
 }
 
 // BelegBearbeitenTNTWorldWide opens a note of another subsystem's making
@@ -191,14 +167,7 @@ TEST_P(RegieTNTWorldWideTest, SearchByNumberOrConsignee)
 TEST_P(RegieTNTWorldWideTest, BelegBearbeitenOpensTheNoteAlone)
 {
     daten->note(12, QStringLiteral("Zwölf"));
-    AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    BelegBearbeitenTNTWorldWide(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    BelegBearbeitenTNTWorldWide(13);
-    EXPECT_EQ(AktuelleBelegNr, 3);
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeitenTNTWorldWide, 12, 13), "BelegNr: 12");
     EXPECT_EQ(daten->belege(), QList<int>({12, tntMaster}));
 }
 

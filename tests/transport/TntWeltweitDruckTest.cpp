@@ -1,9 +1,7 @@
 #include "TntWeltweitdaten.h"
 #include "support/Druckumgebung.h"
-#include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "transport/Kurierdienst.h"
@@ -31,15 +29,6 @@ protected:
         dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
         dialog->BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
-    }
-    // Every text printed at that place, in print order.
-    QStringList texteAn(QPoint an) const
-    {
-        QStringList gefunden;
-        for (const auto &t : aufnahme.texts())
-            if (t.position == an)
-                gefunden << t.text;
-        return gefunden;
     }
 };
 
@@ -153,21 +142,9 @@ TEST_P(TntWeltweitDruckTest, ThePrintDialogIsTitledWithTheNumber)
     TfrmRegieTNTWorldWide regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({17}));
-    ModalForms formulare;
-    QStringList titel;
-    auto schliessen = [&](TfrmBelegdruck &druck) {
-        titel << druck.windowTitle();
-        EXPECT_EQ(druck.wahl(kurierFormatWahl)->itemIndex(), 1);
-        druck.BtnAbbruch->click();
-    };
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    regie.Drucken();
-    Belegformular form(regie, QStringLiteral("BelegNr: 17"));
-    form.show();
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    form.Drucken();
-    form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(titel, QStringList(2, QStringLiteral("Druck TNT Express Worldwide - Belegnummer: 17")));
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")),
+              QStringList(2, QStringLiteral("Druck TNT Express Worldwide - Belegnummer: 17")));
+    EXPECT_EQ(druckdialog(TntWeltweitFrachtbrief(), daten->datenbank, 17)->wahl(kurierFormatWahl)->itemIndex(), 1);
 }
 
 // The print as a PDF (copied where RAZAZU_TNTWW_PDF says, to look at): one
@@ -189,14 +166,12 @@ TEST_P(TntWeltweitDruckTest, ThePdfCarriesTheNote)
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);
     EXPECT_NEAR(woerter.pages[0].width(), 2970, 5);
-    bool gefunden = false;
-    for (const PdfWord &wort : woerter.words) {
-        if (wort.text == QLatin1String("Kandrel")) {
-            gefunden = true;
-            EXPECT_NEAR(wort.xMin, 150, 3);
-        }
-    }
-    EXPECT_TRUE(gefunden);
+    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
+    ASSERT_NE(empfaenger, nullptr);
+    EXPECT_NEAR(empfaenger->xMin, 150, 3);
+    const PdfWord *kilogramm = woerter.find(QStringLiteral("15"));
+    ASSERT_NE(kilogramm, nullptr);
+    EXPECT_NEAR(kilogramm->xMin, 1560, 3);
 }
 
 SPEICHER_TESTS(TntWeltweitDruckTest);

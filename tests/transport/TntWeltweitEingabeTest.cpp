@@ -50,12 +50,6 @@ protected:
         regie->kopf().checkBrowseMode();
         return daten->feld(12, feld);
     }
-    static void klicken(QWidget *ziel)
-    {
-        QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(ziel, &klick);
-    }
 
     std::unique_ptr<TfrmRegieTNTWorldWide> regie;
     std::unique_ptr<Belegformular> form;
@@ -90,23 +84,7 @@ TEST_P(TntWeltweitEingabeTest, TabOrderAndHelpTexts)
         {QStringLiteral("TNT4_4"), QStringLiteral("Globals Express für Dokumente")},
         {QStringLiteral("TNT4_10"), QStringLiteral("Sendung enthät kein Gefahrgut")},
     };
-    form->steuerelementFuer(QStringLiteral("TNT1_1"))->setFocus(Qt::TabFocusReason);
-    QStringList gegangen;
-    for (int i = 0; i < reihenfolge.size(); ++i) {
-        QWidget *fokus = QApplication::focusWidget();
-        ASSERT_NE(fokus, nullptr);
-        QString feld;
-        for (const Eingabefeld &zeile : form->felder()) {
-            if (zeile.steuerelement == fokus->objectName())
-                feld = zeile.feld;
-        }
-        gegangen << feld;
-        if (hilfen.contains(feld)) {
-            EXPECT_EQ(form->statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
-        }
-        form->moveFocus(true);
-    }
-    EXPECT_EQ(gegangen, reihenfolge);
+    tabulatorfolgePruefen(*form, reihenfolge, hilfen);
 }
 
 // The totals as the clerk types: packages summed as counts, the weight as
@@ -247,9 +225,9 @@ TEST_P(TntWeltweitEingabeTest, RowCaptionsToggleTheirFlag)
         SCOPED_TRACE(beschriftung);
         QWidget *zeile = form->steuerelement(QString::fromLatin1(beschriftung));
         ASSERT_NE(zeile, nullptr);
-        klicken(zeile);
+        beschriftungKlicken(zeile);
         EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "X");
-        klicken(zeile);
+        beschriftungKlicken(zeile);
         EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "n");
     }
     EXPECT_EQ(gespeichert(QStringLiteral("TNT4_5")), QString()) << "the goods box of a row stays";

@@ -69,6 +69,42 @@ QStringList tntwwTexte(Eingabeformular &formular, const QStringList &boxen)
     return texte;
 }
 
+// The packages of the boxes' texts; none when a text is no count or the
+// total does not fit.
+std::optional<int> tntwwPackstuecke(const QStringList &texte)
+{
+    qint64 summe = 0;
+    for (const QString &text : texte) {
+        const std::optional<qint64> zahl = tntwwZahl(text);
+        if (!zahl)
+            return std::nullopt;
+        summe += *zahl;
+    }
+    if (summe > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(summe);
+}
+
+// The weight of the kilogram and the decimal boxes' texts as the total box
+// shows it ("15,75"); none when a text is no such number.
+std::optional<QString> tntwwGewicht(const QStringList &kilogramm, const QStringList &dezimalen)
+{
+    qint64 teile = 0;
+    for (const QString &text : kilogramm) {
+        const std::optional<qint64> zahl = tntwwZahl(text);
+        if (!zahl)
+            return std::nullopt;
+        teile += *zahl * tntwwTeile;
+    }
+    for (const QString &text : dezimalen) {
+        const std::optional<qint64> zahl = tntwwDezimalen(text);
+        if (!zahl)
+            return std::nullopt;
+        teile += *zahl;
+    }
+    return sys::german::formatNumber(double(teile) / double(tntwwTeile));
+}
+
 bool tntwwZahlGueltig(const QString &text)
 {
     return tntwwZahl(text).has_value();
@@ -101,7 +137,7 @@ void tntwwFehlerZeigen(QWidget *box)
 
 void tntwwPackstueckeRechnen(Eingabeformular &formular, QWidget *getippt)
 {
-    if (const std::optional<int> summe = tntWeltweitPackstuecke(tntwwTexte(formular, tntwwPackstueckboxen))) {
+    if (const std::optional<int> summe = tntwwPackstuecke(tntwwTexte(formular, tntwwPackstueckboxen))) {
         formular.schreiben(tntwwPackstueckSumme, QString::number(*summe));
         return;
     }
@@ -111,7 +147,7 @@ void tntwwPackstueckeRechnen(Eingabeformular &formular, QWidget *getippt)
 
 void tntwwGewichtRechnen(Eingabeformular &formular, QWidget *getippt)
 {
-    if (const std::optional<QString> summe = tntWeltweitGewicht(tntwwTexte(formular, tntwwKilogrammboxen),
+    if (const std::optional<QString> summe = tntwwGewicht(tntwwTexte(formular, tntwwKilogrammboxen),
                                                                tntwwTexte(formular, tntwwDezimalboxen))) {
         formular.schreiben(tntwwGewichtSumme, *summe);
         return;
@@ -138,38 +174,6 @@ void tntwwBeobachten(Eingabeformular &formular, const QStringList &boxen, bool (
 }
 
 } // namespace
-
-std::optional<int> tntWeltweitPackstuecke(const QStringList &texte)
-{
-    qint64 summe = 0;
-    for (const QString &text : texte) {
-        const std::optional<qint64> zahl = tntwwZahl(text);
-        if (!zahl)
-            return std::nullopt;
-        summe += *zahl;
-    }
-    if (summe > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(summe);
-}
-
-std::optional<QString> tntWeltweitGewicht(const QStringList &kilogramm, const QStringList &dezimalen)
-{
-    qint64 teile = 0;
-    for (const QString &text : kilogramm) {
-        const std::optional<qint64> zahl = tntwwZahl(text);
-        if (!zahl)
-            return std::nullopt;
-        teile += *zahl * tntwwTeile;
-    }
-    for (const QString &text : dezimalen) {
-        const std::optional<qint64> zahl = tntwwDezimalen(text);
-        if (!zahl)
-            return std::nullopt;
-        teile += *zahl;
-    }
-    return sys::german::formatNumber(double(teile) / double(tntwwTeile));
-}
 
 void tntWeltweitSummenEinrichten(Eingabeformular &formular)
 {

@@ -1,23 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <optional>
-
 class Eingabeformular;
 
 // The two totals of a TNT worldwide note's goods lines, kept by the entry
 // form as the clerk types: the packages, and the weight made of each line's
 // kilograms and the digits after its decimal comma ("5" is 0.5 kg, "25"
 // 0.25 kg). A box holds digits only; an empty box counts 0.
-
-// The packages of the boxes' texts; none when a text is no count.
-std::optional<int> tntWeltweitPackstuecke(const QStringList &texte);
-// The weight of the kilogram and the decimal boxes' texts as the total box
-// shows it ("15,75"); none when a text is no such number.
-std::optional<QString> tntWeltweitGewicht(const QStringList &kilogramm, const QStringList &dezimalen);
-
+//
 // Every change typed into a package, kilogram or decimal box sets its total
 // box from all boxes of its kind. A text that is no number gets "Ungültige
 // Eingabe !", the total stays and the clerk is back in the box; such a

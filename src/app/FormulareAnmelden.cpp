@@ -37,6 +37,7 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
+#include "transport/TfrmRegieTNTWorldWide.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void FormulareAnmelden()
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
+    anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -94,6 +94,9 @@ struct Feldtyp
     bool bild = false;
 
     std::optional<Rechenregel> rechnung = {};
+    // Kontrollkaestchen: off, the dependent controls keep their values when
+    // the box is unticked (they are only switched off).
+    bool abhaengigeLeeren = true;
 };
 
 // A check box storing the two values ("J"/"N", "j"/"n", "True"/"False").

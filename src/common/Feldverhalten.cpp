@@ -166,7 +166,7 @@ void Feldverhalten::abhaengigeAnwenden(const Eintrag &kaestchen)
         if (!abhaengig)
             continue;
         einschalten(abhaengig, an);
-        if (!an && !feldwert(abhaengig).isEmpty())
+        if (!an && kaestchen.typ.abhaengigeLeeren && !feldwert(abhaengig).isEmpty())
             feldSchreiben(abhaengig, QString());
     }
 }

@@ -7,6 +7,7 @@
 #include "transport/Tabelle_B_DHL.h"
 #include "transport/Tabelle_DPD.h"
 #include "transport/Tabelle_FEDEX.h"
+#include "transport/Tabelle_B_PDIEN2.h"
 
 namespace transport {
 
@@ -19,6 +20,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_DPD());
     db::Schema::registerTable(alias, Tabelle_B_DHL());
     db::Schema::registerTable(alias, Tabelle_FEDEX());
+    db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
 }
 
 } // namespace transport

@@ -152,7 +152,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                                 QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
                                 QStringLiteral("> EUR. Med"),
                                 QStringLiteral("> Einfuhranmeldung"),
-                                QStringLiteral("> Deutscher Paket Dienst DPD")})
+                                QStringLiteral("> Deutscher Paket Dienst DPD"),
+                                QStringLiteral("> TNT Express - Worldwide")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

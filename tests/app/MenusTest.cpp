@@ -348,7 +348,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
-                             QStringLiteral("mnuDPD"), QStringLiteral("pmDPD")};
+                             QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
+                             QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -1,7 +1,8 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, and the UPS waybill, laid out like
+// discharge notice for inward processing, the UPS waybill and the TNT
+// worldwide consignment note, laid out like
 // their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
@@ -47,6 +48,8 @@
 #include "transport/TfrmRegieUPS.h"
 #include "transport/Tabelle_DPD.h"
 #include "transport/TfrmRegieDPD.h"
+#include "transport/Tabelle_B_PDIEN2.h"
+#include "transport/TfrmRegieTNTWorldWide.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -61,7 +64,7 @@ namespace papierlayout {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
 // two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
-// import declaration 5 with two items, UPS waybill 7.
+// import declaration 5 with two items, UPS waybill 7, TNT worldwide note 7.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -114,6 +117,9 @@ protected:
         // DPD label 7.
         daten->datenbank.createTable(Tabelle_DPD());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"DPD\" (\"BelegNr\", \"D1_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_PDIEN2());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"B_PDIEN2\" (\"BelegNr\", \"TNT2_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -322,6 +328,16 @@ const QList<Form> &formulare()
         {"Deutscher Paket Dienst DPD",
          formularAuf<TfrmRegieDPD>(7, "BelegNr. : 7"),
          {{"DBEdit1", "DBEdit6"}, {"DBEdit6", "DBEdit7"}, {"DBEdit8", "DBEdit11"}}},
+        {"TNT Express - Worldwide",
+         formularAuf<TfrmRegieTNTWorldWide>(7, "BelegNr: 7"),
+         {{"DBCheckBox12", "DBEdit76"},
+          {"DBEdit1", "pnlLogo"},
+          {"DBEdit2", "DBCheckBox1"},
+          {"DBEdit12", "DBEdit71"},
+          {"DBCheckBox1", "DBCheckBox5"},
+          {"DBCheckBox5", "DBCheckBox11"},
+          {"DBEdit22", "DBEdit32"},
+          {"DBEdit66", "DBEdit68"}}},
     };
     return alle;
 }

@@ -1,13 +1,12 @@
 #include "Upsdaten.h"
 #include "support/ModalForms.h"
+#include "support/Registerhilfen.h"
 #include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/NummernDialog.h"
 #include "common/Programmzustand.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmSuche.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace regieups {
@@ -41,11 +39,7 @@ protected:
     // The waybills the list shows, in order.
     static QList<int> liste(TfrmRegieUPS &regie)
     {
-        QList<int> nummern;
-        db::Table &kopf = regie.kopf();
-        for (kopf.first(); !kopf.eof(); kopf.next())
-            nummern << int(kopf.field(0).asInteger());
-        return nummern;
+        return listenNummern(regie);
     }
     // Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on,
     // as buttons and as items of the list's menu alike.
@@ -260,39 +254,14 @@ TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
     daten->frachtbrief(12, QStringLiteral("Müller Logistik"));
     daten->frachtbrief(120, QStringLiteral("Müllerei"));
     daten->frachtbrief(121, QStringLiteral("O'Brien"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("MÜLLER"), {12, 120}},
         {1, QStringLiteral("o'b"), {121}},
     };
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            for (int i = 0; i < 2; ++i)
-                kriterien << suche.RadioGroup1->button(i)->text();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            gefunden = liste(regie);
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
-    }
+    suchfaellePruefen(regie, faelle, {QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}, {12, 120, 121});
 }
 
 // BelegBearbeitenUPS opens a waybill of another subsystem's making without
@@ -301,14 +270,7 @@ TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
 TEST_P(RegieUPSTest, BelegBearbeitenUPSOpensTheWaybillAlone)
 {
     daten->frachtbrief(12, QStringLiteral("Zwölf"));
-    AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    BelegBearbeitenUPS(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    BelegBearbeitenUPS(13);
-    EXPECT_EQ(AktuelleBelegNr, 3);
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeitenUPS, 12, 13), "BelegNr: 12");
     EXPECT_EQ(daten->belege(), QList<int>({12, upsMaster}));
 }
 

@@ -4,6 +4,7 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/Tabelle_B_UPS.h"
+#include "transport/Tabelle_B_PDIEN1.h"
 
 namespace transport {
 
@@ -13,6 +14,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_CMR());
     db::Schema::registerTable(alias, Tabelle_Cmrfolg());
     db::Schema::registerTable(alias, Tabelle_B_UPS());
+    db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
 }
 
 } // namespace transport

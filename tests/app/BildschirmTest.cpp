@@ -151,7 +151,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
     for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
                                 QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
                                 QStringLiteral("> EUR. Med"),
-                                QStringLiteral("> Einfuhranmeldung")})
+                                QStringLiteral("> Einfuhranmeldung"),
+                                QStringLiteral("> TNT-Express Inland")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

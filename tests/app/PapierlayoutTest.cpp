@@ -45,6 +45,8 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/Tabelle_B_PDIEN1.h"
+#include "transport/TfrmRegieTNTInland.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -109,6 +111,8 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_PDIEN1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -314,6 +318,13 @@ const QList<Form> &formulare()
           {"DBEdit15", "DBEdit25"},
           {"DBEdit29", "DBEdit30"},
           {"DBEdit30", "DBEdit32"}}},
+        {"TNT-Express Inland",
+         formularAuf<TfrmRegieTNTInland>(7, "BelegNr: 7"),
+         {{"DBEdit1", "pnlTnt"},
+          {"DBEdit9", "DBCheckBox2"},
+          {"DBCheckBox2", "DBCheckBox12"},
+          {"DBEdit15", "DBCheckBox17"},
+          {"DBEdit29", "DBEdit35"}}},
     };
     return alle;
 }

@@ -127,7 +127,7 @@ void TntInlandHaken::eingabeformularGebaut(Belegformular &formular)
     tntInlandRoteTitel(formular);
     tntInlandLogo(formular);
     tntInlandSpaltenAngleichen(formular, {u"lblDokumente"_s, u"DBCheckBox2"_s, u"DBCheckBox3"_s, u"DBCheckBox4"_s,
-                                 u"DBCheckBox5"_s, u"DBCheckBox6"_s, u"DBCheckBox21"_s});
-    tntInlandSpaltenAngleichen(formular, {u"lblAbmessungen"_s, u"lblWareKopf1"_s, u"DBEdit35"_s, u"DBEdit41"_s, u"DBEdit47"_s,
-                                 u"DBEdit53"_s, u"DBEdit59"_s});
+                                          u"DBCheckBox5"_s, u"DBCheckBox6"_s, u"DBCheckBox21"_s});
+    tntInlandSpaltenAngleichen(formular, {u"lblAbmessungen"_s, u"lblWareKopf1"_s, u"DBEdit35"_s, u"DBEdit41"_s,
+                                          u"DBEdit47"_s, u"DBEdit53"_s, u"DBEdit59"_s});
 }

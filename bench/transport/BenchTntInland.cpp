@@ -8,6 +8,7 @@
 // it (the current number kept). The large store must open about as fast as
 // the small one (within twice its time), since opening reads no more than
 // the rows the list shows.
+#include "../Belegbestand.h"
 #include "../QtBenchMain.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
@@ -17,6 +18,7 @@
 #include "transport/TfrmRegieTNTInland.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -38,25 +40,10 @@ struct Store
         const db::TableDef table = Tabelle_B_PDIEN1();
         database->createTable(table);
         database->createTable(Tabelle_S_PARAME());
-        QStringList columns{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
-        QStringList values{QStringLiteral("x"), QStringLiteral("'2024-05-02'")};
-        for (const db::FieldDef &field : table.fields) {
-            if (field.type == db::FieldType::Alpha && field.size > 1) {
-                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
-                values << QStringLiteral("substr('Mustermann Versand GmbH ' || x || ' Hafenstrasse und Lager Nord', "
-                                         "1, %1)")
-                              .arg(field.size);
-            } else if (field.type == db::FieldType::Logical) {
-                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
-                values << QStringLiteral("1");
-            }
-        }
         db::Transaction transaction(*database);
         database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_171\") VALUES (1, 1)"));
-        database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                         "INSERT INTO \"B_PDIEN1\" (%1) SELECT %2 FROM n")
-                              .arg(columns.join(u','), values.join(u',')),
-                          {notes});
+        belegeAnlegen(*database, table, notes, QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                      QDate(2024, 5, 2));
         transaction.commit();
         // The master record exists before timing starts.
         TfrmRegieTNTInland first(*database);

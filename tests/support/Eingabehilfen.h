@@ -9,6 +9,7 @@
 #include "common/Belegformular.h"
 #include "common/TfrmRegie.h"
 #include "platform/db/Table.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -111,4 +112,32 @@ inline void verweigertesSchreiben(Belegformular &form, const char *steuerelement
     offen();
     form.regie().kopf().cancel();
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// One stop of Tab through a form: the field its control edits and the help
+// panel 0 shows there.
+struct Tabhalt
+{
+    QString feld;
+    QString hilfe;
+};
+
+// Tab from the control of `erstesFeld` on through the form, so many stops.
+inline QList<Tabhalt> tabGang(Eingabeformular &form, const QString &erstesFeld, qsizetype halte)
+{
+    QList<Tabhalt> gang;
+    form.steuerelementFuer(erstesFeld)->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 0; i < halte; ++i) {
+        Tabhalt halt;
+        if (QWidget *fokus = QApplication::focusWidget()) {
+            for (const Eingabefeld &zeile : form.felder()) {
+                if (zeile.steuerelement == fokus->objectName())
+                    halt.feld = zeile.feld;
+            }
+        }
+        halt.hilfe = form.statusBar()->panelText(0);
+        gang << halt;
+        form.moveFocus(true);
+    }
+    return gang;
 }

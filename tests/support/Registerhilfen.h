@@ -213,3 +213,21 @@ inline Schrittsuche schrittweiseSuchen(TfrmRegie &regie, bool nachName, const QS
     regie.Suchen();
     return suche;
 }
+
+// The family's BelegBearbeiten routine on a document, no register shown:
+// answers the panel 1 of the entry form it opened (closed at once), empty
+// when it opened none.
+inline QString alleinBearbeiten(void (*bearbeiten)(int), int nummer)
+{
+    QString status;
+    QTimer schliessen;
+    QObject::connect(&schliessen, &QTimer::timeout, [&] {
+        if (auto *form = qobject_cast<Belegformular *>(QApplication::activeModalWidget())) {
+            status = form->statusBar()->panelText(1);
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+    });
+    schliessen.start(5);
+    bearbeiten(nummer);
+    return status;
+}

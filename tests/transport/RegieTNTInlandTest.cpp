@@ -28,9 +28,9 @@ protected:
     // menu, is on.
     static void allesAn(TfrmRegieTNTInland &regie)
     {
-        for (ui::SpeedButton *knopf : {regie.bbtNeu, regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren,
-                                       regie.bbtSuchen, regie.bbtDrucken, regie.BitBtnMasterForm,
-                                       regie.SpeedButtonParameter, regie.bbtSchliessen})
+        for (ui::SpeedButton *knopf :
+             {regie.bbtNeu, regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren, regie.bbtSuchen, regie.bbtDrucken,
+              regie.BitBtnMasterForm, regie.SpeedButtonParameter, regie.bbtSchliessen})
             EXPECT_TRUE(knopf->isEnabled()) << knopf->objectName().toStdString();
         for (QAction *eintrag : regie.PopupMenu1->actions())
             EXPECT_TRUE(eintrag->isSeparator() || eintrag->isEnabled()) << eintrag->objectName().toStdString();
@@ -77,10 +77,11 @@ TEST_P(RegieTNTInlandTest, TheMasterIsListedLastWithEveryCommandOn)
 // make nothing, a number taken is refused.
 TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
 {
-    daten->frachtbrief(tntInlandMaster, {}, {{QStringLiteral("Datum"), QDate(2020, 1, 1)},
-                                             {QStringLiteral("T1_2"), QStringLiteral("Kandrel GmbH")},
-                                             {QStringLiteral("T8_2_2"), true},
-                                             {QStringLiteral("T8_8_2"), QStringLiteral("EUR")}});
+    daten->frachtbrief(tntInlandMaster, {},
+                       {{QStringLiteral("Datum"), QDate(2020, 1, 1)},
+                        {QStringLiteral("T1_2"), QStringLiteral("Kandrel GmbH")},
+                        {QStringLiteral("T8_2_2"), true},
+                        {QStringLiteral("T8_8_2"), QStringLiteral("EUR")}});
     daten->frachtbrief(2, QStringLiteral("Zwei"));
     const NeuFall faelle[] = {
         {"proposal 0 proposes 1", 0, QString(), 1, nullptr, 2},
@@ -195,8 +196,8 @@ TEST_P(RegieTNTInlandTest, SearchByNumberConsigneeOrDeliveryCompany)
     for (const Suchfall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
-        EXPECT_EQ(ergebnis.kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger"),
-                                                   QStringLiteral("Ausliefer")}));
+        EXPECT_EQ(ergebnis.kriterien,
+                  QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger"), QStringLiteral("Ausliefer")}));
         EXPECT_EQ(ergebnis.gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
         EXPECT_EQ(liste(regie), QList<int>({12, 120, 121, tntInlandMaster}));
@@ -210,12 +211,8 @@ TEST_P(RegieTNTInlandTest, BelegBearbeitenTNTInlandOpensTheNoteAlone)
 {
     daten->frachtbrief(12, QStringLiteral("Zwölf"));
     AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    BelegBearbeitenTNTInland(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    BelegBearbeitenTNTInland(13);
+    EXPECT_EQ(alleinBearbeiten(BelegBearbeitenTNTInland, 12), "BelegNr: 12");
+    EXPECT_EQ(alleinBearbeiten(BelegBearbeitenTNTInland, 13), QString());
     EXPECT_EQ(AktuelleBelegNr, 3);
     EXPECT_EQ(daten->belege(), QList<int>({12, tntInlandMaster}));
 }

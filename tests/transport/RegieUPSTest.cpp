@@ -1,5 +1,6 @@
 #include "Upsdaten.h"
 #include "support/ModalForms.h"
+#include "support/Registerhilfen.h"
 #include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
@@ -302,12 +303,8 @@ TEST_P(RegieUPSTest, BelegBearbeitenUPSOpensTheWaybillAlone)
 {
     daten->frachtbrief(12, QStringLiteral("Zwölf"));
     AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    BelegBearbeitenUPS(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    BelegBearbeitenUPS(13);
+    EXPECT_EQ(alleinBearbeiten(BelegBearbeitenUPS, 12), "BelegNr: 12");
+    EXPECT_EQ(alleinBearbeiten(BelegBearbeitenUPS, 13), QString());
     EXPECT_EQ(AktuelleBelegNr, 3);
     EXPECT_EQ(daten->belege(), QList<int>({12, upsMaster}));
 }

@@ -46,15 +46,16 @@ protected:
 TEST_P(TntInlandDruckTest, TheNoteWhereTheFormHasItsBoxes)
 {
     seitenart(zeile, 2);
-    daten->frachtbrief(5, QStringLiteral("Empfänger GmbH"), {{QStringLiteral("Datum"), QDate(2026, 12, 10)},
-                                                            {QStringLiteral("T1_1"), QStringLiteral("K-4711")},
-                                                            {QStringLiteral("T8_1_2"), true},
-                                                            {QStringLiteral("T8_1_1"), false},
-                                                            {QStringLiteral("T9_2"), true},
-                                                            {QStringLiteral("T10_1_2"), QStringLiteral("3")},
-                                                            {QStringLiteral("T10_1_3"), QStringLiteral("1234,567")},
-                                                            {QStringLiteral("T10_2_3"), QStringLiteral("7")},
-                                                            {QStringLiteral("T10_5_6"), QStringLiteral("ca. 2")}});
+    daten->frachtbrief(5, QStringLiteral("Empfänger GmbH"),
+                       {{QStringLiteral("Datum"), QDate(2026, 12, 10)},
+                        {QStringLiteral("T1_1"), QStringLiteral("K-4711")},
+                        {QStringLiteral("T8_1_2"), true},
+                        {QStringLiteral("T8_1_1"), false},
+                        {QStringLiteral("T9_2"), true},
+                        {QStringLiteral("T10_1_2"), QStringLiteral("3")},
+                        {QStringLiteral("T10_1_3"), QStringLiteral("1234,567")},
+                        {QStringLiteral("T10_2_3"), QStringLiteral("7")},
+                        {QStringLiteral("T10_5_6"), QStringLiteral("ca. 2")}});
     auto d = dialog(5);
     drucken(*d);
     ASSERT_EQ(aufnahme.jobs().size(), 2);
@@ -66,8 +67,11 @@ TEST_P(TntInlandDruckTest, TheNoteWhereTheFormHasItsBoxes)
         QPoint links;
     };
     const Stelle stellen[] = {
-        {"10", {260, 1450}},  {"12", {350, 1450}},           {"26", {440, 1450}},
-        {"K-4711", {750, 90}}, {"Empfänger GmbH", {270, 600}},
+        {"10", {260, 1450}},
+        {"12", {350, 1450}},
+        {"26", {440, 1450}},
+        {"K-4711", {750, 90}},
+        {"Empfänger GmbH", {270, 600}},
     };
     // Both copies alike: the first one's texts.
     auto imErsten = [&](const char *text) {
@@ -215,6 +219,8 @@ TEST_P(TntInlandDruckTest, RegisterAndEntryFormPrintUnderOneCaption)
 // one landscape page with the consignee where the recording put it.
 TEST_P(TntInlandDruckTest, ThePdfIsLandscapeWithTheConsigneeInItsBox)
 {
+    if (GetParam() == Speicher::PostgreSQL)
+        GTEST_SKIP() << "the store plays no part in where the words stand";
     QList<std::pair<QString, QVariant>> felder{{QStringLiteral("Datum"), QDate(2026, 12, 10)}};
     for (const char *feld : {"T1_2", "T2_1", "T3_2", "T4_1", "T5", "T7"})
         felder << std::pair{QString::fromLatin1(feld), QVariant(QStringLiteral("Muster %1").arg(feld))};
@@ -233,14 +239,10 @@ TEST_P(TntInlandDruckTest, ThePdfIsLandscapeWithTheConsigneeInItsBox)
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);
     EXPECT_NEAR(woerter.pages[0].width(), 2970, 5);
-    bool gefunden = false;
-    for (const PdfWord &wort : woerter.words) {
-        if (wort.text == QLatin1String("Kandrel")) {
-            gefunden = true;
-            EXPECT_NEAR(wort.xMin, 270, 3);
-        }
-    }
-    EXPECT_TRUE(gefunden);
+    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
+    ASSERT_TRUE(empfaenger);
+    EXPECT_NEAR(empfaenger->xMin, 270, 3);
+    EXPECT_NEAR(empfaenger->yMin, 600, 10);
 }
 
 SPEICHER_TESTS(TntInlandDruckTest);

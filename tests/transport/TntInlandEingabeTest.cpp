@@ -87,21 +87,12 @@ TEST_P(TntInlandEingabeTest, TabOrderAndHelpTexts)
     };
     auto form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     EXPECT_EQ(form->windowTitle(), "TNT-Express Inland");
-    form->steuerelementFuer(QStringLiteral("T1_1"))->setFocus(Qt::TabFocusReason);
     QStringList gegangen;
-    for (int i = 0; i < reihenfolge.size(); ++i) {
-        QWidget *fokus = QApplication::focusWidget();
-        ASSERT_NE(fokus, nullptr);
-        QString feld;
-        for (const Eingabefeld &zeile : form->felder()) {
-            if (zeile.steuerelement == fokus->objectName())
-                feld = zeile.feld;
+    for (const Tabhalt &halt : tabGang(*form, QStringLiteral("T1_1"), reihenfolge.size())) {
+        gegangen << halt.feld;
+        if (hilfen.contains(halt.feld)) {
+            EXPECT_EQ(halt.hilfe, hilfen.value(halt.feld)) << halt.feld.toStdString();
         }
-        gegangen << feld;
-        if (hilfen.contains(feld)) {
-            EXPECT_EQ(form->statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
-        }
-        form->moveFocus(true);
     }
     EXPECT_EQ(gegangen, reihenfolge);
     form->setModalResult(ui::ModalResult::Cancel);
@@ -119,7 +110,8 @@ TEST_P(TntInlandEingabeTest, FocusedFlagsLightUpWithTheirPartnerCaptions)
     };
     const Fall faelle[] = {
         {"DBCheckBox1", "T6_1", {QStringLiteral("lblAnkreuzen")}},
-        {"DBCheckBox16", "T8_8_1",
+        {"DBCheckBox16",
+         "T8_8_1",
          {QStringLiteral("lblPraemie"), QStringLiteral("lblHoehe"), QStringLiteral("lblErwuenscht")}},
         {"DBCheckBox17", "T9_1", {QStringLiteral("lblGefahrgut")}},
         {"DBCheckBox18", "T9_2", {QStringLiteral("lblBegrenzt")}},

@@ -1,4 +1,5 @@
 #include "Upsdaten.h"
+#include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -102,21 +103,12 @@ TEST_P(UpsEingabeTest, TabOrderAndHelpTexts)
         {QStringLiteral("U6_9"), QString()},
         {QStringLiteral("U8_3"), QStringLiteral("Datum (Jahr)")},
     };
-    form->steuerelementFuer(QStringLiteral("U1_1"))->setFocus(Qt::TabFocusReason);
     QStringList gegangen;
-    for (int i = 0; i < reihenfolge.size(); ++i) {
-        QWidget *fokus = QApplication::focusWidget();
-        ASSERT_NE(fokus, nullptr);
-        QString feld;
-        for (const Eingabefeld &zeile : form->felder()) {
-            if (zeile.steuerelement == fokus->objectName())
-                feld = zeile.feld;
+    for (const Tabhalt &halt : tabGang(*form, QStringLiteral("U1_1"), reihenfolge.size())) {
+        gegangen << halt.feld;
+        if (hilfen.contains(halt.feld)) {
+            EXPECT_EQ(halt.hilfe, hilfen.value(halt.feld)) << halt.feld.toStdString();
         }
-        gegangen << feld;
-        if (hilfen.contains(feld)) {
-            EXPECT_EQ(form->statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
-        }
-        form->moveFocus(true);
     }
     EXPECT_EQ(gegangen, reihenfolge);
 }

@@ -113,7 +113,8 @@ TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
 }
 
 // "&Kopieren" of note 4 to 9 (the proposal as stored) gives note 9 with
-// today's date and every other field of note 4, then opens it.
+// today's date and every other field of note 4, then opens it; a number
+// below 1 is refused as "&Neu" refuses it.
 TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
 {
     const db::TableDef def = Tabelle_B_PDIEN1();
@@ -141,6 +142,12 @@ TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
         EXPECT_EQ(daten->feld(9, feld).toString(), daten->feld(4, feld).toString());
     }
     EXPECT_EQ(liste(regie), QList<int>({4, 9, tntInlandMaster}));
+
+    // A proposal of 0 is not raised to 1 for a copy: 0 is offered and refused.
+    daten->vorschlagSetzen(0);
+    ASSERT_TRUE(regie.kopf().findKey({9}));
+    EXPECT_EQ(kopierenAufNull(regie), "9/0");
+    EXPECT_EQ(daten->belege(), QList<int>({4, 9, tntInlandMaster}));
 }
 
 // A new or copied note the store refuses: the clerk reads why, nothing of

@@ -348,6 +348,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
+                             QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {

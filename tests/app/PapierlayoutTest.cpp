@@ -45,6 +45,8 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/TfrmRegieDPD.h"
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/TfrmRegieTNTInland.h"
 
@@ -111,6 +113,10 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
+        // DPD label 7.
+        daten->datenbank.createTable(Tabelle_DPD());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"DPD\" (\"BelegNr\", \"D1_1\") VALUES (7, 'Kunde')"));
+        // TNT domestic note 7.
         daten->datenbank.createTable(Tabelle_B_PDIEN1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
     }
@@ -318,6 +324,9 @@ const QList<Form> &formulare()
           {"DBEdit15", "DBEdit25"},
           {"DBEdit29", "DBEdit30"},
           {"DBEdit30", "DBEdit32"}}},
+        {"Deutscher Paket Dienst DPD",
+         formularAuf<TfrmRegieDPD>(7, "BelegNr. : 7"),
+         {{"DBEdit1", "DBEdit6"}, {"DBEdit6", "DBEdit7"}, {"DBEdit8", "DBEdit11"}}},
         {"TNT-Express Inland",
          formularAuf<TfrmRegieTNTInland>(7, "BelegNr: 7"),
          {{"DBEdit1", "pnlTnt"},

@@ -51,22 +51,22 @@ TEST_P(RegieTNTInlandTest, TheMasterIsListedLastWithEveryCommandOn)
         for (int i = 0; i < 7; ++i)
             titel << QStringLiteral("Empfänger");
         EXPECT_EQ(spaltentitel(regie), titel);
-        EXPECT_EQ(liste(regie), QList<int>({tntInlandMaster}));
+        EXPECT_EQ(liste(regie), QList<int>({kurierMaster}));
         allesAn(regie);
         regie.setModalResult(ui::ModalResult::Cancel);
     }
-    EXPECT_EQ(daten->belege(), QList<int>({tntInlandMaster}));
-    EXPECT_EQ(daten->feld(tntInlandMaster, QStringLiteral("Datum")).toDate(), QDate::currentDate());
-    EXPECT_EQ(AktuelleBelegNr, tntInlandMaster);
+    EXPECT_EQ(daten->belege(), QList<int>({kurierMaster}));
+    EXPECT_EQ(daten->datumVon(kurierMaster), QDate::currentDate());
+    EXPECT_EQ(AktuelleBelegNr, kurierMaster);
 
-    daten->frachtbrief(3, QStringLiteral("Drei"));
-    daten->frachtbrief(5, QStringLiteral("Fünf"));
+    daten->belegAn(3, QStringLiteral("Drei"));
+    daten->belegAn(5, QStringLiteral("Fünf"));
     AktuelleBelegNr = 4;
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
     EXPECT_EQ(regie.kopf().field(0).asInteger(), 3) << "a missing current number leaves the first row";
-    EXPECT_EQ(liste(regie), QList<int>({3, 5, tntInlandMaster}));
-    EXPECT_EQ(letzteNummer(regie), tntInlandMaster);
+    EXPECT_EQ(liste(regie), QList<int>({3, 5, kurierMaster}));
+    EXPECT_EQ(letzteNummer(regie), kurierMaster);
     allesAn(regie);
     EXPECT_EQ(masterformStatus(regie), "Master-Formular");
 }
@@ -77,12 +77,11 @@ TEST_P(RegieTNTInlandTest, TheMasterIsListedLastWithEveryCommandOn)
 // make nothing, a number taken is refused.
 TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
 {
-    daten->frachtbrief(tntInlandMaster, {},
-                       {{QStringLiteral("Datum"), QDate(2020, 1, 1)},
-                        {QStringLiteral("T1_2"), QStringLiteral("Kandrel GmbH")},
-                        {QStringLiteral("T8_2_2"), true},
-                        {QStringLiteral("T8_8_2"), QStringLiteral("EUR")}});
-    daten->frachtbrief(2, QStringLiteral("Zwei"));
+    daten->beleg(kurierMaster, {{QStringLiteral("Datum"), QDate(2020, 1, 1)},
+                                {QStringLiteral("T1_2"), QStringLiteral("Kandrel GmbH")},
+                                {QStringLiteral("T8_2_2"), true},
+                                {QStringLiteral("T8_8_2"), QStringLiteral("EUR")}});
+    daten->belegAn(2, QStringLiteral("Zwei"));
     const NeuFall faelle[] = {
         {"proposal 0 proposes 1", 0, QString(), 1, nullptr, 2},
         {"2 is taken: the next free", 2, QString(), 3, nullptr, 4},
@@ -103,13 +102,13 @@ TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
         EXPECT_EQ(angelegt.status, QStringLiteral("BelegNr: %1").arg(fall.angelegt));
         EXPECT_EQ(angelegt.titel, "TNT-Express Inland");
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.angelegt);
-        EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("Datum")).toDate(), QDate::currentDate());
-        EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("T1_2")).toString(), "Kandrel GmbH");
-        EXPECT_TRUE(daten->feld(fall.angelegt, QStringLiteral("T8_2_2")).toBool());
-        EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("T8_8_2")).toString(), "EUR");
+        EXPECT_EQ(daten->datumVon(fall.angelegt), QDate::currentDate());
+        EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("T1_2")), "Kandrel GmbH");
+        EXPECT_TRUE(daten->inhalt(fall.angelegt, QStringLiteral("T8_2_2")).toBool());
+        EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("T8_8_2")), "EUR");
     }
-    EXPECT_EQ(daten->belege(), QList<int>({1, 2, 3, tntInlandMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({1, 2, 3, tntInlandMaster}));
+    EXPECT_EQ(daten->belege(), QList<int>({1, 2, 3, kurierMaster}));
+    EXPECT_EQ(liste(regie), QList<int>({1, 2, 3, kurierMaster}));
 }
 
 // "&Kopieren" of note 4 to 9 (the proposal as stored) gives note 9 with
@@ -117,17 +116,9 @@ TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
 // below 1 is refused as "&Neu" refuses it.
 TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
 {
-    const db::TableDef def = Tabelle_B_PDIEN1();
-    QList<std::pair<QString, QVariant>> felder;
-    for (const db::FieldDef &feld : def.fields.mid(2)) {
-        if (feld.name == QLatin1String("IsLockedByUser"))
-            continue;
-        if (feld.type == db::FieldType::Logical)
-            felder << std::pair{feld.name, QVariant(feld.name.size() % 2 == 0)};
-        else
-            felder << std::pair{feld.name, QVariant((feld.name + QStringLiteral("xyz")).left(feld.size))};
-    }
-    daten->frachtbrief(4, {}, felder);
+    const QList<std::pair<QString, QVariant>> felder =
+        jedesFeldGefuellt(Tabelle_B_PDIEN1(), {QStringLiteral("Datum"), QStringLiteral("IsLockedByUser")});
+    daten->beleg(4, felder);
     daten->vorschlagSetzen(9);
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
@@ -136,25 +127,25 @@ TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
     EXPECT_EQ(kopieren(regie, &vorgeschlagen), "BelegNr: 9");
     EXPECT_EQ(vorgeschlagen, "4/9");
     EXPECT_EQ(daten->vorschlag(), 10);
-    EXPECT_EQ(daten->feld(9, QStringLiteral("Datum")).toDate(), QDate::currentDate());
+    EXPECT_EQ(daten->datumVon(9), QDate::currentDate());
     for (const auto &[feld, wert] : felder) {
         SCOPED_TRACE(feld.toStdString());
-        EXPECT_EQ(daten->feld(9, feld).toString(), daten->feld(4, feld).toString());
+        EXPECT_EQ(daten->feld(9, feld), daten->feld(4, feld));
     }
-    EXPECT_EQ(liste(regie), QList<int>({4, 9, tntInlandMaster}));
+    EXPECT_EQ(liste(regie), QList<int>({4, 9, kurierMaster}));
 
     // A proposal of 0 is not raised to 1 for a copy: 0 is offered and refused.
     daten->vorschlagSetzen(0);
     ASSERT_TRUE(regie.kopf().findKey({9}));
     EXPECT_EQ(kopierenAufNull(regie), "9/0");
-    EXPECT_EQ(daten->belege(), QList<int>({4, 9, tntInlandMaster}));
+    EXPECT_EQ(daten->belege(), QList<int>({4, 9, kurierMaster}));
 }
 
 // A new or copied note the store refuses: the clerk reads why, nothing of
 // it stays and no entry form opens.
 TEST_P(RegieTNTInlandTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
 {
-    daten->frachtbrief(4, QStringLiteral("Vier"));
+    daten->belegAn(4, QStringLiteral("Vier"));
     daten->ablehnenWenn(QStringLiteral("B_PDIEN1"), {QStringLiteral("INSERT")}, QStringLiteral("NEW.\"BelegNr\" = 9"),
                         QStringLiteral("Frachtbrief abgelehnt"));
     daten->vorschlagSetzen(9);
@@ -180,8 +171,8 @@ TEST_P(RegieTNTInlandTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         regie.Kopieren();
         EXPECT_TRUE(dialoge.allAnswered());
     }
-    EXPECT_EQ(daten->belege(), QList<int>({4, tntInlandMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({4, tntInlandMaster}));
+    EXPECT_EQ(daten->belege(), QList<int>({4, kurierMaster}));
+    EXPECT_EQ(liste(regie), QList<int>({4, kurierMaster}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -190,9 +181,9 @@ TEST_P(RegieTNTInlandTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
 // again afterwards, the master in it.
 TEST_P(RegieTNTInlandTest, SearchByNumberConsigneeOrDeliveryCompany)
 {
-    daten->frachtbrief(12, QStringLiteral("Müller Logistik"), {{QStringLiteral("T4_1"), QStringLiteral("Hafenlager")}});
-    daten->frachtbrief(120, QStringLiteral("Meyer"), {{QStringLiteral("T4_1"), QStringLiteral("HAFENAMT Bremen")}});
-    daten->frachtbrief(121, QStringLiteral("müllerei"), {{QStringLiteral("T4_1"), QStringLiteral("Lager Hafen")}});
+    daten->belegAn(12, QStringLiteral("Müller Logistik"), {{QStringLiteral("T4_1"), QStringLiteral("Hafenlager")}});
+    daten->belegAn(120, QStringLiteral("Meyer"), {{QStringLiteral("T4_1"), QStringLiteral("HAFENAMT Bremen")}});
+    daten->belegAn(121, QStringLiteral("müllerei"), {{QStringLiteral("T4_1"), QStringLiteral("Lager Hafen")}});
     const Suchfall faelle[] = {
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("MÜLLER"), {12, 121}},
@@ -207,7 +198,7 @@ TEST_P(RegieTNTInlandTest, SearchByNumberConsigneeOrDeliveryCompany)
                   QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger"), QStringLiteral("Ausliefer")}));
         EXPECT_EQ(ergebnis.gefunden, fall.treffer);
         EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121, tntInlandMaster}));
+        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121, kurierMaster}));
     }
 }
 
@@ -216,12 +207,12 @@ TEST_P(RegieTNTInlandTest, SearchByNumberConsigneeOrDeliveryCompany)
 // unknown number opens nothing.
 TEST_P(RegieTNTInlandTest, BelegBearbeitenTNTInlandOpensTheNoteAlone)
 {
-    daten->frachtbrief(12, QStringLiteral("Zwölf"));
+    daten->belegAn(12, QStringLiteral("Zwölf"));
     AktuelleBelegNr = 3;
     EXPECT_EQ(alleinBearbeiten(BelegBearbeitenTNTInland, 12), "BelegNr: 12");
     EXPECT_EQ(alleinBearbeiten(BelegBearbeitenTNTInland, 13), QString());
     EXPECT_EQ(AktuelleBelegNr, 3);
-    EXPECT_EQ(daten->belege(), QList<int>({12, tntInlandMaster}));
+    EXPECT_EQ(daten->belege(), QList<int>({12, kurierMaster}));
 }
 
 SPEICHER_TESTS(RegieTNTInlandTest);

@@ -29,8 +29,8 @@ protected:
         TntInlandTest::SetUp();
         if (IsSkipped())
             return;
-        daten->frachtbrief(tntInlandMaster, {}, {{QStringLiteral("T1_1"), QStringLiteral("K-4711")}});
-        daten->frachtbrief(12, QStringLiteral("Alt"));
+        daten->beleg(kurierMaster, {{QStringLiteral("T1_1"), QStringLiteral("K-4711")}});
+        daten->belegAn(12, QStringLiteral("Alt"));
         regie = std::make_unique<TfrmRegieTNTInland>(daten->datenbank);
     }
     // The forms go before their store.
@@ -143,7 +143,7 @@ TEST_P(TntInlandEingabeTest, FocusedFlagsLightUpWithTheirPartnerCaptions)
             EXPECT_FALSE(flaechen[i]->autoFillBackground());
         }
         regie->kopf().checkBrowseMode();
-        EXPECT_TRUE(daten->feld(12, QString::fromLatin1(fall.feld)).toBool());
+        EXPECT_TRUE(daten->inhalt(12, QString::fromLatin1(fall.feld)).toBool());
     }
     form->setModalResult(ui::ModalResult::Cancel);
 }
@@ -163,7 +163,7 @@ TEST_P(TntInlandEingabeTest, F6FixesT1_1OfTheMasterForTheNextNote)
         tasteDruecken(Qt::Key_F6);
     };
     {
-        auto master = eingabeOeffnen(*regie, tntInlandMaster, QStringLiteral("Master-Formular"));
+        auto master = eingabeOeffnen(*regie, kurierMaster, QStringLiteral("Master-Formular"));
         f6(*master, "DBEdit1");
         f6(*master, "DBCheckBox2");
         EXPECT_TRUE(grau(*master));
@@ -185,7 +185,7 @@ TEST_P(TntInlandEingabeTest, F6FixesT1_1OfTheMasterForTheNextNote)
     }
     EXPECT_EQ(daten->festeFelder(), "DBEdit1");
 
-    auto master = eingabeOeffnen(*regie, tntInlandMaster, QStringLiteral("Master-Formular"));
+    auto master = eingabeOeffnen(*regie, kurierMaster, QStringLiteral("Master-Formular"));
     f6(*master, "DBEdit1");
     EXPECT_FALSE(grau(*master));
     master->setModalResult(ui::ModalResult::Cancel);
@@ -202,7 +202,7 @@ TEST_P(TntInlandEingabeTest, BoxTenTakesAnyTextAndARefusedWriteStopsClosingAndPr
     packstuecke->setFocus();
     packstuecke->insert(QStringLiteral("ca."));
     form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->feld(12, QStringLiteral("T10_1_2")).toString(), "ca.");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("T10_1_2")), "ca.");
 
     daten->schreibenAblehnen(QStringLiteral("B_PDIEN1"), QStringLiteral("T5"), QStringLiteral("zerbrechlich"),
                              QStringLiteral("Hinweis abgelehnt"));
@@ -214,7 +214,7 @@ TEST_P(TntInlandEingabeTest, BoxTenTakesAnyTextAndARefusedWriteStopsClosingAndPr
         dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
         form->Drucken1->trigger();
         EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(daten->feld(12, QStringLiteral("T5")).toString(), QString());
+        EXPECT_EQ(daten->feld(12, QStringLiteral("T5")), QString());
     });
 }
 

@@ -7,6 +7,7 @@
 // until the list has drawn, and closing it. The large store must open about
 // as fast as the small one (within twice its time), since opening reads no
 // more than the rows the list shows.
+#include "../Belegbestand.h"
 #include "../QtBenchMain.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
@@ -37,22 +38,10 @@ struct Labels
         const db::TableDef dpd = Tabelle_DPD();
         database->createTable(dpd);
         database->createTable(Tabelle_S_PARAME());
-        QStringList columns{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
-        QStringList values{QStringLiteral("x"), QStringLiteral("'02.05.2024'")};
-        for (const db::FieldDef &field : dpd.fields) {
-            if (field.type == db::FieldType::Alpha && field.size > 1 && field.name != QLatin1String("Datum")) {
-                columns << database->quote(field.name);
-                values << QStringLiteral("substr('Mustermann Versand GmbH ' || x || ' Hafenstrasse und Lager Nord', "
-                                         "1, %1)")
-                              .arg(field.size);
-            }
-        }
         db::Transaction transaction(*database);
         database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_28\") VALUES (1, 1)"));
-        database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                         "INSERT INTO \"DPD\" (%1) SELECT %2 FROM n")
-                              .arg(columns.join(u','), values.join(u',')),
-                          {count});
+        belegeAnlegen(*database, dpd, count, QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                      QStringLiteral("02.05.2024"));
         transaction.commit();
         // The master record exists before timing starts.
         TfrmRegieDPD first(*database);

@@ -8,6 +8,7 @@
 // has drawn, and closing it (the current number kept). The large store must
 // open about as fast as the small one (within twice its time), since
 // opening reads no more than the rows the list shows.
+#include "../Belegbestand.h"
 #include "../QtBenchMain.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
@@ -38,25 +39,10 @@ struct Store
         const db::TableDef ups = Tabelle_B_UPS();
         database->createTable(ups);
         database->createTable(Tabelle_S_PARAME());
-        QStringList spalten{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
-        QStringList werte{QStringLiteral("x"), QStringLiteral("'02.05.2024'")};
-        for (const db::FieldDef &feld : ups.fields) {
-            if (feld.type == db::FieldType::Alpha && feld.size > 1 && feld.name != QLatin1String("Datum")) {
-                spalten << QLatin1Char('"') + feld.name + QLatin1Char('"');
-                werte << QStringLiteral("substr('Mustermann Versand GmbH ' || x || ' Hafenstrasse und Lager Nord', "
-                                        "1, %1)")
-                             .arg(feld.size);
-            } else if (feld.type == db::FieldType::Alpha && feld.size == 1) {
-                spalten << QLatin1Char('"') + feld.name + QLatin1Char('"');
-                werte << QStringLiteral("'N'");
-            }
-        }
         db::Transaction transaction(*database);
         database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_22\") VALUES (1, 1)"));
-        database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                         "INSERT INTO \"B_UPS\" (%1) SELECT %2 FROM n")
-                              .arg(spalten.join(u','), werte.join(u',')),
-                          {waybills});
+        belegeAnlegen(*database, ups, waybills, QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                      QStringLiteral("02.05.2024"), QStringLiteral("N"));
         transaction.commit();
         // The master record exists before timing starts.
         TfrmRegieUPS first(*database);

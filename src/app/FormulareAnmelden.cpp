@@ -38,6 +38,7 @@
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
+#include "transport/TfrmRegieTNTInland.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void FormulareAnmelden()
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
+    anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -8,6 +8,7 @@
 #include "transport/Tabelle_DPD.h"
 #include "transport/Tabelle_FEDEX.h"
 #include "transport/Tabelle_B_PDIEN2.h"
+#include "transport/Tabelle_B_PDIEN1.h"
 
 namespace transport {
 
@@ -21,6 +22,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_DHL());
     db::Schema::registerTable(alias, Tabelle_FEDEX());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
+    db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
 }
 
 } // namespace transport

@@ -153,7 +153,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                                 QStringLiteral("> EUR. Med"),
                                 QStringLiteral("> Einfuhranmeldung"),
                                 QStringLiteral("> Deutscher Paket Dienst DPD"),
-                                QStringLiteral("> TNT Express - Worldwide")})
+                                QStringLiteral("> TNT Express - Worldwide"),
+                                QStringLiteral("> TNT-Express Inland")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

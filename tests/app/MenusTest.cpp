@@ -349,7 +349,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
                              QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
-                             QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide")};
+                             QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
+                             QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -408,6 +409,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
+        {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

@@ -50,6 +50,8 @@
 #include "transport/TfrmRegieDPD.h"
 #include "transport/Tabelle_B_PDIEN2.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
+#include "transport/Tabelle_B_PDIEN1.h"
+#include "transport/TfrmRegieTNTInland.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -120,6 +122,9 @@ protected:
         daten->datenbank.createTable(Tabelle_B_PDIEN2());
         daten->datenbank.execute(
             QStringLiteral("INSERT INTO \"B_PDIEN2\" (\"BelegNr\", \"TNT2_1\") VALUES (7, 'Kunde')"));
+        // TNT domestic note 7.
+        daten->datenbank.createTable(Tabelle_B_PDIEN1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -338,6 +343,13 @@ const QList<Form> &formulare()
           {"DBCheckBox5", "DBCheckBox11"},
           {"DBEdit22", "DBEdit32"},
           {"DBEdit66", "DBEdit68"}}},
+        {"TNT-Express Inland",
+         formularAuf<TfrmRegieTNTInland>(7, "BelegNr: 7"),
+         {{"DBEdit1", "pnlTnt"},
+          {"DBEdit9", "DBCheckBox2"},
+          {"DBCheckBox2", "DBCheckBox12"},
+          {"DBEdit15", "DBCheckBox17"},
+          {"DBEdit29", "DBEdit35"}}},
     };
     return alle;
 }

@@ -6,6 +6,7 @@
 // it. The large store must open about as fast as the small one (within
 // twice its time), since opening reads no more than the rows the list
 // shows.
+#include "../Belegbestand.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -37,25 +38,10 @@ struct Store
         database->createTable(einZus);
         database->createTable(Tabelle_S_PARAME());
         // Every text box as long as it holds, every tick set.
-        QStringList columns{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
-        QStringList values{QStringLiteral("x"), QStringLiteral("?")};
-        for (const db::FieldDef &field : einZus.fields) {
-            if (field.type == db::FieldType::Alpha && field.size > 1) {
-                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
-                values << QStringLiteral("substr('Zollbeleg ' || x || ' vom 02.05.2024, Hauptzollamt Hamburg-Hafen', "
-                                         "1, %1)")
-                              .arg(field.size);
-            } else if (field.type == db::FieldType::Logical) {
-                columns << QLatin1Char('"') + field.name + QLatin1Char('"');
-                values << QStringLiteral("1");
-            }
-        }
         db::Transaction transaction(*database);
         database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Vorschlag_EinheitZusatz\") VALUES (1, 1)"));
-        database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                         "INSERT INTO \"EinZus\" (%1) SELECT %2 FROM n")
-                              .arg(columns.join(u','), values.join(u',')),
-                          {sheets, QDate(2024, 5, 2)});
+        belegeAnlegen(*database, einZus, sheets,
+                      QStringLiteral("Zollbeleg %1 vom 02.05.2024, Hauptzollamt Hamburg-Hafen"), QDate(2024, 5, 2));
         transaction.commit();
         // The master record exists before timing starts.
         TFormRegieEinheitZusatz first(*database);

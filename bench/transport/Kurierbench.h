@@ -3,14 +3,15 @@
 // The register of a carrier's family (Kurierdienst.h), whose list hides the
 // master record by a key range, opened on a store of many documents.
 //
-// One store per size, made once and kept while the program runs: every
-// field of every document filled (texts as long as they hold, numbers,
-// flags), the master record made before timing starts. A run creates the
+// One store per size, made once and kept while the program runs, its
+// documents filled by belegeAnlegen (texts as long as they hold, flags
+// set), the master record made before timing starts. A run creates the
 // register (the tables opened, the master record checked), shows it (the
 // key range set, the document last left current looked up inside it, the
 // editing commands set), runs the event loop until the list has drawn, and
 // closes it (the current number kept).
 
+#include "../Belegbestand.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -62,24 +63,6 @@ private:
         std::unique_ptr<db::Database> datenbank;
     };
 
-    // The SQL value of document x for a field.
-    static QString wertFuer(const db::FieldDef &feld)
-    {
-        switch (feld.type) {
-        case db::FieldType::Number:
-            return QStringLiteral("x * 1.5");
-        case db::FieldType::Long:
-            return QStringLiteral("x % 1000");
-        case db::FieldType::Logical:
-            return QStringLiteral("x % 2");
-        default:
-            if (feld.size == 1)
-                return QStringLiteral("'N'");
-            return QStringLiteral("substr('Mustermann Versand GmbH ' || x || ' Hafenstrasse und Lager Nord', 1, %1)")
-                .arg(feld.size);
-        }
-    }
-
     db::Database &bestand(int belege)
     {
         std::unique_ptr<Bestand> &eintrag = bestaende_[belege];
@@ -92,20 +75,12 @@ private:
         datenbank->open();
         datenbank->createTable(tabelle_);
         datenbank->createTable(Tabelle_S_PARAME());
-        QStringList spalten{QStringLiteral("\"BelegNr\""), QStringLiteral("\"Datum\"")};
-        QStringList werte{QStringLiteral("x"), QStringLiteral("'02.05.2024'")};
-        // IsLockedByUser, the last field, stays empty.
-        for (int i = 2; i < tabelle_.fields.size() - 1; ++i) {
-            spalten << datenbank->quote(tabelle_.fields[i].name);
-            werte << wertFuer(tabelle_.fields[i]);
-        }
         db::Transaction transaktion(*datenbank);
         datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
                                .arg(datenbank->quote(vorschlag_)));
-        datenbank->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                          "INSERT INTO %1 (%2) SELECT %3 FROM n")
-                               .arg(datenbank->quote(tabelle_.name), spalten.join(u','), werte.join(u',')),
-                           {belege});
+        belegeAnlegen(*datenbank, tabelle_, belege,
+                      QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                      QStringLiteral("02.05.2024"), QStringLiteral("N"));
         transaktion.commit();
         // The master record exists before timing starts.
         Register erstes(*datenbank);

@@ -36,6 +36,9 @@
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/TfrmRegieDPD.h"
+#include "transport/TfrmRegieTNTWorldWide.h"
+#include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegiePaket.h"
 
 namespace {
@@ -68,6 +71,9 @@ void FormulareAnmelden()
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
+    anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
+    anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
+    anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();

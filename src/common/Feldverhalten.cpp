@@ -167,7 +167,7 @@ void Feldverhalten::abhaengigeAnwenden(const Eintrag &schalter)
         if (!abhaengig)
             continue;
         einschalten(abhaengig, an);
-        if (!gruppe && !an && !feldwert(abhaengig).isEmpty())
+        if (!an && schalter.typ.abhaengigeLeeren && !feldwert(abhaengig).isEmpty())
             feldSchreiben(abhaengig, QString());
     }
 }

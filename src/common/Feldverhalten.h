@@ -18,7 +18,8 @@ class DataCheckBox;
 
 // What the fields of one form do to each other, as their Feldtyp declares
 // it: check boxes of a group exclude each other, a box switches its
-// dependent fields on and empties them when unticked, computed fields
+// dependent fields on and empties them when unticked (or only switches
+// them off, where its type keeps their values), computed fields
 // follow their sources, focus marks colour a box and its partner captions,
 // a caption's click toggles its box. Groups, dependents and computed fields
 // follow the data: a click, a value written by a lookup, a record shown;

@@ -201,3 +201,24 @@ private:
 // only when its own copy of the header table finds the document.
 void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent,
                       const QString &titel = {});
+
+// A family's print dialog under the name the program knows it by
+// (`using Tfrmdhl_d = Familiendruck<DhlFrachtbrief>;`): the dialog of the
+// declared family on the program's data store or another one.
+template<const Belegart &(*Art)()>
+class Familiendruck : public TfrmBelegdruck
+{
+public:
+    explicit Familiendruck(QWidget *parent = nullptr) : TfrmBelegdruck(Art(), parent) {}
+    explicit Familiendruck(db::Database &datenbank, QWidget *parent = nullptr)
+        : TfrmBelegdruck(Art(), datenbank, parent)
+    {
+    }
+
+    // What its openers do: the dialog on document `belegNr`, titled `titel`
+    // and the number, shown only when the document exists.
+    static void zeigen(qint64 belegNr, const QString &titel, db::Database &datenbank, QWidget *parent = nullptr)
+    {
+        belegdruckZeigen(Art(), belegNr, datenbank, parent, titel);
+    }
+};

@@ -48,9 +48,9 @@ Belegart::Druck kurierDruck(const Kurierdruck &angaben)
     };
 }
 
-Druckposition kurierFeld(const QString &feld, int x, int y)
+Druckposition kurierFeld(const QString &feld, int x, int y, double hoehe)
 {
-    return {.feld = feld, .x = x, .y = y};
+    return {.feld = feld, .x = x, .y = y, .hoehe = hoehe};
 }
 
 Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt)
@@ -58,8 +58,8 @@ Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt)
     return {.feld = feld, .x = x, .y = y, .ausrichtung = Ausrichtung::Gesperrt, .schritt = schritt};
 }
 
-Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert)
+Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert, double hoehe)
 {
-    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y,
+    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y, .hoehe = hoehe,
             .bedingung = {.art = Bedingung::Art::Genau, .feld = feld, .wert = wert}};
 }

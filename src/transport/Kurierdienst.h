@@ -45,7 +45,9 @@ Belegart::Druck kurierDruck(const Kurierdruck &angaben);
 inline const QString kurierFormatWahl = QStringLiteral("RadioGroupFormat");
 
 // Positions of the carriers' forms: a field's text, a field one character
-// every `schritt` (the comb boxes), and "X" where a flag holds exactly `wert`.
-Druckposition kurierFeld(const QString &feld, int x, int y);
+// every `schritt` (the comb boxes), and "X" where a flag holds exactly `wert`
+// (a Boolean: "True"); `hoehe` in mm, 0: the print's usual height.
+Druckposition kurierFeld(const QString &feld, int x, int y, double hoehe = 0);
 Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt);
-Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert = QStringLiteral("J"));
+Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert = QStringLiteral("J"),
+                          double hoehe = 0);

@@ -138,11 +138,13 @@ QList<Eingabefeld> PaketFelder()
            << paketKaestchen(9, u"6"_s, unzustellbar, u"Nachsenden an den o. g. Empfänger"_s,
                              u"Bei Unzustellbarkeit an den oben genannten Empfänger nachsenden"_s, {}, false)
            << paketKaestchen(10, u"2"_s, unzustellbar, u"Preisgabe"_s, u"Preisangabe"_s, {}, false);
-    // When to send back: "Sofort" leaves the days off. The groups write
+    // When to send back: "Sofort" leaves the days off, keeping them for a
+    // change of mind. The groups write
     // their help themselves (PaketHaken).
     Feldtyp wann = optionsgruppe({{u"Sofort"_s, u"S"_s}, {u"Nach            Tagen"_s, u"N"_s}});
     wann.abhaengige = {u"DBEdit54"_s};
     wann.sperrtBei = {u"S"_s};
+    wann.abhaengigeLeeren = false;
     felder << Eingabefeld{.steuerelement = u"DBRadioGroup3"_s, .feld = u"4"_s, .kasten = unzustellbar, .art = wann,
                           .blaettern = paketWeiter}
            << paketEdit(54, u"Nach"_s, unzustellbar, u"Zurücksenden nach X Tagen"_s, {}, true)

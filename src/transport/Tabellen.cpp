@@ -4,6 +4,11 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/Tabelle_B_UPS.h"
+#include "transport/Tabelle_B_DHL.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/Tabelle_FEDEX.h"
+#include "transport/Tabelle_B_PDIEN2.h"
+#include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/Tabelle_B_PACKET.h"
 
 namespace transport {
@@ -14,6 +19,11 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_CMR());
     db::Schema::registerTable(alias, Tabelle_Cmrfolg());
     db::Schema::registerTable(alias, Tabelle_B_UPS());
+    db::Schema::registerTable(alias, Tabelle_DPD());
+    db::Schema::registerTable(alias, Tabelle_B_DHL());
+    db::Schema::registerTable(alias, Tabelle_FEDEX());
+    db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
+    db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
     db::Schema::registerTable(alias, Tabelle_B_PACKET());
 }
 

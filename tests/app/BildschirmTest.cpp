@@ -157,6 +157,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                                 QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
                                 QStringLiteral("> EUR. Med"),
                                 QStringLiteral("> Einfuhranmeldung"),
+                                QStringLiteral("> Deutscher Paket Dienst DPD"),
+                                QStringLiteral("> TNT Express - Worldwide"),
+                                QStringLiteral("> TNT-Express Inland"),
                                 QStringLiteral("> Paketkarte")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);

@@ -348,6 +348,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButtonEinheitZusatz"), QStringLiteral("mnuAbmeldung"),
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
+                             QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
+                             QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
+                             QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
                              QStringLiteral("SpeedButton9")};
     const auto main = starten();
@@ -411,6 +414,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
+        {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

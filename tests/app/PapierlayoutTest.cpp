@@ -1,7 +1,8 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, and the UPS waybill, laid out like
+// discharge notice for inward processing, the UPS waybill and the TNT
+// worldwide consignment note, laid out like
 // their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
@@ -45,6 +46,12 @@
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/TfrmRegieDPD.h"
+#include "transport/Tabelle_B_PDIEN2.h"
+#include "transport/TfrmRegieTNTWorldWide.h"
+#include "transport/Tabelle_B_PDIEN1.h"
+#include "transport/TfrmRegieTNTInland.h"
 #include "transport/Tabelle_B_PACKET.h"
 #include "transport/TfrmRegiePaket.h"
 
@@ -61,7 +68,7 @@ namespace papierlayout {
 
 // Export and transit declaration 5 with two items each, CMR note 12 with
 // two lines, certificate of origin 12, EUR.1, A.TR., EUR.2 and EUR-MED 5,
-// import declaration 5 with two items, UPS waybill 7.
+// import declaration 5 with two items, UPS waybill 7, TNT worldwide note 7.
 class Papierlayout : public AusfuhrTest
 {
 protected:
@@ -111,6 +118,15 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
+        // DPD label 7.
+        daten->datenbank.createTable(Tabelle_DPD());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"DPD\" (\"BelegNr\", \"D1_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_PDIEN2());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"B_PDIEN2\" (\"BelegNr\", \"TNT2_1\") VALUES (7, 'Kunde')"));
+        // TNT domestic note 7.
+        daten->datenbank.createTable(Tabelle_B_PDIEN1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_B_PACKET());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
     }
@@ -318,6 +334,26 @@ const QList<Form> &formulare()
           {"DBEdit15", "DBEdit25"},
           {"DBEdit29", "DBEdit30"},
           {"DBEdit30", "DBEdit32"}}},
+        {"Deutscher Paket Dienst DPD",
+         formularAuf<TfrmRegieDPD>(7, "BelegNr. : 7"),
+         {{"DBEdit1", "DBEdit6"}, {"DBEdit6", "DBEdit7"}, {"DBEdit8", "DBEdit11"}}},
+        {"TNT Express - Worldwide",
+         formularAuf<TfrmRegieTNTWorldWide>(7, "BelegNr: 7"),
+         {{"DBCheckBox12", "DBEdit76"},
+          {"DBEdit1", "pnlLogo"},
+          {"DBEdit2", "DBCheckBox1"},
+          {"DBEdit12", "DBEdit71"},
+          {"DBCheckBox1", "DBCheckBox5"},
+          {"DBCheckBox5", "DBCheckBox11"},
+          {"DBEdit22", "DBEdit32"},
+          {"DBEdit66", "DBEdit68"}}},
+        {"TNT-Express Inland",
+         formularAuf<TfrmRegieTNTInland>(7, "BelegNr: 7"),
+         {{"DBEdit1", "pnlTnt"},
+          {"DBEdit9", "DBCheckBox2"},
+          {"DBCheckBox2", "DBCheckBox12"},
+          {"DBEdit15", "DBCheckBox17"},
+          {"DBEdit29", "DBEdit35"}}},
         {"Paketkarte",
          formularAuf<TfrmRegiePaket>(7, "BelegNr: 7"),
          {{"DBEdit1", "DBEdit5"},

@@ -184,6 +184,7 @@ QList<Eingabefeld> testfelder()
                                      2);
     waehrung.abhaengige = {QStringLiteral("DBEdit13")};
     waehrung.sperrtBei = {QStringLiteral("D")};
+    waehrung.abhaengigeLeeren = false;
     return {
         E{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"), .kasten = k1, .hilfe = k1},
         E{.steuerelement = QStringLiteral("DBMemo1"), .feld = QStringLiteral("Notiz"), .kasten = k2, .hilfe = k2,

@@ -18,11 +18,12 @@
 using Druckdialog = std::function<std::unique_ptr<TfrmBelegdruck>()>;
 
 // The document as often as the row `seitenart` says, each copy its own
-// job, after the prompt `frage`: 0 copies print nothing after it, Cancel
-// there nothing at all. Without the row nothing is printed and nothing
-// said, and no row is made. `text` stands once on each copy.
+// job, after the prompt `frage` (and the printer set-up after its OK, where
+// the print has one): 0 copies print nothing after it, Cancel there nothing
+// at all. Without the row nothing is printed and nothing said, and no row
+// is made. `text` stands once on each copy.
 inline void kopienNachDerFrage(Druckumgebung &umgebung, const QString &seitenart, const QString &frage,
-                               const QString &text, const Druckdialog &dialog)
+                               const QString &text, const Druckdialog &dialog, bool druckerWahl = false)
 {
     struct Fall
     {
@@ -47,6 +48,8 @@ inline void kopienNachDerFrage(Druckumgebung &umgebung, const QString &seitenart
         ScriptedDialogs dialoge;
         if (fall.antwort)
             dialoge.answerMessage(frage, fall.antwort);
+        if (druckerWahl && fall.antwort == ui::ModalResult::Ok)
+            dialoge.answerPrinterSetup(QStringLiteral("Laser"));
         d->BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
         if (!fall.antwort) {

@@ -29,13 +29,18 @@ struct Praeferenzdaten : Testspeicher
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
                               .arg(datenbank.quote(vorschlagsfeld)));
     }
-    // Document `nummer` dated 2.5.2024 with these fields.
+    // Document `nummer` dated 2.5.2024 (unless `undatiert`) with these fields.
     template<typename Wert = QString>
     void beleg(int nummer, const QList<std::pair<QString, Wert>> &felder = {})
     {
-        QStringList spalten{datenbank.quote(schluessel), datenbank.quote(datum)};
-        QStringList platz{QStringLiteral("?"), QStringLiteral("?")};
-        QVariantList werte{nummer, QDate(2024, 5, 2)};
+        QStringList spalten{datenbank.quote(schluessel)};
+        QStringList platz{QStringLiteral("?")};
+        QVariantList werte{nummer};
+        if (!undatiert) {
+            spalten << datenbank.quote(datum);
+            platz << QStringLiteral("?");
+            werte << QDate(2024, 5, 2);
+        }
         for (const auto &[feld, wert] : felder) {
             spalten << datenbank.quote(feld);
             platz << QStringLiteral("?");
@@ -99,6 +104,8 @@ struct Praeferenzdaten : Testspeicher
     QString datum;
     QString vorschlagsfeld;
     QString empfaengerfeld;
+    // New documents get no date of their own (a date kept as text).
+    bool undatiert = false;
 };
 
 // "&Neu" from documents 3 and 4 (see neuVorbereiten): a proposal of 0

@@ -5,6 +5,7 @@
 #include "support/RecordingWeitergabe.h"
 #include "support/TempFolder.h"
 
+#include "common/Belegformular.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "common/TfrmBelegdruck.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QByteArray>
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -118,12 +120,21 @@ struct Druckumgebung
         EXPECT_EQ(gefunden.size(), 1) << text.toStdString();
         return gefunden.value(0);
     }
+    // Every text printed with its top-left at that place, in print order.
+    QStringList texteAn(QPoint an) const
+    {
+        return texteWo([an](const print::RecordingBackend::Text &t) { return t.position == an; });
+    }
     // The texts of a job (from 0), in print order.
     QStringList texteVon(int job) const
     {
+        return texteWo([job](const print::RecordingBackend::Text &t) { return t.job == job; });
+    }
+    QStringList texteWo(const std::function<bool(const print::RecordingBackend::Text &)> &bedingung) const
+    {
         QStringList gefunden;
         for (const auto &t : aufnahme.texts())
-            if (t.job == job)
+            if (bedingung(t))
                 gefunden << t.text;
         return gefunden;
     }
@@ -168,6 +179,27 @@ inline std::unique_ptr<TfrmBelegdruck> druckdialog(const Belegart &art, db::Data
     EXPECT_TRUE(dialog->belegSuchen(nummer));
     dialog->show();
     return dialog;
+}
+
+// The captions of the print dialog on the register's current document as
+// the register's "&Drucken" and then its entry form's open it (the form
+// showing `status`), each dialog cancelled.
+inline QStringList druckdialogTitel(TfrmRegie &regie, const QString &status)
+{
+    ModalForms formulare;
+    QStringList titel;
+    auto schliessen = [&](TfrmBelegdruck &druck) {
+        titel << druck.windowTitle();
+        druck.BtnAbbruch->click();
+    };
+    formulare.whenShown<TfrmBelegdruck>(schliessen);
+    regie.Drucken();
+    Belegformular form(regie, status);
+    form.show();
+    formulare.whenShown<TfrmBelegdruck>(schliessen);
+    form.Drucken();
+    form.setModalResult(ui::ModalResult::Cancel);
+    return titel;
 }
 
 // What the print settings editor showed: the page kind it stood on, and

@@ -9,10 +9,13 @@
 #include "common/Belegformular.h"
 #include "common/TfrmRegie.h"
 #include "platform/db/Table.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,6 +40,15 @@ inline void tasteDruecken(int key, const QString &text = {})
     QApplication::sendEvent(ziel, &druck);
     QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(ziel, &los);
+}
+
+// A click on a caption (a mouse button released on it).
+inline void beschriftungKlicken(QWidget *beschriftung)
+{
+    ASSERT_NE(beschriftung, nullptr);
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(beschriftung, &klick);
 }
 
 // The form's control of that component name; a missing one fails the test.
@@ -111,4 +123,37 @@ inline void verweigertesSchreiben(Belegformular &form, const char *steuerelement
     offen();
     form.regie().kopf().cancel();
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// Tab runs from the control of the first field through the fields in the
+// order given (a radio group's buttons as its field), and where `hilfen`
+// names a field, panel 0 shows that help while it has the focus.
+inline void tabulatorfolgePruefen(Eingabeformular &form, const QStringList &reihenfolge,
+                                  const QHash<QString, QString> &hilfen)
+{
+    ASSERT_FALSE(reihenfolge.isEmpty());
+    QWidget *erstes = form.steuerelementFuer(reihenfolge.first());
+    ASSERT_NE(erstes, nullptr);
+    erstes->setFocus(Qt::TabFocusReason);
+    QHash<QString, QString> felder;
+    for (const Eingabefeld &zeile : form.felder())
+        felder.insert(zeile.steuerelement, zeile.feld);
+    QStringList gegangen;
+    for (int schritt = 0; schritt < 2 * reihenfolge.size() && gegangen.size() < reihenfolge.size(); ++schritt) {
+        QWidget *fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        // Each button of a radio group is a stop of its own: the group
+        // counts once.
+        QWidget *control = fokus;
+        while (control && !felder.contains(control->objectName()))
+            control = control->parentWidget();
+        const QString feld = control ? felder.value(control->objectName()) : QString();
+        if (control == fokus || gegangen.isEmpty() || gegangen.last() != feld)
+            gegangen << feld;
+        if (hilfen.contains(feld)) {
+            EXPECT_EQ(form.statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
+        }
+        form.moveFocus(true);
+    }
+    EXPECT_EQ(gegangen, reihenfolge);
 }

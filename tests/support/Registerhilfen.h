@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
+#include "common/Programmzustand.h"
 #include "common/RadioGroup.h"
 #include "common/TSR_dbGrid.h"
 #include "common/TSearchDlg.h"
@@ -60,6 +61,22 @@ inline void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr, 
             *titel = form.windowTitle();
         form.setModalResult(ui::ModalResult::Cancel);
     });
+}
+
+// A family's routine that opens a document in its entry form without the
+// register (BelegBearbeitenUPS), run for a number that exists and then for
+// one that does not: the entry form's panel 1 the first time (the second
+// opens nothing). AktuelleBelegNr is left as it was.
+inline QString belegBearbeitenStatus(void (*belegBearbeiten)(int), int nummer, int unbekannt)
+{
+    const int vorher = AktuelleBelegNr;
+    ModalForms formulare;
+    QString status;
+    eingabeSchliessen(formulare, &status);
+    belegBearbeiten(nummer);
+    belegBearbeiten(unbekannt);
+    EXPECT_EQ(AktuelleBelegNr, vorher);
+    return status;
 }
 
 // The titles of the register's list columns.
@@ -186,6 +203,32 @@ inline Suchergebnis suchen(TfrmRegie &regie, int kriterium, const QString &text)
     return ergebnis;
 }
 
+// The numbers the register's list shows, in order.
+inline QList<int> listenNummern(TfrmRegie &regie)
+{
+    QList<int> nummern;
+    db::Table &kopf = regie.kopf();
+    for (kopf.first(); !kopf.eof(); kopf.next())
+        nummern << int(kopf.field(0).asInteger());
+    return nummern;
+}
+
+// "&Suchen" case by case in the register shown: it offers `kriterien`, each
+// case finds its numbers and leaves the last one current, and afterwards
+// the list shows `liste` again.
+inline void suchfaellePruefen(TfrmRegie &regie, const QList<Suchfall> &faelle, const QStringList &kriterien,
+                              const QList<int> &liste)
+{
+    for (const Suchfall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
+        EXPECT_EQ(ergebnis.kriterien, kriterien);
+        EXPECT_EQ(ergebnis.gefunden, fall.treffer);
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
+        EXPECT_EQ(listenNummern(regie), liste);
+    }
+}
+
 // What the incremental search ("&Suchen" in TSearchDlg) showed.
 struct Schrittsuche
 {
@@ -215,16 +258,6 @@ inline Schrittsuche schrittweiseSuchen(TfrmRegie &regie, bool nachName, const QS
     });
     regie.Suchen();
     return suche;
-}
-
-// The numbers the register's list shows, in order.
-inline QList<int> gelisteteNummern(TfrmRegie &regie)
-{
-    QList<int> nummern;
-    db::Table &kopf = regie.kopf();
-    for (kopf.first(); !kopf.eof(); kopf.next())
-        nummern << int(kopf.field(0).asInteger());
-    return nummern;
 }
 
 // Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on; as

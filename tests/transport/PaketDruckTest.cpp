@@ -18,21 +18,17 @@ namespace paketdruck {
 const QString zeile = QStringLiteral("PAKETKARTE");
 const QString einlegen = QStringLiteral("Bitte Paketkarte in den Drucker einlegen !");
 
-class PaketDruckTest : public PaketTest, public Druckumgebung
+class PaketDruckTest : public Kurierdrucktest<Paketdaten>
 {
 protected:
-    PaketDruckTest() : Druckumgebung({zeile}) {}
+    PaketDruckTest() : Kurierdrucktest(Paketkarte(), zeile, einlegen) {}
 
-    // The dialog on the card, titled as the register titles it, "OK" with
-    // the prompt answered OK.
-    std::unique_ptr<TfrmBelegdruck> drucken(int nummer)
+    // The dialog on the card, titled as the register titles it, printed.
+    std::unique_ptr<TfrmBelegdruck> karteDrucken(int nummer)
     {
-        auto d = druckdialog(Paketkarte(), daten->datenbank, nummer);
+        auto d = dialog(nummer);
         d->setWindowTitle(QStringLiteral("Druck Packetkarte - Belegnummer: %1").arg(nummer));
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
-        d->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
+        drucken(*d);
         return d;
     }
     // Where the text stands: its left end, or with `rechts` its right end.
@@ -73,7 +69,7 @@ TEST_P(PaketDruckTest, BoxesAmountsAndMarksWhereTheCardHasThem)
                                                       {QStringLiteral("G"), false},
                                                       {QStringLiteral("6"), true},
                                                       {QStringLiteral("Ein3"), QStringLiteral("Bremen")}});
-    auto d = drucken(5);
+    auto d = karteDrucken(5);
     ASSERT_EQ(aufnahme.jobs().size(), 2);
     for (const auto &auftrag : aufnahme.jobs()) {
         EXPECT_EQ(auftrag.title, "Razazu / Versand: Paketkarte");
@@ -95,7 +91,7 @@ TEST_P(PaketDruckTest, BoxesAmountsAndMarksWhereTheCardHasThem)
         EXPECT_NEAR(this->stelle(QString::fromUtf8(text), true).value_or(QPoint()).x(), stelle.x(), 1) << text;
     EXPECT_EQ(stelle(QStringLiteral("0,00"))->y(), 510);
     EXPECT_EQ(texteVon(0).filter(QStringLiteral("0,00")).size(), 1) << "no weight for Netto_3 = 0";
-    EXPECT_EQ(marken(QStringLiteral("X")), (QList<QPoint>{{130, 1070}, {130, 1410}, {130, 1070}, {130, 1410}}));
+    EXPECT_EQ(kreuze(), (QList<QPoint>{{130, 1070}, {130, 1410}, {130, 1070}, {130, 1410}}));
     EXPECT_EQ(marken(QStringLiteral("x")), (QList<QPoint>{{1980, 400}, {1980, 400}}));
 }
 
@@ -129,7 +125,7 @@ TEST_P(PaketDruckTest, OnlyKnownChoicesAreMarked)
                                                       {QStringLiteral("DMEUR1"), QString::fromLatin1(fall.waehrung)},
                                                       {QStringLiteral("Nach"), QStringLiteral("14")}});
         aufnahme.clear();
-        drucken(nummer);
+        karteDrucken(nummer);
         EXPECT_EQ(marken(QStringLiteral("x")), fall.kreuze);
         EXPECT_EQ(stelle(QStringLiteral("14")), fall.tage ? std::optional(QPoint(690, 1280)) : std::nullopt);
     }
@@ -144,7 +140,7 @@ TEST_P(PaketDruckTest, TheFirstPrintMakesItsRowAndAsksForAPrinter)
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
     dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    auto d = druckdialog(Paketkarte(), daten->datenbank, 5);
+    auto d = dialog(5);
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(schnittstelle(zeile), "Nadel");
     EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"Anzahl_Kopien\" + \"spalte\" + \"zeile\" FROM "
@@ -163,20 +159,8 @@ TEST_P(PaketDruckTest, RegisterAndEntryFormOpenThePrint)
     TfrmRegiePaket regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({17}));
-    QStringList titel;
-    ModalForms formulare;
-    const auto schliessen = [&](TfrmBelegdruck &druck) {
-        titel << druck.windowTitle();
-        druck.BtnAbbruch->click();
-    };
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    regie.Drucken();
-    auto form = eingabeOeffnen(regie, 17, QStringLiteral("BelegNr: 17"));
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    form->Drucken();
-    form.reset();
-    const QString erwartet = QStringLiteral("Druck Packetkarte - Belegnummer: 17");
-    EXPECT_EQ(titel, QStringList({erwartet, erwartet}));
+    const QString titel = QStringLiteral("Druck Packetkarte - Belegnummer: 17");
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")), QStringList({titel, titel}));
 }
 
 // Read back from the PDF the card is upright and the amount ends where the
@@ -197,7 +181,7 @@ TEST_P(PaketDruckTest, ThePdfIsUprightWithTheAmountInItsBox)
                                                {QStringLiteral("W"), true},
                                                {QStringLiteral("Gewicht"), QStringLiteral("3,2 kg")},
                                                {QStringLiteral("Ein1"), QStringLiteral("Bremen 1")}});
-    const PdfWords woerter = alsPdf(QStringLiteral("paket.pdf"), "RAZAZU_PAKET_PDF", [this] { drucken(5); });
+    const PdfWords woerter = alsPdf(QStringLiteral("paket.pdf"), "RAZAZU_PAKET_PDF", [this] { karteDrucken(5); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);

@@ -90,26 +90,7 @@ TEST_P(PaketEingabeTest, TabOrderAndHelpTexts)
         {QStringLiteral("Ein3"), QStringLiteral("Einlieferungsstelle / Einlieferungsdatum")},
     };
     oeffnen();
-    QHash<QString, QString> felder;
-    for (const Eingabefeld &zeile : form->felder())
-        felder.insert(zeile.steuerelement, zeile.feld);
-    form->steuerelementFuer(QStringLiteral("Von_1"))->setFocus(Qt::TabFocusReason);
-    QStringList gegangen;
-    // Each button of a radio group is a stop of its own: the group counts once.
-    for (int schritt = 0; schritt < 2 * reihenfolge.size() && gegangen.size() < reihenfolge.size(); ++schritt) {
-        QWidget *fokus = QApplication::focusWidget();
-        while (fokus && !felder.contains(fokus->objectName()))
-            fokus = fokus->parentWidget();
-        ASSERT_NE(fokus, nullptr);
-        const QString feld = felder.value(fokus->objectName());
-        if (gegangen.isEmpty() || gegangen.last() != feld)
-            gegangen << feld;
-        if (hilfen.contains(feld)) {
-            EXPECT_EQ(hilfe(), hilfen.value(feld)) << feld.toStdString();
-        }
-        form->moveFocus(true);
-    }
-    EXPECT_EQ(gegangen.join(u' '), reihenfolge.join(u' '));
+    tabulatorfolgePruefen(*form, reihenfolge, hilfen);
 }
 
 // With Plausi_15 on the check asks for the boxes the card needs: an amount
@@ -190,7 +171,7 @@ TEST_P(PaketEingabeTest, TheGoodsNumberGoesIntoTheLineTheClerkIsIn)
     EXPECT_EQ(gespeichert(QStringLiteral("Bez_3")), "Laptops");
     EXPECT_EQ(gespeichert(QStringLiteral("Ur_3")), "Vereinigte");
     EXPECT_EQ(gespeichert(QStringLiteral("Zoll_3")), "84713000");
-    EXPECT_DOUBLE_EQ(daten->gespeichert(12, QStringLiteral("Netto_3")).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(daten->inhalt(12, QStringLiteral("Netto_3")).toDouble(), 2.5);
     EXPECT_EQ(gespeichert(QStringLiteral("Bez_1")), "Bücher");
     EXPECT_EQ(form->focusWidget(), form->steuerelement(QStringLiteral("DBEdit31")));
     EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
@@ -213,7 +194,7 @@ TEST_P(PaketEingabeTest, TheGoodsNumberGoesIntoTheLineTheClerkIsIn)
     tasteDruecken(Qt::Key_F9);
     EXPECT_EQ(gespeichert(QStringLiteral("Bez_2")), "Kabel");
     EXPECT_EQ(gespeichert(QStringLiteral("Ur_2")), "Frankreich");
-    EXPECT_TRUE(daten->gespeichert(12, QStringLiteral("Netto_2")).isNull());
+    EXPECT_TRUE(daten->inhalt(12, QStringLiteral("Netto_2")).isNull());
     EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
 }
 
@@ -297,7 +278,7 @@ TEST_P(PaketEingabeTest, LettersInAnAmountAreRefused)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), betrag);
     regie->kopf().cancel();
-    EXPECT_DOUBLE_EQ(daten->gespeichert(12, QStringLiteral("Wert_21")).toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(daten->inhalt(12, QStringLiteral("Wert_21")).toDouble(), 100.0);
 }
 
 SPEICHER_TESTS(PaketEingabeTest);

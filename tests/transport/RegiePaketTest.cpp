@@ -26,7 +26,7 @@ TEST_P(RegiePaketTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
         EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("Beleg-Nr"), QStringLiteral("Datum"),
                                                     QStringLiteral("Name")}));
         EXPECT_EQ(regie.SpeedButtonErste->toolTip(), "Erster Antrag");
-        EXPECT_EQ(gelisteteNummern(regie), QList<int>({paketMaster}));
+        EXPECT_EQ(listenNummern(regie), QList<int>({paketMaster}));
         EXPECT_FALSE(bearbeitbar(regie));
         regie.setModalResult(ui::ModalResult::Cancel);
     }
@@ -50,10 +50,10 @@ TEST_P(RegiePaketTest, NewHidesTheMasterDeleteLeavesItListed)
     EXPECT_EQ(neu.status, "BelegNr: 1");
     EXPECT_EQ(daten->feld(1, QStringLiteral("Datum")), heute);
     EXPECT_EQ(daten->feld(1, QStringLiteral("Von_1")), "Kandrel GmbH");
-    EXPECT_TRUE(daten->gespeichert(1, QStringLiteral("P")).toBool());
+    EXPECT_TRUE(daten->inhalt(1, QStringLiteral("P")).toBool());
     EXPECT_EQ(daten->feld(1, QStringLiteral("4")), "S");
     EXPECT_EQ(daten->vorschlag(), 2);
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 5}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, 5}));
     EXPECT_TRUE(bearbeitbar(regie));
 
     ASSERT_TRUE(regie.kopf().findKey({5}));
@@ -62,9 +62,9 @@ TEST_P(RegiePaketTest, NewHidesTheMasterDeleteLeavesItListed)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
         regie.Loeschen();
     }
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, paketMaster})) << "the master is listed after \"&Löschen\"";
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, paketMaster})) << "the master is listed after \"&Löschen\"";
     neuAnlegen(regie, {"abgebrochen", 2, std::nullopt, 0, nullptr, 3});
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({1}));
 }
 
 // "&Kopieren" probes from VorschlagNr_15 as stored and carries every field
@@ -87,10 +87,10 @@ TEST_P(RegiePaketTest, CopyCarriesEveryFieldDatedToday)
     EXPECT_EQ(vorgeschlagen, "4/8");
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
     for (const char *feld : {"An_1", "Von_1", "Wert_21", "Netto_3", "Sc", "5", "Entspricht1"})
-        EXPECT_EQ(daten->gespeichert(8, QString::fromLatin1(feld)), daten->gespeichert(4, QString::fromLatin1(feld)))
+        EXPECT_EQ(daten->inhalt(8, QString::fromLatin1(feld)), daten->inhalt(4, QString::fromLatin1(feld)))
             << feld;
-    EXPECT_TRUE(daten->gespeichert(8, QStringLiteral("Netto_1")).isNull()) << "an empty amount stays empty";
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4, 7, 8}));
+    EXPECT_TRUE(daten->inhalt(8, QStringLiteral("Netto_1")).isNull()) << "an empty amount stays empty";
+    EXPECT_EQ(listenNummern(regie), QList<int>({4, 7, 8}));
 }
 
 // A new or copied card the store refuses: the clerk reads why, nothing of
@@ -122,7 +122,7 @@ TEST_P(RegiePaketTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         EXPECT_TRUE(dialoge.allAnswered());
     }
     EXPECT_EQ(daten->belege(), QList<int>({4, paketMaster}));
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -133,20 +133,14 @@ TEST_P(RegiePaketTest, SearchByNumberOrAddressee)
     daten->karte(12, QStringLiteral("Müller Logistik"));
     daten->karte(120, QStringLiteral("Müllerei"));
     daten->karte(121, QStringLiteral("O'Brien"));
-    const Suchfall faelle[] = {
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("MÜLLER"), {12, 120}},
         {1, QStringLiteral("o'b"), {121}},
     };
     TfrmRegiePaket regie(daten->datenbank);
     regie.show();
-    for (const Suchfall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
-        EXPECT_EQ(ergebnis.kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(ergebnis.gefunden, fall.treffer);
-        EXPECT_EQ(gelisteteNummern(regie), QList<int>({12, 120, 121}));
-    }
+    suchfaellePruefen(regie, faelle, {QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}, {12, 120, 121});
 }
 
 // BelegBearbeitenPaket opens a card another subsystem wrote without the
@@ -155,15 +149,7 @@ TEST_P(RegiePaketTest, BelegBearbeitenPaketOpensTheCardAlone)
 {
     daten->karte(12, QStringLiteral("Zwölf"));
     AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    QString titel;
-    eingabeSchliessen(formulare, &status, &titel);
-    BelegBearbeitenPaket(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    EXPECT_EQ(titel, "Paketkarte");
-    BelegBearbeitenPaket(13);
-    EXPECT_EQ(AktuelleBelegNr, 3);
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeitenPaket, 12, 13), "BelegNr: 12");
     EXPECT_EQ(daten->belege(), QList<int>({12, paketMaster}));
 }
 

@@ -1,11 +1,12 @@
 #include "Upsdaten.h"
+#include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
+#include "support/Nummerndialog.h"
+#include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/NummernDialog.h"
 #include "common/Programmzustand.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmSuche.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
@@ -17,14 +18,30 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace regieups {
 
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-using RegieUPSTest = UpsTest;
+class RegieUPSTest : public UpsTest
+{
+protected:
+    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
+    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
+    {
+        formulare.whenShown<Belegformular>([status](Belegformular &form) {
+            if (status)
+                *status = form.statusBar()->panelText(1);
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+    }
+    // The waybills the list shows, in order.
+    static QList<int> liste(TfrmRegieUPS &regie)
+    {
+        return listenNummern(regie);
+    }
+};
 
 // A fresh store gets the master record dated "1"; alone, it is listed with
 // the editing commands off, and closing leaves its number as the current one.
@@ -35,7 +52,7 @@ TEST_P(RegieUPSTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
         TfrmRegieUPS regie(daten->datenbank);
         regie.show();
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: UPS - Frachtbrief");
-        EXPECT_EQ(gelisteteNummern(regie), QList<int>({upsMaster}));
+        EXPECT_EQ(liste(regie), QList<int>({upsMaster}));
         EXPECT_FALSE(regie.kopf().hasRange());
         EXPECT_FALSE(bearbeitbar(regie));
         regie.setModalResult(ui::ModalResult::Cancel);
@@ -68,7 +85,7 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
     EXPECT_EQ(daten->feld(1, QStringLiteral("U1_5")), "Kandrel GmbH");
     EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
     EXPECT_EQ(daten->vorschlag(), 2);
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1}));
+    EXPECT_EQ(liste(regie), QList<int>({1}));
     EXPECT_TRUE(bearbeitbar(regie));
 
     daten->frachtbrief(5, QStringLiteral("Fünf"));
@@ -80,14 +97,14 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
         regie.Loeschen();
     }
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
+    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
     {
         ScriptedDialogs dialoge;
         dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("2000000001"));
         regie.Neu();
     }
     EXPECT_EQ(daten->belege(), QList<int>({1, 6, upsMaster}));
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6}));
+    EXPECT_EQ(liste(regie), QList<int>({1, 6}));
 
     {
         ModalForms formulare;
@@ -96,7 +113,7 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
         regie.MasterForm();
         EXPECT_EQ(status, "Master-Formular");
     }
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
+    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
 }
 
 // Numbers below 1 are refused with the rule's message, as is text that is
@@ -124,7 +141,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
         dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         regie.Neu();
         EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
-        EXPECT_EQ(gelisteteNummern(regie), QList<int>({3}));
+        EXPECT_EQ(liste(regie), QList<int>({3}));
     }
 
     // The copy and delete dialogs keep their say on text: they stay open.
@@ -145,7 +162,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
     daten->frachtbrief(0, QStringLiteral("Null"));
     TfrmRegieUPS neu(daten->datenbank);
     neu.show();
-    EXPECT_EQ(gelisteteNummern(neu), QList<int>({3}));
+    EXPECT_EQ(liste(neu), QList<int>({3}));
 }
 
 // "&Kopieren" probes from VorschlagNr_22 as stored and copies every field
@@ -175,7 +192,7 @@ TEST_P(RegieUPSTest, CopyProbesFromTheStoredProposalAndDatesToday)
     EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"U6_2\" FROM \"B_UPS\" WHERE \"BelegNr\" = 8")).toDouble(),
                      12.5);
     EXPECT_EQ(daten->feld(8, QStringLiteral("U7_2")), "2");
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4, 7, 8}));
+    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
 }
 
 // A new or copied waybill the store refuses: the clerk reads why, nothing
@@ -205,7 +222,7 @@ TEST_P(RegieUPSTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
         regie.Kopieren();
     }
     EXPECT_EQ(daten->belege(), QList<int>({4, upsMaster}));
-    EXPECT_EQ(gelisteteNummern(regie), QList<int>({4}));
+    EXPECT_EQ(liste(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -216,39 +233,14 @@ TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
     daten->frachtbrief(12, QStringLiteral("Müller Logistik"));
     daten->frachtbrief(120, QStringLiteral("Müllerei"));
     daten->frachtbrief(121, QStringLiteral("O'Brien"));
-    struct Fall
-    {
-        int kriterium;
-        QString text;
-        QList<int> treffer;
-    };
-    const QList<Fall> faelle{
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("MÜLLER"), {12, 120}},
         {1, QStringLiteral("o'b"), {121}},
     };
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        QList<int> gefunden;
-        QStringList kriterien;
-        ModalForms formulare;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
-            for (int i = 0; i < 2; ++i)
-                kriterien << suche.RadioGroup1->button(i)->text();
-            suche.RadioGroup1->setItemIndex(fall.kriterium);
-            suche.Edit1->setText(fall.text);
-            suche.SpeedButton3->click();
-            gefunden = gelisteteNummern(regie);
-            suche.SpeedButton1->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(gefunden, fall.treffer);
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(gelisteteNummern(regie), QList<int>({12, 120, 121})) << "the master stays hidden";
-    }
+    suchfaellePruefen(regie, faelle, {QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}, {12, 120, 121});
 }
 
 // BelegBearbeitenUPS opens a waybill of another subsystem's making without
@@ -257,14 +249,7 @@ TEST_P(RegieUPSTest, SearchByNumberOrConsignee)
 TEST_P(RegieUPSTest, BelegBearbeitenUPSOpensTheWaybillAlone)
 {
     daten->frachtbrief(12, QStringLiteral("Zwölf"));
-    AktuelleBelegNr = 3;
-    ModalForms formulare;
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    BelegBearbeitenUPS(12);
-    EXPECT_EQ(status, "BelegNr: 12");
-    BelegBearbeitenUPS(13);
-    EXPECT_EQ(AktuelleBelegNr, 3);
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeitenUPS, 12, 13), "BelegNr: 12");
     EXPECT_EQ(daten->belege(), QList<int>({12, upsMaster}));
 }
 

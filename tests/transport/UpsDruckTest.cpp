@@ -182,21 +182,9 @@ TEST_P(UpsDruckTest, ThePrintDialogIsTitledByItsOpener)
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({17}));
-    ModalForms formulare;
-    QStringList titel;
-    auto schliessen = [&](TfrmBelegdruck &druck) {
-        titel << druck.windowTitle();
-        druck.BtnAbbruch->click();
-    };
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    regie.Drucken();
-    Belegformular form(regie, QStringLiteral("BelegNr: 17"));
-    form.show();
-    formulare.whenShown<TfrmBelegdruck>(schliessen);
-    form.Drucken();
-    form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(titel, QStringList({QStringLiteral("Druck UPS Frachtbrief - Belegnummer: 17"),
-                                  QStringLiteral("Druck UPS - FRACHTBRIEF - Belegnummer: 17")}));
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")),
+              QStringList({QStringLiteral("Druck UPS Frachtbrief - Belegnummer: 17"),
+                           QStringLiteral("Druck UPS - FRACHTBRIEF - Belegnummer: 17")}));
 }
 
 // Read back from the PDF the landscape page is landscape and the consignee
@@ -218,14 +206,9 @@ TEST_P(UpsDruckTest, ThePdfIsLandscapeWithTheConsigneeInItsBox)
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);
     EXPECT_NEAR(woerter.pages[0].width(), 2970, 5);
-    bool gefunden = false;
-    for (const PdfWord &wort : woerter.words) {
-        if (wort.text == QLatin1String("Kandrel")) {
-            gefunden = true;
-            EXPECT_NEAR(wort.xMin, 130, 3);
-        }
-    }
-    EXPECT_TRUE(gefunden);
+    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
+    ASSERT_NE(empfaenger, nullptr);
+    EXPECT_NEAR(empfaenger->xMin, 130, 3);
 }
 
 SPEICHER_TESTS(UpsDruckTest);

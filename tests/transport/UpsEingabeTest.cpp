@@ -1,5 +1,6 @@
 #include "Upsdaten.h"
 #include "support/Auswahlantwort.h"
+#include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -53,12 +54,6 @@ protected:
         regie->kopf().checkBrowseMode();
         return daten->feld(12, feld);
     }
-    static void klicken(QWidget *beschriftung)
-    {
-        QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(beschriftung, &klick);
-    }
 
     std::unique_ptr<TfrmRegieUPS> regie;
     std::unique_ptr<Belegformular> form;
@@ -87,23 +82,7 @@ TEST_P(UpsEingabeTest, TabOrderAndHelpTexts)
         {QStringLiteral("U6_9"), QString()},
         {QStringLiteral("U8_3"), QStringLiteral("Datum (Jahr)")},
     };
-    form->steuerelementFuer(QStringLiteral("U1_1"))->setFocus(Qt::TabFocusReason);
-    QStringList gegangen;
-    for (int i = 0; i < reihenfolge.size(); ++i) {
-        QWidget *fokus = QApplication::focusWidget();
-        ASSERT_NE(fokus, nullptr);
-        QString feld;
-        for (const Eingabefeld &zeile : form->felder()) {
-            if (zeile.steuerelement == fokus->objectName())
-                feld = zeile.feld;
-        }
-        gegangen << feld;
-        if (hilfen.contains(feld)) {
-            EXPECT_EQ(form->statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
-        }
-        form->moveFocus(true);
-    }
-    EXPECT_EQ(gegangen, reihenfolge);
+    tabulatorfolgePruefen(*form, reihenfolge, hilfen);
 }
 
 // A click on a flag's caption ticks it ("J") and a second one clears it
@@ -116,12 +95,12 @@ TEST_P(UpsEingabeTest, CaptionClicksToggleTheirFlag)
     };
     for (const auto &[beschriftung, feld] : faelle) {
         SCOPED_TRACE(beschriftung);
-        klicken(control(QString::fromLatin1(beschriftung)));
+        beschriftungKlicken(control(QString::fromLatin1(beschriftung)));
         EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "J");
-        klicken(control(QString::fromLatin1(beschriftung)));
+        beschriftungKlicken(control(QString::fromLatin1(beschriftung)));
         EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "N");
     }
-    klicken(control(QStringLiteral("Label13")));
+    beschriftungKlicken(control(QStringLiteral("Label13")));
     EXPECT_EQ(gespeichert(QStringLiteral("U3_1")), QString()) << "\"Frei Haus\" is no switch";
     EXPECT_EQ(qobject_cast<QLabel *>(control(QStringLiteral("Label13")))->text(), "Frei Haus");
     auto *samstag = qobject_cast<QCheckBox *>(control(QStringLiteral("DBCheckBox16")));

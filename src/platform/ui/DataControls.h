@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QRadioButton;
 
@@ -85,6 +86,12 @@ public:
     // content of codes, numbers and dates), also after its font changes.
     void setWidthInCharacters(int characters);
 
+    // A check of the text before it is stored: a message refuses the text
+    // as text that does not fit the field is refused (the message when the
+    // user leaves the edit, the post refused while it waits); empty lets it
+    // through.
+    void setTextCheck(std::function<QString(const QString &text)> check) { textCheck_ = std::move(check); }
+
     // Shows the field anew, dropping what the user typed but did not store.
     void reset();
     // Text that did not fit the field is still waiting in the edit.
@@ -120,6 +127,7 @@ private:
     bool readOnlyControl_ = false;
     bool invalidPending_ = false;
     bool errorShown_ = false;
+    std::function<QString(const QString &)> textCheck_;
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;

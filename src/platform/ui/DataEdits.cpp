@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Keys.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -151,7 +152,14 @@ void DataEdit::updateEditing()
 
 bool DataEdit::writeText()
 {
-    const DataLink::WriteResult result = link_.write([this](db::Field &field) { field.setAsString(valueText()); });
+    const DataLink::WriteResult result = link_.write([this](db::Field &field) {
+        const QString text = valueText();
+        if (textCheck_) {
+            if (const QString message = textCheck_(text); !message.isEmpty())
+                throw db::ConversionError(message);
+        }
+        field.setAsString(text);
+    });
     invalidPending_ = result == DataLink::WriteResult::Invalid;
     return !invalidPending_;
 }

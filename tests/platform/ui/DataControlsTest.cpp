@@ -214,6 +214,34 @@ TEST_F(DataControls, CodeThatPostsMeetsTheTextWaitingInTheEdit)
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 15);
 }
 
+// Text the edit's own check refuses is kept out of the field as text that
+// does not fit it: its message on leaving, the post refused, nothing stored.
+TEST_F(DataControls, AnEditsOwnCheckRefusesTextAsTheFieldWould)
+{
+    CustomerCard card(*customers);
+    card.appointment->setTextCheck([](const QString &text) {
+        return text.contains(u'x') ? QStringLiteral("Ungültige Eingabe !") : QString();
+    });
+    showActive(card);
+    card.appointment->setFocus();
+    typeText(QStringLiteral("1x"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(QStringLiteral("Ungültige Eingabe !"), ui::ModalResult::Ok);
+        click(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(focused(), card.appointment);
+        EXPECT_TRUE(dialogs.allAnswered());
+    }
+    EXPECT_THROW(customers->post(), db::ConversionError);
+    EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+
+    card.appointment->selectAll();
+    typeText(QStringLiteral("12"));
+    customers->post();
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("12"));
+}
+
 TEST_F(DataControls, ADisabledSourceLeavesItsControlsEmpty)
 {
     CustomerCard card(*customers);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "transport/TntWeltweit.h"
+
+// "Regiezentrum: TNT Express - Worldwide", the register of TNT worldwide
+// consignment notes.
+using TfrmRegieTNTWorldWide = Familienregister<TntWeltweitFrachtbrief>;
+
+// Opens the note of that number in its entry form without showing the
+// register; a number without a note shows nothing.
+inline void BelegBearbeitenTNTWorldWide(int belegNr)
+{
+    TfrmRegie::belegBearbeiten<TfrmRegieTNTWorldWide>(belegNr);
+}

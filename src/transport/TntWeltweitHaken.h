@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/Beleghaken.h"
+
+// What the TNT worldwide note does beyond its declaration: the running
+// totals of its goods lines (TntWeltweitSummen.h) and the carrier's letters
+// at the top right of the form.
+class TntWeltweitHaken : public Beleghaken
+{
+public:
+    void eingabeformularGebaut(Belegformular &formular) override;
+};

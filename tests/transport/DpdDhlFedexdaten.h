@@ -1,0 +1,148 @@
+#pragma once
+
+// The DPD, DHL and FedEx tables in a temporary data store (see
+// Praeferenzdaten), and the print around them (Druckumgebung): the
+// family's page kind on the printer "Laser", one copy, each print recorded.
+
+#include "../preference/Praeferenzdaten.h"
+#include "support/Druckumgebung.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Testspeicher.h"
+
+#include "common/Tabelle_S_PARAME.h"
+#include "common/TfrmBelegdruck.h"
+#include "platform/db/Query.h"
+#include "platform/db/TableDef.h"
+#include "transport/Tabelle_B_DHL.h"
+#include "transport/Tabelle_DPD.h"
+#include "transport/Tabelle_FEDEX.h"
+
+#include <QDate>
+
+inline constexpr int kurierMaster = masterNr;
+
+// The carrier's table, its documents given no date unless a test gives one.
+struct Kurierbelege : Praeferenzdaten
+{
+    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld)
+        : Praeferenzdaten(speicher, tabelle, vorschlagFeld)
+    {
+        undatiert = true;
+    }
+    // Document `nummer` with these fields, the others empty.
+    void beleg(int nummer, const QList<std::pair<QString, QVariant>> &felder = {})
+    {
+        Praeferenzdaten::beleg<QVariant>(nummer, felder);
+    }
+    void vorschlagSetzen(int vorschlag) { parameter(vorschlagsfeld, vorschlag); }
+};
+
+struct Dpddaten : Kurierbelege
+{
+    explicit Dpddaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_DPD(), QStringLiteral("VorschlagNr_28"))
+    {
+    }
+};
+struct Dhldaten : Kurierbelege
+{
+    explicit Dhldaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_DHL(), QStringLiteral("VorschlagNr_23"))
+    {
+    }
+};
+struct Fedexdaten : Kurierbelege
+{
+    explicit Fedexdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_FEDEX(), QStringLiteral("VorschlagNr_30"))
+    {
+    }
+};
+
+// Every field but the key and a date filled, to look at the whole form: a
+// Boolean true, a one-character flag "J", a text its field's name and more
+// as far as the field holds; the fields `ausser` left out.
+inline QList<std::pair<QString, QVariant>> jedesFeldGefuellt(const db::TableDef &tabelle, const QStringList &ausser)
+{
+    QList<std::pair<QString, QVariant>> felder;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        if (ausser.contains(feld.name) || feld.name == tabelle.fields.first().name)
+            continue;
+        if (feld.type == db::FieldType::Logical)
+            felder << std::pair{feld.name, QVariant(true)};
+        else if (feld.type == db::FieldType::Alpha && feld.size == 1)
+            felder << std::pair{feld.name, QVariant(QStringLiteral("J"))};
+        else if (feld.type == db::FieldType::Alpha)
+            felder << std::pair{feld.name,
+                                QVariant(QStringLiteral("%1 Kandrel Versand").arg(feld.name).left(feld.size))};
+    }
+    return felder;
+}
+
+// A table's layout as "name type size" lines, to hold against the layout
+// other programs write by: "Belegnr L", "Datum A10", "N2 B", "Datum D".
+inline QStringList tabellenform(const db::TableDef &tabelle)
+{
+    QStringList zeilen;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        switch (feld.type) {
+        case db::FieldType::Alpha:
+            zeilen << QStringLiteral("%1 A%2").arg(feld.name).arg(feld.size);
+            break;
+        case db::FieldType::Long:
+            zeilen << feld.name + QStringLiteral(" L");
+            break;
+        case db::FieldType::Logical:
+            zeilen << feld.name + QStringLiteral(" B");
+            break;
+        case db::FieldType::Date:
+            zeilen << feld.name + QStringLiteral(" D");
+            break;
+        default:
+            zeilen << feld.name + QStringLiteral(" ?");
+        }
+    }
+    return zeilen;
+}
+
+// A carrier's print in the recording back end: the dialog on a document,
+// "OK" with the prompt answered.
+template<typename Daten>
+class Kurierdrucktest : public SpeicherTest<Daten>, public Druckumgebung
+{
+protected:
+    // druckerWahl: the printer set-up follows the prompt.
+    Kurierdrucktest(const Belegart &art, const QString &seitenart, const QString &aufforderung = {},
+                bool druckerWahl = false)
+        : Druckumgebung({seitenart}), art_(art), aufforderung_(aufforderung), druckerWahl_(druckerWahl)
+    {
+    }
+    std::unique_ptr<TfrmBelegdruck> dialog(int nummer) { return druckdialog(art_, this->daten->datenbank, nummer); }
+    // "OK", the prompt (where the print has one) answered OK, the printer
+    // set-up after it keeping the printer.
+    void drucken(TfrmBelegdruck &d)
+    {
+        ScriptedDialogs dialoge;
+        if (!aufforderung_.isEmpty())
+            dialoge.answerMessage(aufforderung_, ui::ModalResult::Ok);
+        if (druckerWahl_)
+            dialoge.answerPrinterSetup(QStringLiteral("Laser"));
+        d.BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    // Document `nummer` with these fields, printed once.
+    void druckeBeleg(int nummer, const QList<std::pair<QString, QVariant>> &felder)
+    {
+        this->daten->beleg(nummer, felder);
+        drucken(*dialog(nummer));
+    }
+    // Where each "X" stands, in print order.
+    QList<QPoint> kreuze() const
+    {
+        QList<QPoint> stellen;
+        for (const auto &t : aufnahme.findAll(QStringLiteral("X")))
+            stellen << t.position;
+        return stellen;
+    }
+
+    const Belegart &art_;
+    QString aufforderung_;
+    bool druckerWahl_;
+};

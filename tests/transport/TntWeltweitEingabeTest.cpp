@@ -1,0 +1,303 @@
+#include "TntWeltweitdaten.h"
+#include "preference/Auswahlattrappe.h"
+#include "support/Eingabehilfen.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "platform/db/Table.h"
+#include "platform/ui/StatusBar.h"
+#include "transport/TfrmRegieTNTWorldWide.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace tntwweingabe {
+
+const QString ungueltig = QStringLiteral("Ungültige Eingabe !");
+
+class TntWeltweitEingabeTest : public TntWeltweitTest
+{
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        regie.reset();
+        TntWeltweitTest::TearDown();
+    }
+    // The entry form on note 12, stored with these fields.
+    void oeffnen(const QList<std::pair<QString, QVariant>> &felder = {})
+    {
+        daten->note(12, QStringLiteral("Alt"), felder);
+        regie = std::make_unique<TfrmRegieTNTWorldWide>(daten->datenbank);
+        form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
+    }
+    QLineEdit *edit(const char *name) { return steuerelementVon(*form, name); }
+    QCheckBox *kaestchen(const char *name) { return steuerelementVon<QCheckBox>(*form, name); }
+    // The clerk replaces the box's text by typing.
+    void tippen(const char *name, const QString &text)
+    {
+        QLineEdit *box = edit(name);
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+    QString gespeichert(const QString &feld)
+    {
+        regie->kopf().checkBrowseMode();
+        return daten->feld(12, feld);
+    }
+
+    std::unique_ptr<TfrmRegieTNTWorldWide> regie;
+    std::unique_ptr<Belegformular> form;
+};
+
+// Tab runs through the boxes in the order of the paper form's numbers, the
+// service table down the documents before the goods, each box writing its
+// help into panel 0.
+TEST_P(TntWeltweitEingabeTest, TabOrderAndHelpTexts)
+{
+    oeffnen({{QStringLiteral("TNT4_16"), QStringLiteral("X")}});
+    QStringList reihenfolge = QStringLiteral("TNT1_1 TNT4_16 TNTE TNTD").split(u' ');
+    for (const QString &block : {QStringLiteral("TNT1_%1"), QStringLiteral("TNT2_%1"), QStringLiteral("TNTA_%1")}) {
+        const int erste = block.startsWith(QLatin1String("TNT1")) ? 2 : 1;
+        for (int feld : {0, 1, 2, 3, 4, 7, 5, 8, 6, 9})
+            reihenfolge << block.arg(erste + feld);
+    }
+    for (int zeile = 1; zeile <= 4; ++zeile) {
+        for (const char *feld : {"TNT3_1%1", "TNT3_2%1", "TNT3_3%11", "TNT3_3%12", "TNT3_4%11", "TNT3_4%12", "TNT3_4%13"})
+            reihenfolge << QString::fromLatin1(feld).replace(QLatin1String("%1"), QString::number(zeile));
+    }
+    reihenfolge << QStringLiteral("TNT_BTN TNT_GES TNT_GEW TNTB_1 TNTB_2 TNTB_3 TNTC_1 TNTC_2 TNTC_3 TNT4_1 TNT4_2 "
+                                  "TNT4_3 TNT4_4 TNT4_5 TNT4_6 TNT4_7 TNT4_8 TNT4_12 TNT4_11 TNT4_13 TNT4_WAR "
+                                  "TNT4_WERT TNT4_9 TNT4_10 Unter Datum")
+                       .split(u' ');
+    const QHash<QString, QString> hilfen{
+        {QStringLiteral("TNTD"), QStringLiteral("Kundeninformation")},
+        {QStringLiteral("TNT1_11"), QStringLiteral("Telefon-Nr. des Augtraggebers")},
+        {QStringLiteral("TNT2_7"), QStringLiteral("Kontraktperson der Empfangsadresse")},
+        {QStringLiteral("TNTA_7"), QStringLiteral("Kontaktperson der Ausliederadresse")},
+        {QStringLiteral("TNT3_342"), QStringLiteral("Gewicht (gramm)")},
+        {QStringLiteral("TNT4_4"), QStringLiteral("Globals Express für Dokumente")},
+        {QStringLiteral("TNT4_10"), QStringLiteral("Sendung enthät kein Gefahrgut")},
+    };
+    tabulatorfolgePruefen(*form, reihenfolge, hilfen);
+}
+
+// The totals as the clerk types: packages summed as counts, the weight as
+// kilograms plus the decimals read after a comma; every change counts all
+// boxes, those stored before the form opened too.
+TEST_P(TntWeltweitEingabeTest, TotalsFollowEveryBoxOfTheirKind)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<std::pair<QString, QVariant>> gespeichert;
+        QList<std::pair<const char *, QString>> getippt;   // box, text; one after the other
+        QString packstuecke;                               // the totals after the last
+        QString gewicht;
+    };
+    const QList<Fall> faelle{
+        {"typed 12/5 and 3/25", {}, {{"DBEdit40", "12"}, {"DBEdit44", "5"}, {"DBEdit41", "3"}, {"DBEdit45", "25"}},
+         {}, QStringLiteral("15,75")},
+        {"25 cleared",
+         {},
+         {{"DBEdit40", "12"}, {"DBEdit44", "5"}, {"DBEdit41", "3"}, {"DBEdit45", "25"}, {"DBEdit45", ""}},
+         {},
+         QStringLiteral("15,5")},
+        {"stored 12/5 and 3/25, 3 made 4",
+         {{QStringLiteral("TNT3_311"), QStringLiteral("12")},
+          {QStringLiteral("TNT3_312"), QStringLiteral("5")},
+          {QStringLiteral("TNT3_321"), QStringLiteral("3")},
+          {QStringLiteral("TNT3_322"), QStringLiteral("25")},
+          {QStringLiteral("TNT_GEW"), 15.75}},
+         {{"DBEdit41", "4"}},
+         {},
+         QStringLiteral("16,75")},
+        {"packages 2, empty, 3", {}, {{"DBEdit36", "2"}, {"DBEdit37", ""}, {"DBEdit38", "3"}}, QStringLiteral("5"), {}},
+        {"a stored count and zero kilograms",
+         {{QStringLiteral("TNT3_24"), 7}, {QStringLiteral("TNT3_332"), QStringLiteral("0125")}},
+         {{"DBEdit36", "1"}, {"DBEdit42", "0"}},
+         QStringLiteral("8"),
+         QStringLiteral("0,0125")},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_PDIEN2\""));
+        oeffnen(fall.gespeichert);
+        for (const auto &[box, text] : fall.getippt)
+            tippen(box, text);
+        EXPECT_EQ(edit("DBEdit60")->text(), fall.packstuecke);
+        EXPECT_EQ(edit("DBEdit61")->text(), fall.gewicht);
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GES")), fall.packstuecke);
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GEW")).replace(u'.', u','), fall.gewicht);
+        form.reset();
+    }
+}
+
+// Letters in a package, kilogram or decimal box: "Ungültige Eingabe !", the
+// clerk back in the box, the total as it was, and nothing stored from it;
+// closing is refused until the box is put right. The totals stay editable.
+TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
+{
+    oeffnen({{QStringLiteral("TNT3_21"), 2},
+             {QStringLiteral("TNT3_311"), QStringLiteral("12")},
+             {QStringLiteral("TNT3_312"), QStringLiteral("5")}});
+    tippen("DBEdit40", QStringLiteral("12"));
+    tippen("DBEdit36", QStringLiteral("2"));
+    ASSERT_EQ(edit("DBEdit60")->text(), "2");
+    ASSERT_EQ(edit("DBEdit61")->text(), "12,5");
+    for (const char *box : {"DBEdit36", "DBEdit40", "DBEdit44"}) {
+        SCOPED_TRACE(box);
+        const QString vorher = edit(box)->text();
+        ScriptedDialogs dialoge;
+        // As typed, and again when the clerk tries to leave the box.
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok).answerMessage(ungueltig, ui::ModalResult::Ok);
+        tippen(box, vorher + QStringLiteral("x"));
+        edit("DBEdit63")->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(dialoge.allAnswered());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), edit(box));
+        EXPECT_EQ(edit("DBEdit60")->text(), "2");
+        EXPECT_EQ(edit("DBEdit61")->text(), "12,5");
+        {
+            ScriptedDialogs schliessen;
+            schliessen.answerMessage(ungueltig, ui::ModalResult::Ok);
+            form->setModalResult(ui::ModalResult::Cancel);
+            EXPECT_TRUE(form->isVisible());
+        }
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_21")), "2");
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_311")), "12");
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_312")), "5");
+        tippen(box, vorher);
+    }
+    tippen("DBEdit61", QStringLiteral("99,5"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GEW")).replace(u'.', u','), "99,5");
+}
+
+// "Ja" and "Nein" exclude each other by switching the other off, and
+// "2. Rechnung an Empfänger" switches the consignee's number on; both
+// follow the stored flags when the form opens, and clearing the invoice
+// box keeps the number stored.
+TEST_P(TntWeltweitEingabeTest, ExclusiveBoxesFollowTheStoredFlags)
+{
+    oeffnen({{QStringLiteral("TNT4_9"), QStringLiteral("X")},
+             {QStringLiteral("TNT4_16"), QStringLiteral("X")},
+             {QStringLiteral("TNTE"), QStringLiteral("4711")}});
+    QCheckBox *ja = kaestchen("DBCheckBox9");
+    QCheckBox *nein = kaestchen("DBCheckBox10");
+    QCheckBox *rechnung = kaestchen("DBCheckBox12");
+    QLineEdit *nummer = edit("DBEdit76");
+    EXPECT_TRUE(ja->isChecked());
+    EXPECT_FALSE(nein->isEnabled());
+    EXPECT_TRUE(nummer->isEnabled());
+
+    ja->click();
+    EXPECT_TRUE(nein->isEnabled());
+    nein->click();
+    EXPECT_FALSE(ja->isEnabled());
+    rechnung->click();
+    EXPECT_FALSE(nummer->isEnabled());
+    EXPECT_EQ(gespeichert(QStringLiteral("TNT4_9")), "n");
+    EXPECT_EQ(gespeichert(QStringLiteral("TNT4_10")), "X");
+    EXPECT_EQ(gespeichert(QStringLiteral("TNT4_16")), "n");
+    EXPECT_EQ(gespeichert(QStringLiteral("TNTE")), "4711");
+}
+
+// A click on a row caption of the service table toggles the row's documents
+// box ("Economy Express" its goods box): "X", then "n"; a focused box is
+// navy.
+TEST_P(TntWeltweitEingabeTest, RowCaptionsToggleTheirFlag)
+{
+    oeffnen();
+    const std::pair<const char *, const char *> faelle[] = {
+        {"lblDienst1", "TNT4_1"}, {"lblDienst2", "TNT4_2"}, {"lblDienst3", "TNT4_3"},
+        {"lblDienst4", "TNT4_4"}, {"lblDienst5", "TNT4_12"},
+    };
+    for (const auto &[beschriftung, feld] : faelle) {
+        SCOPED_TRACE(beschriftung);
+        QWidget *zeile = form->steuerelement(QString::fromLatin1(beschriftung));
+        ASSERT_NE(zeile, nullptr);
+        beschriftungKlicken(zeile);
+        EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "X");
+        beschriftungKlicken(zeile);
+        EXPECT_EQ(gespeichert(QString::fromLatin1(feld)), "n");
+    }
+    EXPECT_EQ(gespeichert(QStringLiteral("TNT4_5")), QString()) << "the goods box of a row stays";
+    QCheckBox *priority = kaestchen("DBCheckBox13");
+    priority->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(priority->palette().color(QPalette::Window), QColor(Qt::darkBlue));
+}
+
+// F9 in the pick-up postcode opens the customers: name lines and street
+// fill the pick-up name and lines (the postcode stays), and the focus goes
+// on to the consignee's name, also when the lookup is cancelled; the
+// consignee's button fills the consignee and goes on to the delivery name.
+TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
+{
+    oeffnen({{QStringLiteral("TNT1_9"), QStringLiteral("28195")}});
+    {
+        Auswahlattrappe kunde(QStringLiteral("AuswahlKunde"), QHash<QString, QString>{
+                                                                  {QStringLiteral("name1"), QStringLiteral("Muster GmbH")},
+                                                                  {QStringLiteral("name2"), QStringLiteral("Versand")},
+                                                                  {QStringLiteral("name3"), QString()},
+                                                                  {QStringLiteral("strasse"), QStringLiteral("Hafenweg 1")},
+                                                                  {QStringLiteral("PLZ"), QStringLiteral("99999")}});
+        edit("DBEdit7")->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F9);
+        EXPECT_EQ(kunde.anfragen.size(), 1);
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT1_2")), "Muster GmbH");
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT1_3")), "Versand");
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT1_4")), QString());
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT1_5")), "Hafenweg 1");
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT1_9")), "28195");
+        EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit12"));
+
+        form->auswahlAusfuehren(QStringLiteral("sbEmpfaengeradresse"));
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT2_1")), "Muster GmbH");
+        EXPECT_EQ(gespeichert(QStringLiteral("TNT2_4")), "Hafenweg 1");
+        EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit22"));
+    }
+    Auswahlattrappe abbruch(QStringLiteral("AuswahlKunde"), std::nullopt);
+    form->auswahlAusfuehren(QStringLiteral("sbAbholadresse"));
+    EXPECT_EQ(gespeichert(QStringLiteral("TNT1_2")), "Muster GmbH");
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit12"));
+}
+
+// F6 in the master record fixes an edit in Memo_172, and the next note
+// shows it off; a check box takes no part. A post the store refuses keeps
+// the form open with the engine's message.
+TEST_P(TntWeltweitEingabeTest, FixedFieldsInMemo172AndARefusedPost)
+{
+    daten->note(tntMaster, {});
+    oeffnen();
+    form.reset();
+    {
+        auto master = eingabeOeffnen(*regie, tntMaster, QStringLiteral("Master-Formular"));
+        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
+            master->steuerelement(QString::fromLatin1(name))->setFocus(Qt::OtherFocusReason);
+            tasteDruecken(Qt::Key_F6);
+        }
+        master->setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_172\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
+    form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
+    EXPECT_FALSE(edit("DBEdit1")->isEnabled());
+    EXPECT_TRUE(kaestchen("DBCheckBox1")->isEnabled());
+
+    daten->schreibenAblehnen(QStringLiteral("B_PDIEN2"), QStringLiteral("Unter"), QStringLiteral("Nein"),
+                             QStringLiteral("Notiz abgelehnt"));
+    verweigertesSchreiben(*form, "DBEdit66", QStringLiteral("Nein"),
+                          [this] { EXPECT_EQ(daten->feld(12, QStringLiteral("Unter")), QString()); });
+}
+
+SPEICHER_TESTS(TntWeltweitEingabeTest);
+
+} // namespace tntwweingabe

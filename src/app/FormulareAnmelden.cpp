@@ -39,6 +39,7 @@
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieTNTInland.h"
+#include "transport/TfrmRegiePaket.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void FormulareAnmelden()
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
+    anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

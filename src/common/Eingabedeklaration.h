@@ -85,6 +85,14 @@ struct Eingabefeld
 // (forms that mark them all); partners its rows declare stay.
 QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder);
 
+// The row with its box under another title (boxes titled alike keep apart
+// by their names); an empty title shows none.
+inline Eingabefeld mitKastentitel(Eingabefeld feld, const QString &titel)
+{
+    feld.kastentitel = titel;
+    return feld;
+}
+
 // Where the focus goes after a lookup.
 enum class FokusDanach { Naechstes, Unveraendert, Ziel, ZielAmEnde };
 

@@ -361,6 +361,11 @@ void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
     connect(knopf, &QAbstractButton::clicked, this, ui::guarded([this, name] { auswahlAusfuehren(name); }));
 }
 
+void Eingabeformular::uebernahmeSetzen(const QString &knopf, Uebernahme uebernahme)
+{
+    uebernahmen_.insert(knopf, std::move(uebernahme));
+}
+
 QWidget *Eingabeformular::steuerelement(const QString &name) const
 {
     return steuerelemente_.value(name);
@@ -498,6 +503,7 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     }
     if (!bindung || !ui::commitPendingInput(this))
         return;
+    QWidget *fokusVorAuswahl = focusWidget();
     const Auswahlfunktion auswahl = auswahlNamens(bindung->auswahl);
     if (!auswahl) {
         ui::showInformation(QStringLiteral("Diese Auswahl steht noch nicht zur Verfügung."));
@@ -543,6 +549,8 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
         bearbeiten();
         for (const Zuordnung &zuordnung : bindung->zuordnungen)
             zuordnen(zuordnung, *ergebnis);
+        if (const auto eigene = uebernahmen_.constFind(knopf); eigene != uebernahmen_.constEnd())
+            (*eigene)(fokusVorAuswahl, *ergebnis);
         nachAuswahl(*bindung);
     }
     if (bindung->buchen && t && t->isOpen() && (ergebnis || !bindung->nurNachWahl))

@@ -86,6 +86,12 @@ public:
     void schreiben(const QString &steuerelement, const QString &text);
     // Runs the lookup of that button.
     void auswahlAusfuehren(const QString &knopf);
+    // A take-over of a lookup's choice that is the form's own (into the line
+    // the clerk was in, say): it gets the control that had the focus when
+    // the lookup was asked and the chosen row, after the binding's
+    // Zuordnungen and before the post. Another call for the button replaces it.
+    using Uebernahme = std::function<void(QWidget *fokus, const QHash<QString, QString> &zeile)>;
+    void uebernahmeSetzen(const QString &knopf, Uebernahme uebernahme);
     // Type-ahead in the boxes the declarations name, each on its edit.
     void tippuebernahmenEinrichten(const QList<Tippuebernahme> &tippuebernahmen);
     // The menu button beside its control; the menu is the form's child by its name.
@@ -204,4 +210,5 @@ private:
     bool tippAufloesend_ = false;
     bool radUeberall_ = false;
     QString speicherfehlerFrage_;
+    QHash<QString, Uebernahme> uebernahmen_;
 };

@@ -80,8 +80,9 @@ struct Feldtyp
 
     // Kontrollkaestchen: boxes with the same group exclude each other; the
     // controls named in abhaengige are usable only while this box is
-    // ticked and are emptied when it is not. Both hold also for a record
-    // as it is shown.
+    // ticked and are emptied when it is not (see abhaengigeLeeren).
+    // Optionsgruppe: they are off while the group holds a value of
+    // sperrtBei. Both hold also for a record as it is shown.
     QString gruppe = {};
     QStringList abhaengige = {};
     // Kontrollkaestchen: white on navy while focused, together with the
@@ -94,9 +95,11 @@ struct Feldtyp
     bool bild = false;
 
     std::optional<Rechenregel> rechnung = {};
-    // Kontrollkaestchen: off, the dependent controls keep their values when
-    // the box is unticked (they are only switched off).
+    // Kontrollkaestchen, Optionsgruppe: off, the dependent controls keep
+    // their values when switched off.
     bool abhaengigeLeeren = true;
+    // Optionsgruppe: the values that switch its abhaengige off.
+    QStringList sperrtBei = {};
 };
 
 // A check box storing the two values ("J"/"N", "j"/"n", "True"/"False").

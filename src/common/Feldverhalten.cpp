@@ -156,17 +156,18 @@ void Feldverhalten::gruppeAnwenden(const QString &gruppe)
     }
 }
 
-void Feldverhalten::abhaengigeAnwenden(const Eintrag &kaestchen)
+void Feldverhalten::abhaengigeAnwenden(const Eintrag &schalter)
 {
-    if (kaestchen.typ.abhaengige.isEmpty() || !kaestchen.control)
+    if (schalter.typ.abhaengige.isEmpty() || !schalter.control)
         return;
-    const bool an = angekreuzt(kaestchen);
-    for (const QString &name : kaestchen.typ.abhaengige) {
+    const bool gruppe = schalter.typ.art == Feldart::Optionsgruppe;
+    const bool an = gruppe ? !schalter.typ.sperrtBei.contains(feldwert(schalter.control)) : angekreuzt(schalter);
+    for (const QString &name : schalter.typ.abhaengige) {
         QWidget *abhaengig = steuerelement(name);
         if (!abhaengig)
             continue;
         einschalten(abhaengig, an);
-        if (!an && kaestchen.typ.abhaengigeLeeren && !feldwert(abhaengig).isEmpty())
+        if (!an && schalter.typ.abhaengigeLeeren && !feldwert(abhaengig).isEmpty())
             feldSchreiben(abhaengig, QString());
     }
 }

@@ -22,7 +22,8 @@ class DataCheckBox;
 // them off, where its type keeps their values), computed fields
 // follow their sources, focus marks colour a box and its partner captions,
 // a caption's click toggles its box. Groups, dependents and computed fields
-// follow the data: a click, a value written by a lookup, a record shown.
+// follow the data: a click, a value written by a lookup, a record shown;
+// a radio group switches its dependent fields off by value.
 //
 // Both form engines hand every field they build to it (aufnehmen) and call
 // einrichten() once all are in.
@@ -61,7 +62,7 @@ private:
     void feldGeaendert(db::DataSource *quelle, int feldIndex);
     void allesAnwenden();
     void gruppeAnwenden(const QString &gruppe);
-    void abhaengigeAnwenden(const Eintrag &kaestchen);
+    void abhaengigeAnwenden(const Eintrag &schalter);
     void rechnen(const Eintrag &ziel);
     void markieren(const Eintrag &kaestchen, bool an);
     void einschalten(QWidget *control, bool an);

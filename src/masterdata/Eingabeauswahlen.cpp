@@ -17,6 +17,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
+#include <QComboBox>
+
 #include <memory>
 
 namespace masterdata {
@@ -79,6 +81,8 @@ Auswahlergebnis stammZeigen(const Auswahlanfrage &anfrage)
 }
 
 // The goods-number master without the columns of the further code parts.
+// Besides the row's fields the choice carries the country as the form
+// shows it, by name, under "dblcLand" (its country box).
 Auswahlergebnis warennummerWaehlen(const Auswahlanfrage &anfrage)
 {
     TfrmWare form(anfrage.eltern);
@@ -91,7 +95,10 @@ Auswahlergebnis warennummerWaehlen(const Auswahlanfrage &anfrage)
         return false;
     });
     form.dbgrBenutzer->setColumns(spalten);
-    return uebernahmeZeigen(form, anfrage);
+    Auswahlergebnis ergebnis = uebernahmeZeigen(form, anfrage);
+    if (auto *land = qobject_cast<QComboBox *>(form.eingabe(QStringLiteral("Land"))); ergebnis && land)
+        ergebnis->insert(QStringLiteral("dblcLand"), land->currentText());
+    return ergebnis;
 }
 
 Auswahlergebnis packstueckWaehlen(const Auswahlanfrage &anfrage)

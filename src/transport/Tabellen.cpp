@@ -9,6 +9,7 @@
 #include "transport/Tabelle_FEDEX.h"
 #include "transport/Tabelle_B_PDIEN2.h"
 #include "transport/Tabelle_B_PDIEN1.h"
+#include "transport/Tabelle_B_PACKET.h"
 
 namespace transport {
 
@@ -23,6 +24,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_FEDEX());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
+    db::Schema::registerTable(alias, Tabelle_B_PACKET());
 }
 
 } // namespace transport

@@ -41,14 +41,6 @@ Eingabefeld upsZahlenfeld(Eingabefeld feld)
     return feld;
 }
 
-// The box under another title (boxes titled alike keep apart by their
-// names); an empty title shows none.
-Eingabefeld upsBetitelt(Eingabefeld feld, const QString &titel)
-{
-    feld.kastentitel = titel;
-    return feld;
-}
-
 } // namespace
 
 // The boxes of the waybill in tab order, each at its place on the paper
@@ -85,16 +77,16 @@ QList<Eingabefeld> UpsFelder()
         upsEdit(u"DBEdit2"_s, u"U1_2"_s, u"UST.-Ident-Nummer des Versenders"_s, u"UstId-Nr. des Versenders"_s,
                 {500, 130, 980, 220}),
         upsEdit(u"DBEdit3"_s, u"U1_3"_s, u"Name des Versenders"_s, u"Name des Versenders"_s, {80, 220, 500, 310}),
-        upsBetitelt(upsEdit(u"DBEdit4"_s, u"U1_4"_s, u"Telefon des Versenders"_s,
+        mitKastentitel(upsEdit(u"DBEdit4"_s, u"U1_4"_s, u"Telefon des Versenders"_s,
                             u"Telfon-Nr. des Versenders (sehr Wichtig !!!)"_s, {500, 220, 980, 310}),
                     telefon),
-        upsBetitelt(upsEdit(u"DBEdit5"_s, u"U1_5"_s, versender, anschriftVersender, {80, 310, 980, 510}), QString()),
+        mitKastentitel(upsEdit(u"DBEdit5"_s, u"U1_5"_s, versender, anschriftVersender, {80, 310, 980, 510}), QString()),
         upsEdit(u"DBEdit6"_s, u"U1_6"_s, versender, anschriftVersender),
         upsEdit(u"DBEdit7"_s, u"U1_7"_s, versender, anschriftVersender),
         upsEdit(u"DBEdit8"_s, u"U1_8"_s, versender, anschriftVersender),
         upsEdit(u"DBEdit9"_s, u"U1_9"_s, u"Postleitzahl (sehr wichtig)"_s, u"Postleitzahl des Versenders"_s,
                 {80, 510, 500, 600}),
-        upsBetitelt(upsEdit(u"DBEdit10"_s, u"U1_10"_s, u"Staat des Versenders"_s, u"Staat des Versenders"_s,
+        mitKastentitel(upsEdit(u"DBEdit10"_s, u"U1_10"_s, u"Staat des Versenders"_s, u"Staat des Versenders"_s,
                             {500, 510, 980, 600}),
                     staat),
 
@@ -104,16 +96,17 @@ QList<Eingabefeld> UpsFelder()
                 u"Steuer / Zoll-Nr des Empfängers"_s, {500, 600, 980, 700}),
         upsEdit(u"DBEdit13"_s, u"U2_3"_s, u"Name der Kontaktperson"_s, u"Name der Kontaktperson des Empfängers"_s,
                 {80, 700, 500, 780}),
-        upsBetitelt(upsEdit(u"DBEdit14"_s, u"U2_4"_s, u"Telefon des Empfängers"_s,
+        mitKastentitel(upsEdit(u"DBEdit14"_s, u"U2_4"_s, u"Telefon des Empfängers"_s,
                             u"Telefon-Nr. des Empfängers (sehr Wichtig !!!)"_s, {500, 700, 980, 780}),
                     telefon),
-        upsBetitelt(upsEdit(u"DBEdit15"_s, u"U2_5"_s, empfaenger, anschriftEmpfaenger, {80, 780, 980, 980}), QString()),
+        mitKastentitel(upsEdit(u"DBEdit15"_s, u"U2_5"_s, empfaenger, anschriftEmpfaenger, {80, 780, 980, 980}),
+                       QString()),
         upsEdit(u"DBEdit16"_s, u"U2_6"_s, empfaenger, anschriftEmpfaenger),
         upsEdit(u"DBEdit17"_s, u"U2_7"_s, empfaenger, anschriftEmpfaenger),
         upsEdit(u"DBEdit18"_s, u"U2_8"_s, empfaenger, anschriftEmpfaenger),
         upsEdit(u"DBEdit19"_s, u"U2_9"_s, u"Postleitzahl (Sehr wichtig)"_s,
                 u"Postleitzahl des Empfängers (sehr Wichtig !!!)"_s, {80, 980, 500, 1060}),
-        upsBetitelt(upsEdit(u"DBEdit20"_s, u"U2_10"_s, u"Staat des Empfängers"_s, u"Staat des Empfängers"_s,
+        mitKastentitel(upsEdit(u"DBEdit20"_s, u"U2_10"_s, u"Staat des Empfängers"_s, u"Staat des Empfängers"_s,
                             {500, 980, 980, 1060}),
                     staat),
     };

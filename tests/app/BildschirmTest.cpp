@@ -137,6 +137,11 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
             continue;
         gang.ausloesen(bildschirm::ohneKuerzel(eintrag->text()).trimmed(), [eintrag] { eintrag->trigger(); });
     }
+    // The parcel card's choice pops up rather than opening a submenu.
+    for (QAction *eintrag : Bildschirmgang::eintraege(main->pmPaketkarte)) {
+        if (eintrag->isEnabled())
+            gang.ausloesen(bildschirm::ohneKuerzel(eintrag->text()).trimmed(), [eintrag] { eintrag->trigger(); });
+    }
     for (auto *knopf : main->findChildren<ui::SpeedButton *>()) {
         if (!knopf->isEnabled() || !knopf->isVisibleTo(main.get()) || nichtAusloesen.contains(knopf->objectName()))
             continue;
@@ -154,7 +159,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                                 QStringLiteral("> Einfuhranmeldung"),
                                 QStringLiteral("> Deutscher Paket Dienst DPD"),
                                 QStringLiteral("> TNT Express - Worldwide"),
-                                QStringLiteral("> TNT-Express Inland")})
+                                QStringLiteral("> TNT-Express Inland"),
+                                QStringLiteral("> Paketkarte")})
         EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
     dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
     main->close();

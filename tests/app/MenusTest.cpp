@@ -350,7 +350,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
                              QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
-                             QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland")};
+                             QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
+                             QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
+                             QStringLiteral("SpeedButton9")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -370,9 +372,12 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmPaketkarte", "pmDHL", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmDHL", "pmDV1"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
+    // Of the parcel cards the international one is built.
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
+    EXPECT_TRUE(punkt(*main, QStringLiteral("pmiAusland"))->isEnabled());
     for (ui::SpeedButton *knopf : main->findChildren<ui::SpeedButton *>())
         EXPECT_EQ(knopf->isEnabled(), gebaut.contains(knopf->objectName())) << knopf->objectName().toStdString();
     EXPECT_FALSE(punkt(*main, QStringLiteral("mnuTransportauftrag"))->isVisible());
@@ -675,7 +680,7 @@ TEST_F(Menues, TheParcelCardChoiceOpensAtTheMousePointer)
         ASSERT_TRUE(main->pmPaketkarte->isVisible());
         EXPECT_LE((main->pmPaketkarte->pos() - gesetzt).manhattanLength(), 2);
         EXPECT_TRUE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
-        EXPECT_FALSE(punkt(*main, QStringLiteral("pmiAusland"))->isEnabled());
+        EXPECT_TRUE(punkt(*main, QStringLiteral("pmiAusland"))->isEnabled());
         main->pmPaketkarte->hide();
     }
 

@@ -52,6 +52,8 @@
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/TfrmRegieTNTInland.h"
+#include "transport/Tabelle_B_PACKET.h"
+#include "transport/TfrmRegiePaket.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -125,6 +127,8 @@ protected:
         // TNT domestic note 7.
         daten->datenbank.createTable(Tabelle_B_PDIEN1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_B_PACKET());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
     }
 };
 
@@ -350,6 +354,14 @@ const QList<Form> &formulare()
           {"DBCheckBox2", "DBCheckBox12"},
           {"DBEdit15", "DBCheckBox17"},
           {"DBEdit29", "DBEdit35"}}},
+        {"Paketkarte",
+         formularAuf<TfrmRegiePaket>(7, "BelegNr: 7"),
+         {{"DBEdit1", "DBEdit5"},
+          {"DBEdit5", "DBEdit10"},
+          {"DBEdit13", "DBEdit14"},
+          {"DBCheckBox1", "DBEdit47"},
+          {"DBEdit47", "DBEdit55"},
+          {"DBEdit48", "DBEdit49"}}},
     };
     return alle;
 }

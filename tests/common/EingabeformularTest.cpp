@@ -19,6 +19,8 @@ Eingabefeld testfeld(const QString &auswahl)
 
 // A lookup bound to F9 on press runs on the press alone; its columns are put
 // together by the pattern in one pass (a value holding "%2" stays as it is).
+// The form's own take-over then gets the row and the control the clerk was
+// in, before the post.
 TEST(Eingabeformular, F9OnPressAndPatternedTakeOver)
 {
     Testfamilie familie;
@@ -38,6 +40,15 @@ TEST(Eingabeformular, F9OnPressAndPatternedTakeOver)
                                             QStringLiteral("%1 (%2)")}},
                            .fokus = FokusDanach::Unveraendert, .tasteBeimDruecken = true}},
                          {familie.kopfQuelle.get(), nullptr, nullptr});
+    QWidget *fokus = nullptr;
+    QString ort;
+    QString geschrieben;
+    form.uebernahmeSetzen(QStringLiteral("sbTest"), [&](QWidget *warIn, const QHash<QString, QString> &zeile) {
+        fokus = warIn;
+        ort = zeile.value(QStringLiteral("Ort"));
+        EXPECT_EQ(familie.kopf->state(), db::DatasetState::Edit);
+        geschrieben = familie.kopf->fieldByName(QStringLiteral("Empfaenger")).asString();
+    });
     form.show();
     QApplication::setActiveWindow(&form);
     form.steuerelement(QStringLiteral("DBEdit1"))->setFocus();
@@ -46,6 +57,9 @@ TEST(Eingabeformular, F9OnPressAndPatternedTakeOver)
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(familie.kopf->fieldByName(QStringLiteral("Empfaenger")).asString(), "A%2 (B)");
     EXPECT_EQ(familie.kopf->state(), db::DatasetState::Browse);
+    EXPECT_EQ(fokus, form.steuerelement(QStringLiteral("DBEdit1")));
+    EXPECT_EQ(ort, "B");
+    EXPECT_EQ(geschrieben, "A%2 (B)");
     auswahlRegistrieren(QStringLiteral("TestAuswahl"), {});
 
     // A lookup nobody registered says so and changes nothing.

@@ -179,6 +179,12 @@ QList<Eingabefeld> testfelder()
     Feldtyp andere = jaNein();
     andere.gruppe = QStringLiteral("Zahlung");
     andere.abhaengige = {QStringLiteral("DBEdit2")};
+    Feldtyp waehrung = optionsgruppe({{QStringLiteral("DEM"), QStringLiteral("D")},
+                                      {QStringLiteral("EUR"), QStringLiteral("E"), {QStringLiteral("€")}}},
+                                     2);
+    waehrung.abhaengige = {QStringLiteral("DBEdit13")};
+    waehrung.sperrtBei = {QStringLiteral("D")};
+    waehrung.abhaengigeLeeren = false;
     return {
         E{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"), .kasten = k1, .hilfe = k1},
         E{.steuerelement = QStringLiteral("DBMemo1"), .feld = QStringLiteral("Notiz"), .kasten = k2, .hilfe = k2,
@@ -191,11 +197,7 @@ QList<Eingabefeld> testfelder()
           .art = kontrollkaestchen(QStringLiteral("j"), QStringLiteral("n")), .nebenVorigem = true,
           .beschriftung = QStringLiteral("Warenmuster")},
         E{.steuerelement = QStringLiteral("DBRadioGroup1"), .feld = QStringLiteral("Waehrung"), .kasten = k4,
-          .hilfe = k4,
-          .art = optionsgruppe({{QStringLiteral("DEM"), QStringLiteral("D")},
-                                {QStringLiteral("EUR"), QStringLiteral("E"), {QStringLiteral("€")}}},
-                               2),
-          .beschriftung = QStringLiteral("Währung")},
+          .hilfe = k4, .art = waehrung, .beschriftung = QStringLiteral("Währung")},
         E{.steuerelement = QStringLiteral("DBComboBox1"), .feld = QStringLiteral("IdentArt"), .kasten = k5,
           .art = werteliste({{QStringLiteral("Adressdaten"), QStringLiteral("0")},
                              {QStringLiteral("Zollnummer"), QStringLiteral("1"), {QStringLiteral("J")}}})},
@@ -322,6 +324,15 @@ TEST_P(Feldarten, ListsStoreTheCodeOfTheItemChosen)
     EXPECT_FALSE(waehrung->button(0)->isChecked());
     waehrung->button(1)->click();
     EXPECT_TRUE(waehrung->button(1)->isChecked()) << "a click on the chosen item keeps it";
+    // "DEM" switches the long text off, keeping what it holds.
+    auto *langtext = control<ui::DataEdit>(*form, QStringLiteral("DBEdit13"));
+    const QString text = langtext->text();
+    EXPECT_TRUE(langtext->isEnabled());
+    waehrung->button(0)->click();
+    EXPECT_FALSE(langtext->isEnabled());
+    EXPECT_EQ(langtext->text(), text);
+    waehrung->button(1)->click();
+    EXPECT_TRUE(langtext->isEnabled());
 
     auto *ident = control<QComboBox>(*form, QStringLiteral("DBComboBox1"));
     waehlen(ident, 1);

@@ -3,10 +3,12 @@
 #include "support/PressKey.h"
 
 #include "masterdata/AuswahlWaren.h"
+#include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Sortierwahl.h"
 #include "masterdata/Ware.h"
 #include "masterdata/Ware_e.h"
 
+#include "common/Eingabeauswahl.h"
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "common/TSR_dbGrid.h"
@@ -131,6 +133,23 @@ TEST_P(Waren, TheClassFunctionsAndTheWrapperHandBackOnlyWhatWasTaken)
     });
     TfrmWare::WaehleWarenNrText(text);
     EXPECT_EQ(text, QStringLiteral("84713000;10;;"));
+}
+
+// The entry forms' goods lookup hands back the chosen row and, besides,
+// its country by name as the form shows it.
+TEST_P(Waren, TheEntryFormsLookupHandsBackTheCountryByName)
+{
+    warennummern();
+    masterdata::eingabeauswahlenAnmelden();
+    formulare.whenShown<TfrmWare>([](TfrmWare &form) {
+        zeile(form, QStringLiteral("84713000"), QStringLiteral("00"));
+        form.uebernehmenKnopf()->click();
+    });
+    const Auswahlergebnis ergebnis = auswahlNamens(QStringLiteral("AuswahlWarenNr"))({});
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(spaltenwert(*ergebnis, QStringLiteral("bez1")), QStringLiteral("Laptop"));
+    EXPECT_EQ(spaltenwert(*ergebnis, QStringLiteral("Netto")), QStringLiteral("2,1"));
+    EXPECT_EQ(ergebnis->value(QStringLiteral("dblcLand")), QStringLiteral("China"));
 }
 
 TEST_P(Waren, TheSortChoiceIsKeptInTheIniFileAndOrdersTheList)

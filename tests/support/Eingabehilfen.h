@@ -126,8 +126,8 @@ inline void verweigertesSchreiben(Belegformular &form, const char *steuerelement
 }
 
 // Tab runs from the control of the first field through the fields in the
-// order given, and where `hilfen` names a field, panel 0 shows that help
-// while it has the focus.
+// order given (a radio group's buttons as its field), and where `hilfen`
+// names a field, panel 0 shows that help while it has the focus.
 inline void tabulatorfolgePruefen(Eingabeformular &form, const QStringList &reihenfolge,
                                   const QHash<QString, QString> &hilfen)
 {
@@ -135,16 +135,21 @@ inline void tabulatorfolgePruefen(Eingabeformular &form, const QStringList &reih
     QWidget *erstes = form.steuerelementFuer(reihenfolge.first());
     ASSERT_NE(erstes, nullptr);
     erstes->setFocus(Qt::TabFocusReason);
+    QHash<QString, QString> felder;
+    for (const Eingabefeld &zeile : form.felder())
+        felder.insert(zeile.steuerelement, zeile.feld);
     QStringList gegangen;
-    for (int i = 0; i < reihenfolge.size(); ++i) {
+    for (int schritt = 0; schritt < 2 * reihenfolge.size() && gegangen.size() < reihenfolge.size(); ++schritt) {
         QWidget *fokus = QApplication::focusWidget();
         ASSERT_NE(fokus, nullptr);
-        QString feld;
-        for (const Eingabefeld &zeile : form.felder()) {
-            if (zeile.steuerelement == fokus->objectName())
-                feld = zeile.feld;
-        }
-        gegangen << feld;
+        // Each button of a radio group is a stop of its own: the group
+        // counts once.
+        QWidget *control = fokus;
+        while (control && !felder.contains(control->objectName()))
+            control = control->parentWidget();
+        const QString feld = control ? felder.value(control->objectName()) : QString();
+        if (control == fokus || gegangen.isEmpty() || gegangen.last() != feld)
+            gegangen << feld;
         if (hilfen.contains(feld)) {
             EXPECT_EQ(form.statusBar()->panelText(0), hilfen.value(feld)) << feld.toStdString();
         }

@@ -21,8 +21,11 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -255,4 +258,26 @@ inline Schrittsuche schrittweiseSuchen(TfrmRegie &regie, bool nachName, const QS
     });
     regie.Suchen();
     return suche;
+}
+
+// Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on; as
+// buttons and as items of the list's menu they must agree, and "&Neu",
+// "&Drucken", "&Master-Form", "&Parameter" and "Sc&hließen" stay on.
+inline bool bearbeitbar(TfrmRegie &regie)
+{
+    const QList<ui::SpeedButton *> knoepfe{regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren, regie.bbtSuchen};
+    const bool an = knoepfe.first()->isEnabled();
+    for (ui::SpeedButton *knopf : knoepfe) {
+        EXPECT_EQ(knopf->isEnabled(), an) << knopf->objectName().toStdString();
+        const QString menuName = knopf->objectName() + QStringLiteral("Menu");
+        for (QAction *eintrag : regie.PopupMenu1->actions()) {
+            if (eintrag->objectName() == menuName) {
+                EXPECT_EQ(eintrag->isEnabled(), an) << menuName.toStdString();
+            }
+        }
+    }
+    for (ui::SpeedButton *immer :
+         {regie.bbtNeu, regie.bbtDrucken, regie.BitBtnMasterForm, regie.SpeedButtonParameter, regie.bbtSchliessen})
+        EXPECT_TRUE(immer->isEnabled()) << immer->objectName().toStdString();
+    return an;
 }

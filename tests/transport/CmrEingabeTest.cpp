@@ -1,4 +1,5 @@
 #include "Cmrdaten.h"
+#include "support/Auswahlantwort.h"
 #include "support/Namens.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
@@ -19,24 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A lookup answered by the test for its lifetime.
-class CmrFalscheAuswahl
-{
-public:
-    CmrFalscheAuswahl(const QString &name, Auswahlergebnis antwort) : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort](const Auswahlanfrage &) {
-            ++gefragt;
-            return antwort;
-        });
-    }
-    ~CmrFalscheAuswahl() { auswahlRegistrieren(name_, {}); }
-    int gefragt = 0;
-
-private:
-    QString name_;
-};
 
 class CmrEingabeTest : public CmrTest
 {
@@ -89,13 +72,13 @@ TEST_P(CmrEingabeTest, TheFormShowsTheHeadOfThePaperForm)
 // forwarder fills five name lines; both are stored at once.
 TEST_P(CmrEingabeTest, LookupsFillTheirBoxAndMoveOn)
 {
-    CmrFalscheAuswahl kunde(QStringLiteral("AuswahlKunde"),
+    Auswahlantwort kunde(QStringLiteral("AuswahlKunde"),
                             QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Muster GmbH")},
                                                     {QStringLiteral("Name2"), QStringLiteral("Versand")},
                                                     {QStringLiteral("Name3"), QString()},
                                                     {QStringLiteral("Strasse"), QStringLiteral("Hafenweg 1")},
                                                     {QStringLiteral("Ort"), QStringLiteral("Bremen")}});
-    CmrFalscheAuswahl spediteur(QStringLiteral("AuswahlSpediteur"),
+    Auswahlantwort spediteur(QStringLiteral("AuswahlSpediteur"),
                                 QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Spedition A")},
                                                         {QStringLiteral("Name5"), QStringLiteral("Linz")}});
     form->auswahlAusfuehren(QStringLiteral("sbKunde2"));
@@ -127,7 +110,7 @@ TEST_P(CmrEingabeTest, ACancelledLookupMovesOnOnlyForForwarders)
                             Fall{"sbSpedit16", "AuswahlSpediteur", "DBEdit16"},
                             Fall{"sbSpedit17", "AuswahlSpediteur", "DBEdit23"}}) {
         SCOPED_TRACE(fall.knopf);
-        CmrFalscheAuswahl abbruch(QString::fromLatin1(fall.auswahl), std::nullopt);
+        Auswahlantwort abbruch(QString::fromLatin1(fall.auswahl), std::nullopt);
         form->steuerelement(QStringLiteral("DBEdit3"))->setFocus();
         tippen("DBEdit3", QStringLiteral("getippt"));
         form->auswahlAusfuehren(QString::fromLatin1(fall.knopf));
@@ -148,12 +131,12 @@ TEST_P(CmrEingabeTest, TheLineFormTakesTheGoodsNumber)
     Positionsformular zeile(*regie, QStringLiteral("BelegNr: 12"));
     EXPECT_EQ(zeile.statusBar()->panelText(1), QStringLiteral("BelegNr: 12 (1. Position)"));
     {
-        CmrFalscheAuswahl abbruch(QStringLiteral("AuswahlWarennummer"), std::nullopt);
+        Auswahlantwort abbruch(QStringLiteral("AuswahlWarennummer"), std::nullopt);
         zeile.auswahlAusfuehren(QStringLiteral("sbWare"));
     }
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"C10\" FROM \"Cmrfolg\" WHERE \"BelegNr\" = 12 AND \"Pos\" = 1")).toString(),
               QStringLiteral("84713000"));
-    CmrFalscheAuswahl ware(QStringLiteral("AuswahlWarennummer"),
+    Auswahlantwort ware(QStringLiteral("AuswahlWarennummer"),
                            QHash<QString, QString>{{QStringLiteral("waren"), QStringLiteral("94036090")}});
     zeilen.edit();
     zeile.auswahlAusfuehren(QStringLiteral("sbWare"));

@@ -41,27 +41,6 @@ protected:
     {
         return listenNummern(regie);
     }
-    // Whether "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are on,
-    // as buttons and as items of the list's menu alike.
-    static bool bearbeitbar(TfrmRegieUPS &regie)
-    {
-        const QList<ui::SpeedButton *> knoepfe{regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren,
-                                               regie.bbtSuchen};
-        const bool an = knoepfe.first()->isEnabled();
-        for (ui::SpeedButton *knopf : knoepfe) {
-            EXPECT_EQ(knopf->isEnabled(), an) << knopf->objectName().toStdString();
-            const QString menuName = knopf->objectName() + QStringLiteral("Menu");
-            for (QAction *eintrag : regie.PopupMenu1->actions()) {
-                if (eintrag->objectName() == menuName) {
-                    EXPECT_EQ(eintrag->isEnabled(), an) << menuName.toStdString();
-                }
-            }
-        }
-        for (ui::SpeedButton *immer : {regie.bbtNeu, regie.bbtDrucken, regie.BitBtnMasterForm,
-                                       regie.SpeedButtonParameter, regie.bbtSchliessen})
-            EXPECT_TRUE(immer->isEnabled()) << immer->objectName().toStdString();
-        return an;
-    }
 };
 
 // A fresh store gets the master record dated "1"; alone, it is listed with

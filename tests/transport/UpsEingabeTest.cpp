@@ -1,9 +1,9 @@
 #include "Upsdaten.h"
+#include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
@@ -18,21 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace upseingabe {
-
-// The customer lookup answered by the test for its lifetime.
-class Kundenauswahl
-{
-public:
-    explicit Kundenauswahl(Auswahlergebnis antwort)
-    {
-        auswahlRegistrieren(QStringLiteral("AuswahlKunde"), [this, antwort](const Auswahlanfrage &) {
-            ++gefragt;
-            return antwort;
-        });
-    }
-    ~Kundenauswahl() { auswahlRegistrieren(QStringLiteral("AuswahlKunde"), {}); }
-    int gefragt = 0;
-};
 
 class UpsEingabeTest : public UpsTest
 {
@@ -149,7 +134,7 @@ TEST_P(UpsEingabeTest, FocusedFlagsAreNavy)
 // button fills the shipper's boxes and goes on to the consignee's number.
 TEST_P(UpsEingabeTest, CustomerLookupsFillAddressAndTelephone)
 {
-    Kundenauswahl kunde(QHash<QString, QString>{{QStringLiteral("telefon"), QStringLiteral("0421 123")},
+    Auswahlantwort kunde(QStringLiteral("AuswahlKunde"), QHash<QString, QString>{{QStringLiteral("telefon"), QStringLiteral("0421 123")},
                                                 {QStringLiteral("name1"), QStringLiteral("Muster GmbH")},
                                                 {QStringLiteral("name2"), QStringLiteral("Versand")},
                                                 {QStringLiteral("name3"), QString()},

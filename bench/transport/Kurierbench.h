@@ -1,0 +1,93 @@
+#pragma once
+
+// The register of a carrier's family (Kurierdienst.h), whose list hides the
+// master record by a key range, opened on a store of many documents.
+//
+// One store per size, made once and kept while the program runs, its
+// documents filled by belegeAnlegen (texts as long as they hold, flags
+// set), the master record made before timing starts. A run creates the
+// register (the tables opened, the master record checked), shows it (the
+// key range set, the document last left current looked up inside it, the
+// editing commands set), runs the event loop until the list has drawn, and
+// closes it (the current number kept).
+
+#include "../Belegbestand.h"
+#include "common/Programmzustand.h"
+#include "common/Tabelle_S_PARAME.h"
+#include "platform/db/Database.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ModalResult.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+template<typename Register>
+class Kurierbench
+{
+public:
+    // tabelle: the family's header table; vorschlag: its number proposal in S_PARAME.
+    Kurierbench(db::TableDef tabelle, QString vorschlag)
+        : tabelle_(std::move(tabelle)), vorschlag_(std::move(vorschlag))
+    {
+    }
+
+    void registerOeffnen(benchmark::State &state)
+    {
+        const int belege = int(state.range(0));
+        db::Database &datenbank = bestand(belege);
+        // The clerk last left a document in the middle of the list.
+        AktuelleBelegNr = belege / 2;
+        for (auto _ : state) {
+            Register regie(datenbank);
+            regie.show();
+            QApplication::processEvents();
+            if (!regie.kopf().hasRange() || regie.kopf().field(0).asInteger() != belege / 2)
+                state.SkipWithError("the list is not on the document inside the key range");
+            regie.setModalResult(ui::ModalResult::Cancel);
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
+        }
+    }
+
+    // Before the application ends.
+    void freigeben() { bestaende_.clear(); }
+
+private:
+    struct Bestand
+    {
+        QTemporaryDir ordner;
+        std::unique_ptr<db::Database> datenbank;
+    };
+
+    db::Database &bestand(int belege)
+    {
+        std::unique_ptr<Bestand> &eintrag = bestaende_[belege];
+        if (eintrag)
+            return *eintrag->datenbank;
+        eintrag = std::make_unique<Bestand>();
+        auto &datenbank = eintrag->datenbank;
+        datenbank = std::make_unique<db::Database>(QStringLiteral("%1_%2").arg(tabelle_.name).arg(belege));
+        datenbank->setPath(eintrag->ordner.path());
+        datenbank->open();
+        datenbank->createTable(tabelle_);
+        datenbank->createTable(Tabelle_S_PARAME());
+        db::Transaction transaktion(*datenbank);
+        datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
+                               .arg(datenbank->quote(vorschlag_)));
+        belegeAnlegen(*datenbank, tabelle_, belege,
+                      QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                      QStringLiteral("02.05.2024"), QStringLiteral("N"));
+        transaktion.commit();
+        // The master record exists before timing starts.
+        Register erstes(*datenbank);
+        return *datenbank;
+    }
+
+    db::TableDef tabelle_;
+    QString vorschlag_;
+    std::map<int, std::unique_ptr<Bestand>> bestaende_;
+};

@@ -29,7 +29,7 @@ void EinheitZusatzHaken::eingabeformularGebaut(Belegformular &formular)
     // The head whatever the user's font size.
     if (QFrame *kopf = formular.kastenVon(EinheitZusatzKopfKasten()))
         einheitZusatzPunkte(kopf->findChild<QLabel *>(), 12);
-    for (const QString feld : {u"F0_1"_s, u"F0_2"_s})
+    for (const QString &feld : {u"F0_1"_s, u"F0_2"_s})
         einheitZusatzPunkte(formular.steuerelementFuer(feld), 12);
 
     QFrame *verlaengerung = kastenRahmen(EinheitZusatzVerlaengerung(), nullptr);

@@ -510,8 +510,9 @@ TEST_P(DruckEngineTest, TheSheetRangeIsRefusedOrPrintedFromTheFirstSheet)
         EXPECT_EQ(blaetterDerAuftraege(), fall.blaetter);
         EXPECT_EQ(d->isVisible(), fall.meldung != nullptr);
         // A sheet past the document prints its head and no line.
-        if (fall.blaetter == QList<int>{4})
+        if (fall.blaetter == QList<int>{4}) {
             EXPECT_TRUE(zeilenDes(0).isEmpty());
+        }
     }
 }
 
@@ -751,8 +752,8 @@ TEST_P(DruckEngineTest, ASetOfCopiesOnBlankPaperWithItsBacks)
     blatt.satzFormular = [](int kopie) -> const Linierung & { return formulare[size_t(kopie - 1)]; };
     blatt.kopf << Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("nur auf Kopie 2"), .x = 100,
                                 .y = 200, .kopien = {2}};
-    blatt.rueckseiten = {{QStringLiteral("Erste Rückseite einlegen!"), [] -> const Linierung & { return rueckseiten[0]; }},
-                         {QStringLiteral("Zweite Rückseite einlegen!"), [] -> const Linierung & { return rueckseiten[1]; }}};
+    blatt.rueckseiten = {{QStringLiteral("Erste Rückseite einlegen!"), []() -> const Linierung & { return rueckseiten[0]; }},
+                         {QStringLiteral("Zweite Rückseite einlegen!"), []() -> const Linierung & { return rueckseiten[1]; }}};
     using Antworten = QList<int>;
     const int ok = ui::ModalResult::Ok;
     const int abbruch = ui::ModalResult::Cancel;
@@ -797,8 +798,9 @@ TEST_P(DruckEngineTest, ASetOfCopiesOnBlankPaperWithItsBacks)
         }
         // A back takes its sheet's page kind's offsets.
         const auto vorne = aufnahme.texts().first();
-        if (const auto rueckseite = aufnahme.findText(QStringLiteral("Rückseite 2")))
+        if (const auto rueckseite = aufnahme.findText(QStringLiteral("Rückseite 2"))) {
             EXPECT_EQ(rueckseite->device - rueckseite->position, vorne.device - vorne.position);
+        }
     }
 }
 

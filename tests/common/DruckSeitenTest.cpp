@@ -174,10 +174,12 @@ TEST_P(DruckSeitenTest, PagesPrintByTheirTicksQuestionsAndRows)
             titel << auftrag.title;
         EXPECT_EQ(titel, fall.auftraege);
         for (const auto &t : aufnahme.texts()) {
-            if (t.text == QLatin1String("vorne"))
+            if (t.text == QLatin1String("vorne")) {
                 EXPECT_EQ(t.device, QPoint(300 - 10, 3060 - 230 + 20));
-            if (t.text == QLatin1String("hinten"))
+            }
+            if (t.text == QLatin1String("hinten")) {
                 EXPECT_EQ(t.device, QPoint(300 - 30, 2420 + 40));
+            }
         }
         EXPECT_FALSE(d->isVisible()) << "the dialog closes after the run";
         EXPECT_TRUE(d->haekchen(QStringLiteral("CheckBox1"))->isVisibleTo(d.get()));

@@ -110,8 +110,9 @@ TEST_P(AbmeldungDruckTest, PositionsOnTheFormAndTheAttachment)
         ASSERT_EQ(gedruckt.size(), fall.positionen);
         EXPECT_EQ(gedruckt[0], "0/1:1@1260");
         EXPECT_EQ(gedruckt[14], "0/1:15@1750");
-        if (fall.positionen > 15)
+        if (fall.positionen > 15) {
             EXPECT_EQ(gedruckt[15], "1/2:16@100");
+        }
         if (fall.positionen == 100) {
             EXPECT_EQ(gedruckt[83], "1/2:84@2820") << "the 69th row of the first page";
             EXPECT_EQ(gedruckt[84], "1/3:85@100");

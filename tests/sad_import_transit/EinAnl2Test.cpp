@@ -186,8 +186,9 @@ TEST_P(EinAnl2Test, TheSheetsSummaryShowsOnItsFirstItemAndIsCopiedIntoTheOthers)
         EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("BelegNr.: %1 (%2. Position)").arg(fall.nummer).arg(fall.pos));
         EXPECT_EQ(daten->position(fall.nummer, fall.pos, QStringLiteral("G_summe")), fall.summe);
         EXPECT_EQ(daten->position(fall.nummer, fall.pos, QStringLiteral("F48_1_1")), fall.art1);
-        if (fall.pos == 3)
+        if (fall.pos == 3) {
             EXPECT_EQ(daten->position(5, 3, QStringLiteral("F48_3_8")), "E");
+        }
         form->setModalResult(ui::ModalResult::Cancel);
     }
 }

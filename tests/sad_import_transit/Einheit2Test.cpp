@@ -186,8 +186,9 @@ TEST_P(Einheit2Test, TheCountersFollowTheItems)
         EXPECT_EQ(zaehler(nummer), fall.danach);
         EXPECT_EQ(daten->positionen(nummer), fall.nummern);
         EXPECT_EQ(edit(form, "DBEdit59")->text(), fall.danach.at(2)) << "box 5 shows it";
-        if (fall.loeschen)
+        if (fall.loeschen) {
             EXPECT_EQ(daten->position(nummer, 2, QStringLiteral("F31_2")), "Ware 3") << "the rest moved up";
+        }
         form.setModalResult(ui::ModalResult::Cancel);
     }
 }

@@ -278,6 +278,8 @@ struct Belegart
         // Every check box of the form white on navy while it has the focus
         // (mitFokusmarken).
         bool fokusmarken = false;
+        // The width of status panel 0, the box help, in pixels.
+        int hilfebreite = 600;
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform
@@ -292,6 +294,8 @@ struct Belegart
         // As Eingabe::speicherfehlerFrage; the line is also posted before its
         // check, with the same question.
         QString speicherfehlerFrage = {};
+        // As Eingabe::hilfebreite.
+        int hilfebreite = 500;
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).

@@ -11,6 +11,7 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
 {
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
+    statusBar()->setPanels({art.eingabe.hilfebreite, -1});
     setStatus(status);
     setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));

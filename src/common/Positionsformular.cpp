@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -15,6 +16,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
       regie_(regie)
 {
     setWindowTitle(regie.art().position.titel);
+    statusBar()->setPanels({regie.art().position.hilfebreite, -1});
     setSpeicherfehlerFrage(regie.art().position.speicherfehlerFrage);
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });

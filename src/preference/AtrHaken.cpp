@@ -1,7 +1,6 @@
 #include "preference/AtrHaken.h"
 
 #include "common/Belegformular.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/Atr.h"
 #include "preference/Formularkopf.h"
 
@@ -70,6 +69,4 @@ void AtrHaken::eingabeformularGebaut(Belegformular &formular)
     QFrame *gewichte = formular.kastenVon(atr::gewichteKasten());
     if (dritteZeile && ersteGewicht && waren && gewichte)
         new GewichteNebenWaren(waren, dritteZeile, gewichte, ersteGewicht);
-    // The help of boxes 10 and 13 is long.
-    formular.statusBar()->setPanels({600, -1});
 }

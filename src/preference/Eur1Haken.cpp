@@ -1,7 +1,6 @@
 #include "preference/Eur1Haken.h"
 
 #include "common/Belegformular.h"
-#include "platform/ui/StatusBar.h"
 #include "preference/Formularkopf.h"
 
 // The head of the front, top right as on the paper form: "EUR. 1" in
@@ -12,6 +11,4 @@ void Eur1Haken::eingabeformularGebaut(Belegformular &formular)
                        {{QStringLiteral("lblEur1"), QStringLiteral("EUR. 1"), true},
                         {QStringLiteral("lblHinweis"), QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten")}},
                        {1150, 200, 2000, 380});
-    // The help texts of the back page are long.
-    formular.statusBar()->setPanels({600, -1});
 }

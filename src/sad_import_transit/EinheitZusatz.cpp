@@ -34,6 +34,7 @@ const Belegart &EinheitZusatzblatt()
             // elsewhere.
             .festeFelderUmschalten = false,
             .fokusmarken = true,
+            .hilfebreite = 500,
         },
         .haken = [] { return std::make_unique<EinheitZusatzHaken>(); },
     };

@@ -134,6 +134,7 @@ void wareErfassen(ModalForms &formulare, const QString &ware)
         EXPECT_EQ(zeile.objectName(), "frmLieferPos");
         EXPECT_EQ(zeile.windowTitle(), "Ware der Lieferung");
         EXPECT_TRUE(zeile.statusBar()->panelText(1).startsWith(QStringLiteral("BelegNr: 1 (")));
+        EXPECT_EQ(zeile.statusBar()->panel(0)->width(), 500) << "the box help's panel of a line form";
         zeile.schreiben(QStringLiteral("DBEdit1"), ware);
         zeile.setModalResult(ui::ModalResult::Cancel);
     });
@@ -154,6 +155,7 @@ TEST_P(BelegartTest, EntryAndLineFormsAndTheCheckComeFromTheDeclaration)
         EXPECT_EQ(form.objectName(), "frmLiefer");
         EXPECT_EQ(form.windowTitle(), "Lieferung");
         EXPECT_EQ(form.statusBar()->panelText(1), "BelegNr: 1");
+        EXPECT_EQ(form.statusBar()->panel(0)->width(), 600) << "the box help's panel of an entry form";
         EXPECT_EQ(namens<ui::DataEdit>(form, QStringLiteral("DBEdit1"))->text(), "Kunde");
         TSR_dbGrid *liste = form.positionsliste();
         ASSERT_NE(liste, nullptr);

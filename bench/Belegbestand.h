@@ -11,9 +11,10 @@
 // Documents 1 to `anzahl` (the first field), dated `datum` (the second),
 // every longer text field as long as it holds from `text` with the number
 // where it says "%1", one-character text fields `zeichen` (empty: left
-// empty), every flag set. Other fields stay empty.
+// empty), every flag set, with `zahlen` every number field a number below
+// 97. Other fields stay empty.
 inline void belegeAnlegen(db::Database &datenbank, const db::TableDef &tabelle, int anzahl, const QString &text,
-                          const QVariant &datum, const QString &zeichen = {})
+                          const QVariant &datum, const QString &zeichen = {}, bool zahlen = false)
 {
     const QString vorn = text.section(QStringLiteral("%1"), 0, 0);
     const QString hinten = text.section(QStringLiteral("%1"), 1);
@@ -27,6 +28,10 @@ inline void belegeAnlegen(db::Database &datenbank, const db::TableDef &tabelle, 
             wert = QStringLiteral("'%1'").arg(zeichen);
         else if (feld.type == db::FieldType::Logical)
             wert = QStringLiteral("1");
+        else if (zahlen && (feld.type == db::FieldType::Long || feld.type == db::FieldType::Short ||
+                            feld.type == db::FieldType::Number || feld.type == db::FieldType::Money ||
+                            feld.type == db::FieldType::BCD))
+            wert = QStringLiteral("x % 97");
         if (wert.isEmpty())
             continue;
         spalten << datenbank.quote(feld.name);

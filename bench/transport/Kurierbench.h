@@ -1,17 +1,19 @@
 #pragma once
 
-// The register of a carrier's family (Kurierdienst.h), whose list hides the
-// master record by a key range, opened on a store of many documents.
+// The register of a carrier's family (Kurierdienst.h), opened on a store of
+// many documents.
 //
 // One store per size, made once and kept while the program runs, its
 // documents filled by belegeAnlegen (texts as long as they hold, flags
 // set), the master record made before timing starts. A run creates the
 // register (the tables opened, the master record checked), shows it (the
-// key range set, the document last left current looked up inside it, the
-// editing commands set), runs the event loop until the list has drawn, and
-// closes it (the current number kept).
+// key range set where the list hides the master record, the document last
+// left current looked up, the editing commands set), runs the event loop
+// until the list has drawn, and closes it (the current number kept), on
+// 100 and on 100,000 documents.
 
 #include "../Belegbestand.h"
+#include "../QtBenchMain.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -20,18 +22,31 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+
+// How a family's documents are filled and what its list must show.
+struct Kurierbestand
+{
+    QVariant datum = QStringLiteral("02.05.2024");
+    // One-character texts (empty: left empty).
+    QString zeichen = QStringLiteral("N");
+    bool zahlenSetzen = false;
+    // The list hides the master record by a key range; otherwise it shows it
+    // among the documents and sets no range.
+    bool schluesselbereich = true;
+};
 
 template<typename Register>
 class Kurierbench
 {
 public:
     // tabelle: the family's header table; vorschlag: its number proposal in S_PARAME.
-    Kurierbench(db::TableDef tabelle, QString vorschlag)
-        : tabelle_(std::move(tabelle)), vorschlag_(std::move(vorschlag))
+    Kurierbench(db::TableDef tabelle, QString vorschlag, Kurierbestand art = {})
+        : tabelle_(std::move(tabelle)), vorschlag_(std::move(vorschlag)), art_(std::move(art))
     {
     }
 
@@ -45,16 +60,26 @@ public:
             Register regie(datenbank);
             regie.show();
             QApplication::processEvents();
-            if (!regie.kopf().hasRange() || regie.kopf().field(0).asInteger() != belege / 2)
-                state.SkipWithError("the list is not on the document inside the key range");
+            if (art_.schluesselbereich && !regie.kopf().hasRange())
+                state.SkipWithError("the list has no key range");
+            else if (regie.kopf().field(0).asInteger() != belege / 2)
+                state.SkipWithError("the list is not on the document last left current");
             regie.setModalResult(ui::ModalResult::Cancel);
             QApplication::processEvents();
             benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
         }
     }
 
-    // Before the application ends.
-    void freigeben() { bestaende_.clear(); }
+    // The program's main: the benchmark `name` run on both store sizes, the
+    // stores freed before the application ends.
+    int laufen(const char *name, int argc, char **argv)
+    {
+        benchmark::RegisterBenchmark(name, [this](benchmark::State &state) { registerOeffnen(state); })
+            ->Arg(100)
+            ->Arg(100000)
+            ->Unit(benchmark::kMillisecond);
+        return runQtBenchmarks(argc, argv, [this] { bestaende_.clear(); });
+    }
 
 private:
     struct Bestand
@@ -80,7 +105,7 @@ private:
                                .arg(datenbank->quote(vorschlag_)));
         belegeAnlegen(*datenbank, tabelle_, belege,
                       QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
-                      QStringLiteral("02.05.2024"), QStringLiteral("N"));
+                      art_.datum, art_.zeichen, art_.zahlenSetzen);
         transaktion.commit();
         // The master record exists before timing starts.
         Register erstes(*datenbank);
@@ -89,5 +114,6 @@ private:
 
     db::TableDef tabelle_;
     QString vorschlag_;
+    Kurierbestand art_;
     std::map<int, std::unique_ptr<Bestand>> bestaende_;
 };

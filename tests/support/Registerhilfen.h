@@ -144,6 +144,47 @@ inline QString kopieren(TfrmRegie &regie, QString *vorgeschlagen = nullptr)
     return status;
 }
 
+// "&Neu" taking the number proposed, `nummer`, which the store refuses with
+// `grund`: the clerk reads why and that nothing was made; no entry form
+// opens.
+inline void neuVerweigert(TfrmRegie &regie, const QString &grund, int nummer)
+{
+    ScriptedDialogs dialoge;
+    ModalForms formulare;
+    formulare.failIfShown<Belegformular>();
+    neueNummerAntworten(dialoge, QString());
+    dialoge.answerMessage(grund, ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("Der Beleg %1 wurde nicht angelegt").arg(nummer), ui::ModalResult::Ok);
+    regie.Neu();
+    EXPECT_TRUE(dialoge.allAnswered());
+}
+
+// "&Kopieren" of the current document to the number proposed, `nummer`,
+// which the store refuses with `grund`: the clerk reads why and that
+// nothing was copied; no entry form opens.
+inline void kopierenVerweigert(TfrmRegie &regie, const QString &grund, int nummer)
+{
+    ScriptedDialogs dialoge;
+    ModalForms formulare;
+    formulare.failIfShown<Belegformular>();
+    nummernAntworten(formulare, {}, {});
+    dialoge.answerMessage(grund, ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("konnte nicht nach %1 kopiert werden").arg(nummer), ui::ModalResult::Ok);
+    regie.Kopieren();
+    EXPECT_TRUE(dialoge.allAnswered());
+}
+
+// "&Kopieren" of the current document to the number proposed, `nach`: the
+// dialog proposes "current/nach". Answers the entry form's panel 1.
+inline QString kopierenNach(TfrmRegie &regie, int nach)
+{
+    const qint64 von = regie.kopf().field(0).asInteger();
+    QString vorgeschlagen;
+    const QString status = kopieren(regie, &vorgeschlagen);
+    EXPECT_EQ(vorgeschlagen, QStringLiteral("%1/%2").arg(von).arg(nach));
+    return status;
+}
+
 // "&Kopieren" while the proposal is 0: the copy refuses the number 0 with
 // its message. Answers the proposal ("von/nach").
 inline QString kopierenAufNull(TfrmRegie &regie)
@@ -280,4 +321,28 @@ inline bool bearbeitbar(TfrmRegie &regie)
          {regie.bbtNeu, regie.bbtDrucken, regie.BitBtnMasterForm, regie.SpeedButtonParameter, regie.bbtSchliessen})
         EXPECT_TRUE(immer->isEnabled()) << immer->objectName().toStdString();
     return an;
+}
+
+// A fresh store, AktuelleBelegNr 1: the register makes the master record
+// dated `datum` and lists it alone under `titel` with the editing commands
+// off (`dazu` looks further while it stands open); closing leaves the
+// master's number current and no other document behind.
+template<typename Regie, typename Daten>
+void masterAlleinGelistet(Daten &daten, int master, const QString &titel, const QString &datum,
+                          const std::function<void(TfrmRegie &)> &dazu = {})
+{
+    AktuelleBelegNr = 1;
+    {
+        Regie regie(daten.datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), titel);
+        EXPECT_EQ(listenNummern(regie), QList<int>({master}));
+        EXPECT_FALSE(bearbeitbar(regie));
+        if (dazu)
+            dazu(regie);
+        regie.setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(daten.belege(), QList<int>({master}));
+    EXPECT_EQ(daten.feld(master, QStringLiteral("Datum")), datum);
+    EXPECT_EQ(AktuelleBelegNr, master);
 }

@@ -97,9 +97,7 @@ TEST_P(RegieDPDTest, CopyProbesFromTheStoredProposal)
     TfrmRegieDPD regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    QString vorgeschlagen;
-    EXPECT_EQ(kopieren(regie, &vorgeschlagen), "BelegNr. : 8");
-    EXPECT_EQ(vorgeschlagen, "4/8");
+    EXPECT_EQ(kopierenNach(regie, 8), "BelegNr. : 8");
     for (const char *feld : {"D1_1", "D3_1", "D6_5"})
         EXPECT_EQ(daten->feld(8, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
@@ -123,13 +121,7 @@ TEST_P(RegieDPDTest, AFailedCopyOpensNothing)
     TfrmRegieDPD regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    ScriptedDialogs dialoge;
-    ModalForms formulare;
-    nummernAntworten(formulare, {}, {});
-    dialoge.answerMessage(QStringLiteral("Etikett abgelehnt"), ui::ModalResult::Ok);
-    dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
-    regie.Kopieren();
-    EXPECT_TRUE(dialoge.allAnswered());
+    kopierenVerweigert(regie, QStringLiteral("Etikett abgelehnt"), 9);
     EXPECT_EQ(daten->belege(), QList<int>({4, kurierMaster}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
@@ -149,14 +141,9 @@ TEST_P(RegieDPDTest, SearchByNumberOrConsignee)
     };
     TfrmRegieDPD regie(daten->datenbank);
     regie.show();
-    for (const Suchfall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        const Suchergebnis suche = suchen(regie, fall.kriterium, fall.text);
-        EXPECT_EQ(suche.kriterien, QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger")}));
-        EXPECT_EQ(suche.gefunden, fall.treffer);
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(regie.kopf().recordCount(), 4);
-    }
+    suchfaellePruefen(regie, faelle, {QStringLiteral("BelegNr."), QStringLiteral("Empfänger")},
+                      {12, 120, 121, kurierMaster});
+    EXPECT_EQ(regie.kopf().recordCount(), 4);
 }
 
 SPEICHER_TESTS(RegieDPDTest);

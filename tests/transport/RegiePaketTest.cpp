@@ -18,21 +18,13 @@ using RegiePaketTest = PaketTest;
 // number current.
 TEST_P(RegiePaketTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
 {
-    AktuelleBelegNr = 1;
-    {
-        TfrmRegiePaket regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: Paketkarte");
-        EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("Beleg-Nr"), QStringLiteral("Datum"),
-                                                    QStringLiteral("Name")}));
-        EXPECT_EQ(regie.SpeedButtonErste->toolTip(), "Erster Antrag");
-        EXPECT_EQ(listenNummern(regie), QList<int>({paketMaster}));
-        EXPECT_FALSE(bearbeitbar(regie));
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
-    EXPECT_EQ(daten->belege(), QList<int>({paketMaster}));
-    EXPECT_EQ(daten->feld(paketMaster, QStringLiteral("Datum")), "1");
-    EXPECT_EQ(AktuelleBelegNr, paketMaster);
+    masterAlleinGelistet<TfrmRegiePaket>(*daten, paketMaster, QStringLiteral("Regiezentrum: Paketkarte"),
+                                         QStringLiteral("1"), [](TfrmRegie &regie) {
+                                             EXPECT_EQ(spaltentitel(regie),
+                                                       QStringList({QStringLiteral("Beleg-Nr"), QStringLiteral("Datum"),
+                                                                    QStringLiteral("Name")}));
+                                             EXPECT_EQ(regie.SpeedButtonErste->toolTip(), "Erster Antrag");
+                                         });
 }
 
 // "&Neu" copies the master under the number, dated today as "dd.mm.yyyy",
@@ -82,9 +74,7 @@ TEST_P(RegiePaketTest, CopyCarriesEveryFieldDatedToday)
     TfrmRegiePaket regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    QString vorgeschlagen;
-    EXPECT_EQ(kopieren(regie, &vorgeschlagen), "BelegNr: 8");
-    EXPECT_EQ(vorgeschlagen, "4/8");
+    EXPECT_EQ(kopierenNach(regie, 8), "BelegNr: 8");
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
     for (const char *feld : {"An_1", "Von_1", "Wert_21", "Netto_3", "Sc", "5", "Entspricht1"})
         EXPECT_EQ(daten->inhalt(8, QString::fromLatin1(feld)), daten->inhalt(4, QString::fromLatin1(feld)))
@@ -103,24 +93,10 @@ TEST_P(RegiePaketTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
                         QStringLiteral("Karte abgelehnt"));
     TfrmRegiePaket regie(daten->datenbank);
     regie.show();
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        formulare.failIfShown<Belegformular>();
-        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        dialoge.answerMessage(QStringLiteral("Karte abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("Der Beleg 9 wurde nicht angelegt"), ui::ModalResult::Ok);
-        regie.Neu();
-        EXPECT_TRUE(dialoge.allAnswered());
-
-        daten->vorschlagSetzen(9);
-        ASSERT_TRUE(regie.kopf().findKey({4}));
-        nummernAntworten(formulare, {}, {});
-        dialoge.answerMessage(QStringLiteral("Karte abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
-        regie.Kopieren();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    neuVerweigert(regie, QStringLiteral("Karte abgelehnt"), 9);
+    daten->vorschlagSetzen(9);
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    kopierenVerweigert(regie, QStringLiteral("Karte abgelehnt"), 9);
     EXPECT_EQ(daten->belege(), QList<int>({4, paketMaster}));
     EXPECT_EQ(listenNummern(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);

@@ -15,15 +15,6 @@ namespace regietntinland {
 class RegieTNTInlandTest : public TntInlandTest
 {
 protected:
-    // The notes the list shows, in order.
-    static QList<int> liste(TfrmRegieTNTInland &regie)
-    {
-        QList<int> nummern;
-        db::Table &kopf = regie.kopf();
-        for (kopf.first(); !kopf.eof(); kopf.next())
-            nummern << int(kopf.field(0).asInteger());
-        return nummern;
-    }
     // Every command of the register, as buttons and as items of the list's
     // menu, is on.
     static void allesAn(TfrmRegieTNTInland &regie)
@@ -51,7 +42,7 @@ TEST_P(RegieTNTInlandTest, TheMasterIsListedLastWithEveryCommandOn)
         for (int i = 0; i < 7; ++i)
             titel << QStringLiteral("Empfänger");
         EXPECT_EQ(spaltentitel(regie), titel);
-        EXPECT_EQ(liste(regie), QList<int>({kurierMaster}));
+        EXPECT_EQ(listenNummern(regie), QList<int>({kurierMaster}));
         allesAn(regie);
         regie.setModalResult(ui::ModalResult::Cancel);
     }
@@ -65,7 +56,7 @@ TEST_P(RegieTNTInlandTest, TheMasterIsListedLastWithEveryCommandOn)
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
     EXPECT_EQ(regie.kopf().field(0).asInteger(), 3) << "a missing current number leaves the first row";
-    EXPECT_EQ(liste(regie), QList<int>({3, 5, kurierMaster}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({3, 5, kurierMaster}));
     EXPECT_EQ(letzteNummer(regie), kurierMaster);
     allesAn(regie);
     EXPECT_EQ(masterformStatus(regie), "Master-Formular");
@@ -108,7 +99,7 @@ TEST_P(RegieTNTInlandTest, NewCopiesTheMasterUnderTheNumberConfirmed)
         EXPECT_EQ(daten->feld(fall.angelegt, QStringLiteral("T8_8_2")), "EUR");
     }
     EXPECT_EQ(daten->belege(), QList<int>({1, 2, 3, kurierMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({1, 2, 3, kurierMaster}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, 2, 3, kurierMaster}));
 }
 
 // "&Kopieren" of note 4 to 9 (the proposal as stored) gives note 9 with
@@ -123,16 +114,14 @@ TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    QString vorgeschlagen;
-    EXPECT_EQ(kopieren(regie, &vorgeschlagen), "BelegNr: 9");
-    EXPECT_EQ(vorgeschlagen, "4/9");
+    EXPECT_EQ(kopierenNach(regie, 9), "BelegNr: 9");
     EXPECT_EQ(daten->vorschlag(), 10);
     EXPECT_EQ(daten->datumVon(9), QDate::currentDate());
     for (const auto &[feld, wert] : felder) {
         SCOPED_TRACE(feld.toStdString());
         EXPECT_EQ(daten->feld(9, feld), daten->feld(4, feld));
     }
-    EXPECT_EQ(liste(regie), QList<int>({4, 9, kurierMaster}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4, 9, kurierMaster}));
 
     // A proposal of 0 is not raised to 1 for a copy: 0 is offered and refused.
     daten->vorschlagSetzen(0);
@@ -151,28 +140,12 @@ TEST_P(RegieTNTInlandTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
     daten->vorschlagSetzen(9);
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        neueNummerAntworten(dialoge, QString());
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("Der Beleg 9 wurde nicht angelegt"), ui::ModalResult::Ok);
-        regie.Neu();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    neuVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     daten->vorschlagSetzen(9);
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        nummernAntworten(formulare, {}, {});
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
-        regie.Kopieren();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    kopierenVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     EXPECT_EQ(daten->belege(), QList<int>({4, kurierMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({4, kurierMaster}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4, kurierMaster}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 
@@ -184,22 +157,16 @@ TEST_P(RegieTNTInlandTest, SearchByNumberConsigneeOrDeliveryCompany)
     daten->belegAn(12, QStringLiteral("Müller Logistik"), {{QStringLiteral("T4_1"), QStringLiteral("Hafenlager")}});
     daten->belegAn(120, QStringLiteral("Meyer"), {{QStringLiteral("T4_1"), QStringLiteral("HAFENAMT Bremen")}});
     daten->belegAn(121, QStringLiteral("müllerei"), {{QStringLiteral("T4_1"), QStringLiteral("Lager Hafen")}});
-    const Suchfall faelle[] = {
+    const QList<Suchfall> faelle{
         {0, QStringLiteral("12"), {12}},
         {1, QStringLiteral("MÜLLER"), {12, 121}},
         {2, QStringLiteral("hafen"), {12, 120}},
     };
     TfrmRegieTNTInland regie(daten->datenbank);
     regie.show();
-    for (const Suchfall &fall : faelle) {
-        SCOPED_TRACE(fall.text.toStdString());
-        const Suchergebnis ergebnis = suchen(regie, fall.kriterium, fall.text);
-        EXPECT_EQ(ergebnis.kriterien,
-                  QStringList({QStringLiteral("BelegNr."), QStringLiteral("Empfänger"), QStringLiteral("Ausliefer")}));
-        EXPECT_EQ(ergebnis.gefunden, fall.treffer);
-        EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(liste(regie), QList<int>({12, 120, 121, kurierMaster}));
-    }
+    suchfaellePruefen(regie, faelle,
+                      {QStringLiteral("BelegNr."), QStringLiteral("Empfänger"), QStringLiteral("Ausliefer")},
+                      {12, 120, 121, kurierMaster});
 }
 
 // BelegBearbeitenTNTInland opens a note another subsystem wrote without the

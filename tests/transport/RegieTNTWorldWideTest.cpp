@@ -19,21 +19,12 @@ using RegieTNTWorldWideTest = TntWeltweitTest;
 // other note behind.
 TEST_P(RegieTNTWorldWideTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
 {
-    AktuelleBelegNr = 1;
-    {
-        TfrmRegieTNTWorldWide regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: TNT Express - Worldwide");
-        EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("BelegNr"), QStringLiteral("Datum"),
-                                                    QStringLiteral("Empfänger")}));
-        EXPECT_EQ(listenNummern(regie), QList<int>({tntMaster}));
-        for (ui::SpeedButton *knopf : {regie.bbtAendern, regie.bbtLoeschen, regie.bbtKopieren, regie.bbtSuchen})
-            EXPECT_FALSE(knopf->isEnabled()) << knopf->objectName().toStdString();
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
-    EXPECT_EQ(daten->belege(), QList<int>({tntMaster}));
-    EXPECT_EQ(daten->feld(tntMaster, QStringLiteral("Datum")), "1");
-    EXPECT_EQ(AktuelleBelegNr, tntMaster);
+    masterAlleinGelistet<TfrmRegieTNTWorldWide>(
+        *daten, tntMaster, QStringLiteral("Regiezentrum: TNT Express - Worldwide"), QStringLiteral("1"),
+        [](TfrmRegie &regie) {
+            EXPECT_EQ(spaltentitel(regie), QStringList({QStringLiteral("BelegNr"), QStringLiteral("Datum"),
+                                                        QStringLiteral("Empfänger")}));
+        });
 }
 
 // "&Neu" copies the master under the number confirmed, dated today as text
@@ -116,9 +107,7 @@ TEST_P(RegieTNTWorldWideTest, CopiesTakeEveryFieldAndAFailedOneLeavesNothing)
     TfrmRegieTNTWorldWide regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    QString vorgeschlagen;
-    EXPECT_EQ(kopieren(regie, &vorgeschlagen), "BelegNr: 8");
-    EXPECT_EQ(vorgeschlagen, "4/8");
+    EXPECT_EQ(kopierenNach(regie, 8), "BelegNr: 8");
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
     for (const char *feld : {"TNT2_1", "TNT3_21", "TNT3_311", "TNT_GEW", "TNT4_9", "TNT3_342"})
         EXPECT_EQ(daten->feld(8, QString::fromLatin1(feld)), daten->feld(4, QString::fromLatin1(feld))) << feld;
@@ -126,25 +115,10 @@ TEST_P(RegieTNTWorldWideTest, CopiesTakeEveryFieldAndAFailedOneLeavesNothing)
 
     daten->ablehnenWenn(QStringLiteral("B_PDIEN2"), {QStringLiteral("INSERT")}, QStringLiteral("NEW.\"BelegNr\" = 9"),
                         QStringLiteral("Frachtbrief abgelehnt"));
-    {
-        ScriptedDialogs dialoge;
-        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("Der Beleg 9 wurde nicht angelegt"), ui::ModalResult::Ok);
-        regie.Neu();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    neuVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     daten->vorschlagSetzen(9);
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        nummernAntworten(formulare, {}, {});
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
-        regie.Kopieren();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    kopierenVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     EXPECT_EQ(daten->belege(), QList<int>({4, 7, 8, tntMaster}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }

@@ -24,42 +24,15 @@ namespace regieups {
 
 const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-class RegieUPSTest : public UpsTest
-{
-protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
-    // The waybills the list shows, in order.
-    static QList<int> liste(TfrmRegieUPS &regie)
-    {
-        return listenNummern(regie);
-    }
-};
+using RegieUPSTest = UpsTest;
 
 // A fresh store gets the master record dated "1"; alone, it is listed with
 // the editing commands off, and closing leaves its number as the current one.
 TEST_P(RegieUPSTest, TheMasterAloneIsListedWithTheEditingCommandsOff)
 {
-    AktuelleBelegNr = 1;
-    {
-        TfrmRegieUPS regie(daten->datenbank);
-        regie.show();
-        EXPECT_EQ(regie.windowTitle(), "Regiezentrum: UPS - Frachtbrief");
-        EXPECT_EQ(liste(regie), QList<int>({upsMaster}));
-        EXPECT_FALSE(regie.kopf().hasRange());
-        EXPECT_FALSE(bearbeitbar(regie));
-        regie.setModalResult(ui::ModalResult::Cancel);
-    }
-    EXPECT_EQ(daten->belege(), QList<int>({upsMaster}));
-    EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
-    EXPECT_EQ(AktuelleBelegNr, upsMaster);
+    masterAlleinGelistet<TfrmRegieUPS>(*daten, upsMaster, QStringLiteral("Regiezentrum: UPS - Frachtbrief"),
+                                       QStringLiteral("1"),
+                                       [](TfrmRegie &regie) { EXPECT_FALSE(regie.kopf().hasRange()); });
 }
 
 // "&Neu" makes the master's copy under the number, dated today as text, and
@@ -72,20 +45,12 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
     ASSERT_FALSE(bearbeitbar(regie));
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        QString status;
-        eingabeSchliessen(formulare, &status);
-        regie.Neu();
-        EXPECT_EQ(status, "BelegNr: 1");
-    }
+    EXPECT_EQ(neuAnlegen(regie, {"proposal 0", 0, QString(), 1, nullptr, 2}).status, "BelegNr: 1");
     EXPECT_EQ(daten->feld(1, QStringLiteral("Datum")), heute);
     EXPECT_EQ(daten->feld(1, QStringLiteral("U1_5")), "Kandrel GmbH");
     EXPECT_EQ(daten->feld(upsMaster, QStringLiteral("Datum")), "1");
     EXPECT_EQ(daten->vorschlag(), 2);
-    EXPECT_EQ(liste(regie), QList<int>({1}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({1}));
     EXPECT_TRUE(bearbeitbar(regie));
 
     daten->frachtbrief(5, QStringLiteral("Fünf"));
@@ -97,23 +62,17 @@ TEST_P(RegieUPSTest, NewHidesTheMasterAgainDeleteLeavesItListed)
         nummernAntworten(formulare, QStringLiteral("5"), QStringLiteral("5"));
         regie.Loeschen();
     }
-    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, 6, upsMaster})) << "the master listed until the next \"&Neu\"";
     {
         ScriptedDialogs dialoge;
         dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("2000000001"));
         regie.Neu();
     }
     EXPECT_EQ(daten->belege(), QList<int>({1, 6, upsMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({1, 6}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, 6}));
 
-    {
-        ModalForms formulare;
-        QString status;
-        eingabeSchliessen(formulare, &status);
-        regie.MasterForm();
-        EXPECT_EQ(status, "Master-Formular");
-    }
-    EXPECT_EQ(liste(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
+    EXPECT_EQ(masterformStatus(regie), "Master-Formular");
+    EXPECT_EQ(listenNummern(regie), QList<int>({1, 6, upsMaster})) << "so after \"&Master-Form\"";
 }
 
 // Numbers below 1 are refused with the rule's message, as is text that is
@@ -141,7 +100,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
         dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         regie.Neu();
         EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
-        EXPECT_EQ(liste(regie), QList<int>({3}));
+        EXPECT_EQ(listenNummern(regie), QList<int>({3}));
     }
 
     // The copy and delete dialogs keep their say on text: they stay open.
@@ -162,7 +121,7 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
     daten->frachtbrief(0, QStringLiteral("Null"));
     TfrmRegieUPS neu(daten->datenbank);
     neu.show();
-    EXPECT_EQ(liste(neu), QList<int>({3}));
+    EXPECT_EQ(listenNummern(neu), QList<int>({3}));
 }
 
 // "&Kopieren" probes from VorschlagNr_22 as stored and copies every field
@@ -177,14 +136,7 @@ TEST_P(RegieUPSTest, CopyProbesFromTheStoredProposalAndDatesToday)
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    ModalForms formulare;
-    QString vorgeschlagen;
-    nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    regie.Kopieren();
-    EXPECT_EQ(vorgeschlagen, "4/8");
-    EXPECT_EQ(status, "BelegNr: 8");
+    EXPECT_EQ(kopierenNach(regie, 8), "BelegNr: 8");
     EXPECT_EQ(daten->vorschlag(), 9);
     EXPECT_EQ(daten->feld(8, QStringLiteral("Datum")), heute);
     EXPECT_EQ(daten->feld(8, QStringLiteral("U2_5")), "Vier");
@@ -192,7 +144,7 @@ TEST_P(RegieUPSTest, CopyProbesFromTheStoredProposalAndDatesToday)
     EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"U6_2\" FROM \"B_UPS\" WHERE \"BelegNr\" = 8")).toDouble(),
                      12.5);
     EXPECT_EQ(daten->feld(8, QStringLiteral("U7_2")), "2");
-    EXPECT_EQ(liste(regie), QList<int>({4, 7, 8}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4, 7, 8}));
 }
 
 // A new or copied waybill the store refuses: the clerk reads why, nothing
@@ -204,25 +156,12 @@ TEST_P(RegieUPSTest, AFailedNewOrCopyLeavesNothingAndOpensNothing)
     daten->anlegenVerweigern(9);
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
-    {
-        ScriptedDialogs dialoge;
-        dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("Der Beleg 9 wurde nicht angelegt"), ui::ModalResult::Ok);
-        regie.Neu();
-    }
+    neuVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     daten->vorschlagSetzen(9);
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    {
-        ScriptedDialogs dialoge;
-        ModalForms formulare;
-        nummernAntworten(formulare, {}, {});
-        dialoge.answerMessage(QStringLiteral("Frachtbrief abgelehnt"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("konnte nicht nach 9 kopiert werden"), ui::ModalResult::Ok);
-        regie.Kopieren();
-    }
+    kopierenVerweigert(regie, QStringLiteral("Frachtbrief abgelehnt"), 9);
     EXPECT_EQ(daten->belege(), QList<int>({4, upsMaster}));
-    EXPECT_EQ(liste(regie), QList<int>({4}));
+    EXPECT_EQ(listenNummern(regie), QList<int>({4}));
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
 }
 

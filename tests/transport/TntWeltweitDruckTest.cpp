@@ -1,3 +1,4 @@
+#include "DpdDhlFedexdaten.h"
 #include "TntWeltweitdaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
@@ -16,20 +17,10 @@ namespace tntwwdruck {
 const QString zeile = QStringLiteral("TNT - WORLDWIDE");
 const QString einlegen = QStringLiteral("Bitte Formular TNT - WorldWide in den Drucker einlegen");
 
-class TntWeltweitDruckTest : public TntWeltweitTest, public Druckumgebung
+class TntWeltweitDruckTest : public Kurierdrucktest<TntWeltweitdaten>
 {
 protected:
-    TntWeltweitDruckTest() : Druckumgebung({zeile}) {}
-
-    // The note printed: "OK" with the prompt answered OK.
-    void drucken(int nummer)
-    {
-        auto dialog = druckdialog(TntWeltweitFrachtbrief(), daten->datenbank, nummer);
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
-        dialog->BtnOK->click();
-        EXPECT_TRUE(dialoge.allAnswered());
-    }
+    TntWeltweitDruckTest() : Kurierdrucktest(TntWeltweitFrachtbrief(), zeile, einlegen) {}
 };
 
 // The note's boxes where the carrier's form has them, 4 mm high: texts as
@@ -48,7 +39,7 @@ TEST_P(TntWeltweitDruckTest, BoxesWhereTheFormHasThem)
                                                      {QStringLiteral("TNT3_412"), 40},
                                                      {QStringLiteral("TNTB_3"), 1234.5},
                                                      {QStringLiteral("TNTC_3"), QStringLiteral("Vorsicht")}});
-    drucken(5);
+    drucken(*dialog(5));
     ASSERT_EQ(aufnahme.jobs().size(), 2);
     for (const auto &auftrag : aufnahme.jobs()) {
         EXPECT_EQ(auftrag.title, "Razazu / Versand - TNT WorldWide");
@@ -98,7 +89,7 @@ TEST_P(TntWeltweitDruckTest, WeightSplitDateCharactersAndEmptyLines)
         daten->note(5, QStringLiteral("E"), {{QStringLiteral("TNT_GEW"), fall.gewicht},
                                              {QStringLiteral("Datum"), fall.datum},
                                              {QStringLiteral("TNT3_21"), 1}});
-        drucken(5);
+        drucken(*dialog(5));
         EXPECT_EQ(texteAn({1560, 1270}), fall.kilogramm);
         EXPECT_EQ(texteAn({1660, 1270}), fall.dezimalen);
         QStringList zeichen;
@@ -127,11 +118,8 @@ TEST_P(TntWeltweitDruckTest, OnlyAnUpperXMarksAFlag)
                                          {QStringLiteral("TNT4_1"), QStringLiteral("n")},
                                          {QStringLiteral("TNT4_12"), QStringLiteral("X")},
                                          {QStringLiteral("TNT4_16"), QStringLiteral("X")}});
-    drucken(5);
-    QList<QPoint> kreuze;
-    for (const auto &t : aufnahme.findAll(QStringLiteral("X")))
-        kreuze << t.position;
-    EXPECT_EQ(kreuze, (QList<QPoint>{{140, 130}, {910, 1310}, {1630, 660}}));
+    drucken(*dialog(5));
+    EXPECT_EQ(kreuze(), (QList<QPoint>{{140, 130}, {910, 1310}, {1630, 660}}));
 }
 
 // The register's print and the entry form's title the dialog alike; the
@@ -144,7 +132,7 @@ TEST_P(TntWeltweitDruckTest, ThePrintDialogIsTitledWithTheNumber)
     ASSERT_TRUE(regie.kopf().findKey({17}));
     EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")),
               QStringList(2, QStringLiteral("Druck TNT Express Worldwide - Belegnummer: 17")));
-    EXPECT_EQ(druckdialog(TntWeltweitFrachtbrief(), daten->datenbank, 17)->wahl(kurierFormatWahl)->itemIndex(), 1);
+    EXPECT_EQ(dialog(17)->wahl(kurierFormatWahl)->itemIndex(), 1);
 }
 
 // The print as a PDF (copied where RAZAZU_TNTWW_PDF says, to look at): one
@@ -161,7 +149,7 @@ TEST_P(TntWeltweitDruckTest, ThePdfCarriesTheNote)
                                                {QStringLiteral("TNT_GEW"), 15.75},
                                                {QStringLiteral("TNT4_5"), QStringLiteral("X")},
                                                {QStringLiteral("Datum"), QStringLiteral("10.12.2026")}});
-    const PdfWords woerter = alsPdf(QStringLiteral("tntww.pdf"), "RAZAZU_TNTWW_PDF", [this] { drucken(5); });
+    const PdfWords woerter = alsPdf(QStringLiteral("tntww.pdf"), "RAZAZU_TNTWW_PDF", [this] { drucken(*dialog(5)); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);

@@ -1,3 +1,4 @@
+#include "DpdDhlFedexdaten.h"
 #include "Upsdaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
@@ -22,13 +23,13 @@ namespace upsdruck {
 const QString zeile = QStringLiteral("UPS - FRACHTBRIEF");
 const QString einlegen = QStringLiteral("Bitte Formular UPS - FRACHTBRIEF in den Drucker einlegen");
 
-class UpsDruckTest : public UpsTest, public Druckumgebung
+class UpsDruckTest : public Kurierdrucktest<Upsdaten>
 {
 protected:
-    UpsDruckTest() : Druckumgebung({zeile}) {}
+    UpsDruckTest() : Kurierdrucktest(UpsFrachtbrief(), zeile, einlegen) {}
     void SetUp() override
     {
-        UpsTest::SetUp();
+        Kurierdrucktest::SetUp();
         if (IsSkipped())
             return;
         // Every job onto the recording the test chose.
@@ -39,20 +40,6 @@ protected:
         });
     }
 
-    std::unique_ptr<TfrmBelegdruck> dialog(int nummer)
-    {
-        auto d = std::make_unique<TfrmBelegdruck>(UpsFrachtbrief(), daten->datenbank);
-        EXPECT_TRUE(d->belegSuchen(nummer));
-        d->show();
-        return d;
-    }
-    // "OK" with the prompt answered OK.
-    void drucken(TfrmBelegdruck &d)
-    {
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
-        d.BtnOK->click();
-    }
     std::optional<print::RecordingBackend::Text> text(const QString &inhalt) const { return ziel->findText(inhalt); }
 
     print::RecordingBackend *ziel = &aufnahme;
@@ -192,16 +179,7 @@ TEST_P(UpsDruckTest, ThePrintDialogIsTitledByItsOpener)
 TEST_P(UpsDruckTest, ThePdfIsLandscapeWithTheConsigneeInItsBox)
 {
     daten->frachtbrief(5, QStringLiteral("Kandrel"), {{QStringLiteral("U5_1"), QStringLiteral("J")}});
-    const QString datei = programm.file(QStringLiteral("ups.pdf"));
-    {
-        print::PdfBackend ausgabe(datei);
-        pdf = &ausgabe;
-        auto d = dialog(5);
-        drucken(*d);
-        ausgabe.finish();
-        pdf = nullptr;
-    }
-    const PdfWords woerter = PdfWords::read(datei);
+    const PdfWords woerter = alsPdf(QStringLiteral("ups.pdf"), nullptr, [this] { drucken(*dialog(5)); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 1);

@@ -5,7 +5,8 @@
 #include "common/RadioGroup.h"
 #include "transport/Dhl.h"
 #include "transport/Kurierdienst.h"
-#include "transport/TfrmRegieDPD.h"
+#include "transport/Paket.h"
+#include "transport/Tabelle_B_PACKET.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,27 +82,25 @@ TEST_P(DhlDruckTest, InsuranceBringsItsMarkAndSum)
     EXPECT_TRUE(aufnahme.hasText(QStringLiteral("5000"), {320, 290}, 4));
 }
 
-// Every job states its orientation: a waybill across, then a label
-// upright, prints the label upright.
+// Every job states its orientation: a waybill across, then a parcel card,
+// which offers no choice, prints the card upright.
 TEST_P(DhlDruckTest, ALandscapeWaybillLeavesTheNextPrintUpright)
 {
-    daten->datenbank.createTable(Tabelle_DPD());
-    daten->datenbank.execute(QStringLiteral("INSERT INTO \"DPD\" (\"BelegNr\", \"D1_1\") VALUES (3, 'Kandrel')"));
-    seitenart(QStringLiteral("DPD"), 1);
-    IniSchreiben(QStringLiteral("DPD_DruckFormat"), QStringLiteral("0"));
+    daten->datenbank.createTable(Tabelle_B_PACKET());
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (3, 'Kandrel')"));
+    seitenart(QStringLiteral("PAKETKARTE"), 1);
     druckeBeleg(5, {{QStringLiteral("D1_1"), QStringLiteral("K4711")}});
     {
-        TfrmDPD_D etikett(daten->datenbank);
-        ASSERT_TRUE(etikett.belegSuchen(3));
-        etikett.show();
+        const auto karte = druckdialog(Paketkarte(), daten->datenbank, 3);
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Bitte Paketaufkleber DPD in Drucker einlegen !"), ui::ModalResult::Ok);
-        etikett.BtnOK->click();
+        dialoge.answerMessage(QStringLiteral("Bitte Paketkarte in den Drucker einlegen !"), ui::ModalResult::Ok);
+        karte->BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
     }
     ASSERT_EQ(aufnahme.jobs().size(), 2);
     EXPECT_EQ(aufnahme.jobs()[0].options.orientation, print::Orientation::Landscape);
     EXPECT_EQ(aufnahme.jobs()[1].options.orientation, print::Orientation::Portrait);
-    EXPECT_EQ(aufnahme.jobs()[1].title, "Razazu / Versand: DPD");
+    EXPECT_EQ(aufnahme.jobs()[1].title, "Razazu / Versand: Paketkarte");
 }
 
 // The row "DHL - FRACHTBRIEF" gives the copies, each a job of its own;

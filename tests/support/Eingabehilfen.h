@@ -60,6 +60,24 @@ Control *steuerelementVon(const Eingabeformular &form, const char *name)
     return gefunden;
 }
 
+// The clerk replaces the box's text by typing.
+inline void eintippen(QLineEdit *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+// What the store holds in the field of document `nummer` once the
+// register's pending edit is posted. Daten: a family's store with feld().
+template<typename Daten>
+QString gespeichertesFeld(TfrmRegie &regie, Daten &daten, int nummer, const QString &feld)
+{
+    regie.kopf().checkBrowseMode();
+    return daten.feld(nummer, feld);
+}
+
 // A control and the most characters it takes.
 struct Feldgroesse
 {

@@ -37,19 +37,8 @@ protected:
     }
     QLineEdit *edit(const char *name) { return steuerelementVon(*form, name); }
     QCheckBox *kaestchen(const char *name) { return steuerelementVon<QCheckBox>(*form, name); }
-    // The clerk replaces the box's text by typing.
-    void tippen(const char *name, const QString &text)
-    {
-        QLineEdit *box = edit(name);
-        box->setFocus(Qt::OtherFocusReason);
-        box->setText(text);
-        emit box->textEdited(text);
-    }
-    QString gespeichert(const QString &feld)
-    {
-        regie->kopf().checkBrowseMode();
-        return daten->feld(12, feld);
-    }
+    void tippen(const char *name, const QString &text) { eintippen(edit(name), text); }
+    QString gespeichert(const QString &feld) { return gespeichertesFeld(*regie, *daten, 12, feld); }
 
     std::unique_ptr<TfrmRegieTNTWorldWide> regie;
     std::unique_ptr<Belegformular> form;

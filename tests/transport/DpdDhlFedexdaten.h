@@ -26,8 +26,9 @@ inline constexpr int kurierMaster = masterNr;
 // The carrier's table, its documents given no date unless a test gives one.
 struct Kurierbelege : Praeferenzdaten
 {
-    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld)
-        : Praeferenzdaten(speicher, tabelle, vorschlagFeld)
+    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld,
+                 const QString &empfaengerFeld = {})
+        : Praeferenzdaten(speicher, tabelle, vorschlagFeld, empfaengerFeld)
     {
         undatiert = true;
     }

@@ -12,9 +12,8 @@ inline constexpr int paketMaster = kurierMaster;
 struct Paketdaten : Kurierbelege
 {
     explicit Paketdaten(Speicher speicher)
-        : Kurierbelege(speicher, Tabelle_B_PACKET(), QStringLiteral("VorschlagNr_15"))
+        : Kurierbelege(speicher, Tabelle_B_PACKET(), QStringLiteral("VorschlagNr_15"), QStringLiteral("An_1"))
     {
-        empfaengerfeld = QStringLiteral("An_1");
     }
     // A card to `empfaenger` dated "01.03.2024" (the master "1"), with the
     // given fields besides.

@@ -12,9 +12,8 @@ inline constexpr int tntMaster = kurierMaster;
 struct TntWeltweitdaten : Kurierbelege
 {
     explicit TntWeltweitdaten(Speicher speicher)
-        : Kurierbelege(speicher, Tabelle_B_PDIEN2(), QStringLiteral("VorschlagNr_172"))
+        : Kurierbelege(speicher, Tabelle_B_PDIEN2(), QStringLiteral("VorschlagNr_172"), QStringLiteral("TNT2_1"))
     {
-        empfaengerfeld = QStringLiteral("TNT2_1");
     }
     // A note to `empfaenger` dated "01.03.2024" (the master "1"), with the
     // given fields besides; a date given replaces it.

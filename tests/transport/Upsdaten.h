@@ -11,9 +11,9 @@ inline constexpr int upsMaster = kurierMaster;
 
 struct Upsdaten : Kurierbelege
 {
-    explicit Upsdaten(Speicher speicher) : Kurierbelege(speicher, Tabelle_B_UPS(), QStringLiteral("VorschlagNr_22"))
+    explicit Upsdaten(Speicher speicher)
+        : Kurierbelege(speicher, Tabelle_B_UPS(), QStringLiteral("VorschlagNr_22"), QStringLiteral("U2_5"))
     {
-        empfaengerfeld = QStringLiteral("U2_5");
     }
     // A waybill to `empfaenger` dated "01.03.2024" (the master "1"), with
     // the given fields besides.

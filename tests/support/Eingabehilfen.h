@@ -121,6 +121,20 @@ inline std::unique_ptr<Belegformular> eingabeOeffnen(TfrmRegie &regie, int numme
     return form;
 }
 
+// F6 in each of these controls of the master's entry form (title
+// "Master-Formular") fixes or frees its field; the form closes after.
+inline void imMasterFestlegen(TfrmRegie &regie, int master, std::initializer_list<const char *> steuerelemente)
+{
+    auto form = eingabeOeffnen(regie, master, QStringLiteral("Master-Formular"));
+    for (const char *name : steuerelemente) {
+        QWidget *ziel = form->steuerelement(QString::fromLatin1(name));
+        ASSERT_NE(ziel, nullptr) << name;
+        ziel->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // Types `text` into the control and closes the form while the store refuses
 // the write: the engine's message is shown and the form stays open with its
 // document in edit. `offen` looks at the store meanwhile; then the clerk

@@ -268,14 +268,7 @@ TEST_P(TntWeltweitEingabeTest, FixedFieldsInMemo172AndARefusedPost)
     daten->note(tntMaster, {});
     oeffnen();
     form.reset();
-    {
-        auto master = eingabeOeffnen(*regie, tntMaster, QStringLiteral("Master-Formular"));
-        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
-            master->steuerelement(QString::fromLatin1(name))->setFocus(Qt::OtherFocusReason);
-            tasteDruecken(Qt::Key_F6);
-        }
-        master->setModalResult(ui::ModalResult::Cancel);
-    }
+    imMasterFestlegen(*regie, tntMaster, {"DBEdit1", "DBCheckBox1"});
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_172\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
     form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     EXPECT_FALSE(edit("DBEdit1")->isEnabled());

@@ -170,14 +170,7 @@ TEST_P(UpsEingabeTest, LettersInANumberBoxAreRefused)
 TEST_P(UpsEingabeTest, F6FixesEditsOfTheMasterInMemo22)
 {
     form.reset();
-    {
-        auto master = eingabeOeffnen(*regie, upsMaster, QStringLiteral("Master-Formular"));
-        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
-            master->steuerelement(QString::fromLatin1(name))->setFocus(Qt::OtherFocusReason);
-            tasteDruecken(Qt::Key_F6);
-        }
-        master->setModalResult(ui::ModalResult::Cancel);
-    }
+    imMasterFestlegen(*regie, upsMaster, {"DBEdit1", "DBCheckBox1"});
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_22\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
     ASSERT_TRUE(regie->kopf().findKey({12}));
     Belegformular beleg(*regie, QStringLiteral("BelegNr: 12"));

@@ -60,6 +60,24 @@ Control *steuerelementVon(const Eingabeformular &form, const char *name)
     return gefunden;
 }
 
+// The clerk replaces the box's text by typing.
+inline void eintippen(QLineEdit *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::OtherFocusReason);
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+// What the store holds in the field of document `nummer` once the
+// register's pending edit is posted. Daten: a family's store with feld().
+template<typename Daten>
+QString gespeichertesFeld(TfrmRegie &regie, Daten &daten, int nummer, const QString &feld)
+{
+    regie.kopf().checkBrowseMode();
+    return daten.feld(nummer, feld);
+}
+
 // A control and the most characters it takes.
 struct Feldgroesse
 {
@@ -101,6 +119,20 @@ inline std::unique_ptr<Belegformular> eingabeOeffnen(TfrmRegie &regie, int numme
     auto form = std::make_unique<Belegformular>(regie, status);
     eingabeZeigen(*form);
     return form;
+}
+
+// F6 in each of these controls of the master's entry form (title
+// "Master-Formular") fixes or frees its field; the form closes after.
+inline void imMasterFestlegen(TfrmRegie &regie, int master, std::initializer_list<const char *> steuerelemente)
+{
+    auto form = eingabeOeffnen(regie, master, QStringLiteral("Master-Formular"));
+    for (const char *name : steuerelemente) {
+        QWidget *ziel = form->steuerelement(QString::fromLatin1(name));
+        ASSERT_NE(ziel, nullptr) << name;
+        ziel->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 // Types `text` into the control and closes the form while the store refuses

@@ -19,13 +19,16 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 inline constexpr int kurierMaster = masterNr;
 
 // The carrier's table, its documents given no date unless a test gives one.
 struct Kurierbelege : Praeferenzdaten
 {
-    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld)
-        : Praeferenzdaten(speicher, tabelle, vorschlagFeld)
+    Kurierbelege(Speicher speicher, const db::TableDef &tabelle, const QString &vorschlagFeld,
+                 const QString &empfaengerFeld = {})
+        : Praeferenzdaten(speicher, tabelle, vorschlagFeld, empfaengerFeld)
     {
         undatiert = true;
     }
@@ -33,6 +36,18 @@ struct Kurierbelege : Praeferenzdaten
     void beleg(int nummer, const QList<std::pair<QString, QVariant>> &felder = {})
     {
         Praeferenzdaten::beleg<QVariant>(nummer, felder);
+    }
+    // Document `nummer` to `empfaenger` (empty: none) dated "01.03.2024"
+    // (the master "1"), with the given fields besides; a date given wins.
+    void datierterBeleg(int nummer, const QString &empfaenger, QList<std::pair<QString, QVariant>> felder = {})
+    {
+        if (!empfaenger.isEmpty())
+            felder.prepend({empfaengerfeld, empfaenger});
+        const bool datumGegeben = std::any_of(felder.cbegin(), felder.cend(),
+                                              [this](const auto &feld) { return feld.first == datum; });
+        if (!datumGegeben)
+            felder.prepend({datum, nummer == master ? QStringLiteral("1") : QStringLiteral("01.03.2024")});
+        beleg(nummer, felder);
     }
     void vorschlagSetzen(int vorschlag) { parameter(vorschlagsfeld, vorschlag); }
 };

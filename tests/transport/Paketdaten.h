@@ -12,19 +12,14 @@ inline constexpr int paketMaster = kurierMaster;
 struct Paketdaten : Kurierbelege
 {
     explicit Paketdaten(Speicher speicher)
-        : Kurierbelege(speicher, Tabelle_B_PACKET(), QStringLiteral("VorschlagNr_15"))
+        : Kurierbelege(speicher, Tabelle_B_PACKET(), QStringLiteral("VorschlagNr_15"), QStringLiteral("An_1"))
     {
-        empfaengerfeld = QStringLiteral("An_1");
     }
     // A card to `empfaenger` dated "01.03.2024" (the master "1"), with the
     // given fields besides.
-    void karte(int nummer, const QString &empfaenger, QList<std::pair<QString, QVariant>> felder = {})
+    void karte(int nummer, const QString &empfaenger, const QList<std::pair<QString, QVariant>> &felder = {})
     {
-        if (!empfaenger.isEmpty())
-            felder.prepend({empfaengerfeld, empfaenger});
-        felder.prepend({QStringLiteral("Datum"),
-                        nummer == paketMaster ? QStringLiteral("1") : QStringLiteral("01.03.2024")});
-        beleg(nummer, felder);
+        datierterBeleg(nummer, empfaenger, felder);
     }
 };
 

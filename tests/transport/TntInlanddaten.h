@@ -10,9 +10,8 @@
 struct TntInlanddaten : Kurierbelege
 {
     explicit TntInlanddaten(Speicher speicher)
-        : Kurierbelege(speicher, Tabelle_B_PDIEN1(), QStringLiteral("VorschlagNr_171"))
+        : Kurierbelege(speicher, Tabelle_B_PDIEN1(), QStringLiteral("VorschlagNr_171"), QStringLiteral("T3_1"))
     {
-        empfaengerfeld = QStringLiteral("T3_1");
     }
     QString festeFelder() { return wert(QStringLiteral("SELECT \"Memo_171\" FROM \"S_PARAME\"")).toString(); }
 };

@@ -37,19 +37,8 @@ protected:
     }
     QLineEdit *edit(const char *name) { return steuerelementVon(*form, name); }
     QCheckBox *kaestchen(const char *name) { return steuerelementVon<QCheckBox>(*form, name); }
-    // The clerk replaces the box's text by typing.
-    void tippen(const char *name, const QString &text)
-    {
-        QLineEdit *box = edit(name);
-        box->setFocus(Qt::OtherFocusReason);
-        box->setText(text);
-        emit box->textEdited(text);
-    }
-    QString gespeichert(const QString &feld)
-    {
-        regie->kopf().checkBrowseMode();
-        return daten->feld(12, feld);
-    }
+    void tippen(const char *name, const QString &text) { eintippen(edit(name), text); }
+    QString gespeichert(const QString &feld) { return gespeichertesFeld(*regie, *daten, 12, feld); }
 
     std::unique_ptr<TfrmRegieTNTWorldWide> regie;
     std::unique_ptr<Belegformular> form;
@@ -279,14 +268,7 @@ TEST_P(TntWeltweitEingabeTest, FixedFieldsInMemo172AndARefusedPost)
     daten->note(tntMaster, {});
     oeffnen();
     form.reset();
-    {
-        auto master = eingabeOeffnen(*regie, tntMaster, QStringLiteral("Master-Formular"));
-        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
-            master->steuerelement(QString::fromLatin1(name))->setFocus(Qt::OtherFocusReason);
-            tasteDruecken(Qt::Key_F6);
-        }
-        master->setModalResult(ui::ModalResult::Cancel);
-    }
+    imMasterFestlegen(*regie, tntMaster, {"DBEdit1", "DBCheckBox1"});
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_172\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
     form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     EXPECT_FALSE(edit("DBEdit1")->isEnabled());

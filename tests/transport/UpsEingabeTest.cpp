@@ -30,11 +30,7 @@ protected:
         daten->frachtbrief(12, QStringLiteral("Alt"), {{QStringLiteral("U2_9"), QStringLiteral("28195")},
                                                       {QStringLiteral("U2_7"), QStringLiteral("Hinterhaus")}});
         regie = std::make_unique<TfrmRegieUPS>(daten->datenbank);
-        ASSERT_TRUE(regie->kopf().findKey({12}));
-        form = std::make_unique<Belegformular>(*regie, QStringLiteral("BelegNr: 12"));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
+        form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     }
     // The forms go before their store.
     void TearDown() override
@@ -43,17 +39,8 @@ protected:
         regie.reset();
         UpsTest::TearDown();
     }
-    QWidget *control(const QString &name)
-    {
-        QWidget *gefunden = form->steuerelement(name);
-        EXPECT_NE(gefunden, nullptr) << name.toStdString();
-        return gefunden;
-    }
-    QString gespeichert(const QString &feld)
-    {
-        regie->kopf().checkBrowseMode();
-        return daten->feld(12, feld);
-    }
+    QWidget *control(const QString &name) { return steuerelementVon<QWidget>(*form, qPrintable(name)); }
+    QString gespeichert(const QString &feld) { return gespeichertesFeld(*regie, *daten, 12, feld); }
 
     std::unique_ptr<TfrmRegieUPS> regie;
     std::unique_ptr<Belegformular> form;
@@ -168,9 +155,7 @@ TEST_P(UpsEingabeTest, CustomerLookupsFillAddressAndTelephone)
 TEST_P(UpsEingabeTest, LettersInANumberBoxAreRefused)
 {
     auto *gewicht = qobject_cast<QLineEdit *>(control(QStringLiteral("DBEdit22")));
-    gewicht->setFocus(Qt::OtherFocusReason);
-    gewicht->setText(QStringLiteral("zwölf"));
-    emit gewicht->textEdited(gewicht->text());
+    eintippen(gewicht, QStringLiteral("zwölf"));
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("'zwölf' ist kein gültiger Wert für das Feld U6_2."), ui::ModalResult::Ok);
     EXPECT_FALSE(ui::commitPendingInput(form.get()));
@@ -185,19 +170,7 @@ TEST_P(UpsEingabeTest, LettersInANumberBoxAreRefused)
 TEST_P(UpsEingabeTest, F6FixesEditsOfTheMasterInMemo22)
 {
     form.reset();
-    ASSERT_TRUE(regie->kopf().findKey({upsMaster}));
-    {
-        Belegformular master(*regie, QStringLiteral("Master-Formular"));
-        master.show();
-        QApplication::setActiveWindow(&master);
-        for (const char *name : {"DBEdit1", "DBCheckBox1"}) {
-            QWidget *ziel = master.steuerelement(QString::fromLatin1(name));
-            ziel->setFocus(Qt::OtherFocusReason);
-            QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-            QApplication::sendEvent(ziel, &f6);
-        }
-        master.setModalResult(ui::ModalResult::Cancel);
-    }
+    imMasterFestlegen(*regie, upsMaster, {"DBEdit1", "DBCheckBox1"});
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_22\" FROM \"S_PARAME\"")).toString(), "DBEdit1");
     ASSERT_TRUE(regie->kopf().findKey({12}));
     Belegformular beleg(*regie, QStringLiteral("BelegNr: 12"));

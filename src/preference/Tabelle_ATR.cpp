@@ -1,5 +1,7 @@
 #include "preference/Tabelle_ATR.h"
 
+#include "preference/Eintragsfelder.h"
+
 // Four writers fill it by field name (the order's, the export declaration's,
 // the logistics record's and the ATLAS declaration's transfers), and copies
 // go field by field: order, spelling, types and sizes stay as they are.
@@ -22,13 +24,7 @@ db::TableDef Tabelle_ATR()
     felder.append({u"Staat2"_s, Alpha, 20});
     zeilen(u"Angaben_%1"_s, 6, 40);
     zeilen(u"Bemerkung_%1"_s, 6, 40);
-    felder.append({u"Eintrag1"_s, Alpha, 60});
-    felder.append({u"Eintrag2"_s, Alpha, 60});
-    for (int n = 3; n <= 25; ++n) {
-        felder.append({u"Eintrag%1_1"_s.arg(n), Alpha, 60});
-        felder.append({u"Eintrag%1_2"_s.arg(n), Alpha, 15});
-        felder.append({u"Eintrag%1_3"_s.arg(n), Alpha, 20});
-    }
+    felder << eintragsfelder(60);
     felder.append({u"Art_Muster"_s, Alpha, 20});
     felder.append({u"Art_nr"_s, Alpha, 7});
     felder.append({u"Art_vom"_s, Alpha, 10});

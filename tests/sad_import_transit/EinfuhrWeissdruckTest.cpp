@@ -5,6 +5,7 @@
 // back.
 #include "Einfuhrdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfAbgleich.h"
 #include "support/PdfWords.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/ScriptedDialogs.h"
@@ -377,46 +378,18 @@ TEST_P(EinfuhrWeissdruckTest, PdfPutsTheCaptionsWhereTheFormSays)
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 8);
     constexpr double toleranz = 3;
-    int geprueft = 0;
-    for (const auto &text : aufnahme.texts()) {
-        const QString wort = text.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-        if (text.angle != 0 || wort.size() < 2 || text.text.startsWith(u' '))
-            continue;
-        // A caption touching the box number before it reads back as one
-        // word with it: it ends that word's box.
-        const bool gefunden = std::any_of(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
-            if (w.page != text.page || std::abs(w.yMin - text.device.y()) > toleranz)
-                return false;
-            if (w.text.startsWith(wort))
-                return std::abs(w.xMin - text.device.x()) <= toleranz;
-            return w.text.contains(wort) && w.xMin < text.device.x() && text.device.x() < w.xMax;
-        });
-        EXPECT_TRUE(gefunden) << text.text.toStdString() << " at " << text.device.x() << "," << text.device.y()
-                              << " page " << text.page;
-        ++geprueft;
-    }
+    const int geprueft = aufgenommeneTexteImPdf(aufnahme, woerter, toleranz);
     EXPECT_GT(geprueft, 400);
-    struct Stelle
-    {
-        int seite;
-        const char *wort;
-        QPoint bei;
-    };
     // Page 1 copy 6 of sheet 1, 4 the back of the first sheet, 6 copy 6 of
     // the continuation sheet.
-    for (const Stelle &s : {Stelle{1, "EUROPÄISCHE", {130, 55}}, Stelle{1, "BESTIMMUNGSSTELLE", {1465, 55}},
-                            Stelle{1, "Hinsichtlich", {290, 1495}}, Stelle{1, "VERFAHREN", {1395, 1295}},
-                            Stelle{1, "Summe:", {570, 2100}}, Stelle{1, "Ware", {240, 1160}},
-                            Stelle{4, "PRÜFUNG", {120, 110}}, Stelle{5, "Anleitung", {440, 430}},
-                            Stelle{6, "ZUSAMMENFASSUNG", {1600, 2485}}, Stelle{6, "Bestimmungsland", {1690, 2610}},
-                            Stelle{6, "Ergänzungsvordruck", {120, 2905}}}) {
-        const auto gefunden = std::find_if(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
-            return w.page == s.seite && w.text == QString::fromUtf8(s.wort);
-        });
-        ASSERT_NE(gefunden, woerter.words.end()) << s.wort;
-        EXPECT_NEAR(gefunden->xMin, s.bei.x(), toleranz) << s.wort;
-        EXPECT_NEAR(gefunden->yMin, s.bei.y(), toleranz) << s.wort;
-    }
+    pdfWorteBei(woerter,
+                {PdfStelle{1, "EUROPÄISCHE", {130, 55}}, PdfStelle{1, "BESTIMMUNGSSTELLE", {1465, 55}},
+                 PdfStelle{1, "Hinsichtlich", {290, 1495}}, PdfStelle{1, "VERFAHREN", {1395, 1295}},
+                 PdfStelle{1, "Summe:", {570, 2100}}, PdfStelle{1, "Ware", {240, 1160}},
+                 PdfStelle{4, "PRÜFUNG", {120, 110}}, PdfStelle{5, "Anleitung", {440, 430}},
+                 PdfStelle{6, "ZUSAMMENFASSUNG", {1600, 2485}}, PdfStelle{6, "Bestimmungsland", {1690, 2610}},
+                 PdfStelle{6, "Ergänzungsvordruck", {120, 2905}}},
+                toleranz);
 }
 
 SPEICHER_TESTS(EinfuhrWeissdruckTest);

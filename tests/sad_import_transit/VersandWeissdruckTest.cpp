@@ -5,6 +5,7 @@
 #include "Versanddaten.h"
 #include "sad_export/Eingabetest.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfAbgleich.h"
 #include "support/PdfWords.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/ScriptedDialogs.h"
@@ -377,45 +378,16 @@ TEST_P(VersandWeissdruckTest, PdfPutsTheCaptionsWhereTheFormSays)
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 17);
     constexpr double toleranz = 3;
-    int geprueft = 0;
-    for (const auto &text : aufnahme.texts()) {
-        const QString wort = text.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-        // Pieces that run on after a blank start where the blank does.
-        if (text.angle != 0 || wort.size() < 2 || text.text.startsWith(u' '))
-            continue;
-        // A caption touching the box number before it reads back as one
-        // word with it ("17Bestimm.L.Code"): it ends that word's box.
-        const bool gefunden = std::any_of(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
-            if (w.page != text.page || std::abs(w.yMin - text.device.y()) > toleranz)
-                return false;
-            if (w.text.startsWith(wort))
-                return std::abs(w.xMin - text.device.x()) <= toleranz;
-            return w.text.contains(wort) && w.xMin < text.device.x() && text.device.x() < w.xMax;
-        });
-        EXPECT_TRUE(gefunden) << text.text.toStdString() << " at " << text.device.x() << "," << text.device.y()
-                              << " page " << text.page;
-        ++geprueft;
-    }
+    const int geprueft = aufgenommeneTexteImPdf(aufnahme, woerter, toleranz);
     EXPECT_GT(geprueft, 800);
-    struct Stelle
-    {
-        int seite;
-        const char *wort;
-        QPoint bei;
-    };
-    for (const Stelle &s : {Stelle{1, "EUROPÄISCHE", {150, 55}}, Stelle{1, "Versandanmeldung", {1170, 1850}},
-                            Stelle{1, "VERFAHREN", {1415, 1295}}, Stelle{2, "WICHTIGER", {1150, 380}},
-                            Stelle{4, "Zentralstelle", {1190, 940}}, Stelle{4, "Tilbagesendes", {1190, 780}},
-                            Stelle{4, "Umla-", {100, 1715}}, Stelle{7, "PRÜFUNG", {140, 100}},
-                            Stelle{12, "ZUSAMMENFASSUNG", {1620, 2475}}, Stelle{16, "ALTERNATIV-NACHWEIS", {1190, 2100}},
-                            Stelle{17, "Kopie", {1640, 2580}}}) {
-        const auto gefunden = std::find_if(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
-            return w.page == s.seite && w.text == QString::fromUtf8(s.wort);
-        });
-        ASSERT_NE(gefunden, woerter.words.end()) << s.wort;
-        EXPECT_NEAR(gefunden->xMin, s.bei.x(), toleranz) << s.wort;
-        EXPECT_NEAR(gefunden->yMin, s.bei.y(), toleranz) << s.wort;
-    }
+    pdfWorteBei(woerter,
+                {PdfStelle{1, "EUROPÄISCHE", {150, 55}}, PdfStelle{1, "Versandanmeldung", {1170, 1850}},
+                 PdfStelle{1, "VERFAHREN", {1415, 1295}}, PdfStelle{2, "WICHTIGER", {1150, 380}},
+                 PdfStelle{4, "Zentralstelle", {1190, 940}}, PdfStelle{4, "Tilbagesendes", {1190, 780}},
+                 PdfStelle{4, "Umla-", {100, 1715}}, PdfStelle{7, "PRÜFUNG", {140, 100}},
+                 PdfStelle{12, "ZUSAMMENFASSUNG", {1620, 2475}}, PdfStelle{16, "ALTERNATIV-NACHWEIS", {1190, 2100}},
+                 PdfStelle{17, "Kopie", {1640, 2580}}},
+                toleranz);
 }
 
 SPEICHER_TESTS(VersandWeissdruckTest);

@@ -1,6 +1,7 @@
 #include "Abmeldungdaten.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
+#include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -19,16 +20,6 @@ constexpr int masterNr = Abmeldungdaten::master;
 
 class RegieAbmeldungTest : public AbmeldungTest
 {
-protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
 };
 
 // A new store gets the master record alone, without a position; it is the

@@ -1,8 +1,9 @@
 #include "Zusatzblattdaten.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Registerhilfen.h"
 #include "support/Schreibsperre.h"
+#include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/RadioGroup.h"
@@ -20,16 +21,6 @@ constexpr int masterNr = Zusatzblattdaten::master;
 
 class RegieEinheitZusatzTest : public ZusatzblattTest
 {
-protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
 };
 
 // A new store gets the master record once, an ordinary row listed last

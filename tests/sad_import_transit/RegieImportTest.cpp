@@ -1,6 +1,7 @@
 #include "Einfuhrdaten.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
+#include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -23,15 +24,6 @@ namespace {
 class RegieImportTest : public EinfuhrTest
 {
 protected:
-    // The entry form "&Bearbeiten" opens: its panel 1 noted, closed at once.
-    static void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr)
-    {
-        formulare.whenShown<Belegformular>([status](Belegformular &form) {
-            if (status)
-                *status = form.statusBar()->panelText(1);
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-    }
     int zeilenGesamt() { return daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"S_IMPFOL\"")).toInt(); }
 };
 

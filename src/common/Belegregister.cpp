@@ -228,10 +228,13 @@ void Belegregister::masterAusblenden()
     switch (art_.regie.masterAusblenden) {
     case Belegart::MasterAusblenden::Nie:
         return;
-    case Belegart::MasterAusblenden::Filter:
+    case Belegart::MasterAusblenden::Filter: {
+        const qint64 zuvor = aufMaster() ? 0 : aktuelleNummer();
         kopf_->setFilter(QStringLiteral("%1 < %2").arg(kopf_->field(0).name()).arg(master));
         kopf_->setFiltered(andereBelegeVorhanden());
+        zurueckAuf(zuvor);
         return;
+    }
     case Belegart::MasterAusblenden::Schluesselbereich:
         if (!andereBelegeVorhanden())
             return;
@@ -245,10 +248,20 @@ void Belegregister::masterAusblenden()
 
 void Belegregister::masterZeigen()
 {
+    // Switching a filter off starts the list at its first record; the
+    // commands that show the master read the current number afterwards.
+    const qint64 zuvor = aktuelleNummer();
     if (kopf_->filtered())
         kopf_->setFiltered(false);
     if (kopf_->hasRange())
         kopf_->cancelRange();
+    zurueckAuf(zuvor);
+}
+
+void Belegregister::zurueckAuf(qint64 nummer)
+{
+    if (nummer != 0 && aktuelleNummer() != nummer)
+        kopf_->locate(kopf_->field(0).name(), {nummer});
 }
 
 int Belegregister::naechsteFreieNummer()

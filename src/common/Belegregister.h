@@ -79,7 +79,8 @@ public:
     // Hides the master record from the list as the family declares; the
     // list stays on its document where it can.
     void masterAusblenden();
-    // Filter and range off: the master record is reachable again.
+    // Filter and range off: the master record is reachable again; the list
+    // stays on its document.
     void masterZeigen();
 
     // The first free document number at or above the family's proposal in
@@ -175,6 +176,8 @@ private:
     };
 
     void ereignisseAnschliessen(db::Table &tabelle);
+    // Back to the document of that number where the list shows it (0: stay).
+    void zurueckAuf(qint64 nummer);
     void masterAnlegen();
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.

@@ -21,6 +21,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/UnhandledException.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_import_transit/TfrmRegieImport.h"
@@ -258,6 +259,42 @@ TEST_P(Einheit2Test, ARefusedPostOnClosingAsksWhetherToCorrect)
         EXPECT_EQ(daten->kopf(5, QStringLiteral("F7")), "REF 5");
     }
     regie.kopf().cancel();
+}
+
+// Two workstations on one store: while A edits item 1 of declaration 5,
+// B's "..." on it gets the store's lock refusal as the plain message every
+// form shows, not the error report, and no item form opens.
+TEST_P(Einheit2Test, ALockedItemIsRefusedWithThePlainLockMessage)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 1);
+    db::Table positionA(daten->datenbank, QStringLiteral("S_IMPFOL"));
+    positionA.open();
+    ASSERT_TRUE(positionA.findKey({5, 1}));
+    positionA.edit();
+
+    db::Database arbeitsplatzB(daten->datenbank.aliasName());
+    arbeitsplatzB.setPath(daten->datenbank.path());
+    arbeitsplatzB.open();
+    std::vector<sys::ExceptionReport> berichte;
+    const auto vorher = sys::setExceptionHandler([&](const sys::ExceptionReport &b) { berichte.push_back(b); });
+    {
+        TfrmRegieImport regie(arbeitsplatzB);
+        ASSERT_TRUE(regie.kopf().findKey({5}));
+        Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        formulare.failIfShown<Positionsformular>();
+        dialoge.answerMessage(QStringLiteral("von einem anderen Arbeitsplatz bearbeitet"), ui::ModalResult::Ok);
+        knopf(form, "sbPosBearbeiten");
+        EXPECT_TRUE(dialoge.allAnswered());
+        ASSERT_FALSE(dialoge.shown().empty());
+        EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Error);
+        EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Browse);
+        form.setModalResult(ui::ModalResult::Cancel);
+    }
+    sys::setExceptionHandler(vorher);
+    EXPECT_TRUE(berichte.empty()) << "the error report showed: " << berichte.front().message.toStdString();
+    positionA.cancel();
 }
 
 // The federal state of box 17 touches the header only when one is chosen:

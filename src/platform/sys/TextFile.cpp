@@ -154,7 +154,7 @@ void appendTextLines(const QString &path, const QStringList &lines, CodePage cod
     const QByteArray bytes = encodeText(QString::fromUtf8(withLineEnding(joinLines(lines), lineEnding)), codePage);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
-        throw FileSystemError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()), path);
+        throw cannotWriteFile(file);
 }
 
 } // namespace sys

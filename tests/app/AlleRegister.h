@@ -118,42 +118,32 @@ struct Programmspeicher : Testspeicher
         }
     }
 
-    // The header row of that number, every stored field, as the store holds it.
-    QVariantList kopfzeile(const Belegart &art, qint64 nummer)
+    // The header row of that number, every stored field as the store holds
+    // it ("name=value" a line), and its lines in every line table.
+    QStringList belegImSpeicher(const Belegart &art, qint64 nummer)
     {
-        const db::TableDef def = datenbank.tableDef(art.tabellen.kopf);
-        db::Query abfrage(datenbank, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                         .arg(datenbank.quote(datenbank.storeTableName(art.tabellen.kopf)),
-                                              datenbank.quote(def.fields.value(0).name)));
+        QStringList text = zeilenText(art.tabellen.kopf, nummer, QString());
+        for (const QString &tabelle : art.zeilentabellen())
+            text << zeilenText(tabelle, nummer, datenbank.tableDef(tabelle).fields.value(1).name);
+        return text;
+    }
+    QStringList zeilenText(const QString &tabelle, qint64 nummer, const QString &ordnung)
+    {
+        const db::TableDef def = datenbank.tableDef(tabelle);
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                          .arg(datenbank.quote(datenbank.storeTableName(tabelle)), datenbank.quote(def.fields.value(0).name));
+        if (!ordnung.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + datenbank.quote(ordnung);
+        db::Query abfrage(datenbank, sql);
         abfrage.bind(0, nummer);
-        abfrage.open();
-        QVariantList werte;
-        if (abfrage.eof())
-            return werte;
-        for (const db::FieldDef &feld : def.fields)
-            werte << abfrage.value(feld.name);
-        return werte;
-    }
-    // Every line of that number in every line table, as the store holds them.
-    QList<QVariantList> zeilen(const Belegart &art, qint64 nummer)
-    {
-        QList<QVariantList> alle;
-        for (const QString &tabelle : art.zeilentabellen()) {
-            const db::TableDef def = datenbank.tableDef(tabelle);
-            db::Query abfrage(datenbank, QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
-                                             .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
-                                                  datenbank.quote(def.fields.value(0).name),
-                                                  datenbank.quote(def.fields.value(1).name)));
-            abfrage.bind(0, nummer);
-            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
-                QVariantList werte{tabelle};
-                for (const db::FieldDef &feld : def.fields)
-                    werte << abfrage.value(feld.name);
-                alle << werte;
-            }
+        QStringList text;
+        for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+            for (const db::FieldDef &feld : def.fields)
+                text << tabelle + u'.' + feld.name + u'=' + abfrage.value(feld.name).toString();
         }
-        return alle;
+        return text;
     }
+
     Druckumgebung druck{{}};
 
     QList<int> belege(const Belegart &art)
@@ -168,6 +158,20 @@ struct Programmspeicher : Testspeicher
         return nummern;
     }
 };
+
+// The lines of `vorher` that `nachher` does not hold, and the other way
+// round ("- " and "+ " before them); empty when both are the same.
+inline std::string abweichungen(const QStringList &vorher, const QStringList &nachher)
+{
+    QStringList anders;
+    for (const QString &zeile : vorher)
+        if (!nachher.contains(zeile))
+            anders << QStringLiteral("- ") + zeile;
+    for (const QString &zeile : nachher)
+        if (!vorher.contains(zeile))
+            anders << QStringLiteral("+ ") + zeile;
+    return anders.join(u'\n').toStdString();
+}
 
 // A clerk who reads every message and answers it with its first button
 // (OK, Yes), takes every proposal an input box makes and cancels every file,
@@ -207,7 +211,6 @@ private:
 struct Gesehen
 {
     QStringList nummern;     // copy and delete dialogs: "von/bis"
-    QStringList formulare;   // the class of every other modal form
     QStringList druckTitel;  // the print dialog's caption
 };
 
@@ -226,14 +229,26 @@ public:
     // The next copy or delete dialog: these numbers typed (empty: as
     // proposed) and OK.
     std::optional<std::pair<QString, QString>> nummernAnnehmen;
+    // The print dialog prints (onto the recording) instead of cancelling.
+    bool drucken = false;
+    // What the clerk does in the search dialog; unset, it is cancelled.
+    std::function<void(TfrmSuche &)> suchen;
 
 private:
     void schliessen()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == zuletzt_)
+        if (!modal)
             return;
+        // A form still open after its answer (a print that failed) is
+        // cancelled.
+        if (modal == zuletzt_) {
+            if (++offenSeit_ == 20)
+                abbrechen(modal);
+            return;
+        }
         zuletzt_ = modal;
+        offenSeit_ = 0;
         if (auto *dialog = qobject_cast<NummernDialog *>(modal)) {
             gesehen_.nummern << dialog->Edit1->text() + u'/' + dialog->Edit2->text();
             if (!nummernAnnehmen) {
@@ -248,18 +263,26 @@ private:
             dialog->OKBtn->click();
             return;
         }
-        gesehen_.formulare << QString::fromLatin1(modal->metaObject()->className());
-        if (auto *druck = qobject_cast<TfrmBelegdruck *>(modal)) {
+        if (auto *suche = qobject_cast<TfrmSuche *>(modal); suche && suchen) {
+            suchen(*suche);
+        } else if (auto *druck = qobject_cast<TfrmBelegdruck *>(modal)) {
             gesehen_.druckTitel << druck->windowTitle();
-            druck->BtnAbbruch->click();
-        } else if (auto *form = qobject_cast<ui::Form *>(modal)) {
-            form->setModalResult(ui::ModalResult::Cancel);
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            dialog->reject();
+            (drucken ? druck->BtnOK : druck->BtnAbbruch)->click();
+        } else {
+            abbrechen(modal);
         }
+    }
+
+    static void abbrechen(QWidget *modal)
+    {
+        if (auto *form = qobject_cast<ui::Form *>(modal))
+            form->setModalResult(ui::ModalResult::Cancel);
+        else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
     }
 
     Gesehen &gesehen_;
     QTimer timer_;
     QPointer<QWidget> zuletzt_;
+    int offenSeit_ = 0;
 };

@@ -4,6 +4,10 @@
 
 #include "AlleRegister.h"
 
+#include "common/RadioGroup.h"
+
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace registerbefehle {
@@ -89,9 +93,8 @@ TEST_P(Registerbefehle, NoCommandButTheMasterFormTouchesTheMasterRecord)
         const Belegart familie = regie->art();
         if (familie.regie.ohneMaster)
             continue;
-        const QVariantList kopf = daten->kopfzeile(familie, master);
-        const QList<QVariantList> zeilen = daten->zeilen(familie, master);
-        ASSERT_FALSE(kopf.isEmpty());
+        const QStringList gespeichert = daten->belegImSpeicher(familie, master);
+        ASSERT_FALSE(gespeichert.isEmpty());
         regie->show();
         NachsichtigeDialoge dialoge;
         Gesehen gesehen;
@@ -104,7 +107,11 @@ TEST_P(Registerbefehle, NoCommandButTheMasterFormTouchesTheMasterRecord)
             {"Drucken", [&] { regie->Drucken(); }},
             {"Kopieren", [&] { regie->Kopieren(); }},
             {"Neu", [&] { regie->Neu(); }},
-            {"Bearbeiten", [&] { regie->Bearbeiten(); }},
+            {"Bearbeiten", [&] {
+                 // On the master record that is the master form, whose job it is.
+                 if (!regie->regie().aufMaster())
+                     regie->Bearbeiten();
+             }},
             {"Suchen", [&] { regie->Suchen(); }},
             {"Löschen abgebrochen", [&] { regie->Loeschen(); }},
             {"Löschen", [&] {
@@ -114,22 +121,36 @@ TEST_P(Registerbefehle, NoCommandButTheMasterFormTouchesTheMasterRecord)
              }},
             {"Parameter", [&] { regie->Parameter(); }},
             {"Drucken", [&] { regie->Drucken(); }},
-            {"Schließen", [&] {
-                 regie->setModalResult(ui::ModalResult::Cancel);
-                 regie.reset();
-             }},
         };
-        for (const auto &[name, befehl] : befehle) {
-            SCOPED_TRACE(name);
-            if (regie && regie->kopf().field(0).asLargeInt() >= master)
-                regie->kopf().first();
-            befehl();
-            EXPECT_EQ(daten->kopfzeile(familie, master), kopf);
-            EXPECT_EQ(daten->zeilen(familie, master), zeilen);
+        schliesser.drucken = true;
+        // A search for number 3, taken over where the dialog filters.
+        schliesser.suchen = [](TfrmSuche &suche) {
+            suche.RadioGroup1->setItemIndex(0);
+            suche.Edit1->setText(QStringLiteral("3"));
+            suche.SpeedButton3->click();
+            suche.SpeedButton1->click();
+        };
+        // On a document, and where the list shows it, on the master record.
+        for (const bool aufMaster : {false, true}) {
+            for (const auto &[name, befehl] : befehle) {
+                SCOPED_TRACE(std::string(name) + (aufMaster ? " on the master" : ""));
+                if (aufMaster) {
+                    regie->regie().masterZeigen();
+                    regie->kopf().findKey({master});
+                } else if (regie->kopf().field(0).asLargeInt() >= master) {
+                    regie->kopf().first();
+                }
+                befehl();
+                EXPECT_EQ(abweichungen(gespeichert, daten->belegImSpeicher(familie, master)), "");
+            }
         }
+        regie->setModalResult(ui::ModalResult::Cancel);
+        regie.reset();
+        EXPECT_EQ(abweichungen(gespeichert, daten->belegImSpeicher(familie, master)), "") << "after closing";
     }
 }
 
 SPEICHER_TESTS(Registerbefehle);
 
 } // namespace registerbefehle
+

@@ -33,6 +33,7 @@
 #include "sad_import_transit/TfrmRegieImport.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "support/Druckumgebung.h"
+#include "support/RecordingDialogs.h"
 #include "support/Testspeicher.h"
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
@@ -172,40 +173,6 @@ inline std::string abweichungen(const QStringList &vorher, const QStringList &na
             anders << QStringLiteral("+ ") + zeile;
     return anders.join(u'\n').toStdString();
 }
-
-// A clerk who reads every message and answers it with its first button
-// (OK, Yes), takes every proposal an input box makes and cancels every file,
-// folder and printer choice.
-class NachsichtigeDialoge : public ui::DialogService
-{
-public:
-    NachsichtigeDialoge() { vorher_ = ui::setDialogService(this); }
-    ~NachsichtigeDialoge() override { ui::setDialogService(vorher_); }
-    NachsichtigeDialoge(const NachsichtigeDialoge &) = delete;
-    NachsichtigeDialoge &operator=(const NachsichtigeDialoge &) = delete;
-
-    int message(const ui::MessageRequest &anfrage) override
-    {
-        meldungen << anfrage.text;
-        return ui::messageButtons(anfrage.buttons).first();
-    }
-    std::optional<QString> input(const ui::InputRequest &anfrage) override
-    {
-        meldungen << anfrage.prompt;
-        return anfrage.value;
-    }
-    std::optional<QString> openFile(const ui::FileRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileRequest &) override { return std::nullopt; }
-    ui::FolderResult chooseFolder(const ui::FolderRequest &) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont &) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    std::optional<QString> printerSetup(const QString &) override { return std::nullopt; }
-
-    QStringList meldungen;
-
-private:
-    ui::DialogService *vorher_ = nullptr;
-};
 
 // What the register's own dialogs showed while the clerk closed them.
 struct Gesehen

@@ -50,7 +50,7 @@ TEST_P(Registerbefehle, CommandsStartOnTheDocumentTheListStandsOn)
         belegeAnlegen(art);
         std::unique_ptr<TfrmRegie> regie = art.erzeugen(daten->datenbank);
         regie->show();
-        NachsichtigeDialoge dialoge;
+        RecordingDialogs dialoge(RecordingDialogs::Inputs::TakeProposal);
         Gesehen gesehen;
         Schliesser schliesser(gesehen);
 
@@ -96,7 +96,7 @@ TEST_P(Registerbefehle, NoCommandButTheMasterFormTouchesTheMasterRecord)
         const QStringList gespeichert = daten->belegImSpeicher(familie, master);
         ASSERT_FALSE(gespeichert.isEmpty());
         regie->show();
-        NachsichtigeDialoge dialoge;
+        RecordingDialogs dialoge(RecordingDialogs::Inputs::TakeProposal);
         Gesehen gesehen;
         Schliesser schliesser(gesehen);
         const QList<std::pair<const char *, std::function<void()>>> befehle{

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlIO.h>
 #include <libxml/xmlschemas.h>
 
 namespace files {
@@ -86,6 +87,30 @@ XmlSchema::XmlSchema(XmlSchema &&) noexcept = default;
 XmlSchema &XmlSchema::operator=(XmlSchema &&) noexcept = default;
 
 std::optional<XmlFault> XmlSchema::check(const QByteArray &document) const
+{
+    // Checking while parsing builds no tree and costs half as much; only a
+    // document that fails is parsed into a tree, to name the element's path.
+    if (passesWhileParsed(document))
+        return std::nullopt;
+    return faultInTree(document);
+}
+
+bool XmlSchema::passesWhileParsed(const QByteArray &document) const
+{
+    xmlSchemaValidCtxtPtr validation = xmlSchemaNewValidCtxt(compiled_->schema);
+    if (!validation)
+        throw std::bad_alloc();
+    std::optional<XmlFault> ignored;
+    xmlSchemaSetValidStructuredErrors(validation, keepFirstFault, &ignored);
+    // The stream's parser takes the buffer over.
+    xmlParserInputBufferPtr input =
+        xmlParserInputBufferCreateMem(document.constData(), int(document.size()), XML_CHAR_ENCODING_NONE);
+    const int result = input ? xmlSchemaValidateStream(validation, input, XML_CHAR_ENCODING_NONE, nullptr, nullptr) : -1;
+    xmlSchemaFreeValidCtxt(validation);
+    return result == 0;
+}
+
+std::optional<XmlFault> XmlSchema::faultInTree(const QByteArray &document) const
 {
     std::optional<XmlFault> fault;
     xmlParserCtxtPtr parser = xmlNewParserCtxt();

@@ -21,7 +21,7 @@ struct XmlFault
 };
 
 // A W3C XML schema (XSD) of the program's own, checked with libxml2: Qt has
-// no schema validation. Loading never reaches the network.
+// no schema validation.
 class XmlSchema
 {
 public:
@@ -40,6 +40,9 @@ public:
     std::optional<XmlFault> check(const QByteArray &document) const;
 
 private:
+    bool passesWhileParsed(const QByteArray &document) const;
+    std::optional<XmlFault> faultInTree(const QByteArray &document) const;
+
     struct Compiled;
     std::unique_ptr<Compiled> compiled_;
     QString name_;

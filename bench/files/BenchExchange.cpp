@@ -146,7 +146,6 @@ void fixedWidthByHandBufferedStream(benchmark::State &state)
 // An export declaration's goods items: twenty values and two short lists.
 const QByteArray itemSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
-  <xs:complexType name="Feld"><xs:simpleContent><xs:extension base="xs:string"/></xs:simpleContent></xs:complexType>
   <xs:element name="Sendung">
     <xs:complexType><xs:sequence>
       <xs:element name="version" type="xs:string"/>

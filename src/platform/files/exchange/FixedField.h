@@ -29,8 +29,8 @@ struct NumberFormat
 
 // One field of a fixed-width record: a text, a number or a constant part
 // (record codes, fillers). Declared as data, for example
-//   FixedField::text("int1_2", 3).alignedRight(u'0')
-//   FixedField::number("int18_1", 11, {.decimals = 2})
+//   FixedField::text("Zusatz", 3).alignedRight(u'0')
+//   FixedField::number("Betrag", 11, {.decimals = 2})
 //   FixedField::blanks(13)
 struct FixedField
 {

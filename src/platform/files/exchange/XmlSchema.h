@@ -8,7 +8,7 @@
 namespace files {
 
 // Where a document breaks its schema: the element, its path from the root
-// (/NewDataSet/ExpDatKopf[2]/rohmasse), the line and libxml2's own words.
+// (/Sendung/Position[2]/masse), the line and libxml2's own words.
 struct XmlFault
 {
     QString element;

@@ -48,7 +48,7 @@ void XmlWriter::attribute(const QString &name, const QString &value)
 {
     if (const qsizetype bad = firstCharacterXmlLacks(value); bad >= 0)
         throw FileError(QString(), QStringLiteral("Element '%1', Attribut '%2': Das Zeichen U+%3 kann in XML nicht stehen.")
-                                       .arg(open_.join(u'/'), name)
+                                       .arg(QStringLiteral("/") + open_.join(u'/'), name)
                                        .arg(value[bad].unicode(), 4, 16, QLatin1Char('0')));
     stream_.writeAttribute(name, value);
 }
@@ -67,7 +67,7 @@ void XmlWriter::element(const QString &name, const QString &text)
     }
     if (const qsizetype bad = firstCharacterXmlLacks(text); bad >= 0)
         throw FileError(QString(), QStringLiteral("Element '%1': Das Zeichen U+%2 kann in XML nicht stehen.")
-                                       .arg((open_ + QStringList{name}).join(u'/'))
+                                       .arg(QStringLiteral("/") + (open_ + QStringList{name}).join(u'/'))
                                        .arg(text[bad].unicode(), 4, 16, QLatin1Char('0')));
     stream_.writeTextElement(name, text);
 }

@@ -142,7 +142,7 @@ TEST(XmlFile, ACharacterXmlCannotHoldIsRefusedNamingTheElement)
         FAIL() << "a control character went into the document";
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(),
-                  QStringLiteral("Element 'Sendung/Position/bezeichnung': Das Zeichen U+0001 kann in XML nicht stehen."));
+                  QStringLiteral("Element '/Sendung/Position/bezeichnung': Das Zeichen U+0001 kann in XML nicht stehen."));
     }
 }
 

@@ -30,6 +30,22 @@ qsizetype indexOfCharacter(QStringView text, int count)
     return index;
 }
 
+// The value's characters of a field as read.
+QStringView withoutPadding(QStringView part, const FixedField &field)
+{
+    // Zeros of a number are its digits: "00000" is 0 and "-0012" keeps them.
+    if (field.kind == FixedField::Kind::Number && field.padding == u'0')
+        return part;
+    if (field.alignment == Alignment::Right) {
+        while (!part.isEmpty() && part.front() == field.padding)
+            part = part.sliced(1);
+    } else {
+        while (!part.isEmpty() && part.back() == field.padding)
+            part.chop(1);
+    }
+    return part;
+}
+
 QString codePageName(sys::CodePage codePage)
 {
     switch (codePage) {
@@ -116,7 +132,9 @@ void FixedRecord::appendNumber(QString &line, int field, const QVariant &value) 
     if (number.size() > declared.width)
         refuse(field, QStringLiteral("Die Zahl %1 braucht %2 Stellen, das Feld hat nur %3.")
                           .arg(number).arg(number.size()).arg(declared.width));
-    if (declared.numberFormat.leadingZeros && !number.isEmpty())
+    // Zeros go between sign and digits, never before a minus.
+    const bool zeros = declared.numberFormat.leadingZeros || declared.padding == u'0';
+    if (zeros && !number.isEmpty())
         number = fixed_number::withLeadingZeros(number, declared.width);
     pad(line, declared, number);
 }
@@ -205,13 +223,7 @@ QVariantList FixedRecord::parse(QStringView line, int lineNumber) const
                                                   .arg(declared.constant, part.toString()));
             continue;
         }
-        if (declared.alignment == Alignment::Right) {
-            while (!part.isEmpty() && part.front() == declared.padding)
-                part = part.sliced(1);
-        } else {
-            while (!part.isEmpty() && part.back() == declared.padding)
-                part.chop(1);
-        }
+        part = withoutPadding(part, declared);
         if (declared.kind == FixedField::Kind::Text)
             values.append(part.toString());
         else

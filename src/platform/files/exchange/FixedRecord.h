@@ -51,11 +51,11 @@ public:
     QVariantList parse(QStringView line, int lineNumber = 0) const;
     QVariantList parse(QByteArrayView line, int lineNumber = 0) const;
 
-    // The record as text, for the line in a message and for readers.
+    // Bytes of a file of these records as text, in the record's code page.
     QString decode(QByteArrayView bytes) const;
-    QByteArray lineEndBytes() const;
 
 private:
+    QByteArray lineEndBytes() const;
     QString fieldLabel(int field) const;
     [[noreturn]] void refuse(int field, const QString &reason) const;
     [[noreturn]] void refuseLine(int lineNumber, int field, const QString &reason) const;

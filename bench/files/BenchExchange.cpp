@@ -211,7 +211,8 @@ void buildItems(XmlWriter &xml, int items)
         xml.startElement(QStringLiteral("Ware"));
         xml.element(QStringLiteral("refNr"), ref);
         xml.element(QStringLiteral("posNr"), QString::number(i));
-        xml.element(QStringLiteral("bezeichnung"), QStringLiteral("Schrauben & Muttern aus Edelstahl, Größe M%1").arg(i % 20));
+        xml.element(QStringLiteral("bezeichnung"),
+                    QStringLiteral("Schrauben & Muttern aus Edelstahl, Größe M%1").arg(i % 20));
         xml.element(QStringLiteral("warenNr"), QString::number(73181500 + i % 90));
         xml.element(QStringLiteral("taric"), QStringLiteral("00"));
         xml.element(QStringLiteral("zusatz1"));
@@ -310,7 +311,8 @@ int main(int argc, char **argv)
     writeByHand();
     QFile declared(fixedPath());
     QFile byHand(byHandPath());
-    if (!declared.open(QIODevice::ReadOnly) || !byHand.open(QIODevice::ReadOnly) || declared.readAll() != byHand.readAll()) {
+    if (!declared.open(QIODevice::ReadOnly) || !byHand.open(QIODevice::ReadOnly)
+        || declared.readAll() != byHand.readAll()) {
         std::fprintf(stderr, "The declared record and the hand-written one give different files.\n");
         return 1;
     }

@@ -38,6 +38,26 @@ void keepFirstFault(void *context, ErrorPointer error)
     *fault = found;
 }
 
+void ignoreMessage(void *, const char *, ...) {}
+
+// libxml2 prints what its parser finds to stderr unless told otherwise; the
+// fault is reported to the clerk instead.
+class QuietParser
+{
+public:
+    QuietParser() : previous_(xmlGenericError), previousContext_(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreMessage);
+    }
+    ~QuietParser() { xmlSetGenericErrorFunc(previousContext_, previous_); }
+    QuietParser(const QuietParser &) = delete;
+    QuietParser &operator=(const QuietParser &) = delete;
+
+private:
+    xmlGenericErrorFunc previous_;
+    void *previousContext_;
+};
+
 struct DocumentDeleter
 {
     void operator()(xmlDocPtr document) const { xmlFreeDoc(document); }
@@ -88,6 +108,7 @@ XmlSchema &XmlSchema::operator=(XmlSchema &&) noexcept = default;
 
 std::optional<XmlFault> XmlSchema::check(const QByteArray &document) const
 {
+    const QuietParser quiet;
     // Checking while parsing builds no tree and costs half as much; only a
     // document that fails is parsed into a tree, to name the element's path.
     if (passesWhileParsed(document))
@@ -117,7 +138,8 @@ std::optional<XmlFault> XmlSchema::faultInTree(const QByteArray &document) const
     if (!parser)
         throw std::bad_alloc();
     std::unique_ptr<xmlDoc, DocumentDeleter> parsed(
-        xmlCtxtReadMemory(parser, document.constData(), int(document.size()), nullptr, nullptr, XML_PARSE_NONET));
+        xmlCtxtReadMemory(parser, document.constData(), int(document.size()), nullptr, nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!parsed) {
         keepFirstFault(&fault, xmlCtxtGetLastError(parser));
         xmlFreeParserCtxt(parser);

@@ -132,6 +132,19 @@ TEST(XmlFile, AnElementOutOfOrderIsNamed)
     EXPECT_EQ(fault->line, 1);
 }
 
+TEST(XmlFile, TheLineOfAFaultCountsInADocumentWithLineBreaks)
+{
+    const XmlSchema schema(shipmentSchema, QStringLiteral("sendung.xsd"));
+    const auto invalid = schema.check("<Sendung>\n  <version>v3</version>\n  <kunde/>\n  <positionen/>\n</Sendung>\n");
+    ASSERT_TRUE(invalid);
+    EXPECT_EQ(invalid->element, QStringLiteral("positionen"));
+    EXPECT_EQ(invalid->line, 4);
+    const auto broken = schema.check("<Sendung>\n  <version>v3</kunde>\n</Sendung>\n");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->line, 2);
+    EXPECT_TRUE(broken->text().startsWith(QStringLiteral("Zeile 2: "))) << broken->text().toStdString();
+}
+
 TEST(XmlFile, ACharacterXmlCannotHoldIsRefusedNamingTheElement)
 {
     XmlWriter xml;

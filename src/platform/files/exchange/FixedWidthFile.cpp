@@ -59,7 +59,10 @@ void FixedWidthWriter::commit()
 
 std::vector<QVariantList> readFixedWidthRecords(QByteArrayView bytes, const FixedRecord &record, const QString &fileName)
 {
-    const QString text = record.decode(bytes);
+    QString text = record.decode(bytes);
+    // Another program's UTF-8 file may begin with a byte-order mark.
+    if (record.codePage() == sys::CodePage::Utf8 && text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     std::vector<QStringView> lines;
     if (record.lineEnd() == LineEnd::None) {
         const qsizetype length = qMax(record.length(), 1);

@@ -72,6 +72,17 @@ TEST(FixedWidthFile, RecordsWithoutLineEndsFollowEachOther)
     EXPECT_EQ(reportLine(LineEnd::Lf).bytes(reportRows[0]), reportBytes.first(reportBytes.indexOf('\r')) + '\n');
 }
 
+TEST(FixedWidthFile, ReadsAUtf8FileWithItsByteOrderMark)
+{
+    const FixedRecord record(QStringLiteral("Ort"), {FixedField::text(QStringLiteral("Name"), 6)}, sys::CodePage::Utf8,
+                             LineEnd::Lf);
+    const std::vector<QVariantList> read =
+        readFixedWidthRecords("\xEF\xBB\xBF" "K\xC3\xB6ln  \nJena  \n", record, QStringLiteral("orte.txt"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], QVariantList{QStringLiteral("Köln")});
+    EXPECT_EQ(read[1], QVariantList{QStringLiteral("Jena")});
+}
+
 TEST(FixedWidthFile, ARefusedRecordWritesNothingAndKeepsTheOlderFile)
 {
     TempFolder folder;

@@ -6,8 +6,17 @@
 #include "common/Pruefdialog.h"
 #include "platform/ui/ModalResult.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace pruefdialogtest {
 
@@ -59,6 +68,63 @@ TEST(Pruefdialog, ASharedDialogKeepsItsCaptionsAndHidesWhatTheFamilySays)
         EXPECT_EQ(sichtbar, fall.sichtbar);
         EXPECT_EQ(angekreuzt, QStringList{QStringLiteral("Unterschrift")});
     }
+}
+
+// Relative luminance of a screen colour, as used for contrast ratios.
+double leuchtdichte(QRgb farbe)
+{
+    const auto kanal = [](int wert) {
+        const double c = wert / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+// The contrast between a caption's darkest pixels and its background (the
+// colour most of the picture shows).
+double kontrast(const QImage &bild)
+{
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> haeufigkeit;
+    double dunkelste = 1.0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = b.pixel(x, y);
+            ++haeufigkeit[p];
+            dunkelste = std::min(dunkelste, leuchtdichte(p));
+        }
+    }
+    const auto grund = std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
+                                        [](const auto &a, const auto &b) { return a.second < b.second; });
+    return (leuchtdichte(grund->first) + 0.05) / (dunkelste + 0.05);
+}
+
+// The list of empty boxes is the one message the clerk must read: each
+// caption at full contrast, its tick fixed against the mouse and the keys.
+TEST(Pruefdialog, TheEmptyBoxesReadAtFullContrastAndStayAsTheCheckFound)
+{
+    Pruefdialog dialog(QStringLiteral("Prüfung"),
+                       {{QStringLiteral("Felder"), {QStringLiteral("2 Versender/Ausführer"), QStringLiteral("8 Empfänger")}}});
+    dialog.ankreuzen({QStringLiteral("2 Versender/Ausführer")});
+    dialog.show();
+    QApplication::processEvents();
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        SCOPED_TRACE(box->text().toStdString());
+        const bool vorher = box->isChecked();
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_TRUE(box->parentWidget()->isEnabled());
+        EXPECT_GE(kontrast(box->grab().toImage()), 4.5);
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+        // A click as the window system delivers it: to the window, at the box.
+        const QPointF stelle = box->mapTo(&dialog, QPointF(box->rect().center()));
+        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent klick(art, stelle, dialog.mapToGlobal(stelle), Qt::LeftButton,
+                              art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(dialog.windowHandle(), &klick);
+        }
+        EXPECT_EQ(box->isChecked(), vorher);
+    }
+    EXPECT_EQ(dialog.angekreuzt(), QStringList{QStringLiteral("2 Versender/Ausführer")});
 }
 
 } // namespace pruefdialogtest

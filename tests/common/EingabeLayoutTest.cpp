@@ -114,8 +114,8 @@ TEST_P(EingabeLayout, BoxesStandWhereThePaperPutsThem)
     EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
 }
 
-// The box number is bold, the title regular; captions without a number stay
-// as they are.
+// The box number is bold, the title regular, a line break kept; captions
+// without a number, and titles given as rich text, stay as they are.
 TEST(Kastenraster, BoxTitlesSetTheNumberBold)
 {
     const std::pair<const char *, const char *> faelle[] = {
@@ -127,6 +127,8 @@ TEST(Kastenraster, BoxTitlesSetTheNumberBold)
         {"AE-Nummer (Bei Druck auf weißem Papier)", "AE-Nummer (Bei Druck auf weißem Papier)"},
         {"RET-EXP", "RET-EXP"},
         {"1 Kosten <netto> & Steuer", "<b>1</b> Kosten &lt;netto&gt; &amp; Steuer"},
+        {"47 Abgaben-\nberechnung", "<b>47</b> Abgaben-<br>berechnung"},
+        {"<b>47 Abgaben-</b>", "<b>47 Abgaben-</b>"},
     };
     for (const auto &[kasten, titel] : faelle)
         EXPECT_EQ(kastenTitel(QString::fromUtf8(kasten)), QString::fromUtf8(titel)) << kasten;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,35 @@ TEST_P(Auswahl, EnterTakesTheRowAndEscCancelsInEveryKindOfDialog)
     });
     EXPECT_TRUE(AuswahlLieferbedingung(code));
     EXPECT_EQ(code, QStringLiteral("FCA"));
+}
+
+// The clause of the certificate texts and the country's name take the room
+// the grid shows right of the columns before them, their titles whole; a
+// grid that grows gives them the room it gains.
+TEST_P(Auswahl, TheTextColumnTakesTheRoomTheGridHas)
+{
+    anlegen(QStringLiteral("S_URZEUG"), {QStringLiteral("uzklaus"), QStringLiteral("klausel1")},
+            {{QStringLiteral("1"), QString(65, u'W')}});
+    anlegen(QStringLiteral("S_LANDBZ"), {QStringLiteral("Land"), QStringLiteral("Bez"), QStringLiteral("Lkz")},
+            {{QStringLiteral("276"), QStringLiteral("Deutschland"), QStringLiteral("DE")}});
+    const auto rechterRand = [](masterdata::Auswahldialog &d, int spalte) {
+        QHeaderView *kopf = d.DBGrid1->horizontalHeader();
+        return kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte);
+    };
+    TfrmUrzeug_e texte;
+    texte.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(texte, 1), texte.DBGrid1->viewport()->width());
+    texte.resize(texte.width() + 100, texte.height());
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(texte, 1), texte.DBGrid1->viewport()->width());
+
+    TfrmLnder_e laender;
+    laender.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(laender, 3), laender.DBGrid1->viewport()->width()) << "the name up to the grid's edge";
+    EXPECT_GE(laender.DBGrid1->horizontalHeader()->sectionSize(3),
+              laender.DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Bezeichnung")));
 }
 
 // The federal states' class function opens on the start code in any case,

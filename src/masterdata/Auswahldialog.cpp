@@ -100,10 +100,13 @@ void Auswahldialog::raumSpalteStrecken()
     int davor = 0;
     for (int i = 0; i < index; ++i)
         davor += kopf->isSectionHidden(i) ? 0 : kopf->sectionSize(i);
-    const int raum = DBGrid1->viewport()->width() - davor;
-    // Never narrower than its title.
-    if (raum >= kopf->fontMetrics().horizontalAdvance(gefunden->title) + 16)
-        DBGrid1->setColumnWidth(index, raum);
+    // Never narrower than its title or a text it shows: a grid too narrow
+    // for them scrolls instead.
+    DBGrid1->refresh();
+    int noetig = kopf->fontMetrics().horizontalAdvance(gefunden->title) + 16;
+    for (int zeile = 0; zeile < DBGrid1->rowCount(); ++zeile)
+        noetig = std::max(noetig, DBGrid1->fontMetrics().horizontalAdvance(DBGrid1->cellText(zeile, index)) + 8);
+    DBGrid1->setColumnWidth(index, std::max(DBGrid1->viewport()->width() - davor, noetig));
 }
 
 void Auswahldialog::Uebernehmen()

@@ -48,8 +48,9 @@ struct Auswahldeklaration
     QSize groesse = {420, 300};
     bool festeGroesse = false;
     // The field whose column (the name, the text) takes the room the grid
-    // shows right of the columns before it; the columns after it follow
-    // beyond. Empty: every column as wide as its field.
+    // shows right of the columns before it, at least as wide as the texts
+    // it shows; the columns after it follow beyond. Empty: every column as
+    // wide as its field.
     QString raumSpalte = {};
 };
 

@@ -1,5 +1,6 @@
 // A check dialog two families share: its own captions in its order, each
 // family ticking what its check finds, one family leaving a caption out.
+#include "support/Kontrast.h"
 #include "support/ModalForms.h"
 
 #include "common/Belegart.h"
@@ -9,14 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QMouseEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 namespace pruefdialogtest {
 
@@ -70,35 +66,6 @@ TEST(Pruefdialog, ASharedDialogKeepsItsCaptionsAndHidesWhatTheFamilySays)
     }
 }
 
-// Relative luminance of a screen colour, as used for contrast ratios.
-double leuchtdichte(QRgb farbe)
-{
-    const auto kanal = [](int wert) {
-        const double c = wert / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
-}
-
-// The contrast between a caption's darkest pixels and its background (the
-// colour most of the picture shows).
-double kontrast(const QImage &bild)
-{
-    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
-    std::map<QRgb, int> haeufigkeit;
-    double dunkelste = 1.0;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            const QRgb p = b.pixel(x, y);
-            ++haeufigkeit[p];
-            dunkelste = std::min(dunkelste, leuchtdichte(p));
-        }
-    }
-    const auto grund = std::max_element(haeufigkeit.begin(), haeufigkeit.end(),
-                                        [](const auto &a, const auto &b) { return a.second < b.second; });
-    return (leuchtdichte(grund->first) + 0.05) / (dunkelste + 0.05);
-}
-
 // The list of empty boxes is the one message the clerk must read: each
 // caption at full contrast, its tick fixed against the mouse and the keys.
 TEST(Pruefdialog, TheEmptyBoxesReadAtFullContrastAndStayAsTheCheckFound)
@@ -113,7 +80,7 @@ TEST(Pruefdialog, TheEmptyBoxesReadAtFullContrastAndStayAsTheCheckFound)
         const bool vorher = box->isChecked();
         EXPECT_TRUE(box->isEnabled());
         EXPECT_TRUE(box->parentWidget()->isEnabled());
-        EXPECT_GE(kontrast(box->grab().toImage()), 4.5);
+        EXPECT_GE(kontrastVerhaeltnis(box->grab().toImage()), 4.5);
         EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
         // A click as the window system delivers it: to the window, at the box.
         const QPointF stelle = box->mapTo(&dialog, QPointF(box->rect().center()));

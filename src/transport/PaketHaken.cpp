@@ -114,11 +114,10 @@ void tageInDieLuecke(Belegformular &formular)
     const int luecke = schrift.horizontalAdvance(u"Nach           "_s) - vor;
     tage->setParent(nach);
     tage->setFixedWidth(std::max(luecke, schrift.horizontalAdvance(u"00"_s) + 12));
-    tage->move(inhalt.left() + vor, (nach->sizeHint().height() - tage->sizeHint().height()) / 2);
-    tage->show();
-    // Room for the box's frame above and below the caption.
+    // The button as high as the box with its frame.
     nach->setMinimumHeight(tage->sizeHint().height());
-    tage->move(tage->x(), (nach->minimumHeight() - tage->height()) / 2);
+    tage->setGeometry(inhalt.left() + vor, 0, tage->width(), tage->sizeHint().height());
+    tage->show();
 }
 
 } // namespace

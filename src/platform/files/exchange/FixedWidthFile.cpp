@@ -2,6 +2,7 @@
 
 #include "platform/files/formats/FileError.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/SystemReason.h"
 
 namespace files {
 
@@ -14,7 +15,7 @@ constexpr qsizetype flushSize = 1 << 16;
 FixedWidthWriter::FixedWidthWriter(const QString &path) : file_(path)
 {
     if (!file_.open(QIODevice::WriteOnly))
-        throw FileError::cannotWrite(path, file_.errorString());
+        throw FileError::cannotWrite(path, sys::fileReason(file_));
     buffer_.reserve(flushSize + 1024);
 }
 
@@ -44,7 +45,7 @@ void FixedWidthWriter::write(const FixedRecord &record, const QVariantList &valu
 void FixedWidthWriter::flush()
 {
     if (file_.write(buffer_) != buffer_.size())
-        fail(file_.errorString());
+        fail(sys::fileReason(file_));
     buffer_.clear();
 }
 
@@ -54,7 +55,7 @@ void FixedWidthWriter::commit()
         throw FileError::cannotWrite(file_.fileName(), failure_);
     flush();
     if (!file_.commit())
-        fail(file_.errorString());
+        fail(sys::fileReason(file_));
 }
 
 std::vector<QVariantList> readFixedWidthRecords(QByteArrayView bytes, const FixedRecord &record, const QString &fileName)

@@ -1,6 +1,7 @@
 #include "XmlSchema.h"
 
 #include "platform/files/formats/FileError.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QFile>
 #include <libxml/parser.h>
@@ -98,7 +99,7 @@ XmlSchema XmlSchema::fromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotRead(path, file.errorString());
+        throw FileError::cannotRead(path, sys::fileReason(file));
     return XmlSchema(file.readAll(), path);
 }
 

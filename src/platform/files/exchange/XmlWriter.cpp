@@ -3,6 +3,7 @@
 #include "XmlSchema.h"
 
 #include "platform/files/formats/FileError.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QSaveFile>
 
@@ -94,7 +95,7 @@ void saveXml(const QString &path, const QByteArray &bytes, const XmlSchema *sche
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError::cannotWrite(path, file.errorString());
+        throw FileError::cannotWrite(path, sys::fileReason(file));
 }
 
 } // namespace files

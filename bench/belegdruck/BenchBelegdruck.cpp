@@ -1,14 +1,14 @@
 // The export declaration printed on blank paper to one PDF, through its
 // print dialog as the clerk runs it (the whole form set of three sheets
-// drawn, the boxes filled, the file finished), with 1 item (one sheet) and
-// with 99 items (34 sheets); the CMR the same way through the declared run,
-// with 1 line (one sheet) and 99 lines (nine sheets). The time per printed
-// page must not grow with the document. The text-only run is the yardstick
-// for what one page of drawing costs: 34 sheets of 100 lines of text to one
-// PDF, as in the print benchmark; a blank-paper page should stay within
-// three times its time. The transit declaration on the form set, 1 item (one
-// sheet) and 99 items (34 sheets), each sheet its own job with its prompt:
-// the time per sheet must not grow with the items.
+// drawn, the boxes filled, the file finished); the CMR the same way through
+// the declared run; the transit declaration on the form set (each sheet its
+// own job with its prompt) and on blank paper. Each with 1, 20 and 99 items
+// or lines. The larger documents report what each page beyond the one-item
+// document's pages costs, in wall and CPU time: that figure carries none of
+// a run's fixed cost (dialog, file) and must not grow with the document; the
+// export declaration's should allow 150 pages a second. The text-only run is
+// the yardstick for what one page of drawing costs: 34 sheets of 100 lines
+// of text to one PDF, as in the print benchmark.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
@@ -41,6 +41,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
+#include <map>
 #include <memory>
 
 namespace {
@@ -66,7 +69,7 @@ struct Store
         database.createTable(Tabelle_EINHEIT());
         database.createTable(Tabelle_EINFOLG());
         database.createTable(Tabelle_S_PARAME());
-        for (int items : {1, 99}) {
+        for (int items : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"EINHEIT\" (\"belegnr\", \"datum\", \"AnzPos\", \"f1_1\", "
                                             "\"f2_1\", \"f2_2\", \"f2_3\", \"f8_1\", \"f8_2\", \"f14_0\", \"f17_1\", "
                                             "\"f20_1\", \"f20_2\", \"f44_5\", \"fb1\", \"f54_1\", \"FD_1\", \"NV_AM\", "
@@ -88,7 +91,7 @@ struct Store
         }
         database.createTable(Tabelle_CMR());
         database.createTable(Tabelle_Cmrfolg());
-        for (int lines : {1, 99}) {
+        for (int lines : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"DATUM\", \"Positionen\", \"C1_1\", "
                                             "\"C2_1\", \"C2_2\", \"C3_1\", \"C4_1\", \"C13_1\", \"GENNR\", "
                                             "\"NAT\", \"Nummer\") VALUES (?, ?, ?, 'Maschinenbau GmbH', 'Buyer Ltd', "
@@ -103,7 +106,7 @@ struct Store
         }
         database.createTable(Tabelle_AUSFUHR());
         database.createTable(Tabelle_AUSFOLG());
-        for (int items : {1, 99}) {
+        for (int items : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"AUSFUHR\" (\"belegnr\", \"datum\", \"F1_1\", \"f2_1\", "
                                             "\"f2_2\", \"f2_3\", \"f8_1\", \"f8_2\", \"F15\", \"F17\", \"f44_3\", "
                                             "\"f50_1\", \"F51_1\", \"fb1\", \"D1\", \"f54_1\") VALUES (?, ?, 'T1', "
@@ -152,8 +155,32 @@ Store &store()
     return *theStore();
 }
 
+// What a run of one size cost on average, kept so that the larger sizes
+// can report what each further page costs.
+struct RunCost
+{
+    double wall = 0;   // seconds per run
+    double cpu = 0;
+    int pages = 0;
+};
+
+std::map<QString, RunCost> &oneItemRuns()
+{
+    static std::map<QString, RunCost> runs;
+    return runs;
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Document `state.range(0)` of the family printed through its print dialog
-// on the medium, each run to a PDF of its own.
+// on the medium, each run to a PDF of its own. The one-item document is
+// measured first; the larger ones report what each page beyond its pages
+// costs (wall and CPU), which carries none of a run's fixed cost.
 void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
@@ -162,7 +189,11 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
     int pages = 0;
+    double wall = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const double cpuStarted = threadSeconds();
         print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
         s.pdf = &pdf;
         {
@@ -174,42 +205,52 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
         pdf.finish();
         pages = pdf.pageCount();
         s.pdf = nullptr;
+        cpu += threadSeconds() - cpuStarted;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     ui::setDialogService(previous);
     state.counters["pages"] = pages;
-    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const RunCost cost{wall / double(state.iterations()), cpu / double(state.iterations()), pages};
+    const QString kind = QStringLiteral("%1/%2").arg(art.tabellen.kopf).arg(medium);
+    if (number == 1) {
+        oneItemRuns()[kind] = cost;
+        return;
+    }
+    const auto base = oneItemRuns().find(kind);
+    if (base == oneItemRuns().end() || cost.pages <= base->second.pages)
+        return;
+    const double furtherPages = double(cost.pages - base->second.pages);
+    const double furtherWall = (cost.wall - base->second.wall) / furtherPages;
+    state.counters["further page ms"] = furtherWall * 1000;
+    state.counters["further page CPU ms"] = (cost.cpu - base->second.cpu) / furtherPages * 1000;
+    state.counters["further pages/s"] = furtherWall > 0 ? 1 / furtherWall : 0;
 }
 
 void printDeclarationOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, Ausfuhranmeldung(), EinheitMedium::WeissesPapier);
 }
-BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printCmrOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, CmrFrachtbrief(), CmrMedium::WeissesPapier);
 }
-BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTransitOnTheFormSet(benchmark::State &state)
 {
     printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::Formular);
 }
-BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Six copies to a sheet and the five backs of sheet 1, all drawn: the time
-// per sheet of the set should not grow with the items.
+// Six copies to a sheet and the five backs of sheet 1, all drawn.
 void printTransitOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::WeissesPapier);
-    const int sheets = Blattaufteilung{}.blaetter(int(state.range(0)));
-    state.counters["sheets"] = sheets;
-    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sheets"] = Blattaufteilung{}.blaetter(int(state.range(0)));
 }
-BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTextOnlySheets(benchmark::State &state)
 {

@@ -1,26 +1,26 @@
 // The import declaration's register.
 //
-// Opening on 100 declarations with 1,000 items and on 100,000 declarations
-// with 1,000,000 items: creating it (the tables opened, the master record
-// and its item checked), showing it with its list, the event loop run until
-// the list has drawn, and closing it. The large store must open about as
-// fast as the small one: the item count is kept where items change, so
-// opening walks no declarations to recount them.
+// Opening on 100 declarations with 1,000 items and on 100,000 declarations with
+// 1,000,000 items: creating it (the tables opened, the master record and its
+// item checked), showing it with its list, the event loop run until the lists
+// are at rest (Listenruhe.h: a fresh connection, the middle document), and
+// closing it. The large store must open about as fast as the small one: the
+// item count is kept where items change, so opening walks no declarations to
+// recount them.
 //
-// Opening the item form on item 2, 997 and 998 of a declaration with 999
-// items, built, shown, drawn and closed: item 2 and item 998 are the first
-// items of their continuation sheets (the summary panel shown), item 997
-// copies its sheet's summary from item 995 and stores it. The later items
-// must open about as fast as item 2: the copy reads the sheet's first item
-// by its number.
+// Opening the item form on item 2, 997 and 998 of a declaration with 999 items,
+// built, shown, drawn and closed: item 2 and item 998 are the first items of
+// their continuation sheets (the summary panel shown), item 997 copies its
+// sheet's summary from item 995 and stores it. The later items must open about
+// as fast as item 2: the copy reads the sheet's first item by its number.
 //
-// Printing a declaration with 1 item (one sheet) and with 99 items (34
-// sheets) through its print dialog to one PDF, every box and tax line
-// filled, each sheet its own job: the time per sheet must not grow with the
-// items (within 1.5 times). The same on blank paper, where each sheet is a
-// job of its three copies drawn and filled, sheet 1 followed by its two
-// backs.
+// Printing a declaration with 1 item (one sheet) and with 99 items (34 sheets)
+// through its print dialog to one PDF, every box and tax line filled, each
+// sheet its own job: the time per sheet must not grow with the items (within
+// 1.5 times). The same on blank paper, where each sheet is a job of its three
+// copies drawn and filled, sheet 1 followed by its two backs.
 #include "../BenchDruck.h"
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Einheitspapierdruck.h"
@@ -93,14 +93,7 @@ Store &store(int declarations, int items = 10)
 void BM_EinfuhrRegisterOpen(benchmark::State &state)
 {
     Store &daten = store(int(state.range(0)));
-    for (auto _ : state) {
-        TfrmRegieImport regie(*daten.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TfrmRegieImport>(state, *daten.database, int(state.range(0)));
 }
 BENCHMARK(BM_EinfuhrRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -259,6 +259,10 @@ struct Table::Private
     std::optional<QVariantList> currentMasterValues() const;
     void masterChanged();
 
+    // --- TableExtent.cpp
+    // At most this many records (where the store can tell it in a step).
+    std::optional<qint64> mostRecords();
+
     // --- TableEditing.cpp
     void writeRecord();
     store::Row rowFromBuffer(const QVariant &rowNumber);

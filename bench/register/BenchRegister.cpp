@@ -162,7 +162,8 @@ void BM_RawCopy999Items(benchmark::State &state)
 {
     Store &daten = store(100, itemsCopied);
     sqlite3 *raw = nullptr;
-    check(sqlite3_open_v2(daten.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), raw, "open");
+    check(sqlite3_open_v2(daten.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), raw,
+          "open");
     // The settings of the layer's own connection: what differs is the layer.
     for (const char *setting : {"synchronous", "cache_size", "mmap_size", "temp_store"}) {
         const QVariant value =

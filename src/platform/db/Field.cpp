@@ -465,6 +465,10 @@ QString Field::displayText() const
 
 void Field::setValue(const QVariant &value)
 {
+    // Text for a text field, the commonest case, without the general
+    // conversion's detours.
+    if (value.typeId() == QMetaType::QString && (def_.type == FieldType::Alpha || def_.type == FieldType::Memo))
+        return owner_->d->setValue(index_, detail::textValue(def_, *static_cast<const QString *>(value.constData())));
     owner_->d->setValue(index_, detail::toFieldValue(def_, value));
 }
 

@@ -43,10 +43,9 @@ Table::~Table()
 
 // --- set-up
 
-void Table::Private::requireOpen() const
+void Table::Private::notOpen() const
 {
-    if (!open)
-        throw DatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(tableName));
+    throw DatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(tableName));
 }
 
 void Table::Private::requireClosed(const char *what) const
@@ -695,17 +694,9 @@ void Table::disconnectNotify(const QMetaMethod &)
     d->listenersStale = true;
 }
 
-bool Table::Private::listening(Signal signal)
-{
-    if (listenersStale) {
-        listenersStale = false;
-        updateListeners();
-    }
-    return listeners[signal];
-}
-
 void Table::Private::updateListeners()
 {
+    listenersStale = false;
     listeners[StateSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::stateChanged));
     listeners[RecordSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::recordChanged));
     listeners[FieldSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::fieldChanged));

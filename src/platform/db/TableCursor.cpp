@@ -44,9 +44,12 @@ struct ResetOnExit
 void Table::Private::forgetSelects()
 {
     selectHead.clear();
+    keyEqualsSql.clear();
     for (bool forward : {false, true}) {
         orderByText[forward].clear();
         selects[forward].clear();
+        lastSelectSql[forward].clear();
+        lastSelect[forward] = nullptr;
     }
 }
 
@@ -70,12 +73,17 @@ QString Table::Private::selectSql(const QString &where, bool forward)
 
 store::Statement &Table::Private::selectStatement(const QString &where, bool forward)
 {
+    if (lastSelect[forward] && where == lastSelectSql[forward])
+        return *lastSelect[forward];
     QHash<QString, store::Statement *> &known = selects[forward];
-    if (store::Statement *found = known.value(where))
-        return *found;
-    store::Statement &select = statement(selectSql(where, forward));
-    known.insert(where, &select);
-    return select;
+    store::Statement *select = known.value(where);
+    if (!select) {
+        select = &statement(selectSql(where, forward));
+        known.insert(where, select);
+    }
+    lastSelectSql[forward] = where;
+    lastSelect[forward] = select;
+    return *select;
 }
 
 Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclusive, bool forward,

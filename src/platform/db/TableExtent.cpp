@@ -107,8 +107,11 @@ std::optional<qint64> Table::Private::mostRecords()
     if (dialect != store::Dialect::SQLite)
         return std::nullopt;
     try {
+        // Each end on its own: SQLite reads a lone max() or min() from the
+        // end of the table, but both together from every row.
+        const QString table = store::quoteIdentifier(storeName);
         store::Statement &span = statement(
-            QStringLiteral("SELECT max(rowid) - min(rowid) + 1 FROM %1").arg(store::quoteIdentifier(storeName)));
+            QStringLiteral("SELECT (SELECT max(rowid) FROM %1) - (SELECT min(rowid) FROM %1) + 1").arg(table));
         const bool found = span.step();
         const QVariant value = found ? span.value(0) : QVariant();
         span.reset();

@@ -154,7 +154,13 @@ struct Table::Private
     enum Signal { StateSignal, RecordSignal, FieldSignal, LayoutSignal, CurrentSignal, PostSignal, SignalCount };
     bool listeners[SignalCount] = {};
     bool listenersStale = true;
-    bool listening(Signal signal);
+    // Asked on every move and every value set: inline, and cheap.
+    bool listening(Signal signal)
+    {
+        if (listenersStale)
+            updateListeners();
+        return listeners[signal];
+    }
     void updateListeners();
     std::map<QString, std::unique_ptr<store::Statement>> statements;
     // Reading selects by direction and condition, and what all of them
@@ -163,6 +169,12 @@ struct Table::Private
     QString selectHead;
     QString orderByText[2];   // by direction: backward, forward
     QHash<QString, store::Statement *> selects[2];
+    // The select used last by direction: a key search asks for the same
+    // one again and again, and hashing its SQL costs more than comparing it.
+    QString lastSelectSql[2];
+    store::Statement *lastSelect[2] = {};
+    // keyEquals' SQL by the number of values and which of them are null.
+    mutable std::map<int, QString> keyEqualsSql;
     void forgetSelects();
     const QString &cachedOrderBy(bool forward);
     QString selectSql(const QString &where, bool forward);
@@ -178,7 +190,12 @@ struct Table::Private
     std::vector<bool> keyTextFields;  // per field: an Alpha key field ('' for empty)
 
     // --- Table.cpp
-    void requireOpen() const;
+    void requireOpen() const
+    {
+        if (!open)
+            notOpen();
+    }
+    [[noreturn]] void notOpen() const;
     void shutdown();
     void forceClose();
     void requireClosed(const char *what) const;

@@ -9,6 +9,7 @@
 // deferred queries are inside. Google Benchmark reports the main thread's
 // CPU time beside the wall time.
 
+#include "EventLoop.h"
 #include "common/Programmzustand.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -17,12 +18,9 @@
 #include "platform/ui/ModalResult.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <stdexcept>
 
 // Every list shown in the window has its rows and knows where its current
 // record stands (a list a filter routine picks shows no place at all).
@@ -42,21 +40,7 @@ inline bool listenInRuhe(const QWidget &fenster)
 // Runs the event loop until the window's lists are at rest (at most ten seconds).
 inline void bisZurRuhe(const QWidget &fenster)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    // Wakes the loop now and then: waiting for more events would otherwise
-    // sleep once everything is done.
-    QTimer wecker;
-    wecker.start(1);
-    for (;;) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (listenInRuhe(fenster))
-            return;
-        if (uhr.elapsed() > 10000)
-            throw std::runtime_error("the lists did not come to rest");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    runEventsUntil([&fenster] { return listenInRuhe(fenster); }, "the lists did not come to rest");
 }
 
 // The store's connection closed and opened again (outside the timing).

@@ -403,9 +403,8 @@ std::optional<double> realOf(const Row &row, int column)
 QVariant textVariant(QString &&text)
 {
     QVariant variant{QMetaType::fromType<QString>()};
-    // A new variant shares its value with nobody: written in place, without
-    // the detach data() would check for.
-    *static_cast<QString *>(const_cast<void *>(variant.constData())) = std::move(text);
+    // data(), not constData(): it also marks the variant as holding a value.
+    *static_cast<QString *>(variant.data()) = std::move(text);
     return variant;
 }
 

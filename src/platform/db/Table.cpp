@@ -472,18 +472,6 @@ const TableDef &Table::definition() const
     return d->def;
 }
 
-const store::Row *Table::Private::currentRow() const
-{
-    if (probe)
-        return probe;
-    if (currentCache)
-        return currentCache;
-    if (current < 0 || current >= int(rows.size()))
-        return nullptr;
-    currentCache = &rows[current];
-    return currentCache;
-}
-
 void Table::Private::ensureCalc()
 {
     if (calcValid || inCalc)
@@ -515,7 +503,8 @@ QVariant Table::Private::value(int fieldIndex)
     const store::Row *row = currentRow();
     if (!row)
         return {};
-    return store::cellValue(*row, fieldIndex, def.fields[fieldIndex].type);
+    // Read through const: the layout is shared with the database's.
+    return store::cellValue(*row, fieldIndex, std::as_const(def.fields)[fieldIndex].type);
 }
 
 bool Table::Private::isNull(int fieldIndex)

@@ -213,7 +213,15 @@ struct Table::Private
     QVariant value(int fieldIndex);
     bool isNull(int fieldIndex);
     void setValue(int fieldIndex, QVariant typedValue);
-    const store::Row *currentRow() const;
+    // Asked for every value read: inline.
+    const store::Row *currentRow() const
+    {
+        if (probe)
+            return probe;
+        if (!currentCache && current >= 0 && current < int(rows.size()))
+            currentCache = &rows[current];
+        return currentCache;
+    }
     void reparseFilter();
     void notifyState();
     void notifyRecord();

@@ -291,6 +291,13 @@ bool Field::isNull() const
 
 QVariant Field::value() const
 {
+    // A stored field of a browsed record, as every read of a scan asks:
+    // straight from the current row.
+    const Table::Private &d = *owner_->d;
+    if (d.open && d.state == DatasetState::Browse && !calculated_) {
+        const store::Row *row = d.currentRow();
+        return row ? store::cellValue(*row, index_, def_.type) : QVariant();
+    }
     return owner_->d->value(index_);
 }
 

@@ -525,6 +525,14 @@ void Table::last()
 
 void Table::next()
 {
+    // Within the rows already read, as a scan moves nearly always.
+    if (d->open && d->state == DatasetState::Browse && !d->eof && d->current + 1 < int(d->rows.size())) {
+        beforeScroll(*this);
+        ++d->current;
+        d->bof = false;
+        d->afterMove();
+        return;
+    }
     moveBy(1);
 }
 

@@ -41,9 +41,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
-#include <map>
 #include <memory>
 
 namespace {
@@ -155,32 +152,9 @@ Store &store()
     return *theStore();
 }
 
-// What a run of one size cost on average, kept so that the larger sizes
-// can report what each further page costs.
-struct RunCost
-{
-    double wall = 0;   // seconds per run
-    double cpu = 0;
-    int pages = 0;
-};
-
-std::map<QString, RunCost> &oneItemRuns()
-{
-    static std::map<QString, RunCost> runs;
-    return runs;
-}
-
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // Document `state.range(0)` of the family printed through its print dialog
-// on the medium, each run to a PDF of its own. The one-item document is
-// measured first; the larger ones report what each page beyond its pages
-// costs (wall and CPU), which carries none of a run's fixed cost.
+// on the medium, each run to a PDF of its own (timePrintRuns: the one-item
+// document first, then what each further page costs).
 void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
@@ -188,13 +162,9 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
-    int pages = 0;
-    double wall = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto started = std::chrono::steady_clock::now();
-        const double cpuStarted = threadSeconds();
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
+    timePrintRuns(state, QStringLiteral("%1/%2").arg(art.tabellen.kopf).arg(medium), number == 1, [&] {
+        print::PdfBackend pdf(
+            s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
         s.pdf = &pdf;
         {
             TfrmBelegdruck dialog(art, s.database);
@@ -203,27 +173,10 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
             dialog.BtnOKClick();
         }
         pdf.finish();
-        pages = pdf.pageCount();
         s.pdf = nullptr;
-        cpu += threadSeconds() - cpuStarted;
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    }
+        return pdf.pageCount();
+    });
     ui::setDialogService(previous);
-    state.counters["pages"] = pages;
-    const RunCost cost{wall / double(state.iterations()), cpu / double(state.iterations()), pages};
-    const QString kind = QStringLiteral("%1/%2").arg(art.tabellen.kopf).arg(medium);
-    if (number == 1) {
-        oneItemRuns()[kind] = cost;
-        return;
-    }
-    const auto base = oneItemRuns().find(kind);
-    if (base == oneItemRuns().end() || cost.pages <= base->second.pages)
-        return;
-    const double furtherPages = double(cost.pages - base->second.pages);
-    const double furtherWall = (cost.wall - base->second.wall) / furtherPages;
-    state.counters["further page ms"] = furtherWall * 1000;
-    state.counters["further page CPU ms"] = (cost.cpu - base->second.cpu) / furtherPages * 1000;
-    state.counters["further pages/s"] = furtherWall > 0 ? 1 / furtherWall : 0;
 }
 
 void printDeclarationOnBlankPaper(benchmark::State &state)

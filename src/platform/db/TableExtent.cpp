@@ -140,18 +140,30 @@ Table::RecordExtent Table::recordExtent()
         // field's values lie around the current record.
         std::vector<const store::Row *> rows{earlier > 0 ? &before.rows.back() : &here,
                                              later > 0 ? &after.rows.back() : &here};
+        // The first and the last record. Records without a value there (a
+        // master record with an empty name) sort to one end: the nearest
+        // with a value stands for that end, those passed over are counted.
+        const int orderCell = d->order.front().cell;
+        const auto edge = [&](Private::Fetched &fetched, bool forward, int &passed) {
+            fetched = d->fetch(nullptr, false, forward, 1);
+            if (!fetched.rows.empty() && fetched.rows.front().isNull(orderCell))
+                fetched = d->fetch(nullptr, false, forward, nearby);
+            for (const store::Row &row : fetched.rows) {
+                if (!row.isNull(orderCell)) {
+                    rows.push_back(&row);
+                    return;
+                }
+                ++passed;
+            }
+        };
         Private::Fetched start;
         Private::Fetched end;
-        if (!before.complete) {
-            start = d->fetch(nullptr, false, true, 1);
-            if (!start.rows.empty())
-                rows.push_back(&start.rows.front());
-        }
-        if (!after.complete) {
-            end = d->fetch(nullptr, false, false, 1);
-            if (!end.rows.empty())
-                rows.push_back(&end.rows.front());
-        }
+        int passedAtStart = 0;
+        int passedAtEnd = 0;
+        if (!before.complete)
+            edge(start, true, passedAtStart);
+        if (!after.complete)
+            edge(end, false, passedAtEnd);
         std::vector<const store::Row *> samples = rows;
         for (const Private::Fetched *fetched : {&before, &after}) {
             for (const store::Row &row : fetched->rows)
@@ -163,10 +175,10 @@ Table::RecordExtent Table::recordExtent()
             const long double density = (earlier + later) / span;
             size_t next = 2;
             if (!before.complete)
-                extent.position += clampedCount(distance((*values)[0], (*values)[next++]) * density);
+                extent.position += passedAtStart + clampedCount(distance((*values)[0], (*values)[next++]) * density);
             int following = later;
             if (!after.complete)
-                following += clampedCount(distance((*values)[next], (*values)[1]) * density);
+                following += passedAtEnd + clampedCount(distance((*values)[next], (*values)[1]) * density);
             // Never more records than the store's row numbers leave room for.
             const std::optional<qint64> most = d->mostRecords();
             const qint64 estimated = qint64(extent.position) + following;

@@ -43,8 +43,8 @@ TEST_P(ExtentTest, NumberedRecordsStandWhereTheyAreCounted)
 }
 
 // A few records are counted exactly; an order by text with gaps in its
-// values gives a close estimate: the current record among them, the ends
-// right.
+// values, and a record without a value at its start, gives a close
+// estimate: the current record among them, the ends right.
 TEST_P(ExtentTest, FewRecordsExactlyAndATextOrderPlausibly)
 {
     database().createTable(belegeDef());
@@ -66,8 +66,10 @@ TEST_P(ExtentTest, FewRecordsExactlyAndATextOrderPlausibly)
 
     {
         Transaction transaction(database());
-        for (int i = 151; i <= 3000; ++i)
+        for (int i = 101; i <= 3000; ++i)
             insertBeleg(i, QStringLiteral("Name %1").arg(i * 13 % 5000, 4, 10, QLatin1Char('0')));
+        // A master record without a name sorts before all others.
+        insertBeleg(2000000000, QString());
         transaction.commit();
     }
     table.refresh();

@@ -22,6 +22,12 @@ void Condition::add(const Condition &other)
 {
     if (other.sql.isEmpty())
         return;
+    // Added to nothing: shared, not copied.
+    if (sql.isEmpty() && params.isEmpty()) {
+        sql = other.sql;
+        params = other.params;
+        return;
+    }
     sql = sql.isEmpty() ? other.sql : QStringLiteral("(%1) AND (%2)").arg(sql, other.sql);
     params += other.params;
 }

@@ -154,7 +154,8 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
         }
         const int got = int(target.size() - before);
         const bool complete = got < limit;
-        if (got > 0)
+        // Where to read on from, needed only when reading on.
+        if (got > 0 && !complete)
             fromValues = orderValues(target.back());
         inclusive = false;
         if (callback) {

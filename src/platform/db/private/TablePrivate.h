@@ -17,7 +17,8 @@
 
 // Inside platform/db: the state of a Table cursor, shared by the files that
 // implement it (Table.cpp: set-up and fields; TableCursor.cpp: reading and
-// navigation; TableEditing.cpp: changes; TableSql.cpp: the SQL it runs).
+// navigation; TableExtent.cpp: counting and the extent; TableEditing.cpp:
+// changes; TableSql.cpp: the SQL it runs).
 namespace db {
 
 // A value the store keeps as null: no value at all, or a null of any type.
@@ -36,6 +37,13 @@ struct OrderColumn
     bool nullable = false;
     bool descending = false;
     QString expression;         // the column as ORDER BY and comparisons use it
+};
+
+// Resets a statement however the reading ends.
+struct ResetOnExit
+{
+    store::Statement &statement;
+    ~ResetOnExit() { statement.reset(); }
 };
 
 // "Name; Vorname" -> {"Name", "Vorname"}
@@ -273,18 +281,18 @@ struct Table::Private
     bool stepBackward();
     void repositionAfterChange(const store::Row &row);
     std::optional<store::Row> fetchByIdentity(const QVariantList &identity, bool withBase);
-    int countRows(const Condition &extra);
-    // SELECT COUNT(*) under the condition alone.
-    int countWhere(const Condition &condition);
-    // The rows after (or before) the key, within the base condition; stops
-    // counting at limit.
-    int countBeyondUpTo(const QVariantList &values, bool after, int limit);
     void afterMove();
     void applyMasterValues();
     std::optional<QVariantList> currentMasterValues() const;
     void masterChanged();
 
     // --- TableExtent.cpp
+    int countRows(const Condition &extra);
+    // SELECT COUNT(*) under the condition alone.
+    int countWhere(const Condition &condition);
+    // The rows after (or before) the key, within the base condition; stops
+    // counting at limit.
+    int countBeyondUpTo(const QVariantList &values, bool after, int limit);
     // At most this many records (where the store can tell it in a step).
     std::optional<qint64> mostRecords();
 

@@ -700,34 +700,4 @@ void Table::Private::updateListeners()
     listeners[PostSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::aboutToPost));
 }
 
-void Table::Private::notifyState()
-{
-    if (controlsDisabled == 0 && listening(StateSignal))
-        emit q->stateChanged();
-}
-
-void Table::Private::notifyRecord()
-{
-    if (controlsDisabled == 0 && listening(RecordSignal))
-        emit q->recordChanged();
-}
-
-void Table::Private::notifyLayout()
-{
-    if (controlsDisabled == 0 && listening(LayoutSignal))
-        emit q->layoutChanged();
-}
-
-void Table::Private::notifyField(int fieldIndex)
-{
-    if (controlsDisabled == 0 && listening(FieldSignal))
-        emit q->fieldChanged(fieldIndex);
-}
-
-void Table::Private::notifyCurrent()
-{
-    if (listening(CurrentSignal))
-        emit q->currentChanged();
-}
-
 } // namespace db

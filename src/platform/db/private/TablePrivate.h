@@ -231,11 +231,33 @@ struct Table::Private
         return currentCache;
     }
     void reparseFilter();
-    void notifyState();
-    void notifyRecord();
-    void notifyLayout();
-    void notifyField(int fieldIndex);
-    void notifyCurrent();
+    // Every move and every value set tells the controls, where any listen:
+    // inline, so that telling nobody costs a test.
+    void notifyState()
+    {
+        if (controlsDisabled == 0 && listening(StateSignal))
+            emit q->stateChanged();
+    }
+    void notifyRecord()
+    {
+        if (controlsDisabled == 0 && listening(RecordSignal))
+            emit q->recordChanged();
+    }
+    void notifyLayout()
+    {
+        if (controlsDisabled == 0 && listening(LayoutSignal))
+            emit q->layoutChanged();
+    }
+    void notifyField(int fieldIndex)
+    {
+        if (controlsDisabled == 0 && listening(FieldSignal))
+            emit q->fieldChanged(fieldIndex);
+    }
+    void notifyCurrent()
+    {
+        if (listening(CurrentSignal))
+            emit q->currentChanged();
+    }
 
     // --- TableSql.cpp
     store::Statement &statement(const QString &sql);

@@ -1,11 +1,18 @@
 #pragma once
 
 // What the print benchmarks share: a clerk who answers every dialog of a
-// print run, and a back end that hands every job of a run to one PDF file.
+// print run, a back end that hands every job of a run to one PDF file, and
+// the timing that tells what each further page costs.
 
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
 #include <optional>
 
 // Answers like a clerk without a duplex printer who types the form number.
@@ -43,3 +50,49 @@ public:
 private:
     print::PdfBackend &pdf_;
 };
+
+// Runs `print` (which returns the pages it printed) once per iteration and
+// times it, in wall time and in this thread's CPU time. The smallest
+// document of a kind is measured first; the larger ones then report what
+// each page beyond its pages costs. That figure carries none of a run's
+// fixed cost (dialog, file), so a growing cost per page shows, where a time
+// per page of whole runs would hide it behind the small run's fixed cost.
+template<typename Print>
+void timePrintRuns(benchmark::State &state, const QString &kind, bool smallest, Print print)
+{
+    struct RunCost
+    {
+        double wall = 0;   // seconds per run
+        double cpu = 0;
+        int pages = 0;
+    };
+    static std::map<QString, RunCost> smallestRuns;
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    RunCost total;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const double cpuStarted = threadSeconds();
+        total.pages = print();
+        total.cpu += threadSeconds() - cpuStarted;
+        total.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    state.counters["pages"] = total.pages;
+    const double runs = double(state.iterations());
+    const RunCost cost{total.wall / runs, total.cpu / runs, total.pages};
+    if (smallest) {
+        smallestRuns[kind] = cost;
+        return;
+    }
+    const auto base = smallestRuns.find(kind);
+    if (base == smallestRuns.end() || cost.pages <= base->second.pages)
+        return;
+    const double furtherPages = double(cost.pages - base->second.pages);
+    const double furtherWall = (cost.wall - base->second.wall) / furtherPages;
+    state.counters["further page ms"] = furtherWall * 1000;
+    state.counters["further page CPU ms"] = (cost.cpu - base->second.cpu) / furtherPages * 1000;
+    state.counters["further pages/s"] = furtherWall > 0 ? 1 / furtherWall : 0;
+}

@@ -1,14 +1,14 @@
 // The export declaration printed on blank paper to one PDF, through its
 // print dialog as the clerk runs it (the whole form set of three sheets
-// drawn, the boxes filled, the file finished), with 1 item (one sheet) and
-// with 99 items (34 sheets); the CMR the same way through the declared run,
-// with 1 line (one sheet) and 99 lines (nine sheets). The time per printed
-// page must not grow with the document. The text-only run is the yardstick
-// for what one page of drawing costs: 34 sheets of 100 lines of text to one
-// PDF, as in the print benchmark; a blank-paper page should stay within
-// three times its time. The transit declaration on the form set, 1 item (one
-// sheet) and 99 items (34 sheets), each sheet its own job with its prompt:
-// the time per sheet must not grow with the items.
+// drawn, the boxes filled, the file finished); the CMR the same way through
+// the declared run; the transit declaration on the form set (each sheet its
+// own job with its prompt) and on blank paper. Each with 1, 20 and 99 items
+// or lines. The larger documents report what each page beyond the one-item
+// document's pages costs, in wall and CPU time: that figure carries none of
+// a run's fixed cost (dialog, file) and must not grow with the document; the
+// export declaration's should allow 150 pages a second. The text-only run is
+// the yardstick for what one page of drawing costs: 34 sheets of 100 lines
+// of text to one PDF, as in the print benchmark.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
@@ -66,7 +66,7 @@ struct Store
         database.createTable(Tabelle_EINHEIT());
         database.createTable(Tabelle_EINFOLG());
         database.createTable(Tabelle_S_PARAME());
-        for (int items : {1, 99}) {
+        for (int items : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"EINHEIT\" (\"belegnr\", \"datum\", \"AnzPos\", \"f1_1\", "
                                             "\"f2_1\", \"f2_2\", \"f2_3\", \"f8_1\", \"f8_2\", \"f14_0\", \"f17_1\", "
                                             "\"f20_1\", \"f20_2\", \"f44_5\", \"fb1\", \"f54_1\", \"FD_1\", \"NV_AM\", "
@@ -88,7 +88,7 @@ struct Store
         }
         database.createTable(Tabelle_CMR());
         database.createTable(Tabelle_Cmrfolg());
-        for (int lines : {1, 99}) {
+        for (int lines : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"DATUM\", \"Positionen\", \"C1_1\", "
                                             "\"C2_1\", \"C2_2\", \"C3_1\", \"C4_1\", \"C13_1\", \"GENNR\", "
                                             "\"NAT\", \"Nummer\") VALUES (?, ?, ?, 'Maschinenbau GmbH', 'Buyer Ltd', "
@@ -103,7 +103,7 @@ struct Store
         }
         database.createTable(Tabelle_AUSFUHR());
         database.createTable(Tabelle_AUSFOLG());
-        for (int items : {1, 99}) {
+        for (int items : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"AUSFUHR\" (\"belegnr\", \"datum\", \"F1_1\", \"f2_1\", "
                                             "\"f2_2\", \"f2_3\", \"f8_1\", \"f8_2\", \"F15\", \"F17\", \"f44_3\", "
                                             "\"f50_1\", \"F51_1\", \"fb1\", \"D1\", \"f54_1\") VALUES (?, ?, 'T1', "
@@ -153,7 +153,8 @@ Store &store()
 }
 
 // Document `state.range(0)` of the family printed through its print dialog
-// on the medium, each run to a PDF of its own.
+// on the medium, each run to a PDF of its own (timePrintRuns: the one-item
+// document first, then what each further page costs).
 void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
@@ -161,9 +162,9 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
-    int pages = 0;
-    for (auto _ : state) {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
+    timePrintRuns(state, QStringLiteral("%1/%2").arg(art.tabellen.kopf).arg(medium), number == 1, [&] {
+        print::PdfBackend pdf(
+            s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
         s.pdf = &pdf;
         {
             TfrmBelegdruck dialog(art, s.database);
@@ -172,44 +173,37 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
             dialog.BtnOKClick();
         }
         pdf.finish();
-        pages = pdf.pageCount();
         s.pdf = nullptr;
-    }
+        return pdf.pageCount();
+    });
     ui::setDialogService(previous);
-    state.counters["pages"] = pages;
-    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void printDeclarationOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, Ausfuhranmeldung(), EinheitMedium::WeissesPapier);
 }
-BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printDeclarationOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printCmrOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, CmrFrachtbrief(), CmrMedium::WeissesPapier);
 }
-BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printCmrOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTransitOnTheFormSet(benchmark::State &state)
 {
     printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::Formular);
 }
-BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Six copies to a sheet and the five backs of sheet 1, all drawn: the time
-// per sheet of the set should not grow with the items.
+// Six copies to a sheet and the five backs of sheet 1, all drawn.
 void printTransitOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::WeissesPapier);
-    const int sheets = Blattaufteilung{}.blaetter(int(state.range(0)));
-    state.counters["sheets"] = sheets;
-    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sheets"] = Blattaufteilung{}.blaetter(int(state.range(0)));
 }
-BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void printTextOnlySheets(benchmark::State &state)
 {

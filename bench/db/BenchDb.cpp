@@ -108,9 +108,12 @@ struct Store
             database->createTable(layout(QString::fromLatin1(name)));
         database->createTable(layout(QStringLiteral("Neu")));
         database->createTable(layout(QStringLiteral("RohNeu")));
-        check(sqlite3_open_v2(fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), raw, "open");
-        // The settings of the layer's own connection, whatever they are: what
-        // differs between the two is the layer.
+        // Without a mutex per call, as the layer's own connection (one
+        // connection serves one thread); and its settings, whatever they
+        // are: what differs between the two is the layer.
+        check(sqlite3_open_v2(fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                              nullptr),
+              raw, "open");
         for (const char *setting : {"synchronous", "cache_size", "mmap_size", "temp_store"}) {
             const QVariant value = Query::scalar(*database, QStringLiteral("PRAGMA %1").arg(QLatin1String(setting)));
             exec(raw, std::string("PRAGMA ") + setting + " = " + value.toString().toStdString());

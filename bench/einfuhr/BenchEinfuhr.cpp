@@ -1,26 +1,27 @@
 // The import declaration's register.
 //
-// Opening on 100 declarations with 1,000 items and on 100,000 declarations
-// with 1,000,000 items: creating it (the tables opened, the master record
-// and its item checked), showing it with its list, the event loop run until
-// the list has drawn, and closing it. The large store must open about as
-// fast as the small one: the item count is kept where items change, so
-// opening walks no declarations to recount them.
+// Opening on 100 declarations with 1,000 items and on 100,000 declarations with
+// 1,000,000 items: creating it (the tables opened, the master record and its
+// item checked), showing it with its list, the event loop run until the lists
+// are at rest (Listenruhe.h: a fresh connection, the middle document), and
+// closing it. The large store must open about as fast as the small one: the
+// item count is kept where items change, so opening walks no declarations to
+// recount them.
 //
-// Opening the item form on item 2, 997 and 998 of a declaration with 999
-// items, built, shown, drawn and closed: item 2 and item 998 are the first
-// items of their continuation sheets (the summary panel shown), item 997
-// copies its sheet's summary from item 995 and stores it. The later items
-// must open about as fast as item 2: the copy reads the sheet's first item
-// by its number.
+// Opening the item form on item 2, 997 and 998 of a declaration with 999 items,
+// built, shown, drawn and closed: item 2 and item 998 are the first items of
+// their continuation sheets (the summary panel shown), item 997 copies its
+// sheet's summary from item 995 and stores it. The later items must open about
+// as fast as item 2: the copy reads the sheet's first item by its number.
 //
-// Printing a declaration with 1 item (one sheet) and with 99 items (34
-// sheets) through its print dialog to one PDF, every box and tax line
-// filled, each sheet its own job: the time per sheet must not grow with the
-// items (within 1.5 times). The same on blank paper, where each sheet is a
-// job of its three copies drawn and filled, sheet 1 followed by its two
-// backs.
+// Printing a declaration with 1 item (one sheet), 20 and 99 items (34 sheets)
+// through its print dialog to one PDF, every box and tax line filled, each
+// sheet its own job: the larger ones report what each further page costs
+// (BenchDruck.h), which must not grow with the items. The same on blank
+// paper, where each sheet is a job of its three copies drawn and filled,
+// sheet 1 followed by its two backs.
 #include "../BenchDruck.h"
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Einheitspapierdruck.h"
@@ -93,14 +94,7 @@ Store &store(int declarations, int items = 10)
 void BM_EinfuhrRegisterOpen(benchmark::State &state)
 {
     Store &daten = store(int(state.range(0)));
-    for (auto _ : state) {
-        TfrmRegieImport regie(*daten.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TfrmRegieImport>(state, *daten.database, int(state.range(0)));
 }
 BENCHMARK(BM_EinfuhrRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +118,7 @@ void BM_EinfuhrItemOpen(benchmark::State &state)
 }
 BENCHMARK(BM_EinfuhrItemOpen)->Arg(2)->Arg(997)->Arg(998)->Unit(benchmark::kMillisecond);
 
-// Declaration 1 with one item and 99 with 99 in the store "Z_Tavero" the
+// Declarations 1, 20 and 99 with as many items in the store "Z_Tavero" the
 // print opens, the user's print settings on the PDF "printer".
 struct PrintStore
 {
@@ -143,7 +137,7 @@ struct PrintStore
         database.createTable(Tabelle_S_IMPEIN());
         database.createTable(Tabelle_S_IMPFOL());
         database.createTable(Tabelle_S_PARAME());
-        for (int items : {1, 99}) {
+        for (int items : {1, 20, 99}) {
             database.execute(QStringLiteral("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"DATUM\", \"Positionen\", \"F1_1\", "
                                             "\"F1_2\", \"F2_1\", \"F2_2\", \"F2_3\", \"F8_1\", \"F8_2\", "
                                             "\"F14_1\", \"F15\", \"F22_1\", \"F22_2\", \"F44_5\", \"FB1\", "
@@ -206,8 +200,7 @@ void printImport(benchmark::State &state, int medium)
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
-    int pages = 0;
-    for (auto _ : state) {
+    timePrintRuns(state, QStringLiteral("import/%1").arg(medium), number == 1, [&] {
         print::PdfBackend pdf(s.program.filePath(QStringLiteral("import-%1-%2.pdf").arg(number).arg(run++)));
         s.pdf = &pdf;
         {
@@ -217,28 +210,24 @@ void printImport(benchmark::State &state, int medium)
             dialog.BtnOKClick();
         }
         pdf.finish();
-        pages = pdf.pageCount();
         s.pdf = nullptr;
-    }
+        return pdf.pageCount();
+    });
     ui::setDialogService(previous);
-    const int sheets = Blattaufteilung{}.blaetter(number);
-    state.counters["pages"] = pages;
-    state.counters["sheets"] = sheets;
-    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sheets"] = Blattaufteilung{}.blaetter(number);
 }
 
 void BM_EinfuhrPrintOnTheFormSet(benchmark::State &state)
 {
     printImport(state, EinheitspapierMedium::Formular);
 }
-BENCHMARK(BM_EinfuhrPrintOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EinfuhrPrintOnTheFormSet)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EinfuhrPrintOnBlankPaper(benchmark::State &state)
 {
     printImport(state, EinheitspapierMedium::WeissesPapier);
 }
-BENCHMARK(BM_EinfuhrPrintOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EinfuhrPrintOnBlankPaper)->Arg(1)->Arg(20)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -2,9 +2,11 @@
 // declaration with 1 item and on one with 999 items: created on the
 // register's tables (the master's first item read for the pre-fill, the
 // fixed fields applied), shown with its item list, the event loop run until
-// the list has drawn, and closed (the close query and the posts included).
+// the list is at rest, and closed (the close query and the posts included).
 // The large declaration must open about as fast as the small one: the list
-// reads only the rows it shows.
+// reads only the rows it shows. Each opening on a fresh connection, the
+// register made anew outside the timing (Listenruhe.h).
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Belegformular.h"
 #include "common/TSR_dbGrid.h"
@@ -60,8 +62,24 @@ struct Store
                               {nummer, nummer});
         }
         transaction.commit();
-        regie = registerMachen(*database);
+        machen = registerMachen;
+        regie = machen(*database);
     }
+
+    // The register anew on a fresh connection (outside the timing), on `nummer`.
+    void frischAuf(benchmark::State &state, int nummer)
+    {
+        state.PauseTiming();
+        regie.reset();
+        database->close();
+        database->open();
+        AktuelleBelegNr = nummer;
+        regie = machen(*database);
+        regie->kopf().findKey({nummer});
+        state.ResumeTiming();
+    }
+
+    std::function<std::unique_ptr<TfrmRegie>(db::Database &)> machen;
 };
 
 Store &ausfuhr()
@@ -84,10 +102,10 @@ void formOeffnen(benchmark::State &state, Store &daten)
 {
     const int nummer = int(state.range(0));
     for (auto _ : state) {
-        daten.regie->kopf().findKey({nummer});
+        daten.frischAuf(state, nummer);
         Belegformular form(*daten.regie, QStringLiteral("BelegNr: %1").arg(nummer));
         form.show();
-        QApplication::processEvents();
+        bisZurRuhe(form);
         form.setModalResult(ui::ModalResult::Cancel);
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.positionsliste()->rowCount());

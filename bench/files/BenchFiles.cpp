@@ -233,7 +233,8 @@ void rawSqliteInsert(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir folder;
         sqlite3 *handle = nullptr;
-        sqlite3_open(QDir(folder.path()).filePath(QStringLiteral("raw.sqlite")).toUtf8().constData(), &handle);
+        sqlite3_open_v2(QDir(folder.path()).filePath(QStringLiteral("raw.sqlite")).toUtf8().constData(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(handle, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle,
                      "CREATE TABLE S_KUNDEN (Nummer INTEGER PRIMARY KEY, Name1 VARCHAR(35), Name2 VARCHAR(35), "

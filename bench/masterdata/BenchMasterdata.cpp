@@ -98,7 +98,7 @@ void rawPrefixSearch(benchmark::State &state, const char *sql, bool prefix)
 {
     Benchbestand &s = store(int(state.range(0)));
     sqlite3 *raw = nullptr;
-    if (sqlite3_open_v2(s.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(s.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw std::runtime_error("open");
     const std::string texte[] = {std::string(suchtexte[0]) + (prefix ? "%" : ""),
                                  std::string(suchtexte[1]) + (prefix ? "%" : "")};

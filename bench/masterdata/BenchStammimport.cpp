@@ -215,7 +215,8 @@ void rohEinfuegen(benchmark::State &state, bool mitIndex)
         state.PauseTiming();
         QTemporaryDir ordner;
         sqlite3 *handle = nullptr;
-        sqlite3_open(QDir(ordner.path()).filePath(QStringLiteral("roh.sqlite")).toUtf8().constData(), &handle);
+        sqlite3_open_v2(QDir(ordner.path()).filePath(QStringLiteral("roh.sqlite")).toUtf8().constData(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(handle, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr);
         if (sqlite3_exec(handle, anlegen.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError(sqlite3_errmsg(handle));

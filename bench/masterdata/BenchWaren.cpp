@@ -90,7 +90,7 @@ void rawKeystrokes(benchmark::State &state, const char *sql, const QStringList &
 {
     Benchbestand &s = warenStore(int(state.range(0)));
     sqlite3 *raw = nullptr;
-    if (sqlite3_open_v2(s.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(s.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw std::runtime_error("open");
     QList<QByteArray> texte;
     for (const QString &text : parameter)

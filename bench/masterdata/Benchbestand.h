@@ -4,6 +4,7 @@
 // temporary folder, filled in batches, made once per size and kept while the
 // program runs. The program's alias Z_Tavero points at the store in use.
 
+#include "../Listenruhe.h"
 #include "masterdata/Tabellen.h"
 
 #include "common/TSR_dbGrid.h"
@@ -77,15 +78,16 @@ inline Benchbestand &benchbestand(const QString &tabelle, const QStringList &fel
     return *eintrag;
 }
 
-// Opening a master form and showing its first screen of rows.
+// Opening a master form on a fresh connection and showing its first screen
+// of rows until its lists are at rest (Listenruhe.h).
 template<typename Formular>
 void formularOeffnen(benchmark::State &state)
 {
     for (auto _ : state) {
+        frischVerbinden(state, db::Database::alias(QStringLiteral("Z_Tavero")));
         Formular form;
         form.show();
-        QApplication::processEvents();
-        form.dbgrBenutzer->refresh();
+        bisZurRuhe(form);
         benchmark::DoNotOptimize(form.dbgrBenutzer->cellText(0, 0));
     }
 }

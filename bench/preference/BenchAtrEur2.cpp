@@ -1,11 +1,12 @@
 // The A.TR. and the EUR.2 registers.
 //
 // Opening on 100 and on 100,000 documents, each with every field filled:
-// creating the register (the tables opened, the master record checked),
-// showing it with its list, the event loop run until the list has drawn,
-// and closing it. The large store must open about as fast as the small one
-// (within twice its time), since opening reads no more than the rows the
-// list shows.
+// creating the register (the tables opened, the master record checked), showing
+// it with its list, the event loop run until the lists are at rest
+// (Listenruhe.h: a fresh connection, the middle document), and closing it. The
+// large store must open about as fast as the small one (within twice its time),
+// since opening reads no more than the rows the list shows.
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -77,14 +78,7 @@ Store &store(const db::TableDef &table, const QString &proposal, int documents)
 template<typename Register>
 void registerOpen(benchmark::State &state, Store &data)
 {
-    for (auto _ : state) {
-        Register register_(*data.database);
-        register_.show();
-        QApplication::processEvents();
-        register_.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(register_.kopf().field(0).asInteger());
-    }
+    registerOeffnen<Register>(state, *data.database, int(state.range(0)));
 }
 
 void BM_AtrRegisterOpen(benchmark::State &state)

@@ -3,16 +3,19 @@
 // One keystroke in the search dialog with "nach Name" chosen, on 100 and on
 // 100,000 certificates: the list goes to the nearest consignee through the
 // index iName, and the dialog's and the register's lists redraw (the event
-// loop runs inside the timing). The keystrokes type the starts of a few
-// consignees one letter after another, over and over. The large store must
-// answer about as fast as the small one: a keystroke reads no more than
-// the rows the lists show.
+// loop runs inside the timing until both lists are at rest, Listenruhe.h),
+// and the register stands on the first consignee at or after the text. The
+// keystrokes type the starts of a few consignees one letter after another,
+// over and over. The large store must answer about as fast as the small
+// one: a keystroke reads no more than the rows the lists show.
 
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "common/TSearchDlg.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "preference/Tabelle_EUR1.h"
@@ -108,6 +111,16 @@ void nameSearchKeystroke(benchmark::State &state, const Family &family)
     register_.show();
     QApplication::processEvents();
     const QStringList texts = keystrokes();
+    // The consignee each text must find: the first name at or after it in
+    // the order of the index iName.
+    QStringList expected;
+    for (const QString &text : texts)
+        expected << db::Query::scalar(*data.database,
+                                      QStringLiteral("SELECT \"we3_1\" FROM %1 WHERE \"we3_1\" >= ? COLLATE NOCASE "
+                                                     "ORDER BY \"we3_1\" COLLATE NOCASE LIMIT 1")
+                                          .arg(data.database->quote(family.table().name)),
+                                      {text})
+                        .toString();
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<TSearchDlg *>(QApplication::activeModalWidget());
         if (!dialog) {
@@ -118,9 +131,15 @@ void nameSearchKeystroke(benchmark::State &state, const Family &family)
         QApplication::processEvents();
         qsizetype next = 0;
         for (auto _ : state) {
-            dialog->Edit1->setText(texts[next++ % texts.size()]);
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(register_.kopf().field(0).asInteger());
+            const qsizetype typed = next++ % texts.size();
+            dialog->Edit1->setText(texts[typed]);
+            bisZurRuhe(register_);
+            bisZurRuhe(*dialog);
+            const QString found = register_.kopf().fieldByName(QStringLiteral("we3_1")).asString();
+            if (found.compare(expected[typed], Qt::CaseInsensitive) != 0) {
+                state.SkipWithError("the search did not find the first name at or after the text typed");
+                break;
+            }
         }
         dialog->SpeedButton1->click();
     });

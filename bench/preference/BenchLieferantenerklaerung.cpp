@@ -2,10 +2,12 @@
 //
 // Opening on 100 and on 100,000 declarations, half of them single and half
 // long-term, every text field as long as it holds: creating it (the tables
-// opened, the master record checked), showing it with its list at the
-// current number, the event loop run until the list has drawn, and closing
-// it. The large store must open about as fast as the small one (within
-// twice its time), since opening reads no more than the rows the list shows.
+// opened, the master record checked), showing it with its list at the current
+// number, the event loop run until the lists are at rest (Listenruhe.h: a fresh
+// connection, the middle document), and closing it. The large store must open
+// about as fast as the small one (within twice its time), since opening reads
+// no more than the rows the list shows.
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -72,14 +74,7 @@ Store &store(int declarations)
 void BM_LieferantenRegisterOpen(benchmark::State &state)
 {
     Store &daten = store(int(state.range(0)));
-    for (auto _ : state) {
-        TfrmRegieLL regie(*daten.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TfrmRegieLL>(state, *daten.database, int(state.range(0)));
 }
 BENCHMARK(BM_LieferantenRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 

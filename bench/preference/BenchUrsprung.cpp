@@ -1,11 +1,12 @@
 // The certificate-of-origin register.
 //
-// Opening on 100 and on 100,000 certificates, each with its boxes, goods
-// lines and back page filled: creating it (the tables opened, the master
-// record checked), showing it with its list, the event loop run until the
-// list has drawn, and closing it. The large store must open about as fast
-// as the small one (within twice its time), since opening reads no more than
-// the rows the list shows.
+// Opening on 100 and on 100,000 certificates, each with its boxes, goods lines
+// and back page filled: creating it (the tables opened, the master record
+// checked), showing it with its list, the event loop run until the lists are at
+// rest (Listenruhe.h: a fresh connection, the middle document), and closing it.
+// The large store must open about as fast as the small one (within twice its
+// time), since opening reads no more than the rows the list shows.
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -78,14 +79,7 @@ Store &store(int certificates)
 void BM_UrsprungRegisterOpen(benchmark::State &state)
 {
     Store &daten = store(int(state.range(0)));
-    for (auto _ : state) {
-        TfrmRegieUZ regie(*daten.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TfrmRegieUZ>(state, *daten.database, int(state.range(0)));
 }
 BENCHMARK(BM_UrsprungRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,19 @@
 // The export declaration's register.
 //
-// Opening on 100 declarations with 1,000 items and on 100,000 declarations
-// with 1,000,000 items: creating it (the tables opened exclusively, the
-// master record checked), showing it with its list, the event loop run until
-// the list has drawn, and closing it. The large store must open about as fast
-// as the small one, since opening reads no more than the rows the list shows.
+// Opening on 100 declarations with 1,000 items and on 100,000 declarations with
+// 1,000,000 items: creating it (the tables opened exclusively, the master
+// record checked), showing it with its list, the event loop run until the lists
+// are at rest (Listenruhe.h: a fresh connection, the middle document), and
+// closing it. The large store must open about as fast as the small one, since
+// opening reads no more than the rows the list shows.
 //
 // Copying a declaration with 999 items through the shown register, as
 // "&Kopieren" does once the clerk has confirmed the numbers: header and items
-// under the new number, the item count stored, the list on the copy and
-// redrawn (the event loop runs inside the timing). Beside it the same copy on
-// the raw store: one INSERT ... SELECT per table through the SQLite C API, in
-// one transaction. Each copy is removed again outside the timing.
+// under the new number, the item count stored, the list on the copy and redrawn
+// (the event loop runs inside the timing). Beside it the same copy on the raw
+// store: one INSERT ... SELECT per table through the SQLite C API, in one
+// transaction. Each copy is removed again outside the timing.
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -114,14 +116,7 @@ Store &store(int declarations, int itemsOfTheFirst = 0)
 void BM_RegisterOpen(benchmark::State &state)
 {
     Store &daten = store(int(state.range(0)));
-    for (auto _ : state) {
-        TfrmRegieAE regie(*daten.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TfrmRegieAE>(state, *daten.database, int(state.range(0)));
 }
 BENCHMARK(BM_RegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -167,7 +162,8 @@ void BM_RawCopy999Items(benchmark::State &state)
 {
     Store &daten = store(100, itemsCopied);
     sqlite3 *raw = nullptr;
-    check(sqlite3_open_v2(daten.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), raw, "open");
+    check(sqlite3_open_v2(daten.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), raw,
+          "open");
     // The settings of the layer's own connection: what differs is the layer.
     for (const char *setting : {"synchronous", "cache_size", "mmap_size", "temp_store"}) {
         const QVariant value =

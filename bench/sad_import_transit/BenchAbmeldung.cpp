@@ -3,9 +3,10 @@
 // Notice 100 (the form with 15 positions, an attachment of 85 on two pages)
 // and notice 10000 (the form, an attachment of 9985 on 145 pages), every
 // box filled, printed through the print dialog as the clerk runs it, each
-// job to a PDF file of its own. The time per printed page must not grow
-// with the positions: within 1.5 times the small notice's, since each page
-// reads on from where the one before ended.
+// job to a PDF file of its own. The large notice reports what each page
+// beyond the small one's costs (BenchDruck.h); it must not grow with the
+// positions, since each page reads on from where the one before ended.
+#include "../BenchDruck.h"
 #include "../QtBenchMain.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Tabelle_S_BENUTZ.h"
@@ -101,14 +102,12 @@ void BM_AbmeldungWithAttachment(benchmark::State &state)
     Store &s = store();
     // The form, then the attachment's pages of 69 positions.
     const int pages = 1 + (positions - 15 + 68) / 69;
-    for (auto _ : state) {
+    timePrintRuns(state, QStringLiteral("Abmeldung"), positions == 100, [&] {
         TfrmBelegdruck dialog(AbmeldungVeredelung(), s.database);
         dialog.belegSuchen(positions);
         dialog.BtnOKClick();
-    }
-    state.counters["pages"] = pages;
-    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        return pages;
+    });
 }
 BENCHMARK(BM_AbmeldungWithAttachment)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

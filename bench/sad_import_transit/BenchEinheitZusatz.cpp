@@ -1,12 +1,13 @@
 // The register of supplementary sheets for inward processing.
 //
-// Opening on 100 and on 100,000 sheets, each with every box filled:
-// creating it (the tables opened, the master record checked), showing it
-// with its list, the event loop run until the list has drawn, and closing
-// it. The large store must open about as fast as the small one (within
-// twice its time), since opening reads no more than the rows the list
-// shows.
+// Opening on 100 and on 100,000 sheets, each with every box filled: creating it
+// (the tables opened, the master record checked), showing it with its list, the
+// event loop run until the lists are at rest (Listenruhe.h: a fresh connection,
+// the middle document), and closing it. The large store must open about as fast
+// as the small one (within twice its time), since opening reads no more than
+// the rows the list shows.
 #include "../Belegbestand.h"
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
@@ -62,14 +63,7 @@ Store &store(int sheets)
 void BM_EinheitZusatzRegisterOpen(benchmark::State &state)
 {
     Store &data = store(int(state.range(0)));
-    for (auto _ : state) {
-        TFormRegieEinheitZusatz regie(*data.database);
-        regie.show();
-        QApplication::processEvents();
-        regie.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-    }
+    registerOeffnen<TFormRegieEinheitZusatz>(state, *data.database, int(state.range(0)));
 }
 BENCHMARK(BM_EinheitZusatzRegisterOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -9,10 +9,12 @@
 // register (the tables opened, the master record checked), shows it (the
 // key range set where the list hides the master record, the document last
 // left current looked up, the editing commands set), runs the event loop
-// until the list has drawn, and closes it (the current number kept), on
-// 100 and on 100,000 documents.
+// until the list is at rest, and closes it (the current number kept), on
+// 100 and on 100,000 documents, each opening on a fresh connection and on
+// the middle document (Listenruhe.h).
 
 #include "../Belegbestand.h"
+#include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
@@ -53,21 +55,9 @@ public:
     void registerOeffnen(benchmark::State &state)
     {
         const int belege = int(state.range(0));
-        db::Database &datenbank = bestand(belege);
-        // The clerk last left a document in the middle of the list.
-        AktuelleBelegNr = belege / 2;
-        for (auto _ : state) {
-            Register regie(datenbank);
-            regie.show();
-            QApplication::processEvents();
-            if (art_.schluesselbereich && !regie.kopf().hasRange())
-                state.SkipWithError("the list has no key range");
-            else if (regie.kopf().field(0).asInteger() != belege / 2)
-                state.SkipWithError("the list is not on the document last left current");
-            regie.setModalResult(ui::ModalResult::Cancel);
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(regie.kopf().field(0).asInteger());
-        }
+        ::registerOeffnen<Register>(state, bestand(belege), belege, [this](Register &regie) -> const char * {
+            return art_.schluesselbereich && !regie.kopf().hasRange() ? "the list has no key range" : nullptr;
+        });
     }
 
     // The program's main: the benchmark `name` run on both store sizes, the

@@ -3,9 +3,10 @@
 // record 1,000,000: moving one row, and a jump there until the scroll bar
 // shows the position. Each must cost about what a table of a thousand rows
 // (or a place near its start) costs, because the grid reads only the rows it
-// shows. Binding it to the table counts the records once (for the scroll
-// bar): that one grows with the table. Every step runs the event loop until
+// shows. Binding it to the table takes the scroll bar's range from what the
+// store tells without counting, so that one stays flat too. Every step runs the event loop until
 // the grid's deferred work is done, as a clerk waits for it.
+#include "../EventLoop.h"
 #include "../QtBenchMain.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -13,16 +14,13 @@
 #include "platform/ui/DataGrid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -82,22 +80,12 @@ struct Store
     void settle(int position = 0)
     {
         QScrollBar *bar = grid->findChild<QScrollBar *>(QStringLiteral("recordScrollBar"));
-        QElapsedTimer clock;
-        clock.start();
-        // Wakes the loop now and then: waiting for more events would
-        // otherwise sleep once everything is done.
-        QTimer wake;
-        wake.start(1);
-        for (;;) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const bool shown = grid->rowCount() > 0 && grid->currentRecordRow() >= 0;
-            if (shown && (position == 0 || (grid->recordPosition() == position && bar->value() == position - 1)))
-                break;
-            if (clock.elapsed() > 10000)
-                throw std::runtime_error("the grid did not come to rest");
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
+        runEventsUntil(
+            [&] {
+                const bool shown = grid->rowCount() > 0 && grid->currentRecordRow() >= 0;
+                return shown && (position == 0 || (grid->recordPosition() == position && bar->value() == position - 1));
+            },
+            "the grid did not come to rest");
     }
 };
 
@@ -122,7 +110,7 @@ void ShowGrid(benchmark::State &state)
     state.counters["rows shown"] = s.grid->rowCount();
 }
 
-// Binding the grid anew also counts the records for its scroll bar.
+// Binding the grid anew also finds the extent for its scroll bar.
 void BindGrid(benchmark::State &state)
 {
     Store &s = store(int(state.range(0)));
@@ -180,7 +168,7 @@ void MoveOneRow(benchmark::State &state)
 }
 
 // A jump to record `row` (as a search does) until the scroll bar shows where
-// it stands; the grid asks for the position once things come to rest.
+// it stands.
 void ShowPosition(benchmark::State &state)
 {
     Store &s = store(1000000);

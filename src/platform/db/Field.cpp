@@ -291,6 +291,13 @@ bool Field::isNull() const
 
 QVariant Field::value() const
 {
+    // A stored field of a browsed record, as every read of a scan asks:
+    // straight from the current row.
+    const Table::Private &d = *owner_->d;
+    if (d.open && d.state == DatasetState::Browse && !calculated_) {
+        const store::Row *row = d.currentRow();
+        return row ? store::cellValue(*row, index_, def_.type) : QVariant();
+    }
     return owner_->d->value(index_);
 }
 
@@ -465,6 +472,10 @@ QString Field::displayText() const
 
 void Field::setValue(const QVariant &value)
 {
+    // Text for a text field, the commonest case, without the general
+    // conversion's detours.
+    if (value.typeId() == QMetaType::QString && (def_.type == FieldType::Alpha || def_.type == FieldType::Memo))
+        return owner_->d->setValue(index_, detail::textValue(def_, *static_cast<const QString *>(value.constData())));
     owner_->d->setValue(index_, detail::toFieldValue(def_, value));
 }
 

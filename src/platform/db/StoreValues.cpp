@@ -403,6 +403,7 @@ std::optional<double> realOf(const Row &row, int column)
 QVariant textVariant(QString &&text)
 {
     QVariant variant{QMetaType::fromType<QString>()};
+    // data(), not constData(): it also marks the variant as holding a value.
     *static_cast<QString *>(variant.data()) = std::move(text);
     return variant;
 }

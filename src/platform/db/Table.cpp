@@ -22,6 +22,12 @@ void Condition::add(const Condition &other)
 {
     if (other.sql.isEmpty())
         return;
+    // Added to nothing: shared, not copied.
+    if (sql.isEmpty() && params.isEmpty()) {
+        sql = other.sql;
+        params = other.params;
+        return;
+    }
     sql = sql.isEmpty() ? other.sql : QStringLiteral("(%1) AND (%2)").arg(sql, other.sql);
     params += other.params;
 }
@@ -43,10 +49,9 @@ Table::~Table()
 
 // --- set-up
 
-void Table::Private::requireOpen() const
+void Table::Private::notOpen() const
 {
-    if (!open)
-        throw DatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(tableName));
+    throw DatabaseError(QStringLiteral("Die Tabelle %1 ist nicht geöffnet.").arg(tableName));
 }
 
 void Table::Private::requireClosed(const char *what) const
@@ -473,18 +478,6 @@ const TableDef &Table::definition() const
     return d->def;
 }
 
-const store::Row *Table::Private::currentRow() const
-{
-    if (probe)
-        return probe;
-    if (currentCache)
-        return currentCache;
-    if (current < 0 || current >= int(rows.size()))
-        return nullptr;
-    currentCache = &rows[current];
-    return currentCache;
-}
-
 void Table::Private::ensureCalc()
 {
     if (calcValid || inCalc)
@@ -516,7 +509,8 @@ QVariant Table::Private::value(int fieldIndex)
     const store::Row *row = currentRow();
     if (!row)
         return {};
-    return store::cellValue(*row, fieldIndex, def.fields[fieldIndex].type);
+    // Read through const: the layout is shared with the database's.
+    return store::cellValue(*row, fieldIndex, std::as_const(def.fields)[fieldIndex].type);
 }
 
 bool Table::Private::isNull(int fieldIndex)
@@ -695,53 +689,15 @@ void Table::disconnectNotify(const QMetaMethod &)
     d->listenersStale = true;
 }
 
-bool Table::Private::listening(Signal signal)
-{
-    if (listenersStale) {
-        listenersStale = false;
-        updateListeners();
-    }
-    return listeners[signal];
-}
-
 void Table::Private::updateListeners()
 {
+    listenersStale = false;
     listeners[StateSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::stateChanged));
     listeners[RecordSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::recordChanged));
     listeners[FieldSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::fieldChanged));
     listeners[LayoutSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::layoutChanged));
     listeners[CurrentSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::currentChanged));
     listeners[PostSignal] = q->isSignalConnected(QMetaMethod::fromSignal(&Table::aboutToPost));
-}
-
-void Table::Private::notifyState()
-{
-    if (controlsDisabled == 0 && listening(StateSignal))
-        emit q->stateChanged();
-}
-
-void Table::Private::notifyRecord()
-{
-    if (controlsDisabled == 0 && listening(RecordSignal))
-        emit q->recordChanged();
-}
-
-void Table::Private::notifyLayout()
-{
-    if (controlsDisabled == 0 && listening(LayoutSignal))
-        emit q->layoutChanged();
-}
-
-void Table::Private::notifyField(int fieldIndex)
-{
-    if (controlsDisabled == 0 && listening(FieldSignal))
-        emit q->fieldChanged(fieldIndex);
-}
-
-void Table::Private::notifyCurrent()
-{
-    if (listening(CurrentSignal))
-        emit q->currentChanged();
 }
 
 } // namespace db

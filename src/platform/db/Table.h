@@ -92,6 +92,18 @@ public:
     bool isEmpty() const;
     int recordCount();          // honours range, filter and master link
     int recNo();                // 1-based position in the current order; -1 unknown
+    // Where the current record stands (1-based) among how many, for a scroll
+    // bar, without counting every record: exact where the records are few or
+    // the current one lies near either end, elsewhere estimated from how
+    // densely the order's first field is filled around it. {0, 0} without a
+    // current record or where a filter routine picks the records.
+    struct RecordExtent
+    {
+        int position = 0;
+        int count = 0;
+        bool exact = false;
+    };
+    RecordExtent recordExtent();
 
     // --- search
     // Values for the leading fields of the current index. Returns false and

@@ -30,23 +30,16 @@ int Table::Private::firstFetch() const
     return std::min(jumpFetch, largestFetch());
 }
 
-namespace {
-
-// Resets a statement however the reading ends.
-struct ResetOnExit
-{
-    store::Statement &statement;
-    ~ResetOnExit() { statement.reset(); }
-};
-
-} // namespace
 
 void Table::Private::forgetSelects()
 {
     selectHead.clear();
+    keyEqualsSql.clear();
     for (bool forward : {false, true}) {
         orderByText[forward].clear();
         selects[forward].clear();
+        lastSelectSql[forward].clear();
+        lastSelect[forward] = nullptr;
     }
 }
 
@@ -70,12 +63,17 @@ QString Table::Private::selectSql(const QString &where, bool forward)
 
 store::Statement &Table::Private::selectStatement(const QString &where, bool forward)
 {
+    if (lastSelect[forward] && where == lastSelectSql[forward])
+        return *lastSelect[forward];
     QHash<QString, store::Statement *> &known = selects[forward];
-    if (store::Statement *found = known.value(where))
-        return *found;
-    store::Statement &select = statement(selectSql(where, forward));
-    known.insert(where, &select);
-    return select;
+    store::Statement *select = known.value(where);
+    if (!select) {
+        select = &statement(selectSql(where, forward));
+        known.insert(where, select);
+    }
+    lastSelectSql[forward] = where;
+    lastSelect[forward] = select;
+    return *select;
 }
 
 Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclusive, bool forward,
@@ -146,7 +144,8 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
         }
         const int got = int(target.size() - before);
         const bool complete = got < limit;
-        if (got > 0)
+        // Where to read on from, needed only when reading on.
+        if (got > 0 && !complete)
             fromValues = orderValues(target.back());
         inclusive = false;
         if (callback) {
@@ -375,83 +374,6 @@ void Table::Private::repositionAfterChange(const store::Row &row)
         internalLast();
 }
 
-// Counted over the union of the keyset's parts, so that each is read from
-// the index where it starts, whatever nulls the order holds.
-int Table::Private::countBeyondUpTo(const QVariantList &values, bool after, int limit)
-{
-    std::vector<Condition> parts;
-    if (std::optional<Condition> rowValue = rowValueKeyset(values, after, false))
-        parts.push_back(*rowValue);
-    else
-        parts = keysetParts(values, after, false);
-    if (parts.empty())
-        return 0;
-    const Condition base = baseCondition();
-    const QString head = QStringLiteral("SELECT 1 FROM %1").arg(store::quoteIdentifier(storeName));
-    QStringList selects;
-    QVariantList params;
-    for (const Condition &part : parts) {
-        // The key's bound first, so the store seeks to it (see fetch).
-        Condition condition = part;
-        condition.add(base);
-        selects << head + QLatin1String(" WHERE ") + condition.sql;
-        params += condition.params;
-    }
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT ?) AS counted")
-                            .arg(selects.join(QLatin1String(" UNION ALL ")));
-    store::Statement &count = statement(sql);
-    ResetOnExit reset{count};
-    int position = 0;
-    for (const QVariant &param : params)
-        count.bind(position++, param);
-    count.bind(position, limit);
-    if (!count.step())
-        return 0;
-    return count.value(0).toInt();
-}
-
-int Table::Private::countRows(const Condition &extra)
-{
-    if (filtered && !q->onFilterRecord.empty()) {
-        int count = 0;
-        std::optional<store::Row> last;
-        for (;;) {
-            Fetched fetched = fetch(last ? &*last : nullptr, false, true, largestFetch(), extra);
-            count += int(fetched.rows.size());
-            if (fetched.complete || fetched.rows.empty())
-                break;
-            last = fetched.rows.back();
-        }
-        return count;
-    }
-    // SQLite counts a whole table from its narrowest index, but the rows of
-    // a key range one by one: a range alone counts as the whole table less
-    // the few rows before and after it (a range whose end lies before its
-    // start counts rows twice, and none).
-    const bool rangeOnly = rangeSet && !master && !(filtered && filterCondition && !filterCondition->sql.isEmpty());
-    if (dialect == store::Dialect::SQLite && rangeOnly && extra.sql.isEmpty()) {
-        const int outside = countWhere(keyset(rangeStart, false, false)) + countWhere(keyset(rangeEnd, true, false));
-        return std::max(0, countWhere({}) - outside);
-    }
-    Condition condition = extra;
-    condition.add(baseCondition());
-    return countWhere(condition);
-}
-
-int Table::Private::countWhere(const Condition &condition)
-{
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(store::quoteIdentifier(storeName));
-    if (!condition.sql.isEmpty())
-        sql += QLatin1String(" WHERE ") + condition.sql;
-    store::Statement &count = statement(sql);
-    ResetOnExit reset{count};
-    for (int i = 0; i < condition.params.size(); ++i)
-        count.bind(i, condition.params[i]);
-    if (!count.step())
-        return 0;
-    return count.value(0).toInt();
-}
-
 void Table::Private::afterMove()
 {
     invalidateCalc();
@@ -517,6 +439,14 @@ void Table::last()
 
 void Table::next()
 {
+    // Within the rows already read, as a scan moves nearly always.
+    if (d->open && d->state == DatasetState::Browse && !d->eof && d->current + 1 < int(d->rows.size())) {
+        beforeScroll(*this);
+        ++d->current;
+        d->bof = false;
+        d->afterMove();
+        return;
+    }
     moveBy(1);
 }
 
@@ -582,37 +512,6 @@ bool Table::isEmpty() const
     if (d->state == DatasetState::Insert)
         return false;
     return d->rows.empty();
-}
-
-int Table::recordCount()
-{
-    d->requireOpen();
-    return d->countRows({});
-}
-
-int Table::recNo()
-{
-    d->requireOpen();
-    if (d->state == DatasetState::Insert)
-        return -1;
-    const store::Row *row = d->currentRow();
-    if (!row)
-        return -1;
-    const QVariantList values = d->orderValues(*row);
-    if (d->filtered && !onFilterRecord.empty())
-        return d->countRows(d->keyset(values, false, false)) + 1;
-    // Counting the records before one near the end of a large table takes
-    // long; counting those after it, and all, does not. Both sides are
-    // counted a part at a time, and the first to finish gives the number.
-    for (int limit = 256; limit < (1 << 24); limit *= 4) {
-        const int earlier = d->countBeyondUpTo(values, false, limit);
-        if (earlier < limit)
-            return earlier + 1;
-        const int later = d->countBeyondUpTo(values, true, limit);
-        if (later < limit)
-            return d->countRows({}) - later;
-    }
-    return d->countRows(d->keyset(values, false, false)) + 1;
 }
 
 void Table::refresh()

@@ -178,17 +178,27 @@ Condition Table::Private::keyEquals(const QVariantList &values) const
 {
     Condition result;
     const int count = std::min<int>(values.size(), order.size());
+    int shape = count;
     for (int i = 0; i < count; ++i) {
-        const OrderColumn &column = order[i];
-        Condition c;
-        if (isNullValue(values[i])) {
-            c.sql = QStringLiteral("%1 IS NULL").arg(column.expression);
-        } else {
-            c.sql = QStringLiteral("%1 = %2").arg(column.expression, columnValueSql(column));
-            c.params << values[i];
-        }
-        result.add(c);
+        if (isNullValue(values[i]))
+            shape |= 1 << (i + 8);
+        else
+            result.params << values[i];
     }
+    // The same SQL for each search of that shape, built once.
+    QString &sql = keyEqualsSql[shape];
+    if (sql.isEmpty()) {
+        Condition built;
+        for (int i = 0; i < count; ++i) {
+            const OrderColumn &column = order[i];
+            if (isNullValue(values[i]))
+                built.add(Condition{QStringLiteral("%1 IS NULL").arg(column.expression), {}});
+            else
+                built.add(Condition{QStringLiteral("%1 = %2").arg(column.expression, columnValueSql(column)), {}});
+        }
+        sql = built.sql;
+    }
+    result.sql = sql;
     return result;
 }
 

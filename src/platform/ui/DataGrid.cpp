@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -89,6 +90,18 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     scrollBar_->setObjectName(QStringLiteral("recordScrollBar"));
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &DataGrid::scrollBarAction);
     connect(scrollBar_, &QScrollBar::sliderReleased, this, &DataGrid::scrollBarReleased);
+    // On a large table the thumb shows an estimate; whoever takes hold of
+    // it gets the exact place, so that dragging lands where it says.
+    connect(scrollBar_, &QScrollBar::sliderPressed, this, [this] {
+        if (!extentEstimated_ || !active() || !countable() || table()->state() != db::DatasetState::Browse)
+            return;
+        guard([this] {
+            count_ = table()->recordCount();
+            position_ = std::max(0, table()->recNo());
+            extentEstimated_ = false;
+            updateScrollBar();
+        }, objectName());
+    });
     updateScrollBar();
 }
 
@@ -430,9 +443,19 @@ void DataGrid::fill()
     }
     currentRow_ = current;
     // Rows from the first record to the last need no count of their own
-    // (a search that finds a screenful or less).
+    // (a search that finds a screenful or less); otherwise the store tells
+    // the extent without counting every record, so a large table opens as
+    // fast as a small one.
+    std::optional<db::Table::RecordExtent> extent;
     if (countable() && countStale_) {
-        count_ = rows.isEmpty() ? 0 : atStart && atEnd ? int(rows.size()) : dataset.recordCount();
+        if (rows.isEmpty() || (atStart && atEnd)) {
+            count_ = int(rows.size());
+            extentEstimated_ = false;
+        } else {
+            extent = dataset.recordExtent();
+            count_ = extent->count;
+            extentEstimated_ = !extent->exact;
+        }
         countStale_ = false;
     }
 
@@ -457,11 +480,17 @@ void DataGrid::fill()
             }
         }
     }
+    if (position <= 0 && !rows.isEmpty() && countable()) {
+        if (!extent)
+            extent = dataset.recordExtent();
+        position = extent->position;
+        if (position > count_)
+            count_ = extent->count;
+        extentEstimated_ = extentEstimated_ || !extent->exact;
+    }
     position_ = position;
     atStart_ = atStart;
     atEnd_ = atEnd;
-    if (position_ <= 0 && !rows.isEmpty() && countable())
-        schedulePositionQuery();
     if (count_ > 0 && position_ > count_)
         countStale_ = true;
 
@@ -739,24 +768,6 @@ void DataGrid::scrollBarReleased()
             t.moveBy(target - 1);
         }, currentRow_);
     }
-}
-
-void DataGrid::schedulePositionQuery()
-{
-    if (positionQueryPending_)
-        return;
-    positionQueryPending_ = true;
-    // Counting the records before the current one costs time on a large
-    // table, so it is done once things have come to rest.
-    QTimer::singleShot(50, this, [this] {
-        positionQueryPending_ = false;
-        if (!active() || position_ > 0 || table()->state() != db::DatasetState::Browse)
-            return;
-        guard([this] {
-            position_ = std::max(0, table()->recNo());
-            updateScrollBar();
-        }, objectName());
-    });
 }
 
 bool DataGrid::setCellText(int row, int column, const QString &text)

@@ -100,8 +100,9 @@ public:
     int currentRecordRow() const;
     QString cellText(int row, int column) const;
     // 1-based position of the current record and the number of records, as
-    // the scroll bar shows them; 0 when not known (yet), and always for a
-    // list a filter routine picks (its scroll bar shows start, middle, end).
+    // the scroll bar shows them: exact near either end, estimated in the
+    // middle of a large table (Table::recordExtent); 0 for a list a filter
+    // routine picks (its scroll bar shows start, middle, end).
     int recordPosition() const { return position_; }
     int recordTotal() const { return count_; }
 
@@ -140,7 +141,6 @@ private:
     void scrollBarAction(int action);
     void scrollBarReleased();
     void updateScrollBar();
-    void schedulePositionQuery();
     bool countable() const;
     void applyColumnLayout();
     void fitRowsToFont();
@@ -162,7 +162,7 @@ private:
     bool atEnd_ = false;
     bool fillPending_ = false;
     bool countStale_ = true;
-    bool positionQueryPending_ = false;
+    bool extentEstimated_ = false;   // count_ and position_ estimated, not counted
     bool filling_ = false;
     int minimumVisibleRows_ = 0;
     bool widthFollowsColumns_ = false;

@@ -128,6 +128,37 @@ TEST_F(DataGridTest, ReadsOnlyTheVisibleRowsOfALargeTable)
     EXPECT_EQ(grid->recordTotal(), 20000);
 }
 
+// A list opened in the middle of a large table shows its place at once,
+// from what the store tells without counting: exact where the numbers run
+// without gaps, estimated where they do not, and exact once the clerk takes
+// hold of the scroll bar's thumb.
+TEST_F(DataGridTest, TheScrollBarShowsThePlaceInALargeTableAtOnceAndExactlyWhenTaken)
+{
+    showList(20000);
+    QScrollBar *bar = grid->findChild<QScrollBar *>(QStringLiteral("recordScrollBar"));
+    ASSERT_TRUE(customers->findKey({12345}));
+    settle();
+    EXPECT_EQ(grid->recordPosition(), 12345);
+    EXPECT_EQ(grid->recordTotal(), 20000);
+    EXPECT_EQ(bar->value(), 12344);
+    EXPECT_EQ(bar->maximum(), 19999);
+
+    database->execute(QStringLiteral("DELETE FROM \"Kunden\" WHERE \"Nummer\" BETWEEN 2000 AND 8999"));
+    customers->refresh();
+    customers->first();
+    settle();
+    ASSERT_TRUE(customers->findKey({15000}));
+    settle();
+    EXPECT_GT(grid->recordPosition(), 0);
+    EXPECT_LE(grid->recordPosition(), grid->recordTotal());
+    EXPECT_LE(grid->recordTotal(), 20000);
+    emit bar->sliderPressed();
+    EXPECT_EQ(grid->recordPosition(), 15000 - 7000);
+    EXPECT_EQ(grid->recordTotal(), 13000);
+    EXPECT_EQ(bar->value(), 15000 - 7000 - 1);
+    EXPECT_EQ(currentNumber(*customers), 15000);
+}
+
 TEST_F(DataGridTest, AListAFilterRoutinePicksIsNeverReadWhole)
 {
     addCustomers(5000);

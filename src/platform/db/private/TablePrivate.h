@@ -17,7 +17,8 @@
 
 // Inside platform/db: the state of a Table cursor, shared by the files that
 // implement it (Table.cpp: set-up and fields; TableCursor.cpp: reading and
-// navigation; TableEditing.cpp: changes; TableSql.cpp: the SQL it runs).
+// navigation; TableExtent.cpp: counting and the extent; TableEditing.cpp:
+// changes; TableSql.cpp: the SQL it runs).
 namespace db {
 
 // A value the store keeps as null: no value at all, or a null of any type.
@@ -36,6 +37,13 @@ struct OrderColumn
     bool nullable = false;
     bool descending = false;
     QString expression;         // the column as ORDER BY and comparisons use it
+};
+
+// Resets a statement however the reading ends.
+struct ResetOnExit
+{
+    store::Statement &statement;
+    ~ResetOnExit() { statement.reset(); }
 };
 
 // "Name; Vorname" -> {"Name", "Vorname"}
@@ -154,7 +162,13 @@ struct Table::Private
     enum Signal { StateSignal, RecordSignal, FieldSignal, LayoutSignal, CurrentSignal, PostSignal, SignalCount };
     bool listeners[SignalCount] = {};
     bool listenersStale = true;
-    bool listening(Signal signal);
+    // Asked on every move and every value set: inline, and cheap.
+    bool listening(Signal signal)
+    {
+        if (listenersStale)
+            updateListeners();
+        return listeners[signal];
+    }
     void updateListeners();
     std::map<QString, std::unique_ptr<store::Statement>> statements;
     // Reading selects by direction and condition, and what all of them
@@ -163,6 +177,12 @@ struct Table::Private
     QString selectHead;
     QString orderByText[2];   // by direction: backward, forward
     QHash<QString, store::Statement *> selects[2];
+    // The select used last by direction: a key search asks for the same
+    // one again and again, and hashing its SQL costs more than comparing it.
+    QString lastSelectSql[2];
+    store::Statement *lastSelect[2] = {};
+    // keyEquals' SQL by the number of values and which of them are null.
+    mutable std::map<int, QString> keyEqualsSql;
     void forgetSelects();
     const QString &cachedOrderBy(bool forward);
     QString selectSql(const QString &where, bool forward);
@@ -178,7 +198,12 @@ struct Table::Private
     std::vector<bool> keyTextFields;  // per field: an Alpha key field ('' for empty)
 
     // --- Table.cpp
-    void requireOpen() const;
+    void requireOpen() const
+    {
+        if (!open)
+            notOpen();
+    }
+    [[noreturn]] void notOpen() const;
     void shutdown();
     void forceClose();
     void requireClosed(const char *what) const;
@@ -196,13 +221,43 @@ struct Table::Private
     QVariant value(int fieldIndex);
     bool isNull(int fieldIndex);
     void setValue(int fieldIndex, QVariant typedValue);
-    const store::Row *currentRow() const;
+    // Asked for every value read: inline.
+    const store::Row *currentRow() const
+    {
+        if (probe)
+            return probe;
+        if (!currentCache && current >= 0 && current < int(rows.size()))
+            currentCache = &rows[current];
+        return currentCache;
+    }
     void reparseFilter();
-    void notifyState();
-    void notifyRecord();
-    void notifyLayout();
-    void notifyField(int fieldIndex);
-    void notifyCurrent();
+    // Every move and every value set tells the controls, where any listen:
+    // inline, so that telling nobody costs a test.
+    void notifyState()
+    {
+        if (controlsDisabled == 0 && listening(StateSignal))
+            emit q->stateChanged();
+    }
+    void notifyRecord()
+    {
+        if (controlsDisabled == 0 && listening(RecordSignal))
+            emit q->recordChanged();
+    }
+    void notifyLayout()
+    {
+        if (controlsDisabled == 0 && listening(LayoutSignal))
+            emit q->layoutChanged();
+    }
+    void notifyField(int fieldIndex)
+    {
+        if (controlsDisabled == 0 && listening(FieldSignal))
+            emit q->fieldChanged(fieldIndex);
+    }
+    void notifyCurrent()
+    {
+        if (listening(CurrentSignal))
+            emit q->currentChanged();
+    }
 
     // --- TableSql.cpp
     store::Statement &statement(const QString &sql);
@@ -248,16 +303,20 @@ struct Table::Private
     bool stepBackward();
     void repositionAfterChange(const store::Row &row);
     std::optional<store::Row> fetchByIdentity(const QVariantList &identity, bool withBase);
+    void afterMove();
+    void applyMasterValues();
+    std::optional<QVariantList> currentMasterValues() const;
+    void masterChanged();
+
+    // --- TableExtent.cpp
     int countRows(const Condition &extra);
     // SELECT COUNT(*) under the condition alone.
     int countWhere(const Condition &condition);
     // The rows after (or before) the key, within the base condition; stops
     // counting at limit.
     int countBeyondUpTo(const QVariantList &values, bool after, int limit);
-    void afterMove();
-    void applyMasterValues();
-    std::optional<QVariantList> currentMasterValues() const;
-    void masterChanged();
+    // At most this many records (where the store can tell it in a step).
+    std::optional<qint64> mostRecords();
 
     // --- TableEditing.cpp
     void writeRecord();

@@ -1,6 +1,6 @@
 #include "preference/Atr.h"
 
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;
@@ -96,6 +96,9 @@ QList<Eingabefeld> AtrFelder()
             }
         }
     }
+    // Box 11's first weight beside goods line 3 of box 10, whose first two
+    // lines have no weight.
+    gewichte.first().aufHoeheVon = edit(32);
     felder << waren << gewichte;
 
     felder << beschriftet(u"lblBescheinigt"_s, k12, u"Die Richtigkeit der Ausfuhrerklärung wird bescheinigt."_s,

@@ -1,6 +1,6 @@
 #include "preference/Lieferantenerklaerung.h"
 
-#include "preference/LieferantenHaken.h"
+#include "preference/TLL_AuswahlFrm.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +23,17 @@ const Belegart &Lieferantenerklaerungen()
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"FirmaAn1"_s, true}},
             .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
+            // "&Neu" asks for the kind of declaration before the number; the
+            // master's copy keeps the master's kind (none, that is single)
+            // until the kind chosen replaces it.
+            .neuwerte = {{u"Art"_s,
+                          [](QWidget *eltern) -> std::optional<QVariant> {
+                              bool langzeit = false;
+                              if (!TLL_AuswahlFrm::WaehleArt(langzeit, eltern))
+                                  return std::nullopt;
+                              return langzeit;
+                          },
+                          true}},
             .druckTitel = u"Druck (Langzeit) Lieferantenerklärung - Belegnummer: "_s,
         },
         .eingabe = {
@@ -34,7 +45,6 @@ const Belegart &Lieferantenerklaerungen()
             .reiter = {.knoepfe = true, .breite = 385},
             .ohneKastentitel = true,
         },
-        .haken = [] { return std::make_unique<LieferantenHaken>(); },
     };
     return art;
 }

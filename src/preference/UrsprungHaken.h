@@ -2,9 +2,8 @@
 
 #include "common/Beleghaken.h"
 
-// What the certificate of origin does beyond its declaration: the head of
-// the paper form and box 8 on the entry form, and the back page kept to
-// its lines.
+// What the certificate of origin does beyond its declaration: the back
+// page's picker button as tall as the text.
 class UrsprungHaken : public Beleghaken
 {
 public:

@@ -32,6 +32,7 @@ const Belegart &Ursprungszeugnis()
             .felder = UrsprungFelder(),
             .auswahlen = UrsprungAuswahlen(),
             .seiten = UrsprungSeiten(),
+            .schmuck = UrsprungSchmuck(),
         },
         .pruefdialog = {.name = QStringLiteral("frmUrsprung_Plausi"),
                         .titel = QStringLiteral("Genehmigungsprüfung Ursprungszeugnis")},

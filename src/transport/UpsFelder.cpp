@@ -188,7 +188,8 @@ QList<Eingabefeld> UpsFelder()
     // Leaving Saturday delivery leaves the form where it is.
     felder << Eingabefeld{.steuerelement = u"DBCheckBox16"_s, .feld = u"U7_1"_s, .kasten = samstag,
                           .platz = {1600, 130, 2060, 220}, .hilfe = u"Samstagszustellung"_s, .art = jaNein(),
-                          .beschriftung = u"Samstagszustellung"_s, .kastentitel = QString()}
+                          .beschriftung = u"Samstagszustellung"_s, .kastentitel = QString(),
+                          .stil = {.fett = true, .farbe = Qt::blue}}
            << upsZahlenfeld(upsEdit(u"DBEdit35"_s, u"U7_2"_s, u"Anzahl der Empfangsbestätigungen"_s,
                                     u"Anzahl der Empfangsbestätigungen"_s, {1600, 220, 2060, 310}))
            << upsEdit(u"DBEdit36"_s, u"U7_3"_s, anweisungen, anweisungen, {1600, 310, 2060, 600});

@@ -6,8 +6,8 @@
 #include <QString>
 #include <utility>
 
-// Rows of an entry form's field table for the paper forms of this folder:
-// numbered edits on numbered fields, box by box.
+// Rows of an entry form's field table as the paper forms have them: numbered
+// edits on numbered fields, box by box, and the captions between them.
 namespace feldreihen {
 
 inline QString edit(int nummer)
@@ -22,6 +22,16 @@ inline QList<std::pair<QString, QString>> reihe(int erstes, const QString &muste
     QList<std::pair<QString, QString>> paare;
     for (int n = von; n <= bis; ++n)
         paare << std::pair{edit(erstes + schritt * (n - von)), muster.arg(n)};
+    return paare;
+}
+
+// Edits named after their fields ("DBEdit" and the field) on the fields
+// `muster` with n from `von` to `bis`.
+inline QList<std::pair<QString, QString>> reiheNachFeld(const QString &muster, int von, int bis)
+{
+    QList<std::pair<QString, QString>> paare;
+    for (int n = von; n <= bis; ++n)
+        paare << std::pair{QStringLiteral("DBEdit") + muster.arg(n), muster.arg(n)};
     return paare;
 }
 
@@ -49,3 +59,6 @@ inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const
 }
 
 } // namespace feldreihen
+
+// The caption is the forms' common word, wherever it is written.
+using feldreihen::beschriftet;

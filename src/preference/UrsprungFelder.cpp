@@ -55,7 +55,8 @@ QList<Eingabefeld> UrsprungFelder()
     felder << zeilen(reihe(1, u"We1_%1"_s, 1, 5), k1, {170, 120, 1100, 420}, mitUebernahme(k1), u"sbAbsender"_s);
     // The title bold and large, the serial number bold beside it.
     felder << E{.steuerelement = edit(6), .feld = u"Nummer"_s, .kasten = kNummer, .platz = {1100, 220, 2020, 420},
-                .stil = {.fett = true, .ohneRahmen = true}, .titelstil = kopfschrift(14)};
+                .stil = {.fett = true, .ohneRahmen = true},
+                .titelstil = Stil{.schrift = u"Arial"_s, .punkte = 14, .fett = true}};
     felder << zeilen(reihe(7, u"We2_%1"_s, 1, 8), k2, {170, 420, 1100, 800}, mitUebernahme(k2), u"sbEmpfaenger"_s);
     const QString h3 = mitUebernahme(k3);
     felder << QList<Eingabefeld>{
@@ -91,11 +92,11 @@ QList<Formschmuck> UrsprungSchmuck()
 {
     return {{.name = u"lblGemeinschaft"_s,
              .platz = {1100, 120, 2020, 220},
-             .zeilen = {{ursprung::kopfKasten(), {.schrift = u"Arial"_s, .punkte = 10, .fett = true}}},
+             .zeilen = {{ursprung::kopfKasten(), kopfschrift(10)}},
              .kasten = ursprung::kopfKasten()},
             {.name = u"lblAnmerkung"_s,
              .platz = {1100, 420, 2020, 640},
-             .zeilen = {{ursprung::anmerkungKasten(), {.schrift = u"Arial"_s, .punkte = 8}}},
+             .zeilen = {{ursprung::anmerkungKasten(), {.schrift = u"Arial"_s, .punkte = 8, .farbe = Qt::black}}},
              .kasten = ursprung::anmerkungKasten()},
             {.name = u"Kasten8"_s,
              .platz = {170, 2250, 2020, 2450},

@@ -60,7 +60,7 @@ const Belegart &CmrFrachtbrief()
                         {.name = QStringLiteral("pnlCmr"),
                          .platz = {1540, 120, 2020, 245},
                          .zeilen = {{QStringLiteral("C M R"),
-                                     {.schrift = QStringLiteral("Arial"), .punkte = 20, .fett = true},
+                                     {.schrift = QStringLiteral("Arial"), .punkte = 20, .fett = true, .farbe = Qt::black},
                                      QStringLiteral("lblCmr")}},
                          .art = Schmuckart::Ellipse}},
         },

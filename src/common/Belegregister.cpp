@@ -253,20 +253,20 @@ void Belegregister::masterZeigen()
 
 int Belegregister::naechsteFreieNummer()
 {
-    return vorschlagZiehen(true).value_or(0);
+    return vorschlagZiehen().value_or(0);
 }
 
 std::optional<int> Belegregister::naechsteFreieKopienummer()
 {
-    return vorschlagZiehen(!art_.regie.kopieOhneUntergrenze);
+    return vorschlagZiehen();
 }
 
-std::optional<int> Belegregister::vorschlagZiehen(bool abEins)
+std::optional<int> Belegregister::vorschlagZiehen()
 {
     std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        qint64 nummer = abEins ? std::max<qint64>(1, vorschlag.asLargeInt()) : vorschlag.asLargeInt();
+        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
         while (vorhanden(nummer))
             ++nummer;
         frei = int(nummer);

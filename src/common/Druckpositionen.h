@@ -3,6 +3,7 @@
 #include "platform/print/CanvasFont.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -169,6 +170,8 @@ struct Druckkontext
     // Added to every entry: the sheet's data moved as a whole against the
     // paper form (x to the right, y down).
     QPoint versatz;
+    // Added to the entries of a box (by their gate) on top.
+    QHash<int, QPoint> kastenVersaetze;
 };
 
 // A context in the print font of the options (name and style; the height

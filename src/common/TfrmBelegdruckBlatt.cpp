@@ -33,7 +33,10 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     basis.positionen = positionen_;
     basis.weissesPapier = weissesPapier();
     basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
-    basis.versatz = blattart(blatt).datenVersatz;
+    const Blattart &art = blattart(blatt);
+    basis.versatz = basis.weissesPapier && art.datenVersatzWeiss ? *art.datenVersatzWeiss : art.datenVersatz;
+    if (basis.weissesPapier)
+        basis.kastenVersaetze = art.kastenVersatzWeiss;
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))

@@ -184,6 +184,12 @@ QList<Eingabefeld> UpsFelder()
            << upsEdit(u"DBEdit33"_s, u"U4_2"_s, dritte, hilfeDritte + u"Staat"_s, {}, true)
            << upsCaption(u"Label22"_s, dritte, u"Name der Firma"_s)
            << upsEdit(u"DBEdit34"_s, u"U4_3"_s, dritte, hilfeDritte + u"Name der Firma"_s, {}, true);
+    // The payment options have the width of the form: each caption on one
+    // line.
+    for (Eingabefeld &feld : felder) {
+        if (feld.kasten == zahlung && feld.art == Feldart::Beschriftung)
+            feld.stil.ohneUmbruch = true;
+    }
 
     // Leaving Saturday delivery leaves the form where it is.
     felder << Eingabefeld{.steuerelement = u"DBCheckBox16"_s, .feld = u"U7_1"_s, .kasten = samstag,

@@ -291,9 +291,9 @@ TEST_P(Einheit2Test, TheFederalStateIsWrittenOnlyWhenChosen)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// Box 14's menu puts the kind of representation before line 1, once more
-// with each choice, without posting.
-TEST_P(Einheit2Test, Box14PrefixesStack)
+// Box 14's menu puts the kind of representation before line 1, each choice
+// replacing the one before, without posting.
+TEST_P(Einheit2Test, Box14PrefixReplacesTheOneBefore)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"));
     daten->kopfSetzen(5, {{QStringLiteral("F14_1"), QStringLiteral("Spedition")}});
@@ -303,10 +303,12 @@ TEST_P(Einheit2Test, Box14PrefixesStack)
     auto *menue = namens<QMenu>(form, QStringLiteral("PopupMenu14_1"));
     menue->actions().at(1)->trigger();
     menue->actions().at(1)->trigger();
-    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] [2] Spedition");
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] Spedition");
+    menue->actions().at(0)->trigger();
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[1] Spedition");
     EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "Spedition") << "not posted yet";
     form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "[2] [2] Spedition");
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "[1] Spedition");
 }
 
 // The lookups against the master data as the program registers them: the

@@ -50,6 +50,24 @@ inline QList<Eingabefeld> zeilen(const QList<std::pair<QString, QString>> &steue
     return felder;
 }
 
+// An amount, a weight or a count: a number field has no size of its own,
+// so the edit leaves room for the digits.
+inline Eingabefeld zahlenfeld(Eingabefeld feld)
+{
+    feld.maxZeichen = 12;
+    return feld;
+}
+
+// Leaving any of the rows scrolls the form to the position.
+inline QList<Eingabefeld> verlassenAuf(QList<Eingabefeld> felder, int position)
+{
+    for (Eingabefeld &feld : felder) {
+        feld.blaettern = Blaettern::VerlassenAuf;
+        feld.blaetternAuf = position;
+    }
+    return felder;
+}
+
 // A caption inside a box, on a line of its own or beside the control before.
 inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text,
                                bool nebenVorigem = false, const Papierplatz &platz = {})

@@ -52,23 +52,21 @@ int Zeilengrenze::zeilenKuerzen(int anfang, int ende)
     QTextDocument &text = *memo_.document();
     int weg = 0;
     // From the last line up, so the places before stay where they are.
-    for (QTextBlock zeile = text.findBlock(std::max(0, ende - 1)); zeile.isValid() && zeile.position() + zeile.length() > anfang;
-         zeile = zeile.previous()) {
+    for (QTextBlock zeile = text.findBlock(std::max(0, ende - 1));
+         zeile.isValid() && zeile.position() + zeile.length() > anfang; zeile = zeile.previous()) {
         const int laenge = zeile.length() - 1;
         const int zuViel = laenge - grenze_.zeichenJeZeile;
-        const int bisChange = std::min(ende, zeile.position() + laenge);
-        const int vonChange = std::max(anfang, zeile.position());
-        if (zuViel > 0 && bisChange > vonChange) {
-            const int ab = std::max(vonChange, bisChange - zuViel);
+        const int bisNeu = std::min(ende, zeile.position() + laenge);
+        const int vonNeu = std::max(anfang, zeile.position());
+        if (zuViel > 0 && bisNeu > vonNeu) {
+            const int ab = std::max(vonNeu, bisNeu - zuViel);
             QTextCursor schnitt(&text);
             schnitt.setPosition(ab);
-            schnitt.setPosition(bisChange, QTextCursor::KeepAnchor);
+            schnitt.setPosition(bisNeu, QTextCursor::KeepAnchor);
             schnitt.removeSelectedText();
-            weg += bisChange - ab;
+            weg += bisNeu - ab;
             gekuerzt_ = true;
         }
-        if (zeile.position() <= anfang)
-            break;
     }
     return weg;
 }

@@ -3,6 +3,7 @@
 #include "common/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
+using feldreihen::verlassenAuf;
 using feldreihen::edit;
 
 namespace {
@@ -10,15 +11,6 @@ namespace {
 // The scroll positions leaving box 7 and goods line 11 go back to.
 constexpr int nachKasten7 = 400;
 constexpr int nachZeile11 = 850;
-
-QList<Eingabefeld> verlassenAuf(QList<Eingabefeld> felder, int position)
-{
-    for (Eingabefeld &feld : felder) {
-        feld.blaettern = Blaettern::VerlassenAuf;
-        feld.blaetternAuf = position;
-    }
-    return felder;
-}
 
 } // namespace
 

@@ -1,6 +1,9 @@
 #include "transport/Ups.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::zahlenfeld;
 
 namespace {
 
@@ -31,14 +34,6 @@ QList<Eingabefeld> upsFlagge(const QString &name, const QString &feld, const QSt
                         .art = jaNein(), .nebenVorigem = neben, .blaettern = upsWeiter},
             Eingabefeld{.steuerelement = label, .kasten = kasten, .art = beschriftung(schaltet ? name : QString()),
                         .nebenVorigem = true, .beschriftung = titel}};
-}
-
-// A number field has no size of its own: room for the digits of a weight
-// or a count.
-Eingabefeld upsZahlenfeld(Eingabefeld feld)
-{
-    feld.maxZeichen = 12;
-    return feld;
 }
 
 } // namespace
@@ -133,9 +128,9 @@ QList<Eingabefeld> UpsFelder()
                                             u"Express Envelope"_s, true, false, {990, 600, 1600, 700});
     envelope[0].kastentitel = QString();
     felder << envelope;
-    felder << upsZahlenfeld(upsEdit(u"DBEdit22"_s, u"U6_2"_s, u"Tatsächliches Gesamtgewicht der Sendung"_s,
+    felder << zahlenfeld(upsEdit(u"DBEdit22"_s, u"U6_2"_s, u"Tatsächliches Gesamtgewicht der Sendung"_s,
                                     u"Gesamtgewicht der Sendung"_s, {1140, 510, 1370, 600}))
-           << upsZahlenfeld(upsEdit(u"DBEdit23"_s, u"U6_4"_s, u"Gesamtes Volumengewicht der Sendung"_s,
+           << zahlenfeld(upsEdit(u"DBEdit23"_s, u"U6_4"_s, u"Gesamtes Volumengewicht der Sendung"_s,
                                     u"Gesamtes Volumengewicht der Sendung"_s, {1370, 510, 1600, 600}))
            << upsCaption(u"Label8"_s, haftung, u"DM"_s, false, {990, 700, 1600, 780})
            << upsEdit(u"DBEdit24"_s, u"U6_5"_s, haftung, haftung, {}, true)
@@ -196,7 +191,7 @@ QList<Eingabefeld> UpsFelder()
                           .platz = {1600, 130, 2060, 220}, .hilfe = u"Samstagszustellung"_s, .art = jaNein(),
                           .beschriftung = u"Samstagszustellung"_s, .kastentitel = QString(),
                           .stil = {.fett = true, .farbe = Qt::blue}}
-           << upsZahlenfeld(upsEdit(u"DBEdit35"_s, u"U7_2"_s, u"Anzahl der Empfangsbestätigungen"_s,
+           << zahlenfeld(upsEdit(u"DBEdit35"_s, u"U7_2"_s, u"Anzahl der Empfangsbestätigungen"_s,
                                     u"Anzahl der Empfangsbestätigungen"_s, {1600, 220, 2060, 310}))
            << upsEdit(u"DBEdit36"_s, u"U7_3"_s, anweisungen, anweisungen, {1600, 310, 2060, 600});
     for (int zeile = 4; zeile <= 7; ++zeile)

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -83,6 +84,14 @@ struct Formular
                                        {QStringLiteral("B"), {}, QStringLiteral("lblB")}},
                             .art = Schmuckart::Logo,
                             .groesse = {40, 40}});
+        QImage bild(200, 100, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        bild.save(familie.ordner.file(QStringLiteral("stempel.png")));
+        form.schmuckSetzen({.name = QStringLiteral("imgStempel"),
+                            .platz = {0, 400, 1000, 600},
+                            .art = Schmuckart::Bild,
+                            .bild = familie.ordner.file(QStringLiteral("stempel.png")),
+                            .groesse = {100, 100}});
         form.show();
         QApplication::setActiveWindow(&form);
         QApplication::processEvents();
@@ -98,7 +107,8 @@ struct Formular
 };
 
 // The head stands above the boxes on the left, the logo's letters framed
-// side by side on the right, each line in its style.
+// side by side on the right, each line in its style; a picture below the
+// boxes, scaled into its size.
 TEST(Formschmuck, HeadAndLogoAtTheirPlacesInTheirStyles)
 {
     Schmuckfamilie familie;
@@ -118,6 +128,11 @@ TEST(Formschmuck, HeadAndLogoAtTheirPlacesInTheirStyles)
     EXPECT_EQ(a->size(), QSize(40, 40));
     EXPECT_NE(a->frameShape(), QFrame::NoFrame);
     EXPECT_LT(f.platz(a).right(), f.platz(f.teil("lblB")).left());
+    auto *stempel = f.teil<QLabel>("imgStempel");
+    ASSERT_TRUE(stempel);
+    EXPECT_EQ(stempel->pixmap().size(), QSize(100, 50)) << "scaled into its size, in proportion";
+    EXPECT_GE(f.platz(stempel).top(), f.platz(f.form.kastenVon(QStringLiteral("2 Vermerk"))).bottom())
+        << "below the boxes above it on the paper";
 }
 
 // A caption and a box title take the declared style; the first line of

@@ -239,6 +239,9 @@ struct Auswahlbindung
     // The record goes into edit state and is posted only when a row is
     // chosen; a cancelled lookup leaves it as it was.
     bool nurNachWahl = false;
+    // The button as tall as the control beside it (a memo the lookup adds
+    // lines to).
+    bool knopfHoch = false;
 };
 
 // How leaving a type-ahead box counts the records that match.

@@ -431,6 +431,8 @@ void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
     knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
     if (!bindung.hinweis.isEmpty())
         ui::setHint(knopf, bindung.hinweis);
+    if (bindung.knopfHoch)
+        knopf->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     steuerelemente_.insert(bindung.knopf, knopf);
     if (QHBoxLayout *zeile = zeilen_.value(bindung.nebenSteuerelement))
         zeile->addWidget(knopf);

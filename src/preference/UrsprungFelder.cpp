@@ -142,7 +142,7 @@ QList<Auswahlbindung> UrsprungAuswahlen()
           .fokus = FokusDanach::Ziel, .fokusZiel = edit(18)},
         A{.knopf = u"sbKlausel"_s, .auswahl = u"AuswahlUrsprungstext"_s, .nebenSteuerelement = ursprung::rueckseite(),
           .zuordnungen = {{.steuerelement = ursprung::rueckseite(), .spalten = klauseln, .zeilenAnhaengen = true}},
-          .fokus = FokusDanach::Unveraendert},
+          .fokus = FokusDanach::Unveraendert, .knopfHoch = true},
     };
 }
 

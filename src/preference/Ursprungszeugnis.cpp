@@ -1,7 +1,6 @@
 #include "preference/Ursprungszeugnis.h"
 
 #include "preference/UrsprungDruck.h"
-#include "preference/UrsprungHaken.h"
 
 const Belegart &Ursprungszeugnis()
 {
@@ -37,7 +36,6 @@ const Belegart &Ursprungszeugnis()
         .pruefdialog = {.name = QStringLiteral("frmUrsprung_Plausi"),
                         .titel = QStringLiteral("Genehmigungsprüfung Ursprungszeugnis")},
         .pruefung = UrsprungPruefung(),
-        .haken = [] { return std::make_unique<UrsprungHaken>(); },
     };
     return art;
 }

@@ -167,6 +167,13 @@ inline Eingabefeld mitKastentitel(Eingabefeld feld, const QString &titel)
     return feld;
 }
 
+// The row with its control in the style.
+inline Eingabefeld mitStil(Eingabefeld feld, const Stil &stil)
+{
+    feld.stil = stil;
+    return feld;
+}
+
 // Where the focus goes after a lookup.
 enum class FokusDanach { Naechstes, Unveraendert, Ziel, ZielAmEnde };
 

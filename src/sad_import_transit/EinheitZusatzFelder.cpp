@@ -118,11 +118,11 @@ QList<Eingabefeld> EinheitZusatzFelder()
       << einheitZusatzHaken(u"F3_2"_s, k3, k3, u"Vorpapier"_s, {}, true);
     // The paper's lines as they break there, each whole.
     const Stil ganz{.ohneUmbruch = true};
-    f << beschriftet(u"lblHinweis4"_s, k4,
-                     u"(z. B. über Präferenzeneigenschaft und Beschaffenheitsmerkmale, die über die "
-                     u"Warenbezeichnung\nhinausgehen, soweit für die Überwachung und Abrechnung des Verkehrs "
-                     u"von Bedeutung)"_s);
-    f.last().stil = ganz;
+    f << mitStil(beschriftet(u"lblHinweis4"_s, k4,
+                             u"(z. B. über Präferenzeneigenschaft und Beschaffenheitsmerkmale, die über die "
+                             u"Warenbezeichnung\nhinausgehen, soweit für die Überwachung und Abrechnung des "
+                             u"Verkehrs von Bedeutung)"_s),
+                 ganz);
     f << zeilen(reiheNachFeld(u"F4_%1"_s, 1, 15), k4, {200, 520, 2000, 1200}, k4);
     f << beschriftet(u"lblZuPos5_1"_s, k5, zuPos)
       << einheitZusatzZeile(u"F5_1"_s, k5, k5, {200, 1200, 1040, 1360}, true)
@@ -143,8 +143,7 @@ QList<Eingabefeld> EinheitZusatzFelder()
     // it, and both light up with the tick.
     Eingabefeld acht = einheitZusatzHaken(u"F8_1"_s, u"8."_s, h8, {}, {960, 1360, 2000, 1440});
     acht.art = fokusmarke(acht.art, {u"8."_s, u"lblKasten8"_s});
-    f << acht << beschriftet(u"lblKasten8"_s, u"8."_s, h8, true);
-    f.last().stil = ganz;
+    f << acht << mitStil(beschriftet(u"lblKasten8"_s, u"8."_s, h8, true), ganz);
     f << einheitZusatzHaken(u"F9_1a"_s, u"9. "_s + h9, h9, u"Buchmäßige Überwachung"_s, {200, 1440, 1480, 1700})
       << beschriftet(u"lblSonstige"_s, u"9. "_s + h9, u"Sonstige"_s);
     f << zeilen(reiheNachFeld(u"F9_1b_%1"_s, 1, 3), u"9. "_s + h9, {}, h9);
@@ -162,13 +161,10 @@ QList<Eingabefeld> EinheitZusatzFelder()
     const QStringList rechtsbehelf = EinheitZusatzRechtsbehelfZeilen();
     // In the small type of the paper form.
     const Stil klein{.schrift = u"Arial"_s, .pixel = 12, .ohneUmbruch = true};
-    f << beschriftet(u"lblRechtsbehelf1"_s, k15, rechtsbehelf[0])
+    f << mitStil(beschriftet(u"lblRechtsbehelf1"_s, k15, rechtsbehelf[0]), klein)
       << einheitZusatzZeile(u"F15_1"_s, k15, u"Hauptzollamt"_s, {200, 1950, 2000, 2240}, true);
-    f[f.size() - 2].stil = klein;
-    for (int zeile = 1; zeile < rechtsbehelf.size(); ++zeile) {
-        f << beschriftet(u"lblRechtsbehelf%1"_s.arg(zeile + 1), k15, rechtsbehelf[zeile]);
-        f.last().stil = klein;
-    }
+    for (int zeile = 1; zeile < rechtsbehelf.size(); ++zeile)
+        f << mitStil(beschriftet(u"lblRechtsbehelf%1"_s.arg(zeile + 1), k15, rechtsbehelf[zeile]), klein);
     f << zeilen(reiheNachFeld(u"F16_%1"_s, 1, 2), k16, {200, 2240, 1270, 2370}, k16);
     f << zeilen(reiheNachFeld(u"F17_%1"_s, 1, 2), k17, {1270, 2240, 2000, 2370}, k17);
     // The two extensions one under the other in the columns "Neue Frist" and

@@ -1,5 +1,8 @@
 #include "common/Belegart.h"
 
+#include "platform/db/TextFormat.h"
+
+#include <QDate>
 #include <QHash>
 
 namespace {
@@ -50,4 +53,9 @@ Belegart Belegart::inRichtung(int index) const
     if (!gewaehlt.seitenarten.isEmpty())
         art.druck.seitenarten = gewaehlt.seitenarten;
     return art;
+}
+
+Belegart::Neuwert heuteNeu(const QString &feld)
+{
+    return {feld, [](QWidget *) -> std::optional<QVariant> { return db::formatDate(QDate::currentDate()); }};
 }

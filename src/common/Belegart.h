@@ -8,11 +8,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Beleghaken;
 class Druckhaken;
+class QWidget;
 
 // One printed page kind: its row of the user's print settings (S_BENUTZ),
 // keyed by the name.
@@ -190,6 +193,17 @@ struct Belegart
         // message at once.
         bool masterOhne = false;
     };
+    // A field a new document takes otherwise than from the master record:
+    // made (today's date) or asked (the kind of document, before its number
+    // is asked).
+    struct Neuwert
+    {
+        QString feld;
+        // The value; none ends "&Neu" (a question cancelled), the proposal
+        // used up.
+        std::function<std::optional<QVariant>(QWidget *eltern)> wert;
+        bool vorNummer = false;   // asked before the number; else made after the copy
+    };
     struct Regie
     {
         QString titel;                     // the register's caption
@@ -230,6 +244,8 @@ struct Belegart
         bool kopieGibtVorschlagZurueck = false;
         Kopie kopie = Kopie::MitPositionen;
         Positionsgrenze positionsgrenze;
+        // The fields "&Neu" sets on the copy of the master record.
+        QList<Neuwert> neuwerte = {};
         QString druckTitel;                // the print form's caption before the number
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
@@ -276,6 +292,8 @@ struct Belegart
         bool fokusmarken = false;
         // The width of status panel 0, the box help, in pixels.
         int hilfebreite = 600;
+        // The paper form's head, logos, notes, at their places among the boxes.
+        QList<Formschmuck> schmuck = {};
     };
     // The form of one line, opened from the entry form's line buttons.
     struct Positionsform
@@ -292,6 +310,9 @@ struct Belegart
         QString speicherfehlerFrage = {};
         // As Eingabe::hilfebreite.
         int hilfebreite = 500;
+        // As Eingabe::fokusmarken and Eingabe::schmuck.
+        bool fokusmarken = false;
+        QList<Formschmuck> schmuck = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).
@@ -346,3 +367,6 @@ struct Belegart
     // `richtungen`) works with it.
     Belegart inRichtung(int index) const;
 };
+
+// The new document's field takes the day it is made ("dd.mm.yyyy").
+Belegart::Neuwert heuteNeu(const QString &feld);

@@ -71,6 +71,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         Positionsformular formular(regie_, status_, this);
         formular.showModal();
     };
+    for (const Formschmuck &schmuck : art.eingabe.schmuck)
+        schmuckSetzen(schmuck);
     regie.haken().eingabeformularGebaut(*this);
 }
 

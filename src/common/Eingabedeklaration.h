@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/Feldart.h"
+#include "common/Stil.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,6 +46,19 @@ struct Papierplatz
     bool leer() const { return x2 <= x1 || y2 <= y1; }
 };
 
+// A memo's limits: at most so many lines and so many characters a line of
+// the clerk's making. A change beyond them (typing, pasting, lines a picker
+// appends) loses what it brought in past the limit, and the message says
+// so; a text shown from the store keeps what it holds. 0: no limit.
+struct Memogrenze
+{
+    int zeilen = 0;
+    int zeichenJeZeile = 0;
+    QString meldung = {};
+
+    bool leer() const { return zeilen <= 0 && zeichenJeZeile <= 0; }
+};
+
 // One control of the form, in tab order.
 struct Eingabefeld
 {
@@ -79,7 +94,66 @@ struct Eingabefeld
     // one form keep apart by their names), given on (one of) its rows; an
     // empty title: the box shows none.
     std::optional<QString> kastentitel = {};
+    // How the control looks where it differs from the form's fonts.
+    Stil stil = {};
+    // How its box's title looks, given on (one of) the box's rows; none: as
+    // the form's box titles.
+    std::optional<Stil> titelstil = {};
+    Memogrenze grenze = {};
+    // Its line stands level with the line of this control in the box beside
+    // (a gap above it grows as far as needed), however the boxes wrap.
+    QString aufHoeheVon = {};
+    // The lines named by their controls with the same name here share their
+    // columns: the n-th control of each as wide as the widest of them; a line
+    // shorter than the longest leaves its last one free (a head running on
+    // over the columns).
+    QString gleicheSpalten = {};
 };
+
+// The lines named by these controls share their columns (gleicheSpalten).
+QList<Eingabefeld> mitGleichenSpalten(QList<Eingabefeld> felder, const QStringList &zeilen);
+
+// The rows with every box's title in the style (a form whose titles all
+// look alike).
+QList<Eingabefeld> mitTitelstil(QList<Eingabefeld> felder, const Stil &stil);
+
+// A decoration of a form, placed on the paper form's grid like the boxes:
+// the paper form's head and title, a framed note, a logo, a picture.
+enum class Schmuckart {
+    Zeilen,     // the lines one under the other (a head, a note)
+    Logo,       // each line (a letter) in a frame of its own, side by side at the right
+    Ellipse,    // the first line in an ellipse filled with the form's background
+    Bild,       // the picture `bild`
+    Leerkasten, // a box of the paper form left empty: framed, titled `kasten`
+};
+
+// A line of a decoration: its text and look; named, where anything finds it.
+struct Schmuckzeile
+{
+    QString text;
+    Stil stil = {};
+    QString name = {};
+};
+
+struct Formschmuck
+{
+    QString name;               // the decoration's component name
+    Papierplatz platz;
+    QList<Schmuckzeile> zeilen = {};
+    Schmuckart art = Schmuckart::Zeilen;
+    bool rahmen = false;        // Zeilen: framed (a note)
+    // It stands as the box of this name: shown with the page that lists it,
+    // found as a box; empty: on the first page's grid.
+    QString kasten = {};
+    QString bild = {};          // Bild: the picture's file or resource
+    // Logo: each letter's frame (empty: as its letter needs, with room);
+    // Bild: the size shown (empty: the picture's own); Leerkasten: its
+    // least height (empty: its title's).
+    QSize groesse = {};
+};
+
+// "EUROPÄISCHE GEMEINSCHAFT" (Arial, 10 points, bold, black) at its place.
+Formschmuck gemeinschaftKopf(const Papierplatz &platz);
 
 // The table with every check box white on navy while it has the focus
 // (forms that mark them all); partners its rows declare stay.
@@ -90,6 +164,13 @@ QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder);
 inline Eingabefeld mitKastentitel(Eingabefeld feld, const QString &titel)
 {
     feld.kastentitel = titel;
+    return feld;
+}
+
+// The row with its control in the style.
+inline Eingabefeld mitStil(Eingabefeld feld, const Stil &stil)
+{
+    feld.stil = stil;
     return feld;
 }
 
@@ -165,6 +246,9 @@ struct Auswahlbindung
     // The record goes into edit state and is posted only when a row is
     // chosen; a cancelled lookup leaves it as it was.
     bool nurNachWahl = false;
+    // The button as tall as the control beside it (a memo the lookup adds
+    // lines to).
+    bool knopfHoch = false;
 };
 
 // How leaving a type-ahead box counts the records that match.

@@ -5,10 +5,12 @@
 #include "common/Eingabeformulare.h"
 #include "common/Feldbau.h"
 #include "common/Feldverhalten.h"
+#include "common/Formschmuck.h"
 #include "common/Kastenraster.h"
 #include "common/Programmzustand.h"
 #include "common/Seitenwahl.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Zeilengrenze.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -49,6 +51,28 @@ QList<Eingabefeld> mitFokusmarken(QList<Eingabefeld> felder)
             feld.art.fokusMarke = true;
     }
     return felder;
+}
+
+QList<Eingabefeld> mitTitelstil(QList<Eingabefeld> felder, const Stil &stil)
+{
+    for (Eingabefeld &feld : felder)
+        feld.titelstil = stil;
+    return felder;
+}
+
+QList<Eingabefeld> mitGleichenSpalten(QList<Eingabefeld> felder, const QStringList &zeilen)
+{
+    for (Eingabefeld &feld : felder) {
+        if (zeilen.contains(feld.steuerelement))
+            feld.gleicheSpalten = zeilen.value(0);
+    }
+    return felder;
+}
+
+Formschmuck gemeinschaftKopf(const Papierplatz &platz)
+{
+    return {.name = QStringLiteral("lblGemeinschaft"), .platz = platz,
+            .zeilen = {{QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), kopfschrift(10)}}};
 }
 
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
@@ -173,6 +197,53 @@ void Eingabeformular::aufbauen()
         if (const db::Field *gebunden = edit->field(); gebunden && feld.maxZeichen == 0 && gebunden->size() > 0)
             edit->setWidthInCharacters(std::max(2, gebunden->size()));
     }
+    gestalten();
+}
+
+// The looks and layout rules the rows declare, once the form's fonts are on.
+void Eingabeformular::gestalten()
+{
+    QSet<QString> betitelt;
+    QHash<QString, QList<QHBoxLayout *>> spaltengruppen;
+    QStringList gruppenfolge;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        QWidget *control = steuerelemente_.value(feld.steuerelement);
+        stilAnwenden(control, feld.stil);
+        if (auto *memo = qobject_cast<ui::DataMemo *>(control); memo && !feld.grenze.leer())
+            new Zeilengrenze(*memo, feld.grenze);
+        QFrame *kasten = kaesten_.value(feld.kasten);
+        if (feld.titelstil && kasten && !betitelt.contains(feld.kasten)) {
+            betitelt.insert(feld.kasten);
+            stilAnwenden(kasten->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly),
+                         *feld.titelstil);
+        }
+        if (!feld.aufHoeheVon.isEmpty()) {
+            const Eingabefeld *vorbild = nullptr;
+            for (const Eingabefeld &andere : std::as_const(felder_)) {
+                if (andere.steuerelement == feld.aufHoeheVon)
+                    vorbild = &andere;
+            }
+            if (vorbild)
+                aufHoeheHalten(kasten, zeilen_.value(feld.steuerelement), control, kaesten_.value(vorbild->kasten),
+                               steuerelemente_.value(vorbild->steuerelement));
+        }
+        if (!feld.gleicheSpalten.isEmpty()) {
+            if (!spaltengruppen.contains(feld.gleicheSpalten))
+                gruppenfolge << feld.gleicheSpalten;
+            spaltengruppen[feld.gleicheSpalten] << zeilen_.value(feld.steuerelement);
+        }
+    }
+    for (const QString &gruppe : std::as_const(gruppenfolge))
+        spaltenAngleichen(spaltengruppen.value(gruppe));
+}
+
+void Eingabeformular::schmuckSetzen(const Formschmuck &schmuck)
+{
+    QFrame *rahmen = schmuckBauen(schmuck, ScrollBox1->content());
+    if (schmuck.kasten.isEmpty())
+        aufPapierSetzen(rahmen, schmuck.platz);
+    else
+        kastenSetzen(schmuck.kasten, rahmen, schmuck.platz);
 }
 
 void Eingabeformular::aufPapierSetzen(QWidget *widget, const Papierplatz &platz)
@@ -360,6 +431,8 @@ void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
     knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
     if (!bindung.hinweis.isEmpty())
         ui::setHint(knopf, bindung.hinweis);
+    if (bindung.knopfHoch)
+        knopf->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     steuerelemente_.insert(bindung.knopf, knopf);
     if (QHBoxLayout *zeile = zeilen_.value(bindung.nebenSteuerelement))
         zeile->addWidget(knopf);

@@ -127,6 +127,8 @@ public:
     // A widget of the form's own (the head of the paper form) at its place
     // among the boxes.
     void aufPapierSetzen(QWidget *widget, const Papierplatz &platz);
+    // A decoration (the paper form's head, a note, a logo) at its place.
+    void schmuckSetzen(const Formschmuck &schmuck);
     // A box of the form's own without fields (a head, room for a stamp):
     // placed like the others and shown, under that name, with the page that
     // lists it.
@@ -169,6 +171,7 @@ protected:
 
 private:
     void aufbauen();
+    void gestalten();
     void fensterGroesseSetzen();
     QWidget *steuerelementBauen(const Eingabefeld &feld, QWidget *eltern);
     void knopfBauen(const Auswahlbindung &bindung);

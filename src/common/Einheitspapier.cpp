@@ -3,22 +3,9 @@
 #include "common/Belegformular.h"
 #include "platform/ui/ScrollBox.h"
 
-#include <QLabel>
-
 void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz)
 {
-    auto *kopf = new QLabel(QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"));
-    kopf->setObjectName(QStringLiteral("lblGemeinschaft"));
-    kopf->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    kopf->setStyleSheet(QStringLiteral("color: black"));
-    formular.aufPapierSetzen(kopf, platz);
-}
-
-Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem,
-                        const Papierplatz &platz)
-{
-    return {.steuerelement = name, .feld = {}, .kasten = kasten, .platz = platz, .art = beschriftung(),
-            .nebenVorigem = nebenVorigem, .beschriftung = text};
+    formular.schmuckSetzen(gemeinschaftKopf(platz));
 }
 
 void EinheitspapierHaken::eingabeformularGebaut(Belegformular &formular)

@@ -2,6 +2,7 @@
 
 #include "common/Beleghaken.h"
 #include "common/Eingabedeklaration.h"
+#include "common/Feldreihen.h"
 #include "common/Navigatorknopf.h"
 
 class Eingabeformular;
@@ -31,12 +32,6 @@ class EinheitspapierHaken : public Beleghaken
 public:
     void eingabeformularGebaut(Belegformular &formular) override;
 };
-
-// A caption inside a box, beside the previous control where nebenVorigem;
-// given a place, it is its box's first row. With no text the box stands on
-// the form with its title only (a box of the paper form left empty).
-Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text, bool nebenVorigem = false,
-                        const Papierplatz &platz = {});
 
 // The seven buttons under the item grid: first, prior, next, last, add,
 // delete, edit (the edit button's hint as the family words it).

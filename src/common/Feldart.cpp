@@ -22,6 +22,12 @@ Feldtyp fokusmarke(Feldtyp typ, const QStringList &partner)
     return typ;
 }
 
+Feldtyp gekoppelt(Feldtyp typ, const QString &gegenstueck)
+{
+    typ.gegenstueck = gegenstueck;
+    return typ;
+}
+
 Feldtyp jaNeinPaar()
 {
     Feldtyp typ(Feldart::JaNeinPaar);

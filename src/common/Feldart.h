@@ -84,6 +84,11 @@ struct Feldtyp
     // Optionsgruppe: they are off while the group holds a value of
     // sperrtBei. Both hold also for a record as it is shown.
     QString gruppe = {};
+    // Kontrollkaestchen: linked to this box, each the opposite of the other:
+    // a click on one sets the other as a click would (unticking one ticks
+    // its partner), so that after any click exactly one is ticked; a record
+    // showing neither keeps both until the first click.
+    QString gegenstueck = {};
     QStringList abhaengige = {};
     // Kontrollkaestchen: white on navy while focused, together with the
     // captions of these control names (a box's name: the box's title).
@@ -109,6 +114,8 @@ Feldtyp jaNein();
 // The check box white on navy while it has the focus, with the captions of
 // these control names or boxes.
 Feldtyp fokusmarke(Feldtyp typ, const QStringList &partner = {});
+// The check box linked to its partner box, each the opposite of the other.
+Feldtyp gekoppelt(Feldtyp typ, const QString &gegenstueck);
 // "JA" stores "J", "NEIN" stores "N", neither stores "V".
 Feldtyp jaNeinPaar();
 Feldtyp optionsgruppe(const QList<Werteintrag> &werte, int spalten = 1);

@@ -80,6 +80,8 @@ void Feldverhalten::einrichten()
             beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },
                      [this, kaestchen] { markieren(kaestchen, false); });
         }
+        if (!eintrag.typ.gegenstueck.isEmpty())
+            koppeln(eintrag);
         // A click on a caption toggles its box, as a click on the box would.
         if (!eintrag.typ.schaltet.isEmpty() && eintrag.control) {
             if (auto *kaestchen = qobject_cast<QAbstractButton *>(steuerelement(eintrag.typ.schaltet)))
@@ -90,6 +92,28 @@ void Feldverhalten::einrichten()
         }
     }
     allesAnwenden();
+}
+
+// The partner is set as a click would set it, without its own link
+// answering back.
+void Feldverhalten::koppeln(const Eintrag &kaestchen)
+{
+    auto *geklickt = qobject_cast<QAbstractButton *>(kaestchen.control);
+    auto *andere = qobject_cast<QAbstractButton *>(steuerelement(kaestchen.typ.gegenstueck));
+    if (!geklickt || !andere)
+        return;
+    connect(geklickt, &QAbstractButton::clicked, andere, ui::guarded([this, geklickt, andere] {
+        if (koppelnd_ || andere->isChecked() != geklickt->isChecked())
+            return;
+        koppelnd_ = true;
+        try {
+            andere->click();
+        } catch (...) {
+            koppelnd_ = false;
+            throw;
+        }
+        koppelnd_ = false;
+    }));
 }
 
 void Feldverhalten::quelleBeobachten(db::DataSource *quelle)

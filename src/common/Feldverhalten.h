@@ -21,7 +21,8 @@ class DataCheckBox;
 // dependent fields on and empties them when unticked (or only switches
 // them off, where its type keeps their values), computed fields
 // follow their sources, focus marks colour a box and its partner captions,
-// a caption's click toggles its box. Groups, dependents and computed fields
+// a caption's click toggles its box, linked boxes stay each other's
+// opposite. Groups, dependents and computed fields
 // follow the data: a click, a value written by a lookup, a record shown;
 // a radio group switches its dependent fields off by value.
 //
@@ -62,6 +63,7 @@ private:
     void feldGeaendert(db::DataSource *quelle, int feldIndex);
     void allesAnwenden();
     void gruppeAnwenden(const QString &gruppe);
+    void koppeln(const Eintrag &kaestchen);
     void abhaengigeAnwenden(const Eintrag &schalter);
     void rechnen(const Eintrag &ziel);
     void markieren(const Eintrag &kaestchen, bool an);
@@ -75,4 +77,5 @@ private:
     QSet<QWidget *> fest_;
     QHash<QWidget *, std::pair<QPalette, bool>> vorMarke_;
     int rechentiefe_ = 0;
+    bool koppelnd_ = false;
 };

@@ -1,5 +1,8 @@
 #include "common/Kastenraster.h"
 
+#include "platform/ui/DataControls.h"
+
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +13,75 @@
 
 namespace {
 
+class AufHoehe : public QObject
+{
+public:
+    AufHoehe(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame *vorbildKasten, QWidget *vorbild)
+        : QObject(kasten), kasten_(kasten), control_(control), vorbildKasten_(vorbildKasten), vorbild_(vorbild)
+    {
+        luecke_ = new QWidget(kasten);
+        luecke_->setObjectName(QStringLiteral("Hoehenluecke"));
+        luecke_->setFixedHeight(0);
+        if (auto *spalte = qobject_cast<QVBoxLayout *>(kasten->layout()))
+            spalte->insertWidget(std::max(0, spalte->indexOf(zeile)), luecke_);
+        kasten->installEventFilter(this);
+        vorbildKasten->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            angleichen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void angleichen()
+    {
+        const int soll = vorbild_->mapTo(vorbildKasten_, QPoint(0, 0)).y();
+        const int ist = control_->mapTo(kasten_, QPoint(0, 0)).y();
+        const int hoehe = std::max(0, luecke_->height() + soll - ist);
+        if (hoehe != luecke_->height())
+            luecke_->setFixedHeight(hoehe);
+    }
+
+    QFrame *kasten_;
+    QWidget *control_;
+    QFrame *vorbildKasten_;
+    QWidget *vorbild_;
+    QWidget *luecke_;
+};
+
+// How narrow a widget of a column may be: a wrapping caption its longest
+// word, anything else what it asks for.
+int mindestbreite(QWidget *widget)
+{
+    if (widget->minimumWidth() > 0 && widget->minimumWidth() == widget->maximumWidth())
+        return widget->minimumWidth();
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || !label->wordWrap())
+        return std::max(widget->sizeHint().width(), widget->minimumWidth());
+    int breite = 0;
+    for (const QString &wort : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        breite = std::max(breite, label->fontMetrics().horizontalAdvance(wort));
+    return breite + 2 * label->margin() + label->contentsMargins().left() + label->contentsMargins().right() + 2;
+}
+
+// An edit widens by whole characters, so that it keeps its width when its
+// font is set again; answers the width it takes.
+int breiteSetzen(QWidget *widget, int breite)
+{
+    if (auto *edit = qobject_cast<ui::DataEdit *>(widget)) {
+        int zeichen = std::max(1, edit->maxLength() < 1000 ? edit->maxLength() : 1);
+        while (edit->minimumWidth() < breite && zeichen < 100)
+            edit->setWidthInCharacters(++zeichen);
+        return edit->minimumWidth();
+    }
+    widget->setFixedWidth(breite);
+    return breite;
+}
+
 // A line break in a title stays one.
 QString zeilen(QString html)
 {
@@ -17,6 +89,45 @@ QString zeilen(QString html)
 }
 
 } // namespace
+
+void aufHoeheHalten(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame *vorbildKasten, QWidget *vorbild)
+{
+    if (kasten && zeile && control && vorbildKasten && vorbild)
+        new AufHoehe(kasten, zeile, control, vorbildKasten, vorbild);
+}
+
+void spaltenAngleichen(const QList<QHBoxLayout *> &zeilen)
+{
+    QList<QList<QWidget *>> tabelle;
+    qsizetype spalten = 0;
+    for (QHBoxLayout *layout : zeilen) {
+        QList<QWidget *> zeile;
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            if (QWidget *widget = layout->itemAt(i)->widget())
+                zeile << widget;
+        }
+        spalten = std::max(spalten, zeile.size());
+        tabelle << zeile;
+    }
+    for (QList<QWidget *> &zeile : tabelle) {
+        if (zeile.size() < spalten)
+            zeile.removeLast();
+    }
+    for (qsizetype spalte = 0; spalte < spalten; ++spalte) {
+        int breite = 0;
+        for (const QList<QWidget *> &zeile : std::as_const(tabelle)) {
+            if (spalte < zeile.size())
+                breite = std::max(breite, mindestbreite(zeile[spalte]));
+        }
+        // The edits first: the rest take the width they come to.
+        for (const bool edits : {true, false}) {
+            for (const QList<QWidget *> &zeile : std::as_const(tabelle)) {
+                if (spalte < zeile.size() && edits == bool(qobject_cast<ui::DataEdit *>(zeile[spalte])))
+                    breite = std::max(breite, breiteSetzen(zeile[spalte], breite));
+            }
+        }
+    }
+}
 
 QString kastenTitel(const QString &kasten)
 {

@@ -7,6 +7,7 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QWidget;
 
 // A box of an entry form framed and titled as the paper form draws it: a
@@ -40,3 +41,16 @@ private:
     QGridLayout *raster_;
     QList<std::pair<QWidget *, Papierplatz>> eintraege_;
 };
+
+// Layout rules of the grid.
+
+// Keeps the line `zeile` of box `kasten` (holding `control`) level with
+// `vorbild` in the box `vorbildKasten` beside it: a gap above the line as
+// high as the difference, however the boxes are laid out.
+void aufHoeheHalten(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame *vorbildKasten, QWidget *vorbild);
+
+// The lines share their columns: the n-th widget of every line as wide as
+// the widest of them (an edit widening by whole characters). A line shorter
+// than the longest leaves its last widget free: a head running on over the
+// columns.
+void spaltenAngleichen(const QList<QHBoxLayout *> &zeilen);

@@ -11,7 +11,10 @@
 #include <QMenuBar>
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Eingabeformular(regie.art().position.name, regie.art().position.felder, regie.art().position.auswahlen,
+    : Eingabeformular(regie.art().position.name,
+                      regie.art().position.fokusmarken ? mitFokusmarken(regie.art().position.felder)
+                                                       : regie.art().position.felder,
+                      regie.art().position.auswahlen,
                       {nullptr, regie.regie().positionenQuelle(), nullptr}, parent),
       regie_(regie)
 {
@@ -27,6 +30,8 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
     // template of the later ones.
     if (const QString &kasten = regie.art().position.ohneErstePosition; !kasten.isEmpty())
         setKastenSichtbar(kasten, regie.regie().aufMaster() || position_ != 1);
+    for (const Formschmuck &schmuck : regie.art().position.schmuck)
+        schmuckSetzen(schmuck);
     regie.haken().positionsformularGebaut(*this);
 }
 

@@ -12,6 +12,7 @@
 #include "common/TfrmSuche.h"
 #include "common/Programmzustand.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Guard.h"
@@ -257,6 +258,7 @@ void TfrmRegie::Neu()
         }
         if (!neuAnlegen())
             return;
+        neuwerteSetzen(false);
         haken_->nachNeu(*this);
         Bearbeiten();
     });
@@ -268,7 +270,7 @@ bool TfrmRegie::neuAnlegen()
     const int vorschlag = regie.naechsteFreieNummer();
     if (vorschlag == 0)
         return false;
-    if (!haken_->vorNummer(*this))
+    if (!haken_->vorNummer(*this) || !neuwerteSetzen(true))
         return false;
     const std::optional<QString> eingabe = ui::inputBox(QStringLiteral("Belegnummmer !"),
                                                         QStringLiteral("Übernehmen oder Ändern"),
@@ -414,4 +416,36 @@ void TfrmRegie::Naechste()
 void TfrmRegie::Letzte()
 {
     register_->kopf().last();
+}
+
+// Those asked before the number are held until the copy is made, then
+// written with the others.
+bool TfrmRegie::neuwerteSetzen(bool vorNummer)
+{
+    const QList<Belegart::Neuwert> &neuwerte = register_->art().regie.neuwerte;
+    if (vorNummer) {
+        gefragteNeuwerte_.clear();
+        for (const Belegart::Neuwert &neuwert : neuwerte) {
+            if (!neuwert.vorNummer)
+                continue;
+            const std::optional<QVariant> wert = neuwert.wert(this);
+            if (!wert)
+                return false;
+            gefragteNeuwerte_.insert(neuwert.feld, *wert);
+        }
+        return true;
+    }
+    if (neuwerte.isEmpty())
+        return true;
+    db::Table &kopf = register_->kopf();
+    if (kopf.state() == db::DatasetState::Browse)
+        kopf.edit();
+    for (const Belegart::Neuwert &neuwert : neuwerte) {
+        const std::optional<QVariant> wert =
+            neuwert.vorNummer ? std::optional<QVariant>(gefragteNeuwerte_.value(neuwert.feld)) : neuwert.wert(this);
+        if (wert)
+            kopf.fieldByName(neuwert.feld).setValue(*wert);
+    }
+    kopf.post();
+    return true;
 }

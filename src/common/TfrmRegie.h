@@ -9,7 +9,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -107,6 +109,9 @@ private:
     void danachAusblenden(Belegart::AusblendenNach wann, const std::function<void()> &befehl);
     // "&Neu" up to the new document: true when it is made and current.
     bool neuAnlegen();
+    // The declared fields of a new document: before its number those asked
+    // (false: one was cancelled), after the copy all of them into it.
+    bool neuwerteSetzen(bool vorNummer);
     // The family's word before "&Bearbeiten"; false: nothing opens.
     bool bearbeitenBeginnt();
 
@@ -115,6 +120,7 @@ private:
     QList<ui::SpeedButton *> befehle_;
     QList<QAction *> sperrbareEintraege_;
     bool gezeigt_ = false;
+    QHash<QString, QVariant> gefragteNeuwerte_;
 };
 
 // A family's register under the name the program knows it by

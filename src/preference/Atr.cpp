@@ -1,6 +1,5 @@
 #include "preference/Atr.h"
 
-#include "preference/AtrHaken.h"
 #include "preference/Eur1.h"
 
 const Belegart &AtrBescheinigung()
@@ -35,6 +34,14 @@ const Belegart &AtrBescheinigung()
             .felder = AtrFelder(),
             .auswahlen = AtrAuswahlen(),
             .radUeberall = true,
+            // The head, top right above box 2 as on the paper form.
+            .schmuck = {{.name = QStringLiteral("pnlKopf"),
+                         .platz = {1150, 200, 2000, 480},
+                         .zeilen = {{QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), kopfschrift(10),
+                                     QStringLiteral("lblGemeinschaft")},
+                                    {QStringLiteral("A.TR."), kopfschrift(10), QStringLiteral("lblAtr")},
+                                    {QStringLiteral("Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"), {},
+                                     QStringLiteral("lblHinweis")}}}},
         },
         .pruefdialog = [] {
             Belegart::Pruefdialogart dialog = Eur1Pruefdialog();
@@ -42,7 +49,6 @@ const Belegart &AtrBescheinigung()
             return dialog;
         }(),
         .pruefung = AtrPruefung(),
-        .haken = [] { return std::make_unique<AtrHaken>(); },
     };
     return art;
 }

@@ -1,8 +1,9 @@
 #include "preference/Atr.h"
 
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
+using feldreihen::verlassenAuf;
 using feldreihen::edit;
 
 namespace {
@@ -10,15 +11,6 @@ namespace {
 // The scroll positions leaving box 7 and goods line 11 go back to.
 constexpr int nachKasten7 = 400;
 constexpr int nachZeile11 = 850;
-
-QList<Eingabefeld> verlassenAuf(QList<Eingabefeld> felder, int position)
-{
-    for (Eingabefeld &feld : felder) {
-        feld.blaettern = Blaettern::VerlassenAuf;
-        feld.blaetternAuf = position;
-    }
-    return felder;
-}
 
 } // namespace
 
@@ -96,6 +88,9 @@ QList<Eingabefeld> AtrFelder()
             }
         }
     }
+    // Box 11's first weight beside goods line 3 of box 10, whose first two
+    // lines have no weight.
+    gewichte.first().aufHoeheVon = edit(32);
     felder << waren << gewichte;
 
     felder << beschriftet(u"lblBescheinigt"_s, k12, u"Die Richtigkeit der Ausfuhrerklärung wird bescheinigt."_s,

@@ -1,6 +1,6 @@
 #include "preference/Eur1.h"
 
-#include "preference/Eur1Haken.h"
+#include "preference/Eur1Vorderseite.h"
 
 const Belegart &Eur1Bescheinigung()
 {
@@ -34,10 +34,10 @@ const Belegart &Eur1Bescheinigung()
             .seiten = {Seite{QStringLiteral("Warenverkehrsbescheinigung")},
                        Seite{QStringLiteral("Erklärung des Ausführers")}},
             .reiter = {.knoepfe = true, .breite = 390},
+            .schmuck = {eur1Kopf()},
         },
         .pruefdialog = Eur1Pruefdialog(),
         .pruefung = Eur1Pruefung(),
-        .haken = [] { return std::make_unique<Eur1Haken>(); },
     };
     return art;
 }

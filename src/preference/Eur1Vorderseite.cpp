@@ -132,3 +132,11 @@ QList<Auswahlbindung> eur1VorderseiteAuswahlen()
         land(u"sbLand5"_s, 29, 14),
     };
 }
+
+Formschmuck eur1Kopf()
+{
+    return {.name = u"pnlKopf"_s,
+            .platz = {1150, 200, 2000, 380},
+            .zeilen = {{u"EUR. 1"_s, kopfschrift(10), u"lblEur1"_s},
+                       {u"Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"_s, {}, u"lblHinweis"_s}}};
+}

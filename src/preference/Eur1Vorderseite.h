@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Eingabedeklaration.h"
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +40,10 @@ QList<Eingabefeld> eur1Vorderseite(const Vorderseitentexte &texte, const QList<E
 // countries by their German name into boxes 2, 4 and 5; each then goes on
 // to the next box.
 QList<Auswahlbindung> eur1VorderseiteAuswahlen();
+
+// The head of the front, top right as on the paper form: "EUR. 1" in
+// Arial, 10 points, black and bold, the note below it in the form's labels.
+Formschmuck eur1Kopf();
 
 // The front's layout both forms share: the place of box 7 (right of box 6)
 // and the help texts of box 11 and of the exporter's declaration page.

@@ -1,6 +1,6 @@
 #include "preference/Eur2.h"
 
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;

@@ -1,6 +1,6 @@
 #include "preference/EurMed.h"
 
-#include "preference/EurMedHaken.h"
+#include "preference/Eur1Vorderseite.h"
 
 const Belegart &EurMedBescheinigung()
 {
@@ -35,8 +35,8 @@ const Belegart &EurMedBescheinigung()
             .seiten = {Seite{QStringLiteral("Warenverkehrsbescheinigung")},
                        Seite{QStringLiteral("Erläuterungen des Ausführers / Exporteurs")}},
             .reiter = {.knoepfe = true},
+            .schmuck = {eur1Kopf()},
         },
-        .haken = [] { return std::make_unique<EurMedHaken>(); },
     };
     return art;
 }

@@ -32,10 +32,13 @@ QList<Eingabefeld> EurMedFelder()
     const QString k7 = u"7 Bemerkungen"_s;
     const QList<Eingabefeld> kasten7{
         E{.steuerelement = u"DBCheckBox1"_s, .feld = u"we7_1"_s, .kasten = k7, .platz = kasten7Platz,
-          .art = Feldart::Kontrollkaestchen, .beschriftung = u"Cumulation applied with"_s},
+          .art = gekoppelt(Feldart::Kontrollkaestchen, u"DBCheckBox2"_s),
+          .beschriftung = u"Cumulation applied with"_s},
         E{.steuerelement = edit(20), .feld = u"we7_2"_s, .kasten = k7, .hilfe = k7, .auswahl = u"sbLand7"_s,
           .nebenVorigem = true, .blaettern = Blaettern::ScrollDelta},
-        E{.steuerelement = u"DBCheckBox2"_s, .feld = u"we7_3"_s, .kasten = k7, .art = Feldart::Kontrollkaestchen,
+        // Exactly one of the cumulation boxes after any click.
+        E{.steuerelement = u"DBCheckBox2"_s, .feld = u"we7_3"_s, .kasten = k7,
+          .art = gekoppelt(Feldart::Kontrollkaestchen, u"DBCheckBox1"_s),
           .beschriftung = u"No cumulation applied"_s},
     };
     // Box 11 holds its further lines under one help text.

@@ -1,5 +1,5 @@
 #include "preference/LieferantenTexte.h"
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 #include "preference/Lieferantenerklaerung.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "preference/Lieferantenerklaerung.h"
 
-#include "preference/LieferantenHaken.h"
+#include "preference/TLL_AuswahlFrm.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +22,17 @@ const Belegart &Lieferantenerklaerungen()
             // The customer of a long-term declaration is the one named.
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"FirmaAn1"_s, true}},
             .kopie = Belegart::Kopie::NurKopf,
+            // "&Neu" asks for the kind of declaration before the number; the
+            // master's copy keeps the master's kind (none, that is single)
+            // until the kind chosen replaces it.
+            .neuwerte = {{u"Art"_s,
+                          [](QWidget *eltern) -> std::optional<QVariant> {
+                              bool langzeit = false;
+                              if (!TLL_AuswahlFrm::WaehleArt(langzeit, eltern))
+                                  return std::nullopt;
+                              return langzeit;
+                          },
+                          true}},
             .druckTitel = u"Druck (Langzeit) Lieferantenerklärung - Belegnummer: "_s,
         },
         .eingabe = {
@@ -33,7 +44,6 @@ const Belegart &Lieferantenerklaerungen()
             .reiter = {.knoepfe = true, .breite = 385},
             .ohneKastentitel = true,
         },
-        .haken = [] { return std::make_unique<LieferantenHaken>(); },
     };
     return art;
 }

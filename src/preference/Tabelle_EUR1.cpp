@@ -1,6 +1,6 @@
 #include "preference/Tabelle_EUR1.h"
 
-#include "preference/Eintragsfelder.h"
+#include "common/Eintragsfelder.h"
 
 using namespace Qt::StringLiterals;
 

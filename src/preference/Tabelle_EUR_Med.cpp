@@ -1,6 +1,6 @@
 #include "preference/Tabelle_EUR_Med.h"
 
-#include "preference/Eintragsfelder.h"
+#include "common/Eintragsfelder.h"
 
 using namespace Qt::StringLiterals;
 

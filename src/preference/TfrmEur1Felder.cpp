@@ -1,6 +1,6 @@
 #include "preference/Eur1.h"
 
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 #include "preference/Eur1Vorderseite.h"
 
 using namespace Qt::StringLiterals;

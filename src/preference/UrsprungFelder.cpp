@@ -1,6 +1,6 @@
 #include "preference/Ursprungszeugnis.h"
 
-#include "preference/Feldreihen.h"
+#include "common/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;
@@ -15,19 +15,6 @@ const QString k4 = u"4 Angaben über die Beförderung"_s;
 const QString k5 = u"5 Bemerkungen"_s;
 const QString k6 = u"6. Laufende Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbezeichnung"_s;
 const QString k7 = u"7 Menge"_s;
-
-// Edits `erstes` on of the fields `muster` 1..anzahl, one under the other in
-// one box.
-QList<Eingabefeld> kasten(int erstes, int anzahl, const QString &muster, const QString &name,
-                          const Papierplatz &platz, const QString &hilfe, const QString &auswahl = {},
-                          Blaettern blaettern = Blaettern::Keins)
-{
-    QList<Eingabefeld> felder;
-    for (int i = 0; i < anzahl; ++i)
-        felder << Eingabefeld{.steuerelement = edit(erstes + i), .feld = muster.arg(i + 1), .kasten = name,
-                              .platz = platz, .hilfe = hilfe, .auswahl = auswahl, .blaettern = blaettern};
-    return felder;
-}
 
 } // namespace
 
@@ -62,10 +49,15 @@ QString rueckseite()
 QList<Eingabefeld> UrsprungFelder()
 {
     using E = Eingabefeld;
+    using feldreihen::reihe;
+    using feldreihen::zeilen;
     QList<Eingabefeld> felder;
-    felder << kasten(1, 5, u"We1_%1"_s, k1, {170, 120, 1100, 420}, mitUebernahme(k1), u"sbAbsender"_s);
-    felder << E{.steuerelement = edit(6), .feld = u"Nummer"_s, .kasten = kNummer, .platz = {1100, 220, 2020, 420}};
-    felder << kasten(7, 8, u"We2_%1"_s, k2, {170, 420, 1100, 800}, mitUebernahme(k2), u"sbEmpfaenger"_s);
+    felder << zeilen(reihe(1, u"We1_%1"_s, 1, 5), k1, {170, 120, 1100, 420}, mitUebernahme(k1), u"sbAbsender"_s);
+    // The title bold and large, the serial number bold beside it.
+    felder << E{.steuerelement = edit(6), .feld = u"Nummer"_s, .kasten = kNummer, .platz = {1100, 220, 2020, 420},
+                .stil = {.fett = true, .ohneRahmen = true},
+                .titelstil = Stil{.schrift = u"Arial"_s, .punkte = 14, .fett = true}};
+    felder << zeilen(reihe(7, u"We2_%1"_s, 1, 8), k2, {170, 420, 1100, 800}, mitUebernahme(k2), u"sbEmpfaenger"_s);
     const QString h3 = mitUebernahme(k3);
     felder << QList<Eingabefeld>{
         E{.steuerelement = edit(15), .feld = u"We3"_s, .kasten = k3, .platz = {1100, 640, 2020, 800}, .hilfe = h3,
@@ -75,8 +67,8 @@ QList<Eingabefeld> UrsprungFelder()
         E{.steuerelement = edit(17), .feld = u"We3_3"_s, .kasten = k3, .hilfe = h3, .auswahl = u"sbLand"_s,
           .blaettern = Blaettern::ScrollDelta},
     };
-    felder << kasten(18, 6, u"We4_%1"_s, k4, {170, 800, 1100, 1100}, k4, {}, Blaettern::ScrollDelta);
-    felder << kasten(24, 6, u"We5_%1"_s, k5, {1100, 800, 2020, 1100}, k5, {}, Blaettern::ScrollDelta);
+    felder << zeilen(reihe(18, u"We4_%1"_s, 1, 6), k4, {170, 800, 1100, 1100}, k4, {}, Blaettern::ScrollDelta);
+    felder << zeilen(reihe(24, u"We5_%1"_s, 1, 6), k5, {1100, 800, 2020, 1100}, k5, {}, Blaettern::ScrollDelta);
     const QString h6 = u"6 Laufende Nr.; Zeichen; Nummer; Anzahl und Art der Verpackung; Warenbezeichnung"_s;
     for (int zeile = 1; zeile <= 30; ++zeile) {
         const int nummer = 30 + 2 * (zeile - 1);
@@ -89,8 +81,28 @@ QList<Eingabefeld> UrsprungFelder()
     }
     // Each line a printed line of the back page.
     felder << E{.steuerelement = ursprung::rueckseite(), .feld = u"We9"_s, .kasten = u"Rückseite Ursprungszeugnis"_s,
-                .art = Feldart::Memo, .maxZeichen = 70, .zeilen = 24};
+                .art = Feldart::Memo, .maxZeichen = 70, .zeilen = 24,
+                .grenze = {.zeilen = ursprung::rueckseiteZeilen, .meldung = u"Der Platz auf dem Ursprungszeugnis wurde ausgenutzt!"_s}};
     return felder;
+}
+
+// The head of the paper form beside box 1, the note above box 3, and box 8,
+// which the issuing office fills in.
+QList<Formschmuck> UrsprungSchmuck()
+{
+    return {{.name = u"lblGemeinschaft"_s,
+             .platz = {1100, 120, 2020, 220},
+             .zeilen = {{ursprung::kopfKasten(), kopfschrift(10)}},
+             .kasten = ursprung::kopfKasten()},
+            {.name = u"lblAnmerkung"_s,
+             .platz = {1100, 420, 2020, 640},
+             .zeilen = {{ursprung::anmerkungKasten(), {.schrift = u"Arial"_s, .punkte = 8, .farbe = Qt::black}}},
+             .kasten = ursprung::anmerkungKasten()},
+            {.name = u"Kasten8"_s,
+             .platz = {170, 2250, 2020, 2450},
+             .art = Schmuckart::Leerkasten,
+             .kasten = ursprung::bescheinigungKasten(),
+             .groesse = {0, 90}}};
 }
 
 QList<Seite> UrsprungSeiten()
@@ -130,7 +142,7 @@ QList<Auswahlbindung> UrsprungAuswahlen()
           .fokus = FokusDanach::Ziel, .fokusZiel = edit(18)},
         A{.knopf = u"sbKlausel"_s, .auswahl = u"AuswahlUrsprungstext"_s, .nebenSteuerelement = ursprung::rueckseite(),
           .zuordnungen = {{.steuerelement = ursprung::rueckseite(), .spalten = klauseln, .zeilenAnhaengen = true}},
-          .fokus = FokusDanach::Unveraendert},
+          .fokus = FokusDanach::Unveraendert, .knopfHoch = true},
     };
 }
 

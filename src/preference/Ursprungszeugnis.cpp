@@ -1,7 +1,6 @@
 #include "preference/Ursprungszeugnis.h"
 
 #include "preference/UrsprungDruck.h"
-#include "preference/UrsprungHaken.h"
 
 const Belegart &Ursprungszeugnis()
 {
@@ -32,11 +31,11 @@ const Belegart &Ursprungszeugnis()
             .felder = UrsprungFelder(),
             .auswahlen = UrsprungAuswahlen(),
             .seiten = UrsprungSeiten(),
+            .schmuck = UrsprungSchmuck(),
         },
         .pruefdialog = {.name = QStringLiteral("frmUrsprung_Plausi"),
                         .titel = QStringLiteral("Genehmigungsprüfung Ursprungszeugnis")},
         .pruefung = UrsprungPruefung(),
-        .haken = [] { return std::make_unique<UrsprungHaken>(); },
     };
     return art;
 }

@@ -12,10 +12,11 @@ const Belegart &Ursprungszeugnis();
 QList<Eingabefeld> UrsprungFelder();
 QList<Auswahlbindung> UrsprungAuswahlen();
 QList<Seite> UrsprungSeiten();
+QList<Formschmuck> UrsprungSchmuck();
 Pruefung UrsprungPruefung();
 
-// The boxes of the form's own on the front page (no field in them), which
-// the family's hook builds, by the names the pages list them under.
+// The boxes of the form's own on the front page (no field in them), by the
+// names the pages list them under.
 namespace ursprung {
 QString kopfKasten();         // "EUROPÄISCHE GEMEINSCHAFT"
 QString anmerkungKasten();    // "Vor dem Ausfüllen Anmerkung auf der Rückseite beachten"

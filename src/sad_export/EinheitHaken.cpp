@@ -1,9 +1,7 @@
 #include "sad_export/EinheitHaken.h"
 
 #include "common/Belegformular.h"
-#include "common/Einheitspapier.h"
 #include "common/Positionsformular.h"
-#include "common/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -67,7 +65,6 @@ void EinheitHaken::registerGebaut(TfrmRegie &regie)
 
 void EinheitHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    gemeinschaftKopfSetzen(formular, {220, 20, 640, 95});
     WechselnMenueBauen(formular);
 
     QObject::connect(&formular.regie().kopf(), &db::Table::recordChanged, &formular,
@@ -78,19 +75,6 @@ void EinheitHaken::eingabeformularGebaut(Belegformular &formular)
 
 void EinheitHaken::positionsformularGebaut(Positionsformular &formular)
 {
-    // RET-EXP shows where the focus is: navy with white text while in it.
-    if (auto *ret = qobject_cast<ui::DataCheckBox *>(formular.steuerelement(QStringLiteral("DBCheckBox2")))) {
-        ret->setAutoFillBackground(true);
-        const QPalette normal = ret->palette();
-        QObject::connect(ret, &ui::DataCheckBox::entered, ret, [ret] {
-            QPalette farben = ret->palette();
-            farben.setColor(QPalette::Window, sys::toQColor(sys::colors::navy));
-            farben.setColor(QPalette::WindowText, Qt::white);
-            ret->setPalette(farben);
-        });
-        QObject::connect(ret, &ui::DataCheckBox::exited, ret, [ret, normal] { ret->setPalette(normal); });
-    }
-    gemeinschaftKopfSetzen(formular, {220, 1030, 2040, 1110});
     formular.ScrollBox1->content()->installEventFilter(new FreieFlaecheSpeichert(formular));
 }
 

@@ -3,9 +3,9 @@
 #include "common/Beleghaken.h"
 
 // What the export declaration does beyond its declaration: the register's
-// list export, the head of the paper form, "&Wechseln" and the box-44
-// statement flag of the entry form, the item form's RET-EXP colouring, and
-// reading the header anew after its print (which stores the form number).
+// list export, "&Wechseln" and the box-44 statement flag of the entry form,
+// the item form's free area storing the item, and reading the header anew
+// after its print (which stores the form number).
 class EinheitHaken : public Beleghaken
 {
 public:

@@ -1,7 +1,5 @@
 #include "sad_import_transit/Abmeldung.h"
 
-#include "sad_import_transit/AbmeldungHaken.h"
-
 using namespace Qt::StringLiterals;
 
 const Belegart &AbmeldungVeredelung()
@@ -43,9 +41,9 @@ const Belegart &AbmeldungVeredelung()
                                  Knopf{u"SpeedButton25"_s, u"-"_s, u"Aktuelle Position löschen"_s},
                                  Knopf{u"SpeedButton26"_s, u"..."_s, u"aktuelle Position bearbeiten"_s}},
             .fokusmarken = true,
+            .schmuck = AbmeldungSchmuck(),
         },
         .position = {.name = u"frmWarenPos"_s, .titel = u"Waren_Position"_s, .felder = AbmeldungPositionFelder()},
-        .haken = [] { return std::make_unique<AbmeldungHaken>(); },
     };
     return art;
 }

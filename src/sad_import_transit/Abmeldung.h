@@ -15,8 +15,9 @@ QList<Auswahlbindung> AbmeldungAuswahlen();
 QList<Eingabefeld> AbmeldungPositionFelder();
 Belegart::Druck AbmeldungDruck();
 
-// The texts of the paper form the entry form's hook draws: the top line, the
-// title with the data-protection note, and the footnotes.
+// The texts of the paper form above its boxes: the top line, the title with
+// the data-protection note, and the footnotes.
+QList<Formschmuck> AbmeldungSchmuck();
 QString AbmeldungKopfzeile();
 QStringList AbmeldungTitel();
 QStringList AbmeldungFussnoten();

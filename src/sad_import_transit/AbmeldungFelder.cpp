@@ -1,5 +1,7 @@
 #include "sad_import_transit/Abmeldung.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,15 +24,6 @@ Eingabefeld abmeldungKreuz(const QString &feld, const QString &kasten, const QSt
 {
     return {.steuerelement = u"DBCheck"_s + feld, .feld = feld, .kasten = kasten, .platz = platz,
             .art = Feldart::Kontrollkaestchen, .nebenVorigem = nebenVorigem, .beschriftung = beschriftung};
-}
-
-QList<Eingabefeld> abmeldungReihe(const QString &muster, int von, int bis, const QString &kasten,
-                                  const Papierplatz &platz, const QString &auswahl = {})
-{
-    QList<Eingabefeld> felder;
-    for (int n = von; n <= bis; ++n)
-        felder << abmeldungZeile(muster.arg(n), kasten, n == von ? platz : Papierplatz{}, auswahl);
-    return felder;
 }
 
 const QString abmeldungBeendigung = u"Zollstelle für die Beendigung des \nVerfahrens"_s;
@@ -63,6 +56,31 @@ QStringList AbmeldungFussnoten()
             u"    oder Besonderheiten z.B. Gestellung unveredelter Waren) vermerkt werden."_s};
 }
 
+// The top line, the title with the data-protection note (framed, the title
+// larger) and the footnotes of form 0243, above the boxes.
+QList<Formschmuck> AbmeldungSchmuck()
+{
+    QList<Schmuckzeile> titel;
+    for (const QString &zeile : AbmeldungTitel())
+        titel << Schmuckzeile{zeile, titel.isEmpty() ? Stil{.groesser = 4, .fett = true} : Stil{}};
+    QList<Schmuckzeile> fussnoten;
+    for (const QString &zeile : AbmeldungFussnoten())
+        fussnoten << Schmuckzeile{zeile};
+    return {{.name = u"lblKopfzeile"_s,
+             .platz = {170, 100, 2020, 150},
+             .zeilen = {{AbmeldungKopfzeile()}},
+             .kasten = AbmeldungKopfzeile()},
+            {.name = u"lblTitel"_s,
+             .platz = {170, 150, 980, 520},
+             .zeilen = titel,
+             .rahmen = true,
+             .kasten = AbmeldungTitel().first()},
+            {.name = u"lblFussnoten"_s,
+             .platz = {170, 520, 2020, 740},
+             .zeilen = fussnoten,
+             .kasten = u"Fußnoten"_s}};
+}
+
 // The notice in tab order, each box at its place on form 0243 as the print
 // fills it (0.1 mm): the two customs-office columns row by row, the holder
 // and the permission, the goods positions, the ticks of boxes 5 to 7, the
@@ -70,6 +88,8 @@ QStringList AbmeldungFussnoten()
 // the column or box it is pressed in.
 QList<Eingabefeld> AbmeldungFelder()
 {
+    using feldreihen::reiheNachFeld;
+    using feldreihen::zeilen;
     const QString k1 = u"1. Inhaber der Bewilligung (Name oder Firma, Anschrift, Bearbeiter, Telefon)"_s;
     const QString k2 = u"2. Bewilligung (Hauptzollamt, Datum, Geschäftszeichen)"_s;
     const QString k3 = u"3. Überwachende Zollstelle"_s;
@@ -89,12 +109,14 @@ QList<Eingabefeld> AbmeldungFelder()
           << abmeldungZeile(u"F0_3_%1"_s.arg(zeile), abmeldungUeberwachung,
                             erste ? Papierplatz{1500, 150, 2020, 520} : Papierplatz{}, u"BitBtn9"_s);
     }
-    f << abmeldungReihe(u"F1_%1"_s, 1, 3, k1, {170, 740, 2020, 910}, u"SpeedButton6"_s);
+    f << zeilen(reiheNachFeld(u"F1_%1"_s, 1, 3), k1, {170, 740, 2020, 910}, {}, u"SpeedButton6"_s);
     f << abmeldungZeile(u"F2"_s, k2, {170, 910, 2020, 1030}) << abmeldungZeile(u"F3"_s, k3, {170, 1030, 2020, 1110});
     f << Eingabefeld{.steuerelement = u"lblSpalten"_s, .feld = {}, .kasten = k4, .platz = {170, 1110, 2020, 1950},
                      .art = beschriftung(),
                      .beschriftung = u"...Packstücke......Veredelungserzeugnisse......Menge der Einfuhrwaren......"
-                                     u"Menge der verwendeten Zutaten......Verlust(Veredelungsschwund)"_s}
+                                     u"Menge der verwendeten Zutaten......Verlust(Veredelungsschwund)"_s,
+                     // The column line whole, as the paper has it.
+                     .stil = {.ohneUmbruch = true}}
       << Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = k4, .art = Feldart::Positionsliste,
                      .quelle = Datenquelle::Positionen};
     f << abmeldungKreuz(u"F6_1_BOOL"_s, k5, u"Die Waren sollen vorzeitig ausgeführt werden."_s,
@@ -107,9 +129,9 @@ QList<Eingabefeld> AbmeldungFelder()
     f << abmeldungKreuz(u"F8_1_BOOL"_s, k7, u"die in das Verfahren übergeführten Einfuhrwaren selbst."_s,
                         {170, 2210, 2020, 2300})
       << abmeldungKreuz(u"F8_2_BOOL"_s, k7, u"Ersatzwaren"_s, {}, true);
-    f << abmeldungReihe(u"F13_%1"_s, 1, 7, k8, {170, 2300, 2020, 2620});
-    f << abmeldungReihe(u"F16_1_%1"_s, 1, 3, k9, {170, 2620, 1280, 2800});
-    f << abmeldungReihe(u"F16_2_%1"_s, 1, 3, anlagen, {1280, 2620, 2020, 2800});
+    f << zeilen(reiheNachFeld(u"F13_%1"_s, 1, 7), k8, {170, 2300, 2020, 2620}, {});
+    f << zeilen(reiheNachFeld(u"F16_1_%1"_s, 1, 3), k9, {170, 2620, 1280, 2800}, {});
+    f << zeilen(reiheNachFeld(u"F16_2_%1"_s, 1, 3), anlagen, {1280, 2620, 2020, 2800}, {});
     return f;
 }
 

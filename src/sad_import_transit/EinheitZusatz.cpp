@@ -1,6 +1,5 @@
 #include "sad_import_transit/EinheitZusatz.h"
 
-#include "sad_import_transit/EinheitZusatzHaken.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,8 +33,8 @@ const Belegart &EinheitZusatzblatt()
             .festeFelderUmschalten = false,
             .fokusmarken = true,
             .hilfebreite = 500,
+            .schmuck = EinheitZusatzSchmuck(),
         },
-        .haken = [] { return std::make_unique<EinheitZusatzHaken>(); },
     };
     return art;
 }

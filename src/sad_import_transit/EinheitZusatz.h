@@ -11,11 +11,12 @@ const Belegart &EinheitZusatzblatt();
 // Memo_EinheitZusatz, the fixed fields, so they stay as they are) and its
 // print onto the form "Aktive Veredelung".
 QList<Eingabefeld> EinheitZusatzFelder();
+QList<Formschmuck> EinheitZusatzSchmuck();
 Belegart::Druck EinheitZusatzDruck();
 
-// What the form's hook sets apart: the head's caption (12 points), the
-// caption above the two extensions of the re-export period, and the eight
-// lines of the instructions on legal remedies in box 15.
+// The head's caption, the caption above the two extensions of the
+// re-export period, and the eight lines of the instructions on legal
+// remedies in box 15.
 QString EinheitZusatzKopfKasten();
 QString EinheitZusatzVerlaengerung();
 QStringList EinheitZusatzRechtsbehelfZeilen();

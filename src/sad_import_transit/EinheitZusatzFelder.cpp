@@ -1,5 +1,7 @@
 #include "sad_import_transit/EinheitZusatz.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,23 +31,6 @@ Eingabefeld einheitZusatzHaken(const QString &feld, const QString &kasten, const
     return {.steuerelement = einheitZusatzKaestchen(feld), .feld = feld, .kasten = kasten, .platz = platz,
             .hilfe = hilfe, .art = Feldart::Kontrollkaestchen, .nebenVorigem = nebenVorigem,
             .beschriftung = beschriftung};
-}
-
-Eingabefeld einheitZusatzText(const QString &name, const QString &kasten, const QString &text,
-                             bool nebenVorigem = false)
-{
-    return {.steuerelement = name, .feld = {}, .kasten = kasten, .art = beschriftung(), .nebenVorigem = nebenVorigem,
-            .beschriftung = text};
-}
-
-// The fields `muster` from `von` to `bis`, one under the other in their box.
-QList<Eingabefeld> einheitZusatzReihe(const QString &muster, int von, int bis, const QString &kasten,
-                                      const QString &hilfe, const Papierplatz &platz = {})
-{
-    QList<Eingabefeld> felder;
-    for (int n = von; n <= bis; ++n)
-        felder << einheitZusatzZeile(muster.arg(n), kasten, hilfe, n == von ? platz : Papierplatz{});
-    return felder;
 }
 
 const QString einheitZusatzKopf = u"Zusatzblatt zum Einheitspapier \nfür die Abfertigung von Waren zur"_s;
@@ -87,6 +72,8 @@ QStringList EinheitZusatzRechtsbehelfZeilen()
 // its caption; where the paper sets the box number apart, without it.
 QList<Eingabefeld> EinheitZusatzFelder()
 {
+    using feldreihen::reiheNachFeld;
+    using feldreihen::zeilen;
     const QString vorpapier = u"Ggf. Vorpapier (Kennbuchstabe, Nr.)"_s;
     const QString zollbeleg = u"Zu Zollbeleg (Nr., Datum)"_s;
     const QString k1 = u"1. Zollgut gestellt am"_s;
@@ -118,28 +105,36 @@ QList<Eingabefeld> EinheitZusatzFelder()
     const QString kopf = einheitZusatzKopf;
     f << einheitZusatzHaken(u"F0_1"_s, kopf, kopf, u"aktiven Veredelung"_s, {200, 100, 960, 400})
       << einheitZusatzHaken(u"F0_2"_s, kopf, kopf, u"Umwandlung"_s);
-    f << einheitZusatzReihe(u"FV_%1"_s, 1, 7, vorpapier, vorpapier, {960, 100, 1480, 400});
-    f << einheitZusatzReihe(u"FZ_%1"_s, 1, 7, zollbeleg, zollbeleg, {1480, 100, 2000, 400});
+    // The head in 12 points whatever the user's font size.
+    for (Eingabefeld &feld : f) {
+        feld.stil = {.punkte = 12};
+        feld.titelstil = feld.stil;
+    }
+    f << zeilen(reiheNachFeld(u"FV_%1"_s, 1, 7), vorpapier, {960, 100, 1480, 400}, vorpapier);
+    f << zeilen(reiheNachFeld(u"FZ_%1"_s, 1, 7), zollbeleg, {1480, 100, 2000, 400}, zollbeleg);
     f << einheitZusatzZeile(u"F1_1"_s, k1, k1, {200, 400, 960, 520})
       << einheitZusatzZeile(u"F2_1"_s, k2, k2, {960, 400, 1480, 520})
       << einheitZusatzHaken(u"F3_1"_s, k3, k3, u"Frachtbrief usw."_s, {1480, 400, 2000, 520})
       << einheitZusatzHaken(u"F3_2"_s, k3, k3, u"Vorpapier"_s, {}, true);
-    f << einheitZusatzText(u"lblHinweis4"_s, k4,
-                           u"(z. B. über Präferenzeneigenschaft und Beschaffenheitsmerkmale, die über die "
-                           u"Warenbezeichnung\nhinausgehen, soweit für die Überwachung und Abrechnung des Verkehrs "
-                           u"von Bedeutung)"_s);
-    f << einheitZusatzReihe(u"F4_%1"_s, 1, 15, k4, k4, {200, 520, 2000, 1200});
-    f << einheitZusatzText(u"lblZuPos5_1"_s, k5, zuPos)
+    // The paper's lines as they break there, each whole.
+    const Stil ganz{.ohneUmbruch = true};
+    f << mitStil(beschriftet(u"lblHinweis4"_s, k4,
+                             u"(z. B. über Präferenzeneigenschaft und Beschaffenheitsmerkmale, die über die "
+                             u"Warenbezeichnung\nhinausgehen, soweit für die Überwachung und Abrechnung des "
+                             u"Verkehrs von Bedeutung)"_s),
+                 ganz);
+    f << zeilen(reiheNachFeld(u"F4_%1"_s, 1, 15), k4, {200, 520, 2000, 1200}, k4);
+    f << beschriftet(u"lblZuPos5_1"_s, k5, zuPos)
       << einheitZusatzZeile(u"F5_1"_s, k5, k5, {200, 1200, 1040, 1360}, true)
-      << einheitZusatzText(u"lblAwv"_s, k5, u"AWV § 32 Abs. 1 Nr."_s)
+      << beschriftet(u"lblAwv"_s, k5, u"AWV § 32 Abs. 1 Nr."_s)
       << einheitZusatzZeile(u"F5_2a"_s, k5, k5, {}, true)
-      << einheitZusatzText(u"lblZuPos5_2"_s, k5, zuPos, true)
+      << beschriftet(u"lblZuPos5_2"_s, k5, zuPos, true)
       << einheitZusatzZeile(u"F5_2b"_s, k5, k5, {}, true);
     f << einheitZusatzZeile(u"F6_1a"_s, k6, k6, {1040, 1200, 2000, 1360})
-      << einheitZusatzText(u"lblZuPos6_1"_s, k6, zuPos, true)
+      << beschriftet(u"lblZuPos6_1"_s, k6, zuPos, true)
       << einheitZusatzZeile(u"F6_1b"_s, k6, k6, {}, true)
       << einheitZusatzZeile(u"F6_2a"_s, k6, k6)
-      << einheitZusatzText(u"lblZuPos6_2"_s, k6, zuPos, true)
+      << beschriftet(u"lblZuPos6_2"_s, k6, zuPos, true)
       << einheitZusatzZeile(u"F6_2b"_s, k6, k6, {}, true);
     f << einheitZusatzHaken(u"F7_1"_s, k7, k7, u"Stat. Anm."_s, {200, 1360, 960, 1440})
       << einheitZusatzHaken(u"F7_2"_s, k7, k7, u"EKM"_s, {}, true)
@@ -148,40 +143,51 @@ QList<Eingabefeld> EinheitZusatzFelder()
     // it, and both light up with the tick.
     Eingabefeld acht = einheitZusatzHaken(u"F8_1"_s, u"8."_s, h8, {}, {960, 1360, 2000, 1440});
     acht.art = fokusmarke(acht.art, {u"8."_s, u"lblKasten8"_s});
-    f << acht << einheitZusatzText(u"lblKasten8"_s, u"8."_s, h8, true);
+    f << acht << mitStil(beschriftet(u"lblKasten8"_s, u"8."_s, h8, true), ganz);
     f << einheitZusatzHaken(u"F9_1a"_s, u"9. "_s + h9, h9, u"Buchmäßige Überwachung"_s, {200, 1440, 1480, 1700})
-      << einheitZusatzText(u"lblSonstige"_s, u"9. "_s + h9, u"Sonstige"_s);
-    f << einheitZusatzReihe(u"F9_1b_%1"_s, 1, 3, u"9. "_s + h9, h9);
-    f << einheitZusatzReihe(u"F10_%1"_s, 1, 3, u"10. "_s + h10, h10, {1480, 1440, 2000, 1700});
+      << beschriftet(u"lblSonstige"_s, u"9. "_s + h9, u"Sonstige"_s);
+    f << zeilen(reiheNachFeld(u"F9_1b_%1"_s, 1, 3), u"9. "_s + h9, {}, h9);
+    f << zeilen(reiheNachFeld(u"F10_%1"_s, 1, 3), u"10. "_s + h10, {1480, 1440, 2000, 1700}, h10);
     f << einheitZusatzHaken(u"F11_1"_s, k11, k11, u"Zollgut freigestellt."_s, {200, 1700, 2000, 1780})
       << einheitZusatzHaken(u"F11_2"_s, k11, k11,
                             u"Festsetzung und Anforderung der Eingangsangaben siehe Vordruck 0786."_s, {}, true);
     f << einheitZusatzZeile(u"F12_1"_s, k12, k12, {200, 1780, 2000, 1870});
     f << einheitZusatzHaken(u"F13_1a"_s, k13, k13, u"zur Post gegeben"_s, {200, 1870, 1480, 1950})
       << einheitZusatzHaken(u"F13_1b"_s, k13, k13, u"sonst bekanntgegeben"_s, {}, true)
-      << einheitZusatzText(u"lblAm13"_s, k13, u"am"_s, true)
+      << beschriftet(u"lblAm13"_s, k13, u"am"_s, true)
       << einheitZusatzZeile(u"F13_2"_s, k13, k13, {}, true);
     f << einheitZusatzZeile(u"F14_1"_s, u"14. "_s + h14, h14, {1480, 1870, 2000, 1950});
     // The main customs office stands inside the first sentence of box 15.
     const QStringList rechtsbehelf = EinheitZusatzRechtsbehelfZeilen();
-    f << einheitZusatzText(u"lblRechtsbehelf1"_s, k15, rechtsbehelf[0])
+    // In the small type of the paper form.
+    const Stil klein{.schrift = u"Arial"_s, .pixel = 12, .ohneUmbruch = true};
+    f << mitStil(beschriftet(u"lblRechtsbehelf1"_s, k15, rechtsbehelf[0]), klein)
       << einheitZusatzZeile(u"F15_1"_s, k15, u"Hauptzollamt"_s, {200, 1950, 2000, 2240}, true);
     for (int zeile = 1; zeile < rechtsbehelf.size(); ++zeile)
-        f << einheitZusatzText(u"lblRechtsbehelf%1"_s.arg(zeile + 1), k15, rechtsbehelf[zeile]);
-    f << einheitZusatzReihe(u"F16_%1"_s, 1, 2, k16, k16, {200, 2240, 1270, 2370});
-    f << einheitZusatzReihe(u"F17_%1"_s, 1, 2, k17, k17, {1270, 2240, 2000, 2370});
+        f << mitStil(beschriftet(u"lblRechtsbehelf%1"_s.arg(zeile + 1), k15, rechtsbehelf[zeile]), klein);
+    f << zeilen(reiheNachFeld(u"F16_%1"_s, 1, 2), k16, {200, 2240, 1270, 2370}, k16);
+    f << zeilen(reiheNachFeld(u"F17_%1"_s, 1, 2), k17, {1270, 2240, 2000, 2370}, k17);
     // The two extensions one under the other in the columns "Neue Frist" and
     // "Datum, Unterschrift, Dienststempel"; the section's caption stands
-    // above them (the form's hook).
+    // above them (EinheitZusatzSchmuck).
     const QString hilfeW = einheitZusatzVerlaengerung;
     for (int n = 1; n <= 2; ++n) {
         const bool erste = n == 1;
         const QString nr = QString::number(n);
-        f << einheitZusatzReihe(u"FW_"_s + nr + u"a_%1"_s, 1, 2, neueFrist, hilfeW,
-                                erste ? Papierplatz{200, 2420, 710, 2660} : Papierplatz{});
-        f << einheitZusatzReihe(u"FW_"_s + nr + u"b_%1"_s, 1, 2, stempel, hilfeW,
-                                erste ? Papierplatz{710, 2420, 2000, 2660} : Papierplatz{});
+        f << zeilen(reiheNachFeld(u"FW_"_s + nr + u"a_%1"_s, 1, 2), neueFrist,
+                    erste ? Papierplatz{200, 2420, 710, 2660} : Papierplatz{}, hilfeW);
+        f << zeilen(reiheNachFeld(u"FW_"_s + nr + u"b_%1"_s, 1, 2), stempel,
+                    erste ? Papierplatz{710, 2420, 2000, 2660} : Papierplatz{}, hilfeW);
     }
-    f << einheitZusatzReihe(u"FW_3_%1"_s, 1, 4, aenderungen, aenderungen, {200, 2660, 2000, 2880});
+    f << zeilen(reiheNachFeld(u"FW_3_%1"_s, 1, 4), aenderungen, {200, 2660, 2000, 2880}, aenderungen);
     return f;
+}
+
+// The caption of the extensions of the re-export period, above their columns.
+QList<Formschmuck> EinheitZusatzSchmuck()
+{
+    return {{.name = u"KastenVerlaengerung"_s,
+             .platz = {200, 2370, 2000, 2420},
+             .art = Schmuckart::Leerkasten,
+             .kasten = einheitZusatzVerlaengerung}};
 }

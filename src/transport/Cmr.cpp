@@ -1,7 +1,6 @@
 #include "transport/Cmr.h"
 
 #include "transport/CmrDruck.h"
-#include "transport/CmrHaken.h"
 
 const Belegart &CmrFrachtbrief()
 {
@@ -29,6 +28,8 @@ const Belegart &CmrFrachtbrief()
             .statusMaster = QStringLiteral("BelegNr: Master-Formular"),
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("C2_1"), true}},
+            // The note is issued today unless the clerk says otherwise.
+            .neuwerte = {heuteNeu(QStringLiteral("C21_2"))},
             .druckTitel = QStringLiteral("Druck Cmr - Belegnummer: "),
         },
         .eingabe = {
@@ -48,6 +49,23 @@ const Belegart &CmrFrachtbrief()
                                  {QStringLiteral("nbInsert"), QStringLiteral("+"), QStringLiteral("Datensatz einfügen")},
                                  {QStringLiteral("nbDelete"), QStringLiteral("-"), QStringLiteral("Datensatz löschen")},
                                  {QStringLiteral("nbEdit"), QStringLiteral("..."), QStringLiteral("Datensatz bearbeiten")}},
+            // The head of the paper form, top right: the four title lines,
+            // and the "C M R" ellipse above the CMR number.
+            .schmuck = {{.name = QStringLiteral("pnlTitel"),
+                         .platz = {1090, 120, 1540, 370},
+                         .zeilen = {{QStringLiteral("INTERNATIONALER"), kopfschrift(9)},
+                                    {QStringLiteral("FRACHTBRIEF"), kopfschrift(9)},
+                                    {QStringLiteral("LETTRE DE VOITURE"), kopfschrift(9)},
+                                    {QStringLiteral("INTERNATIONAL"), kopfschrift(9)}}},
+                        {.name = QStringLiteral("pnlCmr"),
+                         .platz = {1540, 120, 2020, 245},
+                         .zeilen = {{QStringLiteral("C M R"),
+                                     {.schrift = QStringLiteral("Arial"),
+                                      .punkte = 20,
+                                      .fett = true,
+                                      .farbe = Qt::black},
+                                     QStringLiteral("lblCmr")}},
+                         .art = Schmuckart::Ellipse}},
         },
         .position = {.name = QStringLiteral("frmCmrFolg"),
                      .titel = QStringLiteral("CMR - Frachtbrief Positionen"),
@@ -55,7 +73,6 @@ const Belegart &CmrFrachtbrief()
                      .auswahlen = CmrPositionAuswahlen()},
         .pruefdialog = {.name = QStringLiteral("frmCmr_Plausi"), .titel = QStringLiteral("Genehmigungsprüfung CMR")},
         .pruefung = CmrPruefung(),
-        .haken = [] { return std::make_unique<CmrHaken>(); },
     };
     return art;
 }

@@ -1,6 +1,9 @@
 #include "transport/Paket.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::zahlenfeld;
 
 namespace {
 
@@ -12,13 +15,6 @@ Eingabefeld paketEdit(int nummer, const QString &feld, const QString &kasten, co
 {
     return {.steuerelement = u"DBEdit%1"_s.arg(nummer), .feld = feld, .kasten = kasten, .platz = platz,
             .hilfe = hilfe, .nebenVorigem = neben, .blaettern = paketWeiter};
-}
-
-// An amount or a weight: a float field has no size of its own.
-Eingabefeld paketZahl(Eingabefeld feld)
-{
-    feld.maxZeichen = 12;
-    return feld;
 }
 
 Eingabefeld paketKaestchen(int nummer, const QString &feld, const QString &kasten, const QString &titel,
@@ -68,12 +64,12 @@ QList<Eingabefeld> PaketFelder()
 
     felder << paketEdit(5, u"Wert_11"_s, u"Wertangabe (in Buchstaben)"_s, u"Wertangabe (in Buchstaben)"_s,
                         {1100, 100, 1650, 230})
-           << mitKastentitel(paketZahl(paketEdit(10, u"Wert_21"_s, wertZiffern, wertZiffern, {1650, 100, 2100, 230})),
+           << mitKastentitel(zahlenfeld(paketEdit(10, u"Wert_21"_s, wertZiffern, wertZiffern, {1650, 100, 2100, 230})),
                             u"in Ziffern"_s)
            << paketWaehrung(1, u"DMEUR1"_s, wertZiffern)
            << paketEdit(11, u"Nachname_1"_s, u"Nachnamebetrag (in Buchstaben)"_s, u"Nachnahmebetrag in Buchstaben"_s,
                         {1100, 230, 1650, 360})
-           << mitKastentitel(paketZahl(paketEdit(12, u"Nachname_2"_s, nachnahmeZiffern, nachnahmeZiffern,
+           << mitKastentitel(zahlenfeld(paketEdit(12, u"Nachname_2"_s, nachnahmeZiffern, nachnahmeZiffern,
                                                 {1650, 230, 2100, 360})),
                             u"in Ziffern"_s)
            << paketWaehrung(2, u"DMEUR2"_s, nachnahmeZiffern)
@@ -111,7 +107,7 @@ QList<Eingabefeld> PaketFelder()
                                          QString::fromUtf16(spalten[spalte].feld) + QString::number(zeile), inhalt,
                                          QString::fromUtf16(spalten[spalte].hilfe), {}, spalte > 0);
             if (spalten[spalte].zahl)
-                feld = paketZahl(feld);
+                feld = zahlenfeld(feld);
             if (spalte == 0)
                 feld.auswahl = paketWarenKnopf;
             felder << feld;

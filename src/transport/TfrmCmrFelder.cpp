@@ -1,24 +1,8 @@
 #include "transport/Cmr.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Edits `erstes` to `erstes + anzahl - 1` on the fields `muster` 1..anzahl,
-// all in one box at its place with one help text and lookup.
-QList<Eingabefeld> cmrKasten(int erstes, int anzahl, const QString &muster, const QString &kasten,
-                             const Papierplatz &platz, const QString &hilfe, const QString &auswahl = {},
-                             Blaettern blaettern = Blaettern::Keins)
-{
-    QList<Eingabefeld> felder;
-    for (int i = 0; i < anzahl; ++i)
-        felder << Eingabefeld{.steuerelement = QStringLiteral("DBEdit%1").arg(erstes + i),
-                              .feld = muster.arg(i + 1), .kasten = kasten, .platz = platz, .hilfe = hilfe,
-                              .auswahl = auswahl, .blaettern = blaettern};
-    return felder;
-}
-
-} // namespace
 
 // The boxes of the CMR entry form in tab order, each at its ruling rectangle
 // on the blank-paper form; the CMR number in the head, under the ellipse.
@@ -27,6 +11,8 @@ QList<Eingabefeld> cmrKasten(int erstes, int anzahl, const QString &muster, cons
 QList<Eingabefeld> CmrFelder()
 {
     using E = Eingabefeld;
+    using feldreihen::reihe;
+    using feldreihen::zeilen;
     const QString k1 = u"1. Absender (Name, Anschrift, Land)"_s;
     const QString k2 = u"2. Empfänger (Name, Anschrift, Land)"_s;
     const QString k16 = u"16. Frachtführer (Name, Anschrift, Land)"_s;
@@ -49,13 +35,14 @@ QList<Eingabefeld> CmrFelder()
     };
 
     QList<Eingabefeld> felder;
-    felder << cmrKasten(1, 5, u"C1_%1"_s, k1, {170, 120, 1090, 370}, mitUebernahme(k1), u"sbKunde1"_s,
-                        Blaettern::NachOben);
+    felder << zeilen(reihe(1, u"C1_%1"_s, 1, 5), k1, {170, 120, 1090, 370}, mitUebernahme(k1), u"sbKunde1"_s,
+                     Blaettern::NachOben);
     felder << E{.steuerelement = u"DBEdit45"_s, .feld = u"Nummer"_s,
                 .kasten = u"CMR-Nummer  (nur für Druck auf weißem Papier)"_s, .platz = {1540, 245, 2020, 370},
                 .hilfe = u"21. Ausgefertigt in"_s};
-    felder << cmrKasten(6, 5, u"C2_%1"_s, k2, {170, 370, 1090, 620}, mitUebernahme(k2), u"sbKunde2"_s);
-    felder << cmrKasten(11, 5, u"C16_%1"_s, k16, {1090, 370, 2020, 620}, mitUebernahme(k16), u"sbSpedit16"_s);
+    felder << zeilen(reihe(6, u"C2_%1"_s, 1, 5), k2, {170, 370, 1090, 620}, mitUebernahme(k2), u"sbKunde2"_s);
+    felder << zeilen(reihe(11, u"C16_%1"_s, 1, 5), k16, {1090, 370, 2020, 620}, mitUebernahme(k16),
+                     u"sbSpedit16"_s);
     felder << QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit16"_s, .feld = u"C3_1"_s, .kasten = k3, .platz = {170, 620, 1090, 790},
           .hilfe = h3 + u"ORT"_s},
@@ -65,13 +52,12 @@ QList<Eingabefeld> CmrFelder()
         E{.steuerelement = u"DBEdit24"_s, .feld = u"C4_2"_s, .kasten = k4, .hilfe = h4 + u"LAND"_s},
         E{.steuerelement = u"DBEdit25"_s, .feld = u"C4_3"_s, .kasten = k4, .hilfe = h4 + u"DATUM"_s},
     };
-    felder << cmrKasten(18, 5, u"C17_%1"_s, u"17. Nachfolgende Frachtführer"_s, {1090, 620, 2020, 880},
-                        u"17. Nachfolgende - (hier besteht eine Übernahmemöglichkeit"_s, u"sbSpedit17"_s);
-    felder << cmrKasten(26, 3, u"C5_%1"_s, u"5. Beigefügte Dokumente"_s, {170, 960, 1090, 1110},
-                        u"5. Beigefügte Dokumente"_s);
-    felder << cmrKasten(29, 5, u"C18_%1"_s, u"18. Vorbehalte und Bemerkungen der Frachtführer"_s,
-                        {1090, 880, 2020, 1110},
-                        u"18. Vorbehalte und Bemerkungen der Frachtführer"_s);
+    felder << zeilen(reihe(18, u"C17_%1"_s, 1, 5), u"17. Nachfolgende Frachtführer"_s, {1090, 620, 2020, 880},
+                     u"17. Nachfolgende - (hier besteht eine Übernahmemöglichkeit"_s, u"sbSpedit17"_s);
+    felder << zeilen(reihe(26, u"C5_%1"_s, 1, 3), u"5. Beigefügte Dokumente"_s, {170, 960, 1090, 1110},
+                     u"5. Beigefügte Dokumente"_s);
+    felder << zeilen(reihe(29, u"C18_%1"_s, 1, 5), u"18. Vorbehalte und Bemerkungen der Frachtführer"_s,
+                     {1090, 880, 2020, 1110}, u"18. Vorbehalte und Bemerkungen der Frachtführer"_s);
     felder << E{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"6. - 12.  Positionen"_s,
                 .platz = {170, 1110, 2020, 1610}, .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen};
     felder << QList<Eingabefeld>{
@@ -82,7 +68,7 @@ QList<Eingabefeld> CmrFelder()
         E{.steuerelement = u"DBEdit46"_s, .feld = u"TUCode"_s, .kasten = kGefahr, .nebenVorigem = true},
     };
     const QString k13 = u"13. Anweisungen des Absenders"_s;
-    felder << cmrKasten(94, 4, u"C13_%1"_s, k13, {170, 1730, 1090, 1950}, k13);
+    felder << zeilen(reihe(94, u"C13_%1"_s, 1, 4), k13, {170, 1730, 1090, 1950}, k13);
     const QString k20 = u"20. Besondere Vereinbarungen"_s;
     const QString k22 = u"22. Unterschrift und Stempel des Absenders"_s;
     const QString k23 = u"23. Unterschrift und Stempel des Frachtführers"_s;

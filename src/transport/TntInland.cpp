@@ -1,7 +1,6 @@
 #include "transport/TntInland.h"
 
 #include "transport/Kurierdienst.h"
-#include "transport/TntInlandHaken.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +37,8 @@ const Belegart &TntInlandFrachtbrief()
             .titel = u"TNT-Express Inland"_s,
             .felder = TntInlandFelder(),
             .fokusmarken = true,
+            .schmuck = TntInlandSchmuck(),
         },
-        .haken = [] { return std::make_unique<TntInlandHaken>(); },
     };
     return art;
 }

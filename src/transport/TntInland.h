@@ -10,4 +10,5 @@ const Belegart &TntInlandFrachtbrief();
 // Its entry form as data (the control names are stored in Memo_171, the
 // fixed fields, so they stay as they are) and its print.
 QList<Eingabefeld> TntInlandFelder();
+QList<Formschmuck> TntInlandSchmuck();
 Belegart::Druck TntInlandDruck();

@@ -1,5 +1,7 @@
 #include "transport/TntInland.h"
 
+#include "transport/TntLogo.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,14 +38,6 @@ Eingabefeld tntInlandFlagge(const QString &name, const QString &feld, const QStr
 {
     return {.steuerelement = name, .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe,
             .art = fokusmarke(Feldart::Kontrollkaestchen, partner), .nebenVorigem = neben, .beschriftung = titel};
-}
-
-// The box under a title of its own (boxes titled alike keep apart by their
-// names); an empty title shows none.
-Eingabefeld tntInlandBetitelt(Eingabefeld feld, const QString &titel)
-{
-    feld.kastentitel = titel;
-    return feld;
 }
 
 // An address block as the paper form has it: the company on one or two
@@ -145,10 +139,10 @@ QList<Eingabefeld> tntInlandHinweise()
         tntInlandCaption(u"lblKundenNummer"_s, sechs, u"Falls vorhanden Kunden- Nummer des Empfängers"_s),
         tntInlandEdit(u"DBEdit30"_s, u"T6_2"_s, sechs, u"6. Rechnung an Empfänger (Kunden-Nr. falls vorhanden)"_s,
                       true),
-        tntInlandBetitelt(tntInlandEdit(u"DBEdit31"_s, u"T7"_s, u"7. Kundeninformation"_s, u"7. Kundeninformation"_s,
+        mitKastentitel(tntInlandEdit(u"DBEdit31"_s, u"T7"_s, u"7. Kundeninformation"_s, u"7. Kundeninformation"_s,
                                         false, {150, 1240, 1200, 1340}),
                           u"7. Kundeninformation (erscheint auf Ihrer Rechnung)"_s),
-        tntInlandBetitelt(tntInlandCaption(u"lblDatum"_s, datum, datum, false, 0, {150, 1340, 1200, 1480}), QString()),
+        mitKastentitel(tntInlandCaption(u"lblDatum"_s, datum, datum, false, 0, {150, 1340, 1200, 1480}), QString()),
         tntInlandEdit(u"DBEdit32"_s, u"Datum"_s, datum, datum, true),
     };
 }
@@ -184,7 +178,7 @@ QList<Eingabefeld> tntInlandService()
          u"Übernacht Express für Waren"},
     };
     QList<Eingabefeld> felder{
-        tntInlandBetitelt(
+        mitKastentitel(
             tntInlandCaption(u"lblDokumente"_s, service, u"Dokumente"_s, false, 0, {1200, 370, 1900, 760}),
             u"8a.. Service (Bitte wählen SIe den gewünschten Service)"_s),
         tntInlandCaption(u"lblWaren"_s, service, u"Waren"_s, true),
@@ -196,9 +190,11 @@ QList<Eingabefeld> tntInlandService()
                << tntInlandFlagge(QString::fromUtf16(dienst.waren), feld + u"_2"_s, service,
                                   QString::fromUtf16(dienst.hilfeWaren), {}, {}, true);
     }
+    felder = mitGleichenSpalten(felder, {u"lblDokumente"_s, u"DBCheckBox2"_s, u"DBCheckBox3"_s, u"DBCheckBox4"_s,
+                                         u"DBCheckBox5"_s, u"DBCheckBox6"_s, u"DBCheckBox21"_s});
 
     const QString abholung = u"Abholung Samstag"_s;
-    felder << tntInlandBetitelt(tntInlandFlagge(u"DBCheckBox12"_s, u"T8_7_1"_s, extras, u"Zustellung am Samstag"_s,
+    felder << mitKastentitel(tntInlandFlagge(u"DBCheckBox12"_s, u"T8_7_1"_s, extras, u"Zustellung am Samstag"_s,
                                                 u"Zustellung Samstag"_s, {}, false, {1900, 370, 2300, 760}),
                                 QString())
            << tntInlandFlagge(u"DBCheckBox13"_s, u"T8_7_2"_s, extras, u"Spätabholung"_s, u"Spätabholung"_s)
@@ -221,7 +217,7 @@ QList<Eingabefeld> tntInlandGefahrgut()
 {
     const QString kasten = u"9. Gefahtgut"_s;
     return {
-        tntInlandBetitelt(tntInlandCaption(u"lblGefahrgut"_s, kasten, u"Gefahrgut"_s, false, 0, {1200, 760, 2300, 880}),
+        mitKastentitel(tntInlandCaption(u"lblGefahrgut"_s, kasten, u"Gefahrgut"_s, false, 0, {1200, 760, 2300, 880}),
                           u"9. Gefahtgut (Bitte angeben)"_s),
         tntInlandFlagge(u"DBCheckBox17"_s, u"T9_1"_s, kasten, u"9. Gefahrgut (Gefahrgut gemäß Anlage ADR)"_s,
                         u"gem. Anlage ADR"_s, {u"lblGefahrgut"_s}, true),
@@ -269,7 +265,8 @@ QList<Eingabefeld> tntInlandWare()
            << tntInlandFlagge(u"DBCheckBox20"_s, u"T10_7"_s, kasten, hilfe.arg(u"Gitterboxen"_s), u"Gitterboxen"_s, {},
                               true)
            << tntInlandCaption(u"lblAusnahme"_s, kasten, u"Ausnahme siehe Rückseite/AGB"_s);
-    return felder;
+    return mitGleichenSpalten(felder, {u"lblAbmessungen"_s, u"lblWareKopf1"_s, u"DBEdit35"_s, u"DBEdit41"_s,
+                                       u"DBEdit47"_s, u"DBEdit53"_s, u"DBEdit59"_s});
 }
 
 } // namespace
@@ -281,5 +278,15 @@ QList<Eingabefeld> tntInlandWare()
 // (the fixed fields), so they stay as they are.
 QList<Eingabefeld> TntInlandFelder()
 {
-    return tntInlandAdressen() + tntInlandHinweise() + tntInlandService() + tntInlandGefahrgut() + tntInlandWare();
+    // The headings of the paper form: white bold text on red.
+    return mitTitelstil(
+        tntInlandAdressen() + tntInlandHinweise() + tntInlandService() + tntInlandGefahrgut() + tntInlandWare(),
+        {.fett = true, .farbe = Qt::white, .hintergrund = Qt::red});
+}
+
+// The carrier's letters in three framed boxes, red bold Arial.
+QList<Formschmuck> TntInlandSchmuck()
+{
+    return {tntLogo(u"pnlTnt"_s, {1200, 60, 2300, 370},
+                    {.schrift = u"Arial"_s, .punkte = 26, .fett = true, .farbe = Qt::red})};
 }

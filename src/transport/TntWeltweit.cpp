@@ -20,6 +20,7 @@ const Belegart &TntWeltweitFrachtbrief()
             .felder = TntWeltweitFelder(),
             .auswahlen = TntWeltweitAuswahlen(),
             .fokusmarken = true,
+            .schmuck = TntWeltweitSchmuck(),
         },
         .haken = [] { return std::make_unique<TntWeltweitHaken>(); },
     };

@@ -11,4 +11,5 @@ const Belegart &TntWeltweitFrachtbrief();
 // fixed fields, so they stay as they are) and its print.
 QList<Eingabefeld> TntWeltweitFelder();
 QList<Auswahlbindung> TntWeltweitAuswahlen();
+QList<Formschmuck> TntWeltweitSchmuck();
 Belegart::Druck TntWeltweitDruck();

@@ -1,5 +1,7 @@
 #include "transport/TntWeltweit.h"
 
+#include "transport/TntLogo.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -275,4 +277,11 @@ QList<Auswahlbindung> TntWeltweitAuswahlen()
                        .zuordnungen = zeilenweise(spalten, {u"DBEdit12"_s, u"DBEdit13"_s, u"DBEdit14"_s, u"DBEdit15"_s}),
                        .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit22"_s},
     };
+}
+
+// "T", "N", "T" in large black bold Arial, each in a frame of its own.
+QList<Formschmuck> TntWeltweitSchmuck()
+{
+    return {tntLogo(u"pnlLogo"_s, {1100, 20, 2100, 260},
+                    {.schrift = u"Arial"_s, .pixel = 44, .fett = true, .farbe = Qt::black}, {64, 64})};
 }

@@ -3,8 +3,7 @@
 #include "common/Beleghaken.h"
 
 // What the TNT worldwide note does beyond its declaration: the running
-// totals of its goods lines (TntWeltweitSummen.h) and the carrier's letters
-// at the top right of the form.
+// totals of its goods lines (TntWeltweitSummen.h).
 class TntWeltweitHaken : public Beleghaken
 {
 public:

@@ -1,7 +1,6 @@
 #include "transport/Ups.h"
 
 #include "transport/Kurierdienst.h"
-#include "transport/UpsHaken.h"
 
 const Belegart &UpsFrachtbrief()
 {
@@ -22,7 +21,6 @@ const Belegart &UpsFrachtbrief()
             .auswahlen = UpsAuswahlen(),
             .fokusmarken = true,
         },
-        .haken = [] { return std::make_unique<UpsHaken>(); },
     };
     return art;
 }

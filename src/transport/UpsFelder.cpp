@@ -1,6 +1,9 @@
 #include "transport/Ups.h"
 
+#include "common/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::zahlenfeld;
 
 namespace {
 
@@ -14,13 +17,6 @@ Eingabefeld upsEdit(const QString &name, const QString &feld, const QString &kas
             .nebenVorigem = neben, .blaettern = upsWeiter};
 }
 
-Eingabefeld upsCaption(const QString &label, const QString &kasten, const QString &titel, bool neben = false,
-                       const Papierplatz &platz = {})
-{
-    return {.steuerelement = label, .kasten = kasten, .platz = platz, .art = Feldart::Beschriftung,
-            .nebenVorigem = neben, .beschriftung = titel};
-}
-
 // A flag without a caption of its own and its caption beside it; where the
 // caption `schaltet`, a click on it ticks or clears the flag.
 QList<Eingabefeld> upsFlagge(const QString &name, const QString &feld, const QString &kasten, const QString &hilfe,
@@ -31,14 +27,6 @@ QList<Eingabefeld> upsFlagge(const QString &name, const QString &feld, const QSt
                         .art = jaNein(), .nebenVorigem = neben, .blaettern = upsWeiter},
             Eingabefeld{.steuerelement = label, .kasten = kasten, .art = beschriftung(schaltet ? name : QString()),
                         .nebenVorigem = true, .beschriftung = titel}};
-}
-
-// A number field has no size of its own: room for the digits of a weight
-// or a count.
-Eingabefeld upsZahlenfeld(Eingabefeld feld)
-{
-    feld.maxZeichen = 12;
-    return feld;
 }
 
 } // namespace
@@ -125,7 +113,7 @@ QList<Eingabefeld> UpsFelder()
                         u"Expedited"_s, true)
            << upsFlagge(u"DBCheckBox5"_s, u"U5_4"_s, service, hilfeService + u"Standard"_s, u"Label5"_s,
                         u"Standard"_s, true)
-           << upsCaption(u"Label6"_s, service, u"Nur für Waren im freien Verkehr Innerhalb der EU"_s, true);
+           << beschriftet(u"Label6"_s, service, u"Nur für Waren im freien Verkehr Innerhalb der EU"_s, true);
 
     felder << upsEdit(u"DBEdit21"_s, u"U6_1"_s, u"Anzahl der Packstücke der Sendung"_s,
                       u"Anzahl Packstücke der Sendung"_s, {990, 510, 1140, 600});
@@ -133,13 +121,13 @@ QList<Eingabefeld> UpsFelder()
                                             u"Express Envelope"_s, true, false, {990, 600, 1600, 700});
     envelope[0].kastentitel = QString();
     felder << envelope;
-    felder << upsZahlenfeld(upsEdit(u"DBEdit22"_s, u"U6_2"_s, u"Tatsächliches Gesamtgewicht der Sendung"_s,
+    felder << zahlenfeld(upsEdit(u"DBEdit22"_s, u"U6_2"_s, u"Tatsächliches Gesamtgewicht der Sendung"_s,
                                     u"Gesamtgewicht der Sendung"_s, {1140, 510, 1370, 600}))
-           << upsZahlenfeld(upsEdit(u"DBEdit23"_s, u"U6_4"_s, u"Gesamtes Volumengewicht der Sendung"_s,
+           << zahlenfeld(upsEdit(u"DBEdit23"_s, u"U6_4"_s, u"Gesamtes Volumengewicht der Sendung"_s,
                                     u"Gesamtes Volumengewicht der Sendung"_s, {1370, 510, 1600, 600}))
-           << upsCaption(u"Label8"_s, haftung, u"DM"_s, false, {990, 700, 1600, 780})
+           << beschriftet(u"Label8"_s, haftung, u"DM"_s, false, {990, 700, 1600, 780})
            << upsEdit(u"DBEdit24"_s, u"U6_5"_s, haftung, haftung, {}, true)
-           << upsCaption(u"Label9"_s, haftung, u",00"_s, true)
+           << beschriftet(u"Label9"_s, haftung, u",00"_s, true)
            << upsEdit(u"DBEdit25"_s, u"U6_6"_s, u"Referenz-Nr. 1 (Optional)"_s, u"Referenz-Nr (Angabe freigestellt)"_s,
                       {990, 780, 1300, 880})
            << upsEdit(u"DBEdit26"_s, u"U6_7"_s, u"Referenz-Nr. 2 (Optional)"_s, u"Referenz-Nr (Angabe freigestellt)"_s,
@@ -178,27 +166,34 @@ QList<Eingabefeld> UpsFelder()
            << upsEdit(u"DBEdit30"_s, u"U3_10"_s, u"Ablaufdatum"_s, u"Ablauf der Krditkarte (Monat)"_s,
                       {1000, 1200, 1400, 1280})
            << upsEdit(u"DBEdit31"_s, u"U3_11"_s, u"Ablaufdatum"_s, u"Ablauf der Kredikarte (Jahr)"_s, {}, true)
-           << upsCaption(u"Label20"_s, dritte, u"UPS - Kundennummer"_s, false, {1400, 1200, 2060, 1280})
+           << beschriftet(u"Label20"_s, dritte, u"UPS - Kundennummer"_s, false, {1400, 1200, 2060, 1280})
            << upsEdit(u"DBEdit32"_s, u"U4_1"_s, dritte, hilfeDritte + u"UPS-Kunden-Nr."_s, {}, true)
-           << upsCaption(u"Label21"_s, dritte, staat, true)
+           << beschriftet(u"Label21"_s, dritte, staat, true)
            << upsEdit(u"DBEdit33"_s, u"U4_2"_s, dritte, hilfeDritte + u"Staat"_s, {}, true)
-           << upsCaption(u"Label22"_s, dritte, u"Name der Firma"_s)
+           << beschriftet(u"Label22"_s, dritte, u"Name der Firma"_s)
            << upsEdit(u"DBEdit34"_s, u"U4_3"_s, dritte, hilfeDritte + u"Name der Firma"_s, {}, true);
+    // The payment options have the width of the form: each caption on one
+    // line.
+    for (Eingabefeld &feld : felder) {
+        if (feld.kasten == zahlung && feld.art == Feldart::Beschriftung)
+            feld.stil.ohneUmbruch = true;
+    }
 
     // Leaving Saturday delivery leaves the form where it is.
     felder << Eingabefeld{.steuerelement = u"DBCheckBox16"_s, .feld = u"U7_1"_s, .kasten = samstag,
                           .platz = {1600, 130, 2060, 220}, .hilfe = u"Samstagszustellung"_s, .art = jaNein(),
-                          .beschriftung = u"Samstagszustellung"_s, .kastentitel = QString()}
-           << upsZahlenfeld(upsEdit(u"DBEdit35"_s, u"U7_2"_s, u"Anzahl der Empfangsbestätigungen"_s,
+                          .beschriftung = u"Samstagszustellung"_s, .kastentitel = QString(),
+                          .stil = {.fett = true, .farbe = Qt::blue}}
+           << zahlenfeld(upsEdit(u"DBEdit35"_s, u"U7_2"_s, u"Anzahl der Empfangsbestätigungen"_s,
                                     u"Anzahl der Empfangsbestätigungen"_s, {1600, 220, 2060, 310}))
            << upsEdit(u"DBEdit36"_s, u"U7_3"_s, anweisungen, anweisungen, {1600, 310, 2060, 600});
     for (int zeile = 4; zeile <= 7; ++zeile)
         felder << upsEdit(u"DBEdit%1"_s.arg(33 + zeile), u"U7_%1"_s.arg(zeile), anweisungen, anweisungen);
-    felder << upsCaption(u"Label23"_s, unterschrift, u"TT"_s, false, {1600, 600, 2060, 780})
+    felder << beschriftet(u"Label23"_s, unterschrift, u"TT"_s, false, {1600, 600, 2060, 780})
            << upsEdit(u"DBEdit41"_s, u"U8_1"_s, unterschrift, u"Datum (Tag)"_s, {}, true)
-           << upsCaption(u"Label24"_s, unterschrift, u"MM"_s, true)
+           << beschriftet(u"Label24"_s, unterschrift, u"MM"_s, true)
            << upsEdit(u"DBEdit42"_s, u"U8_2"_s, unterschrift, u"Datum (Monat)"_s, {}, true)
-           << upsCaption(u"Label25"_s, unterschrift, u"JJ"_s, true)
+           << beschriftet(u"Label25"_s, unterschrift, u"JJ"_s, true)
            << upsEdit(u"DBEdit43"_s, u"U8_3"_s, unterschrift, u"Datum (Jahr)"_s, {}, true)
            << upsEdit(u"DBEdit44"_s, u"U8_4"_s, unterschrift, unterschrift);
     return felder;

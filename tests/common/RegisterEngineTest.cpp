@@ -604,6 +604,39 @@ TEST_P(RegisterEngineTest, HooksBeforeTheNumberAndBeforeEditing)
     EXPECT_EQ(protokoll.formulare, QStringList{QStringLiteral("BelegNr: 4")});
 }
 
+// A field a new document takes otherwise than from the master, asked before
+// the number: a cancelled question ends "&Neu" (its proposal used up), an
+// answer is stored in the new document.
+TEST_P(RegisterEngineTest, DeclaredValuesOfANewDocument)
+{
+    Belegart art = zeilenfamilie();
+    std::optional<QVariant> antwort;
+    int gefragt = 0;
+    art.regie.neuwerte = {{QStringLiteral("Name"),
+                           [&](QWidget *) {
+                               ++gefragt;
+                               return antwort;
+                           },
+                           true}};
+    auto regie = regieOeffnen(art);
+    {
+        ScriptedDialogs dialoge;
+        regie->Neu();
+        EXPECT_TRUE(dialoge.shown().empty()) << "no number asked after the question was cancelled";
+    }
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(daten->vorschlag(QStringLiteral("VorschlagNr_10")), 2) << "the proposal is used up";
+    EXPECT_EQ(daten->belege(QStringLiteral("EKOPF")), QList<qint64>{masterNummer});
+
+    antwort = QStringLiteral("Langzeit");
+    ScriptedDialogs dialoge;
+    dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
+    regie->Neu();
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(daten->kopffeld(QStringLiteral("EKOPF"), 2, QStringLiteral("Name")), "Langzeit");
+    EXPECT_EQ(protokoll.nachNeu, 1);
+}
+
 // Where a register reads and leaves the number the registers share.
 TEST_P(RegisterEngineTest, AktuelleBelegNrAsDeclared)
 {

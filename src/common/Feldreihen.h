@@ -6,8 +6,8 @@
 #include <QString>
 #include <utility>
 
-// Rows of an entry form's field table for the paper forms of this folder:
-// numbered edits on numbered fields, box by box.
+// Rows of an entry form's field table as the paper forms have them: numbered
+// edits on numbered fields, box by box, and the captions between them.
 namespace feldreihen {
 
 inline QString edit(int nummer)
@@ -22,6 +22,16 @@ inline QList<std::pair<QString, QString>> reihe(int erstes, const QString &muste
     QList<std::pair<QString, QString>> paare;
     for (int n = von; n <= bis; ++n)
         paare << std::pair{edit(erstes + schritt * (n - von)), muster.arg(n)};
+    return paare;
+}
+
+// Edits named after their fields ("DBEdit" and the field) on the fields
+// `muster` with n from `von` to `bis`.
+inline QList<std::pair<QString, QString>> reiheNachFeld(const QString &muster, int von, int bis)
+{
+    QList<std::pair<QString, QString>> paare;
+    for (int n = von; n <= bis; ++n)
+        paare << std::pair{QStringLiteral("DBEdit") + muster.arg(n), muster.arg(n)};
     return paare;
 }
 
@@ -40,6 +50,24 @@ inline QList<Eingabefeld> zeilen(const QList<std::pair<QString, QString>> &steue
     return felder;
 }
 
+// An amount, a weight or a count: a number field has no size of its own,
+// so the edit leaves room for the digits.
+inline Eingabefeld zahlenfeld(Eingabefeld feld)
+{
+    feld.maxZeichen = 12;
+    return feld;
+}
+
+// Leaving any of the rows scrolls the form to the position.
+inline QList<Eingabefeld> verlassenAuf(QList<Eingabefeld> felder, int position)
+{
+    for (Eingabefeld &feld : felder) {
+        feld.blaettern = Blaettern::VerlassenAuf;
+        feld.blaetternAuf = position;
+    }
+    return felder;
+}
+
 // A caption inside a box, on a line of its own or beside the control before.
 inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const QString &text,
                                bool nebenVorigem = false, const Papierplatz &platz = {})
@@ -49,3 +77,6 @@ inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const
 }
 
 } // namespace feldreihen
+
+// The caption is the forms' common word, wherever it is written.
+using feldreihen::beschriftet;

@@ -1,0 +1,61 @@
+#include "common/Stil.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+bool Stil::leer() const
+{
+    return schrift.isEmpty() && punkte == 0 && pixel == 0 && groesser == 0 && !fett && !farbe.isValid()
+        && !hintergrund.isValid() && !ausrichtung && !ohneUmbruch && !ohneRahmen;
+}
+
+Stil kopfschrift(int punkte)
+{
+    return {.schrift = QStringLiteral("Arial"), .punkte = punkte, .fett = true, .farbe = Qt::black};
+}
+
+void stilAnwenden(QWidget *widget, const Stil &stil)
+{
+    if (!widget || stil.leer())
+        return;
+    QFont schrift = widget->font();
+    if (!stil.schrift.isEmpty())
+        schrift.setFamily(stil.schrift);
+    if (stil.pixel > 0)
+        schrift.setPixelSize(stil.pixel);
+    else if (stil.punkte > 0)
+        schrift.setPointSize(stil.punkte);
+    if (stil.groesser != 0 && schrift.pointSize() > 0)
+        schrift.setPointSize(schrift.pointSize() + stil.groesser);
+    if (stil.fett)
+        schrift.setBold(true);
+    widget->setFont(schrift);
+
+    QPalette farben = widget->palette();
+    if (stil.farbe.isValid()) {
+        for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            farben.setColor(rolle, stil.farbe);
+    }
+    if (stil.hintergrund.isValid()) {
+        farben.setColor(QPalette::Window, stil.hintergrund);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(farben);
+
+    auto *label = qobject_cast<QLabel *>(widget);
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    if (stil.ausrichtung) {
+        if (label)
+            label->setAlignment(stil.ausrichtung);
+        if (edit)
+            edit->setAlignment(stil.ausrichtung);
+    }
+    if (stil.ohneUmbruch && label) {
+        label->setWordWrap(false);
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
+    if (stil.ohneRahmen && edit)
+        edit->setFrame(false);
+}

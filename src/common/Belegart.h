@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -122,6 +123,11 @@ struct Belegart
         Postenabstand abstand;
         QList<Blattart> blattarten;
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
+        // On blank paper, where it differs from `kopienfolge`.
+        std::optional<Kopienfolge> kopienfolgeWeiss = {};
+        // Asked before a run on blank paper (confirmation, Yes and No):
+        // whether the printer prints both sides; empty: never (no duplex).
+        QString duplexFrage = {};
         QList<Aufforderung> aufforderungen;
         // A document without lines is refused with this message; empty: it
         // prints its first sheet.

@@ -49,17 +49,26 @@ struct Auftragstitel
     QString name;
     bool praefix = true;
     bool belegNr = false;
+    // A set whose copies are jobs of their own: this text and the copy's
+    // number after the name (" Seite:" gives "... Seite:2"); empty: none.
+    QString satzKopie = {};
 
-    QString text(qint64 nummer) const;
+    QString text(qint64 nummer, int kopie = 0) const;
 };
 
 // A back printed on blank paper after the job of its sheet: the question
 // before it (information, OK and Cancel; Cancel leaves out this back alone)
-// and its form. Each back is a job of its own, titled as its sheet.
+// and its form. Each back is a job of its own, titled as its sheet. A duplex
+// back instead joins the job of its copy of the set as the page after it,
+// without a question, when the printer prints both sides, and is left out
+// when it does not.
 struct Blattrueckseite
 {
     QString frage;
     std::function<const Linierung &()> formular;
+    bool duplex = false;
+    // The copies of the set it is the back of; empty: the sheet's.
+    QList<int> kopien = {};
 };
 
 // One kind of sheet of a print (the first sheet, the continuation sheets).
@@ -101,6 +110,14 @@ struct Blattart
     // set (Druckkontext::kopie); 0: one page with `formular`.
     int satz = 0;
     std::function<const Linierung &(int kopie)> satzFormular = {};
+    // Where Razazu.ini keeps the number of copies of the set (it holds in
+    // place of `satz`, which stays its default); empty: `satz`.
+    QString satzSchluessel = {};
+    // Each copy of the set is a job of its own rather than a page of one.
+    bool satzJeAuftrag = false;
+    // While this tick is set the set is pre-printed: blank paper gets the
+    // data alone, each copy a plain job without backs.
+    QString vorgedrucktHaekchen = {};
     // Copies of the set left out entirely (nothing drawn, no page) while a
     // tick of the dialog (Druckhaekchen::name) is off: copy -> tick.
     QHash<int, QString> satzHaekchen = {};

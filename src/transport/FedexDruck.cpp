@@ -114,7 +114,7 @@ QList<Druckposition> fedexPositionen()
 class FedexDruckhaken : public Druckhaken
 {
 public:
-    QString wert(TfrmBelegdruck &, const QString &name, const Druckkontext &kontext) override
+    QString wert(Drucklauf &, const QString &name, const Druckkontext &kontext) override
     {
         if (name != fedexDienst || !kontext.kopf)
             return {};

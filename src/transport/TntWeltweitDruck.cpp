@@ -21,7 +21,7 @@ constexpr int tntwwWarenzeilen[] = {1050, 1100, 1150, 1200};
 class TntWeltweitDruckhaken : public Druckhaken
 {
 public:
-    QString wert(TfrmBelegdruck &, const QString &name, const Druckkontext &kontext) override
+    QString wert(Drucklauf &, const QString &name, const Druckkontext &kontext) override
     {
         if (!kontext.kopf || (name != tntwwGewichtKilogramm && name != tntwwGewichtDezimalen))
             return {};

@@ -1,9 +1,10 @@
-// The contents of one sheet of the print dialog: its context, the declared
+// The contents of one sheet of a print run: its context, the declared
 // tables and the running totals.
-#include "common/TfrmBelegdruck.h"
+#include "common/Drucklauf.h"
 
+#include "common/Druckbeleg.h"
+#include "common/Druckhaken.h"
 #include "common/Laufsummen.h"
-#include "common/RadioGroup.h"
 #include "common/Tabelle_S_FelderJust.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -11,26 +12,17 @@
 #include "platform/print/Canvas.h"
 #include "platform/sys/GermanFormat.h"
 
-#include <QCheckBox>
+#include <algorithm>
 
-const Blattart &TfrmBelegdruck::blattart(int blatt) const
-{
-    static const Blattart leer;
-    const QList<Blattart> &arten = art_.druck.blattarten;
-    if (arten.isEmpty())
-        return leer;
-    return arten[std::clamp(blatt, 1, int(arten.size())) - 1];
-}
-
-Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
+Druckkontext Drucklauf::kontext(int blatt, int kopie)
 {
     Druckkontext basis = druckkontextInAusdruckschrift();
-    basis.kopf = kopf_.get();
-    basis.position = zeilen_.get();
+    basis.kopf = &beleg_.kopf();
+    basis.position = beleg_.positionen();
     basis.blatt = blatt;
     basis.blaetter = blaetter();
     basis.kopie = kopie;
-    basis.positionen = positionen_;
+    basis.positionen = anzahlPositionen();
     basis.weissesPapier = weissesPapier();
     basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
     basis.versatz = blattart(blatt).datenVersatz;
@@ -38,60 +30,54 @@ Druckkontext TfrmBelegdruck::kontext(int blatt, int kopie)
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))
             return QString::number(basis.blatt);
-        if (wahl(name))
+        if (std::any_of(druck_.wahlen.begin(), druck_.wahlen.end(),
+                        [&name](const Druckwahl &wahl) { return wahl.name == name; }))
             return QString::number(wahlIndex(name));
         if (const std::optional<bool> gesetzt = haekchenGesetzt(name))
             return *gesetzt ? QStringLiteral("1") : QStringLiteral("0");
         if (const QString summe = summenWert(name); !summe.isNull())
             return summe;
-        return haken_->wert(*this, name, basis);
+        return haken_.wert(*this, name, basis);
     };
-    haken_->kontext(*this, k);
+    haken_.kontext(*this, k);
     return k;
 }
 
-QString TfrmBelegdruck::seitenart(int blatt) const
-{
-    const QString eigene = blattart(blatt).seitenart;
-    if (!eigene.isEmpty() || art_.druck.seitenarten.isEmpty())
-        return eigene;
-    return art_.druck.seitenarten.first().name;
-}
-
-const QList<QPoint> &TfrmBelegdruck::gruppenVersaetze(const QString &name)
+const QList<QPoint> &Drucklauf::gruppenVersaetze(const QString &name)
 {
     auto gelesen = gruppenVersaetze_.find(name);
     if (gelesen == gruppenVersaetze_.end()) {
         // Only page kinds with adjustable fields keep a row; the others
         // (and stores without the table) print at the fixed places.
         Seitenart seitenart = seitenartNamens(name);
-        for (const Seitenart &eigene : art_.druck.seitenarten) {
+        for (const Seitenart &eigene : druck_.seitenarten) {
             if (eigene.name == name && !eigene.justierbareFelder.isEmpty())
                 seitenart = eigene;
         }
         QList<QPoint> versaetze;
-        if (!seitenart.justierbareFelder.isEmpty() && kopf_->database())
-            versaetze = S_FelderJust_Versaetze(*kopf_->database(), name);
+        if (!seitenart.justierbareFelder.isEmpty() && beleg_.kopf().database())
+            versaetze = S_FelderJust_Versaetze(*beleg_.kopf().database(), name);
         gelesen = gruppenVersaetze_.insert(name, versaetze);
     }
     return *gelesen;
 }
 
-void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)
+void Drucklauf::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)
 {
     const Blattart &art = blattart(blatt);
-    const Blattaufteilung &aufteilung = art_.druck.aufteilung;
+    const Blattaufteilung &aufteilung = druck_.aufteilung;
     blattAnfang_ = uebertrag(blatt);
     laufend_ = blattAnfang_;
-    if (zeilen_)
-        zeilen_->findNearest({belegNr_, aufteilung.erstePosition(blatt)});
+    db::Table *zeilen = beleg_.positionen();
+    if (zeilen)
+        zeilen->findNearest({belegNr(), aufteilung.erstePosition(blatt)});
     Druckkontext k = kontext(blatt, kopie);
     positionenDrucken(canvas, art.kopf, k);
-    haken_->zeichnen(*this, canvas, k, Druckhaken::Teil::Kopf);
+    haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Kopf);
     fortschrittSchritt();
 
-    const int anzahl = aufteilung.positionenAuf(blatt, positionen_);
-    for (int zeile = 0; zeilen_ && zeile < anzahl && !zeilen_->eof(); ++zeile) {
+    const int anzahl = aufteilung.positionenAuf(blatt, anzahlPositionen());
+    for (int zeile = 0; zeilen && zeile < anzahl && !zeilen->eof(); ++zeile) {
         if (zeile > 0)
             k.dy += naechsterAbstand(art);
         positionenDrucken(canvas, art.posten, k);
@@ -100,14 +86,14 @@ void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int ko
             stelle.dy = 0;
             positionenDrucken(canvas, art.postenStellen[zeile], stelle);
         }
-        haken_->zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
-        laufsummenAddieren(art_.druck.summen, *zeilen_, laufend_);
-        zeilen_->next();
+        haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
+        laufsummenAddieren(druck_.summen, *zeilen, laufend_);
+        zeilen->next();
     }
     fortschrittSchritt();
     k.dy = 0;
     positionenDrucken(canvas, art.fuss, k);
-    haken_->zeichnen(*this, canvas, k, Druckhaken::Teil::Fuss);
+    haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Fuss);
     fortschrittSchritt();
     uebertraege_[blatt + 1] = laufend_;
 }
@@ -115,29 +101,30 @@ void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int ko
 // From the sheets printed before, else by reading the lines before the
 // sheet (a run that begins further on): every copy of a sheet starts from
 // the same carry-over.
-QList<double> TfrmBelegdruck::uebertrag(int blatt)
+QList<double> Drucklauf::uebertrag(int blatt)
 {
-    const QList<Laufsumme> &summen = art_.druck.summen;
+    const QList<Laufsumme> &summen = druck_.summen;
     if (summen.isEmpty())
         return {};
     if (const auto gemerkt = uebertraege_.constFind(blatt); gemerkt != uebertraege_.constEnd())
         return *gemerkt;
     QList<double> werte(summen.size(), 0.0);
-    const int vorher = art_.druck.aufteilung.erstePosition(blatt) - 1;
-    if (zeilen_ && vorher > 0) {
-        zeilen_->first();
-        for (int zeile = 0; zeile < vorher && !zeilen_->eof(); ++zeile) {
-            laufsummenAddieren(summen, *zeilen_, werte);
-            zeilen_->next();
+    db::Table *zeilen = beleg_.positionen();
+    const int vorher = druck_.aufteilung.erstePosition(blatt) - 1;
+    if (zeilen && vorher > 0) {
+        zeilen->first();
+        for (int zeile = 0; zeile < vorher && !zeilen->eof(); ++zeile) {
+            laufsummenAddieren(summen, *zeilen, werte);
+            zeilen->next();
         }
     }
     uebertraege_[blatt] = werte;
     return werte;
 }
 
-QString TfrmBelegdruck::summenWert(const QString &name) const
+QString Drucklauf::summenWert(const QString &name) const
 {
-    const QList<Laufsumme> &summen = art_.druck.summen;
+    const QList<Laufsumme> &summen = druck_.summen;
     for (int i = 0; i < summen.size(); ++i) {
         if (name == summen[i].uebertrag && i < blattAnfang_.size())
             return sys::german::formatNumber(blattAnfang_[i], 2);
@@ -147,15 +134,15 @@ QString TfrmBelegdruck::summenWert(const QString &name) const
     return {};
 }
 
-int TfrmBelegdruck::naechsterAbstand(const Blattart &art)
+int Drucklauf::naechsterAbstand(const Blattart &art)
 {
     if (art.abstand > 0)
         return art.abstand;
-    const Postenabstand &abstand = art_.druck.abstand;
+    const Postenabstand &abstand = druck_.abstand;
     if (abstand.parameterfeld.isEmpty())
         return abstand.abstand;
     const int gelesen =
-        db::Query::scalar(*kopf_->database(),
+        db::Query::scalar(*beleg_.kopf().database(),
                           QStringLiteral("SELECT \"%1\" FROM \"S_PARAME\"").arg(abstand.parameterfeld))
             .toInt();
     return gelesen >= 1 ? gelesen : abstand.abstand;

@@ -173,14 +173,14 @@ void EinheitDruck::dialogGebaut(TfrmBelegdruck &dialog)
         if (dialog.weissesPapier())
             dialog.auswahlAnwenden();
     });
-    QObject::connect(Button1, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog] {
-        if (const std::optional<int> anzahl = rueckseiteAbfragen())
-            rueckseiteEinzeln(dialog, rueckseiteFormular(), *anzahl);
-    }));
-    QObject::connect(Button2, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog] {
-        if (const std::optional<int> anzahl = rueckseiteAbfragen())
-            rueckseiteEinzeln(dialog, anleitungFormular(), *anzahl);
-    }));
+    // Each back on its own, as many as the clerk asks for.
+    for (const auto &[knopf, seite] : {std::pair{Button1, &rueckseiteFormular}, std::pair{Button2, &anleitungFormular}}) {
+        QObject::connect(knopf, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog, seite] {
+            if (const std::optional<int> anzahl = rueckseiteAbfragen())
+                formularseiteDrucken(dialog.einstellungen(), seiteErste, print::jobTitle(auftragsName), seite(),
+                                     *anzahl);
+        }));
+    }
 }
 
 void EinheitDruck::menuesBauen(TfrmBelegdruck &dialog)
@@ -335,22 +335,6 @@ std::optional<int> EinheitDruck::rueckseiteAbfragen()
                                     "nicht mehr einzeln drucken!\r\nDennoch fortsetzen?")))
         return std::nullopt;
     return anzahlAbfragen(ui::programTitle(), QStringLiteral("Bitte geben Sie die Anzahl ein!"));
-}
-
-void EinheitDruck::rueckseiteEinzeln(TfrmBelegdruck &dialog, const Linierung &seite, int anzahl)
-{
-    Druckauftraege auftraege(dialog.einstellungen());
-    auftraege.druckerWaehlen(seiteErste);
-    // No copies, no page.
-    if (anzahl < 1)
-        return;
-    print::Canvas &canvas =
-        auftraege.auftragBeginnen(seiteErste, print::jobTitle(auftragsName), {.copies = anzahl});
-    canvas.setBrushStyle(print::BrushStyle::Clear);
-    canvas.setPen(1);
-    canvas.setFontColor(Qt::black);
-    seite.zeichnen(canvas);
-    auftraege.auftragBeenden();
 }
 
 // One form set of sheet 1 on blank paper on the printer the clerk chooses,

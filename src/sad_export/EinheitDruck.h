@@ -7,7 +7,6 @@
 #include <array>
 #include <optional>
 
-class Linierung;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -56,7 +55,6 @@ private:
     void menuesBauen(TfrmBelegdruck &dialog);
     int aeSet() const;
     std::optional<int> rueckseiteAbfragen();
-    void rueckseiteEinzeln(TfrmBelegdruck &dialog, const Linierung &seite, int anzahl);
     void testdruck(TfrmBelegdruck &dialog);
     QString kasten44(Drucklauf &lauf, int zeile) const;
 

@@ -32,6 +32,27 @@ struct Blattaufteilung
     int positionenAuf(int blatt, int positionen) const;
 };
 
+// Lines printed by the height they take rather than so many to a sheet
+// (packing lists, delivery notes, orders): the sheet holds `zeilen` lines
+// of `hoehe` from `y`, and each line's block (Blattart::posten, y counted
+// from the block's top) takes what its entries print: the lines of a memo
+// (Eintrag::Zeilen) and of a wrapped cell (Eintrag::Umbruch, measured in
+// its font) one under the other, each pushing the entries after it down,
+// then at least `nachlauf` lines more (the line of the texts beside them).
+// A block that does not fit below the ones before moves whole to the next
+// sheet, or with `teilen` goes on there with the lines that did not fit; a
+// block taller than an empty sheet is always split.
+struct Zeilenbereich
+{
+    int zeilen = 0;     // 0: the lines are spread by count (Blattaufteilung)
+    int y = 0;
+    int hoehe = 40;
+    int nachlauf = 1;
+    bool teilen = false;
+
+    int unten() const { return y + zeilen * hoehe; }
+};
+
 // The distance from one line's block to the next on a sheet, in 0.1 mm.
 struct Postenabstand
 {
@@ -88,6 +109,8 @@ struct Blattart
     QList<Druckposition> kopf;
     // One line's block, each the distance lower than the one before.
     QList<Druckposition> posten;
+    // Blocks placed by the lines they print; none: by the distance.
+    Zeilenbereich zeilen = {};
     // Written with the line at its place on the sheet (entry 0: the sheet's
     // first line), at the table's own positions, not moved by the distance:
     // a box of each line gathered at the sheet's foot.

@@ -8,6 +8,7 @@
 #include "common/Linierung.h"
 #include "platform/db/Database.h"
 #include "platform/print/Canvas.h"
+#include "platform/print/RecordingBackend.h"
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
@@ -45,9 +46,9 @@ int Drucklauf::anzahlPositionen() const
     return beleg_.anzahlPositionen();
 }
 
-int Drucklauf::blaetter() const
+int Drucklauf::blaetter()
 {
-    return beleg_.blaetter();
+    return zeilenweise() ? int(zeilenplan().size()) : beleg_.blaetter();
 }
 
 bool Drucklauf::weissesPapier() const

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QSet>
+#include <memory>
 #include <optional>
 
 class Druckbeleg;
@@ -17,10 +18,12 @@ class Druckhaken;
 struct Druckkontext;
 
 namespace db {
+class Database;
 class Table;
 }
 namespace print {
 class Canvas;
+class RecordingBackend;
 }
 
 // Where a run shows how far it is (the print dialog's progress bar); a run
@@ -60,7 +63,9 @@ public:
     qint64 belegNr() const { return job_.belegNr; }
     bool istMaster() const { return job_.belegNr == Belegart::MasterFormularNr; }
     int anzahlPositionen() const;
-    int blaetter() const;
+    // The sheets of the document: its lines spread by count, or laid out by
+    // the lines they print (Zeilenbereich).
+    int blaetter();
     int medium() const { return job_.medium; }
     bool weissesPapier() const;
     // The item of a declared choice, or what no choice counts as; -1: no
@@ -102,6 +107,14 @@ public:
 
 private:
     enum class Antwort { Weiter, Auslassen, Ende };
+    // Where a sheet printed by lines begins: the line's block (from 0, and
+    // its bookmark) and the first piece of it on the sheet.
+    struct Blattanfang
+    {
+        int gruppe = 0;
+        int stueck = 0;
+        QVariantList zeile;
+    };
 
     std::optional<Blattbereich> bereich();
     // Asks the prompts due before the sheet.
@@ -121,6 +134,13 @@ private:
     // The copies of a set printed on blank paper, the ticked ones.
     QList<int> satzKopien(const Blattart &art) const;
     void fortschrittZeigen(int prozent);
+
+    bool zeilenweise() const;
+    const QList<Blattanfang> &zeilenplan();
+    // The sheet's blocks by the lines they print.
+    void zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &kontext);
+    // Lines before the sheet, counted where they began.
+    int positionenVor(int blatt);
 
     // The totals at the start of the sheet, from the sheets before.
     QList<double> uebertrag(int blatt);
@@ -154,6 +174,9 @@ private:
     QList<double> laufend_;
     QList<double> blattAnfang_;
     QHash<QString, QList<QPoint>> gruppenVersaetze_;
+    std::optional<QList<Blattanfang>> zeilenplan_;
+    std::unique_ptr<print::RecordingBackend> messgeraet_;
+    std::unique_ptr<print::Canvas> messflaeche_;
 };
 
 // A print without a dialog: the document `job.belegNr` of the family on the

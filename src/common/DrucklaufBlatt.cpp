@@ -69,26 +69,32 @@ void Drucklauf::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)
     blattAnfang_ = uebertrag(blatt);
     laufend_ = blattAnfang_;
     db::Table *zeilen = beleg_.positionen();
-    if (zeilen)
+    if (zeilen && zeilenweise())
+        zeilen->gotoBookmark(zeilenplan().value(blatt - 1).zeile);
+    else if (zeilen)
         zeilen->findNearest({belegNr(), aufteilung.erstePosition(blatt)});
     Druckkontext k = kontext(blatt, kopie);
     positionenDrucken(canvas, art.kopf, k);
     haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Kopf);
     fortschrittSchritt();
 
-    const int anzahl = aufteilung.positionenAuf(blatt, anzahlPositionen());
-    for (int zeile = 0; zeilen && zeile < anzahl && !zeilen->eof(); ++zeile) {
-        if (zeile > 0)
-            k.dy += naechsterAbstand(art);
-        positionenDrucken(canvas, art.posten, k);
-        if (zeile < art.postenStellen.size()) {
-            Druckkontext stelle = k;
-            stelle.dy = 0;
-            positionenDrucken(canvas, art.postenStellen[zeile], stelle);
+    if (zeilenweise()) {
+        zeilenDrucken(canvas, blatt, k);
+    } else {
+        const int anzahl = aufteilung.positionenAuf(blatt, anzahlPositionen());
+        for (int zeile = 0; zeilen && zeile < anzahl && !zeilen->eof(); ++zeile) {
+            if (zeile > 0)
+                k.dy += naechsterAbstand(art);
+            positionenDrucken(canvas, art.posten, k);
+            if (zeile < art.postenStellen.size()) {
+                Druckkontext stelle = k;
+                stelle.dy = 0;
+                positionenDrucken(canvas, art.postenStellen[zeile], stelle);
+            }
+            haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
+            laufsummenAddieren(druck_.summen, *zeilen, laufend_);
+            zeilen->next();
         }
-        haken_.zeichnen(*this, canvas, k, Druckhaken::Teil::Posten);
-        laufsummenAddieren(druck_.summen, *zeilen, laufend_);
-        zeilen->next();
     }
     fortschrittSchritt();
     k.dy = 0;
@@ -110,7 +116,7 @@ QList<double> Drucklauf::uebertrag(int blatt)
         return *gemerkt;
     QList<double> werte(summen.size(), 0.0);
     db::Table *zeilen = beleg_.positionen();
-    const int vorher = druck_.aufteilung.erstePosition(blatt) - 1;
+    const int vorher = positionenVor(blatt);
     if (zeilen && vorher > 0) {
         zeilen->first();
         for (int zeile = 0; zeile < vorher && !zeilen->eof(); ++zeile) {

@@ -2,11 +2,15 @@
 
 #include "common/Markup.h"
 #include "common/Programmzustand.h"
+#include "common/Util.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
 #include "platform/sys/GermanFormat.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <cmath>
 #include <optional>
@@ -232,9 +236,22 @@ QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &positio
     return {canvas.penPos().x(), an.y()};
 }
 
+// A picture stretched into its box; a name without a folder lies in the
+// program folder.
+void positionsBildZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                           const QString &name)
+{
+    const QString datei = name.startsWith(u':') || QDir::isAbsolutePath(name) ? name : ProgrammVerzeichnis() + name;
+    if (position.bildOptional && QImage(datei).isNull())
+        return;
+    canvas.drawImage(an.x(), an.y(), bis.x(), bis.y(), datei);
+}
+
+} // namespace
+
 // Whether the entry is drawn on this sheet and copy: its gate, copies and
 // condition, the value aside.
-bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
+bool druckpositionGilt(const Druckposition &position, const Druckkontext &kontext)
 {
     if (position.grau && !kontext.weissesPapier)
         return false;
@@ -245,11 +262,53 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
     return bedingungErfuellt(position.bedingung, kontext) && bedingungErfuellt(position.zudem, kontext);
 }
 
-} // namespace
+bool druckpositionIstLinie(const Druckposition &position)
+{
+    return position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz
+           || position.eintrag == Eintrag::Rechteck;
+}
+
+void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis)
+{
+    positionsLinieZeichnen(canvas, position, von, bis);
+}
+
+QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext)
+{
+    return positionsVersatz(position, kontext);
+}
+
+void druckpositionSchrift(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext)
+{
+    positionsSchriftSetzen(canvas, position, kontext);
+}
+
+QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                             const QString &text, const Druckkontext &kontext)
+{
+    if (position.eintrag == Eintrag::Bild) {
+        positionsBildZeichnen(canvas, position, an, bis, text);
+        return an;
+    }
+    positionsSchriftSetzen(canvas, position, kontext);
+    if (position.eintrag == Eintrag::Umbruch) {
+        positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
+        return an;
+    }
+    if (position.eintrag == Eintrag::Zeilen) {
+        positionsZeilenDrucken(canvas, an, position.schritt, text);
+        return an;
+    }
+    if (position.winkel != 0) {
+        canvas.textOutRotated(an.x(), an.y(), position.winkel, text);
+        return an;
+    }
+    return positionsTextZeichnen(canvas, position, an, text);
+}
 
 QString druckText(const Druckposition &position, const Druckkontext &kontext)
 {
-    if (!positionGilt(position, kontext))
+    if (!druckpositionGilt(position, kontext))
         return {};
     return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
 }
@@ -271,13 +330,12 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
     canvas.setBrushStyle(print::BrushStyle::Clear);
     QPoint ende;
     for (const Druckposition &position : positionen) {
-        if (!positionGilt(position, kontext))
+        if (!druckpositionGilt(position, kontext))
             continue;
         const QPoint versatz = positionsVersatz(position, kontext);
         const QPoint an = QPoint(position.folgt ? ende.x() + position.x : position.x, position.y) + versatz;
         const QPoint bis = QPoint(position.x2, position.y2) + versatz;
-        if (position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz
-            || position.eintrag == Eintrag::Rechteck) {
+        if (druckpositionIstLinie(position)) {
             positionsLinieZeichnen(canvas, position, an, bis);
             continue;
         }
@@ -287,13 +345,9 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
             ende = an;
             continue;
         }
-        positionsSchriftSetzen(canvas, position, kontext);
-        if (position.eintrag == Eintrag::Umbruch)
-            positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
-        else if (position.eintrag == Eintrag::Zeilen)
-            positionsZeilenDrucken(canvas, an, position.schritt, text);
-        else
-            ende = positionsTextZeichnen(canvas, position, an, text);
+        const QPoint gezeichnet = druckpositionZeichnen(canvas, position, an, bis, text, kontext);
+        if (position.eintrag != Eintrag::Umbruch && position.eintrag != Eintrag::Zeilen)
+            ende = gezeichnet;
     }
     canvas.setFontColor(Qt::black);
     return ende;

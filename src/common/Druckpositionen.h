@@ -34,7 +34,11 @@ enum class Eintrag {
     Text,           // the value at (x, y)
     Auszeichnung,   // the value as markup (Markup.h) from (x, y), lines 5 apart
     Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines
-                    // that do not fit above y2 are left out
+                    // that do not fit above y2 are left out. In a line's block
+                    // printed by lines (Zeilenbereich) a measured cell: as many
+                    // lines as the text wraps into, pushing what follows down
+    Bild,           // the picture the value names (a file, relative to the program
+                    // folder, or a resource ":/..."), stretched into (x, y)-(x2, y2)
     Zeilen,         // each line of the value (a memo) one under the other from (x, y),
                     // `schritt` apart, as many as it has
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
@@ -141,6 +145,12 @@ struct Druckposition
     print::FontStyles stil;
     // A text in a colour of its own (a red notice); none: black.
     QColor farbe = {};
+    // A text turned by 90 or 270 degrees (270 runs up the page, the glyphs to
+    // the right of (x, y)); 0: upright.
+    double winkel = 0;
+    // Bild: a picture that cannot be read is left out rather than stopping
+    // the print with the file's error.
+    bool bildOptional = false;
 };
 
 // What a table is printed against.
@@ -179,6 +189,21 @@ Druckkontext druckkontextInAusdruckschrift();
 // at its height. Empty values draw nothing. Answers where the last text drawn
 // ended (the end point of markup), so a following table can chain on.
 QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext);
+
+// One entry's text drawn at a place already moved by the context: its font,
+// alignment, markup, wrapping and turning. Answers where the text ended.
+QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                             const QString &text, const Druckkontext &kontext);
+// The font an entry prints its text in.
+void druckpositionSchrift(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext);
+// Whether an entry prints on this sheet and copy (gate, copies, condition),
+// its value aside.
+bool druckpositionGilt(const Druckposition &position, const Druckkontext &kontext);
+bool druckpositionIstLinie(const Druckposition &position);
+void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis);
+// How far the context moves an entry: the sheet's data, the block's dy and
+// the entry's field group.
+QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext);
 
 // Whether the condition holds for the document, sheet and copy printed.
 bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext);

@@ -448,6 +448,12 @@ void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int ko
     Drucklauf(art_, beleg_, einstellungen_, *haken_, auftraege, job(), this).blattInhaltDrucken(canvas, blatt, kopie);
 }
 
+int TfrmBelegdruck::blaetter()
+{
+    Druckauftraege auftraege(einstellungen_);
+    return Drucklauf(art_, beleg_, einstellungen_, *haken_, auftraege, job(), this).blaetter();
+}
+
 void TfrmBelegdruck::fortschritt(int prozent)
 {
     ProgressBar1->setValue(prozent);

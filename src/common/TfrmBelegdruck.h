@@ -69,7 +69,8 @@ public:
     qint64 belegNr() const { return beleg_.belegNr(); }
     bool istMaster() const { return beleg_.istMaster(); }
     int anzahlPositionen() const { return beleg_.anzahlPositionen(); }
-    int blaetter() const { return beleg_.blaetter(); }
+    // The sheets as the job stands now.
+    int blaetter();
     db::Table &kopf() { return beleg_.kopf(); }
     // The line table, limited to the document's lines; null without lines.
     db::Table *positionen() { return beleg_.positionen(); }

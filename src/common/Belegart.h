@@ -135,6 +135,10 @@ struct Belegart
         QList<Laufsumme> summen;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
+        // The rows of the print settings its editor shows ("... parameter
+        // einstellen"): name patterns, "UPS*" for every row beginning "UPS";
+        // none: each page kind's name followed by "*".
+        QStringList einstellungsMuster = {};
         // The dialog's printer menu: its captions, and whether its print
         // settings editor shows every page kind, on the first one's row,
         // rather than the family's page kinds alone.

@@ -33,20 +33,16 @@ std::unique_ptr<Druckhaken> belegdruckHaken(const Belegart::Druck &druck)
     return std::make_unique<Druckhaken>();
 }
 
-// What the names of the family's page kinds all begin with: the print
-// settings editor shows those page kinds.
-QString belegdruckPraefix(const QList<Seitenart> &seitenarten)
+// The rows the print settings editor shows: as the family declares them,
+// else its page kinds and the rows beginning with their names.
+QStringList belegdruckMuster(const Belegart::Druck &druck)
 {
-    if (seitenarten.isEmpty())
-        return {};
-    QString praefix = seitenarten.first().name;
-    for (const Seitenart &seitenart : seitenarten) {
-        int gleich = 0;
-        while (gleich < praefix.size() && gleich < seitenart.name.size() && praefix[gleich] == seitenart.name[gleich])
-            ++gleich;
-        praefix.truncate(gleich);
-    }
-    return praefix;
+    if (!druck.einstellungsMuster.isEmpty())
+        return druck.einstellungsMuster;
+    QStringList muster;
+    for (const Seitenart &seitenart : druck.seitenarten)
+        muster << seitenart.name + QLatin1Char('*');
+    return muster;
 }
 
 QLineEdit *belegdruckZeile(const char *name, QWidget *parent)
@@ -69,7 +65,7 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     , einstellungen_(art.druck)
     , haken_(belegdruckHaken(art.druck))
     , beleg_(art, datenbank)
-    , praefix_(belegdruckPraefix(art.druck.seitenarten))
+    , muster_(belegdruckMuster(art.druck))
 {
     setObjectName(art.druck.dialogName);
     setWindowTitle(art.druck.dialogTitel);
@@ -78,7 +74,7 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     haken_->dialogGebaut(*this);
     // The family may have put its page kinds' rows in order first.
     if (art.druck.ohneDruckerEditor)
-        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
+        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(muster_, this); });
     else if (art.druck.ohneDruckerFuerAlle)
         einstellungen_.oeffnen([this] { einstellungen_.druckerFuerAlleEinrichten(); });
     else
@@ -104,9 +100,9 @@ void TfrmBelegdruck::aufbauen()
     }));
     connect(mnuDruckerParameter, &QAction::triggered, this, ui::guarded([this, &menue] {
         if (menue.alleSeitenarten)
-            einstellungen_.parameterEinstellen({}, this, art_.druck.seitenarten.value(0).name);
+            einstellungen_.parameterEinstellen(QStringList(), this, art_.druck.seitenarten.value(0).name);
         else
-            einstellungen_.parameterEinstellen(praefix_, this);
+            einstellungen_.parameterEinstellen(muster_, this);
         druckerAnzeigen();
     }));
 

@@ -145,7 +145,7 @@ private:
     Druckeinstellungen einstellungen_;
     std::unique_ptr<Druckhaken> haken_;
     Druckbeleg beleg_;
-    QString praefix_;
+    QStringList muster_;
     QGridLayout *inhalt_;
     QList<RadioGroup *> wahlen_;
     QList<QCheckBox *> haekchen_;

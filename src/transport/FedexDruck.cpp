@@ -135,6 +135,7 @@ Belegart::Druck FedexDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmFedex_d"_s,
                                          .seitenart = u"FEDEX"_s,
+                                         .einstellungen = u"FEDEX*"_s,
                                          .formatSchluessel = u"FedEx_DruckFormat"_s,
                                          .auftrag = u"FedEx"_s,
                                          .aufforderung = u"Bitte Formular FedEx in den Drucker einlegen !"_s,

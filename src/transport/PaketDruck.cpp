@@ -104,6 +104,7 @@ Belegart::Druck PaketDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmpacket_d"_s,
                                          .seitenart = u"PAKETKARTE"_s,
+                                         .einstellungen = u"PAKETKARTE*"_s,
                                          .formatSchluessel = {},
                                          .auftrag = u"Paketkarte"_s,
                                          .aufforderung = u"Bitte Paketkarte in den Drucker einlegen !"_s,

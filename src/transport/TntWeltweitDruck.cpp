@@ -123,6 +123,7 @@ Belegart::Druck TntWeltweitDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmtnt_w_d"_s,
                                          .seitenart = u"TNT - WORLDWIDE"_s,
+                                         .einstellungen = u"TNT - WORLDWIDE*"_s,
                                          .formatSchluessel = u"TNTWW_DruckFormat"_s,
                                          .auftrag = {},
                                          .aufforderung = u"Bitte Formular TNT - WorldWide in den Drucker einlegen"_s,

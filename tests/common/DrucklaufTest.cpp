@@ -10,6 +10,7 @@
 #include "common/Ini.h"
 #include "common/Linierung.h"
 #include "common/RadioGroup.h"
+#include "common/Tabelle_S_FelderJust.h"
 #include "platform/db/Database.h"
 
 #include <QApplication>
@@ -231,6 +232,39 @@ TEST_F(DrucklaufTest, DuplexBacksJoinTheirCopiesJobs)
     EXPECT_EQ(seiten(), (QStringList{"Vorderseite 1 Empfänger 0 1 Zeile 1", "Rückseite",
                                      "Vorderseite 2 Empfänger 0 1 Zeile 1", "Vorderseite 3 Empfänger 0 1 Zeile 1",
                                      "Rückseite"}));
+}
+
+// The print settings editor of the dialog lists the rows the family's
+// patterns name: every row beginning so, or a name alone; undeclared, its
+// page kinds and the rows beginning with their names.
+TEST_F(DrucklaufTest, TheSettingsEditorListsTheRowsTheFamilyDeclares)
+{
+    beleg(4, 1);
+    speicher.datenbank.createTable(Tabelle_S_FelderJust());
+    for (const char *name : {"LAUFTEST - EXTRA", "LAUF B", "ANDERE"})
+        seitenart(QString::fromUtf8(name), 1);
+    struct Fall
+    {
+        QStringList muster;
+        QStringList zeilen;
+    };
+    for (const Fall &fall : {Fall{{"LAUF*"}, {"LAUF B", "LAUFTEST", "LAUFTEST - EXTRA"}},
+                             Fall{{}, {"LAUFTEST", "LAUFTEST - EXTRA"}},
+                             Fall{{"LAUFTEST", "ANDERE"}, {"ANDERE", "LAUFTEST"}}}) {
+        SCOPED_TRACE(fall.muster.join(u',').toStdString());
+        Belegart art = laufart();
+        art.druck.einstellungsMuster = fall.muster;
+        auto d = druckdialog(art, speicher.datenbank, 4);
+        ModalForms formulare;
+        QStringList gezeigt;
+        formulare.whenShown<TfrmDrucker>([&](TfrmDrucker &editor) {
+            for (editor.Table1->first(); !editor.Table1->eof(); editor.Table1->next())
+                gezeigt << editor.Table1->fieldByName(QStringLiteral("name")).asString();
+            editor.close();
+        });
+        d->mnuDruckerParameter->trigger();
+        EXPECT_EQ(gezeigt, fall.zeilen);
+    }
 }
 
 } // namespace drucklauf

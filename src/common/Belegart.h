@@ -135,6 +135,7 @@ struct Belegart
         QList<Laufsumme> summen;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
+        Beschriftungstabelle beschriftungen = {};
         // The rows of the print settings its editor shows ("... parameter
         // einstellen"): name patterns, "UPS*" for every row beginning "UPS";
         // none: each page kind's name followed by "*".

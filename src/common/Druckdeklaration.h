@@ -53,6 +53,19 @@ struct Zeilenbereich
     int unten() const { return y + zeilen * hoehe; }
 };
 
+// The captions a print chooses by rank and language (Quelle::Beschriftung):
+// a table read in the order of `ordnung`, one row a rank, one column per
+// language; the header field `sprachfeld` holds the document's language
+// letter and `spalten` names the column of each letter (upper case). A
+// letter without a column prints no captions.
+struct Beschriftungstabelle
+{
+    QString tabelle;
+    QString ordnung;
+    QString sprachfeld;
+    QHash<QString, QString> spalten;
+};
+
 // The distance from one line's block to the next on a sheet, in 0.1 mm.
 struct Postenabstand
 {

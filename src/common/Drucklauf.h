@@ -146,6 +146,8 @@ private:
     QList<double> uebertrag(int blatt);
     QString summenWert(const QString &name) const;
     int naechsterAbstand(const Blattart &art);
+    // The captions in the document's language, read once per run.
+    const QStringList &beschriftungen();
     // The S_FelderJust offsets of a sheet's page kind, read once per run.
     const QList<QPoint> &gruppenVersaetze(const QString &seitenart);
 
@@ -175,6 +177,7 @@ private:
     QList<double> blattAnfang_;
     QHash<QString, QList<QPoint>> gruppenVersaetze_;
     std::optional<QList<Blattanfang>> zeilenplan_;
+    std::optional<QStringList> beschriftungen_;
     std::unique_ptr<print::RecordingBackend> messgeraet_;
     std::unique_ptr<print::Canvas> messflaeche_;
 };

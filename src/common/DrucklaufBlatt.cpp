@@ -7,6 +7,7 @@
 #include "common/Laufsummen.h"
 #include "common/Tabelle_S_FelderJust.h"
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
@@ -26,6 +27,7 @@ Druckkontext Drucklauf::kontext(int blatt, int kopie)
     basis.weissesPapier = weissesPapier();
     basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
     basis.versatz = blattart(blatt).datenVersatz;
+    basis.beschriftungen = beschriftungen();
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))
@@ -41,6 +43,25 @@ Druckkontext Drucklauf::kontext(int blatt, int kopie)
     };
     haken_.kontext(*this, k);
     return k;
+}
+
+const QStringList &Drucklauf::beschriftungen()
+{
+    if (beschriftungen_)
+        return *beschriftungen_;
+    QStringList &texte = beschriftungen_.emplace();
+    const Beschriftungstabelle &tabelle = druck_.beschriftungen;
+    if (tabelle.tabelle.isEmpty())
+        return texte;
+    db::Database &datenbank = *beleg_.kopf().database();
+    const QString sprache = beleg_.kopf().fieldByName(tabelle.sprachfeld).asString().trimmed().toUpper();
+    const QString spalte = tabelle.spalten.value(sprache);
+    db::Query zeilen(datenbank, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                                    .arg(datenbank.quote(tabelle.tabelle), datenbank.quote(tabelle.ordnung)));
+    zeilen.open();
+    for (; !zeilen.eof(); zeilen.next())
+        texte << (spalte.isEmpty() ? QString() : zeilen.value(spalte).toString());
+    return texte;
 }
 
 const QList<QPoint> &Drucklauf::gruppenVersaetze(const QString &name)

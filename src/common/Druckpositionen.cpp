@@ -26,6 +26,8 @@ QString positionsFeldText(Quelle quelle, const QString &feld, const Druckkontext
         return feld;
     case Quelle::Wert:
         return kontext.wert ? kontext.wert(feld) : QString();
+    case Quelle::Beschriftung:
+        return kontext.beschriftungen.value(feld.toInt() - 1);
     case Quelle::Kopf:
         return kontext.kopf ? kontext.kopf->fieldByName(feld).asString() : QString();
     case Quelle::Position:
@@ -42,6 +44,17 @@ std::optional<double> positionsZahl(const QString &text)
     if (auto zahl = sys::german::parseNumber(text))
         return zahl;
     return sys::german::parseForeignNumber(text.trimmed());
+}
+
+// A flag of the document: a Boolean field as the store keeps it, any
+// other text when it is not empty, "0" or "False".
+bool positionsFlagge(Quelle quelle, const QString &feld, const Druckkontext &kontext)
+{
+    db::Table *tabelle = quelle == Quelle::Kopf ? kontext.kopf : quelle == Quelle::Position ? kontext.position : nullptr;
+    if (tabelle && (quelle == Quelle::Kopf || (!tabelle->isEmpty() && !tabelle->eof())))
+        return tabelle->fieldByName(feld).asBoolean();
+    const QString text = positionsFeldText(quelle, feld, kontext).trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -70,6 +83,12 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
         return positionsFeldText(bedingung.quelle, bedingung.feld, kontext) == bedingung.wert;
     case Art::WeitereBlaetter:
         return kontext.blatt < kontext.blaetter;
+    case Art::ErstesGesetzt:
+        for (const QString &flagge : bedingung.liste) {
+            if (positionsFlagge(bedingung.quelle, flagge, kontext))
+                return flagge.compare(bedingung.feld, Qt::CaseInsensitive) == 0;
+        }
+        return false;
     }
     return false;
 }
@@ -79,7 +98,7 @@ namespace {
 bool positionsZahlformat(Format format)
 {
     return format == Format::Ganzzahl || format == Format::Zahl || format == Format::Betrag
-           || format == Format::BetragOhneTausender;
+           || format == Format::BetragOhneTausender || format == Format::VorKomma || format == Format::NachKomma;
 }
 
 // A number box: empty stays empty unless it counts as 0, a text that is no
@@ -106,6 +125,14 @@ QString positionsZahlText(const Druckposition &position, const QString &text)
         return sys::german::formatNumber(*zahl);
     case Format::Betrag:
         return sys::german::formatNumber(*zahl, 2, true);
+    case Format::VorKomma:
+    case Format::NachKomma: {
+        const QString zahlText = sys::german::formatNumber(*zahl);
+        const qsizetype komma = zahlText.indexOf(u',');
+        if (position.format == Format::VorKomma)
+            return komma < 0 ? zahlText : zahlText.left(komma);
+        return komma < 0 ? QString() : zahlText.mid(komma + 1);
+    }
     default:
         return sys::german::formatNumber(*zahl, 2, false);
     }
@@ -306,11 +333,22 @@ QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &positio
     return positionsTextZeichnen(canvas, position, an, text);
 }
 
+namespace {
+
+QString positionsWert(const Druckposition &position, const Druckkontext &kontext)
+{
+    if (!position.jeKopie.isEmpty())
+        return position.jeKopie.value(kontext.kopie - 1);
+    return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+}
+
+} // namespace
+
 QString druckText(const Druckposition &position, const Druckkontext &kontext)
 {
     if (!druckpositionGilt(position, kontext))
         return {};
-    return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+    return positionsWert(position, kontext);
 }
 
 Druckkontext druckkontextInAusdruckschrift()
@@ -339,7 +377,7 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
             positionsLinieZeichnen(canvas, position, an, bis);
             continue;
         }
-        const QString text = positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+        const QString text = positionsWert(position, kontext);
         if (text.isEmpty()) {
             // An empty text leaves the pen where it would have started.
             ende = an;

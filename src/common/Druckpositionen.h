@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -27,6 +28,8 @@ enum class Quelle {
     Position,   // a field of the current line
     Text,       // the literal text in `feld`
     Wert,       // a value the print form names (sheet number, typed numbers)
+    Beschriftung,  // the caption of rank `feld` ("1", "2", ...) in the document's
+                   // language (Belegart::Druck::beschriftungen)
 };
 
 // What an entry draws.
@@ -66,6 +69,8 @@ enum class Format {
     Zeichen,              // `anzahl` characters from index `von`
     Datum,                // a date (a date field, or text as "1.2.2024") in `muster`;
                           // its parts alone with "dd", "mm", "yyyy" or "yy"
+    VorKomma,             // a number split at its decimal comma into two boxes: "12"
+    NachKomma,            // of 12,5 and "5"; a whole number leaves this box empty
 };
 
 // Numbers the box leaves empty.
@@ -88,11 +93,14 @@ struct Bedingung
         WeissesPapier,      // the form is drawn on blank paper
         Genau,              // the field holds exactly `wert`, case counting
         WeitereBlaetter,    // further sheets follow this one
+        ErstesGesetzt,      // `feld` is the first flag of `liste` that is set (one
+                            // mark for the first of several services ticked)
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;
     QString feld;
     QString wert;
+    QStringList liste = {};
 };
 
 struct Druckposition
@@ -151,6 +159,9 @@ struct Druckposition
     // Bild: a picture that cannot be read is left out rather than stopping
     // the print with the file's error.
     bool bildOptional = false;
+    // A caption per copy: the text copy k prints (entry k - 1) in place of
+    // the value; a copy beyond the list prints nothing. Empty: the value.
+    QStringList jeKopie = {};
 };
 
 // What a table is printed against.
@@ -179,6 +190,8 @@ struct Druckkontext
     // Added to every entry: the sheet's data moved as a whole against the
     // paper form (x to the right, y down).
     QPoint versatz;
+    // The captions by rank (entry n - 1: rank n) in the document's language.
+    QStringList beschriftungen;
 };
 
 // A context in the print font of the options (name and style; the height

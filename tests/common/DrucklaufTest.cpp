@@ -76,7 +76,8 @@ protected:
         d.createTable({.name = QStringLiteral("LTKOPF"),
                        .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
                                   {QStringLiteral("Datum"), db::FieldType::Date},
-                                  {QStringLiteral("Empfaenger"), db::FieldType::Alpha, 30}},
+                                  {QStringLiteral("Empfaenger"), db::FieldType::Alpha, 30},
+                                  {QStringLiteral("Sprache"), db::FieldType::Alpha, 1}},
                        .primaryKey = {QStringLiteral("BelegNr")}});
         d.createTable({.name = QStringLiteral("LTPOS"),
                        .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
@@ -88,7 +89,8 @@ protected:
     void beleg(qint64 nummer, int zeilen)
     {
         db::Database &d = speicher.datenbank;
-        d.execute(QStringLiteral("INSERT INTO \"LTKOPF\" VALUES (?, ?, 'Empfänger')"), {nummer, QDate(2024, 5, 2)});
+        d.execute(QStringLiteral("INSERT INTO \"LTKOPF\" (\"BelegNr\", \"Datum\", \"Empfaenger\") VALUES (?, ?, 'Empfänger')"),
+                  {nummer, QDate(2024, 5, 2)});
         for (int pos = 1; pos <= zeilen; ++pos)
             d.execute(QStringLiteral("INSERT INTO \"LTPOS\" VALUES (?, ?, ?)"),
                       {nummer, pos, QStringLiteral("Zeile %1").arg(pos)});
@@ -264,6 +266,47 @@ TEST_F(DrucklaufTest, TheSettingsEditorListsTheRowsTheFamilyDeclares)
         });
         d->mnuDruckerParameter->trigger();
         EXPECT_EQ(gezeigt, fall.zeilen);
+    }
+}
+
+// Captions by rank in the document's language: the rows of the caption
+// table in key order, the column its language letter names; a letter
+// without a column prints none.
+TEST_F(DrucklaufTest, CaptionsByRankAndLanguage)
+{
+    db::Database &d = speicher.datenbank;
+    d.createTable({.name = QStringLiteral("LTSP"),
+                   .fields = {{QStringLiteral("Bezeichnung"), db::FieldType::Alpha, 25},
+                              {QStringLiteral("a"), db::FieldType::Alpha, 20},
+                              {QStringLiteral("d"), db::FieldType::Alpha, 25},
+                              {QStringLiteral("s"), db::FieldType::Alpha, 25}},
+                   .primaryKey = {QStringLiteral("Bezeichnung")}});
+    d.execute(QStringLiteral("INSERT INTO \"LTSP\" VALUES ('Zweite', 'Menge', 'Quantity', 'Cantidad')"));
+    d.execute(QStringLiteral("INSERT INTO \"LTSP\" VALUES ('Erste', 'Rechnung', 'Invoice', 'Factura')"));
+    beleg(5, 1);
+    Belegart art = laufart();
+    art.druck.beschriftungen = {.tabelle = QStringLiteral("LTSP"),
+                                .ordnung = QStringLiteral("Bezeichnung"),
+                                .sprachfeld = QStringLiteral("Sprache"),
+                                .spalten = {{QStringLiteral("D"), QStringLiteral("a")},
+                                            {QStringLiteral("E"), QStringLiteral("d")},
+                                            {QStringLiteral("S"), QStringLiteral("s")}}};
+    art.druck.blattarten[0].kopf = {{.quelle = Quelle::Beschriftung, .feld = QStringLiteral("1"), .x = 100, .y = 1500},
+                                    {.quelle = Quelle::Beschriftung, .feld = QStringLiteral("2"), .x = 100, .y = 1600}};
+    art.druck.blattarten[0].posten.clear();
+    struct Fall
+    {
+        const char *sprache;
+        QStringList gedruckt;
+    };
+    for (const Fall &fall : {Fall{"D", {"Rechnung", "Menge"}}, Fall{"e", {"Invoice", "Quantity"}},
+                             Fall{"S", {"Factura", "Cantidad"}}, Fall{"P", {}}, Fall{"", {}}}) {
+        SCOPED_TRACE(fall.sprache);
+        aufnahme.clear();
+        d.execute(QStringLiteral("UPDATE \"LTKOPF\" SET \"Sprache\" = ? WHERE \"BelegNr\" = 5"),
+                  {QString::fromLatin1(fall.sprache)});
+        EXPECT_TRUE(belegDrucken(art, d, druckjobVorgabe(art.druck, 5)));
+        EXPECT_EQ(seiten(), QStringList{fall.gedruckt.join(u' ')});
     }
 }
 

@@ -139,6 +139,14 @@ TEST(Druckpositionen, NumberFormatsAndDateParts)
         {"", mit(datum, muster("dd")), ""},
         {"32.13.2024", mit(datum, muster("dd")), ""},
         {"ABCDEF", mit(wert("v", Format::Zeichen), [](Druckposition &p) { p.von = 4, p.anzahl = 5; }), "EF"},
+        // A weight split at its decimal comma into two boxes.
+        {"12,5", wert("v", Format::VorKomma), "12"},
+        {"12,5", wert("v", Format::NachKomma), "5"},
+        {"1.234,75", wert("v", Format::VorKomma), "1234"},
+        {"1.234,75", wert("v", Format::NachKomma), "75"},
+        {"12", wert("v", Format::VorKomma), "12"},
+        {"12", wert("v", Format::NachKomma), ""},
+        {"", mit(wert("v", Format::VorKomma), leerNull), "0"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.wert) + " -> " + fall.gedruckt);
@@ -177,6 +185,15 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
         EXPECT_EQ(gedruckt, fall.gedruckt);
     }
 
+    // A caption per copy in place of the value; none beyond the list.
+    Druckposition exemplar = literal("Wert", 0, 0);
+    exemplar.jeKopie = {QStringLiteral("Original"), QStringLiteral("Kopie")};
+    for (const auto &[kopie, text] : {std::pair{1, "Original"}, std::pair{2, "Kopie"}, std::pair{3, ""}}) {
+        Druckkontext k;
+        k.kopie = kopie;
+        EXPECT_EQ(druckText(exemplar, k), QString::fromUtf8(text)) << kopie;
+    }
+
     // Lines follow their copies as texts do.
     Probedruck druck;
     Druckposition linie{.x = 100, .y = 100, .eintrag = Eintrag::Linie, .x2 = 900, .y2 = 100, .kopien = {1, 6}};
@@ -186,6 +203,31 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
     druck.kontext.kopie = 6;
     druck.drucken({linie});
     EXPECT_EQ(druck.aufnahme.lines().size(), 1);
+}
+
+// One mark for the first of several flags that is set: the services of a
+// waybill, whichever the clerk ticked first in the list's order.
+TEST(Druckpositionen, TheFirstFlagSetOfAListCarriesTheMark)
+{
+    const QStringList dienste{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+    struct Fall
+    {
+        QStringList gesetzt;
+        const char *markiert;   // empty: none
+    };
+    for (const Fall &fall : {Fall{{"S2", "S3"}, "S2"}, Fall{{"S1", "S3"}, "S1"}, Fall{{"S3"}, "S3"}, Fall{{}, ""}}) {
+        SCOPED_TRACE(fall.gesetzt.join(u',').toStdString());
+        Druckkontext k;
+        k.wert = [&](const QString &name) { return fall.gesetzt.contains(name) ? QStringLiteral("True") : QString(); };
+        QString markiert;
+        for (const QString &dienst : dienste) {
+            Druckposition marke = literal("X", 0, 0);
+            marke.bedingung = {.art = Art::ErstesGesetzt, .quelle = Quelle::Wert, .feld = dienst, .liste = dienste};
+            if (!druckText(marke, k).isEmpty())
+                markiert += dienst;
+        }
+        EXPECT_EQ(markiert, QString::fromUtf8(fall.markiert));
+    }
 }
 
 // An entry with a further condition prints only while both hold: a cross

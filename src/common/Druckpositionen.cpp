@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -300,6 +301,15 @@ void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QP
     positionsLinieZeichnen(canvas, position, von, bis);
 }
 
+QPoint druckpositionOrt(const Druckposition &position, const Druckkontext &kontext)
+{
+    const QList<QPoint> &orte = position.jeWahl.orte;
+    if (orte.isEmpty() || !kontext.wert)
+        return {position.x, position.y};
+    const int gewaehlt = kontext.wert(position.jeWahl.wahl).toInt();
+    return orte.value(std::clamp(gewaehlt, 0, int(orte.size()) - 1));
+}
+
 QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext)
 {
     return positionsVersatz(position, kontext);
@@ -371,7 +381,8 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
         if (!druckpositionGilt(position, kontext))
             continue;
         const QPoint versatz = positionsVersatz(position, kontext);
-        const QPoint an = QPoint(position.folgt ? ende.x() + position.x : position.x, position.y) + versatz;
+        const QPoint ort = druckpositionOrt(position, kontext);
+        const QPoint an = QPoint(position.folgt ? ende.x() + ort.x() : ort.x(), ort.y()) + versatz;
         const QPoint bis = QPoint(position.x2, position.y2) + versatz;
         if (druckpositionIstLinie(position)) {
             positionsLinieZeichnen(canvas, position, an, bis);

@@ -159,6 +159,15 @@ struct Druckposition
     // Bild: a picture that cannot be read is left out rather than stopping
     // the print with the file's error.
     bool bildOptional = false;
+    // Where the entry stands by the layout chosen in the dialog: the choice
+    // (Druckwahl::name) and the place (x, y) for each of its items (entry i:
+    // item i; an item beyond the list takes the last). Empty: (x, y).
+    struct Wahlorte
+    {
+        QString wahl;
+        QList<QPoint> orte;
+    };
+    Wahlorte jeWahl = {};
     // A caption per copy: the text copy k prints (entry k - 1) in place of
     // the value; a copy beyond the list prints nothing. Empty: the value.
     QStringList jeKopie = {};
@@ -214,6 +223,8 @@ void druckpositionSchrift(print::Canvas &canvas, const Druckposition &position, 
 bool druckpositionGilt(const Druckposition &position, const Druckkontext &kontext);
 bool druckpositionIstLinie(const Druckposition &position);
 void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis);
+// Where an entry stands: (x, y), or its place for the layout chosen.
+QPoint druckpositionOrt(const Druckposition &position, const Druckkontext &kontext);
 // How far the context moves an entry: the sheet's data, the block's dy and
 // the entry's field group.
 QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext);

@@ -230,6 +230,24 @@ TEST(Druckpositionen, TheFirstFlagSetOfAListCarriesTheMark)
     }
 }
 
+// An entry declared once stands where the layout chosen in the dialog has
+// it; an item beyond its places takes the last.
+TEST(Druckpositionen, APlacePerLayoutChosen)
+{
+    Druckposition kasten = literal("11", 0, 0);
+    kasten.jeWahl = {QStringLiteral("Verlag"), {{420, 2710}, {420, 2750}, {330, 2740}}};
+    for (const auto &[gewaehlt, ort] : {std::pair{"0", QPoint(420, 2710)}, std::pair{"1", QPoint(420, 2750)},
+                                        std::pair{"2", QPoint(330, 2740)}, std::pair{"7", QPoint(330, 2740)}}) {
+        Probedruck druck;
+        druck.kontext.wert = [&](const QString &name) {
+            return name == QLatin1String("Verlag") ? QString::fromLatin1(gewaehlt) : QString();
+        };
+        druck.drucken({kasten});
+        ASSERT_EQ(druck.aufnahme.texts().size(), 1);
+        EXPECT_EQ(druck.aufnahme.texts()[0].position, ort) << gewaehlt;
+    }
+}
+
 // An entry with a further condition prints only while both hold: a cross
 // for one box while another is not ticked.
 TEST(Druckpositionen, AFurtherConditionMustHoldAsWell)

@@ -1,6 +1,6 @@
 #include "preference/Eur1.h"
 
-#include "preference/VorderUndRueckseite.h"
+#include "preference/Warenverkehrsdruck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +136,7 @@ QList<Druckposition> rueckseitePositionen()
 Belegart::Druck Eur1Druck()
 {
     const Auftragstitel titel{u"EUR 1"_s};
-    Belegart::Druck druck = vorderUndRueckseite(
+    Belegart::Druck druck = warenverkehrsDruck(
         {.seitenart = u"EUR1"_s,
          .auftrag = titel,
          .frage = u"Bitte Formular EUR. 1 in Drucker einlegen !"_s,

@@ -3,9 +3,14 @@
 // What the print benchmarks share: a clerk who answers every dialog of a
 // print run, and a back end that hands every job of a run to one PDF file.
 
+#include "common/Druckeinstellungen.h"
+#include "common/Tabelle_S_BENUTZ.h"
+#include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 // Answers like a clerk without a duplex printer who types the form number.
@@ -43,3 +48,51 @@ public:
 private:
     print::PdfBackend &pdf_;
 };
+
+// The user's print settings in `ordner` with each page kind on the printer
+// "PDF" (no offsets, one copy), the only printer there is; every job goes to
+// the PDF file `pdf` points at while it lives.
+class DruckeInsPdf
+{
+public:
+    DruckeInsPdf(db::Database &benutzer, const QString &ordner, const QStringList &seitenarten,
+                 print::PdfBackend *&pdf)
+        : benutzer_(benutzer)
+    {
+        benutzer.setPath(ordner);
+        benutzer.open();
+        benutzer.createTable(Tabelle_S_BENUTZ());
+        for (const QString &seitenart : seitenarten)
+            benutzer.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {seitenart});
+        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
+        setDruckerAnschluss([&pdf](const QString &) { return std::make_unique<ToPdf>(*pdf); });
+    }
+    ~DruckeInsPdf()
+    {
+        setDruckerAnschluss({});
+        setDruckerListeQuelle({});
+        benutzer_.close();
+    }
+    DruckeInsPdf(const DruckeInsPdf &) = delete;
+    DruckeInsPdf &operator=(const DruckeInsPdf &) = delete;
+
+private:
+    db::Database &benutzer_;
+};
+
+// The one store of a benchmark program, made at its first use; the main
+// frees it (reset) while the application still exists.
+template<class Store>
+std::unique_ptr<Store> &benchStore()
+{
+    static std::unique_ptr<Store> instance;
+    return instance;
+}
+
+template<class Store>
+Store &benchStoreHolen()
+{
+    if (!benchStore<Store>())
+        benchStore<Store>() = std::make_unique<Store>();
+    return *benchStore<Store>();
+}

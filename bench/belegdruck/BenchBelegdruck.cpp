@@ -53,8 +53,12 @@ struct Store
     QTemporaryDir data;
     QTemporaryDir user;
     db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
     print::PdfBackend *pdf = nullptr;
+    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")),
+                         user.path(),
+                         {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"),
+                          QStringLiteral("CMR"), VersandDruck::seiteErste, VersandDruck::seiteFolge},
+                         pdf};
 
     Store()
     {
@@ -120,44 +124,16 @@ struct Store
                                  {items, pos, QStringLiteral("Zeichen %1").arg(pos), true});
             transaction.commit();
         }
-        settings.setPath(user.path());
-        settings.open();
-        settings.createTable(Tabelle_S_BENUTZ());
-        for (const QString &kind :
-             {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"), QStringLiteral("CMR"),
-              VersandDruck::seiteErste, VersandDruck::seiteFolge})
-            settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
-        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
-        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
     }
-    ~Store()
-    {
-        setDruckerAnschluss({});
-        setDruckerListeQuelle({});
-        settings.close();
-        database.close();
-    }
+    ~Store() { database.close(); }
 };
-
-std::unique_ptr<Store> &theStore()
-{
-    static std::unique_ptr<Store> instance;
-    return instance;
-}
-
-Store &store()
-{
-    if (!theStore())
-        theStore() = std::make_unique<Store>();
-    return *theStore();
-}
 
 // Document `state.range(0)` of the family printed through its print dialog
 // on the medium, each run to a PDF of its own.
 void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
-    Store &s = store();
+    Store &s = benchStoreHolen<Store>();
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
@@ -239,5 +215,5 @@ BENCHMARK(printTextOnlySheets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    return runQtBenchmarks(argc, argv, [] { theStore().reset(); });
+    return runQtBenchmarks(argc, argv, [] { benchStore<Store>().reset(); });
 }

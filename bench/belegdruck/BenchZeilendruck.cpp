@@ -5,10 +5,8 @@
 // out once per run, and each sheet draws only its own blocks.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Druckeinstellungen.h"
 #include "common/Druckjob.h"
 #include "common/Drucklauf.h"
-#include "common/Tabelle_S_BENUTZ.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"
@@ -70,8 +68,8 @@ struct Store
     QTemporaryDir data;
     QTemporaryDir user;
     db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
     print::PdfBackend *pdf = nullptr;
+    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")), user.path(), {seite}, pdf};
     const Belegart art = packliste();
 
     Store()
@@ -109,41 +107,16 @@ struct Store
                                   QStringLiteral("Maschinenteile aus Stahl\r\nErsatzteile Satz %1").arg(pos)});
             transaction.commit();
         }
-        settings.setPath(user.path());
-        settings.open();
-        settings.createTable(Tabelle_S_BENUTZ());
-        settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {seite});
-        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
-        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
     }
-    ~Store()
-    {
-        setDruckerAnschluss({});
-        setDruckerListeQuelle({});
-        settings.close();
-        database.close();
-    }
+    ~Store() { database.close(); }
 };
-
-std::unique_ptr<Store> &theStore()
-{
-    static std::unique_ptr<Store> instance;
-    return instance;
-}
-
-Store &store()
-{
-    if (!theStore())
-        theStore() = std::make_unique<Store>();
-    return *theStore();
-}
 
 // Document `state.range(0)` (its number of lines) printed to a PDF of its
 // own per run, the file finished inside the timing.
 void printPackingList(benchmark::State &state)
 {
     const int lines = int(state.range(0));
-    Store &s = store();
+    Store &s = benchStoreHolen<Store>();
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
@@ -168,5 +141,5 @@ BENCHMARK(printPackingList)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->U
 
 int main(int argc, char **argv)
 {
-    return runQtBenchmarks(argc, argv, [] { theStore().reset(); });
+    return runQtBenchmarks(argc, argv, [] { benchStore<Store>().reset(); });
 }

@@ -132,8 +132,9 @@ struct PrintStore
     QTemporaryDir data;
     QTemporaryDir user;
     db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
     print::PdfBackend *pdf = nullptr;
+    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")), user.path(),
+                         {EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge}, pdf};
 
     PrintStore()
     {
@@ -176,21 +177,8 @@ struct PrintStore
             }
             transaction.commit();
         }
-        settings.setPath(user.path());
-        settings.open();
-        settings.createTable(Tabelle_S_BENUTZ());
-        for (const QString &kind : {EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge})
-            settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
-        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
-        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
     }
-    ~PrintStore()
-    {
-        setDruckerAnschluss({});
-        setDruckerListeQuelle({});
-        settings.close();
-        database.close();
-    }
+    ~PrintStore() { database.close(); }
 };
 
 std::unique_ptr<PrintStore> printStore;

@@ -10,6 +10,10 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -80,6 +84,30 @@ private:
     db::Database &benutzer_;
 };
 
+// What a print benchmark's store holds: a program folder (RAZAZU_HOME), the
+// data store "Z_Tavero" open in a folder of its own, and the user's print
+// settings with the page kinds on the PDF "printer" (DruckeInsPdf).
+struct Druckspeicher
+{
+    explicit Druckspeicher(const QStringList &seitenarten)
+        : drucker(db::Database::alias(QStringLiteral("Razazu")), user.path(), seitenarten, pdf)
+    {
+        qputenv("RAZAZU_HOME", program.path().toUtf8());
+        database.setPath(data.path());
+        database.open();
+    }
+    ~Druckspeicher() { database.close(); }
+    Druckspeicher(const Druckspeicher &) = delete;
+    Druckspeicher &operator=(const Druckspeicher &) = delete;
+
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QTemporaryDir user;
+    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
+    print::PdfBackend *pdf = nullptr;
+    DruckeInsPdf drucker;
+};
+
 // The one store of a benchmark program, made at its first use; the main
 // frees it (reset) while the application still exists.
 template<class Store>
@@ -95,4 +123,36 @@ Store &benchStoreHolen()
     if (!benchStore<Store>())
         benchStore<Store>() = std::make_unique<Store>();
     return *benchStore<Store>();
+}
+
+// What a benchmark printed per iteration ("pages") and the time for each
+// ("per page"), or of other units under their own names.
+inline void seitenZaehlen(benchmark::State &state, int anzahl, const char *name = "pages",
+                          const char *jeName = "per page")
+{
+    state.counters[name] = anzahl;
+    state.counters[jeName] = benchmark::Counter(double(anzahl) * double(state.iterations()),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Runs `drucken` once per iteration, every dialog answered by the clerk,
+// into a PDF file of its own (`datei` with the run's number), finished
+// inside the timing; counts the pages.
+inline void inPdfsDrucken(benchmark::State &state, const QString &datei, print::PdfBackend *&pdf,
+                          const std::function<void()> &drucken)
+{
+    Clerk clerk;
+    ui::DialogService *previous = ui::setDialogService(&clerk);
+    int run = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        print::PdfBackend ausgabe(datei.arg(run++));
+        pdf = &ausgabe;
+        drucken();
+        ausgabe.finish();
+        pages = ausgabe.pageCount();
+        pdf = nullptr;
+    }
+    ui::setDialogService(previous);
+    seitenZaehlen(state, pages);
 }

@@ -47,26 +47,14 @@ namespace {
 
 // Declaration 1 with one item, declaration 99 with 99; every box of the
 // header and the items filled.
-struct Store
+struct Store : Druckspeicher
 {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    QTemporaryDir user;
-    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    print::PdfBackend *pdf = nullptr;
-    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")),
-                         user.path(),
-                         {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"),
-                          QStringLiteral("CMR"), VersandDruck::seiteErste, VersandDruck::seiteFolge},
-                         pdf};
-
     Store()
+        : Druckspeicher({QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"),
+                         QStringLiteral("CMR"), VersandDruck::seiteErste, VersandDruck::seiteFolge})
     {
-        qputenv("RAZAZU_HOME", program.path().toUtf8());
         IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3);
         QFile(program.filePath(QStringLiteral("Vorab.KD1"))).open(QIODevice::WriteOnly);
-        database.setPath(data.path());
-        database.open();
         database.createTable(Tabelle_EINHEIT());
         database.createTable(Tabelle_EINFOLG());
         database.createTable(Tabelle_S_PARAME());
@@ -125,7 +113,6 @@ struct Store
             transaction.commit();
         }
     }
-    ~Store() { database.close(); }
 };
 
 // Document `state.range(0)` of the family printed through its print dialog
@@ -134,27 +121,13 @@ void printThroughDialog(benchmark::State &state, const Belegart &art, int medium
 {
     const int number = int(state.range(0));
     Store &s = benchStoreHolen<Store>();
-    Clerk clerk;
-    ui::DialogService *previous = ui::setDialogService(&clerk);
-    int run = 0;
-    int pages = 0;
-    for (auto _ : state) {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
-        s.pdf = &pdf;
-        {
-            TfrmBelegdruck dialog(art, s.database);
-            dialog.belegSuchen(number);
-            dialog.setMedium(medium);
-            dialog.BtnOKClick();
-        }
-        pdf.finish();
-        pages = pdf.pageCount();
-        s.pdf = nullptr;
-    }
-    ui::setDialogService(previous);
-    state.counters["pages"] = pages;
-    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const QString datei = s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number));
+    inPdfsDrucken(state, datei, s.pdf, [&] {
+        TfrmBelegdruck dialog(art, s.database);
+        dialog.belegSuchen(number);
+        dialog.setMedium(medium);
+        dialog.BtnOKClick();
+    });
 }
 
 void printDeclarationOnBlankPaper(benchmark::State &state)
@@ -180,10 +153,7 @@ BENCHMARK(printTransitOnTheFormSet)->Arg(1)->Arg(99)->Unit(benchmark::kMilliseco
 void printTransitOnBlankPaper(benchmark::State &state)
 {
     printThroughDialog(state, Versandanmeldung(), EinheitspapierMedium::WeissesPapier);
-    const int sheets = Blattaufteilung{}.blaetter(int(state.range(0)));
-    state.counters["sheets"] = sheets;
-    state.counters["per sheet"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    seitenZaehlen(state, Blattaufteilung{}.blaetter(int(state.range(0))), "sheets", "per sheet");
 }
 BENCHMARK(printTransitOnBlankPaper)->Arg(1)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -205,9 +175,7 @@ void printTextOnlySheets(benchmark::State &state)
         job.end();
         pdf.finish();
     }
-    state.counters["pages"] = sheets;
-    state.counters["per page"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    seitenZaehlen(state, sheets);
 }
 BENCHMARK(printTextOnlySheets)->Unit(benchmark::kMillisecond)->UseRealTime();
 

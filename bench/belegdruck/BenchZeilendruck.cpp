@@ -62,21 +62,13 @@ Belegart packliste()
     return art;
 }
 
-struct Store
+struct Store : Druckspeicher
 {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    QTemporaryDir user;
-    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    print::PdfBackend *pdf = nullptr;
-    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")), user.path(), {seite}, pdf};
     const Belegart art = packliste();
 
     Store()
+        : Druckspeicher({seite})
     {
-        qputenv("RAZAZU_HOME", program.path().toUtf8());
-        database.setPath(data.path());
-        database.open();
         db::TableDef kopf{.name = QStringLiteral("PKOPF"),
                           .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long}},
                           .primaryKey = {QStringLiteral("BelegNr")}};
@@ -108,7 +100,6 @@ struct Store
             transaction.commit();
         }
     }
-    ~Store() { database.close(); }
 };
 
 // Document `state.range(0)` (its number of lines) printed to a PDF of its
@@ -117,22 +108,8 @@ void printPackingList(benchmark::State &state)
 {
     const int lines = int(state.range(0));
     Store &s = benchStoreHolen<Store>();
-    Clerk clerk;
-    ui::DialogService *previous = ui::setDialogService(&clerk);
-    int run = 0;
-    int pages = 0;
-    for (auto _ : state) {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("pack-%1-%2.pdf").arg(lines).arg(run++)));
-        s.pdf = &pdf;
-        belegDrucken(s.art, s.database, druckjobVorgabe(s.art.druck, lines));
-        pdf.finish();
-        pages = pdf.pageCount();
-        s.pdf = nullptr;
-    }
-    ui::setDialogService(previous);
-    state.counters["pages"] = pages;
-    state.counters["per page"] = benchmark::Counter(double(pages) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    inPdfsDrucken(state, s.program.filePath(QStringLiteral("pack-%1-%2.pdf").arg(lines)), s.pdf,
+                  [&] { belegDrucken(s.art, s.database, druckjobVorgabe(s.art.druck, lines)); });
 }
 
 } // namespace

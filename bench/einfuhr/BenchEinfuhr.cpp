@@ -126,21 +126,11 @@ BENCHMARK(BM_EinfuhrItemOpen)->Arg(2)->Arg(997)->Arg(998)->Unit(benchmark::kMill
 
 // Declaration 1 with one item and 99 with 99 in the store "Z_Tavero" the
 // print opens, the user's print settings on the PDF "printer".
-struct PrintStore
+struct PrintStore : Druckspeicher
 {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    QTemporaryDir user;
-    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    print::PdfBackend *pdf = nullptr;
-    DruckeInsPdf drucker{db::Database::alias(QStringLiteral("Razazu")), user.path(),
-                         {EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge}, pdf};
-
     PrintStore()
+        : Druckspeicher({EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge})
     {
-        qputenv("RAZAZU_HOME", program.path().toUtf8());
-        database.setPath(data.path());
-        database.open();
         database.createTable(Tabelle_S_IMPEIN());
         database.createTable(Tabelle_S_IMPFOL());
         database.createTable(Tabelle_S_PARAME());
@@ -178,7 +168,6 @@ struct PrintStore
             transaction.commit();
         }
     }
-    ~PrintStore() { database.close(); }
 };
 
 std::unique_ptr<PrintStore> printStore;

@@ -134,13 +134,24 @@ TEST_F(DruckZeilenTest, ABlockThatDoesNotFitMovesWholeOrSplits)
     EXPECT_EQ(stelle(QStringLiteral("b4")), std::pair(2, 420));
     EXPECT_EQ(stelle(QStringLiteral("N3")), std::pair(2, 500));
 
-    ASSERT_TRUE(drucken(zeilenart(40, true)));
+    const PdfWords woerter =
+        alsPdf(QStringLiteral("geteilt.pdf"), "RAZAZU_ZEILEN_GETEILT_PDF", [&] { ASSERT_TRUE(drucken(zeilenart(40, true))); });
     EXPECT_EQ(stelle(QStringLiteral("N2")), std::pair(1, 1120));
     EXPECT_EQ(stelle(QStringLiteral("b2")), std::pair(1, 1160));
     EXPECT_EQ(stelle(QStringLiteral("b3")), std::pair(2, 300));
     EXPECT_EQ(stelle(QStringLiteral("b4")), std::pair(2, 340));
     EXPECT_EQ(stelle(QStringLiteral("N3")), std::pair(2, 420));
     EXPECT_EQ(aufnahme.findAll(QStringLiteral("N2")).size(), 1) << "the number beside the block's first line alone";
+    // The same read back from the PDF: page and top of each word.
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    ASSERT_EQ(woerter.pages.size(), 2);
+    for (const auto &[wort, seite, oben] : {std::tuple{"b2", 1, 1160}, std::tuple{"b3", 2, 300}, std::tuple{"N3", 2, 420}}) {
+        const PdfWord *gefunden = woerter.find(QString::fromLatin1(wort));
+        ASSERT_NE(gefunden, nullptr) << wort;
+        EXPECT_EQ(gefunden->page, seite) << wort;
+        EXPECT_NEAR(gefunden->yMin, oben, 3) << wort;
+    }
 }
 
 // A cell wrapped in its font takes as many rows as it has lines and pushes

@@ -11,11 +11,11 @@
 
 class Linierung;
 
-// What a family declares about its print run, read by the print dialog
-// (TfrmBelegdruck): how the lines are spread over sheets, what each kind of
-// sheet carries, the choices and ticks of the dialog, the prompts and the
-// running totals. Positions are constants in 0.1 mm from the sheet's
-// top-left, as on the paper form.
+// What a family declares about its print run, read by the run (Drucklauf)
+// and its dialog (TfrmBelegdruck): how the lines are spread over sheets,
+// what each kind of sheet carries, the choices and ticks of the dialog, the
+// prompts and the running totals. Positions are constants in 0.1 mm from the
+// sheet's top-left, as on the paper form.
 
 // Lines per sheet: `ersteSeite` on the first sheet, `folgeSeite` on each
 // further one (1 and 3 on the single administrative document, 11 and 11 on
@@ -34,8 +34,9 @@ struct Blattaufteilung
 
 // Lines printed by the height they take rather than so many to a sheet
 // (packing lists, delivery notes, orders): the sheet holds `zeilen` lines
-// of `hoehe` from `y`, and each line's block (Blattart::posten, y counted
-// from the block's top) takes what its entries print: the lines of a memo
+// of `hoehe` from `y`, and each line's block (the first sheet kind's
+// Blattart::posten, y counted from the block's top, alike on every sheet)
+// takes what its entries print: the lines of a memo
 // (Eintrag::Zeilen) and of a wrapped cell (Eintrag::Umbruch, measured in
 // its font) one under the other, each pushing the entries after it down,
 // then at least `nachlauf` lines more (the line of the texts beside them).
@@ -202,7 +203,7 @@ struct Aufforderung
     bool druckerWahl = false;
     // Cancel ends the run and closes the dialog; false: the dialog stays open.
     bool abbruchSchliesst = true;
-    // Only for these choices of sheets (TfrmBelegdruck::Bereich); empty: any.
+    // Only for these choices of sheets (Druckjob::Bereich); empty: any.
     QList<int> bereiche;
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.

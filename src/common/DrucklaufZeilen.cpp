@@ -41,9 +41,9 @@ const QList<Drucklauf::Blattanfang> &Drucklauf::zeilenplan()
         y = blattart(++blatt).zeilen.y;
         k = kontext(blatt);
     };
+    const Blattart &erste = blattart(1);
     for (int gruppe = 0; !zeilen.eof(); ++gruppe, zeilen.next()) {
-        const Zeilenbereich &bereich = blattart(blatt).zeilen;
-        Zeilenblock block = zeilenblockMessen(*messflaeche_, blattart(blatt).posten, k, bereich);
+        const Zeilenblock block = zeilenblockMessen(*messflaeche_, erste.posten, k, erste.zeilen);
         for (int von = 0;;) {
             const Zeilenbereich &hier = blattart(blatt).zeilen;
             const int schon = von > 0 ? block.stuecke[von].dy : 0;
@@ -79,12 +79,14 @@ void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
     const Blattanfang anfang = plan.value(blatt - 1);
     const Blattanfang ende = blatt < plan.size() ? plan[blatt] : Blattanfang{INT_MAX, 0, {}};
     zeilen.gotoBookmark(anfang.zeile);
-    const Blattart &art = blattart(blatt);
-    int y = art.zeilen.y;
+    // Blocks are laid out alike on every sheet, by the first sheet's kind,
+    // so a block split over sheets keeps its pieces.
+    const Blattart &erste = blattart(1);
+    int y = blattart(blatt).zeilen.y;
     int von = anfang.stueck;
     for (int gruppe = anfang.gruppe; !zeilen.eof() && gruppe < ende.gruppe + (ende.stueck > 0 ? 1 : 0);
          ++gruppe, zeilen.next(), von = 0) {
-        const Zeilenblock block = zeilenblockMessen(canvas, art.posten, k, art.zeilen);
+        const Zeilenblock block = zeilenblockMessen(canvas, erste.posten, k, erste.zeilen);
         const int bis = gruppe == ende.gruppe ? ende.stueck : int(block.stuecke.size());
         const int schon = von > 0 && von < block.stuecke.size() ? block.stuecke[von].dy : 0;
         Druckkontext stueck = k;

@@ -349,6 +349,14 @@ QString positionsWert(const Druckposition &position, const Druckkontext &kontext
 {
     if (!position.jeKopie.isEmpty())
         return position.jeKopie.value(kontext.kopie - 1);
+    if (!position.felder.isEmpty()) {
+        QStringList gefuellt;
+        for (const QString &feld : position.felder) {
+            if (const QString wert = positionsFeldText(position.quelle, feld, kontext); !wert.trimmed().isEmpty())
+                gefuellt << wert;
+        }
+        return gefuellt.join(u'\n');
+    }
     return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
 }
 

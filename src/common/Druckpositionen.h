@@ -42,8 +42,9 @@ enum class Eintrag {
                     // lines as the text wraps into, pushing what follows down
     Bild,           // the picture the value names (a file, relative to the program
                     // folder, or a resource ":/..."), stretched into (x, y)-(x2, y2)
-    Zeilen,         // each line of the value (a memo) one under the other from (x, y),
-                    // `schritt` apart, as many as it has
+    Zeilen,         // each line of the value (a memo, or the filled ones of
+                    // `felder`) one under the other from (x, y), `schritt`
+                    // apart, as many as it has
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
     Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
     Rechteck,       // the outline of the box (x, y)-(x2, y2) (a tick square), when the condition holds
@@ -168,6 +169,9 @@ struct Druckposition
         QList<QPoint> orte;
     };
     Wahlorte jeWahl = {};
+    // Zeilen: the fields of the source whose filled values are the lines
+    // (a line's description lines, the remarks), in their order; empty: `feld`.
+    QStringList felder = {};
     // A caption per copy: the text copy k prints (entry k - 1) in place of
     // the value; a copy beyond the list prints nothing. Empty: the value.
     QStringList jeKopie = {};

@@ -230,6 +230,23 @@ TEST(Druckpositionen, TheFirstFlagSetOfAListCarriesTheMark)
     }
 }
 
+// Lines from several fields: only the filled ones, one under the other,
+// without gaps (a delivery note's description lines).
+TEST(Druckpositionen, LinesFromTheFilledFieldsAlone)
+{
+    Druckposition beschreibung{.quelle = Quelle::Wert, .x = 680, .y = 0, .schritt = 40, .eintrag = Eintrag::Zeilen};
+    beschreibung.felder = {QStringLiteral("L29_1"), QStringLiteral("L29_2"), QStringLiteral("L29_3")};
+    Probedruck druck;
+    const QHash<QString, QString> werte{{QStringLiteral("L29_1"), QStringLiteral("Schrauben")},
+                                       {QStringLiteral("L29_2"), QStringLiteral("  ")},
+                                       {QStringLiteral("L29_3"), QStringLiteral("Muttern")}};
+    druck.kontext.wert = [&](const QString &name) { return werte.value(name); };
+    druck.drucken({beschreibung});
+    ASSERT_EQ(druck.aufnahme.texts().size(), 2);
+    EXPECT_EQ(druck.aufnahme.texts()[1].text, QStringLiteral("Muttern"));
+    EXPECT_EQ(druck.aufnahme.texts()[1].position, QPoint(680, 40));
+}
+
 // An entry declared once stands where the layout chosen in the dialog has
 // it; an item beyond its places takes the last.
 TEST(Druckpositionen, APlacePerLayoutChosen)

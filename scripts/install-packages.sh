@@ -7,10 +7,11 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n
   libsqlite3-dev libpq-dev
-  libsimpleini-dev libshp-dev pxlib-dev mdbtools-dev mdbtools libxlsxwriter-dev
+  libsimpleini-dev libshp-dev pxlib-dev mdbtools-dev mdbtools libxlsxwriter-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils
+  iso-codes
   postgresql
   clang libclang-rt-14-dev
 )

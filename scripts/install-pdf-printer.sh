@@ -59,7 +59,12 @@ if ! LC_ALL=C lpstat -v PDF >/dev/null 2>&1; then
     exit 0
   fi
   folder=$(awk '$1 == "Out" { print $2 }' /etc/cups/cups-pdf.conf 2>/dev/null)
-  echo "Printer \"PDF\" set up: prints go as PDF files to ${folder:-~/PDF}."
+  # cups-pdf fills in the printing user's home and name itself; say where
+  # that is for the user running this.
+  folder=${folder:-\${HOME\}/PDF}
+  folder=${folder//'${HOME}'/$HOME}
+  folder=${folder//'${USER}'/${USER:-$(id -un)}}
+  echo "Printer \"PDF\" set up: prints go as PDF files to $folder."
 fi
 if LC_ALL=C lpstat -d 2>/dev/null | grep -q "no system default destination"; then
   "${as_root[@]}" lpadmin -d PDF || echo "\"PDF\" could not be made the default printer."

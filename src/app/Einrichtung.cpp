@@ -6,6 +6,7 @@
 #include "common/Tabelle_S_BEARB.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "common/Tabelle_S_PARAME.h"
+#include "masterdata/Codetabellen.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 #include "platform/db/Database.h"
@@ -34,6 +35,8 @@ void datenbestandAnlegen(db::Database &daten)
         sprachen.fieldByName(QStringLiteral("Sprache")).setAsString(S_PARAME_Sprachen().at(i));
         sprachen.post();
     }
+
+    CodetabellenFuellen(daten);
 
     db::Table druck(daten, QStringLiteral("S_BENUTZ"));
     druck.open();

@@ -239,10 +239,6 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
-        // "&Kopieren" probes from the proposal as stored, without raising a
-        // proposal below 1 to 1 as "&Neu" does (0 proposes 0, which the copy
-        // then refuses as below 1).
-        bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
         Positionsgrenze positionsgrenze;
         QString druckTitel;                // the print form's caption before the number

@@ -228,10 +228,13 @@ void Belegregister::masterAusblenden()
     switch (art_.regie.masterAusblenden) {
     case Belegart::MasterAusblenden::Nie:
         return;
-    case Belegart::MasterAusblenden::Filter:
+    case Belegart::MasterAusblenden::Filter: {
+        const qint64 zuvor = aufMaster() ? 0 : aktuelleNummer();
         kopf_->setFilter(QStringLiteral("%1 < %2").arg(kopf_->field(0).name()).arg(master));
         kopf_->setFiltered(andereBelegeVorhanden());
+        zurueckAuf(zuvor);
         return;
+    }
     case Belegart::MasterAusblenden::Schluesselbereich:
         if (!andereBelegeVorhanden())
             return;
@@ -245,28 +248,38 @@ void Belegregister::masterAusblenden()
 
 void Belegregister::masterZeigen()
 {
+    // Switching a filter off starts the list at its first record; the
+    // commands that show the master read the current number afterwards.
+    const qint64 zuvor = aktuelleNummer();
     if (kopf_->filtered())
         kopf_->setFiltered(false);
     if (kopf_->hasRange())
         kopf_->cancelRange();
+    zurueckAuf(zuvor);
+}
+
+void Belegregister::zurueckAuf(qint64 nummer)
+{
+    if (nummer != 0 && aktuelleNummer() != nummer)
+        kopf_->locate(kopf_->field(0).name(), {nummer});
 }
 
 int Belegregister::naechsteFreieNummer()
 {
-    return vorschlagZiehen(true).value_or(0);
+    return vorschlagZiehen().value_or(0);
 }
 
 std::optional<int> Belegregister::naechsteFreieKopienummer()
 {
-    return vorschlagZiehen(!art_.regie.kopieOhneUntergrenze);
+    return vorschlagZiehen();
 }
 
-std::optional<int> Belegregister::vorschlagZiehen(bool abEins)
+std::optional<int> Belegregister::vorschlagZiehen()
 {
     std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        qint64 nummer = abEins ? std::max<qint64>(1, vorschlag.asLargeInt()) : vorschlag.asLargeInt();
+        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
         while (vorhanden(nummer))
             ++nummer;
         frei = int(nummer);

@@ -79,7 +79,8 @@ public:
     // Hides the master record from the list as the family declares; the
     // list stays on its document where it can.
     void masterAusblenden();
-    // Filter and range off: the master record is reachable again.
+    // Filter and range off: the master record is reachable again; the list
+    // stays on its document.
     void masterZeigen();
 
     // The first free document number at or above the family's proposal in
@@ -91,9 +92,8 @@ public:
     // the store's locks; should it stay busy, the clerk gets the store's lock
     // message and the answer is 0.
     int naechsteFreieNummer();
-    // The same for "&Kopieren"; where the family says so it probes from the
-    // proposal as stored (Regie::kopieOhneUntergrenze). Empty when the
-    // proposal could not be drawn (the clerk has been told).
+    // The same for "&Kopieren". Empty when the proposal could not be drawn
+    // (the clerk has been told).
     std::optional<int> naechsteFreieKopienummer();
     // Document numbers start at 1: a smaller one gets "Belegnummern kleiner
     // als 1 sind nicht erlaubt !" and the answer false.
@@ -175,11 +175,13 @@ private:
     };
 
     void ereignisseAnschliessen(db::Table &tabelle);
+    // Back to the document of that number where the list shows it (0: stay).
+    void zurueckAuf(qint64 nummer);
     void masterAnlegen();
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
-    std::optional<int> vorschlagZiehen(bool abEins);
+    std::optional<int> vorschlagZiehen();
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);

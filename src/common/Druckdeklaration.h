@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Linierung;
 
@@ -117,6 +118,12 @@ struct Blattart
     // The declared contents alone moved against the form (x to the right,
     // y down); what the medium draws stays where it is.
     QPoint datenVersatz;
+    // ... on blank paper, where the form is drawn in the same run and each
+    // value stands in its box as drawn, below the caption: the contents moved
+    // as a whole (none: datenVersatz there too) and the boxes (by their
+    // gate) that need it moved further.
+    std::optional<QPoint> datenVersatzWeiss = {};
+    QHash<int, QPoint> kastenVersatzWeiss = {};
     // Drawn first on blank paper; none: the medium draws no form.
     std::function<const Linierung &()> formular;
     // Written before the lines, with the line cursor on the sheet's first line.

@@ -26,7 +26,10 @@ Druckkontext Drucklauf::kontext(int blatt, int kopie)
     basis.positionen = anzahlPositionen();
     basis.weissesPapier = weissesPapier();
     basis.gruppenVersaetze = gruppenVersaetze(seitenart(blatt));
-    basis.versatz = blattart(blatt).datenVersatz;
+    const Blattart &art = blattart(blatt);
+    basis.versatz = basis.weissesPapier && art.datenVersatzWeiss ? *art.datenVersatzWeiss : art.datenVersatz;
+    if (basis.weissesPapier)
+        basis.kastenVersaetze = art.kastenVersatzWeiss;
     basis.beschriftungen = beschriftungen();
     Druckkontext k = basis;
     k.wert = [this, basis](const QString &name) -> QString {

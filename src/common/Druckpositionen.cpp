@@ -166,7 +166,7 @@ QPoint positionsVersatz(const Druckposition &position, const Druckkontext &konte
     QPoint versatz = kontext.versatz + QPoint(0, kontext.dy);
     if (position.gruppe >= 1 && position.gruppe <= kontext.gruppenVersaetze.size())
         versatz += kontext.gruppenVersaetze.at(position.gruppe - 1);
-    return versatz;
+    return versatz + kontext.kastenVersaetze.value(position.tor);
 }
 
 void positionsSchriftSetzen(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext)

@@ -3,6 +3,7 @@
 #include "platform/print/CanvasFont.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -203,6 +204,8 @@ struct Druckkontext
     // Added to every entry: the sheet's data moved as a whole against the
     // paper form (x to the right, y down).
     QPoint versatz;
+    // Added to the entries of a box (by their gate) on top.
+    QHash<int, QPoint> kastenVersaetze;
     // The captions by rank (entry n - 1: rank n) in the document's language.
     QStringList beschriftungen;
 };

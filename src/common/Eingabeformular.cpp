@@ -22,6 +22,9 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -184,10 +187,11 @@ void Eingabeformular::kastenSetzen(const QString &kasten, QFrame *rahmen, const 
     kastenAnzeigen(kasten);
 }
 
-// Wide enough for the boxes side by side (without a horizontal bar unless
-// the paper form needs more than a screen), high enough for the first boxes;
-// taken when first shown, with what the form added after the field table
-// (the line grid's columns, a head).
+// As wide as the boxes side by side on their paper layout and as high as
+// they are, each as far as the screen's free area allows (a horizontal bar
+// only where the paper form needs more than the screen); taken when first
+// shown, with what the form added after the field table (the line grid's
+// columns, a head).
 void Eingabeformular::fensterGroesseSetzen()
 {
     QList<ui::ScrollBox *> boxen{ScrollBox1};
@@ -201,7 +205,11 @@ void Eingabeformular::fensterGroesseSetzen()
     int noetig = 0;
     for (ui::ScrollBox *box : std::as_const(boxen))
         noetig = std::max(noetig, box->content()->minimumSizeHint().width());
-    const int breite = std::clamp(noetig + rand + balken, 820, 1400);
+    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1400, 680);
+    // The window's frame and title bar come on top of its size.
+    const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int breite = std::min(std::max(noetig + rand + balken, 820), frei.width());
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;
     for (ui::ScrollBox *box : std::as_const(boxen)) {
@@ -216,7 +224,7 @@ void Eingabeformular::fensterGroesseSetzen()
         leisten += leiste->sizeHint().height();
     if (ui::StatusBar *status = existingStatusBar())
         leisten += status->sizeHint().height();
-    resize(breite, std::clamp(hoehe + leisten, 200, 680));
+    resize(breite, std::clamp(hoehe + leisten, 200, std::max(200, frei.height() - titelleiste)));
 }
 
 QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *eltern)

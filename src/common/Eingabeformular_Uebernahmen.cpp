@@ -18,6 +18,26 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 
+namespace {
+
+// A text without the menu's prefixes it begins with, so that a chosen
+// prefix replaces the one before rather than stacking on it.
+QString ohneVorsatz(QString text, const QStringList &vorsaetze)
+{
+    for (bool gefunden = true; gefunden;) {
+        gefunden = false;
+        for (const QString &vorsatz : vorsaetze) {
+            if (!vorsatz.isEmpty() && text.startsWith(vorsatz)) {
+                text.remove(0, vorsatz.size());
+                gefunden = true;
+            }
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 void Eingabeformular::tippuebernahmenEinrichten(const QList<Tippuebernahme> &tippuebernahmen)
 {
     tippuebernahmen_ = tippuebernahmen;
@@ -73,13 +93,16 @@ void Eingabeformular::textmenueBauen(const Textmenue &menue)
     auto *popup = new QMenu(this);
     popup->setObjectName(menue.menue);
     connect(knopf, &QAbstractButton::clicked, popup, [popup] { popup->popup(QCursor::pos()); });
+    QStringList vorsaetze;
+    for (const auto &[beschriftung, text] : menue.eintraege)
+        vorsaetze << text;
     for (int i = 0; i < menue.eintraege.size(); ++i) {
         const QString text = menue.eintraege[i].second;
         QAction *eintrag = ui::addMenuItem(popup, menue.menue + QString::number(i + 1), menue.eintraege[i].first);
         connect(eintrag, &QAction::triggered, this,
-                ui::guarded([this, ziel = menue.steuerelement, text, voran = menue.voran] {
+                ui::guarded([this, ziel = menue.steuerelement, text, vorsaetze, voran = menue.voran] {
                     const QString bisher = feldwert(steuerelement(ziel));
-                    schreiben(ziel, voran ? text + bisher : bisher + text);
+                    schreiben(ziel, voran ? text + ohneVorsatz(bisher, vorsaetze) : bisher + text);
                 }));
     }
 }

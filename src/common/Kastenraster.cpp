@@ -8,19 +8,32 @@
 
 #include <algorithm>
 
+namespace {
+
+// A line break in a title stays one.
+QString zeilen(QString html)
+{
+    return html.replace(u'\n', QStringLiteral("<br>"));
+}
+
+} // namespace
+
 QString kastenTitel(const QString &kasten)
 {
+    // A title given as rich text sets its own look.
+    if (kasten.startsWith(u'<'))
+        return kasten;
     // "17a / 17 Bestimmungsland", "6. - 12.  Positionen", "22.", "B Angaben ..."
     static const QRegularExpression nummer(
         QStringLiteral(R"(^((?:\d+[a-z]?\.?)(?:\s*[/-]\s*\d+[a-z]?\.?)*|[A-Z])(?=\s|$)\s*(.*)$)"),
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch treffer = nummer.match(kasten);
     if (!treffer.hasMatch())
-        return kasten.toHtmlEscaped();
+        return zeilen(kasten.toHtmlEscaped());
     QString titel = QStringLiteral("<b>%1</b>").arg(treffer.captured(1).toHtmlEscaped());
     if (!treffer.captured(2).isEmpty())
         titel += QStringLiteral(" ") + treffer.captured(2).toHtmlEscaped();
-    return titel;
+    return zeilen(titel);
 }
 
 QFrame *kastenRahmen(const QString &kasten, QWidget *eltern)

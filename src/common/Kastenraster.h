@@ -15,7 +15,8 @@ class QWidget;
 QFrame *kastenRahmen(const QString &kasten, QWidget *eltern);
 
 // The title of a box as rich text: a leading box number ("2", "17a / 17",
-// "6. - 12.", "B") bold, the rest as it is.
+// "6. - 12.", "B") bold, the rest as it is, a line break kept. A title that
+// is rich text already (begins with "<") stays as it is.
 QString kastenTitel(const QString &kasten);
 
 // Lays widgets out on a surface like their paper form: a grid cut at every

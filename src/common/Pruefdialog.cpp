@@ -21,12 +21,13 @@ Pruefdialog::Pruefdialog(const QString &titel, const QList<Gruppe> &gruppen, QWi
         auto *spalte = new QVBoxLayout(rahmen);
         for (const QString &beschriftung : g.beschriftungen) {
             auto *kaestchen = new QCheckBox(beschriftung, rahmen);
+            // Read at full contrast, yet the ticks only show what the check
+            // found: no focus, no mouse.
             kaestchen->setFocusPolicy(Qt::NoFocus);
+            kaestchen->setAttribute(Qt::WA_TransparentForMouseEvents);
             spalte->addWidget(kaestchen);
             kaestchen_ << kaestchen;
         }
-        // Off, so the ticks only show what the check found.
-        rahmen->setEnabled(false);
         reihe->addWidget(rahmen);
         gruppen_ << rahmen;
     }

@@ -12,7 +12,10 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace masterdata {
 namespace {
@@ -61,11 +64,49 @@ Auswahldialog::Auswahldialog(Auswahldeklaration deklaration, QWidget *parent)
 
     ordnungSetzen(*Table1, deklaration_.ordnung);
     Table1->open();
+    // The grid lays its columns out afresh when the order changes.
+    connect(DataSource1, &db::DataSource::layoutChanged, this, [this] { raumSpalteStrecken(); });
 }
 
 Auswahldialog::~Auswahldialog()
 {
+    // The table and its source outlive this part of the dialog.
+    DataSource1->disconnect(this);
     Table1->close();
+}
+
+void Auswahldialog::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    raumSpalteStrecken();
+}
+
+void Auswahldialog::resizeEvent(QResizeEvent *event)
+{
+    ui::Form::resizeEvent(event);
+    raumSpalteStrecken();
+}
+
+void Auswahldialog::raumSpalteStrecken()
+{
+    const QList<ui::GridColumn> spalten = DBGrid1->columns();
+    const auto gefunden = std::find_if(spalten.begin(), spalten.end(), [this](const ui::GridColumn &spalte) {
+        return spalte.fieldName.compare(deklaration_.raumSpalte, Qt::CaseInsensitive) == 0;
+    });
+    if (deklaration_.raumSpalte.isEmpty() || gefunden == spalten.end())
+        return;
+    const int index = int(gefunden - spalten.begin());
+    QHeaderView *kopf = DBGrid1->horizontalHeader();
+    int davor = 0;
+    for (int i = 0; i < index; ++i)
+        davor += kopf->isSectionHidden(i) ? 0 : kopf->sectionSize(i);
+    // Never narrower than its title or a text it shows: a grid too narrow
+    // for them scrolls instead.
+    DBGrid1->refresh();
+    int noetig = kopf->fontMetrics().horizontalAdvance(gefunden->title) + 16;
+    for (int zeile = 0; zeile < DBGrid1->rowCount(); ++zeile)
+        noetig = std::max(noetig, DBGrid1->fontMetrics().horizontalAdvance(DBGrid1->cellText(zeile, index)) + 8);
+    DBGrid1->setColumnWidth(index, std::max(DBGrid1->viewport()->width() - davor, noetig));
 }
 
 void Auswahldialog::Uebernehmen()

@@ -47,6 +47,11 @@ struct Auswahldeklaration
     QString roteZeilen = {};
     QSize groesse = {420, 300};
     bool festeGroesse = false;
+    // The field whose column (the name, the text) takes the room the grid
+    // shows right of the columns before it, at least as wide as the texts
+    // it shows; the columns after it follow beyond. Empty: every column as
+    // wide as its field.
+    QString raumSpalte = {};
 };
 
 // A modal selection dialog over one master table: a read-only list in the
@@ -82,8 +87,13 @@ public:
     // it ended otherwise.
     QString waehle(const QString &feld);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     bool tasteGedrueckt(QKeyEvent *event);
+    void raumSpalteStrecken();
 
     Auswahldeklaration deklaration_;
 };

@@ -144,6 +144,7 @@ Auswahldeklaration urzeugAuswahl()
         .spalten = {{QStringLiteral("uzklaus"), QStringLiteral("Nr")},
                     {QStringLiteral("klausel1"), QStringLiteral("Klausel")}},
         .groesse = {560, 320},
+        .raumSpalte = QStringLiteral("klausel1"),
     };
 }
 

@@ -43,6 +43,7 @@ masterdata::Auswahldeklaration lnderAuswahl()
         .roteZeilen = QStringLiteral("EinzelMit"),
         .groesse = {379, 234},
         .festeGroesse = true,
+        .raumSpalte = QStringLiteral("Bez"),
     };
 }
 

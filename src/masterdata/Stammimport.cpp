@@ -10,6 +10,7 @@
 #include "platform/files/formats/FileError.h"
 #include "platform/files/formats/ForeignFile.h"
 #include "platform/files/formats/ValueText.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -186,7 +187,7 @@ void textPruefen(const QString &datei, const files::DelimitedFormat &format)
 {
     QFile datei_(datei);
     if (!datei_.open(QIODevice::ReadOnly))
-        throw FileError::cannotRead(datei, datei_.errorString());
+        throw FileError::cannotRead(datei, sys::fileReason(datei_));
     const qint64 groesse = datei_.size();
     const uchar *anfang = datei_.map(0, groesse);
     QByteArray gelesen;

@@ -23,7 +23,6 @@ const Belegart &AtrBescheinigung()
             .statusMaster = QStringLiteral("BelegNr.: Master-Formular"),
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("Belegnr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("Empfaenger_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
             // The register's caption has four blanks before the hyphen, the
             // entry form's five.

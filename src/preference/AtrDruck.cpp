@@ -66,7 +66,7 @@ Belegart::Druck AtrDruck()
         .dialogName = u"TfrmAtr_d"_s,
         .dialogTitel = u"A.TR.1 - DRUCK"_s,
         .wahlen = {Druckwahl{.name = atrAuswahl,
-                             .titel = u"Auswahl vom Verlag"_s,
+                             .titel = u"Auswahl"_s,
                              .eintraege = {u"Formularverlag 1 und 2"_s, u"Andere"_s},
                              .iniSchluessel = u"ATRDruck"_s,
                              .ohneWahl = 1}},

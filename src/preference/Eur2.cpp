@@ -19,7 +19,6 @@ const Belegart &Eur2Formblatt()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("belegnr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("eu4_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
             .druckTitel = QStringLiteral("Druck Eur2 - Belegnummer: "),
         },

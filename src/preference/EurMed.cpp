@@ -23,7 +23,6 @@ const Belegart &EurMedBescheinigung()
             .statusMaster = QStringLiteral("BelegNr. : Master-Formular"),
             .suche = Belegart::Suche::Schrittweise,
             .namensIndex = QStringLiteral("iName"),
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
             .druckTitel = QStringLiteral("Druck EUR-MED - Belegnummer: "),
             .druckTitelEingabe = QStringLiteral("Druck Eur1 - Belegnummer: "),

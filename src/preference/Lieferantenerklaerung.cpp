@@ -21,7 +21,6 @@ const Belegart &Lieferantenerklaerungen()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             // The customer of a long-term declaration is the one named.
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"FirmaAn1"_s, true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
             .druckTitel = u"Druck (Langzeit) Lieferantenerklärung - Belegnummer: "_s,
         },

@@ -59,6 +59,8 @@ TfrmEinh_Verfahren::TfrmEinh_Verfahren(int unterfeld, QWidget *parent) : ui::For
 
     QAction *schliessen = ui::addMenuItem(menuBar(), QStringLiteral("mnuSchliessen"), QStringLiteral("Schließen"));
     connect(schliessen, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+    // Esc is "Schließen" in both sub-fields' tables.
+    setEscapeCloses(true);
 
     DBGrid1 = new TSR_dbGrid(QStringLiteral("DBGrid1"), body());
     DBGrid1->setColumns({{QStringLiteral("Code"), QStringLiteral("Code"), 90},

@@ -22,7 +22,6 @@ const Belegart &AbmeldungVeredelung()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterVorlage = true,
             .suchkriterien = {{u"BelegNr."_s, u"BELEGNR"_s, false, 11}},
-            .kopieOhneUntergrenze = true,
             // The header alone: a copy starts without positions.
             .kopie = Belegart::Kopie::NurKopf,
             .druckTitel = u"Druck Abmeldung aus aktiver Veredelung - Belegnummer: "_s,

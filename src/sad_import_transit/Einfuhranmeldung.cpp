@@ -33,7 +33,6 @@ const Belegart &Einfuhranmeldung()
             .statusMaster = QStringLiteral("BelegNr.: 2000000000"),
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Versender"), QStringLiteral("F2_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Einheitspapier Import - Belegnummer: "),
             .druckTitelEingabe = QStringLiteral("Druck Einheitspapier - Belegnummer: "),

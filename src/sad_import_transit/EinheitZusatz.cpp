@@ -21,7 +21,6 @@ const Belegart &EinheitZusatzblatt()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             // Only the number: the sheet has no consignee to search by.
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::NurKopf,
             .druckTitel = u"Druck Einheitspapier - Belegnummer: "_s,
         },

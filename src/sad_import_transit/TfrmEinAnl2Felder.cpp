@@ -118,10 +118,13 @@ QList<Eingabefeld> EinAnl2Felder()
     // the total under the amounts; the picture beside the heads brings the
     // lines into view.
     // The base's head breaks at its soft hyphen to stay over its column.
-    felder << spaltenkoepfe(k47, u"lbl47_"_s,
-                            {{u"Art"_s, 5}, {u"Bemessungs\u00ADgrundlage"_s, 10}, {u"Satz"_s, 10}, {u"Betrag"_s, 11},
-                             {u"ZA"_s, 2}},
-                            {220, 1705, 1130, 2140});
+    QList<Eingabefeld> koepfe47 = spaltenkoepfe(
+        k47, u"lbl47_"_s,
+        {{u"Art"_s, 5}, {u"Bemessungs\u00ADgrundlage"_s, 10}, {u"Satz"_s, 10}, {u"Betrag"_s, 11}, {u"ZA"_s, 2}},
+        {220, 1705, 1130, 2140});
+    koepfe47[0] = mitKastentitel(koepfe47[0], u"<span style=\"font-size: 10pt; font-weight: bold\">47 Abgaben-<br>"
+                                              u"berechnung</span>"_s);
+    felder << koepfe47;
     felder << E{.steuerelement = u"imgFeld47"_s, .feld = {}, .kasten = k47, .art = bild(), .nebenVorigem = true,
                 .blaettern = Blaettern::KlickAuf, .blaetternAuf = 1000};
     const QList<std::pair<int, int>> steuerspalten{{1, 5}, {2, 10}, {3, 10}, {4, 11}, {5, 2}};
@@ -135,8 +138,11 @@ QList<Eingabefeld> EinAnl2Felder()
                 .nebenVorigem = true};
 
     // The summary of the continuation sheet, entered on its first item.
-    felder << spaltenkoepfe(kZ, u"lbl48_"_s, {{u"Art"_s, 5}, {u"Betrag"_s, 11}, {u"ZA"_s, 2}},
-                            {1130, 1705, 2040, 2140});
+    // The summary panel goes without a title.
+    QList<Eingabefeld> koepfeZ =
+        spaltenkoepfe(kZ, u"lbl48_"_s, {{u"Art"_s, 5}, {u"Betrag"_s, 11}, {u"ZA"_s, 2}}, {1130, 1705, 2040, 2140});
+    koepfeZ[0] = mitKastentitel(koepfeZ[0], QString());
+    felder << koepfeZ;
     for (int zeile = 1; zeile <= 8; ++zeile) {
         for (int spalte = 1; spalte <= 3; ++spalte)
             felder << E{.steuerelement = EinAnl2Zusammenfassungsfeld(spalte, zeile),

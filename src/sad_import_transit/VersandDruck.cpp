@@ -74,6 +74,16 @@ Belegart::Druck VersandanmeldungDruck()
     druck.blattwahl = Blattwahl::VonEinmal;
     Blattart &erste = druck.blattarten[0];
     erste.datenVersatz = {10, -40};
+    // The form drawn on blank paper leaves its values less room above than
+    // the form set, and its cells stand a little apart from the set's: each
+    // value stands inside its box (and cell) below the caption.
+    erste.datenVersatzWeiss = QPoint(10, -20);
+    erste.kastenVersatzWeiss = {
+        {1, {0, -5}},   {3, {0, -5}},   {4, {0, -5}},  {5, {0, -5}},  {6, {0, -5}},
+        {7, {0, -5}},   {17, {0, -5}},  {20, {5, 0}},  {22, {5, 0}},  {24, {5, 0}},
+        {25, {10, 0}},  {31, {0, -10}}, {32, {10, 0}}, {49, {20, 0}}, {51, {15, 0}},
+        {52, {15, 5}},  {53, {10, 0}},  {Druckposition::keinTor, {0, 5}},
+    };
     erste.kopf = versandErsteSeite();
     erste.satz = 6;
     erste.satzFormular = versandErsteSeiteFormular;

@@ -134,7 +134,9 @@ Linierung ersteSeiteKopie(int kopie)
     case 1:
         l.dazu(einheitspapierRand(QStringLiteral("Exemplar für das Versendungs-/Ausfuhrland"), 920, QStringLiteral("1"),
                                   {170, 120}, {170, 1040}));
-        l.schrift(5).text(1170, 1850, QStringLiteral("Versandanmeldung"));
+        // In box 47, which transit leaves empty; at x 1170 it would stand
+        // in box B, over the booking data.
+        l.schrift(5).text(330, 1850, QStringLiteral("Versandanmeldung"));
         break;
     case 2:
     case 3:

@@ -29,7 +29,6 @@ const Belegart &Versandanmeldung()
             .statusMaster = QStringLiteral("BelegNr. : Master-Formular"),
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("F8_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Einheitspapier - Belegnummer: "),
             .druckTitelEingabe = QStringLiteral("Druck Einheitspapier Versand - Belegnummer: "),

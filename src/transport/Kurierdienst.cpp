@@ -16,7 +16,6 @@ Belegart::Regie kurierRegister(const Kurierregister &angaben)
         .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
         .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                           {QStringLiteral("Empfänger"), angaben.empfaenger, true}},
-        .kopieOhneUntergrenze = true,
         .kopie = Belegart::Kopie::NurKopf,
         .druckTitel = angaben.druckTitel,
         .druckTitelEingabe = angaben.druckTitelEingabe,

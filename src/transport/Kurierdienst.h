@@ -22,7 +22,7 @@ struct Kurierregister
 
 // The register: "BelegNr" and the date as text listed beside the consignee,
 // the master record dated "1", new and copied documents dated today as text,
-// copies of the header alone probing from the proposal as stored, the
+// copies of the header alone, the
 // number of the document left current kept on closing.
 Belegart::Regie kurierRegister(const Kurierregister &angaben);
 

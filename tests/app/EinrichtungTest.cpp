@@ -37,6 +37,22 @@ TEST_F(Neuinstallation, GivesANewClerkAProgramFolderADataStoreAndTheAdministrato
     EXPECT_EQ(zeilen(store, QStringLiteral("S_PARAME")), 1);
     EXPECT_EQ(zeilen(store, QStringLiteral("S_SPRACH")), 5);
     EXPECT_EQ(zeilen(store, QStringLiteral("S_BENUTZ")), 66);
+    // The code tables of public standards, the countries from iso-codes.
+    EXPECT_EQ(zeilen(store, QStringLiteral("S_LIEFER")), 11);
+    EXPECT_EQ(zeilen(store, QStringLiteral("S_VERKZG")), 8);
+    if (QFile::exists(QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"))) {
+        EXPECT_GT(zeilen(store, QStringLiteral("S_LANDBZ")), 200);
+        db::Table laender(store, QStringLiteral("S_LANDBZ"));
+        laender.open();
+        ASSERT_TRUE(laender.findKey({QStringLiteral("276")}));
+        EXPECT_EQ(laender[QStringLiteral("Bez")].asString(), QStringLiteral("Deutschland"));
+        EXPECT_EQ(laender[QStringLiteral("Lkz")].asString(), QStringLiteral("DE"));
+        EXPECT_EQ(laender[QStringLiteral("Waehrung")].asString(), QStringLiteral("EUR"));
+        EXPECT_EQ(laender[QStringLiteral("WaerBez")].asString(), QStringLiteral("Euro"));
+        ASSERT_TRUE(laender.findKey({QStringLiteral("756")}));
+        EXPECT_EQ(laender[QStringLiteral("Bez")].asString(), QStringLiteral("Schweiz"));
+        EXPECT_EQ(laender[QStringLiteral("Waehrung")].asString(), QStringLiteral("CHF"));
+    }
 
     db::Table benutzer(store, QStringLiteral("S_BEARB"));
     benutzer.open();
@@ -71,6 +87,13 @@ TEST_F(Neuinstallation, ALostIniFileIsWrittenAgainWithoutTouchingTheData)
 {
     einrichten();
     benutzerAnlegen(QStringLiteral("meier"), QStringLiteral("x"), 2);
+    {
+        // The clerk's own delivery terms only.
+        db::Database store(QStringLiteral("Z_Tavero"));
+        store.setPath(daten());
+        store.open();
+        store.execute(QStringLiteral("DELETE FROM \"S_LIEFER\" WHERE \"Lieferb\" <> 'EXW'"));
+    }
     QFile::remove(iniDatei());
 
     EXPECT_EQ(InstallationEinrichten(programm.pfad()), Einrichtung::Eingerichtet);
@@ -80,6 +103,7 @@ TEST_F(Neuinstallation, ALostIniFileIsWrittenAgainWithoutTouchingTheData)
     store.setPath(daten());
     EXPECT_EQ(zeilen(store, QStringLiteral("S_BEARB")), 2);
     EXPECT_EQ(zeilen(store, QStringLiteral("S_PARAME")), 1);
+    EXPECT_EQ(zeilen(store, QStringLiteral("S_LIEFER")), 1);
 }
 
 // The pre-stamper lists are made empty where they are missing, also in an

@@ -7,7 +7,9 @@
 #include "platform/ui/ScrollBox.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -114,8 +116,8 @@ TEST_P(EingabeLayout, BoxesStandWhereThePaperPutsThem)
     EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
 }
 
-// The box number is bold, the title regular; captions without a number stay
-// as they are.
+// The box number is bold, the title regular, a line break kept; captions
+// without a number, and titles given as rich text, stay as they are.
 TEST(Kastenraster, BoxTitlesSetTheNumberBold)
 {
     const std::pair<const char *, const char *> faelle[] = {
@@ -127,6 +129,8 @@ TEST(Kastenraster, BoxTitlesSetTheNumberBold)
         {"AE-Nummer (Bei Druck auf weißem Papier)", "AE-Nummer (Bei Druck auf weißem Papier)"},
         {"RET-EXP", "RET-EXP"},
         {"1 Kosten <netto> & Steuer", "<b>1</b> Kosten &lt;netto&gt; &amp; Steuer"},
+        {"47 Abgaben-\nberechnung", "<b>47</b> Abgaben-<br>berechnung"},
+        {"<b>47 Abgaben-</b>", "<b>47 Abgaben-</b>"},
     };
     for (const auto &[kasten, titel] : faelle)
         EXPECT_EQ(kastenTitel(QString::fromUtf8(kasten)), QString::fromUtf8(titel)) << kasten;
@@ -181,6 +185,33 @@ TEST_P(EingabeLayout, OwnWidgetsTakeTheirPlaceAndBoxesHideWhole)
     EXPECT_TRUE(form->steuerelement(QStringLiteral("DBEdit2"))->isVisible());
 }
 
+// A form opens as large as its boxes on their paper layout, as far as the
+// screen's free area allows: a short one whole, a long and wide one as high
+// as the screen and as wide as its three boxes side by side.
+TEST_P(EingabeLayout, TheFormOpensAsLargeAsItsPaperLayoutAndTheScreenAllow)
+{
+    auto kurz = formular({feld("DBEdit1", "Name", "1 Name", {0, 0, 100, 40})});
+    EXPECT_FALSE(kurz->ScrollBox1->verticalScrollBar()->isVisible()) << "a short form shows whole";
+
+    QList<Eingabefeld> felder;
+    for (int zeile = 0; zeile < 40; ++zeile) {
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const int n = 3 * zeile + spalte + 1;
+            felder << Eingabefeld{.steuerelement = QStringLiteral("DBEdit%1").arg(n), .feld = QStringLiteral("Vermerk"),
+                                  .kasten = QStringLiteral("%1 Kasten").arg(n),
+                                  .platz = {100 * spalte, 100 * zeile, 100 * (spalte + 1), 100 * (zeile + 1)}};
+        }
+    }
+    auto lang = formular(felder);
+    const QRect frei = lang->screen()->availableGeometry();
+    ASSERT_GT(lang->ScrollBox1->content()->height(), frei.height()) << "the boxes need more than the screen";
+    EXPECT_LE(lang->frameGeometry().height(), frei.height());
+    EXPECT_GT(lang->height(), frei.height() - 80) << "as high as the screen allows";
+    ASSERT_GT(lang->ScrollBox1->content()->minimumSizeHint().width(), 1400) << "wider than a fixed bound";
+    EXPECT_LE(lang->width(), frei.width());
+    EXPECT_FALSE(lang->ScrollBox1->horizontalScrollBar()->isVisible()) << "as wide as the paper layout";
+}
+
 // A form longer than its window scrolls to every box: the wheel moves it by
 // the wheel's distance, entering a field low down brings it into view, and
 // leaving a field marked ScrollDelta in the lowest quarter scrolls on by
@@ -188,11 +219,11 @@ TEST_P(EingabeLayout, OwnWidgetsTakeTheirPlaceAndBoxesHideWhole)
 TEST_P(EingabeLayout, TheFormScrollsToEveryBox)
 {
     QList<Eingabefeld> felder;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 60; ++i) {
         felder << Eingabefeld{.steuerelement = QStringLiteral("DBEdit%1").arg(i + 1), .feld = QStringLiteral("Name"),
                               .kasten = QStringLiteral("%1 Kasten").arg(i + 1),
                               .platz = {0, 100 * i, 100, 100 * (i + 1)},
-                              .blaettern = i == 12 ? Blaettern::ScrollDelta : Blaettern::Keins};
+                              .blaettern = i == 40 ? Blaettern::ScrollDelta : Blaettern::Keins};
     }
     auto form = formular(felder);
     ui::ScrollBox &box = *form->ScrollBox1;
@@ -203,13 +234,13 @@ TEST_P(EingabeLayout, TheFormScrollsToEveryBox)
     interaction::wheel(box.viewport(), -120);
     EXPECT_EQ(box.position(), 120) << "one notch towards the clerk";
 
-    QWidget *letztes = form->steuerelement(QStringLiteral("DBEdit30"));
+    QWidget *letztes = form->steuerelement(QStringLiteral("DBEdit60"));
     letztes->setFocus();
     QApplication::processEvents();
     const QRect imFenster(letztes->mapTo(box.viewport(), QPoint(0, 0)), letztes->size());
     EXPECT_TRUE(box.viewport()->rect().contains(imFenster)) << "the last box is reached";
 
-    QWidget *tief = form->steuerelement(QStringLiteral("DBEdit13"));
+    QWidget *tief = form->steuerelement(QStringLiteral("DBEdit41"));
     box.setPosition(0);
     box.setPosition(tief->mapTo(box.content(), QPoint(0, 0)).y() - sichtbar * 9 / 10);
     tief->setFocus();

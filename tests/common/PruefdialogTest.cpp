@@ -1,12 +1,17 @@
 // A check dialog two families share: its own captions in its order, each
 // family ticking what its check finds, one family leaving a caption out.
+#include "support/Kontrast.h"
 #include "support/ModalForms.h"
 
 #include "common/Belegart.h"
 #include "common/Pruefdialog.h"
 #include "platform/ui/ModalResult.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace pruefdialogtest {
@@ -59,6 +64,34 @@ TEST(Pruefdialog, ASharedDialogKeepsItsCaptionsAndHidesWhatTheFamilySays)
         EXPECT_EQ(sichtbar, fall.sichtbar);
         EXPECT_EQ(angekreuzt, QStringList{QStringLiteral("Unterschrift")});
     }
+}
+
+// The list of empty boxes is the one message the clerk must read: each
+// caption at full contrast, its tick fixed against the mouse and the keys.
+TEST(Pruefdialog, TheEmptyBoxesReadAtFullContrastAndStayAsTheCheckFound)
+{
+    Pruefdialog dialog(QStringLiteral("Prüfung"),
+                       {{QStringLiteral("Felder"), {QStringLiteral("2 Versender/Ausführer"), QStringLiteral("8 Empfänger")}}});
+    dialog.ankreuzen({QStringLiteral("2 Versender/Ausführer")});
+    dialog.show();
+    QApplication::processEvents();
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        SCOPED_TRACE(box->text().toStdString());
+        const bool vorher = box->isChecked();
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_TRUE(box->parentWidget()->isEnabled());
+        EXPECT_GE(kontrastVerhaeltnis(box->grab().toImage()), 4.5);
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+        // A click as the window system delivers it: to the window, at the box.
+        const QPointF stelle = box->mapTo(&dialog, QPointF(box->rect().center()));
+        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent klick(art, stelle, dialog.mapToGlobal(stelle), Qt::LeftButton,
+                              art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(dialog.windowHandle(), &klick);
+        }
+        EXPECT_EQ(box->isChecked(), vorher);
+    }
+    EXPECT_EQ(dialog.angekreuzt(), QStringList{QStringLiteral("2 Versender/Ausführer")});
 }
 
 } // namespace pruefdialogtest

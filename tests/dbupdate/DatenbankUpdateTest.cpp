@@ -1,4 +1,4 @@
-#include "RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "TestStore.h"
 
 #include "dbupdate/DatenbankUpdate.h"

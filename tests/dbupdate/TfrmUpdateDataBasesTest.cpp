@@ -1,5 +1,5 @@
 #include "support/PressKey.h"
-#include "RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 #include "TestStore.h"
 
 #include "dbupdate/RunDatabaseUpdate.h"

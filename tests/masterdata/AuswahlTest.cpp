@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,41 @@ TEST_P(Auswahl, EnterTakesTheRowAndEscCancelsInEveryKindOfDialog)
     });
     EXPECT_TRUE(AuswahlLieferbedingung(code));
     EXPECT_EQ(code, QStringLiteral("FCA"));
+}
+
+// The clause of the certificate texts and the country's name take the room
+// the grid shows right of the columns before them, never less than the
+// texts they show; a grid that grows gives them the room it gains.
+TEST_P(Auswahl, TheTextColumnTakesTheRoomTheGridHas)
+{
+    anlegen(QStringLiteral("S_URZEUG"), {QStringLiteral("uzklaus"), QStringLiteral("klausel1")},
+            {{QStringLiteral("1"), QStringLiteral("Die Waren sind Ursprungswaren der Europäischen Gemeinschaft gemäß")}});
+    anlegen(QStringLiteral("S_LANDBZ"), {QStringLiteral("Land"), QStringLiteral("Bez"), QStringLiteral("Lkz")},
+            {{QStringLiteral("276"), QStringLiteral("Deutschland"), QStringLiteral("DE")}});
+    const auto rechterRand = [](masterdata::Auswahldialog &d, int spalte) {
+        QHeaderView *kopf = d.DBGrid1->horizontalHeader();
+        return kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte);
+    };
+    TfrmUrzeug_e texte;
+    texte.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(texte, 1), texte.DBGrid1->viewport()->width());
+    texte.resize(texte.width() + 100, texte.height());
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(texte, 1), texte.DBGrid1->viewport()->width());
+
+    // The country picker at its fixed size: the name reaches the grid's edge
+    // or, longer, shows whole and the grid scrolls; wider, the name takes
+    // the room.
+    TfrmLnder_e laender;
+    laender.show();
+    QApplication::processEvents();
+    EXPECT_GE(rechterRand(laender, 3), laender.DBGrid1->viewport()->width());
+    EXPECT_GE(laender.DBGrid1->horizontalHeader()->sectionSize(3),
+              laender.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("Deutschland")));
+    laender.setFixedSize(900, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(rechterRand(laender, 3), laender.DBGrid1->viewport()->width());
 }
 
 // The federal states' class function opens on the start code in any case,

@@ -128,6 +128,7 @@ TEST_P(AtrDruckTest, BoxesTwelveAndThirteenFollowTheLayout)
         auto d = dialog();
         RadioGroup *auswahl = d->wahl(QStringLiteral("Auswahl"));
         ASSERT_NE(auswahl, nullptr);
+        EXPECT_EQ(auswahl->title(), "Auswahl");
         EXPECT_EQ(auswahl->items(), QStringList({QStringLiteral("Formularverlag 1 und 2"), QStringLiteral("Andere")}));
         EXPECT_EQ(auswahl->itemIndex(), fall.gezeigt);
         ScriptedDialogs dialoge;

@@ -86,8 +86,8 @@ TEST_P(RegieATRTest, NewDrawsFromVorschlagNr13)
     regie.setModalResult(ui::ModalResult::Cancel);
 }
 
-// "&Kopieren" probes from VorschlagNr_13 as stored (0 proposes 0, which the
-// copy refuses) and copies every field under the new number, dated today.
+// "&Kopieren" probes from VorschlagNr_13 (0 proposes the first free number
+// from 1) and copies every field under the new number, dated today.
 TEST_P(RegieATRTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
 {
     daten->bescheinigung(4, QStringLiteral("Kunde 4"),
@@ -98,7 +98,7 @@ TEST_P(RegieATRTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
     TfrmRegieATR regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({4}));
     daten->parameter(QStringLiteral("VorschlagNr_13"), 0);
-    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(kopierenAufNull(regie), "4/1");
     EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     daten->parameter(QStringLiteral("VorschlagNr_13"), 7);
     EXPECT_EQ(kopieren(regie), "BelegNr.: 7");

@@ -69,8 +69,8 @@ TEST_P(RegieEUR1Test, TheMasterFormReadsItsOwnStatus)
     EXPECT_EQ(masterformStatus(regie), "BelegNr. : Master-Formular");
 }
 
-// "&Kopieren" probes from VorschlagNr_3 as stored (0 proposes 0, which the
-// copy refuses) and copies every field under the new number, dated today.
+// "&Kopieren" probes from VorschlagNr_3 (0 proposes the first free number
+// from 1) and copies every field under the new number, dated today.
 TEST_P(RegieEUR1Test, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
 {
     daten->bescheinigung(4, QStringLiteral("Kunde 4"),
@@ -79,7 +79,7 @@ TEST_P(RegieEUR1Test, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
     TfrmRegieEUR1 regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({4}));
     daten->parameter(QStringLiteral("VorschlagNr_3"), 0);
-    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(kopierenAufNull(regie), "4/1");
     EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     daten->parameter(QStringLiteral("VorschlagNr_3"), 7);
     EXPECT_EQ(kopieren(regie), "BelegNr. : 7");

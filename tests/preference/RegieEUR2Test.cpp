@@ -48,8 +48,8 @@ TEST_P(RegieEUR2Test, TheMasterIsMadeOnceAndListedLast)
 
 // "&Neu" draws from VorschlagNr_4 (below 1 counts as 1) and opens the
 // master's copy dated today in the entry form, which has no status bar;
-// "&Kopieren" probes from the proposal as stored (0 proposes 0, which the
-// copy refuses) and copies every field.
+// "&Kopieren" probes from the proposal (0 proposes the first free number
+// from 1) and copies every field.
 TEST_P(RegieEUR2Test, NewAndCopyDrawFromVorschlagNr4)
 {
     daten->formblatt(masterNr, {}, {{QStringLiteral("eu2_1"), QStringLiteral("Vorlage")}});
@@ -79,7 +79,7 @@ TEST_P(RegieEUR2Test, NewAndCopyDrawFromVorschlagNr4)
     regie.kopf().refresh();
     ASSERT_TRUE(regie.kopf().findKey({4}));
     daten->parameter(QStringLiteral("VorschlagNr_4"), 0);
-    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(kopierenAufNull(regie), "4/2");
     daten->parameter(QStringLiteral("VorschlagNr_4"), 7);
     kopieren(regie);
     for (const char *feld : {"eu4_1", "eu7_3", "eu11_9", "Token"})

@@ -65,8 +65,8 @@ TEST_P(RegieEurMedTest, TheMasterFormReadsItsOwnStatus)
     EXPECT_EQ(masterformStatus(regie), "BelegNr. : Master-Formular");
 }
 
-// "&Kopieren" probes from Vorschlag_EURMED as stored (0 proposes 0, which
-// the copy refuses) and copies every field under the new number, the
+// "&Kopieren" probes from Vorschlag_EURMED (0 proposes the first free number
+// from 1) and copies every field under the new number, the
 // fields no form shows and the ticks included, dated today.
 TEST_P(RegieEurMedTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
 {
@@ -80,7 +80,7 @@ TEST_P(RegieEurMedTest, CopyTakesEveryFieldAndProbesFromTheStoredProposal)
     TfrmRegieEur_Med regie(daten->datenbank);
     ASSERT_TRUE(regie.kopf().findKey({4}));
     daten->parameter(QStringLiteral("Vorschlag_EURMED"), 0);
-    EXPECT_EQ(kopierenAufNull(regie), "4/0");
+    EXPECT_EQ(kopierenAufNull(regie), "4/1");
     EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     daten->parameter(QStringLiteral("Vorschlag_EURMED"), 7);
     EXPECT_EQ(kopieren(regie), "BelegNr. : 7");

@@ -7,6 +7,7 @@
 #include "sad_export/TfrmInfoF40.h"
 #include "sad_export/TfrmInfoF44.h"
 #include "support/ModalForms.h"
+#include "support/PressKey.h"
 
 #include "common/TSR_dbGrid.h"
 
@@ -99,6 +100,21 @@ TEST_P(Einheit37, UpkeepStoresAnInsertedRowWhenTheFormCloses)
     EXPECT_EQ(db::Query::scalar(daten->datenbank, QStringLiteral("SELECT \"Bezeichnung\" FROM \"S_Einheit37_2\" WHERE \"Code\" = '10'"))
                   .toString(),
               QStringLiteral("Neues Verfahren"));
+}
+
+// Esc closes either sub-field's table as "Schließen" does.
+TEST_P(Einheit37, EscapeClosesBothTables)
+{
+    TfrmEinh_Verfahren1 erstes;
+    TfrmEinh_Verfahren2 zweites;
+    for (TfrmEinh_Verfahren *form : std::initializer_list<TfrmEinh_Verfahren *>{&erstes, &zweites}) {
+        SCOPED_TRACE(form->windowTitle().toStdString());
+        form->show();
+        form->DBGrid1->setFocus();
+        pressKey(form, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(form->modalResult(), ui::ModalResult::Cancel);
+    }
 }
 
 TEST_P(Einheit37, Box40TakesCategoryAndDocumentCodeFromTheLists)

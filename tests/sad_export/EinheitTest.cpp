@@ -413,9 +413,9 @@ TEST_P(EinheitTest, PrintRunsOnlyAfterPostAndCheck)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// Box 14's pop-ups put the kind of representation before line 1 (twice when
-// chosen twice) and the role after line 2.
-TEST_P(EinheitTest, Box14PopUpsPrefixAndAppend)
+// Box 14's pop-ups put the kind of representation before line 1 (a second
+// choice replaces the first) and the role after line 2.
+TEST_P(EinheitTest, Box14PopUpsReplaceThePrefixAndAppend)
 {
     daten->erklaerung(5, QStringLiteral("Kunde"));
     daten->datenbank.execute(QStringLiteral("UPDATE \"EINHEIT\" SET \"F14_1\" = 'Spedition', \"f14_2\" = 'als ' "
@@ -425,9 +425,10 @@ TEST_P(EinheitTest, Box14PopUpsPrefixAndAppend)
     Belegformular form(regie, QStringLiteral("BelegNr: 5"));
     namens<QMenu>(form, QStringLiteral("PopupMenu14_1"))->actions().at(1)->trigger();
     namens<QMenu>(form, QStringLiteral("PopupMenu14_1"))->actions().at(1)->trigger();
+    namens<QMenu>(form, QStringLiteral("PopupMenu14_1"))->actions().at(2)->trigger();
     namens<QMenu>(form, QStringLiteral("PopupMenu14_2"))->actions().at(0)->trigger();
     form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(kopfFeld(5, QStringLiteral("F14_1")), "[2] [2] Spedition");
+    EXPECT_EQ(kopfFeld(5, QStringLiteral("F14_1")), "[3] Spedition");
     EXPECT_EQ(kopfFeld(5, QStringLiteral("f14_2")), "als Ausführer - 00400");
 }
 

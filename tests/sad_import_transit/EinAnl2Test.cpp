@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace einfuhr {
 namespace {
@@ -183,6 +185,20 @@ TEST_P(EinAnl2Test, TheSheetsSummaryShowsOnItsFirstItemAndIsCopiedIntoTheOthers)
         SCOPED_TRACE(std::to_string(fall.nummer) + "/" + std::to_string(fall.pos));
         auto form = position(regie, fall.nummer, fall.pos);
         EXPECT_EQ(form->kastenVon(EinAnl2Zusammenfassung())->isVisible(), fall.panel);
+        const auto titel = [&form](const QString &kasten) {
+            return form->kastenVon(kasten)->findChild<QLabel *>(QStringLiteral("Kastentitel"));
+        };
+        EXPECT_FALSE(titel(EinAnl2Zusammenfassung())->isVisibleTo(form.get())) << "the summary has no title";
+        // Box 47's title on two lines, in 10 points bold throughout.
+        QTextDocument titel47;
+        titel47.setHtml(titel(EinAnl2Kasten47())->text());
+        EXPECT_EQ(titel47.toPlainText(), QStringLiteral("47 Abgaben-\nberechnung"));
+        for (QTextBlock block = titel47.begin(); block.isValid(); block = block.next()) {
+            for (auto stueck = block.begin(); !stueck.atEnd(); ++stueck) {
+                EXPECT_TRUE(stueck.fragment().charFormat().font().bold());
+                EXPECT_EQ(stueck.fragment().charFormat().font().pointSize(), 10);
+            }
+        }
         EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("BelegNr.: %1 (%2. Position)").arg(fall.nummer).arg(fall.pos));
         EXPECT_EQ(daten->position(fall.nummer, fall.pos, QStringLiteral("G_summe")), fall.summe);
         EXPECT_EQ(daten->position(fall.nummer, fall.pos, QStringLiteral("F48_1_1")), fall.art1);

@@ -21,6 +21,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/UnhandledException.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_import_transit/TfrmRegieImport.h"
@@ -260,6 +261,42 @@ TEST_P(Einheit2Test, ARefusedPostOnClosingAsksWhetherToCorrect)
     regie.kopf().cancel();
 }
 
+// Two workstations on one store: while A edits item 1 of declaration 5,
+// B's "..." on it gets the store's lock refusal as the plain message every
+// form shows, not the error report, and no item form opens.
+TEST_P(Einheit2Test, ALockedItemIsRefusedWithThePlainLockMessage)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 1);
+    db::Table positionA(daten->datenbank, QStringLiteral("S_IMPFOL"));
+    positionA.open();
+    ASSERT_TRUE(positionA.findKey({5, 1}));
+    positionA.edit();
+
+    db::Database arbeitsplatzB(daten->datenbank.aliasName());
+    arbeitsplatzB.setPath(daten->datenbank.path());
+    arbeitsplatzB.open();
+    std::vector<sys::ExceptionReport> berichte;
+    const auto vorher = sys::setExceptionHandler([&](const sys::ExceptionReport &b) { berichte.push_back(b); });
+    {
+        TfrmRegieImport regie(arbeitsplatzB);
+        ASSERT_TRUE(regie.kopf().findKey({5}));
+        Belegformular form(regie, QStringLiteral("BelegNr.: 5"));
+        ScriptedDialogs dialoge;
+        ModalForms formulare;
+        formulare.failIfShown<Positionsformular>();
+        dialoge.answerMessage(QStringLiteral("von einem anderen Arbeitsplatz bearbeitet"), ui::ModalResult::Ok);
+        knopf(form, "sbPosBearbeiten");
+        EXPECT_TRUE(dialoge.allAnswered());
+        ASSERT_FALSE(dialoge.shown().empty());
+        EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Error);
+        EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Browse);
+        form.setModalResult(ui::ModalResult::Cancel);
+    }
+    sys::setExceptionHandler(vorher);
+    EXPECT_TRUE(berichte.empty()) << "the error report showed: " << berichte.front().message.toStdString();
+    positionA.cancel();
+}
+
 // The federal state of box 17 touches the header only when one is chosen:
 // cancelled, what was typed elsewhere stays unposted; chosen, the code is
 // written and posted. Either way the focus goes on to box 18.
@@ -291,9 +328,9 @@ TEST_P(Einheit2Test, TheFederalStateIsWrittenOnlyWhenChosen)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// Box 14's menu puts the kind of representation before line 1, once more
-// with each choice, without posting.
-TEST_P(Einheit2Test, Box14PrefixesStack)
+// Box 14's menu puts the kind of representation before line 1, each choice
+// replacing the one before, without posting.
+TEST_P(Einheit2Test, Box14PrefixReplacesTheOneBefore)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"));
     daten->kopfSetzen(5, {{QStringLiteral("F14_1"), QStringLiteral("Spedition")}});
@@ -303,10 +340,12 @@ TEST_P(Einheit2Test, Box14PrefixesStack)
     auto *menue = namens<QMenu>(form, QStringLiteral("PopupMenu14_1"));
     menue->actions().at(1)->trigger();
     menue->actions().at(1)->trigger();
-    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] [2] Spedition");
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] Spedition");
+    menue->actions().at(0)->trigger();
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[1] Spedition");
     EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "Spedition") << "not posted yet";
     form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "[2] [2] Spedition");
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "[1] Spedition");
 }
 
 // The lookups against the master data as the program registers them: the

@@ -236,9 +236,9 @@ TEST_P(EversandTest, LookupsWriteTheirColumnsIntoTheBoxes)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// Box 14's menu puts the kind of representation before line 1, once more
-// with each choice, and leaves the header to be posted later.
-TEST_P(EversandTest, Box14PrefixesStack)
+// Box 14's menu puts the kind of representation before line 1, each choice
+// replacing the one before, and leaves the header to be posted later.
+TEST_P(EversandTest, Box14PrefixReplacesTheOneBefore)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"));
     daten->datenbank.execute(QStringLiteral("UPDATE \"AUSFUHR\" SET \"f14_1\" = 'Spedition' WHERE \"belegnr\" = 5"));
@@ -250,11 +250,13 @@ TEST_P(EversandTest, Box14PrefixesStack)
     EXPECT_EQ(menue->actions().at(0)->text(), "1 - Anmelder");
     menue->actions().at(1)->trigger();
     menue->actions().at(1)->trigger();
-    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] [2] Spedition");
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[2] Spedition");
+    menue->actions().at(2)->trigger();
+    EXPECT_EQ(edit(form, "DBEdit34")->text(), "[3] Spedition");
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
     EXPECT_EQ(daten->kopf(5, QStringLiteral("f14_1")), "Spedition") << "not posted yet";
     form.setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(daten->kopf(5, QStringLiteral("f14_1")), "[2] [2] Spedition") << "closing posts";
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("f14_1")), "[3] Spedition") << "closing posts";
 }
 
 // Leaving a field of boxes 1, 4, 6, 7, 8, 14, 15, 17 or A posts the header;

@@ -83,15 +83,7 @@ TEST_P(RegieEinheitZusatzTest, NewAndCopyDrawFromVorschlagEinheitZusatz)
 
     ASSERT_TRUE(regie.kopf().findKey({1}));
     daten->parameter(QStringLiteral("Vorschlag_EinheitZusatz"), 0);
-    {
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "1/0");
-    }
+    EXPECT_EQ(kopierenAufNull(regie), "1/3");
     daten->parameter(QStringLiteral("Vorschlag_EinheitZusatz"), 7);
     ModalForms formulare;
     QString status;

@@ -125,8 +125,8 @@ TEST_P(RegieImportTest, NewDrawsFromItsProposalAndEveryStatusCarriesTheNumber)
     EXPECT_EQ(status, "BelegNr.: 2000000000");
 }
 
-// "&Kopieren" probes from VorschlagNr_11 as stored (0 proposes 0, which the
-// copy refuses), takes the header and every item to the new number with
+// "&Kopieren" probes from VorschlagNr_11 (0 proposes the first free number
+// from 1), takes the header and every item to the new number with
 // its item count, and opens the copy. A number that is no integer in the
 // copy or the delete dialog gets the engine's message and writes nothing.
 TEST_P(RegieImportTest, CopyCarriesEveryItemAndRefusesWhatIsNoNumber)
@@ -138,13 +138,7 @@ TEST_P(RegieImportTest, CopyCarriesEveryItemAndRefusesWhatIsNoNumber)
     ASSERT_TRUE(regie.kopf().findKey({4}));
     {
         daten->parameter(QStringLiteral("VorschlagNr_11"), 0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
+        EXPECT_EQ(kopierenAufNull(regie), "4/1");
         EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
     }
     for (auto befehl : {&TfrmRegie::Kopieren, &TfrmRegie::Loeschen}) {

@@ -131,8 +131,8 @@ TEST_P(RegieT1T2Test, TheMasterFormReadsBelegNrMasterFormular)
     EXPECT_EQ(status, "BelegNr. : Master-Formular");
 }
 
-// "&Kopieren" probes from VorschlagNr_20 as stored: 0 proposes 0, which the
-// copy refuses; otherwise header and every item go to the new number, dated
+// "&Kopieren" probes from VorschlagNr_20: 0 proposes the first free number
+// from 1; header and every item go to the new number, dated
 // today, and the copy opens; the proposal is not given back.
 TEST_P(RegieT1T2Test, CopyCarriesEveryItemAndProbesFromTheStoredProposal)
 {
@@ -142,15 +142,9 @@ TEST_P(RegieT1T2Test, CopyCarriesEveryItemAndProbesFromTheStoredProposal)
     ASSERT_TRUE(regie.kopf().findKey({4}));
     {
         daten->vorschlagSetzen(0);
-        ModalForms formulare;
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
-        QString vorgeschlagen;
-        nummernAntworten(formulare, {}, {}, &vorgeschlagen);
-        regie.Kopieren();
-        EXPECT_EQ(vorgeschlagen, "4/0");
+        EXPECT_EQ(kopierenAufNull(regie), "4/1");
         EXPECT_EQ(daten->belege(), QList<int>({4, masterNr}));
-        EXPECT_EQ(daten->vorschlag(), 1);
+        EXPECT_EQ(daten->vorschlag(), 2) << "a cancelled copy uses its number up";
     }
     daten->vorschlagSetzen(7);
     ModalForms formulare;

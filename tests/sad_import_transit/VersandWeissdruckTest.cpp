@@ -16,8 +16,12 @@
 #include "platform/sys/UnhandledException.h"
 #include "sad_import_transit/Versandanmeldung.h"
 #include "sad_import_transit/VersandDruck.h"
+#include "sad_import_transit/Tabelle_AUSFOLG.h"
+#include "sad_import_transit/Tabelle_AUSFUHR.h"
 
 #include <QFile>
+#include <QRect>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -51,11 +55,11 @@ const std::array<Kopienrand, 6> kopienraender{{
     {"Kopie für Aussteller", 750},
 }};
 
-// Sheet 1's data lies 1 mm right of and 4 mm above the form, a continuation
-// sheet's 2 mm right of it.
-QPoint ersteSeite(int x, int y)
+// On blank paper sheet 1's data lies 1 mm right of and 2 mm above the form
+// (box 31 a further 1 mm up), a continuation sheet's 2 mm right of it.
+QPoint ersteSeite(int x, int y, int kastenDy = 0)
 {
-    return {x + 10, y - 40};
+    return {x + 10, y - 20 + kastenDy};
 }
 QPoint folgeseite(int x, int y)
 {
@@ -164,7 +168,7 @@ TEST_P(VersandWeissdruckTest, FiveItemsGiveASetOfSixPagesPerSheetAndTheBacksOfSh
             if (blatt == 1) {
                 EXPECT_TRUE(randVon(seite, kopie));
                 EXPECT_TRUE(auf(seite, QStringLiteral("EUROPÄISCHE GEMEINSCHAFT"), {150, 55}));
-                EXPECT_TRUE(auf(seite, QStringLiteral("Ware 1"), ersteSeite(235, 1185)));
+                EXPECT_TRUE(auf(seite, QStringLiteral("Ware 1"), ersteSeite(235, 1185, -10)));
                 EXPECT_EQ(texteAuf(seite).contains(QStringLiteral("Feld 7")), kopie == 1 || kopie == 6);
                 EXPECT_EQ(texteAuf(seite).contains(QStringLiteral("Feld A")), kopie != 4 && kopie != 5);
             } else {
@@ -235,7 +239,7 @@ TEST_P(VersandWeissdruckTest, EachCopyOfSheetOneCarriesItsMarksAndItsBoxes)
         {"4", {160, 120}, {3}},
         {"4", {160, 1040}, {2, 3}},
         {"5", {160, 120}, {4, 5}},
-        {"Versandanmeldung", {1170, 1850}, {1}},
+        {"Versandanmeldung", {330, 1850}, {1}},
         {"Kopie für", {1170, 1850}, {6}},
         {"Aussteller", {1170, 1980}, {6}},
         {"VERSENDUNGS-/AUSFUHRZOLLSTELLE", {1485, 20}, {1, 6}},
@@ -381,13 +385,207 @@ TEST_P(VersandWeissdruckTest, PdfPutsTheCaptionsWhereTheFormSays)
     const int geprueft = aufgenommeneTexteImPdf(aufnahme, woerter, toleranz);
     EXPECT_GT(geprueft, 800);
     pdfWorteBei(woerter,
-                {PdfStelle{1, "EUROPÄISCHE", {150, 55}}, PdfStelle{1, "Versandanmeldung", {1170, 1850}},
+                {PdfStelle{1, "EUROPÄISCHE", {150, 55}}, PdfStelle{1, "Versandanmeldung", {330, 1850}},
                  PdfStelle{1, "VERFAHREN", {1415, 1295}}, PdfStelle{2, "WICHTIGER", {1150, 380}},
                  PdfStelle{4, "Zentralstelle", {1190, 940}}, PdfStelle{4, "Tilbagesendes", {1190, 780}},
                  PdfStelle{4, "Umla-", {100, 1715}}, PdfStelle{7, "PRÜFUNG", {140, 100}},
                  PdfStelle{12, "ZUSAMMENFASSUNG", {1620, 2475}}, PdfStelle{16, "ALTERNATIV-NACHWEIS", {1190, 2100}},
                  PdfStelle{17, "Kopie", {1640, 2580}}},
                 toleranz);
+}
+
+// A box of the drawn front of sheet 1, from the drawing:
+// its frame in 0.1 mm, or the cell of it a value has, between the lines
+// that part it.
+struct Kasten
+{
+    const char *name;
+    QRect rahmen;
+};
+
+// The box each value of sheet 1 stands in, by its field.
+const QList<std::pair<QStringList, Kasten>> &kaestenDerErstenSeite()
+{
+    static const QList<std::pair<QStringList, Kasten>> kaesten{
+        {{"A1", "A2", "A3", "A4"}, {"A", QRect(QPoint(1450, 15), QPoint(2040, 270))}},
+        {{"F1_1"}, {"1", QRect(QPoint(1145, 60), QPoint(1230, 180))}},
+        {{"f1_2"}, {"1", QRect(QPoint(1230, 60), QPoint(1300, 180))}},
+        {{"f1_3"}, {"1", QRect(QPoint(1300, 60), QPoint(1450, 180))}},
+        {{"f2_0", "f2_1", "f2_2", "f2_3", "f2_4", "f2_5"}, {"2", QRect(QPoint(220, 95), QPoint(1145, 350))}},
+        {{"f3_1"}, {"3", QRect(QPoint(1145, 180), QPoint(1210, 270))}},
+        {{"f3_2"}, {"3", QRect(QPoint(1210, 180), QPoint(1300, 270))}},
+        {{"F4"}, {"4", QRect(QPoint(1300, 180), QPoint(1450, 270))}},
+        {{"F5"}, {"5", QRect(QPoint(1145, 270), QPoint(1300, 350))}},
+        {{"F6"}, {"6", QRect(QPoint(1300, 270), QPoint(1505, 350))}},
+        {{"F7"}, {"7", QRect(QPoint(1505, 270), QPoint(2040, 350))}},
+        {{"f8_0", "f8_1", "f8_2", "f8_3", "f8_4", "f8_5"}, {"8", QRect(QPoint(220, 350), QPoint(1145, 605))}},
+        {{"F11"}, {"11", QRect(QPoint(1320, 520), QPoint(1425, 605))}},
+        {{"f14_0", "f14_1", "f14_2", "f14_3"}, {"14", QRect(QPoint(220, 605), QPoint(1145, 775))}},
+        {{"F15"}, {"15", QRect(QPoint(1145, 605), QPoint(1600, 690))}},
+        {{"F16"}, {"16", QRect(QPoint(1145, 690), QPoint(1600, 775))}},
+        {{"F17"}, {"17", QRect(QPoint(1600, 690), QPoint(2040, 775))}},
+        {{"F17_1"}, {"17a", QRect(QPoint(1850, 605), QPoint(1940, 690))}},
+        {{"F19"}, {"19", QRect(QPoint(1035, 775), QPoint(1145, 860))}},
+        {{"F20_1"}, {"20", QRect(QPoint(1145, 775), QPoint(1250, 860))}},
+        {{"F20_2"}, {"20", QRect(QPoint(1250, 775), QPoint(1980, 860))}},
+        {{"f21_1", "f21_2"}, {"21", QRect(QPoint(220, 860), QPoint(1145, 940))}},
+        {{"F22_1"}, {"22", QRect(QPoint(1145, 860), QPoint(1250, 940))}},
+        {{"F22_2"}, {"22", QRect(QPoint(1250, 860), QPoint(1600, 940))}},
+        {{"F24_1"}, {"24", QRect(QPoint(1830, 860), QPoint(1880, 940))}},
+        {{"F24_2"}, {"24", QRect(QPoint(1880, 860), QPoint(1930, 940))}},
+        {{"F25"}, {"25", QRect(QPoint(220, 940), QPoint(445, 1030))}},
+        {{"F26"}, {"26", QRect(QPoint(445, 940), QPoint(520, 1030))}},
+        {{"F28"}, {"28", QRect(QPoint(1145, 940), QPoint(2040, 1110))}},
+        {{"F29"}, {"29", QRect(QPoint(220, 1030), QPoint(680, 1110))}},
+        {{"f31_1", "f31_2", "f31_3", "f31_4", "f31_5", "f31_6", "f31_7", "f31_8", "f31_9"},
+         {"31", QRect(QPoint(220, 1110), QPoint(1370, 1480))}},
+        {{"pos"}, {"32", QRect(QPoint(1250, 1110), QPoint(1310, 1200))}},
+        {{"f33_1"}, {"33", QRect(QPoint(1370, 1110), QPoint(1600, 1200))}},
+        {{"f33_2"}, {"33", QRect(QPoint(1600, 1110), QPoint(1705, 1200))}},
+        {{"F34_1"}, {"34", QRect(QPoint(1400, 1200), QPoint(1490, 1285))}},
+        {{"F34_2"}, {"34", QRect(QPoint(1520, 1200), QPoint(1600, 1285))}},
+        {{"f35_1"}, {"35", QRect(QPoint(1600, 1200), QPoint(1910, 1285))}},
+        {{"F37_1"}, {"37", QRect(QPoint(1370, 1285), QPoint(1490, 1370))}},
+        {{"F37_2"}, {"37", QRect(QPoint(1490, 1285), QPoint(1600, 1370))}},
+        {{"f38"}, {"38", QRect(QPoint(1600, 1285), QPoint(1910, 1370))}},
+        {{"F40"}, {"40", QRect(QPoint(1370, 1370), QPoint(2040, 1455))}},
+        {{"f41_1"}, {"41", QRect(QPoint(1370, 1455), QPoint(1680, 1540))}},
+        {{"f44_3", "f44_4", "f44_5", "f44_6", "Ret"}, {"44", QRect(QPoint(220, 1480), QPoint(1680, 1705))}},
+        {{"F46"}, {"46", QRect(QPoint(1680, 1620), QPoint(2040, 1705))}},
+        {{"F49"}, {"49", QRect(QPoint(1600, 1705), QPoint(2040, 1790))}},
+        {{"f50_1", "f50_2", "f50_3", "f50_4", "f50_5", "F50_6", "F40_7"},
+         {"50", QRect(QPoint(220, 2140), QPoint(1450, 2390))}},
+        {{"F51_1"}, {"51", QRect(QPoint(220, 2390), QPoint(520, 2475))}},
+        {{"F51_2"}, {"51", QRect(QPoint(520, 2390), QPoint(830, 2475))}},
+        {{"F51_3"}, {"51", QRect(QPoint(830, 2390), QPoint(1140, 2475))}},
+        {{"F51_4"}, {"51", QRect(QPoint(1140, 2390), QPoint(1450, 2475))}},
+        {{"F51_5"}, {"51", QRect(QPoint(1450, 2390), QPoint(1750, 2475))}},
+        {{"F51_6"}, {"51", QRect(QPoint(1750, 2390), QPoint(2040, 2475))}},
+        {{"F52_1", "F52_2"}, {"52", QRect(QPoint(220, 2475), QPoint(1370, 2560))}},
+        {{"F52_3"}, {"52 Code", QRect(QPoint(1370, 2475), QPoint(1450, 2560))}},
+        {{"F53"}, {"53", QRect(QPoint(1450, 2475), QPoint(2040, 2560))}},
+        {{"fb1", "fb2", "fb3", "fb4"}, {"B", QRect(QPoint(1130, 1790), QPoint(2040, 2140))}},
+        {{"D1", "D2", "D3", "D4", "D5", "D6"}, {"D", QRect(QPoint(60, 2560), QPoint(1370, 2900))}},
+        {{"f54_1", "f54_2", "f54_3", "f54_4", "f54_5"}, {"54", QRect(QPoint(1370, 2560), QPoint(2040, 2900))}},
+    };
+    return kaesten;
+}
+
+// A value no other field has and no caption reads, as long as the field
+// holds up to `laenge` characters: a letter for a field of one (counted on
+// their own, from Z down, as the form names boxes A to F), a letter and a
+// digit for two, a letter, two digits and filling for more.
+QString probewert(int nummer, int einzeln, int groesse, int laenge)
+{
+    if (groesse <= 1)
+        return QChar(u'Z' - einzeln % 20);
+    const QChar buchstabe(u'A' + nummer % 26);
+    if (groesse == 2)
+        return buchstabe + QString::number(nummer / 26 % 10);
+    QString wert = buchstabe + QStringLiteral("%1").arg(nummer % 100, 2, 10, QChar(u'0'));
+    while (wert.size() < std::min(groesse, laenge))
+        wert += u'M';
+    return wert;
+}
+
+// Sheet 1 with every box filled: on each copy every value, read back from
+// the PDF, stands inside the box drawn for it and clear of every text of
+// the form (its captions).
+TEST_P(VersandWeissdruckTest, EveryValueOfSheetOneStandsInItsDrawnBoxClearOfTheCaptions)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "the store plays no part here";
+    anmeldung(70, 1);
+    QHash<QString, QString> werte;   // field -> value
+    int nummer = 0;
+    int einzeln = 0;
+    for (const Druckposition &p : Versandanmeldung().druck.blattarten[0].kopf) {
+        if ((p.quelle != Quelle::Kopf && p.quelle != Quelle::Position) || werte.contains(p.feld))
+            continue;
+        const bool kopf = p.quelle == Quelle::Kopf;
+        const db::TableDef def = kopf ? Tabelle_AUSFUHR() : Tabelle_AUSFOLG();
+        const auto feld = std::find_if(def.fields.begin(), def.fields.end(), [&](const db::FieldDef &f) {
+            return f.name.compare(p.feld, Qt::CaseInsensitive) == 0;
+        });
+        ASSERT_NE(feld, def.fields.end()) << p.feld.toStdString();
+        if (feld->type != db::FieldType::Alpha)
+            continue;
+        // The form's own places leave box 1's first part three characters
+        // ("T2F") and box 50's name seven before "Nr." and the number.
+        const int laenge = p.feld == QLatin1String("F1_1") ? 3 : p.feld == QLatin1String("f50_1") ? 7 : 8;
+        const QString wert = probewert(nummer, einzeln, feld->size, laenge);
+        ++(feld->size <= 1 ? einzeln : nummer);
+        werte.insert(p.feld, wert);
+        daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"belegnr\" = 70")
+                                     .arg(kopf ? QStringLiteral("\"AUSFUHR\"") : QStringLiteral("\"AUSFOLG\""),
+                                          daten->datenbank.quote(feld->name)),
+                                 {wert});
+    }
+    const PdfWords woerter = alsPdf(QStringLiteral("versand-voll.pdf"), "RAZAZU_VERSAND_VOLL_PDF", [this] {
+        auto d = dialog(70);
+        ScriptedDialogs dialoge;
+        vorbereiten(dialoge, 1, QList<int>(5, ui::ModalResult::Cancel));
+        d->BtnOK->click();
+    });
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    int geprueft = 0;
+    for (int kopie = 1; kopie <= 6; ++kopie) {
+        const int seite = seiteVon(0, kopie);
+        QSet<QString> datenwoerter;
+        for (const QString &wert : std::as_const(werte))
+            datenwoerter.insert(wert);
+        for (const auto &[felder, kasten] : kaestenDerErstenSeite()) {
+            for (const QString &feld : felder) {
+                const QString wert = werte.value(feld);
+                if (wert.isEmpty())
+                    continue;
+                SCOPED_TRACE(QStringLiteral("copy %1 box %2 field %3 \"%4\"")
+                                 .arg(kopie).arg(QString::fromLatin1(kasten.name), feld, wert).toStdString());
+                // Where it was drawn, read back from the PDF.
+                const auto gezeichnet = std::find_if(aufnahme.texts().begin(), aufnahme.texts().end(), [&](const auto &t) {
+                    return t.page == seite && t.text == wert;
+                });
+                // A box the copy does not carry.
+                if (gezeichnet == aufnahme.texts().end())
+                    continue;
+                const PdfWord *wort = nullptr;
+                for (const PdfWord &w : woerter.words) {
+                    if (w.page == seite && w.text == wert && std::abs(w.xMin - gezeichnet->device.x()) <= 3
+                        && std::abs(w.yMin - gezeichnet->device.y()) <= 3)
+                        wort = &w;
+                }
+                ASSERT_NE(wort, nullptr);
+                const QRectF lage(QPointF(wort->xMin, wort->yMin), QPointF(wort->xMax, wort->yMax));
+                EXPECT_TRUE(QRectF(kasten.rahmen).adjusted(-1, -1, 1, 1).contains(lage))
+                    << "at " << lage.left() << "," << lage.top() << " - " << lage.right() << "," << lage.bottom();
+                // The name of box 50 stands on the line of its caption, where
+                // the form set puts it.
+                if (feld == QLatin1String("f50_1"))
+                    continue;
+                for (const PdfWord &w : woerter.words) {
+                    // Copy 6's mark, 12 mm high in silver, is printed over
+                    // the boxes.
+                    if (w.page != seite || datenwoerter.contains(w.text) || w.yMax - w.yMin > 100)
+                        continue;
+                    const QRectF form(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+                    // The top of a character cell is empty above the
+                    // capitals: it may reach into a caption's descent.
+                    EXPECT_FALSE(form.adjusted(1, 1, -1, -1).intersects(lage.adjusted(0, 5, 0, 0)))
+                        << "on \"" << w.text.toStdString() << "\" at " << lage.left() << "," << lage.top() << " - "
+                        << lage.right() << "," << lage.bottom();
+                }
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 400);
+    // Copy 1's mark stands in box 47, which transit leaves empty.
+    const PdfWord *marke = woerter.find(QStringLiteral("Versandanmeldung"));
+    ASSERT_NE(marke, nullptr);
+    EXPECT_EQ(marke->page, seiteVon(0, 1));
+    EXPECT_TRUE(QRectF(QPointF(220, 1765), QPointF(1130, 2090)).contains(QRectF(QPointF(marke->xMin, marke->yMin),
+                                                                          QPointF(marke->xMax, marke->yMax))));
 }
 
 SPEICHER_TESTS(VersandWeissdruckTest);

@@ -185,15 +185,16 @@ inline QString kopierenNach(TfrmRegie &regie, int nach)
     return status;
 }
 
-// "&Kopieren" while the proposal is 0: the copy refuses the number 0 with
-// its message. Answers the proposal ("von/nach").
+// "&Kopieren" while the proposal is 0, cancelled in the dialog: a stored
+// proposal below 1 counts as 1. Answers the proposal ("von/nach").
 inline QString kopierenAufNull(TfrmRegie &regie)
 {
     ModalForms formulare;
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"), ui::ModalResult::Ok);
     QString vorgeschlagen;
-    nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+    formulare.whenShown<NummernDialog>([&](NummernDialog &dialog) {
+        vorgeschlagen = dialog.Edit1->text() + u'/' + dialog.Edit2->text();
+        dialog.CancelBtn->click();
+    });
     regie.Kopieren();
     return vorgeschlagen;
 }

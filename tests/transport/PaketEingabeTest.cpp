@@ -220,13 +220,19 @@ TEST_P(PaketEingabeTest, TheCustomerFillsFourLinesWithoutTheTown)
 
 // The radio groups store their codes; "Sofort" switches the days box off
 // (what it holds stays), "Nach            Tagen" on again; the days box
-// takes two characters; the help of the return choices is worded from both
+// takes two characters and stands in the gap of that caption; the help of the return choices is worded from both
 // groups and the days.
 TEST_P(PaketEingabeTest, TheReturnChoicesStoreCodesAndWordTheirHelp)
 {
     oeffnen();
     QLineEdit *tage = steuerelementVon(*form, "DBEdit54");
     EXPECT_EQ(tage->maxLength(), 2);
+    // The days stand inside the group, in the gap of their caption.
+    auto *nach = form->findChild<QRadioButton *>(QStringLiteral("DBRadioGroup3_1"));
+    ASSERT_NE(nach, nullptr);
+    EXPECT_TRUE(nach->isAncestorOf(tage));
+    EXPECT_TRUE(nach->rect().contains(tage->geometry()));
+    EXPECT_GT(tage->x(), nach->fontMetrics().horizontalAdvance(QStringLiteral("Nach")));
     form->steuerelement(QStringLiteral("DBRadioGroup4"))->setFocus();
     EXPECT_EQ(hilfe(), "Bitte Auswählen");
     waehlen("DBRadioGroup4", 1);

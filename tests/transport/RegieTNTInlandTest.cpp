@@ -123,10 +123,10 @@ TEST_P(RegieTNTInlandTest, CopyFourToNineTakesEveryField)
     }
     EXPECT_EQ(listenNummern(regie), QList<int>({4, 9, kurierMaster}));
 
-    // A proposal of 0 is not raised to 1 for a copy: 0 is offered and refused.
+    // A proposal of 0 counts as 1 for a copy too.
     daten->vorschlagSetzen(0);
     ASSERT_TRUE(regie.kopf().findKey({9}));
-    EXPECT_EQ(kopierenAufNull(regie), "9/0");
+    EXPECT_EQ(kopierenAufNull(regie), "9/1");
     EXPECT_EQ(daten->belege(), QList<int>({4, 9, kurierMaster}));
 }
 

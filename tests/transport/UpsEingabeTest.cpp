@@ -95,6 +95,19 @@ TEST_P(UpsEingabeTest, CaptionClicksToggleTheirFlag)
     EXPECT_EQ(gespeichert(QStringLiteral("U7_1")), "J");
 }
 
+// The payment options' captions stand on one line each, whole, in the
+// width of their box.
+TEST_P(UpsEingabeTest, PaymentCaptionsStayOnOneLine)
+{
+    for (int n = 13; n <= 19; ++n) {
+        auto *beschriftung = qobject_cast<QLabel *>(control(QStringLiteral("Label%1").arg(n)));
+        ASSERT_NE(beschriftung, nullptr);
+        SCOPED_TRACE(beschriftung->text().toStdString());
+        EXPECT_LT(beschriftung->height(), 2 * beschriftung->fontMetrics().lineSpacing());
+        EXPECT_GE(beschriftung->width(), beschriftung->fontMetrics().horizontalAdvance(beschriftung->text()));
+    }
+}
+
 // A focused flag is navy; Saturday delivery turns its caption white and
 // gets its bold blue back when left.
 TEST_P(UpsEingabeTest, FocusedFlagsAreNavy)

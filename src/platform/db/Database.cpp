@@ -7,6 +7,7 @@
 #include "Schema.h"
 #include "StoreFile.h"
 #include "private/StoreStatement.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <sqlite3.h>
 
@@ -90,6 +92,33 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
     if (settings.database.isEmpty())
         throw DatabaseError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
     return settings;
+}
+
+// Why the store would not open, in German; the driver's own words, in the
+// machine's language, go to the error's details.
+QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText)
+{
+    if (backend == Database::Backend::SQLite) {
+        const QFileInfo info(file);
+        if (info.isDir())
+            return sys::systemReason(EISDIR);
+        if (info.exists() ? !info.isReadable() : !QFileInfo(info.path()).isWritable())
+            return sys::systemReason(EACCES);
+        return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
+    }
+    const QList<std::pair<const char *, const char *>> reasons{
+        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
+        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
+        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
+        {"timeout", "Der Datenbankserver antwortet nicht"},
+        {"timed out", "Der Datenbankserver antwortet nicht"},
+        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
+    };
+    for (const auto &[english, german] : reasons) {
+        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
+            return QString::fromUtf8(german);
+    }
+    return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
 }
 
 bool isStructuralStatement(const QString &sql)
@@ -212,11 +241,12 @@ void Database::open()
         d->schema = settings.schema;
     }
     if (!d->connection.open()) {
-        const QString message = d->connection.lastError().text();
+        const QString driverText = d->connection.lastError().text();
+        const QString reason = openFailureReason(d->backend, d->connection.databaseName(), driverText);
         d->connection = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
-        throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden.\n%2")
-                                .arg(d->aliasName, message));
+        throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(d->aliasName, reason),
+                            QString(), driverText);
     }
     d->open = true;
     try {

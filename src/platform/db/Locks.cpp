@@ -7,6 +7,8 @@
 #include "private/StoreStatement.h"
 #include "TableDef.h"
 
+#include "platform/sys/SystemReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -183,7 +185,7 @@ struct LockManager::Private
         if (fd < 0)
             store::raise(store::ErrorKind::CannotOpen,
                          QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName),
-                                                      QString::fromLocal8Bit(std::strerror(errno))));
+                                                      sys::systemReason(errno)));
         const auto identity = store::identityOf(fd);
         if (!identity || !database.isStoreFile(*identity)) {
             ::close(fd);
@@ -220,9 +222,9 @@ struct LockManager::Private
             return false;
         // A write lock on a store opened for reading only.
         if (errno == EBADF)
-            store::raise(store::ErrorKind::ReadOnly, QString::fromLocal8Bit(std::strerror(errno)));
+            store::raise(store::ErrorKind::ReadOnly, sys::systemReason(errno));
         throw DatabaseError(QStringLiteral("Sperre in der Datenbankdatei nicht möglich: %1")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                                .arg(sys::systemReason(errno)));
     }
 
     void releaseFileLock(off_t offset)

@@ -1,5 +1,7 @@
 #include "platform/print/Canvas.h"
 
+#include "platform/sys/SystemReason.h"
+
 #include <QImageReader>
 #include <cmath>
 #include <stdexcept>
@@ -369,7 +371,7 @@ void Canvas::drawImage(int x1, int y1, int x2, int y2, const QString &fileName)
     const QImage image = reader.read();
     if (image.isNull())
         throw PrintError(QStringLiteral("Das Bild \"%1\" konnte nicht gelesen werden: %2")
-                             .arg(fileName, reader.errorString()));
+                             .arg(fileName, sys::imageReason(reader)));
     backend_.drawImage(ImageOperation{QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), offset_, image, fileName});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/print/PdfBackend.h"
 
+#include "platform/sys/SystemReason.h"
+
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -67,7 +69,7 @@ void PdfBackend::openFile(const QString &title)
     file_ = std::make_unique<QSaveFile>(fileName_);
     if (!file_->open(QIODevice::WriteOnly))
         throw PrintError(QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden: %2")
-                             .arg(fileName_, file_->errorString()));
+                             .arg(fileName_, sys::fileReason(*file_)));
     writer_ = std::make_unique<QPdfWriter>(file_.get());
     writer_->setResolution(resolution_);
     writer_->setTitle(title);
@@ -108,7 +110,7 @@ void PdfBackend::finish()
     writer_.reset();
     if (!painted || !file_->commit())
         throw PrintError(QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
-                             .arg(fileName_, file_->errorString()));
+                             .arg(fileName_, sys::fileReason(*file_)));
     file_.reset();
 }
 

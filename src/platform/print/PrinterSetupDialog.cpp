@@ -1,6 +1,8 @@
 #include "platform/print/PrinterSetupDialog.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -17,6 +19,11 @@ std::optional<QString> runPrinterSetupDialog(const QString &printerName, QWidget
     dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // It only chooses a printer; nothing is printed on confirming.
+    for (auto *knoepfe : dialog.findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *ok = knoepfe->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = printers.resolve(printer.printerName());

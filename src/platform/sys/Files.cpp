@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "SystemReason.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,20 @@
 #include <QStandardPaths>
 
 namespace sys {
+
+FileSystemError cannotReadFile(const QFileDevice &file)
+{
+    const QString reason = fileReason(file);
+    return FileSystemError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(file.fileName(), reason),
+                           file.fileName());
+}
+
+FileSystemError cannotWriteFile(const QFileDevice &file)
+{
+    const QString reason = fileReason(file);
+    return FileSystemError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(file.fileName(), reason),
+                           file.fileName());
+}
 
 QString programFolder()
 {
@@ -109,7 +125,7 @@ QByteArray readFileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileSystemError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, file.errorString()), path);
+        throw cannotReadFile(file);
     return file.readAll();
 }
 
@@ -117,7 +133,7 @@ void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileSystemError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()), path);
+        throw cannotWriteFile(file);
 }
 
 } // namespace sys

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+
+class QFileDevice;
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +23,11 @@ private:
     QString message_;
     QString path_;
 };
+
+// "Die Datei <name> kann nicht gelesen werden: <reason>" (or "geschrieben"),
+// the reason in German (SystemReason.h); made right after the failing call.
+FileSystemError cannotReadFile(const QFileDevice &file);
+FileSystemError cannotWriteFile(const QFileDevice &file);
 
 // The program folder with a trailing separator: $RAZAZU_HOME when set,
 // otherwise the executable's folder. The INI file, the pre-stamper files, the

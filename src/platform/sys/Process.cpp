@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "Files.h"
+#include "SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -39,7 +40,7 @@ ProcessResult runAndWait(const QString &program, const QStringList &arguments, c
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted(-1)) {
-        result.errorText = process.errorString();
+        result.errorText = processReason(process.error());
         return result;
     }
     result.started = true;
@@ -51,7 +52,7 @@ ProcessResult runAndWait(const QString &program, const QStringList &arguments, c
     result.crashed = process.exitStatus() == QProcess::CrashExit;
     result.exitCode = process.exitCode();
     if (result.crashed)
-        result.errorText = process.errorString();
+        result.errorText = processReason(process.error());
     return result;
 }
 

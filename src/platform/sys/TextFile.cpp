@@ -3,68 +3,35 @@
 #include "Files.h"
 
 #include <QFile>
-#include <algorithm>
-#include <cerrno>
-#include <iconv.h>
 
 namespace sys {
 
 namespace {
 
-// One conversion through iconv. Input that the target cannot take is
-// replaced through onBadInput, which consumes input and appends output.
-class Converter
-{
-public:
-    Converter(const char *to, const char *from) : handle_(iconv_open(to, from))
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw FileSystemError(QStringLiteral("Die Zeichenumwandlung %1 -> %2 ist nicht verfügbar.")
-                                .arg(QLatin1String(from), QLatin1String(to)), {});
-    }
-    ~Converter() { iconv_close(handle_); }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    template<typename OnBadInput>
-    QByteArray run(const QByteArray &input, OnBadInput onBadInput)
-    {
-        QByteArray output;
-        output.reserve(input.size() * 2 + 16);
-        char *in = const_cast<char *>(input.constData());
-        size_t inLeft = size_t(input.size());
-        char buffer[4096];
-        while (inLeft > 0) {
-            char *out = buffer;
-            size_t outLeft = sizeof buffer;
-            const size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
-            output.append(buffer, int(sizeof buffer - outLeft));
-            if (result != size_t(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            // EILSEQ or EINVAL: a character the target lacks, or a cut-off
-            // sequence at the end of the input.
-            const size_t used = onBadInput(in, inLeft, output);
-            in += used;
-            inLeft -= used;
-            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        }
-        return output;
-    }
-
-private:
-    iconv_t handle_;
+// 0x80..0x9F of Windows-1252; 0 marks the five bytes it leaves undefined,
+// which read (and write back) as the control character of the same number,
+// as Windows itself reads them.
+constexpr char16_t windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-// Length of the UTF-8 sequence that starts with this byte.
-size_t utf8Length(unsigned char lead)
+// The byte of c in the 8-bit code page, or -1.
+int singleByte(char16_t c, CodePage codePage)
 {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    if (codePage == CodePage::Latin1)
+        return c <= 0xFF ? c : -1;
+    if (c < 0xA0)
+        return windows1252High[c - 0x80] == 0 ? c : -1;
+    for (int i = 0; i < 32; ++i) {
+        if (windows1252High[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
 }
 
 QByteArray withLineEnding(const QString &text, LineEnding lineEnding)
@@ -89,34 +56,60 @@ QString joinLines(const QStringList &lines)
 
 } // namespace
 
+qsizetype appendEncoded(QByteArray &out, QStringView text, CodePage codePage)
+{
+    if (codePage == CodePage::Utf8) {
+        out.append(text.toUtf8());
+        return -1;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *data = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = singleByte(text[i].unicode(), codePage);
+        if (byte < 0) {
+            out.truncate(start + i);
+            return i;
+        }
+        data[i] = static_cast<char>(byte);
+    }
+    return -1;
+}
+
 QByteArray encodeText(const QString &text, CodePage codePage, int *unmappable)
 {
     if (unmappable)
         *unmappable = 0;
-    const QByteArray utf8 = text.toUtf8();
-    if (codePage == CodePage::Utf8)
-        return utf8;
-    Converter converter("WINDOWS-1252", "UTF-8");
-    return converter.run(utf8, [&](const char *in, size_t left, QByteArray &out) {
+    QByteArray out;
+    out.reserve(text.size());
+    QStringView rest = text;
+    for (;;) {
+        const qsizetype bad = appendEncoded(out, rest, codePage);
+        if (bad < 0)
+            return out;
         out.append('?');
         if (unmappable)
             ++*unmappable;
-        return std::min(left, utf8Length(static_cast<unsigned char>(*in)));
-    });
+        // A character beyond the basic plane is one '?', not two.
+        const bool pair = rest[bad].isHighSurrogate() && bad + 1 < rest.size() && rest[bad + 1].isLowSurrogate();
+        rest = rest.sliced(bad + (pair ? 2 : 1));
+    }
 }
 
-QString decodeText(const QByteArray &bytes, CodePage codePage)
+QString decodeText(QByteArrayView bytes, CodePage codePage)
 {
     if (codePage == CodePage::Utf8)
         return QString::fromUtf8(bytes);
-    Converter converter("UTF-8", "WINDOWS-1252");
-    // The five bytes Windows-1252 leaves undefined come through as the control
-    // characters of the same number, as Windows itself reads them.
-    const QByteArray utf8 = converter.run(bytes, [](const char *in, size_t, QByteArray &out) {
-        out.append(QString(QChar(static_cast<unsigned char>(*in))).toUtf8());
-        return size_t(1);
-    });
-    return QString::fromUtf8(utf8);
+    if (codePage == CodePage::Latin1)
+        return QString::fromLatin1(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const bool high = byte >= 0x80 && byte < 0xA0 && windows1252High[byte - 0x80] != 0;
+        out[i] = high ? windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return text;
 }
 
 QString readTextFile(const QString &path, CodePage codePage)
@@ -154,7 +147,7 @@ void appendTextLines(const QString &path, const QStringList &lines, CodePage cod
     const QByteArray bytes = encodeText(QString::fromUtf8(withLineEnding(joinLines(lines), lineEnding)), codePage);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
-        throw FileSystemError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()), path);
+        throw cannotWriteFile(file);
 }
 
 } // namespace sys

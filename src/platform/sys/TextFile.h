@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +9,9 @@ namespace sys {
 
 // The code pages of the files the program reads and writes. Files that leave
 // the system (statistics office, spreadsheets, old import files) are
-// Windows-1252; the program's own new files are UTF-8.
-enum class CodePage { Windows1252, Utf8 };
+// Windows-1252, a few outside formats ISO-8859-1; the program's own new files
+// are UTF-8.
+enum class CodePage { Windows1252, Latin1, Utf8 };
 
 enum class LineEnding { CrLf, Lf };
 
@@ -17,7 +19,13 @@ enum class LineEnding { CrLf, Lf };
 // one character, so fixed-width lines keep their width. unmappable (when
 // given) receives how many were replaced.
 QByteArray encodeText(const QString &text, CodePage codePage, int *unmappable = nullptr);
-QString decodeText(const QByteArray &bytes, CodePage codePage);
+QString decodeText(QByteArrayView bytes, CodePage codePage);
+
+// Appends text in the code page to out and returns -1, or, at the first
+// character the code page cannot carry, stops and returns that character's
+// index in text (out then holds what came before it). For writers that must
+// refuse such a character rather than replace it.
+qsizetype appendEncoded(QByteArray &out, QStringView text, CodePage codePage);
 
 // The whole file as text; CR LF, CR and LF all end a line and come back as
 // "\n". FileSystemError when it cannot be read.

@@ -1,5 +1,6 @@
 #include "Guard.h"
 
+#include "Dialogs.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/sys/UnhandledException.h"
 
@@ -22,6 +23,10 @@ void reportCurrentException(const QString &context)
         throw;
     } catch (const db::Abort &) {
         // Refused quietly: whoever threw has already told the user.
+    } catch (const db::LockError &error) {
+        // Another workstation holds what the user reached for: a plain
+        // answer, as every form gives it, not a fault of the program.
+        showError(error.message());
     } catch (...) {
         sys::reportException(std::current_exception(), context);
     }

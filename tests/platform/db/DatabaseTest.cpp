@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace db;
@@ -244,6 +245,43 @@ TEST(DatabaseStore, MissingFolderIsRefusedNotCreated)
     database.setPath(folder.file(QStringLiteral("fehlt")));
     EXPECT_THROW(database.open(), DatabaseError);
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("fehlt"))).exists());
+}
+
+// The clerk reads why in German; the driver's words stay in the details.
+TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
+{
+    TempFolder folder;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> prepare;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"the store file is a folder", [&] { QDir(folder.path()).mkdir(QStringLiteral("Z_Tavero.sqlite")); },
+         QStringLiteral("Der Pfad ist ein Verzeichnis")},
+        {"no server at the address",
+         [&] {
+             QDir(folder.path()).rmdir(QStringLiteral("Z_Tavero.sqlite"));
+             QFile pg(folder.file(QStringLiteral("Z_Tavero.pg")));
+             pg.open(QIODevice::WriteOnly);
+             pg.write("host=127.0.0.1\nport=1\ndatabase=razazu\nuser=razazu\n");
+         },
+         QStringLiteral("Der Datenbankserver nimmt keine Verbindung an")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        Database database(QStringLiteral("Z_Tavero"));
+        database.setPath(folder.path());
+        try {
+            database.open();
+            ADD_FAILURE() << "opened";
+        } catch (const DatabaseError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + c.reason);
+            EXPECT_FALSE(error.details().isEmpty());
+        }
+    }
 }
 
 TEST(DatabaseStore, MemoryStoresArePrivate)

@@ -2,7 +2,13 @@
 
 #include "platform/print/PrintError.h"
 #include "platform/print/PrinterBackend.h"
+#include "platform/print/PrinterSetupDialog.h"
 #include "platform/print/Printers.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace print;
 
@@ -48,4 +54,22 @@ TEST(Printers, BackendRefusesAPrinterThatIsNotInstalled)
     } catch (const PrintError &error) {
         EXPECT_TRUE(error.message().contains(name)) << error.message().toStdString();
     }
+}
+
+// The set-up dialog only chooses a printer: its confirm button does not
+// promise to print.
+TEST(PrinterSetupDialog, ConfirmButtonReadsOk)
+{
+    QString beschriftung = QStringLiteral("nicht gezeigt");
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (auto *knoepfe : dialog->findChildren<QDialogButtonBox *>()) {
+            if (QPushButton *ok = knoepfe->button(QDialogButtonBox::Ok); ok && ok->isVisible())
+                beschriftung = ok->text();
+        }
+        dialog->close();
+    });
+    EXPECT_EQ(runPrinterSetupDialog(QString()), std::nullopt);
+    EXPECT_EQ(beschriftung, "OK");
 }

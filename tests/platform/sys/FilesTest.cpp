@@ -50,6 +50,16 @@ TEST(TextFiles, UnmappableCharactersKeepTheLineWidth)
     EXPECT_EQ(sys::decodeText(QByteArray("a\x81z"), sys::CodePage::Windows1252), QStringLiteral("a\u0081z"));
 }
 
+TEST(TextFiles, AWriterThatMustRefuseACharacterLearnsWhereItStands)
+{
+    QByteArray out("x");
+    EXPECT_EQ(sys::appendEncoded(out, u"Maß €5", sys::CodePage::Latin1), 4);
+    EXPECT_EQ(out, QByteArray("xMa\xDF "));
+    EXPECT_EQ(sys::appendEncoded(out, u"€5", sys::CodePage::Windows1252), -1);
+    EXPECT_EQ(out, QByteArray("xMa\xDF \x80" "5"));
+    EXPECT_EQ(sys::decodeText(QByteArray("Ma\xDF\x80"), sys::CodePage::Latin1), QStringLiteral("Maß\u0080"));
+}
+
 TEST(TextFiles, ReadsAnyLineEndingAndAUtf8Signature)
 {
     TempFolder folder;

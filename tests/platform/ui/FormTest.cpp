@@ -10,6 +10,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include "platform/db/DatabaseError.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +329,28 @@ TEST(Guard, SlotExceptionsReachTheErrorHookAndWorkGoesOn)
     EXPECT_EQ(reports[0].message, QStringLiteral("Fehler im Handler"));
     EXPECT_EQ(reports[0].context, QStringLiteral("bbtNeuClick"));
     EXPECT_EQ(after, 1);
+    sys::setExceptionHandler(previous);
+}
+
+// Another workstation holding the record is no fault of the program: the
+// clerk reads the store's refusal as a plain error, never the error report.
+TEST(Guard, ALockRefusalIsAPlainMessageNotAnErrorReport)
+{
+    std::vector<sys::ExceptionReport> reports;
+    const auto previous = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { reports.push_back(r); });
+    const QString refusal = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(refusal, ui::ModalResult::Ok);
+        QPushButton button;
+        QObject::connect(&button, &QPushButton::clicked, ui::guarded([&] { throw db::LockError(refusal); }));
+        button.click();
+        EXPECT_TRUE(dialogs.allAnswered());
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, refusal);
+        EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+    }
+    EXPECT_TRUE(reports.empty());
     sys::setExceptionHandler(previous);
 }
 

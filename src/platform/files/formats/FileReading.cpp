@@ -2,6 +2,8 @@
 
 #include "FileError.h"
 
+#include "platform/sys/SystemReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +16,10 @@ QByteArray readWholeFile(const QString &path)
     if (!file.exists())
         throw FileError::notFound(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotRead(path, file.errorString());
+        throw FileError::cannotRead(path, sys::fileReason(file));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError::cannotRead(path, file.errorString());
+        throw FileError::cannotRead(path, sys::fileReason(file));
     return bytes;
 }
 
@@ -27,14 +29,14 @@ QByteArray mappedFile(QFile &file, const QString &path)
     if (!file.exists())
         throw FileError::notFound(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotRead(path, file.errorString());
+        throw FileError::cannotRead(path, sys::fileReason(file));
     if (file.size() == 0)
         return {};
     if (uchar *mapped = file.map(0, file.size()))
         return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError::cannotRead(path, file.errorString());
+        throw FileError::cannotRead(path, sys::fileReason(file));
     return bytes;
 }
 

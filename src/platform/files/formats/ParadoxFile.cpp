@@ -6,6 +6,7 @@
 #include "private/ReplacingFile.h"
 #include "private/TextCodec.h"
 #include "platform/sys/GermanFormat.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -332,7 +333,7 @@ ForeignData readParadox(const QByteArray &bytes, const QString &fileName, const 
     QByteArray table = bytes;
     FILE *tableStream = fmemopen(table.data(), size_t(table.size()), "rb");
     if (!tableStream)
-        throw FileError::cannotRead(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+        throw FileError::cannotRead(fileName, sys::systemReason(errno));
     doc.own(tableStream);
     if (PX_open_fp(doc.get(), tableStream) < 0) {
         // A failed open has freed its block list but left the pointer, which
@@ -554,7 +555,7 @@ void writeParadoxFile(const ForeignData &data, const QString &path)
             throw FileError::cannotWrite(path, errors.message);
         FILE *out = std::fopen(QFile::encodeName(target.temporaryPath()).constData(), "w+b");
         if (!out)
-            throw FileError::cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileError::cannotWrite(path, sys::systemReason(errno));
         doc.own(out);
         // pxlib frees the field descriptions with the document.
         auto *pxFields = static_cast<pxfield_t *>(std::calloc(size_t(fields.size()), sizeof(pxfield_t)));
@@ -613,7 +614,7 @@ void writeParadoxFile(const ForeignData &data, const QString &path)
         }
         PX_close(doc.get());
         if (std::fflush(out) != 0)
-            throw FileError::cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileError::cannotWrite(path, sys::systemReason(errno));
     }
     target.commit();
 }

@@ -2,13 +2,14 @@
 
 #include "FileError.h"
 
+#include "platform/sys/SystemReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace files {
 
@@ -16,11 +17,11 @@ ReplacingFile::ReplacingFile(const QString &targetPath) : targetPath_(targetPath
 {
     const QFileInfo target(targetPath);
     if (!target.dir().exists())
-        throw FileError::cannotWrite(targetPath, QStringLiteral("Der Ordner existiert nicht."));
+        throw FileError::cannotWrite(targetPath, sys::systemReason(ENOENT));
     QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
     temporary.setAutoRemove(false);
     if (!temporary.open())
-        throw FileError::cannotWrite(targetPath, temporary.errorString());
+        throw FileError::cannotWrite(targetPath, sys::fileReason(temporary));
     temporaryPath_ = temporary.fileName();
     // A temporary file is private to its owner; the replacement must be as
     // readable as the file it replaces, or as a file newly made here.
@@ -41,7 +42,7 @@ void ReplacingFile::commit()
 {
     if (std::rename(QFile::encodeName(temporaryPath_).constData(),
                     QFile::encodeName(targetPath_).constData()) != 0)
-        throw FileError::cannotWrite(targetPath_, QString::fromLocal8Bit(std::strerror(errno)));
+        throw FileError::cannotWrite(targetPath_, sys::systemReason(errno));
     committed_ = true;
 }
 
@@ -51,7 +52,7 @@ void ReplacingFile::write(const QString &targetPath, const QByteArray &bytes)
     QFile out(file.temporaryPath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
         || !out.flush())
-        throw FileError::cannotWrite(targetPath, out.errorString());
+        throw FileError::cannotWrite(targetPath, sys::fileReason(out));
     out.close();
     file.commit();
 }

@@ -1,34 +1,13 @@
 #include "private/TextCodec.h"
 
+#include "platform/sys/TextFile.h"
+
 #include <cerrno>
 #include <iconv.h>
 
 namespace files {
 
 namespace {
-
-// 0x80..0x9F of Windows-1252; 0 marks the five bytes it leaves undefined.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-int windows1252Byte(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (int i = 0; i < 32; ++i) {
-        if (windows1252High[i] == c)
-            return 0x80 + i;
-    }
-    // The undefined bytes read as their Latin-1 control character; write
-    // them back the same way.
-    if (c >= 0x80 && c < 0xA0 && windows1252High[c - 0x80] == 0)
-        return c;
-    return -1;
-}
 
 class Iconv
 {
@@ -68,18 +47,10 @@ QString TextCodec::decode(QByteArrayView bytes) const
 {
     if (kind_ == Kind::Utf8)
         return QString::fromUtf8(bytes);
+    if (kind_ == Kind::Windows1252)
+        return sys::decodeText(bytes, sys::CodePage::Windows1252);
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    if (kind_ == Kind::Windows1252) {
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            char16_t c = b;
-            if (b >= 0x80 && b < 0xA0 && windows1252High[b - 0x80] != 0)
-                c = windows1252High[b - 0x80];
-            out[i] = c;
-        }
-        return text;
-    }
     // One byte at a time, so that a byte the code page rejects costs only
     // itself.
     Iconv converter("UTF-16LE", codePage_.constData());
@@ -103,20 +74,15 @@ bool TextCodec::encode(QStringView text, QByteArray &out, QChar *badCharacter) c
         out = text.toUtf8();
         return true;
     }
+    if (kind_ == Kind::Windows1252) {
+        out.clear();
+        const qsizetype bad = sys::appendEncoded(out, text, sys::CodePage::Windows1252);
+        if (bad >= 0 && badCharacter)
+            *badCharacter = text[bad];
+        return bad < 0;
+    }
     out.resize(text.size());
     char *data = out.data();
-    if (kind_ == Kind::Windows1252) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const int b = windows1252Byte(text[i].unicode());
-            if (b < 0) {
-                if (badCharacter)
-                    *badCharacter = text[i];
-                return false;
-            }
-            data[i] = static_cast<char>(b);
-        }
-        return true;
-    }
     Iconv converter(codePage_.constData(), "UTF-16LE");
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t c = text[i].unicode();

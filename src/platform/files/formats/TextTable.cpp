@@ -6,6 +6,7 @@
 #include "private/ReplacingFile.h"
 #include "private/TextCodec.h"
 #include "ValueText.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -407,7 +408,7 @@ void writeTextTableFile(const ForeignData &data, const QString &path)
         QFile out(file->temporaryPath());
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*content) != content->size()
             || !out.flush())
-            throw FileError::cannotWrite(file->targetPath(), out.errorString());
+            throw FileError::cannotWrite(file->targetPath(), sys::fileReason(out));
     }
     schemaFileWriter.commit();
     textFile.commit();

@@ -2,14 +2,39 @@
 
 #include "FileError.h"
 #include "private/ReplacingFile.h"
+#include "platform/sys/SystemReason.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QTime>
+#include <cerrno>
 #include <xlsxwriter.h>
 
 namespace files {
+
+namespace {
+
+// The library's own texts are English; the file's failures are the
+// system's, its other refusals a value the sheet cannot take.
+QString reason(lxw_error error)
+{
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return sys::systemReason(ENOMEM);
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return sys::systemReason(errno);
+    default:
+        return QStringLiteral("Ein Wert passt nicht in die Excel-Tabelle (Fehler %1)").arg(int(error));
+    }
+}
+
+} // namespace
 
 struct XlsxWriter::Private
 {
@@ -26,7 +51,7 @@ struct XlsxWriter::Private
     void check(lxw_error error) const
     {
         if (error != LXW_NO_ERROR)
-            throw FileError::cannotWrite(path, QString::fromUtf8(lxw_strerror(error)));
+            throw FileError::cannotWrite(path, reason(error));
     }
 };
 

@@ -423,3 +423,21 @@ QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster
                                     .hoehe = hoehe};
     return positionen;
 }
+
+QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
+                                         int x, int y)
+{
+    QStringList liste;
+    for (const auto &[flagge, text] : flaggen)
+        liste << flagge;
+    QList<Druckposition> positionen;
+    for (const auto &[flagge, text] : flaggen)
+        positionen << Druckposition{
+            .tor = tor,
+            .quelle = Quelle::Text,
+            .feld = text,
+            .x = x,
+            .y = y,
+            .bedingung = {.art = Bedingung::Art::ErstesGesetzt, .quelle = quelle, .feld = flagge, .liste = liste}};
+    return positionen;
+}

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace db {
 class Table;
@@ -242,6 +243,12 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext);
 // The text one position prints, or an empty string when it prints nothing
 // (condition, copy or gate closed, empty value, a number left out).
 QString druckText(const Druckposition &position, const Druckkontext &kontext);
+
+// At one place the text of the first flag of the list that is set (a
+// currency by its flags: "DM" prints "DEM", else "EURO" "EUR"); none set:
+// nothing. Pairs of flag field and text.
+QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
+                                         int x, int y);
 
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.

@@ -183,16 +183,14 @@ QString EinheitspapierDruck::wert(Drucklauf &lauf, const QString &name, const Dr
 {
     if (name == QLatin1String("Nummer"))
         return lauf.job().eingaben.value(nummerName);
-    if (name != QLatin1String("Waehrung"))
-        return {};
-    db::Table *posten = lauf.positionen();
-    if (!posten || posten->isEmpty() || posten->eof())
-        return {};
-    if (posten->fieldByName(QStringLiteral("DM")).asBoolean())
-        return QStringLiteral("DEM");
-    if (posten->fieldByName(QStringLiteral("EURO")).asBoolean())
-        return QStringLiteral("EUR");
     return {};
+}
+
+QList<Druckposition> einheitspapierWaehrung(int tor, int x, int y)
+{
+    return textDerErstenFlagge(tor, Quelle::Position,
+                               {{QStringLiteral("DM"), QStringLiteral("DEM")}, {QStringLiteral("EURO"), QStringLiteral("EUR")}},
+                               x, y);
 }
 
 void EinheitspapierDruck::vorabstemplerParameter(TfrmBelegdruck &dialog)

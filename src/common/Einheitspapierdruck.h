@@ -80,6 +80,10 @@ struct Einheitspapierlauf
 // range rule, positions, prompts and hook.
 Belegart::Druck einheitspapierDruck(const QString &ersteSeite, const QString &folgeSeite, const QString &auftrag);
 
+// An item's currency in its box: "DEM" for an item in marks, else "EUR" for
+// one in euros.
+QList<Druckposition> einheitspapierWaehrung(int tor, int x, int y);
+
 // "Ausdruck auf"
 struct EinheitspapierMedium
 {
@@ -108,8 +112,7 @@ public:
     // Sheet 1's gates; on the form set every copy is the first copy of the
     // set.
     void kontext(Drucklauf &lauf, Druckkontext &kontext) override;
-    // "Nummer": the number of the form set; "Waehrung": "DEM" for an item
-    // in marks, else "EUR" for one in euros.
+    // "Nummer": the number of the form set.
     QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
 
     // "Parameter - Vorabstempler" on the family's lists.

@@ -4,15 +4,22 @@
 // print run, a back end that hands every job of a run to one PDF file, and
 // the timing that tells what each further page costs.
 
+#include "common/Druckeinstellungen.h"
+#include "common/Tabelle_S_BENUTZ.h"
+#include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 // Answers like a clerk without a duplex printer who types the form number.
@@ -95,4 +102,108 @@ void timePrintRuns(benchmark::State &state, const QString &kind, bool smallest, 
     state.counters["further page ms"] = furtherWall * 1000;
     state.counters["further page CPU ms"] = (cost.cpu - base->second.cpu) / furtherPages * 1000;
     state.counters["further pages/s"] = furtherWall > 0 ? 1 / furtherWall : 0;
+}
+
+// The user's print settings in `ordner` with each page kind on the printer
+// "PDF" (no offsets, one copy), the only printer there is; every job goes to
+// the PDF file `pdf` points at while it lives.
+class DruckeInsPdf
+{
+public:
+    DruckeInsPdf(db::Database &benutzer, const QString &ordner, const QStringList &seitenarten,
+                 print::PdfBackend *&pdf)
+        : benutzer_(benutzer)
+    {
+        benutzer.setPath(ordner);
+        benutzer.open();
+        benutzer.createTable(Tabelle_S_BENUTZ());
+        for (const QString &seitenart : seitenarten)
+            benutzer.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {seitenart});
+        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
+        setDruckerAnschluss([&pdf](const QString &) { return std::make_unique<ToPdf>(*pdf); });
+    }
+    ~DruckeInsPdf()
+    {
+        setDruckerAnschluss({});
+        setDruckerListeQuelle({});
+        benutzer_.close();
+    }
+    DruckeInsPdf(const DruckeInsPdf &) = delete;
+    DruckeInsPdf &operator=(const DruckeInsPdf &) = delete;
+
+private:
+    db::Database &benutzer_;
+};
+
+// What a print benchmark's store holds: a program folder (RAZAZU_HOME), the
+// data store "Z_Tavero" open in a folder of its own, and the user's print
+// settings with the page kinds on the PDF "printer" (DruckeInsPdf).
+struct Druckspeicher
+{
+    explicit Druckspeicher(const QStringList &seitenarten)
+        : drucker(db::Database::alias(QStringLiteral("Razazu")), user.path(), seitenarten, pdf)
+    {
+        qputenv("RAZAZU_HOME", program.path().toUtf8());
+        database.setPath(data.path());
+        database.open();
+    }
+    ~Druckspeicher() { database.close(); }
+    Druckspeicher(const Druckspeicher &) = delete;
+    Druckspeicher &operator=(const Druckspeicher &) = delete;
+
+    QTemporaryDir program;
+    QTemporaryDir data;
+    QTemporaryDir user;
+    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
+    print::PdfBackend *pdf = nullptr;
+    DruckeInsPdf drucker;
+};
+
+// The one store of a benchmark program, made at its first use; the main
+// frees it (reset) while the application still exists.
+template<class Store>
+std::unique_ptr<Store> &benchStore()
+{
+    static std::unique_ptr<Store> instance;
+    return instance;
+}
+
+template<class Store>
+Store &benchStoreHolen()
+{
+    if (!benchStore<Store>())
+        benchStore<Store>() = std::make_unique<Store>();
+    return *benchStore<Store>();
+}
+
+// What a benchmark printed per iteration ("pages") and the time for each
+// ("per page"), or of other units under their own names.
+inline void seitenZaehlen(benchmark::State &state, int anzahl, const char *name = "pages",
+                          const char *jeName = "per page")
+{
+    state.counters[name] = anzahl;
+    state.counters[jeName] = benchmark::Counter(double(anzahl) * double(state.iterations()),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Runs `drucken` once per iteration, every dialog answered by the clerk,
+// into a PDF file of its own (`datei` with the run's number), finished
+// inside the timing; counts the pages.
+inline void inPdfsDrucken(benchmark::State &state, const QString &datei, print::PdfBackend *&pdf,
+                          const std::function<void()> &drucken)
+{
+    Clerk clerk;
+    ui::DialogService *previous = ui::setDialogService(&clerk);
+    int run = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        print::PdfBackend ausgabe(datei.arg(run++));
+        pdf = &ausgabe;
+        drucken();
+        ausgabe.finish();
+        pages = ausgabe.pageCount();
+        pdf = nullptr;
+    }
+    ui::setDialogService(previous);
+    seitenZaehlen(state, pages);
 }

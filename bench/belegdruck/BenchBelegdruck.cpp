@@ -47,22 +47,14 @@ namespace {
 
 // Declaration 1 with one item, declaration 99 with 99; every box of the
 // header and the items filled.
-struct Store
+struct Store : Druckspeicher
 {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    QTemporaryDir user;
-    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
-    print::PdfBackend *pdf = nullptr;
-
     Store()
+        : Druckspeicher({QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"),
+                         QStringLiteral("CMR"), VersandDruck::seiteErste, VersandDruck::seiteFolge})
     {
-        qputenv("RAZAZU_HOME", program.path().toUtf8());
         IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3);
         QFile(program.filePath(QStringLiteral("Vorab.KD1"))).open(QIODevice::WriteOnly);
-        database.setPath(data.path());
-        database.open();
         database.createTable(Tabelle_EINHEIT());
         database.createTable(Tabelle_EINFOLG());
         database.createTable(Tabelle_S_PARAME());
@@ -120,37 +112,8 @@ struct Store
                                  {items, pos, QStringLiteral("Zeichen %1").arg(pos), true});
             transaction.commit();
         }
-        settings.setPath(user.path());
-        settings.open();
-        settings.createTable(Tabelle_S_BENUTZ());
-        for (const QString &kind :
-             {QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ"), QStringLiteral("CMR"),
-              VersandDruck::seiteErste, VersandDruck::seiteFolge})
-            settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
-        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
-        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
-    }
-    ~Store()
-    {
-        setDruckerAnschluss({});
-        setDruckerListeQuelle({});
-        settings.close();
-        database.close();
     }
 };
-
-std::unique_ptr<Store> &theStore()
-{
-    static std::unique_ptr<Store> instance;
-    return instance;
-}
-
-Store &store()
-{
-    if (!theStore())
-        theStore() = std::make_unique<Store>();
-    return *theStore();
-}
 
 // Document `state.range(0)` of the family printed through its print dialog
 // on the medium, each run to a PDF of its own (timePrintRuns: the one-item
@@ -158,7 +121,7 @@ Store &store()
 void printThroughDialog(benchmark::State &state, const Belegart &art, int medium)
 {
     const int number = int(state.range(0));
-    Store &s = store();
+    Store &s = benchStoreHolen<Store>();
     Clerk clerk;
     ui::DialogService *previous = ui::setDialogService(&clerk);
     int run = 0;
@@ -223,9 +186,7 @@ void printTextOnlySheets(benchmark::State &state)
         job.end();
         pdf.finish();
     }
-    state.counters["pages"] = sheets;
-    state.counters["per page"] = benchmark::Counter(double(sheets) * double(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    seitenZaehlen(state, sheets);
 }
 BENCHMARK(printTextOnlySheets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -233,5 +194,5 @@ BENCHMARK(printTextOnlySheets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    return runQtBenchmarks(argc, argv, [] { theStore().reset(); });
+    return runQtBenchmarks(argc, argv, [] { benchStore<Store>().reset(); });
 }

@@ -120,20 +120,11 @@ BENCHMARK(BM_EinfuhrItemOpen)->Arg(2)->Arg(997)->Arg(998)->Unit(benchmark::kMill
 
 // Declarations 1, 20 and 99 with as many items in the store "Z_Tavero" the
 // print opens, the user's print settings on the PDF "printer".
-struct PrintStore
+struct PrintStore : Druckspeicher
 {
-    QTemporaryDir program;
-    QTemporaryDir data;
-    QTemporaryDir user;
-    db::Database &database = db::Database::alias(QStringLiteral("Z_Tavero"));
-    db::Database &settings = db::Database::alias(QStringLiteral("Razazu"));
-    print::PdfBackend *pdf = nullptr;
-
     PrintStore()
+        : Druckspeicher({EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge})
     {
-        qputenv("RAZAZU_HOME", program.path().toUtf8());
-        database.setPath(data.path());
-        database.open();
         database.createTable(Tabelle_S_IMPEIN());
         database.createTable(Tabelle_S_IMPFOL());
         database.createTable(Tabelle_S_PARAME());
@@ -170,20 +161,6 @@ struct PrintStore
             }
             transaction.commit();
         }
-        settings.setPath(user.path());
-        settings.open();
-        settings.createTable(Tabelle_S_BENUTZ());
-        for (const QString &kind : {EinfuhrDruck::seiteErste, EinfuhrDruck::seiteFolge})
-            settings.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'PDF', 0, 0, 1)"), {kind});
-        setDruckerListeQuelle([] { return print::PrinterList{{QStringLiteral("PDF")}, QStringLiteral("PDF")}; });
-        setDruckerAnschluss([this](const QString &) { return std::make_unique<ToPdf>(*pdf); });
-    }
-    ~PrintStore()
-    {
-        setDruckerAnschluss({});
-        setDruckerListeQuelle({});
-        settings.close();
-        database.close();
     }
 };
 

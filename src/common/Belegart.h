@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -125,6 +126,11 @@ struct Belegart
         Postenabstand abstand;
         QList<Blattart> blattarten;
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
+        // On blank paper, where it differs from `kopienfolge`.
+        std::optional<Kopienfolge> kopienfolgeWeiss = {};
+        // Asked before a run on blank paper (confirmation, Yes and No):
+        // whether the printer prints both sides; empty: never (no duplex).
+        QString duplexFrage = {};
         QList<Aufforderung> aufforderungen;
         // A document without lines is refused with this message; empty: it
         // prints its first sheet.
@@ -132,6 +138,11 @@ struct Belegart
         QList<Laufsumme> summen;
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
+        Beschriftungstabelle beschriftungen = {};
+        // The rows of the print settings its editor shows ("... parameter
+        // einstellen"): name patterns, "UPS*" for every row beginning "UPS";
+        // none: each page kind's name followed by "*".
+        QStringList einstellungsMuster = {};
         // The dialog's printer menu: its captions, and whether its print
         // settings editor shows every page kind, on the first one's row,
         // rather than the family's page kinds alone.

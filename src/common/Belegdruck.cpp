@@ -1,6 +1,7 @@
 #include "common/Belegdruck.h"
 
 #include "common/Druckeinstellungen.h"
+#include "common/Linierung.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/PrintJob.h"
 #include "platform/ui/Dialogs.h"
@@ -146,4 +147,19 @@ bool Druckauftraege::offen() const
 print::Canvas &Druckauftraege::canvas()
 {
     return *canvas_;
+}
+
+void formularseiteDrucken(Druckeinstellungen &einstellungen, const QString &seitenart, const QString &titel,
+                          const Linierung &formular, int kopien)
+{
+    Druckauftraege auftraege(einstellungen);
+    auftraege.druckerWaehlen(seitenart);
+    if (kopien < 1)
+        return;
+    print::Canvas &canvas = auftraege.auftragBeginnen(seitenart, titel, {.copies = kopien});
+    canvas.setBrushStyle(print::BrushStyle::Clear);
+    canvas.setPen(1);
+    canvas.setFontColor(Qt::black);
+    formular.zeichnen(canvas);
+    auftraege.auftragBeenden();
 }

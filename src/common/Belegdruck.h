@@ -8,6 +8,7 @@
 #include <optional>
 
 class Druckeinstellungen;
+class Linierung;
 
 namespace print {
 class Canvas;
@@ -92,3 +93,9 @@ private:
     std::unique_ptr<print::Canvas> canvas_;
     int auftraege_ = 0;
 };
+
+// A form page on its own (the backs of a set printed apart from it): the
+// printer set-up for the page kind first, then one job of `kopien` copies
+// shifted by the page kind's offsets; fewer than one copy prints nothing.
+void formularseiteDrucken(Druckeinstellungen &einstellungen, const QString &seitenart, const QString &titel,
+                          const Linierung &formular, int kopien);

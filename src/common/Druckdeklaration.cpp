@@ -23,8 +23,10 @@ int Blattaufteilung::positionenAuf(int blatt, int positionen) const
     return std::clamp(positionen - erste + 1, 0, proBlatt);
 }
 
-QString Auftragstitel::text(qint64 nummer) const
+QString Auftragstitel::text(qint64 nummer, int kopie) const
 {
-    const QString titel = belegNr ? name + QString::number(nummer) : name;
+    QString titel = belegNr ? name + QString::number(nummer) : name;
+    if (!satzKopie.isEmpty() && kopie > 0)
+        titel += satzKopie + QString::number(kopie);
     return praefix ? print::jobTitle(titel) : titel;
 }

@@ -12,11 +12,11 @@
 
 class Linierung;
 
-// What a family declares about its print run, read by the print dialog
-// (TfrmBelegdruck): how the lines are spread over sheets, what each kind of
-// sheet carries, the choices and ticks of the dialog, the prompts and the
-// running totals. Positions are constants in 0.1 mm from the sheet's
-// top-left, as on the paper form.
+// What a family declares about its print run, read by the run (Drucklauf)
+// and its dialog (TfrmBelegdruck): how the lines are spread over sheets,
+// what each kind of sheet carries, the choices and ticks of the dialog, the
+// prompts and the running totals. Positions are constants in 0.1 mm from the
+// sheet's top-left, as on the paper form.
 
 // Lines per sheet: `ersteSeite` on the first sheet, `folgeSeite` on each
 // further one (1 and 3 on the single administrative document, 11 and 11 on
@@ -31,6 +31,41 @@ struct Blattaufteilung
     int erstePosition(int blatt) const;
     // How many of the document's lines the sheet carries.
     int positionenAuf(int blatt, int positionen) const;
+};
+
+// Lines printed by the height they take rather than so many to a sheet
+// (packing lists, delivery notes, orders): the sheet holds `zeilen` lines
+// of `hoehe` from `y`, and each line's block (the first sheet kind's
+// Blattart::posten, y counted from the block's top, alike on every sheet)
+// takes what its entries print: the lines of a memo
+// (Eintrag::Zeilen) and of a wrapped cell (Eintrag::Umbruch, measured in
+// its font) one under the other, each pushing the entries after it down,
+// then at least `nachlauf` lines more (the line of the texts beside them).
+// A block that does not fit below the ones before moves whole to the next
+// sheet, or with `teilen` goes on there with the lines that did not fit; a
+// block taller than an empty sheet is always split.
+struct Zeilenbereich
+{
+    int zeilen = 0;     // 0: the lines are spread by count (Blattaufteilung)
+    int y = 0;
+    int hoehe = 40;
+    int nachlauf = 1;
+    bool teilen = false;
+
+    int unten() const { return y + zeilen * hoehe; }
+};
+
+// The captions a print chooses by rank and language (Quelle::Beschriftung):
+// a table read in the order of `ordnung`, one row a rank, one column per
+// language; the header field `sprachfeld` holds the document's language
+// letter and `spalten` names the column of each letter (upper case). A
+// letter without a column prints no captions.
+struct Beschriftungstabelle
+{
+    QString tabelle;
+    QString ordnung;
+    QString sprachfeld;
+    QHash<QString, QString> spalten;
 };
 
 // The distance from one line's block to the next on a sheet, in 0.1 mm.
@@ -50,17 +85,26 @@ struct Auftragstitel
     QString name;
     bool praefix = true;
     bool belegNr = false;
+    // A set whose copies are jobs of their own: this text and the copy's
+    // number after the name (" Seite:" gives "... Seite:2"); empty: none.
+    QString satzKopie = {};
 
-    QString text(qint64 nummer) const;
+    QString text(qint64 nummer, int kopie = 0) const;
 };
 
 // A back printed on blank paper after the job of its sheet: the question
 // before it (information, OK and Cancel; Cancel leaves out this back alone)
-// and its form. Each back is a job of its own, titled as its sheet.
+// and its form. Each back is a job of its own, titled as its sheet. A duplex
+// back instead joins the job of its copy of the set as the page after it,
+// without a question, when the printer prints both sides, and is left out
+// when it does not.
 struct Blattrueckseite
 {
     QString frage;
     std::function<const Linierung &()> formular;
+    bool duplex = false;
+    // The copies of the set it is the back of; empty: the sheet's.
+    QList<int> kopien = {};
 };
 
 // One kind of sheet of a print (the first sheet, the continuation sheets).
@@ -86,6 +130,8 @@ struct Blattart
     QList<Druckposition> kopf;
     // One line's block, each the distance lower than the one before.
     QList<Druckposition> posten;
+    // Blocks placed by the lines they print; none: by the distance.
+    Zeilenbereich zeilen = {};
     // Written with the line at its place on the sheet (entry 0: the sheet's
     // first line), at the table's own positions, not moved by the distance:
     // a box of each line gathered at the sheet's foot.
@@ -108,6 +154,14 @@ struct Blattart
     // set (Druckkontext::kopie); 0: one page with `formular`.
     int satz = 0;
     std::function<const Linierung &(int kopie)> satzFormular = {};
+    // Where Razazu.ini keeps the number of copies of the set (it holds in
+    // place of `satz`, which stays its default); empty: `satz`.
+    QString satzSchluessel = {};
+    // Each copy of the set is a job of its own rather than a page of one.
+    bool satzJeAuftrag = false;
+    // While this tick is set the set is pre-printed: blank paper gets the
+    // data alone, each copy a plain job without backs.
+    QString vorgedrucktHaekchen = {};
     // Copies of the set left out entirely (nothing drawn, no page) while a
     // tick of the dialog (Druckhaekchen::name) is off: copy -> tick.
     QHash<int, QString> satzHaekchen = {};
@@ -156,7 +210,7 @@ struct Aufforderung
     bool druckerWahl = false;
     // Cancel ends the run and closes the dialog; false: the dialog stays open.
     bool abbruchSchliesst = true;
-    // Only for these choices of sheets (TfrmBelegdruck::Bereich); empty: any.
+    // Only for these choices of sheets (Druckjob::Bereich); empty: any.
     QList<int> bereiche;
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.

@@ -265,6 +265,14 @@ void Druckeinstellungen::druckerFuerAlleEinrichten()
 
 void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *parent, const QString &aufZeile)
 {
+    QString anfang = praefix;
+    while (anfang.endsWith(QLatin1Char('*')))
+        anfang.chop(1);
+    parameterEinstellen(praefix.isEmpty() ? QStringList() : QStringList{anfang + QLatin1Char('*')}, parent, aufZeile);
+}
+
+void Druckeinstellungen::parameterEinstellen(const QStringList &muster, QWidget *parent, const QString &aufZeile)
+{
     db::Table *parameter = !positionsabstand_.feld.isEmpty() && parameter_ ? parameter_->dataSet() : nullptr;
     if (parameter && !parameter->isOpen())
         parameter = nullptr;
@@ -274,8 +282,8 @@ void Druckeinstellungen::parameterEinstellen(const QString &praefix, QWidget *pa
     int ergebnis = ui::ModalResult::Cancel;
     {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
-        if (!praefix.isEmpty())
-            editor.nurSeitenarten(praefix);
+        if (!muster.isEmpty())
+            editor.nurSeitenarten(muster);
         if (!aufZeile.isEmpty())
             editor.aufSeitenart(aufZeile);
         if (kopie)

@@ -114,6 +114,8 @@ public:
     // An empty prefix shows every page kind; the editor then stands on the
     // row of `aufZeile` where one is given.
     void parameterEinstellen(const QString &praefix, QWidget *parent = nullptr, const QString &aufZeile = {});
+    // The same on the page kinds matching one of the name patterns ("UPS*").
+    void parameterEinstellen(const QStringList &muster, QWidget *parent = nullptr, const QString &aufZeile = {});
 
     // Fills the print form's printer menu with "... einrichten" and "...
     // parameter einstellen" (on the page kinds beginning with the prefix);

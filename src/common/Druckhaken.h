@@ -2,8 +2,10 @@
 
 #include <QString>
 
+class Drucklauf;
 class TfrmBelegdruck;
 struct Aufforderung;
+struct Druckjob;
 struct Druckkontext;
 
 namespace print {
@@ -11,10 +13,11 @@ class Canvas;
 }
 
 // The named points where a family's print does something of its own; the
-// print dialog (TfrmBelegdruck) calls them and does the common thing
-// everywhere else. A family overrides only what it has; its declaration
-// (Belegart::Druck::haken) makes one for each print dialog, which keeps it
-// as long as it is shown.
+// print dialog (TfrmBelegdruck) and the run (Drucklauf) call them and do
+// the common thing everywhere else. A family overrides only what it has;
+// its declaration (Belegart::Druck::haken) makes one for each print dialog
+// or run, which keeps it as long as it lasts. The points of the run get
+// the run, never the dialog: a run prints without one.
 class Druckhaken
 {
 public:
@@ -29,22 +32,23 @@ public:
     // The dialog applied the choices to its controls: when it is shown and
     // whenever the medium or the choice of sheets changes.
     virtual void auswahlAngewandt(TfrmBelegdruck &) {}
-    // "OK", before anything is asked or printed; false ends the run and the
+    // "OK": what the family's own controls say goes into the job.
+    virtual void jobFuellen(TfrmBelegdruck &, Druckjob &) {}
+    // Before anything is asked or printed; false ends the run and the
     // dialog stays open.
-    virtual bool vorLauf(TfrmBelegdruck &) { return true; }
-    // A run of the family's own for the chosen medium instead of the
-    // declared one; answers whether it ran.
-    virtual bool eigenerLauf(TfrmBelegdruck &) { return false; }
+    virtual bool vorLauf(Drucklauf &) { return true; }
+    // After every sheet printed.
+    virtual void nachLauf(Drucklauf &) {}
     // Right before a prompt before the sheet is shown (after the printer
     // set-up where that comes first).
-    virtual void vorAufforderung(TfrmBelegdruck &, int /*blatt*/, const Aufforderung &) {}
+    virtual void vorAufforderung(Drucklauf &, int /*blatt*/, const Aufforderung &) {}
     // Before one copy of a sheet; false leaves that copy out.
-    virtual bool vorBlatt(TfrmBelegdruck &, int /*blatt*/) { return true; }
-    // The context a sheet is printed against, as the dialog made it.
-    virtual void kontext(TfrmBelegdruck &, Druckkontext &) {}
-    // A value the positions name (Quelle::Wert) that the dialog does not
-    // know itself.
-    virtual QString wert(TfrmBelegdruck &, const QString & /*name*/, const Druckkontext &) { return {}; }
+    virtual bool vorBlatt(Drucklauf &, int /*blatt*/) { return true; }
+    // The context a sheet is printed against, as the run made it.
+    virtual void kontext(Drucklauf &, Druckkontext &) {}
+    // A value the positions name (Quelle::Wert) that the run does not know
+    // itself.
+    virtual QString wert(Drucklauf &, const QString & /*name*/, const Druckkontext &) { return {}; }
     // A drawing of its own, after that part of the sheet.
-    virtual void zeichnen(TfrmBelegdruck &, print::Canvas &, const Druckkontext &, Teil) {}
+    virtual void zeichnen(Drucklauf &, print::Canvas &, const Druckkontext &, Teil) {}
 };

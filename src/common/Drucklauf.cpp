@@ -1,45 +1,106 @@
 #include "common/Drucklauf.h"
 
+#include "common/Druckbeleg.h"
+#include "common/Druckeinstellungen.h"
+#include "common/Druckhaken.h"
+#include "common/Ini.h"
 #include "common/Laufsummen.h"
 #include "common/Linierung.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "platform/db/Database.h"
 #include "platform/print/Canvas.h"
+#include "platform/print/RecordingBackend.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
+#include <memory>
 #include <optional>
 #include <utility>
 
-Drucklauf::Drucklauf(TfrmBelegdruck &dialog)
-    : dialog_(dialog)
-    , druck_(dialog.art().druck)
+Drucklauf::Drucklauf(const Belegart &art, Druckbeleg &beleg, Druckeinstellungen &einstellungen, Druckhaken &haken,
+                     Druckauftraege &auftraege, Druckjob job, Druckanzeige *anzeige)
+    : art_(art)
+    , druck_(art.druck)
+    , beleg_(beleg)
+    , einstellungen_(einstellungen)
+    , haken_(haken)
+    , auftraege_(auftraege)
+    , job_(std::move(job))
+    , anzeige_(anzeige)
     , gefragt_(druck_.aufforderungen.size(), false)
 {
 }
 
-bool Drucklauf::ausfuehren()
+Drucklauf::~Drucklauf() = default;
+
+db::Table &Drucklauf::kopf()
+{
+    return beleg_.kopf();
+}
+
+db::Table *Drucklauf::positionen()
+{
+    return beleg_.positionen();
+}
+
+int Drucklauf::anzahlPositionen() const
+{
+    return beleg_.anzahlPositionen();
+}
+
+int Drucklauf::blaetter()
+{
+    return zeilenweise() ? int(zeilenplan().size()) : beleg_.blaetter();
+}
+
+bool Drucklauf::weissesPapier() const
+{
+    return druck_.weissesPapier >= 0 && job_.medium == druck_.weissesPapier;
+}
+
+int Drucklauf::wahlIndex(const QString &name) const
 {
     for (const Druckwahl &wahl : druck_.wahlen) {
-        if (!wahl.ohneWahlMeldung.isEmpty() && dialog_.wahl(wahl.name)->itemIndex() < 0) {
+        if (wahl.name != name)
+            continue;
+        const int index = job_.wahlen.value(name, -1);
+        return index >= 0 ? index : wahl.ohneWahl;
+    }
+    return -1;
+}
+
+std::optional<bool> Drucklauf::haekchenGesetzt(const QString &name) const
+{
+    if (const auto gesetzt = job_.haekchen.constFind(name); gesetzt != job_.haekchen.constEnd())
+        return *gesetzt;
+    return std::nullopt;
+}
+
+bool Drucklauf::ausfuehren()
+{
+    if (!beleg_.suchen(job_.belegNr))
+        return true;
+    for (const Druckwahl &wahl : druck_.wahlen) {
+        if (!wahl.ohneWahlMeldung.isEmpty() && job_.wahlen.value(wahl.name, -1) < 0) {
             ui::showInformation(wahl.ohneWahlMeldung);
             return false;
         }
     }
     // A total that cannot be added up would stop the run halfway.
-    if (db::Table *zeilen = dialog_.positionen()) {
+    if (db::Table *zeilen = positionen()) {
         if (const QString meldung = laufsummenPruefen(druck_.summen, *zeilen); !meldung.isEmpty()) {
             ui::showError(meldung);
             return false;
         }
     }
+    if (weissesPapier() && !druck_.duplexFrage.isEmpty() && !job_.duplex)
+        job_.duplex = ui::messageDlg(druck_.duplexFrage, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                      == ui::ModalResult::Yes;
+    duplex_ = weissesPapier() && job_.duplex.value_or(false);
+    if (!haken_.vorLauf(*this))
+        return false;
     const std::optional<Blattbereich> bereichGewaehlt = bereich();
     if (!bereichGewaehlt)
         return false;
-    if (druck_.eineSeiteNurMitPositionen && bereichsWahl() == TfrmBelegdruck::EineSeite
-        && dialog_.anzahlPositionen() == 0)
+    if (druck_.eineSeiteNurMitPositionen && job_.bereich == Druckjob::EineSeite && anzahlPositionen() == 0)
         return true;
     // A sheet without its row in the print settings (nothing to print on),
     // whose tick is off or that is not for this document is left out,
@@ -49,14 +110,17 @@ bool Drucklauf::ausfuehren()
         if (hatZeile(blatt) && angekreuzt(blatt) && fuerDiesenBeleg(blatt))
             blaetter << blatt;
     }
-    if (blaetter.isEmpty())
+    if (blaetter.isEmpty()) {
+        haken_.nachLauf(*this);
         return true;
-    const TickVerborgen verborgen(dialog_);
-    if (druck_.einDrucker)
-        dialog_.auftraege().setLaufDrucker(dialog_.auftraege().drucker(druck_.seitenarten.value(0).name));
+    }
+    if (!job_.drucker.isEmpty())
+        auftraege_.setLaufDrucker(job_.drucker);
+    else if (druck_.einDrucker)
+        auftraege_.setLaufDrucker(auftraege_.drucker(druck_.seitenarten.value(0).name));
     if (!gefragt(blaetter.first()))
         return schliessen_;
-    if (!druck_.ohnePositionen.isEmpty() && dialog_.anzahlPositionen() == 0) {
+    if (!druck_.ohnePositionen.isEmpty() && anzahlPositionen() == 0) {
         ui::showInformation(druck_.ohnePositionen);
         return true;
     }
@@ -67,10 +131,11 @@ bool Drucklauf::ausfuehren()
         return std::exchange(erstesGefragt, false) || gefragt(blatt);
     };
     const auto drucken = [this](int blatt, int kopie, bool offenLassen = false) {
-        if (!ausgelassen_.contains(blatt) && dialog_.haken().vorBlatt(dialog_, blatt))
+        if (!ausgelassen_.contains(blatt) && haken_.vorBlatt(*this, blatt))
             blattDrucken(blatt, kopie, offenLassen);
     };
-    if (druck_.kopienfolge == Kopienfolge::JeBeleg) {
+    const Kopienfolge folge = weissesPapier() ? druck_.kopienfolgeWeiss.value_or(druck_.kopienfolge) : druck_.kopienfolge;
+    if (folge == Kopienfolge::JeBeleg) {
         const int anzahl = kopien(blaetter.first());
         for (int kopie = 1; kopie <= anzahl; ++kopie) {
             for (int i = 0; i < blaetter.size(); ++i) {
@@ -78,9 +143,9 @@ bool Drucklauf::ausfuehren()
                 if (!vorBlatt(blatt))
                     return schliessen_;
                 // The next sheet goes on as a page of this one's job.
-                const Blattart &art = dialog_.blattart(blatt);
+                const Blattart &art = blattart(blatt);
                 const bool weiter = art.fortsetzung && i + 1 < blaetter.size() && blaetter[i + 1] == blatt + 1
-                                    && &dialog_.blattart(blatt + 1) == &art;
+                                    && &blattart(blatt + 1) == &art;
                 drucken(blatt, kopie, weiter);
             }
         }
@@ -92,41 +157,23 @@ bool Drucklauf::ausfuehren()
                 drucken(blatt, kopie);
         }
     }
-    dialog_.auftraege().auftragBeenden();
+    auftraege_.auftragBeenden();
+    haken_.nachLauf(*this);
     return true;
-}
-
-// The ticks that choose sheets give way to the progress bar while the
-// sheets print.
-Drucklauf::TickVerborgen::TickVerborgen(TfrmBelegdruck &dialog)
-{
-    for (const Blattart &art : dialog.art().druck.blattarten) {
-        if (QCheckBox *box = art.haekchen.isEmpty() ? nullptr : dialog.haekchen(art.haekchen);
-            box && box->isVisible()) {
-            box->setVisible(false);
-            boxen_ << box;
-        }
-    }
-}
-
-Drucklauf::TickVerborgen::~TickVerborgen()
-{
-    for (QCheckBox *box : std::as_const(boxen_))
-        box->setVisible(true);
 }
 
 bool Drucklauf::angekreuzt(int blatt) const
 {
-    const QString name = dialog_.blattart(blatt).haekchen;
+    const QString name = blattart(blatt).haekchen;
     if (name.isEmpty())
         return true;
-    return dialog_.haekchenGesetzt(name).value_or(false);
+    return haekchenGesetzt(name).value_or(false);
 }
 
 bool Drucklauf::fuerDiesenBeleg(int blatt)
 {
-    const Bedingung &bedingung = dialog_.blattart(blatt).bedingung;
-    return bedingung.art == Bedingung::Art::Immer || bedingungErfuellt(bedingung, dialog_.kontext(blatt));
+    const Bedingung &bedingung = blattart(blatt).bedingung;
+    return bedingung.art == Bedingung::Art::Immer || bedingungErfuellt(bedingung, kontext(blatt));
 }
 
 bool Drucklauf::gefragt(int blatt)
@@ -145,144 +192,253 @@ bool Drucklauf::gefragt(int blatt)
     return false;
 }
 
-int Drucklauf::bereichsWahl() const
-{
-    return druck_.blattwahl == Blattwahl::Keine ? int(TfrmBelegdruck::Alles) : dialog_.RadioGroup1->itemIndex();
-}
-
 std::optional<Blattbereich> Drucklauf::bereich()
 {
-    const int anzahl = dialog_.blaetter();
-    const int wahl = bereichsWahl();
-    if (wahl == TfrmBelegdruck::Alles)
+    const int anzahl = blaetter();
+    if (druck_.blattwahl == Blattwahl::Keine || job_.bereich == Druckjob::Alles)
         return Blattbereich{1, anzahl};
-    const bool einzeln = wahl == TfrmBelegdruck::EineSeite;
-    const QString von = (einzeln ? dialog_.Edit4 : dialog_.Edit2)->text();
-    const QString bis = (einzeln ? dialog_.Edit4 : dialog_.Edit3)->text();
+    const bool einzeln = job_.bereich == Druckjob::EineSeite;
+    const QString von = job_.von;
+    const QString bis = einzeln ? job_.von : job_.bis;
     QString meldung;
-    std::optional<Blattbereich> blaetter = druck_.blattwahl == Blattwahl::Verweigern
+    std::optional<Blattbereich> gewaehlt = druck_.blattwahl == Blattwahl::Verweigern
                                                ? blattbereichLesen(von, bis, anzahl, &meldung)
                                                : blattbereichVonEinmal(von, bis, anzahl, &meldung);
-    if (!blaetter)
+    if (!gewaehlt)
         ui::showError(meldung);
-    return blaetter;
+    return gewaehlt;
 }
 
 Drucklauf::Antwort Drucklauf::fragen(int blatt)
 {
     using Blaetter = Aufforderung::Blaetter;
+    const int bereichsWahl = druck_.blattwahl == Blattwahl::Keine ? int(Druckjob::Alles) : int(job_.bereich);
     for (int i = 0; i < druck_.aufforderungen.size(); ++i) {
         const Aufforderung &frage = druck_.aufforderungen[i];
-        if (frage.medium >= 0 && frage.medium != dialog_.medium())
+        if (frage.medium >= 0 && frage.medium != job_.medium)
             continue;
         if ((frage.blaetter == Blaetter::Erstes && blatt != 1) || (frage.blaetter == Blaetter::Folgende && blatt == 1))
             continue;
-        if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl()))
+        if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl))
             continue;
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
         if (frage.druckerWahl && (frage.druckerVorher || frage.text.isEmpty()))
-            dialog_.auftraege().druckerWaehlen(seitenart(blatt));
+            auftraege_.druckerWaehlen(seitenart(blatt));
         if (frage.text.isEmpty())
             continue;
-        dialog_.haken().vorAufforderung(dialog_, blatt, frage);
+        haken_.vorAufforderung(*this, blatt, frage);
         if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
         if (frage.druckerWahl && !frage.druckerVorher)
-            dialog_.auftraege().druckerWaehlen(seitenart(blatt));
+            auftraege_.druckerWaehlen(seitenart(blatt));
     }
     // The sheet's own question, once a run; Cancel leaves the sheet out.
-    const QString &eigene = dialog_.blattart(blatt).frage;
+    const QString &eigene = blattart(blatt).frage;
     if (!eigene.isEmpty() && !std::exchange(blattGefragt_[blatt], true)
         && ui::messageDlg(eigene, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok)
         return Antwort::Auslassen;
     return Antwort::Weiter;
 }
 
+QList<int> Drucklauf::satzKopien(const Blattart &art) const
+{
+    const int anzahl = art.satzSchluessel.isEmpty()
+                           ? art.satz
+                           : IniWertLesen(IniDateiName(), IniAbschnitt(), art.satzSchluessel, art.satz).toInt();
+    QList<int> kopien;
+    for (int satzKopie = 1; satzKopie <= anzahl; ++satzKopie) {
+        const QString haekchen = art.satzHaekchen.value(satzKopie);
+        if (haekchen.isEmpty() || haekchenGesetzt(haekchen).value_or(false))
+            kopien << satzKopie;
+    }
+    return kopien;
+}
+
 // On blank paper a sheet declared as a set prints each copy of the set as a
-// page of its job, then its backs, each a job of its own. offenLassen: the
-// job stays open for the next sheet (Blattart::fortsetzung).
+// page of its job (or as a job of its own), then its backs. offenLassen:
+// the job stays open for the next sheet (Blattart::fortsetzung).
 void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
 {
-    const Blattart &art = dialog_.blattart(blatt);
-    const bool weiss = dialog_.weissesPapier();
+    const Blattart &art = blattart(blatt);
+    const bool weiss = weissesPapier();
     const bool satz = weiss && art.satz > 0 && art.satzFormular;
-    QList<int> seiten{1};
-    if (satz) {
-        seiten.clear();
-        for (int satzKopie = 1; satzKopie <= art.satz; ++satzKopie) {
-            const QString haekchen = art.satzHaekchen.value(satzKopie);
-            if (haekchen.isEmpty() || dialog_.haekchenGesetzt(haekchen).value_or(false))
-                seiten << satzKopie;
-        }
-    }
-    std::optional<TfrmBelegdruck::Blattfortschritt> fortschritt;
-    if (satz)
-        fortschritt.emplace(dialog_, 5 * int(seiten.size()));
-    else
-        fortschritt.emplace(dialog_, art.fortschritt);
-    print::JobOptions optionen;
-    if (!druck_.ausrichtung.isEmpty() && dialog_.wahlIndex(druck_.ausrichtung) > 0)
-        optionen.orientation = print::Orientation::Landscape;
-    Druckauftraege &auftraege = dialog_.auftraege();
-    const QString titel = art.auftrag.text(dialog_.belegNr());
+    const QList<int> seiten = satz ? satzKopien(art) : QList<int>{1};
+    // The progress runs over each job: the set's, or each copy's.
+    const bool jeKopie = satz && art.satzJeAuftrag;
+    std::optional<Blattfortschritt> fortschritt;
+    if (satz && !jeKopie)
+        fortschritt.emplace(*this, 5 * int(seiten.size()));
+    else if (!satz)
+        fortschritt.emplace(*this, art.fortschritt);
+    const QString titel = art.auftrag.text(belegNr());
     for (const int seite : std::as_const(seiten)) {
+        std::optional<Blattfortschritt> kopieFortschritt;
+        if (jeKopie)
+            kopieFortschritt.emplace(*this, 5);
         // Only a sheet of its kind just before it leaves a job open for it.
-        const bool weiter = seite != seiten.first() || (art.fortsetzung && auftraege.offen());
-        print::Canvas &canvas = weiter ? auftraege.neueSeite(seitenart(blatt), titel)
-                                       : auftraege.auftragBeginnen(seitenart(blatt), titel, optionen);
-        canvas.setOffset(canvas.offset() + art.verschiebung);
-        canvas.setBrushStyle(print::BrushStyle::Clear);
-        canvas.setFontColor(Qt::black);
-        dialog_.fortschrittSchritt();
-        if (satz)
-            art.satzFormular(seite).zeichnen(canvas);
-        else if (weiss && art.formular)
-            art.formular().zeichnen(canvas);
-        const int alsKopie = satz ? seite : kopie;
-        dialog_.haken().zeichnen(dialog_, canvas, dialog_.kontext(blatt, alsKopie), Druckhaken::Teil::Formular);
-        dialog_.fortschrittSchritt();
-        dialog_.blattInhaltDrucken(canvas, blatt, alsKopie);
+        const bool weiter = !jeKopie && (seite != seiten.first() || (art.fortsetzung && auftraege_.offen()));
+        satzkopieDrucken(art, blatt, satz ? seite : kopie, weiter, titel);
     }
     if (offenLassen)
         return;
-    auftraege.auftragBeenden();
+    auftraege_.auftragBeenden();
     if (weiss)
         rueckseitenDrucken(art, blatt);
+}
+
+// One page of a sheet: its form, the family's drawing on it, the data, and
+// a duplex back where the copy has one.
+void Drucklauf::satzkopieDrucken(const Blattart &art, int blatt, int kopie, bool weiter, const QString &titel)
+{
+    const bool weiss = weissesPapier();
+    const bool satz = weiss && art.satz > 0 && art.satzFormular;
+    const bool vorgedruckt = !art.vorgedrucktHaekchen.isEmpty() && haekchenGesetzt(art.vorgedrucktHaekchen).value_or(false);
+    print::JobOptions optionen;
+    if (!druck_.ausrichtung.isEmpty() && wahlIndex(druck_.ausrichtung) > 0)
+        optionen.orientation = print::Orientation::Landscape;
+    optionen.duplex = duplex_ && !vorgedruckt;
+    const QString auftrag = satz && art.satzJeAuftrag && !vorgedruckt ? art.auftrag.text(belegNr(), kopie) : titel;
+    print::Canvas &canvas = weiter ? auftraege_.neueSeite(seitenart(blatt), auftrag)
+                                   : auftraege_.auftragBeginnen(seitenart(blatt), auftrag, optionen);
+    canvas.setOffset(canvas.offset() + art.verschiebung);
+    canvas.setBrushStyle(print::BrushStyle::Clear);
+    canvas.setFontColor(Qt::black);
+    fortschrittSchritt();
+    if (satz && !vorgedruckt)
+        art.satzFormular(kopie).zeichnen(canvas);
+    else if (weiss && art.formular && !vorgedruckt)
+        art.formular().zeichnen(canvas);
+    const int alsKopie = satz && vorgedruckt ? 1 : kopie;
+    haken_.zeichnen(*this, canvas, kontext(blatt, alsKopie), Druckhaken::Teil::Formular);
+    fortschrittSchritt();
+    blattInhaltDrucken(canvas, blatt, alsKopie);
+    if (!duplex_ || vorgedruckt)
+        return;
+    for (const Blattrueckseite &rueckseite : art.rueckseiten) {
+        if (!rueckseite.duplex || (!rueckseite.kopien.isEmpty() && !rueckseite.kopien.contains(kopie)))
+            continue;
+        print::Canvas &hinten = auftraege_.neueSeite(seitenart(blatt), titel);
+        hinten.setOffset(hinten.offset() + art.verschiebung);
+        hinten.setBrushStyle(print::BrushStyle::Clear);
+        hinten.setPen(1);
+        rueckseite.formular().zeichnen(hinten);
+    }
 }
 
 void Drucklauf::rueckseitenDrucken(const Blattart &art, int blatt)
 {
     for (const Blattrueckseite &rueckseite : art.rueckseiten) {
+        if (rueckseite.duplex)
+            continue;
         if (ui::messageDlg(rueckseite.frage, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok)
             continue;
-        print::Canvas &canvas =
-            dialog_.auftraege().auftragBeginnen(seitenart(blatt), art.auftrag.text(dialog_.belegNr()));
+        print::Canvas &canvas = auftraege_.auftragBeginnen(seitenart(blatt), art.auftrag.text(belegNr()));
         canvas.setOffset(canvas.offset() + art.verschiebung);
         rueckseite.formular().zeichnen(canvas);
-        dialog_.auftraege().auftragBeenden();
+        auftraege_.auftragBeenden();
     }
 }
 
 QString Drucklauf::seitenart(int blatt) const
 {
-    return dialog_.seitenart(blatt);
+    const QString eigene = blattart(blatt).seitenart;
+    if (!eigene.isEmpty() || druck_.seitenarten.isEmpty())
+        return eigene;
+    return druck_.seitenarten.first().name;
+}
+
+const Blattart &Drucklauf::blattart(int blatt) const
+{
+    static const Blattart leer;
+    const QList<Blattart> &arten = druck_.blattarten;
+    if (arten.isEmpty())
+        return leer;
+    return arten[std::clamp(blatt, 1, int(arten.size())) - 1];
 }
 
 bool Drucklauf::hatZeile(int blatt) const
 {
-    Druckeinstellungen &einstellungen = dialog_.einstellungen();
-    return einstellungen.hatZeile(einstellungen.zeileFuer(seitenart(blatt)));
+    return einstellungen_.hatZeile(einstellungen_.zeileFuer(seitenart(blatt)));
 }
 
 int Drucklauf::kopien(int blatt)
 {
-    const QString art = seitenart(blatt);
     if (!hatZeile(blatt))
         return 0;
-    const QString zeile = dialog_.einstellungen().zeileFuer(art);
-    return dialog_.blattart(blatt).einmal ? 1 : dialog_.auftraege().kopien(zeile);
+    if (blattart(blatt).einmal)
+        return 1;
+    if (job_.kopien)
+        return *job_.kopien;
+    return auftraege_.kopien(einstellungen_.zeileFuer(seitenart(blatt)));
+}
+
+namespace {
+
+QList<int> drucklaufGleicheSchritte(int schritte)
+{
+    schritte = std::max(schritte, 1);
+    QList<int> marken;
+    for (int i = 1; i <= schritte; ++i)
+        marken << 100 * i / schritte;
+    return marken;
+}
+
+} // namespace
+
+Drucklauf::Blattfortschritt::Blattfortschritt(Drucklauf &lauf, int schritte)
+    : Blattfortschritt(lauf, drucklaufGleicheSchritte(schritte))
+{
+}
+
+Drucklauf::Blattfortschritt::Blattfortschritt(Drucklauf &lauf, QList<int> marken)
+    : lauf_(lauf)
+    , aussen_(!lauf.blattLaeuft_)
+{
+    if (!aussen_)
+        return;
+    lauf_.blattLaeuft_ = true;
+    lauf_.marken_ = marken.isEmpty() ? QList<int>{100} : std::move(marken);
+    lauf_.getan_ = 0;
+    lauf_.fortschrittZeigen(0);
+}
+
+Drucklauf::Blattfortschritt::~Blattfortschritt()
+{
+    if (!aussen_)
+        return;
+    lauf_.blattLaeuft_ = false;
+    lauf_.fortschrittZeigen(100);
+}
+
+void Drucklauf::fortschrittSchritt()
+{
+    getan_ = std::min<int>(getan_ + 1, marken_.size());
+    fortschrittZeigen(marken_[getan_ - 1]);
+}
+
+void Drucklauf::fortschrittZeigen(int prozent)
+{
+    if (anzeige_)
+        anzeige_->fortschritt(prozent);
+}
+
+bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &job)
+{
+    Druckbeleg beleg(art, datenbank);
+    if (!beleg.suchen(job.belegNr))
+        return false;
+    Druckjob gefuellt = job;
+    for (const Druckhaekchen &haekchen : art.druck.haekchen) {
+        if (!haekchen.nurMitText.isEmpty() && !beleg.mitText(haekchen))
+            gefuellt.haekchen.insert(haekchen.name, false);
+    }
+    Druckeinstellungen einstellungen(art.druck);
+    einstellungen.oeffnen();
+    std::unique_ptr<Druckhaken> haken = art.druck.haken ? art.druck.haken() : std::make_unique<Druckhaken>();
+    Druckauftraege auftraege(einstellungen);
+    return Drucklauf(art, beleg, einstellungen, *haken, auftraege, std::move(gefuellt)).ausfuehren();
 }

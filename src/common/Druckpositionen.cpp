@@ -2,12 +2,17 @@
 
 #include "common/Markup.h"
 #include "common/Programmzustand.h"
+#include "common/Util.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
 #include "platform/sys/GermanFormat.h"
 
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,6 +27,8 @@ QString positionsFeldText(Quelle quelle, const QString &feld, const Druckkontext
         return feld;
     case Quelle::Wert:
         return kontext.wert ? kontext.wert(feld) : QString();
+    case Quelle::Beschriftung:
+        return kontext.beschriftungen.value(feld.toInt() - 1);
     case Quelle::Kopf:
         return kontext.kopf ? kontext.kopf->fieldByName(feld).asString() : QString();
     case Quelle::Position:
@@ -38,6 +45,17 @@ std::optional<double> positionsZahl(const QString &text)
     if (auto zahl = sys::german::parseNumber(text))
         return zahl;
     return sys::german::parseForeignNumber(text.trimmed());
+}
+
+// A flag of the document: a Boolean field as the store keeps it, any
+// other text when it is not empty, "0" or "False".
+bool positionsFlagge(Quelle quelle, const QString &feld, const Druckkontext &kontext)
+{
+    db::Table *tabelle = quelle == Quelle::Kopf ? kontext.kopf : quelle == Quelle::Position ? kontext.position : nullptr;
+    if (tabelle && (quelle == Quelle::Kopf || (!tabelle->isEmpty() && !tabelle->eof())))
+        return tabelle->fieldByName(feld).asBoolean();
+    const QString text = positionsFeldText(quelle, feld, kontext).trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -66,6 +84,12 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
         return positionsFeldText(bedingung.quelle, bedingung.feld, kontext) == bedingung.wert;
     case Art::WeitereBlaetter:
         return kontext.blatt < kontext.blaetter;
+    case Art::ErstesGesetzt:
+        for (const QString &flagge : bedingung.liste) {
+            if (positionsFlagge(bedingung.quelle, flagge, kontext))
+                return flagge.compare(bedingung.feld, Qt::CaseInsensitive) == 0;
+        }
+        return false;
     }
     return false;
 }
@@ -75,7 +99,7 @@ namespace {
 bool positionsZahlformat(Format format)
 {
     return format == Format::Ganzzahl || format == Format::Zahl || format == Format::Betrag
-           || format == Format::BetragOhneTausender;
+           || format == Format::BetragOhneTausender || format == Format::VorKomma || format == Format::NachKomma;
 }
 
 // A number box: empty stays empty unless it counts as 0, a text that is no
@@ -102,6 +126,14 @@ QString positionsZahlText(const Druckposition &position, const QString &text)
         return sys::german::formatNumber(*zahl);
     case Format::Betrag:
         return sys::german::formatNumber(*zahl, 2, true);
+    case Format::VorKomma:
+    case Format::NachKomma: {
+        const QString zahlText = sys::german::formatNumber(*zahl);
+        const qsizetype komma = zahlText.indexOf(u',');
+        if (position.format == Format::VorKomma)
+            return komma < 0 ? zahlText : zahlText.left(komma);
+        return komma < 0 ? QString() : zahlText.mid(komma + 1);
+    }
     default:
         return sys::german::formatNumber(*zahl, 2, false);
     }
@@ -232,9 +264,22 @@ QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &positio
     return {canvas.penPos().x(), an.y()};
 }
 
+// A picture stretched into its box; a name without a folder lies in the
+// program folder.
+void positionsBildZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                           const QString &name)
+{
+    const QString datei = name.startsWith(u':') || QDir::isAbsolutePath(name) ? name : ProgrammVerzeichnis() + name;
+    if (position.bildOptional && QImage(datei).isNull())
+        return;
+    canvas.drawImage(an.x(), an.y(), bis.x(), bis.y(), datei);
+}
+
+} // namespace
+
 // Whether the entry is drawn on this sheet and copy: its gate, copies and
 // condition, the value aside.
-bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
+bool druckpositionGilt(const Druckposition &position, const Druckkontext &kontext)
 {
     if (position.grau && !kontext.weissesPapier)
         return false;
@@ -245,13 +290,83 @@ bool positionGilt(const Druckposition &position, const Druckkontext &kontext)
     return bedingungErfuellt(position.bedingung, kontext) && bedingungErfuellt(position.zudem, kontext);
 }
 
+bool druckpositionIstLinie(const Druckposition &position)
+{
+    return position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz
+           || position.eintrag == Eintrag::Rechteck;
+}
+
+void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis)
+{
+    positionsLinieZeichnen(canvas, position, von, bis);
+}
+
+QPoint druckpositionOrt(const Druckposition &position, const Druckkontext &kontext)
+{
+    const QList<QPoint> &orte = position.jeWahl.orte;
+    if (orte.isEmpty() || !kontext.wert)
+        return {position.x, position.y};
+    const int gewaehlt = kontext.wert(position.jeWahl.wahl).toInt();
+    return orte.value(std::clamp(gewaehlt, 0, int(orte.size()) - 1));
+}
+
+QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext)
+{
+    return positionsVersatz(position, kontext);
+}
+
+void druckpositionSchrift(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext)
+{
+    positionsSchriftSetzen(canvas, position, kontext);
+}
+
+QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                             const QString &text, const Druckkontext &kontext)
+{
+    if (position.eintrag == Eintrag::Bild) {
+        positionsBildZeichnen(canvas, position, an, bis, text);
+        return an;
+    }
+    positionsSchriftSetzen(canvas, position, kontext);
+    if (position.eintrag == Eintrag::Umbruch) {
+        positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
+        return an;
+    }
+    if (position.eintrag == Eintrag::Zeilen) {
+        positionsZeilenDrucken(canvas, an, position.schritt, text);
+        return an;
+    }
+    if (position.winkel != 0) {
+        canvas.textOutRotated(an.x(), an.y(), position.winkel, text);
+        return an;
+    }
+    return positionsTextZeichnen(canvas, position, an, text);
+}
+
+namespace {
+
+QString positionsWert(const Druckposition &position, const Druckkontext &kontext)
+{
+    if (!position.jeKopie.isEmpty())
+        return position.jeKopie.value(kontext.kopie - 1);
+    if (!position.felder.isEmpty()) {
+        QStringList gefuellt;
+        for (const QString &feld : position.felder) {
+            if (const QString wert = positionsFeldText(position.quelle, feld, kontext); !wert.trimmed().isEmpty())
+                gefuellt << wert;
+        }
+        return gefuellt.join(u'\n');
+    }
+    return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+}
+
 } // namespace
 
 QString druckText(const Druckposition &position, const Druckkontext &kontext)
 {
-    if (!positionGilt(position, kontext))
+    if (!druckpositionGilt(position, kontext))
         return {};
-    return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+    return positionsWert(position, kontext);
 }
 
 Druckkontext druckkontextInAusdruckschrift()
@@ -271,29 +386,25 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
     canvas.setBrushStyle(print::BrushStyle::Clear);
     QPoint ende;
     for (const Druckposition &position : positionen) {
-        if (!positionGilt(position, kontext))
+        if (!druckpositionGilt(position, kontext))
             continue;
         const QPoint versatz = positionsVersatz(position, kontext);
-        const QPoint an = QPoint(position.folgt ? ende.x() + position.x : position.x, position.y) + versatz;
+        const QPoint ort = druckpositionOrt(position, kontext);
+        const QPoint an = QPoint(position.folgt ? ende.x() + ort.x() : ort.x(), ort.y()) + versatz;
         const QPoint bis = QPoint(position.x2, position.y2) + versatz;
-        if (position.eintrag == Eintrag::Linie || position.eintrag == Eintrag::Streichkreuz
-            || position.eintrag == Eintrag::Rechteck) {
+        if (druckpositionIstLinie(position)) {
             positionsLinieZeichnen(canvas, position, an, bis);
             continue;
         }
-        const QString text = positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+        const QString text = positionsWert(position, kontext);
         if (text.isEmpty()) {
             // An empty text leaves the pen where it would have started.
             ende = an;
             continue;
         }
-        positionsSchriftSetzen(canvas, position, kontext);
-        if (position.eintrag == Eintrag::Umbruch)
-            positionsUmbrechen(canvas, an, bis.x(), bis.y(), text);
-        else if (position.eintrag == Eintrag::Zeilen)
-            positionsZeilenDrucken(canvas, an, position.schritt, text);
-        else
-            ende = positionsTextZeichnen(canvas, position, an, text);
+        const QPoint gezeichnet = druckpositionZeichnen(canvas, position, an, bis, text, kontext);
+        if (position.eintrag != Eintrag::Umbruch && position.eintrag != Eintrag::Zeilen)
+            ende = gezeichnet;
     }
     canvas.setFontColor(Qt::black);
     return ende;
@@ -310,5 +421,23 @@ QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster
                                     .x = x,
                                     .y = y + (n - erste) * abstand,
                                     .hoehe = hoehe};
+    return positionen;
+}
+
+QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
+                                         int x, int y)
+{
+    QStringList liste;
+    for (const auto &[flagge, text] : flaggen)
+        liste << flagge;
+    QList<Druckposition> positionen;
+    for (const auto &[flagge, text] : flaggen)
+        positionen << Druckposition{
+            .tor = tor,
+            .quelle = Quelle::Text,
+            .feld = text,
+            .x = x,
+            .y = y,
+            .bedingung = {.art = Bedingung::Art::ErstesGesetzt, .quelle = quelle, .feld = flagge, .liste = liste}};
     return positionen;
 }

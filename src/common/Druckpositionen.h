@@ -7,7 +7,9 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace db {
 class Table;
@@ -28,6 +30,8 @@ enum class Quelle {
     Position,   // a field of the current line
     Text,       // the literal text in `feld`
     Wert,       // a value the print form names (sheet number, typed numbers)
+    Beschriftung,  // the caption of rank `feld` ("1", "2", ...) in the document's
+                   // language (Belegart::Druck::beschriftungen)
 };
 
 // What an entry draws.
@@ -35,9 +39,14 @@ enum class Eintrag {
     Text,           // the value at (x, y)
     Auszeichnung,   // the value as markup (Markup.h) from (x, y), lines 5 apart
     Umbruch,        // the value wrapped at blanks in the box (x, y)-(x2, y2); lines
-                    // that do not fit above y2 are left out
-    Zeilen,         // each line of the value (a memo) one under the other from (x, y),
-                    // `schritt` apart, as many as it has
+                    // that do not fit above y2 are left out. In a line's block
+                    // printed by lines (Zeilenbereich) a measured cell: as many
+                    // lines as the text wraps into, pushing what follows down
+    Bild,           // the picture the value names (a file, relative to the program
+                    // folder, or a resource ":/..."), stretched into (x, y)-(x2, y2)
+    Zeilen,         // each line of the value (a memo, or the filled ones of
+                    // `felder`) one under the other from (x, y), `schritt`
+                    // apart, as many as it has
     Linie,          // a line from (x, y) to (x2, y2), when the condition holds
     Streichkreuz,   // both diagonals of the box (x, y)-(x2, y2), when the condition holds
     Rechteck,       // the outline of the box (x, y)-(x2, y2) (a tick square), when the condition holds
@@ -63,6 +72,8 @@ enum class Format {
     Zeichen,              // `anzahl` characters from index `von`
     Datum,                // a date (a date field, or text as "1.2.2024") in `muster`;
                           // its parts alone with "dd", "mm", "yyyy" or "yy"
+    VorKomma,             // a number split at its decimal comma into two boxes: "12"
+    NachKomma,            // of 12,5 and "5"; a whole number leaves this box empty
 };
 
 // Numbers the box leaves empty.
@@ -85,11 +96,14 @@ struct Bedingung
         WeissesPapier,      // the form is drawn on blank paper
         Genau,              // the field holds exactly `wert`, case counting
         WeitereBlaetter,    // further sheets follow this one
+        ErstesGesetzt,      // `feld` is the first flag of `liste` that is set (one
+                            // mark for the first of several services ticked)
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;
     QString feld;
     QString wert;
+    QStringList liste = {};
 };
 
 struct Druckposition
@@ -142,6 +156,27 @@ struct Druckposition
     print::FontStyles stil;
     // A text in a colour of its own (a red notice); none: black.
     QColor farbe = {};
+    // A text turned by 90 or 270 degrees (270 runs up the page, the glyphs to
+    // the right of (x, y)); 0: upright.
+    double winkel = 0;
+    // Bild: a picture that cannot be read is left out rather than stopping
+    // the print with the file's error.
+    bool bildOptional = false;
+    // Where the entry stands by the layout chosen in the dialog: the choice
+    // (Druckwahl::name) and the place (x, y) for each of its items (entry i:
+    // item i; an item beyond the list takes the last). Empty: (x, y).
+    struct Wahlorte
+    {
+        QString wahl;
+        QList<QPoint> orte;
+    };
+    Wahlorte jeWahl = {};
+    // Zeilen: the fields of the source whose filled values are the lines
+    // (a line's description lines, the remarks), in their order; empty: `feld`.
+    QStringList felder = {};
+    // A caption per copy: the text copy k prints (entry k - 1) in place of
+    // the value; a copy beyond the list prints nothing. Empty: the value.
+    QStringList jeKopie = {};
 };
 
 // What a table is printed against.
@@ -172,6 +207,8 @@ struct Druckkontext
     QPoint versatz;
     // Added to the entries of a box (by their gate) on top.
     QHash<int, QPoint> kastenVersaetze;
+    // The captions by rank (entry n - 1: rank n) in the document's language.
+    QStringList beschriftungen;
 };
 
 // A context in the print font of the options (name and style; the height
@@ -183,12 +220,35 @@ Druckkontext druckkontextInAusdruckschrift();
 // ended (the end point of markup), so a following table can chain on.
 QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &positionen, const Druckkontext &kontext);
 
+// One entry's text drawn at a place already moved by the context: its font,
+// alignment, markup, wrapping and turning. Answers where the text ended.
+QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
+                             const QString &text, const Druckkontext &kontext);
+// The font an entry prints its text in.
+void druckpositionSchrift(print::Canvas &canvas, const Druckposition &position, const Druckkontext &kontext);
+// Whether an entry prints on this sheet and copy (gate, copies, condition),
+// its value aside.
+bool druckpositionGilt(const Druckposition &position, const Druckkontext &kontext);
+bool druckpositionIstLinie(const Druckposition &position);
+void druckpositionLinie(print::Canvas &canvas, const Druckposition &position, QPoint von, QPoint bis);
+// Where an entry stands: (x, y), or its place for the layout chosen.
+QPoint druckpositionOrt(const Druckposition &position, const Druckkontext &kontext);
+// How far the context moves an entry: the sheet's data, the block's dy and
+// the entry's field group.
+QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext);
+
 // Whether the condition holds for the document, sheet and copy printed.
 bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext);
 
 // The text one position prints, or an empty string when it prints nothing
 // (condition, copy or gate closed, empty value, a number left out).
 QString druckText(const Druckposition &position, const Druckkontext &kontext);
+
+// At one place the text of the first flag of the list that is set (a
+// currency by its flags: "DM" prints "DEM", else "EURO" "EUR"); none set:
+// nothing. Pairs of flag field and text.
+QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
+                                         int x, int y);
 
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.

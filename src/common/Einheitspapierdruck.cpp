@@ -103,9 +103,21 @@ void EinheitspapierDruck::auswahlAngewandt(TfrmBelegdruck &dialog)
         Edit1->setText(dialog.kopf().fieldByName(lauf_.nummerFeld).asString());
 }
 
-bool EinheitspapierDruck::vorLauf(TfrmBelegdruck &dialog)
+void EinheitspapierDruck::jobFuellen(TfrmBelegdruck &, Druckjob &job)
 {
-    const bool gebraucht = dialog.istMaster() || CheckBox1->isChecked();
+    job.haekchen.insert(vorabStemplerName, CheckBox1->isChecked());
+    job.eingaben.insert(nummerName, Edit1->text());
+}
+
+bool EinheitspapierDruck::vorabStemplerGesetzt(const Drucklauf &lauf)
+{
+    return lauf.haekchenGesetzt(vorabStemplerName).value_or(false);
+}
+
+bool EinheitspapierDruck::vorLauf(Drucklauf &lauf)
+{
+    vorabStempler_ = vorabStemplerGesetzt(lauf);
+    const bool gebraucht = lauf.istMaster() || vorabStempler_;
     if (mitVorabstempler() && (lauf_.vorabImmerLesen || gebraucht))
         vorab_ = vorablisteLesen(ProgrammVerzeichnis() + lauf_.vorab.bedruckt, lauf_.vorab);
     else
@@ -116,34 +128,37 @@ bool EinheitspapierDruck::vorLauf(TfrmBelegdruck &dialog)
 
 // The master record pre-stamps sets copy by copy, as the clerk confirms
 // each; a declaration asks once per run for the number of its form set.
-bool EinheitspapierDruck::vorBlatt(TfrmBelegdruck &dialog, int blatt)
+bool EinheitspapierDruck::vorBlatt(Drucklauf &lauf, int blatt)
 {
     const auto frage = [](const QString &text) {
         return ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) == ui::ModalResult::Ok;
     };
-    const bool master = dialog.istMaster() && mitVorabstempler();
+    const bool master = lauf.istMaster() && mitVorabstempler();
     if (master && blatt == 1)
         return frage(lauf_.masterErsteFrage);
     if (master && !lauf_.masterFolgeFrage.isEmpty())
         return frage(lauf_.masterFolgeFrage);
     if (blatt > 1 && !lauf_.nummerMitAufforderung)
-        nummerFragen();
+        nummerFragen(lauf);
     return true;
 }
 
-void EinheitspapierDruck::vorAufforderung(TfrmBelegdruck &dialog, int blatt, const Aufforderung &)
+void EinheitspapierDruck::vorAufforderung(Drucklauf &lauf, int blatt, const Aufforderung &)
 {
-    if (lauf_.nummerMitAufforderung && blatt > 1 && !dialog.weissesPapier())
-        nummerFragen();
+    if (lauf_.nummerMitAufforderung && blatt > 1 && !lauf.weissesPapier())
+        nummerFragen(lauf);
 }
 
-void EinheitspapierDruck::nummerFragen()
+void EinheitspapierDruck::nummerFragen(Drucklauf &lauf)
 {
     if (std::exchange(nummerGefragt_, true))
         return;
-    QString nummer = Edit1->text();
-    if (ui::inputQuery(lauf_.nummerTitel, lauf_.nummerAufforderung, nummer))
-        Edit1->setText(nummer);
+    QString getippt = lauf.job().eingaben.value(nummerName);
+    if (!ui::inputQuery(lauf_.nummerTitel, lauf_.nummerAufforderung, getippt))
+        return;
+    lauf.job().eingaben.insert(nummerName, getippt);
+    if (Edit1)
+        Edit1->setText(getippt);
 }
 
 bool EinheitspapierDruck::torOffen(bool master, int tor) const
@@ -151,33 +166,31 @@ bool EinheitspapierDruck::torOffen(bool master, int tor) const
     const bool gelistet = tor >= 0 && tor < vorab_.size() && vorab_[tor];
     if (master)
         return gelistet;
-    return !CheckBox1->isChecked() || !gelistet;
+    return !vorabStempler_ || !gelistet;
 }
 
-void EinheitspapierDruck::kontext(TfrmBelegdruck &dialog, Druckkontext &kontext)
+void EinheitspapierDruck::kontext(Drucklauf &lauf, Druckkontext &kontext)
 {
-    if (!dialog.weissesPapier())
+    if (!lauf.weissesPapier())
         kontext.kopie = 1;
     if (kontext.blatt != 1 || !mitVorabstempler())
         return;
-    const bool master = dialog.istMaster();
+    const bool master = lauf.istMaster();
     kontext.torOffen = [this, master](int tor) { return torOffen(master, tor); };
 }
 
-QString EinheitspapierDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &)
+QString EinheitspapierDruck::wert(Drucklauf &lauf, const QString &name, const Druckkontext &)
 {
     if (name == QLatin1String("Nummer"))
-        return Edit1->text();
-    if (name != QLatin1String("Waehrung"))
-        return {};
-    db::Table *posten = dialog.positionen();
-    if (!posten || posten->isEmpty() || posten->eof())
-        return {};
-    if (posten->fieldByName(QStringLiteral("DM")).asBoolean())
-        return QStringLiteral("DEM");
-    if (posten->fieldByName(QStringLiteral("EURO")).asBoolean())
-        return QStringLiteral("EUR");
+        return lauf.job().eingaben.value(nummerName);
     return {};
+}
+
+QList<Druckposition> einheitspapierWaehrung(int tor, int x, int y)
+{
+    return textDerErstenFlagge(tor, Quelle::Position,
+                               {{QStringLiteral("DM"), QStringLiteral("DEM")}, {QStringLiteral("EURO"), QStringLiteral("EUR")}},
+                               x, y);
 }
 
 void EinheitspapierDruck::vorabstemplerParameter(TfrmBelegdruck &dialog)

@@ -80,6 +80,10 @@ struct Einheitspapierlauf
 // range rule, positions, prompts and hook.
 Belegart::Druck einheitspapierDruck(const QString &ersteSeite, const QString &folgeSeite, const QString &auftrag);
 
+// An item's currency in its box: "DEM" for an item in marks, else "EUR" for
+// one in euros.
+QList<Druckposition> einheitspapierWaehrung(int tor, int x, int y);
+
 // "Ausdruck auf"
 struct EinheitspapierMedium
 {
@@ -99,16 +103,17 @@ public:
     // On the form set the number shows from two items on; blank paper hides
     // and clears it.
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
+    // "VorabStempler" (CheckBox1) and the number (Edit1) go into the job.
+    void jobFuellen(TfrmBelegdruck &dialog, Druckjob &job) override;
     // Reads the list where the gates need it; the number is asked anew.
-    bool vorLauf(TfrmBelegdruck &dialog) override;
-    void vorAufforderung(TfrmBelegdruck &dialog, int blatt, const Aufforderung &aufforderung) override;
-    bool vorBlatt(TfrmBelegdruck &dialog, int blatt) override;
+    bool vorLauf(Drucklauf &lauf) override;
+    void vorAufforderung(Drucklauf &lauf, int blatt, const Aufforderung &aufforderung) override;
+    bool vorBlatt(Drucklauf &lauf, int blatt) override;
     // Sheet 1's gates; on the form set every copy is the first copy of the
     // set.
-    void kontext(TfrmBelegdruck &dialog, Druckkontext &kontext) override;
-    // "Nummer": the number of the form set; "Waehrung": "DEM" for an item
-    // in marks, else "EUR" for one in euros.
-    QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
+    void kontext(Drucklauf &lauf, Druckkontext &kontext) override;
+    // "Nummer": the number of the form set.
+    QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
 
     // "Parameter - Vorabstempler" on the family's lists.
     void vorabstemplerParameter(TfrmBelegdruck &dialog);
@@ -117,8 +122,13 @@ public:
     // "VorabStempler" only what is not, any other declaration everything.
     bool torOffen(bool master, int tor) const;
 
+    // The names the job keeps the tick "VorabStempler" and the number under.
+    static inline const QString vorabStemplerName = QStringLiteral("CheckBox1");
+    static inline const QString nummerName = QStringLiteral("Edit1");
+
 protected:
     const Einheitspapierlauf &lauf() const { return lauf_; }
+    static bool vorabStemplerGesetzt(const Drucklauf &lauf);
 
     QLineEdit *Edit1 = nullptr;        // the number of the form set
     QLabel *Label5 = nullptr;          // "Nummmer - Einheitspapier:"
@@ -128,9 +138,10 @@ private:
     void seitenUmbenennen(TfrmBelegdruck &dialog);
     bool mitVorabstempler() const { return !lauf_.vorab.bedruckt.isEmpty(); }
     // The input box for the number, once per run.
-    void nummerFragen();
+    void nummerFragen(Drucklauf &lauf);
 
     Einheitspapierlauf lauf_;
     QList<bool> vorab_;
+    bool vorabStempler_ = false;
     bool nummerGefragt_ = false;
 };

@@ -1,6 +1,5 @@
 #include "common/TfrmBelegdruck.h"
 
-#include "common/Drucklauf.h"
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "platform/db/Database.h"
@@ -34,20 +33,16 @@ std::unique_ptr<Druckhaken> belegdruckHaken(const Belegart::Druck &druck)
     return std::make_unique<Druckhaken>();
 }
 
-// What the names of the family's page kinds all begin with: the print
-// settings editor shows those page kinds.
-QString belegdruckPraefix(const QList<Seitenart> &seitenarten)
+// The rows the print settings editor shows: as the family declares them,
+// else its page kinds and the rows beginning with their names.
+QStringList belegdruckMuster(const Belegart::Druck &druck)
 {
-    if (seitenarten.isEmpty())
-        return {};
-    QString praefix = seitenarten.first().name;
-    for (const Seitenart &seitenart : seitenarten) {
-        int gleich = 0;
-        while (gleich < praefix.size() && gleich < seitenart.name.size() && praefix[gleich] == seitenart.name[gleich])
-            ++gleich;
-        praefix.truncate(gleich);
-    }
-    return praefix;
+    if (!druck.einstellungsMuster.isEmpty())
+        return druck.einstellungsMuster;
+    QStringList muster;
+    for (const Seitenart &seitenart : druck.seitenarten)
+        muster << seitenart.name + QLatin1Char('*');
+    return muster;
 }
 
 QLineEdit *belegdruckZeile(const char *name, QWidget *parent)
@@ -69,25 +64,17 @@ TfrmBelegdruck::TfrmBelegdruck(const Belegart &art, db::Database &datenbank, QWi
     , art_(art)
     , einstellungen_(art.druck)
     , haken_(belegdruckHaken(art.druck))
-    , praefix_(belegdruckPraefix(art.druck.seitenarten))
+    , beleg_(art, datenbank)
+    , muster_(belegdruckMuster(art.druck))
 {
     setObjectName(art.druck.dialogName);
     setWindowTitle(art.druck.dialogTitel);
-    kopf_ = std::make_unique<db::Table>(datenbank, art.tabellen.kopf);
-    if (art.hatPositionen())
-        zeilen_ = std::make_unique<db::Table>(datenbank, art.tabellen.positionen);
-    for (db::Table *tabelle : {kopf_.get(), zeilen_.get()}) {
-        if (!tabelle)
-            continue;
-        ui::showPostErrors(*tabelle);
-        tabelle->open();
-    }
     ui::showPostErrors(einstellungen_.tabelle());
     aufbauen();
     haken_->dialogGebaut(*this);
     // The family may have put its page kinds' rows in order first.
     if (art.druck.ohneDruckerEditor)
-        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(praefix_, this); });
+        einstellungen_.oeffnen([this] { einstellungen_.parameterEinstellen(muster_, this); });
     else if (art.druck.ohneDruckerFuerAlle)
         einstellungen_.oeffnen([this] { einstellungen_.druckerFuerAlleEinrichten(); });
     else
@@ -113,9 +100,9 @@ void TfrmBelegdruck::aufbauen()
     }));
     connect(mnuDruckerParameter, &QAction::triggered, this, ui::guarded([this, &menue] {
         if (menue.alleSeitenarten)
-            einstellungen_.parameterEinstellen({}, this, art_.druck.seitenarten.value(0).name);
+            einstellungen_.parameterEinstellen(QStringList(), this, art_.druck.seitenarten.value(0).name);
         else
-            einstellungen_.parameterEinstellen(praefix_, this);
+            einstellungen_.parameterEinstellen(muster_, this);
         druckerAnzeigen();
     }));
 
@@ -214,8 +201,7 @@ void TfrmBelegdruck::wahlenAufbauen()
         for (const QString &eintrag : wahl.eintraege)
             gruppe->addItem(eintrag);
         const QString schluessel = wahl.iniSchluessel;
-        const int gewaehlt = schluessel.isEmpty() ? 0 : IniLesen(schluessel, wahl.vorgabe).toInt();
-        gruppe->setItemIndex(gewaehlt >= 0 && gewaehlt < wahl.eintraege.size() ? gewaehlt : -1);
+        gruppe->setItemIndex(druckwahlGespeichert(wahl));
         if (!schluessel.isEmpty())
             connect(gruppe, &RadioGroup::itemClicked, this,
                     [schluessel](int index) { IniSchreiben(schluessel, QString::number(index)); });
@@ -223,9 +209,7 @@ void TfrmBelegdruck::wahlenAufbauen()
     }
     for (const Druckhaekchen &haekchen : art_.druck.haekchen) {
         const QString schluessel = haekchen.iniSchluessel;
-        const bool an = schluessel.isEmpty()
-                            ? haekchen.vorgabe
-                            : IniWertLesen(IniDateiName(), IniAbschnitt(), schluessel, haekchen.vorgabe).toBool();
+        const bool an = druckhaekchenGespeichert(haekchen);
         const auto speichern = [schluessel](bool gesetzt) {
             if (!schluessel.isEmpty())
                 IniWertSchreiben(IniDateiName(), IniAbschnitt(), schluessel, gesetzt);
@@ -255,11 +239,7 @@ void TfrmBelegdruck::haekchenNachText()
     for (const Druckhaekchen &haekchen : art_.druck.haekchen) {
         if (haekchen.nurMitText.isEmpty())
             continue;
-        bool text = false;
-        for (const QString &feld : haekchen.nurMitText) {
-            if (const db::Field *gefunden = kopf_->findField(feld); gefunden && !gefunden->asString().isEmpty())
-                text = true;
-        }
+        const bool text = beleg_.mitText(haekchen);
         if (QCheckBox *box = this->haekchen(haekchen.name)) {
             box->setChecked(text);
             box->setEnabled(text);
@@ -272,24 +252,11 @@ void TfrmBelegdruck::haekchenNachText()
 
 bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
 {
-    if (!kopf_->findKey({belegNr}))
+    if (!beleg_.suchen(belegNr))
         return false;
-    belegNr_ = belegNr;
     lblBelegNr->setText(QString::number(belegNr));
     haekchenNachText();
-    positionen_ = 0;
-    if (zeilen_) {
-        zeilen_->setRange({belegNr}, {belegNr});
-        positionen_ = zeilen_->recordCount();
-    }
     return true;
-}
-
-int TfrmBelegdruck::blaetter() const
-{
-    if (!art_.hatPositionen() && art_.druck.blattarten.size() > 1)
-        return int(art_.druck.blattarten.size());
-    return art_.druck.aufteilung.blaetter(positionen_);
 }
 
 void TfrmBelegdruck::druckerAnzeigen()
@@ -383,50 +350,6 @@ void TfrmBelegdruck::auswahlAnwenden()
     haken_->auswahlAngewandt(*this);
 }
 
-namespace {
-
-QList<int> belegdruckGleicheSchritte(int schritte)
-{
-    schritte = std::max(schritte, 1);
-    QList<int> marken;
-    for (int i = 1; i <= schritte; ++i)
-        marken << 100 * i / schritte;
-    return marken;
-}
-
-} // namespace
-
-TfrmBelegdruck::Blattfortschritt::Blattfortschritt(TfrmBelegdruck &dialog, int schritte)
-    : Blattfortschritt(dialog, belegdruckGleicheSchritte(schritte))
-{
-}
-
-TfrmBelegdruck::Blattfortschritt::Blattfortschritt(TfrmBelegdruck &dialog, QList<int> marken)
-    : dialog_(dialog)
-    , aussen_(!dialog.blattLaeuft_)
-{
-    if (!aussen_)
-        return;
-    dialog_.blattLaeuft_ = true;
-    dialog_.marken_ = marken.isEmpty() ? QList<int>{100} : std::move(marken);
-    dialog_.getan_ = 0;
-    dialog_.ProgressBar1->setValue(0);
-}
-
-TfrmBelegdruck::Blattfortschritt::~Blattfortschritt()
-{
-    if (!aussen_)
-        return;
-    dialog_.blattLaeuft_ = false;
-    dialog_.ProgressBar1->setValue(100);
-}
-
-void TfrmBelegdruck::fortschrittSchritt()
-{
-    getan_ = std::min<int>(getan_ + 1, marken_.size());
-    ProgressBar1->setValue(marken_[getan_ - 1]);
-}
-
 void TfrmBelegdruck::BtnOKClick()
 {
     ProgressBar1->setVisible(true);
@@ -447,25 +370,89 @@ void TfrmBelegdruck::BtnOKClick()
     setModalResult(ui::ModalResult::Ok);
 }
 
-bool TfrmBelegdruck::drucken()
+Druckjob TfrmBelegdruck::job()
+{
+    Druckjob job;
+    job.belegNr = belegNr();
+    job.medium = medium();
+    if (art_.druck.blattwahl != Blattwahl::Keine)
+        job.bereich = Druckjob::Bereich(std::max(RadioGroup1->itemIndex(), 0));
+    job.von = (job.bereich == Druckjob::EineSeite ? Edit4 : Edit2)->text();
+    job.bis = (job.bereich == Druckjob::EineSeite ? Edit4 : Edit3)->text();
+    for (int i = 0; i < art_.druck.wahlen.size(); ++i)
+        job.wahlen.insert(art_.druck.wahlen[i].name, wahlen_[i]->itemIndex());
+    for (const Druckhaekchen &haekchen : art_.druck.haekchen)
+        job.haekchen.insert(haekchen.name, haekchenGesetzt(haekchen.name).value_or(false));
+    haken_->jobFuellen(*this, job);
+    return job;
+}
+
+namespace {
+
+// The ticks that choose sheets give way to the progress bar while the
+// sheets print.
+class TickVerborgen
+{
+public:
+    TickVerborgen(const QList<QCheckBox *> &boxen, const QList<Blattart> &arten)
+    {
+        for (QCheckBox *box : boxen) {
+            const bool waehltBlatt = std::any_of(arten.begin(), arten.end(), [box](const Blattart &art) {
+                return !art.haekchen.isEmpty() && art.haekchen == box->objectName();
+            });
+            if (waehltBlatt && box->isVisible()) {
+                box->setVisible(false);
+                boxen_ << box;
+            }
+        }
+    }
+    ~TickVerborgen()
+    {
+        for (QCheckBox *box : std::as_const(boxen_))
+            box->setVisible(true);
+    }
+    TickVerborgen(const TickVerborgen &) = delete;
+    TickVerborgen &operator=(const TickVerborgen &) = delete;
+
+private:
+    QList<QCheckBox *> boxen_;
+};
+
+} // namespace
+
+bool TfrmBelegdruck::jobDrucken(Druckjob job)
 {
     auftraege_ = std::make_unique<Druckauftraege>(einstellungen_);
-    uebertraege_.clear();
-    blattAnfang_.clear();
-    laufend_.clear();
     // A job still open when the run stops (an error, a cancel) is dropped.
     struct Aufraeumen
     {
         std::unique_ptr<Druckauftraege> &auftraege;
         ~Aufraeumen() { auftraege.reset(); }
     } aufraeumen{auftraege_};
-    if (!haken_->vorLauf(*this))
-        return false;
-    if (haken_->eigenerLauf(*this)) {
-        auftraege_->auftragBeenden();
-        return true;
-    }
-    return Drucklauf(*this).ausfuehren();
+    const TickVerborgen verborgen(haekchen_, art_.druck.blattarten);
+    return Drucklauf(art_, beleg_, einstellungen_, *haken_, *auftraege_, std::move(job), this).ausfuehren();
+}
+
+bool TfrmBelegdruck::drucken()
+{
+    return jobDrucken(job());
+}
+
+void TfrmBelegdruck::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)
+{
+    Druckauftraege auftraege(einstellungen_);
+    Drucklauf(art_, beleg_, einstellungen_, *haken_, auftraege, job(), this).blattInhaltDrucken(canvas, blatt, kopie);
+}
+
+int TfrmBelegdruck::blaetter()
+{
+    Druckauftraege auftraege(einstellungen_);
+    return Drucklauf(art_, beleg_, einstellungen_, *haken_, auftraege, job(), this).blaetter();
+}
+
+void TfrmBelegdruck::fortschritt(int prozent)
+{
+    ProgressBar1->setValue(prozent);
 }
 
 void TfrmBelegdruck::BtnAbbruchClick()

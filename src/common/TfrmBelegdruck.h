@@ -2,15 +2,16 @@
 
 #include "common/Belegart.h"
 #include "common/Belegdruck.h"
+#include "common/Druckbeleg.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Druckhaken.h"
+#include "common/Druckjob.h"
+#include "common/Drucklauf.h"
 #include "common/Druckpositionen.h"
 #include "platform/ui/Form.h"
 
 #include <QHash>
 #include <QList>
-#include <QMap>
-#include <QPoint>
 #include <memory>
 #include <optional>
 
@@ -44,14 +45,14 @@ class StatusBar;
 // &parameter einstellen" (the print settings of its page kinds), or the
 // family's captions for them. Enter clicks "OK", Esc "Abbrechen".
 //
-// It opens its own copies of the family's header and line tables and prints
-// the document they find: sheets, copies and line blocks as declared, with
-// the family's hooks (Druckhaken) where it does something of its own.
-class TfrmBelegdruck : public ui::Form
+// It opens its own copies of the family's header and line tables; "OK"
+// fills a print job (Druckjob) from its controls and runs it (Drucklauf),
+// with the family's hooks (Druckhaken) where it does something of its own.
+class TfrmBelegdruck : public ui::Form, public Druckanzeige
 {
     Q_OBJECT
 public:
-    enum Bereich { Alles = 0, VonBis = 1, EineSeite = 2 };
+    enum Bereich { Alles = Druckjob::Alles, VonBis = Druckjob::VonBis, EineSeite = Druckjob::EineSeite };
 
     // The tables are those of the database "Z_Tavero" unless given.
     explicit TfrmBelegdruck(const Belegart &art, QWidget *parent = nullptr);
@@ -65,15 +66,14 @@ public:
     // Positions the dialog's own copy of the document and counts its lines;
     // false when there is none of that number.
     bool belegSuchen(qint64 belegNr);
-    qint64 belegNr() const { return belegNr_; }
-    bool istMaster() const { return belegNr_ == Belegart::MasterFormularNr; }
-    int anzahlPositionen() const { return positionen_; }
-    // A family without lines prints each of its sheet kinds once (a front
-    // and a back); the others as their lines spread over the sheets.
-    int blaetter() const;
-    db::Table &kopf() { return *kopf_; }
+    qint64 belegNr() const { return beleg_.belegNr(); }
+    bool istMaster() const { return beleg_.istMaster(); }
+    int anzahlPositionen() const { return beleg_.anzahlPositionen(); }
+    // The sheets as the job stands now.
+    int blaetter();
+    db::Table &kopf() { return beleg_.kopf(); }
     // The line table, limited to the document's lines; null without lines.
-    db::Table *positionen() { return zeilen_.get(); }
+    db::Table *positionen() { return beleg_.positionen(); }
 
     QMenu *mnuDrucker;
     QAction *mnuDruckerEinrichten;
@@ -116,84 +116,42 @@ public:
     // Where the family's controls go, below the declared ones.
     QGridLayout *inhalt() const { return inhalt_; }
 
+    // The print job as the controls stand now.
+    Druckjob job();
+    // Prints a job on the dialog's document, its progress on the dialog;
+    // answers false where the dialog is to stay open.
+    bool jobDrucken(Druckjob job);
+    // The declared contents of a sheet, as the job stands now, onto a page.
+    void blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie = 1);
+
     // The jobs of the running print; "Abbrechen" drops an open one.
     Druckauftraege &auftraege() { return *auftraege_; }
 
-    // What a sheet is printed against: the tables, sheet and copy, the
-    // medium, the engine's values and the family's.
-    Druckkontext kontext(int blatt, int kopie = 1);
-    // The declared contents of a sheet onto the open job's page: the head,
-    // the sheet's lines in their blocks and the foot, with the family's
-    // drawings after each; the running totals move on with the lines.
-    void blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie = 1);
-    // The declared kind of a sheet.
-    const Blattart &blattart(int blatt) const;
-    // The page kind a sheet prints on: its own, else the family's first.
-    QString seitenart(int blatt) const;
-
-    // The progress bar over one sheet: it starts at 0, moves one of
-    // `schritte` equal steps with each fortschrittSchritt() (or to the next
-    // of the given per-cent marks) and stands at 100 when the sheet is done.
-    // A sheet drawn inside another (the data of a form drawn on blank paper)
-    // takes its steps from the outer one.
-    class Blattfortschritt
-    {
-    public:
-        Blattfortschritt(TfrmBelegdruck &dialog, int schritte);
-        Blattfortschritt(TfrmBelegdruck &dialog, QList<int> marken);
-        ~Blattfortschritt();
-        Blattfortschritt(const Blattfortschritt &) = delete;
-        Blattfortschritt &operator=(const Blattfortschritt &) = delete;
-
-    private:
-        TfrmBelegdruck &dialog_;
-        bool aussen_;
-    };
-    void fortschrittSchritt();
+    void fortschritt(int prozent) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    friend class Drucklauf;
-
     void aufbauen();
     void wahlenAufbauen();
     void haekchenNachText();
     // The run behind "OK"; the dialog closes after it unless it answers
     // false (input the clerk is to correct).
     bool drucken();
-    // The totals at the start of the sheet, from the sheets before.
-    QList<double> uebertrag(int blatt);
-    QString summenWert(const QString &name) const;
-    int naechsterAbstand(const Blattart &art);
-    // The S_FelderJust offsets of a sheet's page kind, read once per dialog.
-    const QList<QPoint> &gruppenVersaetze(const QString &seitenart);
 
     const Belegart &art_;
     Druckeinstellungen einstellungen_;
     std::unique_ptr<Druckhaken> haken_;
-    std::unique_ptr<db::Table> kopf_;
-    std::unique_ptr<db::Table> zeilen_;
-    QString praefix_;
-    bool blattLaeuft_ = false;
-    QList<int> marken_{100};
-    int getan_ = 0;
+    Druckbeleg beleg_;
+    QStringList muster_;
     QGridLayout *inhalt_;
     QList<RadioGroup *> wahlen_;
     QList<QCheckBox *> haekchen_;
     QList<QAction *> haekchenEintraege_;
     QHash<QString, QMenu *> haekchenMenues_;
-    qint64 belegNr_ = 0;
-    int positionen_ = 0;
     std::unique_ptr<Druckauftraege> auftraege_;
-    // The running totals: at the start of each sheet printed so far, and
-    // while a sheet prints.
-    QMap<int, QList<double>> uebertraege_;
-    QList<double> laufend_;
-    QList<double> blattAnfang_;
-    QHash<QString, QList<QPoint>> gruppenVersaetze_;
 };
 
 // The register's and the entry form's "&Drucken": the family's print dialog

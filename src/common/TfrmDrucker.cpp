@@ -213,9 +213,17 @@ void TfrmDrucker::nurSeitenarten(const QString &praefix)
     QString anfang = praefix;
     while (anfang.endsWith(QLatin1Char('*')))
         anfang.chop(1);
+    nurSeitenarten(QStringList{anfang + QLatin1Char('*')});
+}
+
+void TfrmDrucker::nurSeitenarten(const QStringList &muster)
+{
+    QStringList bedingungen;
+    for (const QString &name : muster)
+        bedingungen << QStringLiteral("name = %1").arg(filterLiteral(name));
     Table1->setFilterCaseInsensitive(true);
     Table1->setFiltered(false);
-    Table1->setFilter(QStringLiteral("name = %1").arg(filterLiteral(anfang + QLatin1Char('*'))));
+    Table1->setFilter(bedingungen.join(QStringLiteral(" or ")));
     Table1->setFiltered(true);
     Table1->first();
 }

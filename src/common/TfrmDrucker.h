@@ -51,6 +51,9 @@ public:
 
     // Only the page kinds whose name begins with the prefix, in any case.
     void nurSeitenarten(const QString &praefix);
+    // Only the page kinds matching one of the name patterns ("UPS*": every
+    // row beginning "UPS"; no "*": that name alone), in any case.
+    void nurSeitenarten(const QStringList &muster);
     // The list on the row of that page kind; none of that name: where it is.
     void aufSeitenart(const QString &name);
     // The row under the list with a field of the parameter record (the

@@ -45,14 +45,9 @@ QList<Druckposition> atrPositionen()
         {u"Unterschrift", {1440, 3010}, {1440, 3110}},
     };
     for (const Kasten &kasten : kaesten) {
-        const QString name = QString::fromUtf16(kasten.name);
-        for (int layout : {0, 1}) {
-            const QPoint platz = layout == 0 ? kasten.verlage : kasten.andere;
-            Druckposition position = atrFeld(name, platz.x(), platz.y());
-            position.bedingung = {.art = Bedingung::Art::Gleich, .quelle = Quelle::Wert, .feld = atrAuswahl,
-                                  .wert = QString::number(layout)};
-            p << position;
-        }
+        Druckposition position = atrFeld(QString::fromUtf16(kasten.name), 0, 0);
+        position.jeWahl = {atrAuswahl, {kasten.verlage, kasten.andere}};
+        p << position;
     }
     return p;
 }

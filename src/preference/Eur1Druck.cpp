@@ -1,6 +1,6 @@
 #include "preference/Eur1.h"
 
-#include "preference/VorderUndRueckseite.h"
+#include "preference/Warenverkehrsdruck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,22 +16,34 @@ Druckposition feld(const QString &name, int x, int y, double feldHoehe = hoehe)
     return {.quelle = Quelle::Kopf, .feld = name, .x = x, .y = y, .hoehe = feldHoehe};
 }
 
-// A field at its place in one layout only.
-Druckposition imLayout(int layout, const QString &name, int x, int y, double feldHoehe = hoehe)
+// A field at its place in each publisher's layout.
+Druckposition jeLayout(const QString &name, const QList<QPoint> &orte, double feldHoehe = hoehe)
 {
-    Druckposition position = feld(name, x, y, feldHoehe);
-    position.bedingung = {.art = Bedingung::Art::Gleich, .quelle = Quelle::Wert, .feld = verlag,
-                          .wert = QString::number(layout)};
+    Druckposition position = feld(name, 0, 0, feldHoehe);
+    position.jeWahl = {verlag, orte};
     return position;
 }
 
 // Fields one under the other, 40 apart.
-QList<Druckposition> untereinander(const QStringList &namen, int x, int y, int layout = -1)
+QList<Druckposition> untereinander(const QStringList &namen, int x, int y)
 {
     QList<Druckposition> positionen;
     for (const QString &name : namen) {
-        positionen << (layout < 0 ? feld(name, x, y) : imLayout(layout, name, x, y));
+        positionen << feld(name, x, y);
         y += 40;
+    }
+    return positionen;
+}
+
+// Fields one under the other, 40 apart, from the first place of each layout.
+QList<Druckposition> untereinanderJeLayout(const QStringList &namen, const QList<QPoint> &erste)
+{
+    QList<Druckposition> positionen;
+    for (int i = 0; i < namen.size(); ++i) {
+        QList<QPoint> orte;
+        for (const QPoint &ort : erste)
+            orte << ort + QPoint(0, 40 * i);
+        positionen << jeLayout(namen[i], orte);
     }
     return positionen;
 }
@@ -77,12 +89,8 @@ QList<Druckposition> vorderseitePositionen()
         {u"we12_1", {1430, 2870}, {1430, 2830}, {1430, 2810}, hoehe},
         {u"we12_2", {1440, 3060}, {1440, 3050}, {1440, 2980}, hoehe},
     };
-    for (const Kasten &kasten : kaesten) {
-        const QString name = QString::fromUtf16(kasten.name);
-        p << imLayout(0, name, kasten.layout1.x(), kasten.layout1.y(), kasten.hoehe)
-          << imLayout(1, name, kasten.layout2.x(), kasten.layout2.y(), kasten.hoehe)
-          << imLayout(2, name, kasten.andere.x(), kasten.andere.y(), kasten.hoehe);
-    }
+    for (const Kasten &kasten : kaesten)
+        p << jeLayout(QString::fromUtf16(kasten.name), {kasten.layout1, kasten.layout2, kasten.andere}, kasten.hoehe);
     return p;
 }
 
@@ -105,14 +113,18 @@ QList<Druckposition> rueckseitePositionen()
     };
     const QStringList sachverhalt = namen(u"we13_%1"_s, 1, 4) + QStringList{u"We13_5"_s} + namen(u"We13_%1"_s, 6, 10);
     const QStringList nachweise = namen(u"we14_%1"_s, 1, 4) + namen(u"We14_%1"_s, 7, 11);
+    // Each group's first line in the three layouts.
+    const auto orte = [&layouts](int Layout::*zeile, int x = 0) {
+        QList<QPoint> erste;
+        for (const Layout &l : layouts)
+            erste << QPoint(x > 0 ? x : l.x, l.*zeile);
+        return erste;
+    };
     QList<Druckposition> p;
-    for (int layout = 0; layout < 3; ++layout) {
-        const Layout &l = layouts[layout];
-        p << untereinander({u"We14_5"_s, u"We14_6"_s}, l.x, l.erklaert, layout);
-        p << untereinander(sachverhalt, l.x, l.sachverhalt, layout);
-        p << untereinander(nachweise, l.x, l.nachweise, layout);
-        p << imLayout(layout, u"we15_1"_s, 1050, l.ortDatum) << imLayout(layout, u"we15_2"_s, 1060, l.unterschrift);
-    }
+    p << untereinanderJeLayout({u"We14_5"_s, u"We14_6"_s}, orte(&Layout::erklaert));
+    p << untereinanderJeLayout(sachverhalt, orte(&Layout::sachverhalt));
+    p << untereinanderJeLayout(nachweise, orte(&Layout::nachweise));
+    p << jeLayout(u"we15_1"_s, orte(&Layout::ortDatum, 1050)) << jeLayout(u"we15_2"_s, orte(&Layout::unterschrift, 1060));
     return p;
 }
 
@@ -124,7 +136,7 @@ QList<Druckposition> rueckseitePositionen()
 Belegart::Druck Eur1Druck()
 {
     const Auftragstitel titel{u"EUR 1"_s};
-    Belegart::Druck druck = vorderUndRueckseite(
+    Belegart::Druck druck = warenverkehrsDruck(
         {.seitenart = u"EUR1"_s,
          .auftrag = titel,
          .frage = u"Bitte Formular EUR. 1 in Drucker einlegen !"_s,

@@ -1,6 +1,6 @@
 #include "preference/EurMed.h"
 
-#include "preference/VorderUndRueckseite.h"
+#include "preference/Warenverkehrsdruck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,7 +75,7 @@ QList<Druckposition> erklaerung()
 // printer, asks for one and gives it to both.
 Belegart::Druck EurMedDruck()
 {
-    Belegart::Druck druck = vorderUndRueckseite(
+    Belegart::Druck druck = warenverkehrsDruck(
         {.seitenart = u"EUR-MED"_s,
          .auftrag = {u"EUR-Med"_s},
          .frage = u"Bitte Formular EUR-MED in den Drucker einlegen !"_s,

@@ -1,13 +1,13 @@
 #include "preference/UrsprungDruck.h"
 
+#include "common/VorderUndRueckseite.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString zeugnisVorn = u"URSPRUNGSZEUGNIS"_s;
 const QString zeugnisHinten = u"URSPRUNG RÜCKSEITE"_s;
-const QString vorderseiteAngekreuzt = u"CheckBox1"_s;
-const QString rueckseiteAngekreuzt = u"CheckBox2"_s;
 // Every text of the form at this height.
 constexpr double zeugnisHoehe = 3.5;
 
@@ -44,31 +44,29 @@ const QList<Druckposition> &UrsprungRueckseite()
     return positionen;
 }
 
+// Each page's copies before the next page; the rows are the user's own, and
+// a missing one skips its page. The back page is offered only where there
+// is a text for it.
 Belegart::Druck UrsprungDruck()
 {
-    return {
-        // The rows are the user's own; a missing one skips its page.
-        .seitenarten = {Seitenart{zeugnisVorn}, Seitenart{zeugnisHinten}},
-        .zeilenAnlegen = false,
-        .einDrucker = true,
-        .ohneDruckerFuerAlle = true,
-        .dialogName = u"frmUrsprung_d"_s,
-        .dialogTitel = u"Ursprungszeugnis - DRUCK"_s,
-        // The back page is offered only where there is a text for it.
-        .haekchen = {{.name = vorderseiteAngekreuzt, .titel = u"Ursprungszeugnis"_s, .vorgabe = true},
-                     {.name = rueckseiteAngekreuzt, .titel = u"Rückseite"_s, .vorgabe = true, .nurMitText = {u"We9"_s}}},
-        .blattarten = {Blattart{.seitenart = zeugnisVorn,
-                                .auftrag = {u"Ursprungszeugnis"_s, false},
-                                .kopf = UrsprungVorderseite(),
-                                .fortschritt = {10, 30, 50, 70, 100},
-                                .haekchen = vorderseiteAngekreuzt,
-                                .frage = u"Bitte Formular Ursprungszeugnis in den Drucker einlegen !"_s},
-                       Blattart{.seitenart = zeugnisHinten,
-                                .auftrag = {u"Ursprungszeugnis - Rückseite"_s, false},
-                                .kopf = UrsprungRueckseite(),
-                                .haekchen = rueckseiteAngekreuzt,
-                                .frage = u"Bitte Rückseite des Ursprungszeugnisses in Drucker einlegen !"_s}},
-        // Each page's copies before the next page.
-        .kopienfolge = Kopienfolge::JeBlatt,
-    };
+    Belegart::Druck druck = vorderUndRueckseite(
+        {.vorne = {.seitenart = zeugnisVorn,
+                   .auftrag = {u"Ursprungszeugnis"_s, false},
+                   .frage = u"Bitte Formular Ursprungszeugnis in den Drucker einlegen !"_s,
+                   .positionen = UrsprungVorderseite(),
+                   .haekchen = u"Ursprungszeugnis"_s,
+                   .fortschritt = {10, 30, 50, 70, 100}},
+         .hinten = {.seitenart = zeugnisHinten,
+                    .auftrag = {u"Ursprungszeugnis - Rückseite"_s, false},
+                    .frage = u"Bitte Rückseite des Ursprungszeugnisses in Drucker einlegen !"_s,
+                    .positionen = UrsprungRueckseite(),
+                    .haekchen = u"Rückseite"_s},
+         .rueckseiteMitText = {u"We9"_s},
+         .rueckseiteVorgabe = true,
+         .rueckseiteEinmal = false});
+    druck.zeilenAnlegen = false;
+    druck.ohneDruckerFuerAlle = true;
+    druck.dialogName = u"frmUrsprung_d"_s;
+    druck.dialogTitel = u"Ursprungszeugnis - DRUCK"_s;
+    return druck;
 }

@@ -1,13 +1,17 @@
 #include "sad_export/EinheitDruck.h"
 
+#include "common/Belegdruck.h"
 #include "common/Ini.h"
+#include "common/Programmzustand.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "common/Util.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
+#include "platform/print/PrintJob.h"
 #include "platform/sys/TextFile.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
@@ -55,6 +59,39 @@ void notfallStempelZeichnen(print::Canvas &canvas, db::Table &kopf, const Druckk
     canvas.textOut(ticketX, 2340, kopf.fieldByName(QStringLiteral("NV_TicketNr")).asString());
 }
 
+void zollstellenStempelZeichnen(print::Canvas &canvas)
+{
+    const Programmzustand &optionen = programmzustand();
+    canvas.setPen(6);
+    canvas.rectangle(1450, 30, 2000, 270);
+    canvas.setPen(3);
+    canvas.line(1450, 110, 2000, 110);
+    canvas.line(1450, 190, 2000, 190);
+    canvas.line(1575, 30, 1575, 110);
+    canvas.line(1750, 110, 1750, 190);
+    canvas.line(1845, 190, 1845, 270);
+    canvas.setPen(1);
+    canvas.setFont(QStringLiteral("Arial"), 5, print::FontStyle::Bold);
+    canvas.textOut(1513 - canvas.textWidth(QStringLiteral("DE")) / 2, 70 - canvas.textHeight() / 2, QStringLiteral("DE"));
+    const auto mittig = [&canvas](int links, int breite, int y, const QString &text) {
+        canvas.textOut(links + (breite - canvas.textWidth(text)) / 2, y, text);
+    };
+    canvas.setFont(QStringLiteral("Arial"), 2.5, print::FontStyle::Bold);
+    mittig(1575, 425, 40, optionen.Zollamt1);
+    mittig(1575, 425, 75, optionen.Zollamt2);
+    mittig(1450, 395, 200, optionen.ZollamtAn1);
+    mittig(1450, 395, 235, optionen.ZollamtAn2);
+    canvas.setFont(QStringLiteral("Arial"), 3.5, print::FontStyle::Bold);
+    mittig(1845, 155, 210, optionen.ZollamtNr);
+}
+
+bool zollstellenStempelGesetzt()
+{
+    const Programmzustand &optionen = programmzustand();
+    return !optionen.Zollamt1.isEmpty() && !optionen.Zollamt2.isEmpty() && !optionen.ZollamtAn1.isEmpty()
+        && !optionen.ZollamtAn2.isEmpty() && !optionen.ZollamtNr.isEmpty();
+}
+
 // The export declaration's own in the shared sheet run: its lists, the
 // number kept with the declaration, the master's question before each
 // continuation sheet.
@@ -83,9 +120,28 @@ Belegart::Druck AusfuhranmeldungDruck()
     druck.ohneDruckerEditor = true;
     druck.dialogName = QStringLiteral("frmEinheit_d");
     druck.blattwahl = Blattwahl::Verweigern;
-    druck.blattarten[0].kopf = ersteSeitePositionen();
-    druck.blattarten[1].kopf = folgeseiteKopf();
-    druck.blattarten[1].posten = folgeseitePosition();
+    // Blank paper: every copy of the set its own job, sheet 1 in copies 1
+    // to n, then sheet 2 in copies 1 to n, and the whole again per copy of
+    // sheet 1's row; with a duplex printer the backs join the jobs of sheet
+    // 1 in copies 1 and 4.
+    druck.kopienfolgeWeiss = Kopienfolge::JeBeleg;
+    druck.duplexFrage = QStringLiteral("Verfügt Ihr Drucker über eine Dupplex-Funktion?");
+    for (Blattart &blatt : druck.blattarten) {
+        blatt.satz = 3;
+        blatt.satzSchluessel = QStringLiteral("AeSet");
+        blatt.satzJeAuftrag = true;
+    }
+    Blattart &erste = druck.blattarten[0];
+    erste.kopf = ersteSeitePositionen();
+    erste.auftrag.satzKopie = QStringLiteral(" Seite:");
+    erste.satzFormular = ersteSeiteFormular;
+    erste.vorgedrucktHaekchen = EinheitspapierDruck::vorabStemplerName;
+    erste.rueckseiten = {Blattrueckseite{.formular = rueckseiteFormular, .duplex = true, .kopien = {1}},
+                         Blattrueckseite{.formular = anleitungFormular, .duplex = true, .kopien = {4}}};
+    Blattart &folge = druck.blattarten[1];
+    folge.kopf = folgeseiteKopf();
+    folge.posten = folgeseitePosition();
+    folge.satzFormular = folgeseiteFormular;
     druck.aufforderungen = {{.text = QStringLiteral("Bitte Formular Ausfuhranmeldung in den Drucker einlegen!"),
                              .medium = EinheitMedium::Formular,
                              .blaetter = Aufforderung::Blaetter::Erstes,
@@ -117,14 +173,14 @@ void EinheitDruck::dialogGebaut(TfrmBelegdruck &dialog)
         if (dialog.weissesPapier())
             dialog.auswahlAnwenden();
     });
-    QObject::connect(Button1, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog] {
-        if (const std::optional<int> anzahl = rueckseiteAbfragen())
-            rueckseiteEinzeln(dialog, rueckseiteFormular(), *anzahl);
-    }));
-    QObject::connect(Button2, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog] {
-        if (const std::optional<int> anzahl = rueckseiteAbfragen())
-            rueckseiteEinzeln(dialog, anleitungFormular(), *anzahl);
-    }));
+    // Each back on its own, as many as the clerk asks for.
+    for (const auto &[knopf, seite] : {std::pair{Button1, &rueckseiteFormular}, std::pair{Button2, &anleitungFormular}}) {
+        QObject::connect(knopf, &QPushButton::clicked, &dialog, ui::guarded([this, &dialog, seite] {
+            if (const std::optional<int> anzahl = rueckseiteAbfragen())
+                formularseiteDrucken(dialog.einstellungen(), seiteErste, print::jobTitle(auftragsName), seite(),
+                                     *anzahl);
+        }));
+    }
 }
 
 void EinheitDruck::menuesBauen(TfrmBelegdruck &dialog)
@@ -189,26 +245,51 @@ std::array<bool, EinheitDruck::VorabTore> EinheitDruck::vorabLesen(const QString
     return tore;
 }
 
-bool EinheitDruck::eigenerLauf(TfrmBelegdruck &dialog)
+bool EinheitDruck::vorLauf(Drucklauf &lauf)
 {
-    if (!dialog.weissesPapier())
-        return false;
-    weissDrucken(dialog, dialog.auftraege());
+    EinheitspapierDruck::vorLauf(lauf);
+    if (!lauf.weissesPapier() || !lauf.istMaster() || lauf.job().kopien)
+        return true;
+    const std::optional<int> anzahl =
+        anzahlAbfragen(ui::programTitle(), QStringLiteral("Bitte Anzahl Formularsätze eingeben!"));
+    Druckjob &job = lauf.job();
+    job.kopien = anzahl.value_or(0);
+    job.bereich = Druckjob::EineSeite;
+    job.von = QStringLiteral("1");
     return true;
 }
 
-QString EinheitDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext)
+bool EinheitDruck::vorBlatt(Drucklauf &lauf, int blatt)
+{
+    // Blank sets of sheet 1 need no confirmation, the master's neither.
+    if (lauf.weissesPapier() && blatt == 1)
+        return true;
+    return EinheitspapierDruck::vorBlatt(lauf, blatt);
+}
+
+void EinheitDruck::nachLauf(Drucklauf &lauf)
+{
+    if (!lauf.weissesPapier() || testdruck_)
+        return;
+    db::Table &kopf = lauf.kopf();
+    if (kopf.state() == db::DatasetState::Browse)
+        kopf.edit();
+    kopf.fieldByName(QStringLiteral("AENR")).setAsString(lauf.job().eingaben.value(nummerName));
+    kopf.post();
+}
+
+QString EinheitDruck::wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext)
 {
     if (name.startsWith(QLatin1String("44_")))
-        return kasten44(dialog, name.mid(3).toInt());
-    return EinheitspapierDruck::wert(dialog, name, kontext);
+        return kasten44(lauf, name.mid(3).toInt());
+    return EinheitspapierDruck::wert(lauf, name, kontext);
 }
 
 // Box 44 of a continuation item: the two declarations the item's flags ask
 // for take the place of its first free-text lines.
-QString EinheitDruck::kasten44(TfrmBelegdruck &dialog, int zeile) const
+QString EinheitDruck::kasten44(Drucklauf &lauf, int zeile) const
 {
-    db::Table *posten = dialog.positionen();
+    db::Table *posten = lauf.positionen();
     if (!posten || posten->eof())
         return {};
     const auto feld = [posten](const QString &name) { return posten->fieldByName(name).asString(); };
@@ -224,15 +305,59 @@ QString EinheitDruck::kasten44(TfrmBelegdruck &dialog, int zeile) const
     return zeile >= 1 && zeile <= 5 ? zeilen.at(zeile - 1) : QString();
 }
 
-// The emergency-procedure stamp in box C of sheet 1, when the start and
-// the ticket are both known.
-void EinheitDruck::zeichnen(TfrmBelegdruck &dialog, print::Canvas &canvas, const Druckkontext &kontext, Teil teil)
+// On blank sheet 1 the test print's number and the customs office's stamp
+// where the options name it; the emergency-procedure stamp in box C of
+// sheet 1, when the start and the ticket are both known.
+void EinheitDruck::zeichnen(Drucklauf &lauf, print::Canvas &canvas, const Druckkontext &kontext, Teil teil)
 {
+    if (teil == Teil::Formular && kontext.blatt == 1 && lauf.weissesPapier() && !vorabStemplerGesetzt(lauf)) {
+        if (testdruck_) {
+            canvas.setFont(QStringLiteral("Arial"), 3.7);
+            canvas.textOutPitched(762, 50, QStringLiteral("AE"), 26);
+            canvas.textOutPitched(889, 50, QStringLiteral("TEST123"), 26);
+        }
+        if (zollstellenStempelGesetzt())
+            zollstellenStempelZeichnen(canvas);
+        return;
+    }
     if (teil != Teil::Kopf || kontext.blatt != 1)
         return;
-    db::Table &kopf = dialog.kopf();
+    db::Table &kopf = lauf.kopf();
     if (kopf.fieldByName(QStringLiteral("NV_AM")).asString().isEmpty()
         || kopf.fieldByName(QStringLiteral("NV_TicketNr")).asString().isEmpty())
         return;
     notfallStempelZeichnen(canvas, kopf, kontext);
+}
+
+std::optional<int> EinheitDruck::rueckseiteAbfragen()
+{
+    if (!ui::confirm(QStringLiteral("Wenn Sie über einen Dupplex-Drucker verfügen, brauchen Sie die Rückseiten "
+                                    "nicht mehr einzeln drucken!\r\nDennoch fortsetzen?")))
+        return std::nullopt;
+    return anzahlAbfragen(ui::programTitle(), QStringLiteral("Bitte geben Sie die Anzahl ein!"));
+}
+
+// One form set of sheet 1 on blank paper on the printer the clerk chooses,
+// with "AE" and "TEST123" after "Nr", without backs; the dialog stays open
+// as it was and the declaration is left alone.
+void EinheitDruck::testdruck(TfrmBelegdruck &dialog)
+{
+    Druckauftraege auftraege(dialog.einstellungen());
+    if (!auftraege.druckerWaehlen(seiteErste))
+        return;
+    Druckjob job = dialog.job();
+    job.medium = EinheitMedium::WeissesPapier;
+    job.bereich = Druckjob::EineSeite;
+    job.von = QStringLiteral("1");
+    job.kopien = 1;
+    job.duplex = false;
+    job.haekchen.insert(vorabStemplerName, false);
+    job.drucker = auftraege.drucker(seiteErste);
+    testdruck_ = true;
+    struct Zurueck
+    {
+        bool &testdruck;
+        ~Zurueck() { testdruck = false; }
+    } zurueck{testdruck_};
+    dialog.jobDrucken(std::move(job));
 }

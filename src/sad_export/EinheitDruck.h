@@ -7,8 +7,6 @@
 #include <array>
 #include <optional>
 
-class Druckauftraege;
-class Linierung;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -24,10 +22,10 @@ using EinheitMedium = EinheitspapierMedium;
 
 // What the declaration's print does of its own beyond the shared sheet run
 // of the single administrative document: the form number kept in AENR and
-// typed on blank paper, the emergency stamp, box 44 of the continuation
-// items, and on blank paper the run across the copies of a form set with
-// its back pages; the menus "D&ienste" and "&AE-Sätze" and the back page
-// buttons in the dialog.
+// typed on blank paper, the emergency stamp, the customs office's stamp on
+// blank paper, box 44 of the continuation items, the master record's count
+// of blank sets, the test print; the menus "D&ienste" and "&AE-Sätze" and
+// the back page buttons in the dialog.
 class EinheitDruck : public EinheitspapierDruck
 {
 public:
@@ -45,29 +43,25 @@ public:
 
     void dialogGebaut(TfrmBelegdruck &dialog) override;
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
-    bool eigenerLauf(TfrmBelegdruck &dialog) override;
-    QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
-    void zeichnen(TfrmBelegdruck &dialog, print::Canvas &canvas, const Druckkontext &kontext, Teil teil) override;
+    // The master record on blank paper: the number of sets of sheet 1.
+    bool vorLauf(Drucklauf &lauf) override;
+    bool vorBlatt(Drucklauf &lauf, int blatt) override;
+    // Blank paper: the typed form number is kept with the declaration.
+    void nachLauf(Drucklauf &lauf) override;
+    QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
+    void zeichnen(Drucklauf &lauf, print::Canvas &canvas, const Druckkontext &kontext, Teil teil) override;
 
 private:
     void menuesBauen(TfrmBelegdruck &dialog);
     int aeSet() const;
-    // Blank paper: every sheet of every copy of the set.
-    void weissDrucken(TfrmBelegdruck &dialog, Druckauftraege &auftraege);
-    void formularDrucken(TfrmBelegdruck &dialog, Druckauftraege &auftraege, int kopie);
-    void ergaenzungsblattDrucken(TfrmBelegdruck &dialog, Druckauftraege &auftraege, int blatt, int kopie);
-    void ersteSeiteDrucken(TfrmBelegdruck &dialog, Druckauftraege &auftraege);
-    void aenrSpeichern(TfrmBelegdruck &dialog);
     std::optional<int> rueckseiteAbfragen();
-    void rueckseiteEinzeln(TfrmBelegdruck &dialog, const Linierung &seite, int anzahl);
     void testdruck(TfrmBelegdruck &dialog);
-    QString kasten44(TfrmBelegdruck &dialog, int zeile) const;
+    QString kasten44(Drucklauf &lauf, int zeile) const;
 
     QPushButton *Button1 = nullptr;    // back page of sheet 1
     QPushButton *Button2 = nullptr;    // instructions back
     QMenu *mnuAESaetze = nullptr;
     QAction *N3fach1 = nullptr;
     QAction *N4fach1 = nullptr;
-    bool einAuftrag_ = false;
     bool testdruck_ = false;
 };

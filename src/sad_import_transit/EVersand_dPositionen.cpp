@@ -1,5 +1,7 @@
 #include "private/EVersand_dTabellen.h"
 
+#include "common/Einheitspapierdruck.h"
+
 namespace {
 
 // Copies of the set that carry a box; none: all six.
@@ -76,9 +78,7 @@ const QList<Druckposition> &versandErsteSeite()
                            .bedingung = {.art = Bedingung::Art::Gleich, .feld = QStringLiteral("f44_10"),
                                          .wert = QStringLiteral("j")}};
         p << versandPosten(44, "Ret", 1360, 1590);
-        Druckposition waehrung = versandWert("Waehrung", 1360, 1690);
-        waehrung.tor = 44;
-        p << waehrung;
+        p << einheitspapierWaehrung(44, 1360, 1690);
         p << versandPosten(46, "F46", 1690, 1675, nur16) << versandKopf(49, "F49", 1580, 1760, nur16)
           << versandKopf(50, "f50_1", 420, 2160) << versandKopf(50, "f50_2", 650, 2160);
         p << versandUntereinander(50, Quelle::Kopf, "f50_%1", 3, 5, 235, 2200, 40);
@@ -129,7 +129,7 @@ const QList<Druckposition> &versandFolgePosten()
           << versandPosten(keinTor, "f38", 1600, 470) << versandPosten(keinTor, "F40", 1390, 560)
           << versandPosten(keinTor, "f41_1", 1380, 640, nur16);
         p << versandUntereinander(keinTor, Quelle::Position, "f44_%1", 1, 5, 210, 650, 40, {}, 3);
-        p << versandPosten(keinTor, "Ret", 1360, 720) << versandWert("Waehrung", 1360, 830)
+        p << versandPosten(keinTor, "Ret", 1360, 720) << einheitspapierWaehrung(keinTor, 1360, 830)
           << versandPosten(keinTor, "F46", 1680, 800, nur16);
         return p;
     }();

@@ -105,12 +105,12 @@ void EinfuhrDruck::auswahlAngewandt(TfrmBelegdruck &dialog)
     dialog.haekchenMenue(emSaetze)->menuAction()->setVisible(dialog.weissesPapier());
 }
 
-QString EinfuhrDruck::wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext)
+QString EinfuhrDruck::wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext)
 {
     if (name != QLatin1String("OrtUndDatum"))
-        return EinheitspapierDruck::wert(dialog, name, kontext);
-    const QString ort = dialog.kopf().fieldByName(QStringLiteral("F54_1")).asString();
-    const QString datum = dialog.kopf().fieldByName(QStringLiteral("DATUM")).asString();
+        return EinheitspapierDruck::wert(lauf, name, kontext);
+    const QString ort = lauf.kopf().fieldByName(QStringLiteral("F54_1")).asString();
+    const QString datum = lauf.kopf().fieldByName(QStringLiteral("DATUM")).asString();
     if (ort.isEmpty() && datum.isEmpty())
         return {};
     return ort + QStringLiteral("  ") + datum;

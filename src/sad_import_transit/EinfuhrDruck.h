@@ -29,5 +29,5 @@ public:
     void dialogGebaut(TfrmBelegdruck &dialog) override;
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
     // "OrtUndDatum": box 54's place, two blanks and the declaration's date.
-    QString wert(TfrmBelegdruck &dialog, const QString &name, const Druckkontext &kontext) override;
+    QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
 };

@@ -1,5 +1,7 @@
 #include "private/Einhe2_dTabellen.h"
 
+#include "common/Einheitspapierdruck.h"
+
 #include <utility>
 
 namespace {
@@ -115,7 +117,7 @@ const QList<Druckposition> &einfuhrErsteSeite()
         p << Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("x"), .x = 260, .y = 1480,
                            .bedingung = {.art = Bedingung::Art::Gleich, .feld = QStringLiteral("F44_10"),
                                          .wert = QStringLiteral("j")}};
-        p << einfuhrFeld(Quelle::Wert, "Waehrung", 1360, 1630) << einfuhrFeld(posten, "F46", 1670, 1650);
+        p << einheitspapierWaehrung(Druckposition::keinTor, 1360, 1630) << einfuhrFeld(posten, "F46", 1670, 1650);
         p << einfuhrNebeneinander(kopf, {{"F48_1", 1130}, {"F49", 1590}}, 1740);
         p << untereinander(Druckposition::keinTor, kopf, QStringLiteral("FB%1"), 1, 7, 1580, 1820, 40);
         p << einfuhrAbgaben({240, 560, 810, 1070, 1080}, 1755, 2075);
@@ -154,7 +156,7 @@ const QList<Druckposition> &einfuhrFolgePosten()
         p << einfuhrNebeneinander(posten, {{"F41_1", 1390}, {"F42", 1690}}, 645);
         // The fifth line of box 44 has no room here.
         p << untereinander(Druckposition::keinTor, posten, QStringLiteral("F44_%1"), 1, 4, 220, 660, 40);
-        p << einfuhrFeld(posten, "F46", 1690, 810) << einfuhrFeld(Quelle::Wert, "Waehrung", 1380, 815);
+        p << einfuhrFeld(posten, "F46", 1690, 810) << einheitspapierWaehrung(Druckposition::keinTor, 1380, 815);
         return p;
     }();
     return positionen;

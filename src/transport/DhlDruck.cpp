@@ -118,6 +118,7 @@ Belegart::Druck DhlDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmdhl_d"_s,
                                          .seitenart = u"DHL - FRACHTBRIEF"_s,
+                                         .einstellungen = u"DHL*"_s,
                                          .formatSchluessel = u"DHL_DruckFormat"_s,
                                          .auftrag = u"DHL - Frachtbrief"_s,
                                          .hoehe = 4,

@@ -27,6 +27,7 @@ Belegart::Druck DpdDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmDPD_D"_s,
                                          .seitenart = u"DPD"_s,
+                                         .einstellungen = u"DPD*"_s,
                                          .formatSchluessel = u"DPD_DruckFormat"_s,
                                          .auftrag = u"DPD"_s,
                                          .aufforderung = u"Bitte Paketaufkleber DPD in Drucker einlegen !"_s,

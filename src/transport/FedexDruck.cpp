@@ -1,9 +1,6 @@
 #include "transport/Fedex.h"
 #include "transport/Kurierdienst.h"
 
-#include "common/Druckhaken.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +8,6 @@ namespace {
 
 // The service of the waybill: the first service mark set, in the form's
 // order of precedence (the other services of the form are left unmarked).
-const QString fedexDienst = u"Dienst"_s;
 const QStringList fedexDienste{u"F4_1"_s, u"F4_2"_s, u"F4_4"_s, u"F4_5"_s, u"F4_6"_s};
 
 Bedingung fedexGesetzt(const QString &feld)
@@ -33,9 +29,10 @@ Druckposition fedexMitMarke(const QString &feld, int x, int y, const QString &ma
     return position;
 }
 
+// The waybill's service: the first of the service flags ticked.
 Bedingung fedexDienstIst(const QString &feld)
 {
-    return {.art = Bedingung::Art::Genau, .quelle = Quelle::Wert, .feld = fedexDienst, .wert = feld};
+    return {.art = Bedingung::Art::ErstesGesetzt, .feld = feld, .liste = fedexDienste};
 }
 
 // The mark of a service, printed when it is the waybill's service.
@@ -111,21 +108,6 @@ QList<Druckposition> fedexPositionen()
     return p;
 }
 
-class FedexDruckhaken : public Druckhaken
-{
-public:
-    QString wert(TfrmBelegdruck &, const QString &name, const Druckkontext &kontext) override
-    {
-        if (name != fedexDienst || !kontext.kopf)
-            return {};
-        for (const QString &feld : fedexDienste) {
-            if (kontext.kopf->fieldByName(feld).asBoolean())
-                return feld;
-        }
-        return {};
-    }
-};
-
 } // namespace
 
 // Onto FedEx's own form, laid out across (F9_5 lies beyond an upright
@@ -135,6 +117,7 @@ Belegart::Druck FedexDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmFedex_d"_s,
                                          .seitenart = u"FEDEX"_s,
+                                         .einstellungen = u"FEDEX*"_s,
                                          .formatSchluessel = u"FedEx_DruckFormat"_s,
                                          .auftrag = u"FedEx"_s,
                                          .aufforderung = u"Bitte Formular FedEx in den Drucker einlegen !"_s,
@@ -142,6 +125,5 @@ Belegart::Druck FedexDruck()
                                          .positionen = fedexPositionen()});
     druck.dialogTitel = u"CMR - DRUCK"_s;
     druck.aufforderungen.first().druckerWahl = true;
-    druck.haken = [] { return std::make_unique<FedexDruckhaken>(); };
     return druck;
 }

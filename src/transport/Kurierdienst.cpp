@@ -32,7 +32,7 @@ Belegart::Druck kurierDruck(const Kurierdruck &angaben)
         if (position.hoehe == 0 && position.punkte == 0)
             position.hoehe = angaben.hoehe;
     }
-    return {
+    Belegart::Druck druck{
         .seitenarten = {Seitenart{angaben.seitenart}},
         .zeilenAnlegen = false,
         .dialogName = angaben.dialogName,
@@ -45,6 +45,8 @@ Belegart::Druck kurierDruck(const Kurierdruck &angaben)
         .blattarten = {Blattart{.auftrag = {angaben.auftrag}, .kopf = positionen}},
         .aufforderungen = aufforderungen,
     };
+    druck.einstellungsMuster = {angaben.einstellungen};
+    return druck;
 }
 
 Druckposition kurierFeld(const QString &feld, int x, int y, double hoehe)

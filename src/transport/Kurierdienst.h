@@ -30,6 +30,9 @@ struct Kurierdruck
 {
     QString dialogName;              // the print dialog's component name
     QString seitenart;               // the row of the print settings; the print makes none
+    // The rows its print settings editor shows: every row beginning so
+    // ("UPS*" lists "UPS - FRACHTBRIEF" and "UPS - EXTRA").
+    QString einstellungen;
     // Where the orientation is kept: "0" "Hoch-Format", "1" "Quer-Format".
     QString formatSchluessel;
     QString auftrag;                 // the job title after "Razazu / Versand: "

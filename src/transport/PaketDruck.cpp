@@ -15,12 +15,21 @@ namespace {
 class PaketDruckhaken : public Druckhaken
 {
 public:
-    void dialogGebaut(TfrmBelegdruck &dialog) override { dialog.BtnAbbruch->setText(u"Abbruch"_s); }
-    bool vorBlatt(TfrmBelegdruck &dialog, int) override
+    void dialogGebaut(TfrmBelegdruck &dialog) override
     {
-        dialog.setWindowTitle(dialog.windowTitle() + u"    Paketkarte - wird gedruckt !"_s);
+        dialog_ = &dialog;
+        dialog.BtnAbbruch->setText(u"Abbruch"_s);
+    }
+    bool vorBlatt(Drucklauf &, int) override
+    {
+        if (dialog_)
+            dialog_->setWindowTitle(dialog_->windowTitle() + u"    Paketkarte - wird gedruckt !"_s);
         return true;
     }
+
+private:
+    // None where the card prints without its dialog.
+    TfrmBelegdruck *dialog_ = nullptr;
 };
 
 // An amount ending at its right edge, "1.234,50"; where the card always
@@ -95,6 +104,7 @@ Belegart::Druck PaketDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmpacket_d"_s,
                                          .seitenart = u"PAKETKARTE"_s,
+                                         .einstellungen = u"PAKETKARTE*"_s,
                                          .formatSchluessel = {},
                                          .auftrag = u"Paketkarte"_s,
                                          .aufforderung = u"Bitte Paketkarte in den Drucker einlegen !"_s,

@@ -90,6 +90,7 @@ Belegart::Druck TntInlandDruck()
     Belegart::Druck druck =
         kurierDruck({.dialogName = u"frmPdien_d1"_s,
                      .seitenart = u"TNT - EXPRESS-INLAND"_s,
+                     .einstellungen = u"TNT - EXPRESS-INLAND*"_s,
                      .formatSchluessel = u"TNTInland_DruckFormat"_s,
                      .auftrag = {},
                      .aufforderung = u"Bitte Formular TNT - Express-Inland in den Drucker einlegen !"_s,

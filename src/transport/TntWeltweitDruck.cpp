@@ -1,8 +1,4 @@
-#include "common/Druckhaken.h"
 #include "common/Druckpositionen.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-#include "platform/sys/GermanFormat.h"
 #include "transport/Kurierdienst.h"
 #include "transport/TntWeltweit.h"
 
@@ -10,28 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The total weight under the kilograms and under the decimals of the goods
-// lines: its text split at the first comma.
-const QString tntwwGewichtKilogramm = u"TNT_GEW vor dem Komma"_s;
-const QString tntwwGewichtDezimalen = u"TNT_GEW nach dem Komma"_s;
-
 // The rows of goods lines 1 to 4.
 constexpr int tntwwWarenzeilen[] = {1050, 1100, 1150, 1200};
-
-class TntWeltweitDruckhaken : public Druckhaken
-{
-public:
-    QString wert(TfrmBelegdruck &, const QString &name, const Druckkontext &kontext) override
-    {
-        if (!kontext.kopf || (name != tntwwGewichtKilogramm && name != tntwwGewichtDezimalen))
-            return {};
-        const QString gewicht = sys::german::formatNumber(kontext.kopf->fieldByName(u"TNT_GEW"_s).asFloat());
-        const qsizetype komma = gewicht.indexOf(u',');
-        if (name == tntwwGewichtKilogramm)
-            return komma < 0 ? gewicht : gewicht.left(komma);
-        return komma < 0 ? QString() : gewicht.mid(komma + 1);
-    }
-};
 
 // A number as the system writes it, an empty field as 0.
 Druckposition tntwwDruckzahl(const QString &feld, int x, int y, Format format = Format::Ganzzahl)
@@ -104,11 +80,10 @@ QList<Druckposition> tntwwPositionen()
           << tntwwDruckzahl(u"TNT3_4"_s + n + u"3"_s, 1980, y);
     }
     p << kurierFeld(u"TNT_BTN"_s, 1200, 1270) << tntwwDruckzahl(u"TNT_GES"_s, 1470, 1270);
-    Druckposition kilogramm = kurierFeld(tntwwGewichtKilogramm, 1560, 1270);
-    kilogramm.quelle = Quelle::Wert;
-    Druckposition dezimalen = kurierFeld(tntwwGewichtDezimalen, 1660, 1270);
-    dezimalen.quelle = Quelle::Wert;
-    p << kilogramm << dezimalen;
+    // The weight split at its decimal comma into the kilograms' and the
+    // decimals' boxes.
+    p << tntwwDruckzahl(u"TNT_GEW"_s, 1560, 1270, Format::VorKomma)
+      << tntwwDruckzahl(u"TNT_GEW"_s, 1660, 1270, Format::NachKomma);
     p << kurierFeld(u"TNTB_1"_s, 1100, 1400) << kurierFeld(u"TNTB_2"_s, 1100, 1460)
       << tntwwDruckzahl(u"TNTB_3"_s, 1340, 1460, Format::Zahl);
     return p;
@@ -123,12 +98,12 @@ Belegart::Druck TntWeltweitDruck()
 {
     Belegart::Druck druck = kurierDruck({.dialogName = u"frmtnt_w_d"_s,
                                          .seitenart = u"TNT - WORLDWIDE"_s,
+                                         .einstellungen = u"TNT - WORLDWIDE*"_s,
                                          .formatSchluessel = u"TNTWW_DruckFormat"_s,
                                          .auftrag = {},
                                          .aufforderung = u"Bitte Formular TNT - WorldWide in den Drucker einlegen"_s,
                                          .hoehe = 4,
                                          .positionen = tntwwPositionen()});
     druck.blattarten[0].auftrag = {.name = u"Razazu / Versand - TNT WorldWide"_s, .praefix = false};
-    druck.haken = [] { return std::make_unique<TntWeltweitDruckhaken>(); };
     return druck;
 }

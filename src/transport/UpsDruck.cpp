@@ -75,6 +75,7 @@ Belegart::Druck UpsDruck()
 {
     return kurierDruck({.dialogName = u"frmups_d"_s,
                         .seitenart = u"UPS - FRACHTBRIEF"_s,
+                        .einstellungen = u"UPS*"_s,
                         .formatSchluessel = u"UPS_DruckFormat"_s,
                         .auftrag = u"UPS - Frachtbrief"_s,
                         .aufforderung = u"Bitte Formular UPS - FRACHTBRIEF in den Drucker einlegen"_s,

@@ -265,7 +265,7 @@ class AbstandNachJederZeile : public Druckhaken
 {
 public:
     explicit AbstandNachJederZeile(db::Database &datenbank) : datenbank_(datenbank) {}
-    void zeichnen(TfrmBelegdruck &, print::Canvas &, const Druckkontext &, Teil teil) override
+    void zeichnen(Drucklauf &, print::Canvas &, const Druckkontext &, Teil teil) override
     {
         if (teil == Teil::Posten)
             datenbank_.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"Abstand\" = \"Abstand\" + 50"));
@@ -855,7 +855,7 @@ class VorDerAufforderung : public Druckhaken
 {
 public:
     explicit VorDerAufforderung(QStringList &folge) : folge_(folge) {}
-    void vorAufforderung(TfrmBelegdruck &, int blatt, const Aufforderung &aufforderung) override
+    void vorAufforderung(Drucklauf &, int blatt, const Aufforderung &aufforderung) override
     {
         folge_ << QStringLiteral("%1: %2").arg(blatt).arg(aufforderung.text);
     }

@@ -139,6 +139,14 @@ TEST(Druckpositionen, NumberFormatsAndDateParts)
         {"", mit(datum, muster("dd")), ""},
         {"32.13.2024", mit(datum, muster("dd")), ""},
         {"ABCDEF", mit(wert("v", Format::Zeichen), [](Druckposition &p) { p.von = 4, p.anzahl = 5; }), "EF"},
+        // A weight split at its decimal comma into two boxes.
+        {"12,5", wert("v", Format::VorKomma), "12"},
+        {"12,5", wert("v", Format::NachKomma), "5"},
+        {"1.234,75", wert("v", Format::VorKomma), "1234"},
+        {"1.234,75", wert("v", Format::NachKomma), "75"},
+        {"12", wert("v", Format::VorKomma), "12"},
+        {"12", wert("v", Format::NachKomma), ""},
+        {"", mit(wert("v", Format::VorKomma), leerNull), "0"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.wert) + " -> " + fall.gedruckt);
@@ -177,6 +185,15 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
         EXPECT_EQ(gedruckt, fall.gedruckt);
     }
 
+    // A caption per copy in place of the value; none beyond the list.
+    Druckposition exemplar = literal("Wert", 0, 0);
+    exemplar.jeKopie = {QStringLiteral("Original"), QStringLiteral("Kopie")};
+    for (const auto &[kopie, text] : {std::pair{1, "Original"}, std::pair{2, "Kopie"}, std::pair{3, ""}}) {
+        Druckkontext k;
+        k.kopie = kopie;
+        EXPECT_EQ(druckText(exemplar, k), QString::fromUtf8(text)) << kopie;
+    }
+
     // Lines follow their copies as texts do.
     Probedruck druck;
     Druckposition linie{.x = 100, .y = 100, .eintrag = Eintrag::Linie, .x2 = 900, .y2 = 100, .kopien = {1, 6}};
@@ -186,6 +203,66 @@ TEST(Druckpositionen, EachEntryNamesTheCopiesThatCarryIt)
     druck.kontext.kopie = 6;
     druck.drucken({linie});
     EXPECT_EQ(druck.aufnahme.lines().size(), 1);
+}
+
+// One mark for the first of several flags that is set: the services of a
+// waybill, whichever the clerk ticked first in the list's order.
+TEST(Druckpositionen, TheFirstFlagSetOfAListCarriesTheMark)
+{
+    const QStringList dienste{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+    struct Fall
+    {
+        QStringList gesetzt;
+        const char *markiert;   // empty: none
+    };
+    for (const Fall &fall : {Fall{{"S2", "S3"}, "S2"}, Fall{{"S1", "S3"}, "S1"}, Fall{{"S3"}, "S3"}, Fall{{}, ""}}) {
+        SCOPED_TRACE(fall.gesetzt.join(u',').toStdString());
+        Druckkontext k;
+        k.wert = [&](const QString &name) { return fall.gesetzt.contains(name) ? QStringLiteral("True") : QString(); };
+        QString markiert;
+        for (const QString &dienst : dienste) {
+            Druckposition marke = literal("X", 0, 0);
+            marke.bedingung = {.art = Art::ErstesGesetzt, .quelle = Quelle::Wert, .feld = dienst, .liste = dienste};
+            if (!druckText(marke, k).isEmpty())
+                markiert += dienst;
+        }
+        EXPECT_EQ(markiert, QString::fromUtf8(fall.markiert));
+    }
+}
+
+// Lines from several fields: only the filled ones, one under the other,
+// without gaps (a delivery note's description lines).
+TEST(Druckpositionen, LinesFromTheFilledFieldsAlone)
+{
+    Druckposition beschreibung{.quelle = Quelle::Wert, .x = 680, .y = 0, .schritt = 40, .eintrag = Eintrag::Zeilen};
+    beschreibung.felder = {QStringLiteral("L29_1"), QStringLiteral("L29_2"), QStringLiteral("L29_3")};
+    Probedruck druck;
+    const QHash<QString, QString> werte{{QStringLiteral("L29_1"), QStringLiteral("Schrauben")},
+                                       {QStringLiteral("L29_2"), QStringLiteral("  ")},
+                                       {QStringLiteral("L29_3"), QStringLiteral("Muttern")}};
+    druck.kontext.wert = [&](const QString &name) { return werte.value(name); };
+    druck.drucken({beschreibung});
+    ASSERT_EQ(druck.aufnahme.texts().size(), 2);
+    EXPECT_EQ(druck.aufnahme.texts()[1].text, QStringLiteral("Muttern"));
+    EXPECT_EQ(druck.aufnahme.texts()[1].position, QPoint(680, 40));
+}
+
+// An entry declared once stands where the layout chosen in the dialog has
+// it; an item beyond its places takes the last.
+TEST(Druckpositionen, APlacePerLayoutChosen)
+{
+    Druckposition kasten = literal("11", 0, 0);
+    kasten.jeWahl = {QStringLiteral("Verlag"), {{420, 2710}, {420, 2750}, {330, 2740}}};
+    for (const auto &[gewaehlt, ort] : {std::pair{"0", QPoint(420, 2710)}, std::pair{"1", QPoint(420, 2750)},
+                                        std::pair{"2", QPoint(330, 2740)}, std::pair{"7", QPoint(330, 2740)}}) {
+        Probedruck druck;
+        druck.kontext.wert = [&](const QString &name) {
+            return name == QLatin1String("Verlag") ? QString::fromLatin1(gewaehlt) : QString();
+        };
+        druck.drucken({kasten});
+        ASSERT_EQ(druck.aufnahme.texts().size(), 1);
+        EXPECT_EQ(druck.aufnahme.texts()[0].position, ort) << gewaehlt;
+    }
 }
 
 // An entry with a further condition prints only while both hold: a cross

@@ -1,0 +1,261 @@
+// Sheets broken by the lines their blocks print (Zeilenbereich), measured
+// word-wrapped cells, pictures and turned entries, over a packing-list-like
+// family declared here: 5 lines on the first sheet from y 1000, 8 on each
+// further one from y 300 under a continuation head with "Page : n".
+#include "support/Druckumgebung.h"
+#include "support/PdfWords.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Testspeicher.h"
+
+#include "common/Druckjob.h"
+#include "common/Drucklauf.h"
+#include "platform/db/Database.h"
+#include "platform/print/Canvas.h"
+
+#include <QDate>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace druckzeilen {
+
+const QString seite = QStringLiteral("ZEILENTEST");
+
+Druckposition feld(Quelle quelle, const char *name, int x, int y)
+{
+    return {.quelle = quelle, .feld = QString::fromLatin1(name), .x = x, .y = y};
+}
+
+// Each line's number, its contents (a memo, one row a line) beside it and
+// a row more; `zeile` is the height of a row.
+Belegart zeilenart(int zeile = 40, bool teilen = false)
+{
+    Belegart art;
+    art.tabellen = {.kopf = QStringLiteral("ZTKOPF"), .positionen = QStringLiteral("ZTPOS")};
+    art.druck.seitenarten = {Seitenart{seite}};
+    const QList<Druckposition> posten{
+        feld(Quelle::Position, "Nr", 150, 0),
+        {.quelle = Quelle::Position, .feld = QStringLiteral("Inhalt"), .x = 1300, .y = 0, .eintrag = Eintrag::Zeilen}};
+    const Druckposition seitenzahl{.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 1750, .y = 100};
+    art.druck.blattarten = {
+        Blattart{.seitenart = seite,
+                 .auftrag = {QStringLiteral("Zeilentest")},
+                 .kopf = {feld(Quelle::Kopf, "Empfaenger", 150, 400), feld(Quelle::Text, "Page : ", 1600, 480),
+                          {.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 1750, .y = 480}},
+                 .posten = posten,
+                 .zeilen = {.zeilen = 5, .y = 1000, .hoehe = zeile, .teilen = teilen}},
+        Blattart{.seitenart = seite,
+                 .auftrag = {QStringLiteral("Zeilentest - Folgeseite")},
+                 .kopf = {feld(Quelle::Text, "Page : ", 1600, 100), seitenzahl},
+                 .posten = posten,
+                 .zeilen = {.zeilen = 8, .y = 300, .hoehe = zeile, .teilen = teilen}},
+    };
+    return art;
+}
+
+class DruckZeilenTest : public testing::Test, public Druckumgebung
+{
+protected:
+    DruckZeilenTest() : Druckumgebung({seite}) {}
+
+    void SetUp() override
+    {
+        db::Database &d = speicher.datenbank;
+        d.createTable({.name = QStringLiteral("ZTKOPF"),
+                       .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
+                                  {QStringLiteral("Datum"), db::FieldType::Date},
+                                  {QStringLiteral("Empfaenger"), db::FieldType::Alpha, 30},
+                                  {QStringLiteral("Bild"), db::FieldType::Alpha, 60}},
+                       .primaryKey = {QStringLiteral("BelegNr")}});
+        d.createTable({.name = QStringLiteral("ZTPOS"),
+                       .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
+                                  {QStringLiteral("Pos"), db::FieldType::Long},
+                                  {QStringLiteral("Nr"), db::FieldType::Alpha, 10},
+                                  {QStringLiteral("Inhalt"), db::FieldType::Memo},
+                                  {QStringLiteral("Text"), db::FieldType::Memo}},
+                       .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}});
+        d.execute(QStringLiteral("INSERT INTO \"ZTKOPF\" VALUES (1, ?, 'Empfänger', 'logo.png')"), {QDate(2024, 5, 2)});
+    }
+
+    // Line `pos` with its contents, one memo line each.
+    void zeile(int pos, const QStringList &inhalt = {}, const QString &text = {})
+    {
+        speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTPOS\" VALUES (1, ?, ?, ?, ?)"),
+                                   {pos, QStringLiteral("N%1").arg(pos), inhalt.join(QStringLiteral("\r\n")), text});
+    }
+
+    bool drucken(const Belegart &art)
+    {
+        aufnahme.clear();
+        return belegDrucken(art, speicher.datenbank, druckjobVorgabe(art.druck, 1));
+    }
+
+    // Where a text stands: sheet (from 1) and y; none: {0, 0}.
+    std::pair<int, int> stelle(const QString &text) const
+    {
+        const auto gefunden = aufnahme.findText(text);
+        if (!gefunden)
+            return {0, 0};
+        return {gefunden->job + 1, gefunden->position.y()};
+    }
+
+    Testspeicher speicher{Speicher::SQLite};
+};
+
+// Five rows fill the first sheet to its last line; one more opens a sheet
+// of its own under the continuation head, numbered.
+TEST_F(DruckZeilenTest, ASheetFullToItsLastLineAndOneMore)
+{
+    for (int pos = 1; pos <= 5; ++pos)
+        zeile(pos);
+    ASSERT_TRUE(drucken(zeilenart()));
+    ASSERT_EQ(aufnahme.jobs().size(), 1);
+    EXPECT_EQ(stelle(QStringLiteral("N5")), std::pair(1, 1160));
+
+    zeile(6);
+    ASSERT_TRUE(drucken(zeilenart()));
+    ASSERT_EQ(aufnahme.jobs().size(), 2);
+    EXPECT_EQ(stelle(QStringLiteral("N6")), std::pair(2, 300));
+    EXPECT_EQ(aufnahme.jobs()[1].title, QStringLiteral("Razazu / Versand: Zeilentest - Folgeseite"));
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("2"), 1750, 100, 0, aufnahme.jobs()[1].firstPage));
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("1"), 1750, 480, 0, aufnahme.jobs()[0].firstPage));
+}
+
+// A block of three rows that finds two left moves whole to the next sheet;
+// declared to split, it leaves the lines that fit and goes on there.
+TEST_F(DruckZeilenTest, ABlockThatDoesNotFitMovesWholeOrSplits)
+{
+    zeile(1, {QStringLiteral("a1"), QStringLiteral("a2")});
+    zeile(2, {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b3"), QStringLiteral("b4")});
+    zeile(3);
+    ASSERT_TRUE(drucken(zeilenart()));
+    EXPECT_EQ(stelle(QStringLiteral("a2")), std::pair(1, 1040));
+    EXPECT_EQ(stelle(QStringLiteral("N2")), std::pair(2, 300));
+    EXPECT_EQ(stelle(QStringLiteral("b1")), std::pair(2, 300));
+    EXPECT_EQ(stelle(QStringLiteral("b4")), std::pair(2, 420));
+    EXPECT_EQ(stelle(QStringLiteral("N3")), std::pair(2, 500));
+
+    const PdfWords woerter =
+        alsPdf(QStringLiteral("geteilt.pdf"), "RAZAZU_ZEILEN_GETEILT_PDF", [&] { ASSERT_TRUE(drucken(zeilenart(40, true))); });
+    EXPECT_EQ(stelle(QStringLiteral("N2")), std::pair(1, 1120));
+    EXPECT_EQ(stelle(QStringLiteral("b2")), std::pair(1, 1160));
+    EXPECT_EQ(stelle(QStringLiteral("b3")), std::pair(2, 300));
+    EXPECT_EQ(stelle(QStringLiteral("b4")), std::pair(2, 340));
+    EXPECT_EQ(stelle(QStringLiteral("N3")), std::pair(2, 420));
+    EXPECT_EQ(aufnahme.findAll(QStringLiteral("N2")).size(), 1) << "the number beside the block's first line alone";
+    // The same read back from the PDF: page and top of each word.
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    ASSERT_EQ(woerter.pages.size(), 2);
+    for (const auto &[wort, seite, oben] : {std::tuple{"b2", 1, 1160}, std::tuple{"b3", 2, 300}, std::tuple{"N3", 2, 420}}) {
+        const PdfWord *gefunden = woerter.find(QString::fromLatin1(wort));
+        ASSERT_NE(gefunden, nullptr) << wort;
+        EXPECT_EQ(gefunden->page, seite) << wort;
+        EXPECT_NEAR(gefunden->yMin, oben, 3) << wort;
+    }
+}
+
+// A cell wrapped in its font takes as many rows as it has lines and pushes
+// what follows in the block and the next block down; 40 lines run over
+// six sheets, split at the sheets' ends.
+TEST_F(DruckZeilenTest, AWrappedCellPushesWhatFollowsAndCountsForTheSheets)
+{
+    print::Canvas messung(aufnahme);
+    messung.setFont(QStringLiteral("Arial"), 3);
+    const int hoehe = messung.textHeight();
+    const QString wort = QStringLiteral("Verpackungseinheit");
+    const int breite = messung.textWidth(wort) * 3 / 2;
+    Belegart art = zeilenart(hoehe);
+    for (Blattart &blatt : art.druck.blattarten) {
+        blatt.posten = {feld(Quelle::Position, "Nr", 150, 0),
+                        {.quelle = Quelle::Position,
+                         .feld = QStringLiteral("Text"),
+                         .x = 300,
+                         .y = 0,
+                         .hoehe = 3,
+                         .eintrag = Eintrag::Umbruch,
+                         .x2 = 300 + breite,
+                         .schrift = QStringLiteral("Arial")},
+                        {.quelle = Quelle::Text, .feld = QStringLiteral("Ende"), .x = 300, .y = 0}};
+        blatt.zeilen.nachlauf = 0;
+    }
+    struct Fall
+    {
+        int zeilen;
+        int blaetter;
+    };
+    // Sheet 1 holds 5 rows, each further sheet 8: blocks of 2 and 2 rows
+    // share the first, of 4 and 2 do not; 41 rows and 2 take 5 + 8 x 4 + 6.
+    for (const Fall &fall : {Fall{1, 1}, Fall{3, 2}, Fall{40, 6}}) {
+        SCOPED_TRACE(fall.zeilen);
+        speicher.datenbank.execute(QStringLiteral("DELETE FROM \"ZTPOS\""));
+        zeile(1, {}, QStringList(fall.zeilen, wort).join(u' '));
+        zeile(2, {}, wort);
+        ASSERT_TRUE(drucken(art));
+        EXPECT_EQ(int(aufnahme.jobs().size()), fall.blaetter);
+        const auto zeilen = texte(wort);
+        ASSERT_EQ(zeilen.size(), fall.zeilen + 1);
+        EXPECT_EQ(zeilen[0].position, QPoint(300, 1000));
+        if (fall.zeilen == 40) {
+            EXPECT_EQ(zeilen[5].job, 1);
+            EXPECT_EQ(zeilen[5].position.y(), 300) << "the sixth line opens sheet 2";
+            continue;
+        }
+        const auto ende = texte(QStringLiteral("Ende"));
+        ASSERT_EQ(ende.size(), 2);
+        EXPECT_EQ(ende[0].position.y(), 1000 + fall.zeilen * hoehe) << "pushed by the cell";
+        // The next block: its cell and "Ende" take two rows, on sheet 1 while
+        // they fit (3 + 1 + 2 rows do not).
+        EXPECT_EQ(stelle(QStringLiteral("N2")), fall.zeilen == 1 ? std::pair(1, 1000 + 2 * hoehe) : std::pair(2, 300));
+    }
+}
+
+// A picture stretched into its box, a number turned by 270 degrees at its
+// place, in the recording and read back from the PDF.
+TEST_F(DruckZeilenTest, APictureAndATurnedEntryAtTheirPlaces)
+{
+    QImage bild(40, 20, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(programm.file(QStringLiteral("logo.png"))));
+    zeile(1);
+    Belegart art = zeilenart();
+    art.druck.blattarten[0].kopf << Druckposition{.quelle = Quelle::Kopf,
+                                                 .feld = QStringLiteral("Bild"),
+                                                 .x = 230,
+                                                 .y = 150,
+                                                 .eintrag = Eintrag::Bild,
+                                                 .x2 = 430,
+                                                 .y2 = 350}
+                                 << Druckposition{.quelle = Quelle::Text,
+                                                  .feld = QStringLiteral("Gedreht"),
+                                                  .x = 180,
+                                                  .y = 1500,
+                                                  .schrift = QStringLiteral("Arial"),
+                                                  .winkel = 270}
+                                 << Druckposition{.quelle = Quelle::Text,
+                                                  .feld = QStringLiteral("fehlt.png"),
+                                                  .x = 500,
+                                                  .y = 150,
+                                                  .eintrag = Eintrag::Bild,
+                                                  .x2 = 600,
+                                                  .y2 = 250,
+                                                  .bildOptional = true};
+    const PdfWords woerter = alsPdf(QStringLiteral("zeilen.pdf"), "RAZAZU_ZEILEN_PDF", [&] { drucken(art); });
+    ASSERT_EQ(aufnahme.images().size(), 1) << "the missing optional picture is left out";
+    EXPECT_EQ(aufnahme.images()[0].target, QRect(QPoint(230, 150), QPoint(430, 350)));
+    const auto gedreht = einText(QStringLiteral("Gedreht"));
+    EXPECT_EQ(gedreht.position, QPoint(180, 1500));
+    EXPECT_EQ(gedreht.angle, 270);
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    const PdfWord *wort = woerter.find(QStringLiteral("Gedreht"));
+    ASSERT_NE(wort, nullptr);
+    // Running up the page from (180, 1500): a tall, narrow box above it.
+    EXPECT_GT(wort->yMax - wort->yMin, wort->xMax - wort->xMin);
+    EXPECT_NEAR(wort->yMax, 1500, 5);
+    EXPECT_NEAR(wort->xMin, 180, 5);
+    const PdfWord *nummer = woerter.find(QStringLiteral("N1"));
+    ASSERT_NE(nummer, nullptr);
+    EXPECT_NEAR(nummer->yMin, 1000, 3);
+}
+
+} // namespace druckzeilen

@@ -141,4 +141,53 @@ TEST(Eingabeformular, F6StoresTheFixedFieldListAtOnce)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
+// A declared width holds in every state of the record: shown, being edited,
+// posted, and on the next record; for a number field, which has no size of
+// its own, as for a text field wider than declared.
+TEST(Eingabeformular, TheDeclaredWidthHoldsInEveryState)
+{
+    Testfamilie familie;
+    familie.kopfAnlegen(1, QStringLiteral("Alt"));
+    familie.positionAnlegen(1, 1, QStringLiteral("Eins"), 5);
+    familie.positionAnlegen(1, 2, QStringLiteral("Zwei"), 7);
+    familie.oeffnen();
+    db::DataSource positionsQuelle(familie.positionen.get());
+    const QList<Eingabefeld> felder{
+        {.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Empfaenger"),
+         .kasten = QStringLiteral("1"), .maxZeichen = 4},
+        {.steuerelement = QStringLiteral("DBEdit2"), .feld = QStringLiteral("Menge"), .kasten = QStringLiteral("1"),
+         .quelle = Datenquelle::Positionen, .maxZeichen = 4}};
+    Eingabeformular form(QStringLiteral("frmTest"), felder, {},
+                         {familie.kopfQuelle.get(), &positionsQuelle, nullptr});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    struct Fall
+    {
+        const char *steuerelement;
+        db::Table *tabelle;
+        const char *feld;
+    };
+    for (const Fall &fall : {Fall{"DBEdit1", familie.kopf.get(), "Empfaenger"},
+                             Fall{"DBEdit2", familie.positionen.get(), "Menge"}}) {
+        SCOPED_TRACE(fall.steuerelement);
+        auto *edit = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(fall.steuerelement)));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->maxLength(), 4) << "shown";
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar ziffer : QStringLiteral("123456")) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_0 + (ziffer.unicode() - u'0'), Qt::NoModifier, QString(ziffer));
+            QApplication::sendEvent(edit, &taste);
+            EXPECT_EQ(edit->maxLength(), 4) << "being edited";
+        }
+        EXPECT_EQ(edit->text(), "1234");
+        fall.tabelle->post();
+        EXPECT_EQ(fall.tabelle->fieldByName(QString::fromLatin1(fall.feld)).asString(), "1234");
+        EXPECT_EQ(edit->maxLength(), 4) << "posted";
+        fall.tabelle->next();
+        EXPECT_EQ(edit->maxLength(), 4) << "another record";
+    }
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
 } // namespace

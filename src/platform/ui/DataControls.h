@@ -85,6 +85,11 @@ public:
     // As wide as that many characters of its font need (digits, the widest
     // content of codes, numbers and dates), also after its font changes.
     void setWidthInCharacters(int characters);
+    // Takes at most that many characters, fewer where its text field holds
+    // fewer, whatever record it shows and in every state; 0: as many as the
+    // field holds.
+    void setMaxCharacters(int characters);
+    int maxCharacters() const { return maxCharacters_; }
 
     // A check of the text before it is stored: a message refuses the text
     // as text that does not fit the field is refused (the message when the
@@ -131,6 +136,7 @@ private:
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;
+    int maxCharacters_ = 0;
 };
 
 // A memo (TDBMemo) for long text. Tab moves on to the next control, as

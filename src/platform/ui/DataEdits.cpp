@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -96,6 +98,12 @@ void DataEdit::setWidthInCharacters(int characters)
     fitWidth();
 }
 
+void DataEdit::setMaxCharacters(int characters)
+{
+    maxCharacters_ = std::max(0, characters);
+    showField();
+}
+
 void DataEdit::fitWidth()
 {
     if (widthInCharacters_ <= 0)
@@ -136,6 +144,8 @@ void DataEdit::showField()
         // Money shows its two decimals until the user works in the field.
         shown = hasFocus() ? own->asString() : own->displayText();
     }
+    if (maxCharacters_ > 0)
+        maxLength = std::min(maxLength, maxCharacters_);
     // Either setter lays the text out anew, even when nothing changes: on a
     // form that follows a cursor every move costs that for every edit.
     if (mask_.inputMask.isEmpty() && this->maxLength() != maxLength)

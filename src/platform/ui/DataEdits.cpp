@@ -146,6 +146,8 @@ void DataEdit::showField()
     }
     if (maxCharacters_ > 0)
         maxLength = std::min(maxLength, maxCharacters_);
+    // A stored value longer than the declared width is shown whole, never cut.
+    maxLength = std::max(maxLength, int(shown.size()));
     // Either setter lays the text out anew, even when nothing changes: on a
     // form that follows a cursor every move costs that for every edit.
     if (mask_.inputMask.isEmpty() && this->maxLength() != maxLength)
@@ -180,17 +182,33 @@ void DataEdit::userEdited()
     writeText();
 }
 
+namespace {
+
+// The edit the focus is being taken back to after its refusal. Another edit
+// with text it refuses, which loses the focus on the way, keeps its text
+// and says so when the user leaves it or stores: two such edits taking the
+// focus from each other would show their messages without end.
+QPointer<DataEdit> editBeingCorrected;
+
+} // namespace
+
 void DataEdit::refuseExit()
 {
+    if (editBeingCorrected && editBeingCorrected != this && editBeingCorrected->hasPendingInput()
+        && editBeingCorrected->window() == window())
+        return;
     // The user must put right what he typed before he goes on. Whatever
     // made the focus leave (a click on the grid) is refused without a
     // second message until he is back in the edit.
+    editBeingCorrected = this;
     errorShown_ = true;
     showError(link_.lastError());
     QTimer::singleShot(0, this, [this] {
         errorShown_ = false;
         setFocus(Qt::OtherFocusReason);
         selectAll();
+        if (editBeingCorrected == this)
+            editBeingCorrected = nullptr;
     });
 }
 

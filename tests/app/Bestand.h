@@ -98,3 +98,12 @@ inline void bestandAnlegen(db::Database &datenbank)
         }
     }
 }
+
+// The same in the data store of the program's data folder.
+inline void bestandAnlegen(const QString &datenordner)
+{
+    db::Database datenbank(QStringLiteral("Z_Tavero"));
+    datenbank.setPath(datenordner);
+    datenbank.open();
+    bestandAnlegen(datenbank);
+}

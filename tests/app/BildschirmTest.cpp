@@ -25,12 +25,7 @@ const QStringList nichtAusloesen{
 
 TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
 {
-    {
-        db::Database datenbank(QStringLiteral("Z_Tavero"));
-        datenbank.setPath(daten());
-        datenbank.open();
-        bestandAnlegen(datenbank);
-    }
+    bestandAnlegen(daten());
     // The program's look, and the real dialogs, so that they are looked at too.
     ui::installProgramStyle();
     ui::DialogService *skript = ui::setDialogService(nullptr);
@@ -62,18 +57,12 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
     for (const auto &[form, befund] : gang.fehler)
         ADD_FAILURE() << form.toStdString() << ":\n  " << befund.join(QStringLiteral("\n  ")).toStdString();
     // The walk reached the entry forms of the families built.
-    const QString alle = gang.gesehen.join(u'\n');
-    for (const QString &form : {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
-                                QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"),
-                                QStringLiteral("> EUR. Med"),
-                                QStringLiteral("> Einfuhranmeldung"),
-                                QStringLiteral("> Deutscher Paket Dienst DPD"),
-                                QStringLiteral("> TNT Express - Worldwide"),
-                                QStringLiteral("> TNT-Express Inland"),
-                                QStringLiteral("> Paketkarte")})
-        EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
-    dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
-    main->close();
+    erreicht(gang.gesehen, {QStringLiteral("> Ausfuhranmeldung"), QStringLiteral("> Versandanmeldung"),
+                            QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"), QStringLiteral("> EUR. Med"),
+                            QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
+                            QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
+                            QStringLiteral("> Paketkarte")});
+    beenden(*main);
 }
 
 } // namespace

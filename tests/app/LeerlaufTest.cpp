@@ -133,12 +133,7 @@ public:
 
 TEST_F(Leerlauf, KeinFensterMaltOhneAnlass)
 {
-    {
-        db::Database datenbank(QStringLiteral("Z_Tavero"));
-        datenbank.setPath(daten());
-        datenbank.open();
-        bestandAnlegen(datenbank);
-    }
+    bestandAnlegen(daten());
     // The caret of the focused edit blinks by a timer of its own.
     const int blinken = QGuiApplication::styleHints()->cursorFlashTime();
     QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -161,14 +156,11 @@ TEST_F(Leerlauf, KeinFensterMaltOhneAnlass)
         ADD_FAILURE() << fenster.toStdString() << " malt ohne Anlass:\n  "
                       << befund.join(QStringLiteral("\n  ")).toStdString();
     // The walk reached registers, entry forms and item forms.
-    const QString alle = rundgang.gesehen.join(u'\n');
-    for (const QString &form : {QStringLiteral("TfrmRegieCMR > Regiezentrum : CMR-Frachtbrief > CMR-Frachtbrief"),
+    erreicht(rundgang.gesehen, {QStringLiteral("TfrmRegieCMR > Regiezentrum : CMR-Frachtbrief > CMR-Frachtbrief"),
                                 QStringLiteral("> TNT Express - Worldwide"),
                                 QStringLiteral("> Einfuhranmeldung > Packstücke und Warenbezeichnung"),
-                                QStringLiteral("TfrmKunden >")})
-        EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
-    dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
-    main->close();
+                                QStringLiteral("TfrmKunden >")});
+    beenden(*main);
 }
 
 } // namespace

@@ -19,6 +19,15 @@ Steuerzeilen zeilen(const QStringList &basis, const QStringList &satz, const QSt
     return z;
 }
 
+// Eight summary amounts, empty but for the given ones (line, text).
+QStringList betraege(std::initializer_list<std::pair<int, const char *>> gesetzt)
+{
+    QStringList acht(abgaben::zeilen, QString());
+    for (const auto &[zeile, text] : gesetzt)
+        acht[zeile] = QString::fromUtf8(text);
+    return acht;
+}
+
 // Leaving a base or rate box: the box rewritten, every computable line's
 // amount (base x rate / 100 to the cent), the total of those lines; lines
 // that cannot be computed are marked and keep their amount; a box whose
@@ -94,7 +103,6 @@ TEST(Abgaben, WithoutAComputableLineTheTotalStays)
 // as typed changes nothing, another that is no number stops the total.
 TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
 {
-    const QStringList acht(abgaben::zeilen, QString());
     struct Fall
     {
         const char *name;
@@ -105,14 +113,9 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
         QStringList danach;
         QString summeDanach;
     };
-    QStringList funfzig = acht;
-    funfzig[0] = QStringLiteral("50");
-    QStringList zwei = acht;
-    zwei[0] = QStringLiteral("1.000,00");
-    zwei[3] = QStringLiteral("0,5");
-    QStringList buchstaben = acht;
-    buchstaben[0] = QStringLiteral("50");
-    buchstaben[1] = QStringLiteral("zehn");
+    const QStringList funfzig = betraege({{0, "50"}});
+    const QStringList zwei = betraege({{0, "1.000,00"}, {3, "0,5"}});
+    const QStringList buchstaben = betraege({{0, "50"}, {1, "zehn"}});
     QStringList funfzigDanach(abgaben::zeilen, QStringLiteral("0,00"));
     funfzigDanach[0] = QStringLiteral("50,00");
     QStringList zweiDanach(abgaben::zeilen, QStringLiteral("0,00"));
@@ -165,20 +168,12 @@ TEST(Abgaben, WhatTheBoxesCannotHoldIsRefused)
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(abgaben::AbgabenPruefen(fall.vorher, fall.zeile, fall.satz), fall.meldung);
     }
-    QStringList acht(abgaben::zeilen, QString());
-    QStringList gross = acht;
-    gross[0] = QStringLiteral("99999999999");
-    QStringList zwei = acht;
-    zwei[0] = QStringLiteral("600000");
-    zwei[1] = QStringLiteral("600.000,00");
-    QStringList exponent = acht;
-    exponent[2] = QStringLiteral("5E1");
-    EXPECT_EQ(abgaben::ZusammenfassungPruefen({zwei.mid(0, 1) + acht.mid(1), {}}, 0), QString());
-    EXPECT_EQ(abgaben::ZusammenfassungPruefen({gross, {}}, 0),
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "600000"}}), {}}, 0), QString());
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "99999999999"}}), {}}, 0),
               "Zusammenfassung, Zeile 1, Betrag: 99.999.999.999,00 passt nicht in das Feld (höchstens 11 Zeichen).");
-    EXPECT_EQ(abgaben::ZusammenfassungPruefen({zwei, {}}, 0),
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "600000"}, {1, "600.000,00"}}), {}}, 0),
               "Zusammenfassung, Summe: 1.200.000,00 passt nicht in das Feld (höchstens 11 Zeichen).");
-    EXPECT_EQ(abgaben::ZusammenfassungPruefen({exponent, {}}, 2),
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{2, "5E1"}}), {}}, 2),
               "Zusammenfassung, Zeile 3, Betrag: \u201E5E1\u201C ist keine Zahl.");
 }
 

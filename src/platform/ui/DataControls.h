@@ -97,6 +97,11 @@ public:
     // through.
     void setTextCheck(std::function<QString(const QString &text)> check) { textCheck_ = std::move(check); }
 
+    // Puts the text in as if the user had typed it at once. A number longer
+    // than the edit takes is not cut but refused: the user is told, and the
+    // edit and its field keep what they had (false).
+    bool enterText(const QString &text);
+
     // Shows the field anew, dropping what the user typed but did not store.
     void reset();
     // Text that did not fit the field is still waiting in the edit.
@@ -133,6 +138,7 @@ private:
     bool invalidPending_ = false;
     bool errorShown_ = false;
     std::function<QString(const QString &)> textCheck_;
+    QString refusedText_;
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -160,6 +162,25 @@ void DataEdit::showField()
 void DataEdit::updateEditing()
 {
     setReadOnly(readOnlyControl_ || !link_.canModify());
+}
+
+bool DataEdit::enterText(const QString &text)
+{
+    // A number is never cut: that would store another number.
+    if (text.size() > maxLength() && sys::german::parseNumber(text).has_value()) {
+        // Said once: a sum computed again as the record is shown again
+        // is the same refusal.
+        if (std::exchange(refusedText_, text) == text)
+            return false;
+        showError(QStringLiteral("\u201E%1\u201C passt nicht in das Feld %2: es nimmt höchstens %3 Zeichen.")
+                      .arg(text, dataField())
+                      .arg(maxLength()));
+        return false;
+    }
+    refusedText_.clear();
+    setText(text);
+    emit textEdited(this->text());
+    return true;
 }
 
 bool DataEdit::writeText()

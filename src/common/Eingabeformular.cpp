@@ -329,7 +329,7 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         if (gebunden && gebunden->type() == db::FieldType::Date)
             zeichen = 10;
         if (feld.maxZeichen > 0) {
-            edit->setMaxLength(feld.maxZeichen);
+            edit->setMaxCharacters(feld.maxZeichen);
             zeichen = feld.maxZeichen;
         }
         edit->setWidthInCharacters(qBound(2, zeichen, 45));

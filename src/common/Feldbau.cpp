@@ -163,7 +163,9 @@ QString feldwert(const QWidget *control)
 
 void feldSchreiben(QWidget *control, const QString &wert)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+    if (auto *dataEdit = qobject_cast<ui::DataEdit *>(control)) {
+        dataEdit->enterText(wert);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(wert);
         emit edit->textEdited(edit->text());
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {

@@ -41,7 +41,9 @@ void beiKlick(QWidget *widget, std::function<void()> aktion);
 QString feldwert(const QWidget *control);
 
 // Puts the value into the control as if the clerk had typed or chosen it
-// (a data-aware control stores it at once).
+// (a data-aware control stores it at once). A number longer than an edit
+// takes is never cut: the edit refuses it with a message and keeps what it
+// had (ui::DataEdit::enterText).
 void feldSchreiben(QWidget *control, const QString &wert);
 
 // Appends the lines to a memo after what it holds, each a line of its own

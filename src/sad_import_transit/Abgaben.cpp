@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace abgaben {
 
@@ -39,7 +40,8 @@ QString betragText(double wert)
 
 std::optional<double> alsGetippt(const QString &text)
 {
-    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
+    // No exponent: "1e300" is letters, not a number.
+    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)\s*$)"));
     if (!zahl.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -51,6 +53,10 @@ std::optional<double> alsGetippt(const QString &text)
 
 std::optional<double> ohnePunkte(const QString &text)
 {
+    // Dots group thousands, three digits each: "1.5" is no number.
+    static const QRegularExpression gruppiert(QStringLiteral(R"(^\s*[+-]?\d{1,3}(\.\d{3})+(,\d*)?\s*$)"));
+    if (text.contains(u'.') && !gruppiert.match(text).hasMatch())
+        return std::nullopt;
     return alsGetippt(QString(text).remove(u'.'));
 }
 
@@ -108,6 +114,72 @@ std::optional<Zusammenfassung> ZusammenfassungRechnen(const Zusammenfassung &vor
     danach.betrag = betraege;
     danach.summe = betragText(summe);
     return danach;
+}
+
+namespace {
+
+// "Feld 47, Zeile 2, Betrag: 1.899.999.999,81 passt nicht in das Feld
+// (höchstens 11 Zeichen)." when the text is longer than its box.
+QString passtNicht(const QString &kasten, const QString &text, int zeichen)
+{
+    if (text.size() <= zeichen)
+        return {};
+    return QStringLiteral("%1: %2 passt nicht in das Feld (höchstens %3 Zeichen).").arg(kasten, text).arg(zeichen);
+}
+
+QString keineZahl(const QString &kasten, const QString &text)
+{
+    if (text.trimmed().isEmpty() || ohnePunkte(text))
+        return {};
+    return QStringLiteral("%1: \u201E%2\u201C ist keine Zahl.").arg(kasten, text);
+}
+
+QString steuerkasten(int zeile, int spalte)
+{
+    static const QStringList namen{QString(), QString(), QStringLiteral("Bemessungsgrundlage"),
+                                   QStringLiteral("Satz"), QStringLiteral("Betrag")};
+    return QStringLiteral("Feld 47, Zeile %1, %2").arg(zeile + 1).arg(namen.value(spalte));
+}
+
+} // namespace
+
+QString AbgabenPruefen(const Steuerzeilen &vorher, int zeile, bool satz)
+{
+    const QString &getippt = (satz ? vorher.satz : vorher.basis).value(zeile);
+    if (QString fehler = keineZahl(steuerkasten(zeile, satz ? 3 : 2), getippt); !fehler.isEmpty())
+        return fehler;
+    const std::optional<Steuerberechnung> ergebnis = AbgabenBerechnen(vorher, zeile, satz);
+    if (!ergebnis)
+        return {};
+    const Steuerzeilen &danach = ergebnis->danach;
+    for (int n = 0; n < zeilen; ++n) {
+        for (const auto &[spalte, texte, zeichen] : {std::tuple{2, &danach.basis, basisZeichen},
+                                                     std::tuple{3, &danach.satz, satzZeichen},
+                                                     std::tuple{4, &danach.betrag, betragZeichen}}) {
+            if (QString fehler = passtNicht(steuerkasten(n, spalte), texte->value(n), zeichen); !fehler.isEmpty())
+                return fehler;
+        }
+    }
+    return passtNicht(QStringLiteral("Feld 47, Summe"), danach.summe, betragZeichen);
+}
+
+QString ZusammenfassungPruefen(const Zusammenfassung &vorher, int feld)
+{
+    const auto kasten = [](int n) {
+        return n < zeilen ? QStringLiteral("Zusammenfassung, Zeile %1, Betrag").arg(n + 1)
+                          : QStringLiteral("Zusammenfassung, Summe");
+    };
+    const QString &getippt = feld < zeilen ? vorher.betrag.value(feld) : vorher.summe;
+    if (QString fehler = keineZahl(kasten(feld), getippt); !fehler.isEmpty())
+        return fehler;
+    const std::optional<Zusammenfassung> danach = ZusammenfassungRechnen(vorher, feld);
+    if (!danach)
+        return {};
+    for (int n = 0; n < zeilen; ++n) {
+        if (QString fehler = passtNicht(kasten(n), danach->betrag.value(n), betragZeichen); !fehler.isEmpty())
+            return fehler;
+    }
+    return passtNicht(kasten(zeilen), danach->summe, betragZeichen);
 }
 
 } // namespace abgaben

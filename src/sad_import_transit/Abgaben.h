@@ -16,14 +16,20 @@
 namespace abgaben {
 
 inline constexpr int zeilen = 8;
+// What the boxes hold: base and rate ten characters, amounts and totals eleven.
+inline constexpr int basisZeichen = 10;
+inline constexpr int satzZeichen = 10;
+inline constexpr int betragZeichen = 11;
 
 // "1.234,50": two decimals, thousands grouped.
 QString betragText(double wert);
 // The text as typed: a plain number ("19,5", "1000", "-3"); nullopt for an
-// empty text, letters or signs, and thousands separators ("1.000,00").
+// empty text, letters or signs (an exponent too: "1e300"), and thousands
+// separators ("1.000,00").
 std::optional<double> alsGetippt(const QString &text);
-// The text with every "." taken out first, as the program's own amounts
-// read ("1.000,00" is 1000).
+// A plain number or one with thousands separators, as the program's own
+// amounts read ("1.000,00" is 1000); dots anywhere else make no number
+// ("1.5").
 std::optional<double> ohnePunkte(const QString &text);
 
 // The tax lines' bases, rates and amounts (eight each) and the total.
@@ -47,6 +53,12 @@ struct Steuerberechnung
 // are numbers gets amount = base x rate / 100 to the cent; the total is the
 // sum of those lines' amounts (with none, it stays as it was).
 std::optional<Steuerberechnung> AbgabenBerechnen(const Steuerzeilen &vorher, int zeile, bool satz);
+// Whether the base (or rate) box of line `zeile` may keep its text: empty
+// when it may, else the German message naming the box. Refused are a text
+// that is no German number ("1e300", "19%") and one whose computation
+// would write a box that does not hold what it is given (a base of ten
+// digits shown with its separators, an amount or total of a million).
+QString AbgabenPruefen(const Steuerzeilen &vorher, int zeile, bool satz);
 
 // The continuation sheet's summary: eight amounts and their total.
 struct Zusammenfassung
@@ -61,5 +73,8 @@ struct Zusammenfassung
 // counts as 0), all eight are and the total becomes their sum; should one
 // be no number, only the box left is rewritten.
 std::optional<Zusammenfassung> ZusammenfassungRechnen(const Zusammenfassung &vorher, int feld);
+// The same for the summary amount `feld` (8: the total): empty when it may
+// keep its text, else the German message naming the box.
+QString ZusammenfassungPruefen(const Zusammenfassung &vorher, int feld);
 
 } // namespace abgaben

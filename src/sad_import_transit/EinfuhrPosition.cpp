@@ -63,16 +63,31 @@ void markieren(Positionsformular &formular, int zeile, bool fehlerhaft)
     }
 }
 
+abgaben::Steuerzeilen steuerzeilen(Positionsformular &formular)
+{
+    abgaben::Steuerzeilen zeilenJetzt;
+    for (int n = 1; n <= zeilen; ++n) {
+        zeilenJetzt.basis << text(formular, EinAnl2Steuerfeld(2, n));
+        zeilenJetzt.satz << text(formular, EinAnl2Steuerfeld(3, n));
+        zeilenJetzt.betrag << text(formular, EinAnl2Steuerfeld(4, n));
+    }
+    zeilenJetzt.summe = text(formular, QStringLiteral("DBEdit47_summ"));
+    return zeilenJetzt;
+}
+
+abgaben::Zusammenfassung zusammenfassung(Positionsformular &formular)
+{
+    abgaben::Zusammenfassung jetzt;
+    for (int n = 1; n <= zeilen; ++n)
+        jetzt.betrag << text(formular, EinAnl2Zusammenfassungsfeld(2, n));
+    jetzt.summe = text(formular, QStringLiteral("DBEditGSumme"));
+    return jetzt;
+}
+
 void abgabenBerechnen(Positionsformular &formular, int zeile, bool satz)
 {
-    abgaben::Steuerzeilen vorher;
-    for (int n = 1; n <= zeilen; ++n) {
-        vorher.basis << text(formular, EinAnl2Steuerfeld(2, n));
-        vorher.satz << text(formular, EinAnl2Steuerfeld(3, n));
-        vorher.betrag << text(formular, EinAnl2Steuerfeld(4, n));
-    }
-    vorher.summe = text(formular, QStringLiteral("DBEdit47_summ"));
-    const std::optional<abgaben::Steuerberechnung> ergebnis = abgaben::AbgabenBerechnen(vorher, zeile - 1, satz);
+    const std::optional<abgaben::Steuerberechnung> ergebnis =
+        abgaben::AbgabenBerechnen(steuerzeilen(formular), zeile - 1, satz);
     if (!ergebnis)
         return;
     for (int n = 1; n <= zeilen; ++n) {
@@ -87,17 +102,31 @@ void abgabenBerechnen(Positionsformular &formular, int zeile, bool satz)
 
 void zusammenfassungRechnen(Positionsformular &formular, int feld)
 {
-    abgaben::Zusammenfassung vorher;
-    for (int n = 1; n <= zeilen; ++n)
-        vorher.betrag << text(formular, EinAnl2Zusammenfassungsfeld(2, n));
-    vorher.summe = text(formular, QStringLiteral("DBEditGSumme"));
-    const std::optional<abgaben::Zusammenfassung> danach = abgaben::ZusammenfassungRechnen(vorher, feld);
+    const std::optional<abgaben::Zusammenfassung> danach =
+        abgaben::ZusammenfassungRechnen(zusammenfassung(formular), feld);
     if (!danach)
         return;
     for (int n = 1; n <= zeilen; ++n)
         schreibenWennAnders(formular, EinAnl2Zusammenfassungsfeld(2, n), danach->betrag[n - 1]);
     schreibenWennAnders(formular, QStringLiteral("DBEditGSumme"), danach->summe);
     zeileBuchen(formular);
+}
+
+// Leaving a summary amount (feld 8: the total) totals the summary; what it
+// cannot take, or what would make it write more than a box holds, is
+// refused as the clerk leaves the box.
+void zusammenfassungBeobachten(Positionsformular &formular, const QString &name, int feld)
+{
+    ui::DataEdit *box = edit(formular, name);
+    if (!box)
+        return;
+    box->setTextCheck([&formular, feld](const QString &getippt) {
+        abgaben::Zusammenfassung mit = zusammenfassung(formular);
+        (feld < zeilen ? mit.betrag[feld] : mit.summe) = getippt;
+        return abgaben::ZusammenfassungPruefen(mit, feld);
+    });
+    QObject::connect(box, &ui::DataEdit::exited, &formular,
+                     ui::guarded([&formular, feld] { zusammenfassungRechnen(formular, feld); }));
 }
 
 // The first key that is no digit in a tax box, in one opening of the form,
@@ -188,6 +217,14 @@ void EinfuhrHaken::positionsformularGebaut(Positionsformular &formular)
             ui::DataEdit *box = edit(formular, EinAnl2Steuerfeld(spalte, n));
             if (!box)
                 continue;
+            // A base or rate the computation cannot take, or one that would
+            // make it write more than a box holds, is refused as the clerk
+            // leaves it: he stays there and nothing is written.
+            box->setTextCheck([&formular, n, satz = spalte == 3](const QString &getippt) {
+                abgaben::Steuerzeilen mit = steuerzeilen(formular);
+                (satz ? mit.satz : mit.basis)[n - 1] = getippt;
+                return abgaben::AbgabenPruefen(mit, n - 1, satz);
+            });
             QObject::connect(box, &ui::DataEdit::exited, &formular,
                              ui::guarded([&formular, n, satz = spalte == 3] { abgabenBerechnen(formular, n, satz); }));
         }
@@ -197,14 +234,10 @@ void EinfuhrHaken::positionsformularGebaut(Positionsformular &formular)
         }
         if (n >= 3)
             zehnZeichen(EinAnl2Steuerfeld(4, n));
-        if (ui::DataEdit *box = edit(formular, EinAnl2Zusammenfassungsfeld(2, n)))
-            QObject::connect(box, &ui::DataEdit::exited, &formular,
-                             ui::guarded([&formular, n] { zusammenfassungRechnen(formular, n - 1); }));
+        zusammenfassungBeobachten(formular, EinAnl2Zusammenfassungsfeld(2, n), n - 1);
     }
     if (ui::DataEdit *summe = edit(formular, QStringLiteral("DBEdit47_summ")))
         summe->installEventFilter(warnung);
     zehnZeichen(QStringLiteral("DBEdit47_summ"));
-    if (ui::DataEdit *summe = edit(formular, QStringLiteral("DBEditGSumme")))
-        QObject::connect(summe, &ui::DataEdit::exited, &formular,
-                         ui::guarded([&formular] { zusammenfassungRechnen(formular, abgaben::zeilen); }));
+    zusammenfassungBeobachten(formular, QStringLiteral("DBEditGSumme"), abgaben::zeilen);
 }

@@ -15,7 +15,8 @@ constexpr int tntwwAdresstitel = 9;
 constexpr int tntwwNebentitel = 4;
 constexpr int tntwwBeschreibungsbreite = 19;
 constexpr int tntwwZahlbreite = 4;
-constexpr int tntwwSummenbreite = 9;
+// The totals hold what four full lines add up to ("39999,9996").
+constexpr int tntwwSummenbreite = 10;
 
 Eingabefeld tntwwEdit(const QString &name, const QString &feld, const QString &kasten, const QString &hilfe,
                       bool neben = false, const Papierplatz &platz = {})
@@ -193,7 +194,8 @@ QList<Eingabefeld> TntWeltweitFelder()
     felder << tntwwBeschriftung(u"lblBTN"_s, ware, u"BTN-Nr."_s, false, 7)
            << tntwwEdit(u"DBEdit63"_s, u"TNT_BTN"_s, ware, u"BTN-Nr."_s, true)
            << tntwwBeschriftung(u"lblGesamt"_s, ware, u"Gesamt"_s, false, tntwwBeschreibungsbreite)
-           << tntwwZahlenfeld(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true))
+           << tntwwZahlenfeld(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true),
+                              tntwwSummenbreite)
            << tntwwZahlenfeld(tntwwEdit(u"DBEdit61"_s, u"TNT_GEW"_s, ware, u"Gewicht der Sendung"_s, true), tntwwSummenbreite);
 
     felder << tntwwBeschriftung(u"lblUstId"_s, zoll, u"USt.-ID.-Nr."_s, false, 12, {}, {1100, 1320, 2100, 1500})

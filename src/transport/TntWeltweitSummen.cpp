@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
+#include <QLineEdit>
 #include <QList>
 
 #include <limits>
@@ -19,8 +20,9 @@ const QString tntwwUngueltig = u"Ungültige Eingabe !"_s;
 // ten-thousandths of a kilogram, so that adding never rounds.
 constexpr int tntwwStellen = 4;
 constexpr qint64 tntwwTeile = 10000;
-// A count or the kilograms: more digits would not fit a whole number.
-constexpr int tntwwHoechstens = 9;
+// A count or the kilograms: the digits of the largest whole number (the
+// totals are added up in 64 bits and must then fit 32).
+constexpr int tntwwHoechstens = 10;
 
 const QStringList tntwwPackstueckboxen{u"DBEdit36"_s, u"DBEdit37"_s, u"DBEdit38"_s, u"DBEdit39"_s};
 const QStringList tntwwKilogrammboxen{u"DBEdit40"_s, u"DBEdit41"_s, u"DBEdit42"_s, u"DBEdit43"_s};
@@ -55,23 +57,20 @@ std::optional<qint64> tntwwDezimalen(const QString &text)
     return ziffern.leftJustified(tntwwStellen, u'0').toLongLong();
 }
 
+QLineEdit *tntwwEdit(Eingabeformular &formular, const QString &box)
+{
+    return qobject_cast<QLineEdit *>(formular.steuerelement(box));
+}
+
 QString tntwwText(Eingabeformular &formular, const QString &box)
 {
-    auto *edit = qobject_cast<QLineEdit *>(formular.steuerelement(box));
+    QLineEdit *edit = tntwwEdit(formular, box);
     return edit ? edit->text() : QString();
 }
 
-QStringList tntwwTexte(Eingabeformular &formular, const QStringList &boxen)
-{
-    QStringList texte;
-    for (const QString &box : boxen)
-        texte << tntwwText(formular, box);
-    return texte;
-}
-
 // The packages of the boxes' texts; none when a text is no count or the
-// total does not fit.
-std::optional<int> tntwwPackstuecke(const QStringList &texte)
+// total does not fit a whole number.
+std::optional<QString> tntwwPackstuecke(const QStringList &texte, const QStringList &)
 {
     qint64 summe = 0;
     for (const QString &text : texte) {
@@ -82,7 +81,7 @@ std::optional<int> tntwwPackstuecke(const QStringList &texte)
     }
     if (summe > std::numeric_limits<int>::max())
         return std::nullopt;
-    return int(summe);
+    return QString::number(summe);
 }
 
 // The weight of the kilogram and the decimal boxes' texts as the total box
@@ -115,61 +114,82 @@ bool tntwwDezimalenGueltig(const QString &text)
     return tntwwDezimalen(text).has_value();
 }
 
-// The first of the boxes whose text is no number, or nullptr.
-QWidget *tntwwErsteUngueltige(Eingabeformular &formular, const QStringList &boxen,
-                              bool (*gueltig)(const QString &text))
+// A total and the boxes it is made of: their texts go to `rechnen` as two
+// lists (packages: the boxes and none; weight: kilograms and decimals).
+struct TntwwSumme
 {
-    for (const QString &box : boxen) {
-        if (!gueltig(tntwwText(formular, box)))
-            return formular.steuerelement(box);
-    }
-    return nullptr;
+    QString summe;
+    QStringList erste;
+    QStringList zweite;
+    std::optional<QString> (*rechnen)(const QStringList &, const QStringList &);
+};
+
+const TntwwSumme tntwwPackstueckSummeArt{tntwwPackstueckSumme, tntwwPackstueckboxen, {}, tntwwPackstuecke};
+const TntwwSumme tntwwGewichtSummeArt{tntwwGewichtSumme, tntwwKilogrammboxen, tntwwDezimalboxen, tntwwGewicht};
+
+// The total of the boxes as they stand; with `box` given, with `text` in
+// its place and every other box that is no number counted as empty (what
+// that box itself would make of the total).
+std::optional<QString> tntwwSummeRechnen(Eingabeformular &formular, const TntwwSumme &art,
+                                         const QString &box = {}, const QString &text = {})
+{
+    const auto texte = [&](const QStringList &boxen, bool (*gueltig)(const QString &)) {
+        QStringList liste;
+        for (const QString &name : boxen) {
+            if (name == box)
+                liste << text;
+            else if (const QString eigener = tntwwText(formular, name); box.isEmpty() || gueltig(eigener))
+                liste << eigener;
+            else
+                liste << QString();
+        }
+        return liste;
+    };
+    const bool gewicht = !art.zweite.isEmpty();
+    return art.rechnen(texte(art.erste, tntwwZahlGueltig), texte(art.zweite, gewicht ? tntwwDezimalenGueltig
+                                                                                     : tntwwZahlGueltig));
 }
 
-// The message, and the clerk back in the box that is wrong (the box typed
-// into where the total alone is too large to keep).
-void tntwwFehlerZeigen(QWidget *box)
+// The total fits its box: the box never cuts it, so that the stored total
+// is always that of its boxes.
+bool tntwwPasst(Eingabeformular &formular, const TntwwSumme &art, const std::optional<QString> &summe)
+{
+    QLineEdit *box = tntwwEdit(formular, art.summe);
+    return summe && (!box || summe->size() <= box->maxLength());
+}
+
+// "Ungültige Eingabe !" as the clerk types, and the clerk stays in the box
+// typed in. The focus is not sent to another box: one whose text is
+// refused would refuse to be left in turn.
+void tntwwFehlerZeigen(QWidget *getippt)
 {
     ui::showError(tntwwUngueltig);
-    if (box)
-        box->setFocus(Qt::OtherFocusReason);
+    if (getippt && !getippt->hasFocus())
+        getippt->setFocus(Qt::OtherFocusReason);
 }
 
-void tntwwPackstueckeRechnen(Eingabeformular &formular, QWidget *getippt)
-{
-    if (const std::optional<int> summe = tntwwPackstuecke(tntwwTexte(formular, tntwwPackstueckboxen))) {
-        formular.schreiben(tntwwPackstueckSumme, QString::number(*summe));
-        return;
-    }
-    QWidget *falsch = tntwwErsteUngueltige(formular, tntwwPackstueckboxen, tntwwZahlGueltig);
-    tntwwFehlerZeigen(falsch ? falsch : getippt);
-}
-
-void tntwwGewichtRechnen(Eingabeformular &formular, QWidget *getippt)
-{
-    if (const std::optional<QString> summe = tntwwGewicht(tntwwTexte(formular, tntwwKilogrammboxen),
-                                                               tntwwTexte(formular, tntwwDezimalboxen))) {
-        formular.schreiben(tntwwGewichtSumme, *summe);
-        return;
-    }
-    QWidget *falsch = tntwwErsteUngueltige(formular, tntwwKilogrammboxen, tntwwZahlGueltig);
-    if (!falsch)
-        falsch = tntwwErsteUngueltige(formular, tntwwDezimalboxen, tntwwDezimalenGueltig);
-    tntwwFehlerZeigen(falsch ? falsch : getippt);
-}
-
-// Typing into each of the boxes recomputes the total; what the box holds is
-// stored only when it is a number.
-void tntwwBeobachten(Eingabeformular &formular, const QStringList &boxen, bool (*gueltig)(const QString &text),
-                     void (*rechnen)(Eingabeformular &, QWidget *))
+// Typing into each of the boxes recomputes the total. What a box holds is
+// stored only when it is a number and the total with it fits its box; a
+// refused text stays in the box, which cannot be left (nor the form
+// closed) until it is put right.
+void tntwwBeobachten(Eingabeformular &formular, const TntwwSumme &art, const QStringList &boxen,
+                     bool (*gueltig)(const QString &text))
 {
     for (const QString &box : boxen) {
         auto *edit = qobject_cast<ui::DataEdit *>(formular.steuerelement(box));
         if (!edit)
             continue;
-        edit->setTextCheck([gueltig](const QString &text) { return gueltig(text) ? QString() : tntwwUngueltig; });
-        QObject::connect(edit, &QLineEdit::textEdited, &formular,
-                         ui::guarded([&formular, rechnen, edit] { rechnen(formular, edit); }));
+        edit->setTextCheck([&formular, &art, box, gueltig](const QString &text) {
+            const bool passt = gueltig(text) && tntwwPasst(formular, art, tntwwSummeRechnen(formular, art, box, text));
+            return passt ? QString() : tntwwUngueltig;
+        });
+        QObject::connect(edit, &QLineEdit::textEdited, &formular, ui::guarded([&formular, &art, edit] {
+            const std::optional<QString> summe = tntwwSummeRechnen(formular, art);
+            if (tntwwPasst(formular, art, summe))
+                formular.schreiben(art.summe, *summe);
+            else
+                tntwwFehlerZeigen(edit);
+        }));
     }
 }
 
@@ -177,7 +197,7 @@ void tntwwBeobachten(Eingabeformular &formular, const QStringList &boxen, bool (
 
 void tntWeltweitSummenEinrichten(Eingabeformular &formular)
 {
-    tntwwBeobachten(formular, tntwwPackstueckboxen, tntwwZahlGueltig, tntwwPackstueckeRechnen);
-    tntwwBeobachten(formular, tntwwKilogrammboxen, tntwwZahlGueltig, tntwwGewichtRechnen);
-    tntwwBeobachten(formular, tntwwDezimalboxen, tntwwDezimalenGueltig, tntwwGewichtRechnen);
+    tntwwBeobachten(formular, tntwwPackstueckSummeArt, tntwwPackstueckboxen, tntwwZahlGueltig);
+    tntwwBeobachten(formular, tntwwGewichtSummeArt, tntwwKilogrammboxen, tntwwZahlGueltig);
+    tntwwBeobachten(formular, tntwwGewichtSummeArt, tntwwDezimalboxen, tntwwDezimalenGueltig);
 }

@@ -8,7 +8,9 @@ class Eingabeformular;
 // 0.25 kg). A box holds digits only; an empty box counts 0.
 //
 // Every change typed into a package, kilogram or decimal box sets its total
-// box from all boxes of its kind. A text that is no number gets "Ungültige
-// Eingabe !", the total stays and the clerk is back in the box; such a
-// text is never stored. Both totals stay editable.
+// box from all boxes of its kind. A text that is no number, or with which
+// the total would not fit its box, gets "Ungültige Eingabe !": the total
+// stays, the clerk stays in the box, and the text is never stored (the box
+// cannot be left, nor the form closed, until it is put right). Both totals
+// stay editable.
 void tntWeltweitSummenEinrichten(Eingabeformular &formular);

@@ -107,6 +107,21 @@ protected:
         return main;
     }
 
+    // Each form named was seen on a walk through the forms (one per line).
+    static void erreicht(const QStringList &gesehen, const QStringList &formen)
+    {
+        const QString alle = gesehen.join(u'\n');
+        for (const QString &form : formen)
+            EXPECT_TRUE(alle.contains(form)) << form.toStdString() << " nicht erreicht:\n" << alle.toStdString();
+    }
+
+    // Closes the main window as the clerk does, saying yes to the question.
+    void beenden(TfrmMain &main)
+    {
+        dialoge.answerMessage(QStringLiteral("wirklich beenden"), ui::ModalResult::Yes);
+        main.close();
+    }
+
     static QAction *punkt(const TfrmMain &main, const QString &name)
     {
         auto *action = main.findChild<QAction *>(name);

@@ -4,6 +4,7 @@
 #include "common/Eingabeauswahl.h"
 #include "common/Eingabeformular.h"
 #include "common/Eingabeformulare.h"
+#include "common/Feldart.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -139,6 +140,100 @@ TEST(Eingabeformular, F6StoresTheFixedFieldListAtOnce)
     EXPECT_EQ(liste(), "DBEdit7");
     EXPECT_FALSE(form.istFestesFeld(QStringLiteral("DBEdit1")));
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// A declared width holds in every state of the record: shown, being edited,
+// posted, and on the next record; for a number field, which has no size of
+// its own, as for a text field wider than declared.
+TEST(Eingabeformular, TheDeclaredWidthHoldsInEveryState)
+{
+    Testfamilie familie;
+    familie.kopfAnlegen(1, QStringLiteral("Alt"));
+    familie.positionAnlegen(1, 1, QStringLiteral("Eins"), 5);
+    familie.positionAnlegen(1, 2, QStringLiteral("Zwei"), 7);
+    familie.oeffnen();
+    db::DataSource positionsQuelle(familie.positionen.get());
+    const QList<Eingabefeld> felder{
+        {.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Empfaenger"),
+         .kasten = QStringLiteral("1"), .maxZeichen = 4},
+        {.steuerelement = QStringLiteral("DBEdit2"), .feld = QStringLiteral("Menge"), .kasten = QStringLiteral("1"),
+         .quelle = Datenquelle::Positionen, .maxZeichen = 4}};
+    Eingabeformular form(QStringLiteral("frmTest"), felder, {},
+                         {familie.kopfQuelle.get(), &positionsQuelle, nullptr});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    struct Fall
+    {
+        const char *steuerelement;
+        db::Table *tabelle;
+        const char *feld;
+    };
+    for (const Fall &fall : {Fall{"DBEdit1", familie.kopf.get(), "Empfaenger"},
+                             Fall{"DBEdit2", familie.positionen.get(), "Menge"}}) {
+        SCOPED_TRACE(fall.steuerelement);
+        auto *edit = qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(fall.steuerelement)));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->maxLength(), 4) << "shown";
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar ziffer : QStringLiteral("123456")) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_0 + (ziffer.unicode() - u'0'), Qt::NoModifier, QString(ziffer));
+            QApplication::sendEvent(edit, &taste);
+            EXPECT_EQ(edit->maxLength(), 4) << "being edited";
+        }
+        EXPECT_EQ(edit->text(), "1234");
+        fall.tabelle->post();
+        EXPECT_EQ(fall.tabelle->fieldByName(QString::fromLatin1(fall.feld)).asString(), "1234");
+        EXPECT_EQ(edit->maxLength(), 4) << "posted";
+        fall.tabelle->next();
+        EXPECT_EQ(edit->maxLength(), 4) << "another record";
+    }
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// A number the engine enters (a computed sum) that is longer than its box
+// takes is not cut but refused: the clerk is told, the box and its field
+// keep what they had; once the sum fits, it is entered and stored.
+TEST(Eingabeformular, ANumberTooLongForItsBoxIsRefusedNotCut)
+{
+    Testfamilie familie;
+    familie.kopfAnlegen(1, QStringLiteral("Alt"));
+    familie.positionAnlegen(1, 1, QStringLiteral("5,00"), 5);
+    familie.oeffnen();
+    db::DataSource positionsQuelle(familie.positionen.get());
+    const QList<Eingabefeld> felder{
+        {.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Menge"), .kasten = QStringLiteral("1"),
+         .quelle = Datenquelle::Positionen},
+        {.steuerelement = QStringLiteral("DBEdit2"), .feld = QStringLiteral("Text"), .kasten = QStringLiteral("1"),
+         .art = summe({QStringLiteral("Menge")}), .quelle = Datenquelle::Positionen, .maxZeichen = 6}};
+    Eingabeformular form(QStringLiteral("frmTest"), felder, {},
+                         {familie.kopfQuelle.get(), &positionsQuelle, nullptr});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto *menge = qobject_cast<QLineEdit *>(form.steuerelement(QStringLiteral("DBEdit1")));
+    auto *summeBox = qobject_cast<QLineEdit *>(form.steuerelement(QStringLiteral("DBEdit2")));
+    ASSERT_TRUE(menge && summeBox);
+    const auto tippen = [menge](const QString &text) {
+        menge->setFocus();
+        menge->setText(text);
+        emit menge->textEdited(text);
+    };
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("\u201E1234567,00\u201C passt nicht in das Feld Text: es nimmt höchstens 6 "
+                                             "Zeichen."),
+                              ui::ModalResult::Ok);
+        tippen(QStringLiteral("1234567"));
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    EXPECT_EQ(summeBox->text(), "5,00");
+    familie.positionen->post();
+    EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Text\" FROM \"TESTPOS\"")).toString(), "5,00");
+    tippen(QStringLiteral("12"));
+    EXPECT_EQ(summeBox->text(), "12,00");
+    form.setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Text\" FROM \"TESTPOS\"")).toString(), "12,00");
 }
 
 } // namespace

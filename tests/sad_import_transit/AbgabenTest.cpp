@@ -19,6 +19,15 @@ Steuerzeilen zeilen(const QStringList &basis, const QStringList &satz, const QSt
     return z;
 }
 
+// Eight summary amounts, empty but for the given ones (line, text).
+QStringList betraege(std::initializer_list<std::pair<int, const char *>> gesetzt)
+{
+    QStringList acht(abgaben::zeilen, QString());
+    for (const auto &[zeile, text] : gesetzt)
+        acht[zeile] = QString::fromUtf8(text);
+    return acht;
+}
+
 // Leaving a base or rate box: the box rewritten, every computable line's
 // amount (base x rate / 100 to the cent), the total of those lines; lines
 // that cannot be computed are marked and keep their amount; a box whose
@@ -49,6 +58,9 @@ TEST(Abgaben, LeavingABaseOrRateRecomputesEveryLine)
          {}},
         {"letters", zeilen({"1000"}, {"19%"}, "alt"), 0, true, false, {}, {}, {}, {}, {}},
         {"an empty box", zeilen({"1000"}, {""}, "alt"), 0, true, false, {}, {}, {}, {}, {}},
+        {"an exponent is no number", zeilen({"1000"}, {"1e1"}, "alt"), 0, true, false, {}, {}, {}, {}, {}},
+        {"dots only group thousands", zeilen({"1.5", "100"}, {"10", "10"}), 1, true, true, {"1.5", "100"},
+         {"10", "10,00"}, {"", "10,00"}, "10,00", {true, false}},
         {"19,5 is nineteen and a half", zeilen({"1.000,00"}, {"19,5"}), 0, true, true, {"1.000,00", ""},
          {"19,50", ""}, {"195,00", ""}, "195,00", {false, true}},
         {"to the cent", zeilen({"33,33", "0,05"}, {"7", "50"}), 1, true, true, {"33,33", "0,05"}, {"7", "50,00"},
@@ -91,7 +103,6 @@ TEST(Abgaben, WithoutAComputableLineTheTotalStays)
 // as typed changes nothing, another that is no number stops the total.
 TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
 {
-    const QStringList acht(abgaben::zeilen, QString());
     struct Fall
     {
         const char *name;
@@ -102,14 +113,9 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
         QStringList danach;
         QString summeDanach;
     };
-    QStringList funfzig = acht;
-    funfzig[0] = QStringLiteral("50");
-    QStringList zwei = acht;
-    zwei[0] = QStringLiteral("1.000,00");
-    zwei[3] = QStringLiteral("0,5");
-    QStringList buchstaben = acht;
-    buchstaben[0] = QStringLiteral("50");
-    buchstaben[1] = QStringLiteral("zehn");
+    const QStringList funfzig = betraege({{0, "50"}});
+    const QStringList zwei = betraege({{0, "1.000,00"}, {3, "0,5"}});
+    const QStringList buchstaben = betraege({{0, "50"}, {1, "zehn"}});
     QStringList funfzigDanach(abgaben::zeilen, QStringLiteral("0,00"));
     funfzigDanach[0] = QStringLiteral("50,00");
     QStringList zweiDanach(abgaben::zeilen, QStringLiteral("0,00"));
@@ -132,6 +138,43 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
         EXPECT_EQ(ergebnis->betrag, fall.danach);
         EXPECT_EQ(ergebnis->summe, fall.summeDanach);
     }
+}
+
+// What box 47 and the summary refuse as the clerk leaves a box, naming the
+// box: a text that is no German number, and one whose computation writes
+// more than a box holds (ten characters for bases and rates, eleven for
+// amounts and totals); what they take gives no message.
+TEST(Abgaben, WhatTheBoxesCannotHoldIsRefused)
+{
+    struct Fall
+    {
+        const char *name;
+        Steuerzeilen vorher;
+        int zeile;
+        bool satz;
+        QString meldung;
+    };
+    const QList<Fall> steuer{
+        {"1000 at 19", zeilen({"1000"}, {"19"}), 0, true, {}},
+        {"a thousands-grouped base", zeilen({"1.000,00"}, {"19"}), 0, false, {}},
+        {"an empty rate", zeilen({"1000"}, {""}), 0, true, {}},
+        {"ten digits", zeilen({"9999999999"}, {"19"}), 0, false,
+         "Feld 47, Zeile 1, Bemessungsgrundlage: 9.999.999.999,00 passt nicht in das Feld (höchstens 10 Zeichen)."},
+        {"an exponent", zeilen({"1000"}, {"1e2"}), 0, true, "Feld 47, Zeile 1, Satz: \u201E1e2\u201C ist keine Zahl."},
+        {"an amount of millions", zeilen({"", "999.999,00"}, {"", "190"}), 1, true,
+         "Feld 47, Zeile 2, Betrag: 1.899.998,10 passt nicht in das Feld (höchstens 11 Zeichen)."},
+    };
+    for (const Fall &fall : steuer) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(abgaben::AbgabenPruefen(fall.vorher, fall.zeile, fall.satz), fall.meldung);
+    }
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "600000"}}), {}}, 0), QString());
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "99999999999"}}), {}}, 0),
+              "Zusammenfassung, Zeile 1, Betrag: 99.999.999.999,00 passt nicht in das Feld (höchstens 11 Zeichen).");
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "600000"}, {1, "600.000,00"}}), {}}, 0),
+              "Zusammenfassung, Summe: 1.200.000,00 passt nicht in das Feld (höchstens 11 Zeichen).");
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{2, "5E1"}}), {}}, 2),
+              "Zusammenfassung, Zeile 3, Betrag: \u201E5E1\u201C ist keine Zahl.");
 }
 
 } // namespace abgabentest

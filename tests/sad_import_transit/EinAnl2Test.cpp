@@ -121,8 +121,9 @@ TEST_P(EinAnl2Test, LeavingABaseOrRateComputesTheDuties)
 }
 
 // Letters or signs in a tax box warn once per opening of the form (a comma
-// too, even as the first key); the key is taken, the line marked, its
-// amount untouched, nothing lost.
+// too, even as the first key); the key is taken. A base that is then no
+// number is refused as the clerk leaves it, naming the box: he stays in it
+// and nothing is stored until it is put right.
 TEST_P(EinAnl2Test, LettersWarnOncePerOpening)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"), 1);
@@ -137,21 +138,88 @@ TEST_P(EinAnl2Test, LettersWarnOncePerOpening)
         EXPECT_TRUE(dialoge.shown().empty()) << "a digit is no letter";
         tasteDruecken(Qt::Key_Comma, QStringLiteral(","));
         tasteDruecken(Qt::Key_X, QStringLiteral("x"));
+        dialoge.answerMessage(QStringLiteral("Feld 47, Zeile 1, Bemessungsgrundlage: \u201E1,x\u201C ist keine Zahl."),
+                              ui::ModalResult::Ok);
+        steuer(*form, 4, 1)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 2, 1));
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), QString()) << "nothing stored";
+        tasteDruecken(Qt::Key_End);
+        tasteDruecken(Qt::Key_Backspace);
         steuer(*form, 4, 1)->setFocus();
         tasteDruecken(Qt::Key_Percent, QStringLiteral("%"));
         EXPECT_TRUE(dialoge.allAnswered());
-        ASSERT_EQ(dialoge.shown().size(), 1u);
+        ASSERT_EQ(dialoge.shown().size(), 2u);
         EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
         eingeben(*form, steuer(*form, 3, 1), QStringLiteral("19"));
-        EXPECT_EQ(dialoge.shown().size(), 1u);
-        EXPECT_EQ(steuer(*form, 2, 1)->text(), "1,x");
+        EXPECT_EQ(dialoge.shown().size(), 2u);
+        EXPECT_EQ(steuer(*form, 2, 1)->text(), "1,00");
         EXPECT_EQ(steuer(*form, 3, 1)->text(), "19,00");
-        EXPECT_TRUE(markiert(*form, 1)) << "its base is no number";
-        EXPECT_EQ(steuer(*form, 4, 1)->text(), "%") << "its amount untouched";
+        EXPECT_EQ(steuer(*form, 4, 1)->text(), "0,19");
         form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), "1,x") << "nothing lost";
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), "1,00");
         daten->datenbank.execute(
             QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_2_1\" = NULL, \"F47_3_1\" = NULL, \"F47_4_1\" = NULL"));
+        regie.regie().positionen()->refresh();
+    }
+}
+
+// Box 47 refuses a base or rate that is no German number, or whose
+// computation would write more than a box holds, as the clerk leaves it:
+// the message names the box, he stays in it, and nothing is written; put
+// right, it is computed and stored.
+TEST_P(EinAnl2Test, Box47RefusesWhatItsBoxesCannotHold)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 1);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_2_1\" = '999.999,00', "
+                                            "\"F47_3_2\" = '100,00', \"F47_4_1\" = 'alt' WHERE \"BELEGNR\" = 5"));
+    TfrmRegieImport regie;
+    struct Fall
+    {
+        int spalte;
+        int zeile;
+        const char *getippt;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {2, 2, "9999999999", "Feld 47, Zeile 2, Bemessungsgrundlage: 9.999.999.999,00 passt nicht in das Feld "
+                             "(höchstens 10 Zeichen)."},
+        {2, 2, "1e300", "Feld 47, Zeile 2, Bemessungsgrundlage: \u201E1e300\u201C ist keine Zahl."},
+        {2, 2, "1.5", "Feld 47, Zeile 2, Bemessungsgrundlage: \u201E1.5\u201C ist keine Zahl."},
+        {3, 1, "200", "Feld 47, Zeile 1, Betrag: 1.999.998,00 passt nicht in das Feld (höchstens 11 Zeichen)."},
+        {2, 2, "900000", "Feld 47, Summe: 1.089.999,81 passt nicht in das Feld (höchstens 11 Zeichen)."},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        auto form = position(regie, 5, 1);
+        eingeben(*form, steuer(*form, 3, 1), QStringLiteral("19"));
+        ASSERT_EQ(steuer(*form, 4, 1)->text(), "189.999,81");
+        ui::DataEdit *box = steuer(*form, fall.spalte, fall.zeile);
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+            eingeben(*form, box, QString::fromLatin1(fall.getippt));
+            QApplication::processEvents();
+            EXPECT_TRUE(dialoge.allAnswered());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QString::fromLatin1(fall.getippt)) << "as typed, not cut";
+        EXPECT_EQ(steuer(*form, 4, 1)->text(), "189.999,81");
+        EXPECT_EQ(steuer(*form, 4, 2)->text(), QString());
+        EXPECT_EQ(edit(*form, QStringLiteral("DBEdit47_summ"))->text(), "189.999,81");
+        regie.regie().positionen()->checkBrowseMode();
+        EXPECT_EQ(daten->position(5, 1, fall.spalte == 2 ? QStringLiteral("F47_2_2") : QStringLiteral("F47_3_1")),
+                  fall.spalte == 2 ? QString() : QStringLiteral("19,00"));
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_summ")), "189.999,81");
+
+        // Put right.
+        eingeben(*form, box, QStringLiteral("10"));
+        EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 1, 1));
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
+        daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_2_2\" = NULL, \"F47_3_1\" = NULL, "
+                                                "\"F47_4_1\" = 'alt', \"F47_4_2\" = NULL, \"F47_summ\" = NULL "
+                                                "WHERE \"BELEGNR\" = 5"));
         regie.regie().positionen()->refresh();
     }
 }

@@ -171,6 +171,76 @@ TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
     EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GEW")).replace(u'.', u','), "99,5");
 }
 
+// A count with which the total would no longer fit a whole number is
+// refused as letters are: "Ungültige Eingabe !", the total stays, the form
+// cannot close until the count is put right, and what is stored is always
+// a total that equals its boxes.
+TEST_P(TntWeltweitEingabeTest, ACountOverflowingTheTotalIsNeverStored)
+{
+    oeffnen({{QStringLiteral("TNT3_21"), 2147483000}, {QStringLiteral("TNT_GES"), 2147483000}});
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
+        tippen("DBEdit37", QStringLiteral("9999"));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(edit("DBEdit60")->text(), "2147483000");
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit37"));
+    }
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_22")), QString());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GES")), "2147483000");
+    tippen("DBEdit37", QStringLiteral("600"));
+    EXPECT_EQ(edit("DBEdit60")->text(), "2147483600");
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_22")), "600");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GES")), "2147483600");
+}
+
+// Round after round, letters typed into one kilogram box and then into the
+// next, and put right: each refusal is one message, the clerk is back in
+// the first box once things have settled (the focus does not go back and
+// forth between two refused boxes, each refusing the other), and the form
+// still answers and closes with the total of its boxes.
+TEST_P(TntWeltweitEingabeTest, RefusedBoxesNeverLockTheForm)
+{
+    oeffnen();
+    tippen("DBEdit41", QStringLiteral("2"));
+    const auto ruhen = [] {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+    };
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
+        tippen("DBEdit40", QStringLiteral("1a"));
+        // Leaving the first box is refused; letters in the second as typed.
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok).answerMessage(ungueltig, ui::ModalResult::Ok);
+        tippen("DBEdit41", QStringLiteral("2b"));
+        ruhen();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(dialoge.shown().size(), 3u);
+        EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit40"));
+
+        // Put right, the first while the second is still wrong.
+        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
+        tippen("DBEdit40", QString::number(runde));
+        tippen("DBEdit41", QStringLiteral("2"));
+        ruhen();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(dialoge.shown().size(), 4u);
+        EXPECT_EQ(edit("DBEdit61")->text(), QString::number(runde + 2));
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_311")), "3");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_321")), "2");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GEW")).replace(u'.', u','), "5");
+}
+
 // "Ja" and "Nein" exclude each other by switching the other off, and
 // "2. Rechnung an Empfänger" switches the consignee's number on; both
 // follow the stored flags when the form opens, and clearing the invoice

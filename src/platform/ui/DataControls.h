@@ -85,12 +85,22 @@ public:
     // As wide as that many characters of its font need (digits, the widest
     // content of codes, numbers and dates), also after its font changes.
     void setWidthInCharacters(int characters);
+    // Takes at most that many characters, fewer where its text field holds
+    // fewer, whatever record it shows and in every state; 0: as many as the
+    // field holds.
+    void setMaxCharacters(int characters);
+    int maxCharacters() const { return maxCharacters_; }
 
     // A check of the text before it is stored: a message refuses the text
     // as text that does not fit the field is refused (the message when the
     // user leaves the edit, the post refused while it waits); empty lets it
     // through.
     void setTextCheck(std::function<QString(const QString &text)> check) { textCheck_ = std::move(check); }
+
+    // Puts the text in as if the user had typed it at once. A number longer
+    // than the edit takes is not cut but refused: the user is told, and the
+    // edit and its field keep what they had (false).
+    bool enterText(const QString &text);
 
     // Shows the field anew, dropping what the user typed but did not store.
     void reset();
@@ -128,9 +138,11 @@ private:
     bool invalidPending_ = false;
     bool errorShown_ = false;
     std::function<QString(const QString &)> textCheck_;
+    QString refusedText_;
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;
+    int maxCharacters_ = 0;
 };
 
 // A memo (TDBMemo) for long text. Tab moves on to the next control, as

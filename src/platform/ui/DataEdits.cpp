@@ -6,11 +6,15 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -96,6 +100,12 @@ void DataEdit::setWidthInCharacters(int characters)
     fitWidth();
 }
 
+void DataEdit::setMaxCharacters(int characters)
+{
+    maxCharacters_ = std::max(0, characters);
+    showField();
+}
+
 void DataEdit::fitWidth()
 {
     if (widthInCharacters_ <= 0)
@@ -136,6 +146,10 @@ void DataEdit::showField()
         // Money shows its two decimals until the user works in the field.
         shown = hasFocus() ? own->asString() : own->displayText();
     }
+    if (maxCharacters_ > 0)
+        maxLength = std::min(maxLength, maxCharacters_);
+    // A stored value longer than the declared width is shown whole, never cut.
+    maxLength = std::max(maxLength, int(shown.size()));
     // Either setter lays the text out anew, even when nothing changes: on a
     // form that follows a cursor every move costs that for every edit.
     if (mask_.inputMask.isEmpty() && this->maxLength() != maxLength)
@@ -148,6 +162,25 @@ void DataEdit::showField()
 void DataEdit::updateEditing()
 {
     setReadOnly(readOnlyControl_ || !link_.canModify());
+}
+
+bool DataEdit::enterText(const QString &text)
+{
+    // A number is never cut: that would store another number.
+    if (text.size() > maxLength() && sys::german::parseNumber(text).has_value()) {
+        // Said once: a sum computed again as the record is shown again
+        // is the same refusal.
+        if (std::exchange(refusedText_, text) == text)
+            return false;
+        showError(QStringLiteral("\u201E%1\u201C passt nicht in das Feld %2: es nimmt höchstens %3 Zeichen.")
+                      .arg(text, dataField())
+                      .arg(maxLength()));
+        return false;
+    }
+    refusedText_.clear();
+    setText(text);
+    emit textEdited(this->text());
+    return true;
 }
 
 bool DataEdit::writeText()
@@ -170,17 +203,33 @@ void DataEdit::userEdited()
     writeText();
 }
 
+namespace {
+
+// The edit the focus is being taken back to after its refusal. Another edit
+// with text it refuses, which loses the focus on the way, keeps its text
+// and says so when the user leaves it or stores: two such edits taking the
+// focus from each other would show their messages without end.
+QPointer<DataEdit> editBeingCorrected;
+
+} // namespace
+
 void DataEdit::refuseExit()
 {
+    if (editBeingCorrected && editBeingCorrected != this && editBeingCorrected->hasPendingInput()
+        && editBeingCorrected->window() == window())
+        return;
     // The user must put right what he typed before he goes on. Whatever
     // made the focus leave (a click on the grid) is refused without a
     // second message until he is back in the edit.
+    editBeingCorrected = this;
     errorShown_ = true;
     showError(link_.lastError());
     QTimer::singleShot(0, this, [this] {
         errorShown_ = false;
         setFocus(Qt::OtherFocusReason);
         selectAll();
+        if (editBeingCorrected == this)
+            editBeingCorrected = nullptr;
     });
 }
 

@@ -73,7 +73,9 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     model_ = new GridModel(this);
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The view's own vertical bar keeps its place (so the view lays itself
+    // out once, not anew at every pass) under the record scroll bar.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,6 +104,8 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
             updateScrollBar();
         }, objectName());
     });
+    verticalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->parentWidget()->installEventFilter(this);
     updateScrollBar();
 }
 
@@ -669,18 +673,31 @@ void DataGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     // All rows on screen fit the viewport: the view itself never scrolls up
-    // or down. The record scroll bar sits where its own would.
+    // or down.
     verticalScrollBar()->setRange(0, 0);
-    const int barWidth = scrollBar_ ? scrollBar_->sizeHint().width() : 0;
-    QMargins margins = viewportMargins();
-    if (margins.right() != barWidth) {
-        margins.setRight(barWidth);
-        setViewportMargins(margins);
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The record scroll bar covers the view's own wherever that goes. Its
+    // place is not the viewport's margin: the view resets its margins at
+    // every layout, and a viewport resized there lays the view out again.
+    QScrollBar *own = verticalScrollBar();
+    if (scrollBar_ && (watched == own || watched == own->parentWidget())) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            scrollBar_->setGeometry(QRect(own->mapTo(this, QPoint(0, 0)), own->size()));
+            scrollBar_->setVisible(own->isVisibleTo(this));
+            scrollBar_->raise();
+            break;
+        default:
+            break;
+        }
     }
-    if (scrollBar_) {
-        const QRect area = viewport()->geometry();
-        scrollBar_->setGeometry(area.right() + 1, area.top(), barWidth, area.height());
-    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)

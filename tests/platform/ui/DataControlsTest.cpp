@@ -214,14 +214,20 @@ TEST_F(DataControls, CodeThatPostsMeetsTheTextWaitingInTheEdit)
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 15);
 }
 
+// An edit's own check that refuses any text with an "x".
+void refuseAnX(ui::DataEdit *edit)
+{
+    edit->setTextCheck([](const QString &text) {
+        return text.contains(u'x') ? QStringLiteral("Ungültige Eingabe !") : QString();
+    });
+}
+
 // Text the edit's own check refuses is kept out of the field as text that
 // does not fit it: its message on leaving, the post refused, nothing stored.
 TEST_F(DataControls, AnEditsOwnCheckRefusesTextAsTheFieldWould)
 {
     CustomerCard card(*customers);
-    card.appointment->setTextCheck([](const QString &text) {
-        return text.contains(u'x') ? QStringLiteral("Ungültige Eingabe !") : QString();
-    });
+    refuseAnX(card.appointment);
     showActive(card);
     card.appointment->setFocus();
     typeText(QStringLiteral("1x"));
@@ -240,6 +246,44 @@ TEST_F(DataControls, AnEditsOwnCheckRefusesTextAsTheFieldWould)
     typeText(QStringLiteral("12"));
     customers->post();
     EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("12"));
+}
+
+// Two edits each holding text they refuse: the focus goes back to the one
+// the clerk tried to leave, once, with one message; the other keeps its
+// text and says so when it is left in turn. They never take the focus
+// from each other, each with its message, without end.
+TEST_F(DataControls, TwoRefusingEditsDoNotTakeTheFocusFromEachOther)
+{
+    CustomerCard card(*customers);
+    refuseAnX(card.appointment);
+    showActive(card);
+    card.amount->setFocus();
+    typeText(QStringLiteral("12x"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(QStringLiteral("12x"), ui::ModalResult::Ok);
+        card.appointment->setFocus();
+        typeText(QStringLiteral("1x"));
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(focused(), card.amount);
+    }
+    typeText(QStringLiteral("12"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(QStringLiteral("Ungültige Eingabe !"), ui::ModalResult::Ok);
+        card.setModalResult(ui::ModalResult::Ok);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(focused(), card.appointment);
+    }
+    typeText(QStringLiteral("13"));
+    card.setModalResult(ui::ModalResult::Ok);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 12);
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("13"));
 }
 
 TEST_F(DataControls, ADisabledSourceLeavesItsControlsEmpty)

@@ -94,13 +94,14 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
     for (;;) {
         // Rows after the last one read: one query, or (where nulls take
         // part) one per part of the keyset, nearest first, until enough.
+        // The first rows need no keyset.
         std::vector<Condition> parts;
-        if (!fromValues)
-            parts.emplace_back();
-        else if (std::optional<Condition> rowValue = rowValueKeyset(*fromValues, forward, inclusive))
-            parts.push_back(std::move(*rowValue));
-        else
-            parts = keysetParts(*fromValues, forward, inclusive);
+        if (fromValues) {
+            if (std::optional<Condition> rowValue = rowValueKeyset(*fromValues, forward, inclusive))
+                parts.push_back(std::move(*rowValue));
+            else
+                parts = keysetParts(*fromValues, forward, inclusive);
+        }
         // Rows are read to the end before the callback runs, so it may read
         // other tables, or this one, freely.
         std::vector<store::Row> &target = callback ? candidates : result.rows;
@@ -132,6 +133,8 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
             const QString sql = QStringLiteral("SELECT * FROM (%1) AS beyond ORDER BY %2 LIMIT ?")
                                     .arg(unions.join(QLatin1String(" UNION ALL ")), cachedOrderBy(forward));
             readInto(statement(sql), params, limit);
+        } else if (!fromValues) {
+            readInto(selectStatement(where.sql, forward), where.params, limit);
         } else {
             for (const Condition &part : parts) {
                 const int missing = limit - int(target.size() - before);
@@ -144,8 +147,9 @@ Table::Private::Fetched Table::Private::fetch(const store::Row *from, bool inclu
         }
         const int got = int(target.size() - before);
         const bool complete = got < limit;
-        // Where to read on from, needed only when reading on.
-        if (got > 0 && !complete)
+        // Where to read on from, needed only when reading on: a key search
+        // that found its one record reads no further.
+        if (got > 0 && !complete && (callback || int(result.rows.size()) < wanted))
             fromValues = orderValues(target.back());
         inclusive = false;
         if (callback) {

@@ -178,6 +178,7 @@ Condition Table::Private::keyEquals(const QVariantList &values) const
 {
     Condition result;
     const int count = std::min<int>(values.size(), order.size());
+    result.params.reserve(count);
     int shape = count;
     for (int i = 0; i < count; ++i) {
         if (isNullValue(values[i]))
@@ -244,6 +245,7 @@ Condition Table::Private::baseCondition() const
 QVariantList Table::Private::orderValues(const store::Row &row) const
 {
     QVariantList values;
+    values.reserve(order.size());
     for (const OrderColumn &column : order) {
         if (column.cell >= def.fields.size())
             values << row.cells[column.cell].integer;
@@ -339,6 +341,7 @@ QVariantList Table::Private::convertKeyValues(const QVariantList &values) const
     if (values.size() > order.size())
         throw DatabaseError(QStringLiteral("Zu viele Schlüsselwerte für die Tabelle %1.").arg(storeName));
     QVariantList result;
+    result.reserve(values.size());
     for (int i = 0; i < values.size(); ++i)
         result << convertKeyValue(order[i].cell, values[i]);
     return result;

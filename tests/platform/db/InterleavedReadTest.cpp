@@ -135,4 +135,44 @@ TEST_P(InterleavedReadTest, CursorScanSeesEveryRowWhileTheConnectionWrites)
               rowCount);
 }
 
+// Writes of the same connection that fail or are rolled back while a scan
+// reads on: the scan still sees every row, each as the store holds it.
+TEST_P(InterleavedReadTest, CursorScanReadsWhatIsStoredAcrossFailedPostsAndRollbacks)
+{
+    Table scan(database(), QStringLiteral("Belege"));
+    scan.setWindowRows(2);
+    scan.open();
+    Table other(database(), QStringLiteral("Belege"));
+    other.open();
+    QList<int> seen;
+    QStringList names;
+    for (scan.first(); !scan.eof(); scan.next()) {
+        const int nr = scan["BelegNr"].asInteger();
+        seen << nr;
+        names << scan["Name"].asString();
+        Transaction transaction(database());   // left unfinished: rolled back
+        other.append();
+        other["BelegNr"].setAsInteger(nr);
+        other["Name"].setAsString(QStringLiteral("doppelt"));
+        EXPECT_THROW(other.post(), DatabaseError);
+        other.cancel();
+        if (other.findKey({nr + 1})) {
+            other.edit();
+            other["Name"].setAsString(QStringLiteral("verworfen"));
+            other.post();
+        }
+        scan.edit();
+        scan["Name"].setAsString(QStringLiteral("verworfen"));
+        scan.post();
+    }
+    EXPECT_EQ(seen, all());
+    QStringList stored;
+    for (int nr : all())
+        stored << QStringLiteral("Name%1").arg(nr);
+    EXPECT_EQ(names, stored);
+    EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\" WHERE \"Name\" = 'verworfen'"))
+                  .toInt(),
+              0);
+}
+
 RAZAZU_STORE_TESTS(InterleavedReadTest);

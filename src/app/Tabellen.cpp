@@ -5,9 +5,13 @@
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
+#include "preference/Familien.h"
 #include "preference/Tabellen.h"
+#include "sad_export/Familien.h"
 #include "sad_export/Tabellen.h"
+#include "sad_import_transit/Familien.h"
 #include "sad_import_transit/Tabellen.h"
+#include "transport/Familien.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 
@@ -34,4 +38,8 @@ void alleTabellenAnmelden()
     transport::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
+    sad_export::familienAnmelden();
+    sad_import_transit::familienAnmelden();
+    preference::familienAnmelden();
+    transport::familienAnmelden();
 }

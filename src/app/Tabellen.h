@@ -8,6 +8,6 @@ void tabellenAnmelden();
 } // namespace app
 
 // Registers every table of the program with the schema catalogue, and the
-// page kinds the families announce: the start-up, the set-up of a new
+// page kinds and families the folders announce: the start-up, the set-up of a new
 // installation and the tests call it.
 void alleTabellenAnmelden();

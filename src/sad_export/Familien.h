@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sad_export {
+
+// Announces this folder's families with a register (common/Familien.h).
+void familienAnmelden();
+
+} // namespace sad_export

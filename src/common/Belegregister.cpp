@@ -2,6 +2,7 @@
 
 #include "common/BelegKopieren.h"
 #include "common/Datensatzsperre.h"
+#include "common/Datensatzwerte.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -75,6 +76,11 @@ db::Table *Belegregister::zeilen(const QString &tabelle)
 {
     db::DataSource *quelle = zeilenQuelle(tabelle);
     return quelle ? quelle->dataSet() : nullptr;
+}
+
+QList<Datensatzwerte> Belegregister::zeilenwerte(const QString &tabelle, qint64 nummer)
+{
+    return zeilenLesen(datenbank_, tabelle.isEmpty() ? art_.tabellen.positionen : tabelle, nummer);
 }
 
 db::DataSource *Belegregister::zeilenQuelle(const QString &tabelle)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class Datensatzwerte;
 class QWidget;
 
 namespace db {
@@ -59,6 +60,10 @@ public:
     // family declares none of that name. Sub-lines follow the current line.
     db::Table *zeilen(const QString &tabelle);
     db::DataSource *zeilenQuelle(const QString &tabelle);
+    // Every line of the document in the line table (empty: `positionen`),
+    // as stored, in the order of their position; the register's lists keep
+    // their place.
+    QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer);
 
     // Opens the tables, held against other workstations where the family
     // says so (db::LockError when another one holds them), and creates the

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Belegregister;
+struct Uebertragung;
 
 // The export declaration as a document of another family ("&Wechseln" of
 // its entry form), under the declaration's number.
@@ -22,3 +23,4 @@ Packstuecke PackstueckeTeilen(const QString &f31_1);
 // description line; goods number; gross mass). Answers whether the note's
 // entry form opened.
 bool CmrAusAusfuhranmeldung(Belegregister &ausfuhr);
+const Uebertragung &AusfuhranmeldungZuCmr();

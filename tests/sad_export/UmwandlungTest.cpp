@@ -7,6 +7,7 @@
 #include "platform/ui/StatusBar.h"
 #include "common/Belegformular.h"
 #include "sad_export/TfrmRegieAE.h"
+#include "transport/Familien.h"
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
@@ -27,6 +28,7 @@ protected:
         AusfuhrTest::SetUp();
         if (IsSkipped())
             return;
+        transport::familienAnmelden();
         daten->datenbank.createTable(Tabelle_CMR());
         daten->datenbank.createTable(Tabelle_Cmrfolg());
         ausfuehren(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"DATUM\", \"C16_1\", \"C2_5\", \"C1_5\") "

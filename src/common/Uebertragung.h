@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/Folgebeleg.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Belegregister;
+class Datensatzwerte;
+
+// A follow-up transfer as data: which family's document becomes which
+// family's, both named as announced (Familien.h), and what goes where. The
+// engine reads the source through its register, makes the target through
+// the target's register unshown, all in one write (FolgebelegErstellen).
+
+// One target field: a source field, several put together by a pattern or a
+// converter, or a constant. Text longer than the target field is cut to its
+// size.
+struct Feldzuordnung
+{
+    QString ziel;
+    QStringList quellen = {};   // none: `wert`
+    QString wert = {};
+    QString muster = {};        // "%1 %2"; empty: the first source as it is
+    // The sources' texts into the target's text; it comes before the pattern.
+    std::function<QString(const QStringList &texte)> umwandlung = {};
+};
+
+inline Feldzuordnung aus(const QString &ziel, const QString &quelle)
+{
+    return {.ziel = ziel, .quellen = {quelle}};
+}
+inline Feldzuordnung fest(const QString &ziel, const QString &wert)
+{
+    return {.ziel = ziel, .wert = wert};
+}
+// Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
+QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
+
+// The lines of one source line table as lines of one target line table,
+// numbered 1..n in the source's order.
+struct Zeilenuebertragung
+{
+    QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
+    QString ziel = {};            // the target's; empty: its lines
+    QList<Feldzuordnung> felder = {};
+    // Fields of the same name copied before the map, but these (the key
+    // fields never are).
+    bool gleichnamig = false;
+    QStringList ausser = {};
+};
+
+struct Uebertragung
+{
+    QString quelle;               // the source family's name
+    QString ziel;                 // the target family's name
+    QList<Feldzuordnung> kopf = {};
+    // Header fields of the same name copied before the map, but these (the
+    // number never is).
+    bool gleichnamig = false;
+    QStringList ausser = {};
+    // Where the target starts from the master with its lines, the lines of
+    // the tables written here replace the master's.
+    QList<Zeilenuebertragung> zeilen = {};
+    Folgebelegart art = {};
+};
+
+// The filling of the target's new document from the source's document the
+// values were read of (folgebelegAnlegen runs it in its write).
+class Uebertragungsquelle
+{
+public:
+    // Reads the source register's current document: its header as the
+    // entry form holds it, edits not yet posted included, and its lines as
+    // stored.
+    Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
+    ~Uebertragungsquelle();
+    void fuellen(Belegregister &ziel) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> daten_;
+};
+
+// The transfer from the source register's current document, under the
+// number the declaration's kind says (by default the source's own). A
+// target family nobody announced, or whose tables another workstation
+// holds, gets its message and nothing is made. Answers whether the target's
+// entry form opened.
+bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);

@@ -1,0 +1,218 @@
+// Follow-up transfers declared as data, between two families declared here
+// and announced by name: a field map with a constant, a pattern and a cut
+// to the target's size, same-name copies with exclusions, the lines read
+// through the source's register, and one write that leaves nothing behind
+// when it fails midway.
+#include "support/ScriptedDialogs.h"
+#include "support/Testspeicher.h"
+
+#include "common/Belegformular.h"
+#include "common/Beleghaken.h"
+#include "common/Belegregister.h"
+#include "common/Familien.h"
+#include "common/Tabelle_S_PARAME.h"
+#include "common/Uebertragung.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include <QDate>
+#include <QTimer>
+
+// A namespace of its own: the unity build puts it beside the other tests.
+namespace uebertragungstest {
+
+constexpr qint64 master = Belegart::MasterFormularNr;
+
+// The entry forms opened, by their panel 1; each closed once shown.
+QStringList geoeffnet;
+
+class Schliesshaken : public Beleghaken
+{
+public:
+    void eingabeformularGebaut(Belegformular &formular) override
+    {
+        geoeffnet << formular.status();
+        QTimer::singleShot(0, &formular, [&formular] { formular.setModalResult(ui::ModalResult::Cancel); });
+    }
+};
+
+Belegart familie(const QString &kopf, const QString &zeilen, const QString &vorschlag)
+{
+    return {.tabellen = {.kopf = kopf, .positionen = zeilen, .positionsanzahl = QStringLiteral("Positionen")},
+            .parameter = {.vorschlag = vorschlag},
+            .eingabe = {.name = QStringLiteral("frmTest"),
+                        .felder = {{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"),
+                                    .kasten = QStringLiteral("1 Name")}}},
+            .haken = [] { return std::make_unique<Schliesshaken>(); }};
+}
+
+const Belegart &quellfamilie()
+{
+    static const Belegart art = familie(QStringLiteral("QKOPF"), QStringLiteral("QZEILE"), QStringLiteral("VorschlagNr_10"));
+    return art;
+}
+
+const Belegart &zielfamilie()
+{
+    static const Belegart art = familie(QStringLiteral("ZKOPF"), QStringLiteral("ZZEILE"), QStringLiteral("VorschlagNr_15"));
+    return art;
+}
+
+db::TableDef kopfTabelle(const QString &name, int ortBreite)
+{
+    using enum db::FieldType;
+    return {.name = name,
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("Datum"), Date},
+                       {QStringLiteral("Positionen"), Long},
+                       {QStringLiteral("Name"), Alpha, 30},
+                       {QStringLiteral("Ort"), Alpha, ortBreite},
+                       {QStringLiteral("Geheim"), Alpha, 10},
+                       {QStringLiteral("Vermerk"), Alpha, 20},
+                       {QStringLiteral("IsLockedByUser"), Alpha, 1}},
+            .primaryKey = {QStringLiteral("BelegNr")}};
+}
+
+db::TableDef zeilenTabelle(const QString &name)
+{
+    using enum db::FieldType;
+    return {.name = name,
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("Pos"), Long},
+                       {QStringLiteral("Text"), Alpha, 20},
+                       {QStringLiteral("Menge"), Number},
+                       {QStringLiteral("Notiz"), Alpha, 20},
+                       {QStringLiteral("Ware"), Alpha, 30}},
+            .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}};
+}
+
+// Source document 4 with two lines; the target's master with a secret of
+// its own.
+struct Uebertragungsdaten : Testspeicher
+{
+    explicit Uebertragungsdaten(Speicher speicher) : Testspeicher(speicher)
+    {
+        datenbank.createTable(kopfTabelle(QStringLiteral("QKOPF"), 30));
+        datenbank.createTable(kopfTabelle(QStringLiteral("ZKOPF"), 5));
+        datenbank.createTable(zeilenTabelle(QStringLiteral("QZEILE")));
+        datenbank.createTable(zeilenTabelle(QStringLiteral("ZZEILE")));
+        datenbank.createTable(Tabelle_S_PARAME());
+        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_10\", \"VorschlagNr_15\") "
+                                         "VALUES (1, 1, 1)"));
+        datenbank.execute(QStringLiteral("INSERT INTO \"QKOPF\" (\"BelegNr\", \"Datum\", \"Name\", \"Ort\", \"Geheim\") "
+                                         "VALUES (4, ?, 'Kunde', 'Hamburg-Altona', 'Quelle')"),
+                          {QDate(2024, 3, 1)});
+        datenbank.execute(QStringLiteral("INSERT INTO \"ZKOPF\" (\"BelegNr\", \"Datum\", \"Geheim\") "
+                                         "VALUES (?, ?, 'Ziel')"),
+                          {master, QDate(2020, 1, 1)});
+        int pos = 0;
+        for (const auto &[text, menge] : {std::pair{"Kiste", 2.5}, std::pair{"Sack", 10.0}})
+            datenbank.execute(QStringLiteral("INSERT INTO \"QZEILE\" VALUES (4, ?, ?, ?, 'intern', '')"),
+                              {++pos, QString::fromLatin1(text), menge});
+    }
+    QString wert(const QString &sql) { return db::Query::scalar(datenbank, sql).toString(); }
+    QStringList zeilen(qint64 nummer)
+    {
+        db::Query abfrage(datenbank, QStringLiteral("SELECT \"Pos\", \"Text\", \"Notiz\", \"Ware\" FROM \"ZZEILE\" "
+                                                    "WHERE \"BelegNr\" = ? ORDER BY \"Pos\""));
+        abfrage.bind(0, nummer);
+        QStringList gelesen;
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            gelesen << QStringLiteral("%1|%2|%3|%4").arg(abfrage.value(0).toString(), abfrage.value(1).toString(),
+                                                         abfrage.value(2).toString(), abfrage.value(3).toString());
+        return gelesen;
+    }
+};
+
+Uebertragung testuebertragung()
+{
+    return {.quelle = QStringLiteral("Testquelle"),
+            .ziel = QStringLiteral("Testziel"),
+            .kopf = {aus(QStringLiteral("Ort"), QStringLiteral("Ort")), fest(QStringLiteral("Vermerk"), QStringLiteral("aus Quelle"))},
+            .gleichnamig = true,
+            .ausser = {QStringLiteral("Geheim"), QStringLiteral("Positionen")},
+            .zeilen = {{.felder = {{.ziel = QStringLiteral("Ware"),
+                                    .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
+                                    .muster = QStringLiteral("%1 x %2")}},
+                        .gleichnamig = true,
+                        .ausser = {QStringLiteral("Notiz")}}}};
+}
+
+class UebertragungTest : public SpeicherTest<Uebertragungsdaten>
+{
+protected:
+    void SetUp() override
+    {
+        SpeicherTest::SetUp();
+        familienAnmelden({{QStringLiteral("Testquelle"), quellfamilie}, {QStringLiteral("Testziel"), zielfamilie}});
+        geoeffnet.clear();
+        if (daten) {
+            quelle = std::make_unique<Belegregister>(quellfamilie(), daten->datenbank);
+            quelle->oeffnen();
+        }
+    }
+    void TearDown() override
+    {
+        quelle.reset();
+        SpeicherTest::TearDown();
+    }
+
+    std::unique_ptr<Belegregister> quelle;
+};
+
+// The header by name but the exclusions, the map over it (a constant, a
+// place cut to the target's five characters); the lines numbered in order,
+// by name but the excluded note, with goods put together by the pattern;
+// the entry form opens on the new document.
+TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
+{
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    quelle->kopf().edit();
+    quelle->kopf().fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Getippt"));
+    EXPECT_TRUE(FolgebelegUebertragen(*quelle, testuebertragung()));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Name\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "Getippt")
+        << "what the source's form holds, not yet posted";
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ort\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "Hambu");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Geheim\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "Ziel")
+        << "excluded: the target's master keeps it";
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Vermerk\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "aus Quelle");
+    EXPECT_EQ(db::Query::scalar(daten->datenbank, QStringLiteral("SELECT \"Datum\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"))
+                  .toDate(),
+              QDate(2024, 3, 1));
+    EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("1|Kiste||2,5 x Kiste"), QStringLiteral("2|Sack||10 x Sack")}));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Positionen\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "2");
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
+    quelle->kopf().cancel();
+}
+
+// The store refuses the second line: no target header, no line stays, the
+// clerk reads that the document was not made, and no entry form opens. A
+// target family nobody announced gets its own message.
+TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
+{
+    daten->schreibenAblehnen(QStringLiteral("ZZEILE"), QStringLiteral("Text"), QStringLiteral("Sack"),
+                             QStringLiteral("Sack verboten"));
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("Der Beleg 4 wurde nicht angelegt. Es wurde nichts gespeichert."),
+                              ui::ModalResult::Ok);
+        EXPECT_FALSE(FolgebelegUebertragen(*quelle, testuebertragung()));
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "0");
+    EXPECT_TRUE(daten->zeilen(4).isEmpty());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+
+    Uebertragung unbekannt = testuebertragung();
+    unbekannt.ziel = QStringLiteral("Nirgendwo");
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Die Belegart \"Nirgendwo\" ist nicht eingerichtet."), ui::ModalResult::Ok);
+    EXPECT_FALSE(FolgebelegUebertragen(*quelle, unbekannt));
+    EXPECT_TRUE(dialoge.allAnswered());
+}
+
+SPEICHER_TESTS(UebertragungTest);
+
+} // namespace uebertragungstest

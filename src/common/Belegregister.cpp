@@ -78,9 +78,9 @@ db::Table *Belegregister::zeilen(const QString &tabelle)
     return quelle ? quelle->dataSet() : nullptr;
 }
 
-QList<Datensatzwerte> Belegregister::zeilenwerte(const QString &tabelle, qint64 nummer)
+QList<Datensatzwerte> Belegregister::zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur)
 {
-    return zeilenLesen(datenbank_, tabelle.isEmpty() ? art_.tabellen.positionen : tabelle, nummer);
+    return zeilenLesen(datenbank_, tabelle.isEmpty() ? art_.tabellen.positionen : tabelle, nummer, nur);
 }
 
 db::DataSource *Belegregister::zeilenQuelle(const QString &tabelle)

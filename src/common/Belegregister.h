@@ -61,9 +61,9 @@ public:
     db::Table *zeilen(const QString &tabelle);
     db::DataSource *zeilenQuelle(const QString &tabelle);
     // Every line of the document in the line table (empty: `positionen`),
-    // as stored, in the order of their position; the register's lists keep
-    // their place.
-    QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer);
+    // as stored, in the order of their position: the named fields (none:
+    // every field). The register's lists keep their place.
+    QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur = {});
 
     // Opens the tables, held against other workstations where the family
     // says so (db::LockError when another one holds them), and creates the

@@ -3,13 +3,21 @@
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
 #include "common/Familien.h"
+#include "platform/db/BatchMove.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/db/TextFormat.h"
 
 #include <QSet>
 #include <stdexcept>
 
 namespace {
+
+bool einfach(const Feldzuordnung &zuordnung)
+{
+    return zuordnung.quellen.size() == 1 && zuordnung.muster.isEmpty() && !zuordnung.umwandlung;
+}
 
 QString zieltext(const Feldzuordnung &zuordnung, const Datensatzwerte &quelle)
 {
@@ -60,19 +68,148 @@ void datensatzFuellen(db::Table &ziel, const Datensatzwerte &quelle, int ab, boo
     }
     for (const Feldzuordnung &zuordnung : felder) {
         db::Field &feld = ziel.fieldByName(zuordnung.ziel);
-        if (zuordnung.quellen.size() == 1 && zuordnung.muster.isEmpty() && !zuordnung.umwandlung)
+        if (einfach(zuordnung))
             setzen(feld, quelle, zuordnung.quellen.first());
         else
             feld.setAsString(zieltext(zuordnung, quelle));
     }
 }
 
-db::Table &zeilentabelle(Belegregister &regie, const QString &name)
+// The source fields a line transfer reads; none: every field.
+QStringList gelesen(const Zeilenuebertragung &art)
 {
-    db::Table *tabelle = name.isEmpty() ? regie.positionen() : regie.zeilen(name);
-    if (!tabelle)
-        throw std::logic_error("the family has no such line table");
-    return *tabelle;
+    if (art.gleichnamig)
+        return {};
+    QStringList felder;
+    for (const Feldzuordnung &zuordnung : art.felder) {
+        for (const QString &feld : zuordnung.quellen) {
+            if (!felder.contains(feld, Qt::CaseInsensitive))
+                felder << feld;
+        }
+    }
+    return felder;
+}
+
+// The text as the target field stores it: cut to a text field's size,
+// read as a number, a date or a truth value otherwise; empty is null.
+QVariant gespeichert(const db::FieldDef &ziel, const QString &text)
+{
+    using enum db::FieldType;
+    switch (ziel.type) {
+    case Alpha:
+        return ziel.size > 0 ? text.left(ziel.size) : text;
+    case Memo:
+        return text;
+    default:
+        break;
+    }
+    if (text.trimmed().isEmpty())
+        return {};
+    switch (ziel.type) {
+    case Date:
+        if (auto datum = db::parseDate(text))
+            return *datum;
+        break;
+    case Logical:
+        if (auto wahr = db::parseBoolean(text))
+            return *wahr;
+        break;
+    case Short:
+    case Long:
+    case AutoInc:
+        if (auto zahl = db::parseInteger(text))
+            return *zahl;
+        break;
+    default:
+        if (auto zahl = db::parseNumber(text))
+            return *zahl;
+        break;
+    }
+    return text;
+}
+
+// One target column of the lines: its layout, and where its text comes
+// from: the map's row over these places of the source, or the source's
+// field of the same name.
+struct Zielspalte
+{
+    db::FieldDef def;
+    const Feldzuordnung *zuordnung;
+    QList<int> quellen;
+};
+
+QString spaltentext(const Zielspalte &spalte, const Datensatzwerte &quelle)
+{
+    if (!spalte.zuordnung || einfach(*spalte.zuordnung))
+        return quelle.text(spalte.quellen.value(0, -1));
+    if (spalte.zuordnung->quellen.isEmpty())
+        return spalte.zuordnung->wert;
+    QStringList texte;
+    for (int stelle : spalte.quellen)
+        texte << quelle.text(stelle);
+    if (spalte.zuordnung->umwandlung)
+        return spalte.zuordnung->umwandlung(texte);
+    if (spalte.zuordnung->muster.isEmpty())
+        return texte.first();
+    QString text = spalte.zuordnung->muster;
+    for (const QString &teil : std::as_const(texte))
+        text = text.arg(teil);
+    return text;
+}
+
+// The lines appended in one move (the register's line list is read anew
+// afterwards): numbered 1..n, the same-name fields, the map.
+void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const QList<Datensatzwerte> &zeilen)
+{
+    if (zeilen.isEmpty())
+        return;
+    db::Database &datenbank = ziel.datenbank();
+    const QString name = art.ziel.isEmpty() ? ziel.art().tabellen.positionen : art.ziel;
+    db::Table *liste = ziel.zeilen(name);
+    if (!liste)
+        throw std::logic_error("the target family has no such line table");
+    const db::TableDef def = datenbank.tableDef(name);
+    const Datensatzwerte &erste = zeilen.first();
+    QSet<QString> ausgenommen;
+    for (const QString &feld : art.ausser)
+        ausgenommen.insert(feld.toLower());
+    for (const Feldzuordnung &zuordnung : art.felder)
+        ausgenommen.insert(zuordnung.ziel.toLower());
+    QList<Zielspalte> spalten;
+    if (art.gleichnamig) {
+        for (int i = 2; i < def.fields.size(); ++i) {
+            if (!ausgenommen.contains(def.fields[i].name.toLower()) && erste.hat(def.fields[i].name))
+                spalten << Zielspalte{def.fields[i], nullptr, {erste.stelle(def.fields[i].name)}};
+        }
+    }
+    for (const Feldzuordnung &zuordnung : art.felder) {
+        for (const db::FieldDef &feld : def.fields) {
+            if (feld.name.compare(zuordnung.ziel, Qt::CaseInsensitive) != 0)
+                continue;
+            Zielspalte spalte{feld, &zuordnung, {}};
+            for (const QString &quelle : zuordnung.quellen)
+                spalte.quellen << erste.stelle(quelle);
+            spalten << spalte;
+        }
+    }
+    db::TableDef layout{.name = name, .fields = {def.fields.value(0), def.fields.value(1)}};
+    for (const Zielspalte &spalte : std::as_const(spalten))
+        layout.fields << spalte.def;
+    const qint64 nummer = ziel.aktuelleNummer();
+    int pos = 0;
+    db::batchMove(
+        layout,
+        [&](QVariantList &werte) {
+            if (pos >= zeilen.size())
+                return false;
+            const Datensatzwerte &quelle = zeilen[pos++];
+            werte = {nummer, pos};
+            for (const Zielspalte &spalte : std::as_const(spalten))
+                werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
+            return true;
+        },
+        datenbank, name, db::BatchMode::Append);
+    liste->refresh();
 }
 
 } // namespace
@@ -97,7 +234,7 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
 {
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
-        daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer);
+        daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
 }
 
 Uebertragungsquelle::~Uebertragungsquelle() = default;
@@ -112,19 +249,8 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
 
     if (!uebertragung.zeilen.isEmpty() && uebertragung.art.anfang == Folgebeleganfang::MasterMitPositionen)
         ziel.positionenLeeren();
-    const qint64 nummer = ziel.aktuelleNummer();
-    for (int i = 0; i < uebertragung.zeilen.size(); ++i) {
-        const Zeilenuebertragung &art = uebertragung.zeilen[i];
-        db::Table &zeilen = zeilentabelle(ziel, art.ziel);
-        int pos = 0;
-        for (const Datensatzwerte &zeile : std::as_const(daten_->zeilen[i])) {
-            zeilen.append();
-            zeilen.field(0).setValue(nummer);
-            zeilen.field(1).setAsInteger(++pos);
-            datensatzFuellen(zeilen, zeile, 2, art.gleichnamig, art.ausser, art.felder);
-            zeilen.post();
-        }
-    }
+    for (int i = 0; i < uebertragung.zeilen.size(); ++i)
+        zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i]);
 }
 
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)

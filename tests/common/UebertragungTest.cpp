@@ -195,11 +195,12 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
     ASSERT_TRUE(quelle->kopf().findKey({4}));
     {
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
         dialoge.answerMessage(QStringLiteral("Der Beleg 4 wurde nicht angelegt. Es wurde nichts gespeichert."),
                               ui::ModalResult::Ok);
         EXPECT_FALSE(FolgebelegUebertragen(*quelle, testuebertragung()));
         EXPECT_TRUE(dialoge.allAnswered());
+        ASSERT_FALSE(dialoge.shown().empty());
+        EXPECT_TRUE(dialoge.shown().back().text.contains(QStringLiteral("Sack verboten"))) << "the store's own word";
     }
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "0");
     EXPECT_TRUE(daten->zeilen(4).isEmpty());

@@ -243,26 +243,14 @@ TEST_P(UmwandlungTest, AFailureMidwayLeavesTheCmrAsItWas)
         ScriptedDialogs dialoge;
         if (fall.vorhanden) {
             alterFrachtbrief();
-            dialoge.answerMessage(QStringLiteral("Sie haben diese Belegnummer bereits vergeben!"), ui::ModalResult::Yes,
-                                  [] {
-                                      TfrmRegie *cmrRegister = nullptr;
-                                      for (QWidget *fenster : QApplication::topLevelWidgets()) {
-                                          if (auto *r = qobject_cast<TfrmRegie *>(fenster); r && r->art().tabellen.kopf == CmrFrachtbrief().tabellen.kopf)
-                                              cmrRegister = r;
-                                      }
-                                      ASSERT_NE(cmrRegister, nullptr);
-                                      cmrRegister->regie().positionen()->beforePost.add([](db::Table &zeile) {
-                                          if (zeile.fieldByName(QStringLiteral("Pos")).asInteger() == 3)
-                                              throw db::DatabaseError(QStringLiteral("Zeile 3 gesperrt"));
-                                      });
-                                  });
-            dialoge.answerMessage(QStringLiteral("Zeile 3 gesperrt\nDer Beleg 5 wurde nicht angelegt. Es wurde "
-                                                 "nichts gespeichert."),
+            dialoge.answerMessage(QStringLiteral("Sie haben diese Belegnummer bereits vergeben!"), ui::ModalResult::Yes);
+            daten->ablehnenWenn(QStringLiteral("Cmrfolg"), {QStringLiteral("INSERT")}, QStringLiteral("NEW.\"Pos\" = 3"),
+                                QStringLiteral("Zeile 3 gesperrt"));
+            dialoge.answerMessage(QStringLiteral("Der Beleg 5 wurde nicht angelegt. Es wurde nichts gespeichert."),
                                   ui::ModalResult::Ok);
         } else {
             // A stray line under the number: the store refuses a second line 2.
             ausfuehren(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (5, 2, 'Verirrt', '', '', '')"));
-            dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
             dialoge.answerMessage(QStringLiteral("Der Beleg 5 wurde nicht angelegt. Es wurde nichts gespeichert."),
                                   ui::ModalResult::Ok);
         }
@@ -274,6 +262,8 @@ TEST_P(UmwandlungTest, AFailureMidwayLeavesTheCmrAsItWas)
         namens<QAction>(form, QStringLiteral("VP3"))->trigger();
         EXPECT_TRUE(dialoge.allAnswered());
         if (fall.vorhanden) {
+            EXPECT_TRUE(dialoge.shown().back().text.contains(QStringLiteral("Zeile 3 gesperrt")))
+                << "the store's own word first";
             EXPECT_EQ(cmr(5, "C2_1"), "Alt");
             EXPECT_EQ(cmr(5, "Positionen"), "2");
             EXPECT_EQ(zeilen(5), alteZeilen);

@@ -264,6 +264,41 @@ struct Belegart
 
     // A button under a list: its component name, caption and hint.
     using Knopf = Navigatorknopf;
+    // The form of one line, opened from the entry form's line buttons.
+    struct Positionsform
+    {
+        QString name;
+        QString titel;
+        QList<Eingabefeld> felder;
+        QList<Auswahlbindung> auswahlen;
+        // A box the first line of an ordinary document does not show: the
+        // header holds that line's box (box 44 of the first sheet).
+        QString ohneErstePosition = {};
+        // As Eingabe::speicherfehlerFrage; the line is also posted before its
+        // check, with the same question.
+        QString speicherfehlerFrage = {};
+        // As Eingabe::hilfebreite.
+        int hilfebreite = 500;
+        // As Eingabe::fokusmarken and Eingabe::schmuck.
+        bool fokusmarken = false;
+        QList<Formschmuck> schmuck = {};
+    };
+    // A further list of lines on the entry form (the lines of `positionen`
+    // have the grid row of the field table): a further line table or a
+    // sub-line table of `tabellen` (its lines follow the current line), its
+    // grid at its box and page, its buttons and its line form.
+    struct Zeilengruppe
+    {
+        QString tabelle;
+        QString steuerelement;             // the grid's component name ("DBGrid2")
+        QString kasten;                    // the box it stands in
+        int seite = -1;                    // the page it stands on; -1: as its box says
+        QList<Spalte> spalten;
+        // Under the grid: first, prior, next, last, add, delete, edit.
+        QList<Knopf> knoepfe = {};
+        Positionsform formular = {};       // no name: the grid alone edits
+        bool bearbeitbar = false;          // typed into in the grid
+    };
     // The entry form of one document.
     struct Eingabe
     {
@@ -305,25 +340,7 @@ struct Belegart
         int hilfebreite = 600;
         // The paper form's head, logos, notes, at their places among the boxes.
         QList<Formschmuck> schmuck = {};
-    };
-    // The form of one line, opened from the entry form's line buttons.
-    struct Positionsform
-    {
-        QString name;
-        QString titel;
-        QList<Eingabefeld> felder;
-        QList<Auswahlbindung> auswahlen;
-        // A box the first line of an ordinary document does not show: the
-        // header holds that line's box (box 44 of the first sheet).
-        QString ohneErstePosition = {};
-        // As Eingabe::speicherfehlerFrage; the line is also posted before its
-        // check, with the same question.
-        QString speicherfehlerFrage = {};
-        // As Eingabe::hilfebreite.
-        int hilfebreite = 500;
-        // As Eingabe::fokusmarken and Eingabe::schmuck.
-        bool fokusmarken = false;
-        QList<Formschmuck> schmuck = {};
+        QList<Zeilengruppe> zeilengruppen = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).

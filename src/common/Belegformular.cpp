@@ -17,14 +17,35 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 
+namespace {
+
+// The field table with a grid row for each further list of lines.
+QList<Eingabefeld> formularfelder(const Belegart::Eingabe &eingabe)
+{
+    QList<Eingabefeld> felder = eingabe.fokusmarken ? mitFokusmarken(eingabe.felder) : eingabe.felder;
+    for (const Belegart::Zeilengruppe &gruppe : eingabe.zeilengruppen)
+        felder << Eingabefeld{.steuerelement = gruppe.steuerelement,
+                              .kasten = gruppe.kasten,
+                              .art = Feldart::Positionsliste,
+                              .quelle = Datenquelle::Positionen,
+                              .seite = gruppe.seite,
+                              .zeilentabelle = gruppe.tabelle};
+    return felder;
+}
+
+Eingabeformular::Quellen formularquellen(Belegregister &daten)
+{
+    Eingabeformular::Quellen quellen{&daten.kopfQuelle(), daten.positionenQuelle(), &daten.parameterQuelle()};
+    for (const QString &tabelle : daten.art().zeilentabellen())
+        quellen.zeilen.insert(tabelle.toLower(), daten.zeilenQuelle(tabelle));
+    return quellen;
+}
+
+} // namespace
+
 Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Eingabeformular(regie.art().eingabe.name,
-                      regie.art().eingabe.fokusmarken ? mitFokusmarken(regie.art().eingabe.felder)
-                                                      : regie.art().eingabe.felder,
-                      regie.art().eingabe.auswahlen,
-                      {&regie.regie().kopfQuelle(), regie.regie().positionenQuelle(),
-                       &regie.regie().parameterQuelle()},
-                      parent),
+    : Eingabeformular(regie.art().eingabe.name, formularfelder(regie.art().eingabe), regie.art().eingabe.auswahlen,
+                      formularquellen(regie.regie()), parent),
       regie_(regie),
       positionen_(regie.regie()),
       status_(status)
@@ -56,6 +77,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
+    for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
+        zeilengruppeEinrichten(gruppe);
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
         kastentitelVerbergen();
@@ -107,4 +130,52 @@ QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Naviga
         connect(positionsliste(), &ui::DataGrid::recordDoubleClicked, bearbeiten, &QAbstractButton::click);
     }
     return navigator_->knoepfe();
+}
+
+EingabePositionen *Belegformular::zeilen(const QString &tabelle)
+{
+    for (auto &[name, zeilen] : gruppen_) {
+        if (name == tabelle.toLower())
+            return zeilen.get();
+    }
+    return nullptr;
+}
+
+void Belegformular::zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe)
+{
+    TSR_dbGrid *liste = zeilenliste(gruppe.tabelle);
+    db::Table *tabelle = regie_.regie().zeilen(gruppe.tabelle);
+    if (!liste || !tabelle)
+        return;
+    QList<ui::GridColumn> spalten;
+    for (const Belegart::Spalte &spalte : gruppe.spalten)
+        spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
+    if (!spalten.isEmpty())
+        liste->setColumns(spalten);
+    if (gruppe.bearbeitbar) {
+        liste->setReadOnly(false);
+        liste->setRowSelect(false);
+        liste->setFocusPolicy(Qt::StrongFocus);
+    }
+    auto zeilen = std::make_unique<EingabePositionen>(regie_.regie(), gruppe.tabelle);
+    EingabePositionen *arbeit = zeilen.get();
+    gruppen_.emplace_back(gruppe.tabelle.toLower(), std::move(zeilen));
+    arbeit->neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
+    if (!gruppe.formular.name.isEmpty()) {
+        arbeit->positionsformular = [this, &gruppe] {
+            Positionsformular formular(regie_, status_, gruppe, this);
+            formular.showModal();
+        };
+    }
+    if (gruppe.knoepfe.isEmpty())
+        return;
+    auto *navigator = new Datensatznavigator(gruppe.knoepfe, *tabelle, liste->parentWidget(), zeilenKnoepfe(gruppe.tabelle));
+    zeilenKnoepfe(gruppe.tabelle)->addStretch();
+    navigator->hinzufuegen = [arbeit] { arbeit->hinzufuegen(); };
+    navigator->loeschen = [arbeit] { arbeit->loeschen(); };
+    navigator->bearbeiten = [arbeit] { arbeit->bearbeiten(); };
+    if (QAbstractButton *bearbeiten = navigator->knopf(Datensatznavigator::Bearbeiten); bearbeiten && !gruppe.bearbeitbar) {
+        connect(liste, &ui::DataGrid::enterPressed, bearbeiten, &QAbstractButton::click);
+        connect(liste, &ui::DataGrid::recordDoubleClicked, bearbeiten, &QAbstractButton::click);
+    }
 }

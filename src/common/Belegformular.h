@@ -5,6 +5,10 @@
 #include "common/Eingabeformular.h"
 #include "common/TfrmRegie.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class QAction;
 
 // The entry form of one document of a family, built from the family's
@@ -26,6 +30,9 @@ public:
     TfrmRegie &regie() { return regie_; }
     const Belegart &art() const { return regie_.art(); }
     EingabePositionen &positionen() { return positionen_; }
+    // The lines of a further list of lines (Belegart::Eingabe::zeilengruppen);
+    // nullptr when the form has no list of that table.
+    EingabePositionen *zeilen(const QString &tabelle);
     const QString &status() const { return status_; }
 
     // The family's plausibility switch in S_PARAME is on.
@@ -47,8 +54,12 @@ protected:
     bool closeQuery() override { return belegPruefen(); }
 
 private:
+    void zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe);
+
     TfrmRegie &regie_;
     EingabePositionen positionen_;
+    // One per further list of lines, with its table's name in lower case.
+    std::vector<std::pair<QString, std::unique_ptr<EingabePositionen>>> gruppen_;
     QString status_;
     Datensatznavigator *navigator_ = nullptr;
 };

@@ -154,6 +154,11 @@ public:
     // family's recount) runs inside it. A failure leaves every line as it
     // was and goes on to the caller.
     void positionEntfernen(const std::function<void()> &danach = {});
+    // The same in any line table of the family: a sub-line goes with the
+    // rest of its line's sub-lines renumbered.
+    void zeileEntfernen(const QString &tabelle, const std::function<void()> &danach = {});
+    // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
+    bool istUnterpositionstabelle(const QString &tabelle) const;
 
     // A follow-up document under the number: the document of that number
     // replaced when there is one, then started as `anfang` says, filled by

@@ -80,16 +80,38 @@ void Belegregister::positionenLeeren()
 
 void Belegregister::positionEntfernen(const std::function<void()> &danach)
 {
-    if (!positionen_ || positionen_->isEmpty())
+    zeileEntfernen(art_.tabellen.positionen, danach);
+}
+
+bool Belegregister::istUnterpositionstabelle(const QString &tabelle) const
+{
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        if (unter.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<void()> &danach)
+{
+    db::Table *zeilen = this->zeilen(tabelle);
+    if (!zeilen || zeilen->isEmpty())
         return;
-    positionen_->checkBrowseMode();
+    zeilen->checkBrowseMode();
     kopf_->checkBrowseMode();
-    const qint64 beleg = aktuelleNummer();
-    const int weg = positionen_->field(1).asInteger();
-    const db::TableDef zeilenDef = datenbank_.tableDef(art_.tabellen.positionen);
-    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen));
-    const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
-    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
+    // A line is keyed by the number and its position; a sub-line by the
+    // number, its line and its position: it is renumbered under its line.
+    const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
+    QVariantList vorne;
+    for (int i = 0; i < schluessel - 1; ++i)
+        vorne << zeilen->field(i).value();
+    const int weg = zeilen->field(schluessel - 1).asInteger();
+    const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
+    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    QStringList bedingung;
+    for (int i = 0; i < schluessel - 1; ++i)
+        bedingung << datenbank_.quote(zeilenDef.fields.value(i).name) + QStringLiteral(" = ?");
+    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(schluessel - 1).name);
     // The sub-line tables under these lines, keyed BelegNr, line, Pos.
     struct Unterzeilen
     {
@@ -98,37 +120,46 @@ void Belegregister::positionEntfernen(const std::function<void()> &danach)
         QString zeile;
     };
     QList<Unterzeilen> unterTabellen;
-    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
-        if (!unter.unter.isEmpty() && unter.unter.compare(art_.tabellen.positionen, Qt::CaseInsensitive) != 0)
-            continue;
-        const db::TableDef def = datenbank_.tableDef(unter.tabelle);
-        unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
-                                     datenbank_.quote(def.fields.value(0).name),
-                                     datenbank_.quote(def.fields.value(1).name)};
+    if (schluessel == 2) {
+        for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+            const QString ueber = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
+            if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
+                continue;
+            const db::TableDef def = datenbank_.tableDef(unter.tabelle);
+            unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+                                         datenbank_.quote(def.fields.value(0).name),
+                                         datenbank_.quote(def.fields.value(1).name)};
+        }
     }
+    const qint64 beleg = vorne.value(0).toLongLong();
+    const auto mit = [](QVariantList werte, const QVariantList &dazu) {
+        werte << dazu;
+        return werte;
+    };
     try {
         db::Transaction schreiben(datenbank_);
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
             datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                                    .arg(unter.tabelle, unter.beleg, unter.zeile),
                                {beleg, weg});
-        positionen_->remove();
+        zeilen->remove();
         // Ascending, each line moves down onto a number no other line holds,
         // its sub-lines with it.
         QList<int> nummern;
         {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? ORDER BY %3")
-                                              .arg(zeilenTabelle, belegFeld, posFeld));
-            abfrage.bind(0, beleg);
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %3")
+                                              .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld));
+            for (int i = 0; i < vorne.size(); ++i)
+                abfrage.bind(i, vorne[i]);
             for (abfrage.open(); !abfrage.eof(); abfrage.next())
                 nummern << abfrage.value(0).toInt();
         }
         for (int i = 0; i < nummern.size(); ++i) {
             if (nummern[i] == i + 1)
                 continue;
-            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                                   .arg(zeilenTabelle, belegFeld, posFeld),
-                               {i + 1, beleg, nummern[i]});
+            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
+                                   .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld),
+                               mit(mit({i + 1}, vorne), {nummern[i]}));
             for (const Unterzeilen &unter : std::as_const(unterTabellen))
                 datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
                                        .arg(unter.tabelle, unter.beleg, unter.zeile),
@@ -142,7 +173,7 @@ void Belegregister::positionEntfernen(const std::function<void()> &danach)
         nachFehlschlagZuruecksetzen(alleTabellen());
         throw;
     }
-    positionen_->first();
+    zeilen->first();
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

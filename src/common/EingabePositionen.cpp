@@ -7,7 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 
-EingabePositionen::EingabePositionen(Belegregister &regie) : regie_(regie) {}
+EingabePositionen::EingabePositionen(Belegregister &regie, const QString &tabelle) : regie_(regie), tabelle_(tabelle) {}
 
 namespace {
 
@@ -20,6 +20,16 @@ QString positionenSql(Belegregister &regie, const QString &rest)
 }
 
 } // namespace
+
+db::Table *EingabePositionen::zeilen()
+{
+    return tabelle_.isEmpty() ? regie_.positionen() : regie_.zeilen(tabelle_);
+}
+
+int EingabePositionen::vorne()
+{
+    return !tabelle_.isEmpty() && regie_.istUnterpositionstabelle(tabelle_) ? 2 : 1;
+}
 
 void EingabePositionen::masterwerteLesen()
 {
@@ -42,31 +52,47 @@ void EingabePositionen::masterwerteLesen()
 
 int EingabePositionen::anzahl()
 {
-    db::Table *positionen = regie_.positionen();
+    db::Table *positionen = zeilen();
     if (!positionen || regie_.kopf().isEmpty())
         return 0;
-    return db::Query::scalar(regie_.datenbank(),
-                             positionenSql(regie_, QStringLiteral("SELECT COUNT(%3) FROM %1 WHERE %2 = ?")),
-                             {regie_.aktuelleNummer()})
-        .toInt();
+    if (tabelle_.isEmpty())
+        return db::Query::scalar(regie_.datenbank(),
+                                 positionenSql(regie_, QStringLiteral("SELECT COUNT(%3) FROM %1 WHERE %2 = ?")),
+                                 {regie_.aktuelleNummer()})
+            .toInt();
+    // The table is linked to its header (or line): the cursor holds them.
+    positionen->checkBrowseMode();
+    return positionen->recordCount();
 }
 
 void EingabePositionen::hinzufuegen()
 {
-    db::Table *positionen = regie_.positionen();
+    db::Table *positionen = zeilen();
     if (!positionen)
         return;
     regie_.kopf().checkBrowseMode();
     positionen->checkBrowseMode();
-    if (!regie_.positionErlaubt())
+    if (tabelle_.isEmpty() && !regie_.positionErlaubt())
         return;
     const int neu = anzahl() + 1;
     positionen->append();
     positionen->field(0).setValue(regie_.aktuelleNummer());
-    positionen->field(1).setAsInteger(neu);
-    if (!regie_.aufMaster()) {
+    if (vorne() == 2) {
+        db::Table *ueber = regie_.positionen();
+        if (!ueber || ueber->isEmpty()) {
+            positionen->cancel();
+            return;
+        }
+        positionen->field(1).setValue(ueber->field(1).value());
+    }
+    positionen->field(vorne()).setAsInteger(neu);
+    // The master's first line stays new for its line form; further lines
+    // start keyed and empty.
+    if (tabelle_.isEmpty() && !regie_.aufMaster()) {
         for (int i = 0; i < masterwerte_.size() && i + 2 < positionen->fieldCount(); ++i)
             positionen->field(i + 2).setValue(masterwerte_[i]);
+        positionen->post();
+    } else if (!tabelle_.isEmpty()) {
         positionen->post();
     }
     if (positionsformular)
@@ -78,7 +104,7 @@ void EingabePositionen::hinzufuegen()
 
 void EingabePositionen::bearbeiten()
 {
-    db::Table *positionen = regie_.positionen();
+    db::Table *positionen = zeilen();
     if (!positionen)
         return;
     if (anzahl() > 0) {
@@ -94,7 +120,7 @@ void EingabePositionen::bearbeiten()
 
 void EingabePositionen::loeschen()
 {
-    db::Table *positionen = regie_.positionen();
+    db::Table *positionen = zeilen();
     if (!positionen || positionen->isEmpty())
         return;
     if (ui::messageDlg(QStringLiteral("Datensatz löschen?"), ui::MessageType::Confirmation,
@@ -104,5 +130,5 @@ void EingabePositionen::loeschen()
             neuBerechnen();
         return;
     }
-    regie_.positionEntfernen(neuBerechnen);
+    regie_.zeileEntfernen(tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_, neuBerechnen);
 }

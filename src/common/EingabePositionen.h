@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 #include <functional>
 
 class Belegregister;
+namespace db {
+class Table;
+}
 
-// The lines of the document an entry form shows, as the form's line buttons
-// work on them: add (numbered count + 1, pre-filled from the master record's
-// first line in ordinary documents), edit, delete with the rest renumbered
-// 1..n, and afterwards the family's recount of the header's counters and
-// totals.
+// The lines of the document an entry form shows, in one of its line tables,
+// as the form's line buttons work on them: add (numbered count + 1, the
+// lines of `positionen` pre-filled from the master record's first line in
+// ordinary documents), edit, delete with the rest renumbered 1..n, and
+// afterwards the family's recount of the header's counters and totals.
+// Sub-lines are numbered under the line they follow.
 class EingabePositionen
 {
 public:
-    explicit EingabePositionen(Belegregister &regie);
+    // tabelle: a line table of the family; empty: `positionen`.
+    explicit EingabePositionen(Belegregister &regie, const QString &tabelle = {});
 
     // The family's recount of its header after lines changed; it writes and
     // posts the header.
@@ -46,6 +52,11 @@ public:
     int anzahl();
 
 private:
+    db::Table *zeilen();
+    // The key fields before the position: the number, and for sub-lines their line.
+    int vorne();
+
     Belegregister &regie_;
+    QString tabelle_;
     QList<QVariant> masterwerte_;
 };

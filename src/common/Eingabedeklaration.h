@@ -108,6 +108,9 @@ struct Eingabefeld
     // shorter than the longest leaves its last one free (a head running on
     // over the columns).
     QString gleicheSpalten = {};
+    // A grid of lines (Feldart::Positionsliste): the line table it lists,
+    // by its own data source; empty: `positionen`.
+    QString zeilentabelle = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -93,6 +93,10 @@ Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &
         if (db::Table *t = tabelle(quelle))
             postOnClose(t);
     }
+    for (db::DataSource *zeilen : std::as_const(quellen_.zeilen)) {
+        if (zeilen && zeilen->dataSet())
+            postOnClose(zeilen->dataSet());
+    }
     registriereEingabeformular(name_, this);
 }
 
@@ -171,6 +175,8 @@ void Eingabeformular::aufbauen()
     // The grid answers to its own name; its frame holds the line buttons.
     if (positionsliste_)
         steuerelemente_.insert(positionsliste_->objectName(), positionsliste_);
+    for (TSR_dbGrid *liste : std::as_const(zeilenlisten_))
+        steuerelemente_.insert(liste->objectName(), liste);
     for (const Auswahlbindung &bindung : auswahlen_)
         knopfBauen(bindung);
 
@@ -307,16 +313,25 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         auto *rahmen = new QWidget(eltern);
         auto *spalte = new QVBoxLayout(rahmen);
         spalte->setContentsMargins(0, 0, 0, 0);
-        positionsliste_ = static_cast<TSR_dbGrid *>(
+        if (!feld.zeilentabelle.isEmpty())
+            quelle = quellen_.zeilen.value(feld.zeilentabelle.toLower());
+        auto *liste = static_cast<TSR_dbGrid *>(
             feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, rahmen));
-        positionsliste_->setMinimumHeight(130);
-        positionsliste_->setWidthFollowsColumns(true);
-        spalte->addWidget(positionsliste_);
-        positionsKnoepfe_ = new QHBoxLayout;
-        spalte->addLayout(positionsKnoepfe_);
-        ui::setHint(positionsliste_, feld.hilfe);
-        fokusVerbinden(positionsliste_, feld);
-        verhalten_->aufnehmen(feld.steuerelement, feld.feld, feld.art, positionsliste_, quelle);
+        liste->setMinimumHeight(130);
+        liste->setWidthFollowsColumns(true);
+        spalte->addWidget(liste);
+        auto *knoepfe = new QHBoxLayout;
+        spalte->addLayout(knoepfe);
+        if (feld.zeilentabelle.isEmpty()) {
+            positionsliste_ = liste;
+            positionsKnoepfe_ = knoepfe;
+        } else {
+            zeilenlisten_.insert(feld.zeilentabelle.toLower(), liste);
+            zeilenKnoepfe_.insert(feld.zeilentabelle.toLower(), knoepfe);
+        }
+        ui::setHint(liste, feld.hilfe);
+        fokusVerbinden(liste, feld);
+        verhalten_->aufnehmen(feld.steuerelement, feld.feld, feld.art, liste, quelle);
         steuerelemente_.insert(feld.steuerelement + QStringLiteral("Rahmen"), rahmen);
         return rahmen;
     }

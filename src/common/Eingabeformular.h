@@ -58,6 +58,8 @@ public:
         db::DataSource *kopf = nullptr;
         db::DataSource *positionen = nullptr;
         db::DataSource *parameter = nullptr;
+        // The further line tables' sources, by the table's name in lower case.
+        QHash<QString, db::DataSource *> zeilen = {};
     };
 
     Eingabeformular(const QString &name, const QList<Eingabefeld> &felder, const QList<Auswahlbindung> &auswahlen,
@@ -79,6 +81,10 @@ public:
     // The grid of the lines and the row its buttons go on.
     TSR_dbGrid *positionsliste() const { return positionsliste_; }
     QHBoxLayout *positionsKnoepfe() const { return positionsKnoepfe_; }
+    // The grid of a further line table and the row of its buttons; nullptr
+    // when the form has none.
+    TSR_dbGrid *zeilenliste(const QString &tabelle) const { return zeilenlisten_.value(tabelle.toLower()); }
+    QHBoxLayout *zeilenKnoepfe(const QString &tabelle) const { return zeilenKnoepfe_.value(tabelle.toLower()); }
 
     db::Table *tabelle(Datenquelle quelle) const;
 
@@ -200,6 +206,8 @@ private:
     QHash<QString, const Eingabefeld *> feldZeilen_;
     TSR_dbGrid *positionsliste_ = nullptr;
     QHBoxLayout *positionsKnoepfe_ = nullptr;
+    QHash<QString, TSR_dbGrid *> zeilenlisten_;
+    QHash<QString, QHBoxLayout *> zeilenKnoepfe_;
     QString festeFelderFeld_;
     bool master_ = false;
     bool festeFelderUmschalten_ = true;

@@ -11,33 +11,46 @@
 #include <QMenuBar>
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Eingabeformular(regie.art().position.name,
-                      regie.art().position.fokusmarken ? mitFokusmarken(regie.art().position.felder)
-                                                       : regie.art().position.felder,
-                      regie.art().position.auswahlen,
-                      {nullptr, regie.regie().positionenQuelle(), nullptr}, parent),
-      regie_(regie)
+    : Positionsformular(regie, status, regie.art().position, regie.art().tabellen.positionen, parent)
 {
-    setWindowTitle(regie.art().position.titel);
-    statusBar()->setPanels({regie.art().position.hilfebreite, -1});
-    setSpeicherfehlerFrage(regie.art().position.speicherfehlerFrage);
-    Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
-    connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
-    if (db::Table *zeilen = regie.regie().positionen())
-        position_ = zeilen->field(1).asInteger();
-    setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
     // The master record shows it on every line: its first line is the
     // template of the later ones.
     if (const QString &kasten = regie.art().position.ohneErstePosition; !kasten.isEmpty())
         setKastenSichtbar(kasten, regie.regie().aufMaster() || position_ != 1);
-    for (const Formschmuck &schmuck : regie.art().position.schmuck)
-        schmuckSetzen(schmuck);
     regie.haken().positionsformularGebaut(*this);
+}
+
+Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Zeilengruppe &gruppe,
+                                     QWidget *parent)
+    : Positionsformular(regie, status, gruppe.formular, gruppe.tabelle, parent)
+{
+    positionen_ = false;
+}
+
+Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,
+                                     const QString &tabelle, QWidget *parent)
+    : Eingabeformular(form.name, form.fokusmarken ? mitFokusmarken(form.felder) : form.felder, form.auswahlen,
+                      {nullptr, regie.regie().zeilenQuelle(tabelle), nullptr}, parent),
+      regie_(regie)
+{
+    setWindowTitle(form.titel);
+    statusBar()->setPanels({form.hilfebreite, -1});
+    setSpeicherfehlerFrage(form.speicherfehlerFrage);
+    Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
+    connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+    // The position is the key's last field: a sub-line's comes after its line's.
+    if (db::Table *zeilen = regie.regie().zeilen(tabelle))
+        position_ = zeilen->field(regie.regie().istUnterpositionstabelle(tabelle) ? 2 : 1).asInteger();
+    setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
+    for (const Formschmuck &schmuck : form.schmuck)
+        schmuckSetzen(schmuck);
 }
 
 bool Positionsformular::closeQuery()
 {
     const Belegart &art = regie_.art();
+    if (!positionen_)
+        return true;
     if (!art.position.speicherfehlerFrage.isEmpty() && !buchenOderWeiter())
         return false;
     return pruefen(art.positionsPruefung, !art.positionsPruefung.leer() && regie_.regie().pruefungAn(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Belegart.h"
 #include "common/Eingabeformular.h"
 
 class TfrmRegie;
@@ -15,6 +16,9 @@ class Positionsformular : public Eingabeformular
 public:
     // status: the entry form's panel 1.
     Positionsformular(TfrmRegie &regie, const QString &status, QWidget *parent = nullptr);
+    // The line form of a further list of lines, on its table's current line.
+    Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Zeilengruppe &gruppe,
+                      QWidget *parent = nullptr);
 
     TfrmRegie &regie() { return regie_; }
     // The position of the line it shows.
@@ -26,6 +30,11 @@ protected:
     bool closeQuery() override;
 
 private:
+    Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,
+                      const QString &tabelle, QWidget *parent);
+
     TfrmRegie &regie_;
     int position_ = 0;
+    // The lines of `positionen`: the family's check of the lines applies.
+    bool positionen_ = true;
 };

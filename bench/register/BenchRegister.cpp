@@ -15,6 +15,7 @@
 // transaction. Each copy is removed again outside the timing.
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
+#include "../RawSqlite.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -152,26 +153,10 @@ void BM_RegisterCopy999Items(benchmark::State &state)
 }
 BENCHMARK(BM_RegisterCopy999Items)->Unit(benchmark::kMillisecond);
 
-void check(int rc, sqlite3 *handle, const char *what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(handle));
-}
-
 void BM_RawCopy999Items(benchmark::State &state)
 {
     Store &daten = store(100, itemsCopied);
-    sqlite3 *raw = nullptr;
-    check(sqlite3_open_v2(daten.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr), raw,
-          "open");
-    // The settings of the layer's own connection: what differs is the layer.
-    for (const char *setting : {"synchronous", "cache_size", "mmap_size", "temp_store"}) {
-        const QVariant value =
-            db::Query::scalar(*daten.database, QStringLiteral("PRAGMA %1").arg(QLatin1String(setting)));
-        check(sqlite3_exec(raw, ("PRAGMA " + std::string(setting) + " = " + value.toString().toStdString()).c_str(),
-                           nullptr, nullptr, nullptr),
-              raw, setting);
-    }
+    sqlite3 *raw = rawOpen(*daten.database, daten.fileName());
     const db::TableDef kopf = Tabelle_EINHEIT();
     const db::TableDef posten = Tabelle_EINFOLG();
     const QString heute = db::Query::scalar(*daten.database, QStringLiteral("SELECT \"datum\" FROM \"EINHEIT\" "

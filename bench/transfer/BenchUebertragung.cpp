@@ -6,6 +6,7 @@
 // INSERT ... SELECT per table through the SQLite C API, in one transaction.
 // Each note is removed again outside the timing.
 #include "../QtBenchMain.h"
+#include "../RawSqlite.h"
 #include "common/Belegregister.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "common/TfrmRegie.h"
@@ -106,12 +107,6 @@ void BM_Transfer999Items(benchmark::State &state)
 }
 BENCHMARK(BM_Transfer999Items)->Unit(benchmark::kMillisecond);
 
-void check(int rc, sqlite3 *handle, const char *what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(handle));
-}
-
 // The note's header fields the master gives, quoted, with the master's
 // value as "c.", the others from the declaration as "e.".
 QString kopfspalten(bool werte)
@@ -140,16 +135,7 @@ QString kopfspalten(bool werte)
 void BM_RawTransfer999Items(benchmark::State &state)
 {
     Store &speicher = daten();
-    sqlite3 *raw = nullptr;
-    check(sqlite3_open_v2(speicher.fileName().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), raw, "open");
-    // The settings of the layer's own connection: what differs is the layer.
-    for (const char *setting : {"synchronous", "cache_size", "mmap_size", "temp_store"}) {
-        const QVariant value =
-            db::Query::scalar(*speicher.database, QStringLiteral("PRAGMA %1").arg(QLatin1String(setting)));
-        check(sqlite3_exec(raw, ("PRAGMA " + std::string(setting) + " = " + value.toString().toStdString()).c_str(),
-                           nullptr, nullptr, nullptr),
-              raw, setting);
-    }
+    sqlite3 *raw = rawOpen(*speicher.database, speicher.fileName());
     const std::string kopf = QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"DATUM\", %1) SELECT %2, e.\"datum\", %3 "
                                             "FROM \"CMR\" c, \"EINHEIT\" e WHERE c.\"BELEGNR\" = 2000000000 "
                                             "AND e.\"belegnr\" = 1")

@@ -4,6 +4,7 @@
 // 10 in each: built, shown, the event loop run until the grids have drawn,
 // and closed. The large document must open about as fast, since a grid
 // reads no more than the rows it shows.
+#include "../../tests/common/Auftragsart.h"
 #include "../QtBenchMain.h"
 #include "common/Belegformular.h"
 #include "common/Seitenwahl.h"
@@ -21,47 +22,7 @@
 
 namespace {
 
-QList<Navigatorknopf> knoepfe(const QString &vorne)
-{
-    QList<Navigatorknopf> liste;
-    for (const char *name : {"Erste", "Vorige", "Naechste", "Letzte", "Neu", "Weg", "Bearbeiten"})
-        liste << Navigatorknopf{vorne + QLatin1String(name), QLatin1String(name), QString()};
-    return liste;
-}
-
-const Belegart &auftrag()
-{
-    static const Belegart art{
-        .tabellen = {.kopf = QStringLiteral("AKOPF"),
-                     .positionen = QStringLiteral("AARTIKEL"),
-                     .weiterePositionen = {QStringLiteral("ATEXTE"), QStringLiteral("APACK")}},
-        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10")},
-        .eingabe = {.name = QStringLiteral("frmAuftrag"),
-                    .titel = QStringLiteral("Auftragsdaten"),
-                    .felder = {{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"),
-                                .kasten = QStringLiteral("Kunde"), .seite = 0},
-                               {.steuerelement = QStringLiteral("DBGrid1"), .kasten = QStringLiteral("Artikel"),
-                                .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen, .seite = 1}},
-                    .positionsspalten = {{QStringLiteral("Pos"), QString()}, {QStringLiteral("Text"), QString()}},
-                    .positionsknoepfe = knoepfe(QStringLiteral("art")),
-                    .seiten = {{QStringLiteral("Rechnungskopf")}, {QStringLiteral("Artikelpositionen")},
-                               {QStringLiteral("Packdaten")}},
-                    .zeilengruppen = {{.tabelle = QStringLiteral("ATEXTE"),
-                                       .steuerelement = QStringLiteral("DBGrid2"),
-                                       .kasten = QStringLiteral("Absummierung"),
-                                       .seite = 1,
-                                       .spalten = {{QStringLiteral("Pos"), QString()}, {QStringLiteral("Text"), QString()}},
-                                       .knoepfe = knoepfe(QStringLiteral("txt")),
-                                       .bearbeitbar = true},
-                                      {.tabelle = QStringLiteral("APACK"),
-                                       .steuerelement = QStringLiteral("DBGrid3"),
-                                       .kasten = QStringLiteral("Packdaten"),
-                                       .seite = 2,
-                                       .spalten = {{QStringLiteral("Pos"), QString()}, {QStringLiteral("Text"), QString()}},
-                                       .knoepfe = knoepfe(QStringLiteral("pack"))}}},
-    };
-    return art;
-}
+using auftragsart::auftrag;
 
 // Document 1 with 10 lines in each table, document 2 with 1,000.
 struct Store
@@ -78,6 +39,7 @@ struct Store
         database->createTable({.name = QStringLiteral("AKOPF"),
                                .fields = {{QStringLiteral("BelegNr"), Long},
                                           {QStringLiteral("Datum"), Date},
+                                          {QStringLiteral("Positionen"), Long},
                                           {QStringLiteral("Name"), Alpha, 30},
                                           {QStringLiteral("IsLockedByUser"), Alpha, 1}},
                                .primaryKey = {QStringLiteral("BelegNr")}});
@@ -85,7 +47,7 @@ struct Store
             database->createTable({.name = QLatin1String(tabelle),
                                    .fields = {{QStringLiteral("BelegNr"), Long},
                                               {QStringLiteral("Pos"), Long},
-                                              {QStringLiteral("Text"), Alpha, 40}},
+                                              {QStringLiteral("Text"), Alpha, 20}},
                                    .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}});
         database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);

@@ -1,0 +1,60 @@
+#pragma once
+
+// An order declared for the engine's tests and benchmarks: articles (the
+// lines), calculation lines typed into their grid, and packages with a line
+// form of their own, each list on a page of the entry form.
+
+#include "common/Belegart.h"
+
+namespace auftragsart {
+
+inline QList<Navigatorknopf> knoepfe(const QString &vorne)
+{
+    QList<Navigatorknopf> liste;
+    for (const char *name : {"Erste", "Vorige", "Naechste", "Letzte", "Neu", "Weg", "Bearbeiten"})
+        liste << Navigatorknopf{vorne + QLatin1String(name), QLatin1String(name), QString()};
+    return liste;
+}
+
+inline const Belegart &auftrag()
+{
+    static const Belegart art{
+        .tabellen = {.kopf = QStringLiteral("AKOPF"),
+                     .positionen = QStringLiteral("AARTIKEL"),
+                     .positionsanzahl = QStringLiteral("Positionen"),
+                     .weiterePositionen = {QStringLiteral("ATEXTE"), QStringLiteral("APACK")}},
+        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10")},
+        .eingabe = {.name = QStringLiteral("frmAuftrag"),
+                    .titel = QStringLiteral("Auftragsdaten"),
+                    .felder = {{.steuerelement = QStringLiteral("DBEdit1"), .feld = QStringLiteral("Name"),
+                                .kasten = QStringLiteral("Kunde"), .seite = 0},
+                               {.steuerelement = QStringLiteral("DBGrid1"), .kasten = QStringLiteral("Artikel"),
+                                .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen, .seite = 1}},
+                    .positionsspalten = {{QStringLiteral("Text"), QStringLiteral("Bezeichnung")}},
+                    .positionsknoepfe = knoepfe(QStringLiteral("art")),
+                    .seiten = {{QStringLiteral("Rechnungskopf")}, {QStringLiteral("Artikelpositionen")},
+                               {QStringLiteral("Packdaten")}},
+                    .zeilengruppen = {{.tabelle = QStringLiteral("ATEXTE"),
+                                       .steuerelement = QStringLiteral("DBGrid2"),
+                                       .kasten = QStringLiteral("Absummierung"),
+                                       .seite = 1,
+                                       .spalten = {{QStringLiteral("Text"), QStringLiteral("Bezeichnug")}},
+                                       .knoepfe = knoepfe(QStringLiteral("txt")),
+                                       .bearbeitbar = true},
+                                      {.tabelle = QStringLiteral("APACK"),
+                                       .steuerelement = QStringLiteral("DBGrid3"),
+                                       .kasten = QStringLiteral("Packdaten"),
+                                       .seite = 2,
+                                       .spalten = {{QStringLiteral("Text"), QStringLiteral("Bezeichnung")}},
+                                       .knoepfe = knoepfe(QStringLiteral("pack")),
+                                       .formular = {.name = QStringLiteral("frmPack"),
+                                                    .titel = QStringLiteral("Packstücke"),
+                                                    .felder = {{.steuerelement = QStringLiteral("DBEdit1"),
+                                                                .feld = QStringLiteral("Text"),
+                                                                .kasten = QStringLiteral("Packart"),
+                                                                .quelle = Datenquelle::Positionen}}}}}},
+    };
+    return art;
+}
+
+} // namespace auftragsart

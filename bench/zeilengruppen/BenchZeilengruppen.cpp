@@ -35,20 +35,8 @@ struct Store
         database = std::make_unique<db::Database>(QStringLiteral("BenchZeilengruppen"));
         database->setPath(folder.path());
         database->open();
-        using enum db::FieldType;
-        database->createTable({.name = QStringLiteral("AKOPF"),
-                               .fields = {{QStringLiteral("BelegNr"), Long},
-                                          {QStringLiteral("Datum"), Date},
-                                          {QStringLiteral("Positionen"), Long},
-                                          {QStringLiteral("Name"), Alpha, 30},
-                                          {QStringLiteral("IsLockedByUser"), Alpha, 1}},
-                               .primaryKey = {QStringLiteral("BelegNr")}});
-        for (const char *tabelle : {"AARTIKEL", "ATEXTE", "APACK"})
-            database->createTable({.name = QLatin1String(tabelle),
-                                   .fields = {{QStringLiteral("BelegNr"), Long},
-                                              {QStringLiteral("Pos"), Long},
-                                              {QStringLiteral("Text"), Alpha, 20}},
-                                   .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}});
+        for (const db::TableDef &tabelle : auftragsart::tabellen())
+            database->createTable(tabelle);
         database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);
         database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_10\") VALUES (1, 3)"));

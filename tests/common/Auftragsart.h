@@ -5,6 +5,7 @@
 // form of their own, each list on a page of the entry form.
 
 #include "common/Belegart.h"
+#include "platform/db/TableDef.h"
 
 namespace auftragsart {
 
@@ -55,6 +56,26 @@ inline const Belegart &auftrag()
                                                                 .quelle = Datenquelle::Positionen}}}}}},
     };
     return art;
+}
+
+// Its header and its three line tables, keyed as the engine wants them.
+inline QList<db::TableDef> tabellen()
+{
+    using enum db::FieldType;
+    QList<db::TableDef> alle{{.name = QStringLiteral("AKOPF"),
+                              .fields = {{QStringLiteral("BelegNr"), Long},
+                                         {QStringLiteral("Datum"), Date},
+                                         {QStringLiteral("Positionen"), Long},
+                                         {QStringLiteral("Name"), Alpha, 30},
+                                         {QStringLiteral("IsLockedByUser"), Alpha, 1}},
+                              .primaryKey = {QStringLiteral("BelegNr")}}};
+    for (const char *tabelle : {"AARTIKEL", "ATEXTE", "APACK"})
+        alle << db::TableDef{.name = QLatin1String(tabelle),
+                             .fields = {{QStringLiteral("BelegNr"), Long},
+                                        {QStringLiteral("Pos"), Long},
+                                        {QStringLiteral("Text"), Alpha, 20}},
+                             .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}};
+    return alle;
 }
 
 } // namespace auftragsart

@@ -107,6 +107,35 @@ TEST_P(BvdDruckTest, TheDataStand2mmRightAnd7mmUp)
     }
 }
 
+// The PDF of a document with four positions: two pages, the values where
+// the recording has them (RAZAZU_BVD_PDF keeps a copy to look at).
+TEST_P(BvdDruckTest, ThePdfCarriesTheValuesInPlace)
+{
+    QList<std::pair<QString, QVariant>> felder;
+    for (const char *feld : {"BV1_1", "BV2", "BV3", "BV6", "BV7_1", "BV7A_2", "BV8_5", "BV9_3", "BV10_1", "BV11_3",
+                             "BV12", "BV13", "BV14_1", "BV15", "BV16", "BV17", "BV23_6", "BVA1", "BVA13", "BV24_1",
+                             "BV24_5", "BV24_6", "BV24_9"})
+        felder << std::pair{QString::fromLatin1(feld), QVariant(QStringLiteral("W%1").arg(QString::fromLatin1(feld)))};
+    daten->dokument(7, 4, felder);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"VerDokuAnl\" SET \"BV19_1\" = '22042110', \"BV19_4\" = '1234', "
+                                            "\"BV20_1\" = '6 Fl.', \"BV21\" = '12,5', \"BV22\" = '9,0'"));
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("bvd.pdf"), "RAZAZU_BVD_PDF", [this] {
+        auto d = aufFormular();
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
+        d->BtnOK->click();
+    }, &seiten);
+    ASSERT_TRUE(woerter.error.isEmpty()) << woerter.error.toStdString();
+    EXPECT_EQ(seiten, 2);
+    const PdfWord *versender = woerter.find(QStringLiteral("WBV1_1"));
+    ASSERT_NE(versender, nullptr);
+    EXPECT_NEAR(versender->xMin, 270, 5);
+    const PdfWord *vermerk = woerter.find(QStringLiteral("WBVA13"));
+    ASSERT_NE(vermerk, nullptr);
+    EXPECT_NEAR(vermerk->xMin, 220, 5);
+}
+
 // Two copies repeat the whole sequence of sheets; none prints nothing and
 // closes the dialog; a cancelled insert prompt leaves it open.
 TEST_P(BvdDruckTest, CopiesRepeatTheSequence)

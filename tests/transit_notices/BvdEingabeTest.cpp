@@ -75,12 +75,15 @@ TEST_P(BvdEingabeTest, LookupsReadTheMasterRowsByNumber)
                           {{QStringLiteral("nummer"), 7}, {QStringLiteral("name1"), QStringLiteral("O'Brien & Söhne")},
                            {QStringLiteral("name2"), QStringLiteral("Weinhandel")},
                            {QStringLiteral("strasse"), QStringLiteral("Kaistr. 3")},
-                           {QStringLiteral("ort"), QStringLiteral("Bremen")}, {QStringLiteral("land"), QStringLiteral("004")}});
+                           {QStringLiteral("ort"), QStringLiteral("Bremen")},
+                           {QStringLiteral("land"), QStringLiteral("004")}});
     daten->zeileEinfuegen(QStringLiteral("S_KUNDEN"),
                           {{QStringLiteral("nummer"), 8}, {QStringLiteral("name1"), QStringLiteral("Ohne Land")},
-                           {QStringLiteral("ort"), QStringLiteral("Wien")}, {QStringLiteral("land"), QStringLiteral("999")}});
+                           {QStringLiteral("ort"), QStringLiteral("Wien")},
+                           {QStringLiteral("land"), QStringLiteral("999")}});
     daten->zeileEinfuegen(QStringLiteral("S_LANDBZ"),
-                          {{QStringLiteral("Land"), QStringLiteral("004")}, {QStringLiteral("Bez"), QStringLiteral("Deutschland")}});
+                          {{QStringLiteral("Land"), QStringLiteral("004")},
+                           {QStringLiteral("Bez"), QStringLiteral("Deutschland")}});
     daten->zeileEinfuegen(QStringLiteral("S_SPEDIT"),
                           {{QStringLiteral("nummer"), 3}, {QStringLiteral("name1"), QStringLiteral("Spedition Kühne")},
                            {QStringLiteral("name2"), QStringLiteral("Hafen")}});

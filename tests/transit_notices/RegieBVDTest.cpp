@@ -59,13 +59,7 @@ TEST_P(RegieBVDTest, ANewDocumentHasNoPositions)
     daten->dokument(masterNr, 1);
     daten->vorschlagSetzen(0);
     TfrmRegie_BVD regie(daten->datenbank);
-    ScriptedDialogs dialoge;
-    ModalForms formulare;
-    dialoge.acceptInput(QStringLiteral("Übernehmen oder Ändern"));
-    QString status;
-    eingabeSchliessen(formulare, &status);
-    regie.Neu();
-    EXPECT_EQ(status, "BelegNr: 1");
+    EXPECT_EQ(neuAnlegen(regie, {"Vorschlag 0", 0, QString(), 1, nullptr, 2}).status, "BelegNr: 1");
     EXPECT_EQ(daten->vorschlag(), 2);
     EXPECT_TRUE(daten->positionen(1).isEmpty());
     EXPECT_EQ(daten->feld(1, QStringLiteral("AnzPos")).toInt(), 0);
@@ -80,34 +74,12 @@ TEST_P(RegieBVDTest, SearchByNumberAndByTheConsigneesStart)
     daten->dokument(5, 0, {{QStringLiteral("BV7_1"), QStringLiteral("Müller")}});
     TfrmRegie_BVD regie(daten->datenbank);
     regie.show();
-    struct Fall
-    {
-        int kriterium;
-        const char *text;
-        int treffer;
-        int danach;
-    };
-    const Fall faelle[] = {{0, "12", 1, 12}, {0, "120", 1, 120}, {0, "1", 0, 0},
-                           {1, "schm", 1, 12}, {1, "o'n", 1, 120}, {1, "GmbH", 0, 0}};
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.text);
-        ModalForms formulare;
-        int gefunden = -1;
-        formulare.whenShown<TfrmSuche>([&](TfrmSuche &dialog) {
-            EXPECT_EQ(dialog.RadioGroup1->items(), QStringList({"BelegNr.", "Empfänger"}));
-            dialog.RadioGroup1->setItemIndex(fall.kriterium);
-            dialog.Edit1->setText(QString::fromUtf8(fall.text));
-            dialog.SpeedButton3->click();
-            gefunden = regie.kopf().recordCount();
-            (fall.treffer ? dialog.SpeedButton1 : dialog.SpeedButton2)->click();
-        });
-        regie.Suchen();
-        EXPECT_EQ(gefunden, fall.treffer);
-        EXPECT_FALSE(regie.kopf().filtered());
-        if (fall.danach) {
-            EXPECT_EQ(regie.kopf().field(0).asInteger(), fall.danach);
-        }
-    }
+    suchfaellePruefen(regie,
+                      {{0, QStringLiteral("12"), {12}},
+                       {0, QStringLiteral("120"), {120}},
+                       {1, QStringLiteral("schm"), {12}},
+                       {1, QStringLiteral("o'n"), {120}}},
+                      {"BelegNr.", "Empfänger"}, {5, 12, 120, masterNr});
     regie.setModalResult(ui::ModalResult::Cancel);
 }
 

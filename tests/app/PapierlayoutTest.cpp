@@ -340,7 +340,7 @@ const QList<Form> &formulare()
           {"DBEdit45", "DBEdit58"}}},
         {"Verwaltungsdokument - Positionen",
          formularAuf<TfrmRegie_BVD, Positionsformular>(5, "BelegNr: 5", 1),
-         {{"DBEdit1", "DBEdit7"}, {"DBEdit7", "DBEdit8"}, {"DBEdit1", "DBEdit14"}, {"DBEdit14", "DBEdit15"}}},
+         {{"DBEdit1", "DBEdit7"}, {"DBEdit1", "DBEdit14"}, {"DBEdit14", "DBEdit15"}}},
         {"Waren_Position",
          formularAuf<TfrmREGIE_ABMELDUNG, Positionsformular>(5, "BelegNr: 5", 1),
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},

@@ -2,7 +2,15 @@
 
 #include "common/Druckhaken.h"
 #include "common/Drucklauf.h"
+#include "common/Satzmenue.h"
+#include "common/TfrmBelegdruck.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
@@ -10,19 +18,46 @@ namespace {
 
 const QString verwaltungsdokumentSeite = u"VERWALTUNGSDOKUMENT"_s;
 
+const QString weissNichtGebaut = u"Der Ausdruck des Begleitenden Verwaltungsdokuments auf weißem Papier ist noch "
+                                  "nicht gebaut. Bitte auf das Formular drucken."_s;
+
 // Blank paper draws the whole form, which this program does not draw yet:
-// the clerk is told so and nothing is printed.
+// the clerk is told so and nothing is printed. Its menu "&Dienste" (the
+// copies of a set, the backs) shows only while blank paper is chosen.
 class VerwaltungsdokumentHaken : public Druckhaken
 {
 public:
+    void dialogGebaut(TfrmBelegdruck &dialog) override
+    {
+        dienste_ = ui::addSubMenu(dialog.menuBar(), u"Dienste1"_s, u"&Dienste"_s);
+        satzMenueBauen(dienste_, {.name = u"AnzahlSaetze1"_s,
+                                  .titel = u"&Anzahl Sätze"_s,
+                                  .schluessel = u"BVDSet"_s,
+                                  .eintragsname = u"N%1Fach1"_s,
+                                  .eintragstitel = u"&%1-Fach"_s});
+        QMenu *rueckseiten = ui::addSubMenu(dienste_, u"Rueckseiten1"_s, u"&Rückseiten"_s);
+        for (const auto &[name, titel] : {std::pair{u"N1Seite1"_s, u"&1. Seite"_s},
+                                          std::pair{u"restlicheSeiten1"_s, u"&restliche Seiten"_s}}) {
+            QAction *eintrag = ui::addMenuItem(rueckseiten, name, titel);
+            QObject::connect(eintrag, &QAction::triggered, &dialog,
+                             ui::guarded([] { ui::showInformation(weissNichtGebaut); }));
+        }
+    }
+    void auswahlAngewandt(TfrmBelegdruck &dialog) override
+    {
+        if (dienste_)
+            dienste_->menuAction()->setVisible(dialog.weissesPapier());
+    }
     bool vorLauf(Drucklauf &lauf) override
     {
         if (!lauf.weissesPapier())
             return true;
-        ui::showInformation(u"Der Ausdruck des Begleitenden Verwaltungsdokuments auf weißem Papier ist noch "
-                            "nicht gebaut. Bitte auf das Formular drucken."_s);
+        ui::showInformation(weissNichtGebaut);
         return false;
     }
+
+private:
+    QMenu *dienste_ = nullptr;
 };
 
 // The header's boxes, each line at its place on the form (0.1 mm).

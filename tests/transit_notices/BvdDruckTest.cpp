@@ -2,6 +2,7 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
+#include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "transit_notices/Verwaltungsdokument.h"
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<TfrmBelegdruck> aufFormular()
     {
         auto d = druckdialog(Verwaltungsdokument(), daten->datenbank, 7);
-        d->RadioGroup2->setItemIndex(0);
+        d->setMedium(0);
         return d;
     }
     // The positions' first description lines printed, "<job>:<text>@<y>".
@@ -186,6 +187,34 @@ TEST_P(BvdDruckTest, BlankPaperIsNotBuiltYet)
     d->BtnOK->click();
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
+// "&Dienste" only for blank paper; "&Anzahl Sätze" keeps 3 or 4 in BVDSet,
+// the kept one checked when the dialog opens again.
+TEST_P(BvdDruckTest, TheServicesMenuKeepsTheCopiesOfASet)
+{
+    daten->dokument(7);
+    {
+        auto d = druckdialog(Verwaltungsdokument(), daten->datenbank, 7);
+        auto *dienste = d->findChild<QMenu *>(QStringLiteral("Dienste1"));
+        ASSERT_NE(dienste, nullptr);
+        EXPECT_EQ(dienste->title(), "&Dienste");
+        EXPECT_TRUE(dienste->menuAction()->isVisible());
+        d->setMedium(0);
+        EXPECT_FALSE(dienste->menuAction()->isVisible());
+        d->setMedium(1);
+        EXPECT_TRUE(dienste->menuAction()->isVisible());
+        auto *drei = d->findChild<QAction *>(QStringLiteral("N3Fach1"));
+        auto *vier = d->findChild<QAction *>(QStringLiteral("N4Fach1"));
+        ASSERT_TRUE(drei && vier);
+        EXPECT_EQ(vier->text(), "&4-Fach");
+        EXPECT_TRUE(drei->isChecked());
+        vier->trigger();
+        EXPECT_FALSE(drei->isChecked());
+    }
+    EXPECT_EQ(IniWertLesen(IniDateiName(), IniAbschnitt(), QStringLiteral("BVDSet"), 3).toInt(), 4);
+    auto d = druckdialog(Verwaltungsdokument(), daten->datenbank, 7);
+    EXPECT_TRUE(d->findChild<QAction *>(QStringLiteral("N4Fach1"))->isChecked());
 }
 
 SPEICHER_TESTS(BvdDruckTest);

@@ -40,6 +40,8 @@
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transit_notices/BvdStammauswahl.h"
+#include "transit_notices/TfrmRegie_BVD.h"
 
 namespace {
 
@@ -75,9 +77,11 @@ void FormulareAnmelden()
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();
+    transit_notices::bvdAuswahlenAnmelden();
     anmelden(Formular::Bundeslaender, erzeugen<TfrmBundeslnder>);
     anmelden(Formular::Zollstellen, erzeugen<TfrmZoll>);
     anmelden(Formular::Haefen, erzeugen<TfrmHafen>);

@@ -14,6 +14,7 @@
 #include "transport/Familien.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
+#include "transit_notices/BvdTabellen.h"
 
 #include "platform/db/Schema.h"
 
@@ -36,6 +37,7 @@ void alleTabellenAnmelden()
     sad_import_transit::tabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
+    transit_notices::bvdTabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();

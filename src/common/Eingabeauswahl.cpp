@@ -31,6 +31,15 @@ QString spaltenwert(const QHash<QString, QString> &werte, const QString &spalte)
     return {};
 }
 
+bool hatSpalte(const QHash<QString, QString> &werte, const QString &spalte)
+{
+    for (auto it = werte.constBegin(); it != werte.constEnd(); ++it) {
+        if (it.key().compare(spalte, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Pattern "%1 %2" over the columns' values, each placeholder replaced once
 // and in one pass, so a value holding "%2" stays as it is.
 QString zugeordneterText(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)

@@ -59,6 +59,7 @@ using Auswahlfunktion = std::function<Auswahlergebnis(const Auswahlanfrage &anfr
 QString zugeordneterText(const Zuordnung &zuordnung, const QHash<QString, QString> &werte);
 // A lookup's column by name; store field names match in any case.
 QString spaltenwert(const QHash<QString, QString> &werte, const QString &spalte);
+bool hatSpalte(const QHash<QString, QString> &werte, const QString &spalte);
 
 // Registers (or replaces) the lookup of that name; an empty function removes it.
 void auswahlRegistrieren(const QString &name, Auswahlfunktion auswahl);

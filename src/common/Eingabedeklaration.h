@@ -194,6 +194,9 @@ struct Zuordnung
     // A memo: each column appended as a line of its own (empty ones too)
     // after what it holds, in one change.
     bool zeilenAnhaengen = false;
+    // A row without the (first) column leaves the control as it is (a
+    // second lookup behind the first found nothing).
+    bool nurMitSpalte = false;
 };
 
 // The columns of a lookup's row into the controls, one for one in order

@@ -657,6 +657,8 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
 
 void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)
 {
+    if (zuordnung.nurMitSpalte && !hatSpalte(werte, zuordnung.spalten.value(0)))
+        return;
     if (zuordnung.zeilenAnhaengen) {
         QStringList zeilen;
         for (const QString &spalte : zuordnung.spalten)

@@ -4,6 +4,7 @@
 #include "common/Ini.h"
 #include "common/Programmzustand.h"
 #include "common/RadioGroup.h"
+#include "common/Satzmenue.h"
 #include "common/TfrmBelegdruck.h"
 #include "common/Util.h"
 #include "platform/db/Field.h"
@@ -190,28 +191,14 @@ void EinheitDruck::menuesBauen(TfrmBelegdruck &dialog)
                                          QStringLiteral("&Parameter für Vorabstempler"));
     QAction *testdruckMenue = ui::addMenuItem(dienste, QStringLiteral("TestdruckaufweiemPapier1"),
                                               QStringLiteral("&Testdruck auf weißem Papier"));
-    mnuAESaetze = ui::addSubMenu(dienste, QStringLiteral("AESaetze1"), QStringLiteral("&AE-Sätze"));
-    N3fach1 = ui::addMenuItem(mnuAESaetze, QStringLiteral("N3fach1"), QStringLiteral("&3-fach"));
-    N4fach1 = ui::addMenuItem(mnuAESaetze, QStringLiteral("N4fach1"), QStringLiteral("&4-fach"));
-    for (QAction *eintrag : {N3fach1, N4fach1})
-        eintrag->setCheckable(true);
-    N3fach1->setChecked(aeSet() == 3);
-    N4fach1->setChecked(aeSet() == 4);
-    const auto saetze = [this](int anzahl) {
-        N3fach1->setChecked(anzahl == 3);
-        N4fach1->setChecked(anzahl == 4);
-        IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), anzahl);
-    };
-    QObject::connect(N3fach1, &QAction::triggered, &dialog, [saetze] { saetze(3); });
-    QObject::connect(N4fach1, &QAction::triggered, &dialog, [saetze] { saetze(4); });
+    mnuAESaetze = satzMenueBauen(dienste, {.name = QStringLiteral("AESaetze1"),
+                                           .titel = QStringLiteral("&AE-Sätze"),
+                                           .schluessel = QStringLiteral("AeSet"),
+                                           .eintragsname = QStringLiteral("N%1fach1"),
+                                           .eintragstitel = QStringLiteral("&%1-fach")});
     QObject::connect(parameter, &QAction::triggered, &dialog,
                      ui::guarded([this, &dialog] { vorabstemplerParameter(dialog); }));
     QObject::connect(testdruckMenue, &QAction::triggered, &dialog, ui::guarded([this, &dialog] { testdruck(dialog); }));
-}
-
-int EinheitDruck::aeSet() const
-{
-    return IniWertLesen(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3).toInt();
 }
 
 void EinheitDruck::auswahlAngewandt(TfrmBelegdruck &dialog)

@@ -53,7 +53,6 @@ public:
 
 private:
     void menuesBauen(TfrmBelegdruck &dialog);
-    int aeSet() const;
     std::optional<int> rueckseiteAbfragen();
     void testdruck(TfrmBelegdruck &dialog);
     QString kasten44(Drucklauf &lauf, int zeile) const;
@@ -61,7 +60,5 @@ private:
     QPushButton *Button1 = nullptr;    // back page of sheet 1
     QPushButton *Button2 = nullptr;    // instructions back
     QMenu *mnuAESaetze = nullptr;
-    QAction *N3fach1 = nullptr;
-    QAction *N4fach1 = nullptr;
     bool testdruck_ = false;
 };

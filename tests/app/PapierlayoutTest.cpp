@@ -44,6 +44,9 @@
 #include "sad_import_transit/Tabelle_Abmeldung.h"
 #include "sad_import_transit/Tabelle_AbmeldungPos.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
+#include "transit_notices/Tabelle_VerDoku.h"
+#include "transit_notices/Tabelle_VerDokuAnl.h"
+#include "transit_notices/TfrmRegie_BVD.h"
 #include "transport/Tabelle_B_UPS.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/Tabelle_DPD.h"
@@ -116,6 +119,10 @@ protected:
         daten->datenbank.createTable(Tabelle_AbmeldungPos());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"Abmeldung\" (\"BELEGNR\", \"F2\") VALUES (5, 'HZA')"));
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
+        daten->datenbank.createTable(Tabelle_VerDoku());
+        daten->datenbank.createTable(Tabelle_VerDokuAnl());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"VerDoku\" (\"BelegNr\", \"BV1_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"VerDokuAnl\" (\"BelegNr\", \"Pos\") VALUES (5, 1)"));
         daten->datenbank.createTable(Tabelle_B_UPS());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_UPS\" (\"BelegNr\", \"U2_5\") VALUES (7, 'Kunde')"));
         // DPD label 7.
@@ -321,6 +328,19 @@ const QList<Form> &formulare()
          {{"lblTitel", "DBEditF0_2_1"},
           {"DBEditF0_2_1", "DBEditF0_3_1"},
           {"DBEditF16_1_1", "DBEditF16_2_1"}}},
+        {"Begleitendes Verwaltungsdokument",
+         formularAuf<TfrmRegie_BVD>(5, "BelegNr: 5"),
+         {{"DBEdit1", "DBEdit6"},
+          {"DBEdit6", "DBEdit7"},
+          {"DBEdit11", "DBEdit17"},
+          {"DBEdit31", "DBEdit32"},
+          {"DBEdit28", "DBEdit33"},
+          {"DBEdit36", "DBEdit37"},
+          {"DBEdit37", "DBEdit38"},
+          {"DBEdit45", "DBEdit58"}}},
+        {"Verwaltungsdokument - Positionen",
+         formularAuf<TfrmRegie_BVD, Positionsformular>(5, "BelegNr: 5", 1),
+         {{"DBEdit1", "DBEdit7"}, {"DBEdit1", "DBEdit14"}, {"DBEdit14", "DBEdit15"}}},
         {"Waren_Position",
          formularAuf<TfrmREGIE_ABMELDUNG, Positionsformular>(5, "BelegNr: 5", 1),
          {{"DBEdit1", "DBEdit2"}, {"DBEdit2", "DBEdit3"}, {"DBEdit3", "DBEdit4"}}},

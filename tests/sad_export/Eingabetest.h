@@ -5,6 +5,7 @@
 
 #include "Ausfuhrdaten.h"
 #include "support/Eingabehilfen.h"
+#include "support/FalscheAuswahl.h"
 
 #include "common/Eingabeauswahl.h"
 #include "platform/ui/DataControls.h"
@@ -21,26 +22,6 @@ inline void eintippen(QWidget *edit, const QString &text)
     zeile->selectAll();
     zeile->insert(text);
 }
-
-// A lookup registered for the test's lifetime; it records what it was asked.
-class FalscheAuswahl
-{
-public:
-    FalscheAuswahl(const QString &name, std::function<Auswahlergebnis(const Auswahlanfrage &)> antwort)
-        : name_(name)
-    {
-        auswahlRegistrieren(name, [this, antwort = std::move(antwort)](const Auswahlanfrage &anfrage) {
-            anfragen.push_back(anfrage);
-            return antwort(anfrage);
-        });
-    }
-    ~FalscheAuswahl() { auswahlRegistrieren(name_, {}); }
-
-    std::vector<Auswahlanfrage> anfragen;
-
-private:
-    QString name_;
-};
 
 // A customer as the customer lookup hands it back: box 2's or box 8's lines.
 inline QHash<QString, QString> kundeMueller()

@@ -8,6 +8,7 @@
 #include "preference/Tabellen.h"
 #include "sad_export/Tabellen.h"
 #include "sad_import_transit/Tabellen.h"
+#include "transit_notices/TabellenT2L.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 
@@ -30,6 +31,7 @@ void alleTabellenAnmelden()
     sad_export::tabellenAnmelden();
     preference::tabellenAnmelden();
     sad_import_transit::tabellenAnmelden();
+    transit_notices::t2lTabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     app::tabellenAnmelden();

@@ -33,6 +33,7 @@
 #include "sad_import_transit/TfrmRegieImport.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "support/Druckumgebung.h"
+#include "transit_notices/TfrmRegieT2L.h"
 #include "support/RecordingDialogs.h"
 #include "support/Testspeicher.h"
 #include "transport/TfrmRegieCMR.h"
@@ -95,6 +96,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTWorldWide>("TNT weltweit"),
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
+        registerart<TfrmRegieT2L>("T2L"),
     };
     return alle;
 }

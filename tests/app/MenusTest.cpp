@@ -409,6 +409,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
+        {Formular::T2L, "mnuT2L", "LbSpeedButton2", nullptr},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
         {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},

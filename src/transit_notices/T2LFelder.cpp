@@ -97,7 +97,7 @@ QList<Eingabefeld> T2LFelder()
     QList<Eingabefeld> felder;
     felder << t2lFeld(u"F1_1"_s, k1, u"1 Anmeldung"_s, {}, {1145, 60, 1450, 180})
            << t2lFeld(u"F1_2"_s, k1, u"1 Anmeldung"_s, {}, {}, true)
-           << beschriftet(u"lblNr2"_s, k2, hNr, false, {220, 60, 1145, 350})
+           << beschriftet(u"lblNr2"_s, k2, hNr, false, {220, 95, 1145, 350})
            << t2lFeld(u"F2_1"_s, k2, h2, u"sbFeld2"_s, {}, true)
            << t2lZeilen(u"F2_%1"_s, 2, 6, k2, h2, u"sbFeld2"_s);
     felder << E{.steuerelement = t2lEdit(u"F3_1"_s), .feld = u"F3_1"_s, .kasten = k3, .platz = {1145, 180, 1290, 270},
@@ -235,8 +235,8 @@ QList<Eingabefeld> T2LPositionFelder()
     for (int n = 1; n <= 5; ++n)
         felder << posten(QStringLiteral("F44_%1").arg(n), k44, k44, Feld44Knopf,
                          n == 1 ? Papierplatz{220, 1480, 1680, 1705} : Papierplatz{});
-    felder << beschriftet(u"lblCodeBV"_s, u"Code B.V."_s, u"Code B.V."_s, false, {1680, 1480, 2040, 1705})
-           << posten(u"F44_6"_s, u"Code B.V."_s, k44, {}, {}, true) << posten(u"F44_7"_s, u"Code B.V."_s, k44);
+    felder << posten(u"F44_6"_s, u"Code B.V."_s, k44, {}, {1680, 1480, 2040, 1705})
+           << posten(u"F44_7"_s, u"Code B.V."_s, k44);
     return felder;
 }
 

@@ -352,7 +352,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
-                             QStringLiteral("SpeedButton9")};
+                             QStringLiteral("SpeedButton9"), QStringLiteral("mnuT2L"), QStringLiteral("LbSpeedButton2")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -3,6 +3,7 @@
 #include "T2Ldaten.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/RadioGroup.h"
@@ -14,6 +15,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -107,6 +111,49 @@ TEST_P(T2LDruckTest, TheSettingsEditorListsBothRowsOnly)
     d->mnuDruckerParameter->trigger();
     zeilen.sort();
     EXPECT_EQ(zeilen, (QStringList{T2LSeiteErste, T2LSeiteFolge}));
+}
+
+// Every box filled with a short mark (its field's number), to PDF: each text is read back where
+// it was drawn, within 0.3 mm; the two sheets of four items are two pages.
+TEST_P(T2LDruckTest, PdfPutsEveryBoxWhereTheFormSays)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "the store plays no part here";
+    daten->t2l(14, QStringLiteral("Empfaenger"), 4);
+    const QList<db::FieldDef> felder = daten->datenbank.tableDef(QStringLiteral("EinHT2L")).fields;
+    for (int i = 0; i < felder.size(); ++i) {
+        if (felder[i].type == db::FieldType::Alpha && felder[i].size >= 2 && felder[i].name != QLatin1String("Datum"))
+            daten->kopfSetzen(14, felder[i].name, QString::number(i));
+    }
+    for (const char *feld : {"F31_1", "F33", "F35", "F38", "F40", "F44_1", "F44_5", "F44_6", "F44_7"})
+        daten->datenbank.execute(QStringLiteral("UPDATE \"EinFT2L\" SET \"%1\" = ? WHERE \"BelegNr\" = 14")
+                                     .arg(QString::fromLatin1(feld)),
+                                 {QString::fromLatin1(feld).remove(u'F').remove(u'_')});
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("t2l.pdf"), "RAZAZU_T2L_PDF", [this] {
+        auto d = dialog(14);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(einlegen, ui::ModalResult::Ok).answerPrinterSetup(std::nullopt);
+        d->BtnOK->click();
+    }, &seiten);
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    EXPECT_EQ(seiten, 2);
+    constexpr double toleranz = 3;
+    for (const auto &text : aufnahme.texts()) {
+        const QString wort = text.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (wort.isEmpty())
+            continue;
+        const bool gefunden = std::any_of(woerter.words.begin(), woerter.words.end(), [&](const PdfWord &w) {
+            return w.page == text.page && w.text == wort && std::abs(w.xMin - text.device.x()) <= toleranz
+                && std::abs(w.yMin - text.device.y()) <= toleranz;
+        });
+        EXPECT_TRUE(gefunden) << text.text.toStdString() << " at " << text.device.x() << "," << text.device.y();
+    }
+    const int f52_2 = int(std::find_if(felder.begin(), felder.end(), [](const db::FieldDef &f) {
+                              return f.name == QLatin1String("F52_2");
+                          }) - felder.begin());
+    EXPECT_TRUE(texte(QString::number(f52_2)).isEmpty()) << "F52_2 is kept, never printed";
 }
 
 } // namespace

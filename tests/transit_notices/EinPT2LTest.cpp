@@ -146,6 +146,20 @@ TEST_P(EinPT2LTest, Box14StatusCodeGoesInFrontOnce)
     EXPECT_EQ(daten->kopf(5, QStringLiteral("F14_1")), "[2] Spedition");
 }
 
+// F6 in the master record fixes a box: the list keeps the control's name,
+// and an ordinary document shows the box disabled.
+TEST_P(EinPT2LTest, F6InTheMasterFixesABox)
+{
+    imMasterFestlegen(*regie, masterNr, {"DBEditF4"});
+    regie.reset();
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Memo_T2L\" FROM \"S_PARAME\"")).toString().trimmed(), "DBEditF4");
+    regie = std::make_unique<TfrmRegieT2L>();
+    const auto form = eingabeOeffnen(*regie, 5, QStringLiteral("BelegNr: 5"));
+    EXPECT_FALSE(edit(*form, "F4")->isEnabled());
+    EXPECT_TRUE(edit(*form, "F6")->isEnabled());
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 } // namespace
 
 SPEICHER_TESTS(EinPT2LTest);

@@ -32,19 +32,6 @@ protected:
     {
         return druckdialog(EinheitspapierT2L(), daten->datenbank, nummer);
     }
-    // The items ("Ware n") of each job, in print order.
-    QList<QStringList> warenJeAuftrag() const
-    {
-        QList<QStringList> auftraege;
-        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
-            QStringList waren;
-            for (const QString &text : texteVon(job))
-                if (text.startsWith(QLatin1String("Ware ")))
-                    waren << text;
-            auftraege << waren;
-        }
-        return auftraege;
-    }
     bool beiAuftrag(int job, const QString &text, int x, int y) const
     {
         return aufnahme.hasText(text, x, y, 0, aufnahme.jobs()[job].firstPage);

@@ -1,4 +1,4 @@
-// The entry forms of the export and the transit declaration opening on a
+// The entry forms of the export and the transit declaration and the T2L opening on a
 // declaration with 1 item and on one with 999 items: created on the
 // register's tables (the master's first item read for the pre-fill, the
 // fixed fields applied), shown with its item list, the event loop run until
@@ -19,6 +19,9 @@
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
+#include "transit_notices/Tabelle_EinFT2L.h"
+#include "transit_notices/Tabelle_EinHT2L.h"
+#include "transit_notices/TfrmRegieT2L.h"
 
 #include <QApplication>
 #include <QDate>
@@ -31,7 +34,8 @@
 namespace {
 
 // One family's tables in a store of their own: declaration 1 with 1 item,
-// declaration 999 with 999 items, and its register on them.
+// declaration 999 with 999 items, and its register on them. The item's goods
+// number goes into `warenNr`.
 struct Store
 {
     QTemporaryDir folder;
@@ -39,7 +43,8 @@ struct Store
     std::unique_ptr<TfrmRegie> regie;
 
     Store(const QString &name, const db::TableDef &kopf, const db::TableDef &positionen, const QString &vorschlag,
-          const std::function<std::unique_ptr<TfrmRegie>(db::Database &)> &registerMachen)
+          const std::function<std::unique_ptr<TfrmRegie>(db::Database &)> &registerMachen,
+          const QString &warenNr = QStringLiteral("f33_1"))
     {
         database = std::make_unique<db::Database>(name);
         database->setPath(folder.path());
@@ -56,9 +61,9 @@ struct Store
                                   .arg(kopfTabelle),
                               {nummer, QDate(2024, 5, 2)});
             database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                                             "INSERT INTO %1 (\"belegnr\", \"pos\", \"f33_1\", \"f31_1\", \"f31_2\") "
+                                             "INSERT INTO %1 (\"belegnr\", \"pos\", %2, \"f31_1\", \"f31_2\") "
                                              "SELECT ?, x, '84713000', '1 KT', 'Ware ' || x FROM n")
-                                  .arg(positionenTabelle),
+                                  .arg(positionenTabelle, database->quote(warenNr)),
                               {nummer, nummer});
         }
         transaction.commit();
@@ -98,6 +103,14 @@ Store &versand()
     return daten;
 }
 
+Store &t2l()
+{
+    static Store daten(QStringLiteral("BenchT2L"), Tabelle_EinHT2L(), Tabelle_EinFT2L(), QStringLiteral("Vorschlag_T2L"),
+                       [](db::Database &datenbank) { return std::make_unique<TfrmRegieT2L>(datenbank); },
+                       QStringLiteral("F33"));
+    return daten;
+}
+
 void formOeffnen(benchmark::State &state, Store &daten)
 {
     const int nummer = int(state.range(0));
@@ -124,6 +137,12 @@ void BM_TransitEntryFormOpen(benchmark::State &state)
 }
 BENCHMARK(BM_TransitEntryFormOpen)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
 
+void BM_T2LEntryFormOpen(benchmark::State &state)
+{
+    formOeffnen(state, t2l());
+}
+BENCHMARK(BM_T2LEntryFormOpen)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,5 +150,6 @@ int main(int argc, char **argv)
     return runQtBenchmarks(argc, argv, [] {
         ausfuhr().regie.reset();
         versand().regie.reset();
+        t2l().regie.reset();
     });
 }

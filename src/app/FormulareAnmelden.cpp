@@ -29,6 +29,7 @@
 #include "sad_export/TfrmRegieAE.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "sad_import_transit/TfrmRegieImport.h"
+#include "transit_notices/TfrmRegieT2L.h"
 #include "transport/TfrmRegieCMR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -78,6 +79,7 @@ void FormulareAnmelden()
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
+    anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -12,6 +12,7 @@
 #include "sad_import_transit/Familien.h"
 #include "sad_import_transit/Tabellen.h"
 #include "transport/Familien.h"
+#include "transit_notices/TabellenT2L.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 #include "transit_notices/BvdTabellen.h"
@@ -35,6 +36,7 @@ void alleTabellenAnmelden()
     sad_export::tabellenAnmelden();
     preference::tabellenAnmelden();
     sad_import_transit::tabellenAnmelden();
+    transit_notices::t2lTabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();

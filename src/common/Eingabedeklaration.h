@@ -237,6 +237,8 @@ struct Auswahlbindung
     bool fokusNurNachWahl = false;  // a cancelled lookup leaves the focus where it is
     // An option under which the focus stays where it is instead, asked each time.
     bool (*fokusBleibtWenn)() = nullptr;
+    // ... or goes to this control instead, under that option; empty: it stays.
+    QString fokusZielWenn = {};
     bool buchen = true;         // the record is posted after the dialog
     bool tasteBeimDruecken = false;   // F9 acts on press instead of release
     QString hinweis = {};

@@ -680,8 +680,11 @@ void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, 
 
 void Eingabeformular::fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt)
 {
-    if (bindung.fokusBleibtWenn && bindung.fokusBleibtWenn())
+    if (bindung.fokusBleibtWenn && bindung.fokusBleibtWenn()) {
+        if (QWidget *ziel = steuerelemente_.value(bindung.fokusZielWenn))
+            ziel->setFocus(Qt::OtherFocusReason);
         return;
+    }
     switch (bindung.fokus) {
     case FokusDanach::Unveraendert:
         return;

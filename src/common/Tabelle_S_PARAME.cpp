@@ -131,7 +131,7 @@ db::TableDef Tabelle_S_PARAME()
             {u"Memo_27"_s, Memo},
             // T2L
             {u"Vorschlag_T2L"_s, Long},
-            {u"Memo_T2L"_s, Logical},   // Logical all the same
+            {u"Memo_T2L"_s, Memo},
             // T5 control copy
             {u"VorschlagNr_T5"_s, Long},
             {u"Plausi_T5"_s, Logical},

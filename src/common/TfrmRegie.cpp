@@ -48,6 +48,9 @@ TfrmRegie::TfrmRegie(const Belegart &art, db::Database &datenbank, QWidget *pare
       register_(std::make_unique<Belegregister>(art, datenbank))
 {
     setWindowTitle(art.regie.titel);
+    // Registers of one caption (the export declaration's and the T2L's) keep
+    // apart by their header table.
+    setObjectName(QStringLiteral("frmRegie") + art.tabellen.kopf);
     formularAufbauen();
     haken_->registerGebaut(*this);
     register_->oeffnen();

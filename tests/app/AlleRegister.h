@@ -33,6 +33,7 @@
 #include "sad_import_transit/TfrmRegieImport.h"
 #include "sad_import_transit/TfrmRegieT1_T2.h"
 #include "support/Druckumgebung.h"
+#include "transit_notices/TfrmRegieT2L.h"
 #include "support/RecordingDialogs.h"
 #include "support/Testspeicher.h"
 #include "transit_notices/TfrmRegie_BVD.h"
@@ -97,6 +98,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
+        registerart<TfrmRegieT2L>("T2L"),
     };
     return alle;
 }

@@ -353,7 +353,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
                              QStringLiteral("SpeedButton9"), QStringLiteral("mnuBVD"),
-                             QStringLiteral("LbSpeedButton4")};
+                             QStringLiteral("LbSpeedButton4"), QStringLiteral("mnuT2L"),
+                             QStringLiteral("LbSpeedButton2")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -410,6 +411,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
+        {Formular::T2L, "mnuT2L", "LbSpeedButton2", nullptr},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
         {Formular::Einfuhranmeldung, "mnuEinfuhrmeldung", "SpeedButton11", "pmEinfuhrmeldung"},

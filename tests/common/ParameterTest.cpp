@@ -62,7 +62,7 @@ TEST(S_PARAME, EveryFamilyFieldIsDeclaredOnceWithItsOddSpellingsKept)
                                  Erwartet{"Memo_1", db::FieldType::Memo},
                                  Erwartet{"Memo15_", db::FieldType::Memo},
                                  Erwartet{"PLausi_27", db::FieldType::Logical},
-                                 Erwartet{"Memo_T2L", db::FieldType::Logical},
+                                 Erwartet{"Memo_T2L", db::FieldType::Memo},
                                  Erwartet{"Vorschlag_AtlasAE", db::FieldType::Long},
                                  Erwartet{"Memo_2", db::FieldType::Memo},
                                  Erwartet{"Mwst", db::FieldType::Number},

@@ -88,19 +88,6 @@ protected:
                 texte << t;
         return texte;
     }
-    // The items ("Ware n") of each job, in print order.
-    QList<QStringList> warenJeAuftrag() const
-    {
-        QList<QStringList> auftraege;
-        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
-            QStringList waren;
-            for (const auto &t : texteVon(job))
-                if (t.text.startsWith(QLatin1String("Ware ")))
-                    waren << t.text;
-            auftraege << waren;
-        }
-        return auftraege;
-    }
     // The sheet each job printed: the number in a continuation head, else 1.
     QList<int> blaetter() const
     {

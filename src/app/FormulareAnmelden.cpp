@@ -35,6 +35,7 @@
 #include "preference/TfrmRegieEur_Med.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
+#include "transit_notices/TFormRegieT5.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
@@ -75,6 +76,7 @@ void FormulareAnmelden()
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -10,6 +10,7 @@
 #include "sad_import_transit/Tabellen.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
+#include "transit_notices/T5Tabellen.h"
 
 #include "platform/db/Schema.h"
 
@@ -32,6 +33,7 @@ void alleTabellenAnmelden()
     sad_import_transit::tabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
+    transit_notices::t5TabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
 }

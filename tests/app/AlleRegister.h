@@ -35,6 +35,7 @@
 #include "support/Druckumgebung.h"
 #include "support/RecordingDialogs.h"
 #include "support/Testspeicher.h"
+#include "transit_notices/TFormRegieT5.h"
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
@@ -95,6 +96,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTWorldWide>("TNT weltweit"),
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
+        registerart<TFormRegieT5>("T5"),
     };
     return alle;
 }

@@ -97,7 +97,10 @@ QList<Eingabefeld> T5Felder()
     f << zurueck;
     f << t5Zeilen(u"Fadr_%1"_s, 1, 3, kHinweis, {});
     f << t5Zeilen(u"F100_%1"_s, 1, 2, u"100 Nationalität und Kennzeichen des Beförderungsmittels"_s,
-                  u"100. Nationalität und Kennzeichen des Beförderungsmittels"_s);
+                  u"100. Nationalität und Kennzeichen des Beförderungsmittels"_s, {200, 820, 1100, 1060});
+    f << Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"31 Positionserfassung"_s,
+                     .platz = {200, 1060, 1900, 1500}, .hilfe = u"31. Positionserfassung"_s,
+                     .art = Feldart::Positionsliste};
     f << t5Haken(u"F104_1"_s, k104, u"Ausgang aus dem Zollgebiet der Gemeinschaft"_s)
       << t5Haken(u"F104_2"_s, k104, u"Lieferung an folgende internationale Organisation:"_s,
                  u"Lieferung an eine internationale Organisation"_s)

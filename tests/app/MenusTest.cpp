@@ -352,7 +352,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
-                             QStringLiteral("SpeedButton9")};
+                             QStringLiteral("SpeedButton9"), QStringLiteral("mnuT5"), QStringLiteral("pmT5"),
+                             QStringLiteral("SpeedButton25")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -84,14 +84,10 @@ QList<Eingabefeld> T5Felder()
                      .platz = {1500, 420, 1900, 600}, .hilfe = u"17. Bestimmungsland"_s + uebernahme,
                      .auswahl = u"sbFeld17"_s};
     // The important notice and the return address stand in red, as printed.
-    Eingabefeld hinweis = beschriftet(u"lblHinweis"_s, kHinweis,
-                                      u"Diese Kontrollexemplar ist zurückzusenden an die Stelle, die ..."_s, false,
-                                      {1100, 600, 1900, 1060});
-    hinweis.stil = rot;
-    hinweis.titelstil = Stil{.fett = true, .farbe = Qt::red};
-    f << hinweis;
-    f << t5Haken(u"Fwichtig_1"_s, kHinweis, u"Abgangsmitgliedstaat"_s, {}, rot)
-      << t5Haken(u"Fwichtig_2"_s, kHinweis, u"Bestimmungsmitgliedstaat"_s, {}, rot);
+    Eingabefeld abgang = t5Haken(u"Fwichtig_1"_s, kHinweis, u"Abgangsmitgliedstaat"_s, {}, rot);
+    abgang.platz = {1100, 600, 1900, 1060};
+    abgang.titelstil = Stil{.fett = true, .farbe = Qt::red};
+    f << abgang << t5Haken(u"Fwichtig_2"_s, kHinweis, u"Bestimmungsmitgliedstaat"_s, {}, rot);
     Eingabefeld zurueck = beschriftet(u"lblZurueck"_s, kHinweis, u"Zurücksenden an:"_s);
     zurueck.stil = rot;
     f << zurueck;
@@ -173,7 +169,7 @@ QList<Eingabefeld> T5PositionFelder()
       << t5Feld(u"F40"_s, u"40 Vorpapier"_s, u"40. Vorpapier"_s)
       << t5Feld(u"F41"_s, u"41 Besondere Maßeinheit"_s, u"41. Besondere Maßeinheir - (Datenübernahme über Feld 31)"_s);
     const QString kBesonders = u"BESONDERE ANGABEN"_s;
-    f << beschriftet(u"lbl100a"_s, kBesonders, u"100a Ergänzungen zu Feld"_s);
+    f << mitStil(beschriftet(u"lbl100a"_s, kBesonders, u"100a Ergänzungen zu Feld"_s), Stil{.ohneUmbruch = true});
     f << t5Zeilen(u"F100a_%1"_s, 1, 2, kBesonders, u"100a. Ergänzungen zu Feld"_s);
     f << t5Zeilen(u"F103_%1"_s, 1, 2, kBesonders,
                   u"103. Nettomenge (kg, Liter oder in anderen Einheiten) in Buchstaben"_s);

@@ -1,5 +1,6 @@
 #include "T5daten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/RadioGroup.h"
@@ -138,6 +139,35 @@ TEST_P(T5DruckTest, CopiesRangesAndTheMaster)
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_TRUE(aufnahme.jobs().isEmpty());
     }
+}
+
+// A filled T5 of four items as PDF (RAZAZU_T5_PDF names a copy to look
+// at): two pages, each entry where its box is.
+TEST_P(T5DruckTest, AsPdf)
+{
+    daten->t5(8, QStringLiteral("Empfaenger"), 4);
+    daten->datenbank.execute(
+        QStringLiteral("UPDATE \"T5\" SET \"f3_1\" = '1', \"f3_2\" = '2', \"F5\" = '4', \"Fa1\" = 'Zollamt', "
+                       "\"F15\" = 'Deutschland', \"F17\" = 'Schweiz', \"Fwichtig_1\" = ?, \"F104_4\" = ?, "
+                       "\"F106_1\" = 'Weitere', \"F110_1\" = 'Hamburg'"),
+        {true, true});
+    daten->datenbank.execute(QStringLiteral("UPDATE \"T5Folg\" SET \"f31_1\" = '3 Kisten', \"F33_1\" = '84314900', "
+                                            "\"F35\" = '120', \"F100a_1\" = 'Ergaenzung'"));
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("t5.pdf"), "RAZAZU_T5_PDF", [&] {
+        auto d = dialog(8);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
+        dialoge.answerPrinterSetup(std::nullopt);
+        dialoge.answerMessage(einlegenFolge, ui::ModalResult::Ok);
+        dialoge.answerPrinterSetup(std::nullopt);
+        dialoge.answerInput(nummerFrage, QStringLiteral("N"));
+        d->BtnOK->click();
+    }, &seiten);
+    EXPECT_EQ(seiten, 2);
+    for (const char *wort : {"Empfaenger", "Zollamt", "Deutschland", "Schweiz", "Weitere", "Hamburg", "Kisten",
+                             "84314900", "Ergaenzung"})
+        EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
 }
 
 } // namespace

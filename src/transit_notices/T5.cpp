@@ -2,6 +2,7 @@
 
 #include "common/Einheitspapier.h"
 #include "transit_notices/T5Druck.h"
+#include "transit_notices/T5Statusleiste.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +49,7 @@ const Belegart &T5Kontrollexemplar()
                      .titel = u"T5 (Zusatzblatt) (Positionen)"_s,
                      .felder = T5PositionFelder(),
                      .auswahlen = T5PositionAuswahlen()},
+        .haken = [] { return std::make_unique<T5Haken>(); },
     };
     return art;
 }

@@ -90,19 +90,6 @@ protected:
     {
         return dialog.findChild<T *>(QString::fromLatin1(name));
     }
-    // The items ("Ware n") of each job, in print order.
-    QList<QStringList> warenJeAuftrag() const
-    {
-        QList<QStringList> auftraege;
-        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
-            QStringList waren;
-            for (const QString &text : texteVon(job))
-                if (text.startsWith(QLatin1String("Ware ")))
-                    waren << text;
-            auftraege << waren;
-        }
-        return auftraege;
-    }
     // The sheet number each job printed in a continuation head; 1 for sheet 1.
     QList<int> blaetter() const
     {

@@ -130,6 +130,19 @@ struct Druckumgebung
     {
         return texteWo([job](const print::RecordingBackend::Text &t) { return t.job == job; });
     }
+    // The items ("Ware n") of each job, in print order.
+    QList<QStringList> warenJeAuftrag() const
+    {
+        QList<QStringList> auftraege;
+        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
+            QStringList waren;
+            for (const QString &text : texteVon(job))
+                if (text.startsWith(QLatin1String("Ware ")))
+                    waren << text;
+            auftraege << waren;
+        }
+        return auftraege;
+    }
     QStringList texteWo(const std::function<bool(const print::RecordingBackend::Text &)> &bedingung) const
     {
         QStringList gefunden;

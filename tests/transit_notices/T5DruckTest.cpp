@@ -25,18 +25,15 @@ protected:
     T5DruckTest() : Druckumgebung({erste, folge}) {}
 
     std::unique_ptr<TfrmBelegdruck> dialog(int nummer) { return druckdialog(T5Kontrollexemplar(), daten->datenbank, nummer); }
-    // The items ("Ware n") of each job, in print order.
-    QList<QStringList> warenJeAuftrag() const
+    // The prompts of a run over sheet 1 and continuation sheets, each with
+    // the printer set-up, and the form set's number.
+    static void alleBlaetterBeantworten(ScriptedDialogs &dialoge)
     {
-        QList<QStringList> auftraege;
-        for (int job = 0; job < aufnahme.jobs().size(); ++job) {
-            QStringList waren;
-            for (const QString &text : texteVon(job))
-                if (text.startsWith(QLatin1String("Ware ")))
-                    waren << text;
-            auftraege << waren;
-        }
-        return auftraege;
+        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
+        dialoge.answerPrinterSetup(std::nullopt);
+        dialoge.answerMessage(einlegenFolge, ui::ModalResult::Ok);
+        dialoge.answerPrinterSetup(std::nullopt);
+        dialoge.answerInput(nummerFrage, QStringLiteral("N"));
     }
     QPoint stelle(int job, const QString &text) const
     {
@@ -106,11 +103,7 @@ TEST_P(T5DruckTest, CopiesRangesAndTheMaster)
         seitenart(erste, 2);
         auto d = dialog(8);
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(std::nullopt);
-        dialoge.answerMessage(einlegenFolge, ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(std::nullopt);
-        dialoge.answerInput(nummerFrage, QStringLiteral("N"));
+        alleBlaetterBeantworten(dialoge);
         d->BtnOK->click();
         EXPECT_EQ(warenJeAuftrag(), QList<QStringList>({{"Ware 1"}, {"Ware 1"}, {"Ware 2", "Ware 3", "Ware 4"}, {"Ware 5"}}));
         seitenart(erste, 1);
@@ -157,11 +150,7 @@ TEST_P(T5DruckTest, AsPdf)
     const PdfWords woerter = alsPdf(QStringLiteral("t5.pdf"), "RAZAZU_T5_PDF", [&] {
         auto d = dialog(8);
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(einlegen, ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(std::nullopt);
-        dialoge.answerMessage(einlegenFolge, ui::ModalResult::Ok);
-        dialoge.answerPrinterSetup(std::nullopt);
-        dialoge.answerInput(nummerFrage, QStringLiteral("N"));
+        alleBlaetterBeantworten(dialoge);
         d->BtnOK->click();
     }, &seiten);
     EXPECT_EQ(seiten, 2);

@@ -76,9 +76,13 @@ TEST_P(T5DruckTest, ItemsSpreadOneAndThree)
             dialoge.answerPrinterSetup(std::nullopt);
             dialoge.answerInput(nummerFrage, QStringLiteral("N-17"));
         }
+        EXPECT_EQ(d->findChild<QLineEdit *>(EinheitspapierDruck::nummerName)->isVisibleTo(d.get()), fall.posten > 1)
+            << "the form set's number only from two items on";
         d->BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_EQ(warenJeAuftrag(), fall.blaetter);
+        const int n = int(fall.blaetter.size());
+        EXPECT_EQ(d->lblLauf->text(), QStringLiteral("Die %1. Seite von %1 Seiten wird gedruckt !").arg(n));
         for (const auto &job : aufnahme.jobs())
             EXPECT_EQ(job.title, "Razazu / Derazov 4.0: Einheitspapier T5");
         EXPECT_EQ(stelle(0, QStringLiteral("Ware 1")), QPoint(210, 1160));

@@ -36,6 +36,7 @@
 #include "preference/TfrmRegieEur_Med.h"
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
+#include "transit_notices/TFormRegieT5.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
@@ -80,6 +81,7 @@ void FormulareAnmelden()
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
+    anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

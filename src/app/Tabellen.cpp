@@ -16,6 +16,7 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
 #include "transit_notices/BvdTabellen.h"
+#include "transit_notices/T5Tabellen.h"
 
 #include "platform/db/Schema.h"
 
@@ -40,6 +41,7 @@ void alleTabellenAnmelden()
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
+    transit_notices::t5TabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();

@@ -101,14 +101,24 @@ Auswahlergebnis warennummerWaehlen(const Auswahlanfrage &anfrage)
     return ergebnis;
 }
 
-Auswahlergebnis packstueckWaehlen(const Auswahlanfrage &anfrage)
+Auswahlergebnis packstueckWahl(const std::optional<Packstueckwahl> &wahl)
 {
-    const std::optional<Packstueckwahl> wahl = TfrmPackst::Waehlen(anfrage.eltern);
     if (!wahl)
         return std::nullopt;
     return QHash<QString, QString>{{QStringLiteral("Anzahl"), wahl->anzahl},
                                    {QStringLiteral("packart"), wahl->packart},
                                    {QStringLiteral("bez"), wahl->bez}};
+}
+
+Auswahlergebnis packstueckWaehlen(const Auswahlanfrage &anfrage)
+{
+    return packstueckWahl(TfrmPackst::Waehlen(anfrage.eltern));
+}
+
+// The count the box's line starts with goes to the picker ("Anzahl :").
+Auswahlergebnis packstueckMitAnzahlWaehlen(const Auswahlanfrage &anfrage)
+{
+    return packstueckWahl(TfrmPackst::Waehlen(anfrage.eltern, AnzahlAusZeile(anfrage.start)));
 }
 
 // The federal states open at a fixed place beside the item form.
@@ -158,6 +168,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarennummer"), pickerZeigen<TfrmWare_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
+    auswahlRegistrieren(QStringLiteral("AuswahlPackstueckAnzahl"), packstueckMitAnzahlWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());

@@ -37,6 +37,7 @@
 #include "support/RecordingDialogs.h"
 #include "support/Testspeicher.h"
 #include "transit_notices/TfrmRegie_BVD.h"
+#include "transit_notices/TFormRegieT5.h"
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
@@ -99,6 +100,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegiePaket>("Paketkarte"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
+        registerart<TFormRegieT5>("T5"),
     };
     return alle;
 }

@@ -61,7 +61,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> CMR-Frachtbrief"), QStringLiteral("> EUR. 1"), QStringLiteral("> EUR. Med"),
                             QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
-                            QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L")});
+                            QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
+                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)")});
     beenden(*main);
 }
 

@@ -354,7 +354,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
                              QStringLiteral("SpeedButton9"), QStringLiteral("mnuBVD"),
                              QStringLiteral("LbSpeedButton4"), QStringLiteral("mnuT2L"),
-                             QStringLiteral("LbSpeedButton2")};
+                             QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
+                             QStringLiteral("pmT5"), QStringLiteral("SpeedButton25")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

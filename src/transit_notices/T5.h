@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Belegart.h"
+
+// The T5 control copy on the single administrative document: headers in T5,
+// items in T5Folg, numbered through VorschlagNr_T5.
+const Belegart &T5Kontrollexemplar();
+
+// Its entry form and item form as data. The entry form's control names are
+// stored in Memo_T5 (the fixed fields), so they stay as they are.
+QList<Eingabefeld> T5Felder();
+QList<Auswahlbindung> T5Auswahlen();
+QList<Formschmuck> T5Schmuck();
+QList<Eingabefeld> T5PositionFelder();
+QList<Auswahlbindung> T5PositionAuswahlen();
+// Its print onto the form set (first sheet and continuation sheets).
+Belegart::Druck T5Druck();
+
+// A status text as the T5 forms show it: the box text and, set apart in
+// blue, the remark on how the box is filled ("- (wird errechnet)"); the
+// help texts carry both, the remark last.
+struct T5Hilfe
+{
+    QString text;
+    QString zusatz;
+};
+T5Hilfe t5HilfeTeilen(const QString &hilfe);

@@ -11,12 +11,13 @@
 #include "sad_export/Tabellen.h"
 #include "sad_import_transit/Familien.h"
 #include "sad_import_transit/Tabellen.h"
-#include "transport/Familien.h"
+#include "transit_notices/BvdTabellen.h"
+#include "transit_notices/Familien.h"
+#include "transit_notices/T5Tabellen.h"
 #include "transit_notices/TabellenT2L.h"
+#include "transport/Familien.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
-#include "transit_notices/BvdTabellen.h"
-#include "transit_notices/T5Tabellen.h"
 
 #include "platform/db/Schema.h"
 
@@ -48,4 +49,5 @@ void alleTabellenAnmelden()
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
+    transit_notices::familienAnmelden();
 }

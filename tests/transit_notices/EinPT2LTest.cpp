@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-namespace {
+namespace einpt2l {
 
 // A lookup registered for the test's lifetime, answering with `werte`.
 class T2LAuswahl
@@ -160,6 +160,6 @@ TEST_P(EinPT2LTest, F6InTheMasterFixesABox)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
-} // namespace
-
 SPEICHER_TESTS(EinPT2LTest);
+
+} // namespace einpt2l

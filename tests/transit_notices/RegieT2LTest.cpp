@@ -10,7 +10,7 @@
 
 #include <QDate>
 
-namespace {
+namespace regiet2l {
 
 class RegieT2LTest : public T2LTest
 {
@@ -67,6 +67,6 @@ TEST_P(RegieT2LTest, ACopyGivesTheProposalBack)
     }
 }
 
-} // namespace
-
 SPEICHER_TESTS(RegieT2LTest);
+
+} // namespace regiet2l

@@ -7,7 +7,7 @@
 #include "platform/ui/StatusBar.h"
 #include "transit_notices/TFormRegieT5.h"
 
-namespace {
+namespace regiet5 {
 
 // A new store: the register makes the master header and its one item
 // (2000000000, 1), each once however often it opens, and shows the master
@@ -49,6 +49,6 @@ TEST_P(T5Test, TheEntryFormNamesItsDocument)
     }
 }
 
-} // namespace
-
 SPEICHER_TESTS(T5Test);
+
+} // namespace regiet5

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace t2ldruck {
 
 const QString einlegen = QStringLiteral("Bitte Formular Einheitspapier T2L in den Drucker einlegen!");
 
@@ -143,6 +143,6 @@ TEST_P(T2LDruckTest, PdfPutsEveryBoxWhereTheFormSays)
     EXPECT_TRUE(texte(QString::number(f52_2)).isEmpty()) << "F52_2 is kept, never printed";
 }
 
-} // namespace
-
 SPEICHER_TESTS(T2LDruckTest);
+
+} // namespace t2ldruck

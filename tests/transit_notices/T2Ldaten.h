@@ -5,11 +5,10 @@
 
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
+#include "Masternummer.h"
 #include "support/Testspeicher.h"
 #include "transit_notices/Tabelle_EinFT2L.h"
 #include "transit_notices/Tabelle_EinHT2L.h"
-
-inline constexpr int masterNr = 2000000000;
 
 struct T2Ldaten : Testspeicher
 {

@@ -10,7 +10,7 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace t5druck {
 
 const QString &erste = T5Druckhaken::seiteErste;
 const QString &folge = T5Druckhaken::seiteFolge;
@@ -163,6 +163,6 @@ TEST_P(T5DruckTest, AsPdf)
         EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
 }
 
-} // namespace
-
 SPEICHER_TESTS(T5DruckTest);
+
+} // namespace t5druck

@@ -15,7 +15,7 @@
 
 #include <QLineEdit>
 
-namespace {
+namespace t5eingabe {
 
 class T5EingabeTest : public T5Test
 {
@@ -145,6 +145,6 @@ TEST_P(T5EingabeTest, NewItemsTakeTheMastersFirstItem)
     }
 }
 
-} // namespace
-
 SPEICHER_TESTS(T5EingabeTest);
+
+} // namespace t5eingabe

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace t5status {
 
 // The help texts carry the remark last; panel 1 sets the number apart.
 TEST(T5Status, TextsSplitIntoTheirColouredParts)
@@ -43,4 +43,4 @@ TEST(T5Status, TextsSplitIntoTheirColouredParts)
     }
 }
 
-} // namespace
+} // namespace t5status

@@ -5,10 +5,9 @@
 
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
+#include "Masternummer.h"
 #include "support/Testspeicher.h"
 #include "transit_notices/T5Tabellen.h"
-
-inline constexpr int masterNr = 2000000000;
 
 struct T5daten : Testspeicher
 {

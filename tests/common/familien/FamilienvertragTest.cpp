@@ -22,6 +22,10 @@
 #include "sad_export/Tabellen.h"
 #include "sad_import_transit/Familien.h"
 #include "sad_import_transit/Tabellen.h"
+#include "transit_notices/BvdTabellen.h"
+#include "transit_notices/Familien.h"
+#include "transit_notices/T5Tabellen.h"
+#include "transit_notices/TabellenT2L.h"
 #include "transport/Familien.h"
 #include "transport/Tabellen.h"
 
@@ -67,6 +71,9 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntWeltweitFrachtbrief", "DBEdit1"},
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
+    {"EinheitspapierT2L", ""},
+    {"T5Kontrollexemplar", ""},
+    {"Verwaltungsdokument", ""},
 };
 
 void allesAnmelden()
@@ -76,10 +83,14 @@ void allesAnmelden()
     sad_import_transit::tabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
+    transit_notices::t2lTabellenAnmelden();
+    transit_notices::t5TabellenAnmelden();
+    transit_notices::bvdTabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
+    transit_notices::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes

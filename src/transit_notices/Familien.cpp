@@ -1,0 +1,17 @@
+#include "transit_notices/Familien.h"
+
+#include "common/Familien.h"
+#include "transit_notices/EinheitspapierT2L.h"
+#include "transit_notices/T5.h"
+#include "transit_notices/Verwaltungsdokument.h"
+
+namespace transit_notices {
+
+void familienAnmelden()
+{
+    ::familienAnmelden({{QStringLiteral("EinheitspapierT2L"), EinheitspapierT2L},
+                        {QStringLiteral("T5Kontrollexemplar"), T5Kontrollexemplar},
+                        {QStringLiteral("Verwaltungsdokument"), Verwaltungsdokument}});
+}
+
+} // namespace transit_notices

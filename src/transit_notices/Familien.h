@@ -1,0 +1,8 @@
+#pragma once
+
+namespace transit_notices {
+
+// Announces this folder's families with a register (common/Familien.h).
+void familienAnmelden();
+
+} // namespace transit_notices

@@ -21,6 +21,8 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
+#include "national_forms/TfrmRegie0512_0514.h"
+#include "national_forms/Zollauswahlen.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieLL.h"
 #include "sad_export/Ausfuhrauswahlen.h"
@@ -75,9 +77,11 @@ void FormulareAnmelden()
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();
+    national_forms::auswahlenAnmelden();
     anmelden(Formular::Bundeslaender, erzeugen<TfrmBundeslnder>);
     anmelden(Formular::Zollstellen, erzeugen<TfrmZoll>);
     anmelden(Formular::Haefen, erzeugen<TfrmHafen>);

@@ -4,6 +4,7 @@
 
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
+#include "national_forms/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "preference/Tabellen.h"
 #include "sad_export/Tabellen.h"
@@ -32,6 +33,7 @@ void alleTabellenAnmelden()
     sad_import_transit::tabellenAnmelden();
     preference::tabellenAnmelden();
     transport::tabellenAnmelden();
+    national_forms::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
 }

@@ -116,14 +116,27 @@ void Belegregister::positionEntfernen(const std::function<void()> &danach)
         // Ascending, each line moves down onto a number no other line holds,
         // its sub-lines with it.
         QList<int> nummern;
+        QStringList texte;
+        const QString textFeld = art_.tabellen.positionstext.isEmpty()
+                                     ? posFeld
+                                     : datenbank_.quote(art_.tabellen.positionstext);
         {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? ORDER BY %3")
-                                              .arg(zeilenTabelle, belegFeld, posFeld));
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 = ? ORDER BY %3")
+                                              .arg(zeilenTabelle, belegFeld, posFeld, textFeld));
             abfrage.bind(0, beleg);
-            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
                 nummern << abfrage.value(0).toInt();
+                texte << abfrage.value(1).toString();
+            }
         }
         for (int i = 0; i < nummern.size(); ++i) {
+            // A number text the clerk made ("3a") stays as it is.
+            bool ganzeZahl = false;
+            texte[i].trimmed().toInt(&ganzeZahl);
+            if (textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1))
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 = ? AND %3 = ?")
+                                       .arg(zeilenTabelle, belegFeld, posFeld, textFeld),
+                                   {QString::number(i + 1), beleg, nummern[i]});
             if (nummern[i] == i + 1)
                 continue;
             datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")

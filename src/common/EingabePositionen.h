@@ -44,8 +44,11 @@ public:
 
     // How many lines the current document has.
     int anzahl();
+    // The line form shows a line "Position hinzufügen" has just made.
+    bool neu() const { return neu_; }
 
 private:
     Belegregister &regie_;
     QList<QVariant> masterwerte_;
+    bool neu_ = false;
 };

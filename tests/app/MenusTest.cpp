@@ -352,7 +352,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
-                             QStringLiteral("SpeedButton9")};
+                             QStringLiteral("SpeedButton9"),
+                             QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
+                             QStringLiteral("SpeedButton14")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -33,7 +33,9 @@ QList<Eingabefeld> summenzeile(const QString &kasten, const QString &beschriftun
         zeile << edit(beschriftung, kasten, {});
     if (!schluessel.isEmpty())
         zeile << edit(schluessel, kasten, {}, true);
-    zeile << edit(betrag, kasten, {}, true) << text(u"LabelEUR"_s + betrag, kasten, u"EUR"_s, true);
+    Eingabefeld summe = edit(betrag, kasten, {}, true);
+    summe.maxZeichen = 14;
+    zeile << summe << text(u"LabelEUR"_s + betrag, kasten, u"EUR"_s, true);
     for (Eingabefeld &feld : zeile)
         feld.seite = 1;
     return zeile;
@@ -54,6 +56,8 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
     const QString buchstaben = u"Betrag in Buchstaben"_s;
 
     QList<Eingabefeld> felder{
+        text(u"Label1"_s, u"Titel"_s,
+             u"Aufzeichnung / Anschreibung / Ergänzende Zollanmeldung / Statistische Anmeldung"_s),
         text(u"Label9"_s, u"Titel"_s, u"für die Überführung von Waren in ein Zollverfahren (ohne freier Verkehr)"_s),
         edit(u"S1_1"_s, anmelder, anmelder),
         edit(u"S1_2"_s, anmelder, anmelder),

@@ -81,6 +81,7 @@ void Zollanmeldung0512Haken::eingabeformularGebaut(Belegformular &formular)
         auto *knopf = new QPushButton(u"Berechnen"_s);
         knopf->setObjectName(u"btnBerechnen"_s);
         zeile->addWidget(knopf);
+        zeile->addStretch();
         QObject::connect(knopf, &QPushButton::clicked, &formular, [&formular] { berechnen(formular); });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
+#include "national_forms/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/Tabellen.h"
@@ -43,6 +44,7 @@ void alleTabellenAnmelden()
     transport::tabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
+    national_forms::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();

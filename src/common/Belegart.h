@@ -62,6 +62,10 @@ struct Belegart
         QString kopf;             // keyed by BelegNr (field 0), the date as field 1
         QString positionen;       // keyed by BelegNr, Pos; empty: no lines
         QString positionsanzahl;  // header field keeping the line count of `positionen`; empty: none
+        // A text field of the lines showing their number ("3a" where the
+        // clerk says so): a new line takes its number; renumbering rewrites
+        // it only where it holds a whole number. Empty: none.
+        QString positionstext = {};
         // Further line tables under the same header, keyed like `positionen`
         // (an order keeps articles, calculation lines and packages).
         QStringList weiterePositionen;

@@ -146,15 +146,30 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         // Ascending, each line moves down onto a number no other line holds,
         // its sub-lines with it.
         QList<int> nummern;
+        QStringList texte;
+        const bool positionstabelle = tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+        const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
+                                     ? posFeld
+                                     : datenbank_.quote(art_.tabellen.positionstext);
         {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %3")
-                                              .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld));
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 ORDER BY %3")
+                                              .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld,
+                                                   textFeld));
             for (int i = 0; i < vorne.size(); ++i)
                 abfrage.bind(i, vorne[i]);
-            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
                 nummern << abfrage.value(0).toInt();
+                texte << abfrage.value(1).toString();
+            }
         }
         for (int i = 0; i < nummern.size(); ++i) {
+            // A number text the clerk made ("3a") stays as it is.
+            bool ganzeZahl = false;
+            texte[i].trimmed().toInt(&ganzeZahl);
+            if (textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1))
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
+                                       .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld, textFeld),
+                                   mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
             if (nummern[i] == i + 1)
                 continue;
             datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")

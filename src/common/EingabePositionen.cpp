@@ -1,5 +1,6 @@
 #include "common/EingabePositionen.h"
 
+#include "common/Belegart.h"
 #include "common/Belegregister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -91,12 +92,21 @@ void EingabePositionen::hinzufuegen()
     if (tabelle_.isEmpty() && !regie_.aufMaster()) {
         for (int i = 0; i < masterwerte_.size() && i + 2 < positionen->fieldCount(); ++i)
             positionen->field(i + 2).setValue(masterwerte_[i]);
-        positionen->post();
-    } else if (!tabelle_.isEmpty()) {
-        positionen->post();
     }
-    if (positionsformular)
-        positionsformular();
+    const QString &text = regie_.art().tabellen.positionstext;
+    if (tabelle_.isEmpty() && !text.isEmpty())
+        positionen->fieldByName(text).setAsString(QString::number(neu));
+    if (!tabelle_.isEmpty() || !regie_.aufMaster())
+        positionen->post();
+    neu_ = true;
+    try {
+        if (positionsformular)
+            positionsformular();
+    } catch (...) {
+        neu_ = false;
+        throw;
+    }
+    neu_ = false;
     positionen->checkBrowseMode();
     if (neuBerechnen)
         neuBerechnen();

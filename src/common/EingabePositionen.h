@@ -50,6 +50,8 @@ public:
 
     // How many lines the current document has.
     int anzahl();
+    // The line form shows a line "Position hinzufügen" has just made.
+    bool neu() const { return neu_; }
 
 private:
     db::Table *zeilen();
@@ -59,4 +61,5 @@ private:
     Belegregister &regie_;
     QString tabelle_;
     QList<QVariant> masterwerte_;
+    bool neu_ = false;
 };

@@ -105,6 +105,9 @@ struct Feldtyp
     bool abhaengigeLeeren = true;
     // Optionsgruppe: the values that switch its abhaengige off.
     QStringList sperrtBei = {};
+    // Kontrollkaestchen: its abhaengige are off while it is ticked instead
+    // (acting for another, a clerk gives no telephone or signature).
+    bool sperrtAngekreuzt = false;
 };
 
 // A check box storing the two values ("J"/"N", "j"/"n", "True"/"False").

@@ -185,7 +185,7 @@ void Feldverhalten::abhaengigeAnwenden(const Eintrag &schalter)
     if (schalter.typ.abhaengige.isEmpty() || !schalter.control)
         return;
     const bool gruppe = schalter.typ.art == Feldart::Optionsgruppe;
-    const bool an = gruppe ? !schalter.typ.sperrtBei.contains(feldwert(schalter.control)) : angekreuzt(schalter);
+    const bool an = gruppe ? !schalter.typ.sperrtBei.contains(feldwert(schalter.control)) : angekreuzt(schalter) != schalter.typ.sperrtAngekreuzt;
     for (const QString &name : schalter.typ.abhaengige) {
         QWidget *abhaengig = steuerelement(name);
         if (!abhaengig)

@@ -355,7 +355,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton9"), QStringLiteral("mnuBVD"),
                              QStringLiteral("LbSpeedButton4"), QStringLiteral("mnuT2L"),
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
-                             QStringLiteral("pmT5"), QStringLiteral("SpeedButton25")};
+                             QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
+                             QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
+                             QStringLiteral("SpeedButton14")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

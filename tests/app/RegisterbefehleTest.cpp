@@ -59,10 +59,13 @@ TEST_P(Registerbefehle, CommandsStartOnTheDocumentTheListStandsOn)
         ASSERT_EQ(gesehen.nummern.size(), 1);
         EXPECT_TRUE(gesehen.nummern.last().startsWith(QStringLiteral("3/"))) << gesehen.nummern.last().toStdString();
 
-        ASSERT_TRUE(regie->kopf().findKey({3}));
-        regie->Drucken();
-        EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(": 3")))
-            << gesehen.druckTitel.value(0).toStdString();
+        // A family whose print is still to come shows no print dialog.
+        if (!art.art().druck.seitenarten.isEmpty() || !art.art().druck.dialogName.isEmpty()) {
+            ASSERT_TRUE(regie->kopf().findKey({3}));
+            regie->Drucken();
+            EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(": 3")))
+                << gesehen.druckTitel.value(0).toStdString();
+        }
 
         ASSERT_TRUE(regie->kopf().findKey({3}));
         regie->Loeschen();

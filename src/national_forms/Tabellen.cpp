@@ -1,0 +1,16 @@
+#include "national_forms/Tabellen.h"
+
+#include "national_forms/Tabelle_B_ZOLL1.h"
+#include "national_forms/Tabelle_B_ZOLL2.h"
+#include "platform/db/Schema.h"
+
+namespace national_forms {
+
+void tabellenAnmelden()
+{
+    const QString alias = QStringLiteral("Z_Tavero");
+    db::Schema::registerTable(alias, Tabelle_B_ZOLL1());
+    db::Schema::registerTable(alias, Tabelle_B_ZOLL2());
+}
+
+} // namespace national_forms

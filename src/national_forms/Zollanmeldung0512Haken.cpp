@@ -1,0 +1,147 @@
+#include "national_forms/Zollanmeldung0512Haken.h"
+
+#include "common/Belegformular.h"
+#include "common/Positionsformular.h"
+#include "common/Programmzustand.h"
+#include "common/Seitenwahl.h"
+#include "common/TSR_dbGrid.h"
+#include "common/TfrmRegie.h"
+#include "national_forms/TfrmFormular.h"
+#include "national_forms/Zollsummen.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The clerk reads what is no number and finds the focus where to mend it:
+// on its position in the list, or in the header's box.
+void fehlerZeigen(Belegformular &formular, const zollsummen::Fehler &fehler)
+{
+    ui::messageDlg(fehler.meldung, ui::MessageType::Error, ui::Buttons::Ok);
+    QWidget *ziel = nullptr;
+    if (fehler.position > 0) {
+        db::Table &positionen = *formular.regie().regie().positionen();
+        positionen.findKey({formular.regie().regie().aktuelleNummer(), fehler.position});
+        ziel = formular.positionsliste();
+    } else {
+        ziel = formular.steuerelement(u"DBEdit"_s + fehler.feld);
+    }
+    if (!ziel)
+        return;
+    if (Seitenwahl *seiten = formular.seiten())
+        seiten->zeigenMit(ziel);
+    ziel->setFocus();
+}
+
+QString mitTausendern(double wert)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', 2);
+}
+
+} // namespace
+
+bool Zollanmeldung0512Haken::vorBearbeiten(TfrmRegie &regie)
+{
+    db::Table &kopf = regie.kopf();
+    TfrmFormular auswahl(kopf.fieldByName(u"Formular"_s).asString(), &regie);
+    if (auswahl.showModal() != ui::ModalResult::Ok)
+        return false;
+    formular_ = auswahl.formular();
+    if (kopf.state() == db::DatasetState::Browse)
+        kopf.edit();
+    kopf.fieldByName(u"Formular"_s).setAsString(formular_);
+    kopf.post();
+    return true;
+}
+
+void Zollanmeldung0512Haken::eingabeformularGebaut(Belegformular &formular)
+{
+    // The procedure boxes belong to form 0514 alone; 0512 names its purpose
+    // in the title line instead.
+    const bool verfahren = formular_ == u"0514"_s;
+    for (const QString &name : {u"DBCheckBoxS0_1"_s, u"DBCheckBoxS0_2"_s, u"LabelS0_3"_s, u"DBEditS0_3"_s}) {
+        if (QWidget *steuerelement = formular.steuerelement(name))
+            steuerelement->setVisible(verfahren);
+    }
+    formular.setKastenSichtbar(u"Verfahren"_s, verfahren);
+    if (!verfahren) {
+        if (auto *titel = formular.findChild<QLabel *>(u"Label9"_s))
+            titel->setText(u"für die Überführung von Warem \nin den freien Verkehr"_s);
+    }
+    if (QHBoxLayout *zeile = formular.zeileVon(u"DBEditBetragInBuchstaben2"_s)) {
+        auto *knopf = new QPushButton(u"Berechnen"_s);
+        knopf->setObjectName(u"btnBerechnen"_s);
+        zeile->addWidget(knopf);
+        zeile->addStretch();
+        QObject::connect(knopf, &QPushButton::clicked, &formular, [&formular] { berechnen(formular); });
+    }
+}
+
+void Zollanmeldung0512Haken::positionenGeaendert(Belegformular &formular)
+{
+    Beleghaken::positionenGeaendert(formular);
+    Belegregister &regie = formular.regie().regie();
+    const Programmzustand &optionen = programmzustand();
+    const zollsummen::Kasten33 kasten =
+        zollsummen::gesamtsumme(regie, optionen.StatistischerWert, optionen.RechnungsWert);
+    if (kasten.fehler) {
+        fehlerZeigen(formular, *kasten.fehler);
+        return;
+    }
+    db::Table &kopf = regie.kopf();
+    if (kopf.state() == db::DatasetState::Browse)
+        kopf.edit();
+    kopf.fieldByName(u"Summe"_s).setAsString(kasten.summe);
+    kopf.post();
+    if (db::Table *positionen = regie.positionen())
+        positionen->first();
+}
+
+void Zollanmeldung0512Haken::positionsformularGebaut(Positionsformular &formular)
+{
+    auto *eingabe = qobject_cast<Belegformular *>(formular.parent());
+    Belegregister &regie = formular.regie().regie();
+    db::Table &positionen = *regie.positionen();
+    const int position = formular.position();
+    const bool neu = eingabe && eingabe->positionen().neu();
+    // A new position takes the headings of the last sheet so far; it may
+    // start a sheet of its own, where the clerk changes them.
+    const QList<QString> ueberschriften = zollsummen::ueberschriften(regie, neu ? position - 1 : position);
+    if (neu && position > 1) {
+        const bool gebucht = positionen.state() == db::DatasetState::Browse;
+        if (gebucht)
+            positionen.edit();
+        const QStringList felder{u"Hinzu_a"_s, u"Abzugs_a"_s, u"Hinzu_b"_s, u"Abzugs_b"_s};
+        for (int i = 0; i < felder.size(); ++i)
+            positionen.fieldByName(felder[i]).setAsString(ueberschriften[i]);
+        if (gebucht)
+            positionen.post();
+    }
+    const zollsummen::Uebertrag uebertrag = zollsummen::uebertrag(regie, position);
+    const QList<double> betraege{uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3};
+    for (int i = 0; i < betraege.size(); ++i) {
+        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), mitTausendern(betraege[i]));
+        formular.setProperty(qPrintable(u"UebertragWert_%1"_s.arg(i + 1)), betraege[i]);
+    }
+    for (int i = 0; i < ueberschriften.size(); ++i)
+        formular.setProperty(qPrintable(u"Ueberschrift_%1"_s.arg(i + 1)), ueberschriften[i]);
+}
+
+void Zollanmeldung0512Haken::berechnen(Belegformular &formular)
+{
+    ui::WaitCursor warten;
+    if (const std::optional<zollsummen::Fehler> fehler =
+            zollsummen::berechnen(formular.regie().regie(), programmzustand().Abgabensatz))
+        fehlerZeigen(formular, *fehler);
+    if (db::Table *positionen = formular.regie().regie().positionen())
+        positionen->first();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/Beleghaken.h"
+
+#include <QString>
+
+class Belegformular;
+
+// What the supplementary customs declaration does of its own: the choice of
+// the paper form before every edit and the entry form adapted to it, box 33
+// after every change of the positions, "Berechnen" of the continuation
+// sheet, and the headings and carry-over a position form is handed.
+class Zollanmeldung0512Haken : public Beleghaken
+{
+public:
+    bool vorBearbeiten(TfrmRegie &regie) override;
+    void eingabeformularGebaut(Belegformular &formular) override;
+    void positionenGeaendert(Belegformular &formular) override;
+    void positionsformularGebaut(Positionsformular &formular) override;
+
+    // "Berechnen" on the continuation sheet.
+    static void berechnen(Belegformular &formular);
+
+private:
+    QString formular_;
+};

@@ -1,0 +1,220 @@
+#include "Zolldaten.h"
+
+#include "common/Belegformular.h"
+#include "common/Positionsformular.h"
+#include "common/Programmzustand.h"
+#include "common/TSR_dbGrid.h"
+#include "national_forms/TfrmFormular.h"
+#include "national_forms/TfrmRegie0512_0514.h"
+#include "national_forms/Zollsummen.h"
+#include "support/ModalForms.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QPushButton>
+
+namespace {
+
+using EingabeZollTest = ZollTest;
+
+// The main window's three options for the duration of a test.
+struct Optionen
+{
+    Optionen(bool statistisch, bool rechnung, bool abgabensatz)
+        : vorher{programmzustand().StatistischerWert, programmzustand().RechnungsWert, programmzustand().Abgabensatz}
+    {
+        setzen(statistisch, rechnung, abgabensatz);
+    }
+    ~Optionen() { setzen(vorher[0], vorher[1], vorher[2]); }
+    static void setzen(bool statistisch, bool rechnung, bool abgabensatz)
+    {
+        programmzustand().StatistischerWert = statistisch;
+        programmzustand().RechnungsWert = rechnung;
+        programmzustand().Abgabensatz = abgabensatz;
+    }
+    bool vorher[3];
+};
+
+// Declaration `nummer` opened on form 0512 in its entry form, `handeln`
+// run in it, then closed.
+void imFormular(TfrmRegie0512_0514 &regie, int nummer, const std::function<void(Belegformular &)> &handeln)
+{
+    regie.kopf().refresh();
+    ASSERT_TRUE(regie.kopf().findKey({nummer}));
+    ModalForms formulare;
+    formulare.whenShown<TfrmFormular>([](TfrmFormular &dialog) {
+        dialog.waehlen(QStringLiteral("0512"));
+        dialog.findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->click();
+    });
+    formulare.whenShown<Belegformular>([&](Belegformular &form) {
+        handeln(form);
+        form.setModalResult(ui::ModalResult::Cancel);
+    });
+    regie.Bearbeiten();
+}
+
+} // namespace
+
+// Numbers as the clerk types them: empty is 0, thousands points are read,
+// and anything else is no number.
+TEST(Zollsummen, ReadsNumbersAsTheClerkTypesThem)
+{
+    struct Fall
+    {
+        const char *text;
+        std::optional<double> wert;
+    };
+    for (const Fall &fall : {Fall{"", 0.0}, Fall{" 12 ", 12.0}, Fall{"1.234", 1234.0}, Fall{"1.234,56", 1234.56},
+                             Fall{"1234,5", 1234.5}, Fall{"12.5", 12.5}, Fall{"-3", -3.0}, Fall{"12x", std::nullopt},
+                             Fall{"1,2.3", std::nullopt}, Fall{"EUR", std::nullopt}}) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(zollsummen::zahlLesen(QString::fromUtf8(fall.text)), fall.wert);
+    }
+    EXPECT_EQ(zollsummen::zahlText(1234.5), "1234,5");
+    EXPECT_EQ(zollsummen::zahlText(1234000), "1234000");
+}
+
+// Box 33 under the two options: the statistical values, the invoiced
+// amounts, the statistical values when both are on, "0" when none is.
+TEST_P(EingabeZollTest, Box33FollowsTheMainOptions)
+{
+    daten->kopf(3);
+    daten->position(3, 1, QStringLiteral("1"),
+                    {{QStringLiteral("S32_1"), QStringLiteral("1.200")}, {QStringLiteral("S14_2"), QStringLiteral("1.000,50")}});
+    daten->position(3, 2, QStringLiteral("2"),
+                    {{QStringLiteral("S32_1"), QStringLiteral("34")}, {QStringLiteral("S14_2"), QStringLiteral("99,5")}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.kopf().findKey({3});
+    struct Fall
+    {
+        bool statistisch;
+        bool rechnung;
+        const char *summe;
+    };
+    for (const Fall &fall : {Fall{true, false, "1234"}, Fall{false, true, "1100"}, Fall{true, true, "1234"},
+                             Fall{false, false, "0"}}) {
+        SCOPED_TRACE(fall.summe);
+        const zollsummen::Kasten33 kasten = zollsummen::gesamtsumme(regie.regie(), fall.statistisch, fall.rechnung);
+        EXPECT_FALSE(kasten.fehler);
+        EXPECT_EQ(kasten.summe, fall.summe);
+    }
+}
+
+// A statistical value that is no number: the message names the position
+// and the box, the focus goes to the list on that position, Summe stays.
+TEST_P(EingabeZollTest, Box33RefusesATextThatIsNoNumber)
+{
+    const Optionen optionen(true, false, true);
+    daten->kopf(3, {{QStringLiteral("Summe"), QStringLiteral("77")}});
+    daten->position(3, 1, QStringLiteral("1"), {{QStringLiteral("S32_1"), QStringLiteral("10")}});
+    daten->position(3, 2, QStringLiteral("2"), {{QStringLiteral("S32_1"), QStringLiteral("zehn")}});
+    daten->position(3, 3, QStringLiteral("3"), {{QStringLiteral("S32_1"), QStringLiteral("5")}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [&](Belegformular &form) {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Position 2, Feld 31 (Stat. Wert): \"zehn\" ist keine Zahl."),
+                              ui::ModalResult::Ok);
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>(
+            [](Positionsformular &position) { position.setModalResult(ui::ModalResult::Cancel); });
+        regie.regie().positionen()->last();
+        form.positionen().bearbeiten();
+        EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("Pos")).asInteger(), 2);
+        EXPECT_EQ(form.focusWidget(), form.positionsliste());
+    });
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Summe")), "77");
+}
+
+// A fifth position after a full sheet: number 5, the headings of position
+// 1, the carry-over of positions 1 to 4 handed to its form; deleting
+// position 2 renumbers the rest and keeps a Pos_Edit that is no whole number.
+TEST_P(EingabeZollTest, PositionsAreNumberedBySheet)
+{
+    daten->kopf(3);
+    for (int pos = 1; pos <= 4; ++pos)
+        daten->position(3, pos, pos == 3 ? QStringLiteral("3a") : QString::number(pos),
+                        {{QStringLiteral("Hinzu_a"), QStringLiteral("Fracht%1").arg(pos)},
+                         {QStringLiteral("Abzugs_b"), QStringLiteral("Skonto%1").arg(pos)},
+                         {QStringLiteral("AbgabensatzZEDM"), 1000.0 * pos},
+                         {QStringLiteral("AbgabensatzZE_1DM"), 1.5},
+                         {QStringLiteral("AbgabensatzZE_2DM"), 0.25}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    QStringList gesehen;
+    imFormular(regie, 3, [&](Belegformular &form) {
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
+            gesehen << QString::number(position.position()) << position.property("Uebertrag_1").toString()
+                    << position.property("Uebertrag_2").toString() << position.property("Uebertrag_3").toString()
+                    << QString::number(position.property("UebertragWert_1").toDouble())
+                    << position.property("Ueberschrift_1").toString() << position.property("Ueberschrift_4").toString();
+            position.setModalResult(ui::ModalResult::Cancel);
+        });
+        form.positionen().hinzufuegen();
+    });
+    EXPECT_EQ(gesehen, QStringList({"5", "10.000,00", "6,00", "1,00", "10000", "Fracht1", "Skonto1"}));
+    EXPECT_EQ(daten->positionen(3), QStringList({"1/1", "2/2", "3/3a", "4/4", "5/5"}));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Hinzu_a\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 5")).toString(), "Fracht1");
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("AnzPos")), "5");
+
+    imFormular(regie, 3, [&](Belegformular &form) {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Datensatz löschen?"), ui::ModalResult::Ok);
+        regie.regie().positionen()->first();
+        regie.regie().positionen()->next();
+        form.positionen().loeschen();
+    });
+    EXPECT_EQ(daten->positionen(3), QStringList({"1/1", "2/3a", "3/3", "4/4"}));
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("AnzPos")), "4");
+}
+
+// "Berechnen" over two positions, with "Abgabensatz" on and off and with
+// box 5 empty: each summary in its format; box 5 no number writes nothing.
+TEST_P(EingabeZollTest, BerechnenFillsTheSummaries)
+{
+    daten->position(3, 1, QStringLiteral("1"),
+                    {{QStringLiteral("ZollwertDM"), 100.5}, {QStringLiteral("AbgabensatzZEDM"), 10.0},
+                     {QStringLiteral("AbgabensatzZE_1DM"), 1.0}, {QStringLiteral("AbgabensatzZE_2DM"), 3.0}});
+    daten->position(3, 2, QStringLiteral("2"),
+                    {{QStringLiteral("ZollwertDM"), 200.25}, {QStringLiteral("AbgabensatzZEDM"), 20.0},
+                     {QStringLiteral("AbgabensatzZE_1DM"), 2.0}, {QStringLiteral("AbgabensatzZE_2DM"), 4.0}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    struct Fall
+    {
+        const char *name;
+        bool abgabensatz;
+        const char *satz;
+        QStringList erwartet;  // EUSt_3..7, AbgabenZus_3, _6, _7
+    };
+    const QStringList felder{"EUSt_3", "EUSt_4", "EUSt_5", "EUSt_6", "EUSt_7", "AbgabenZus_3", "AbgabenZus_6",
+                             "AbgabenZus_7"};
+    for (const Fall &fall : {Fall{"on", true, "19", {"300.75", "30", "3", "7", "340.75", "30", "64.74", "94.74"}},
+                             Fall{"off", false, "19", {"300.75", "30", "7", "", "337.75", "30", "64.17", "94.17"}},
+                             Fall{"box 5 empty", true, "", {"300.75", "30", "3", "7", "340.75", "30", "0", "30"}}}) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\""));
+        daten->kopf(3, {{QStringLiteral("S5_1"), QString::fromLatin1(fall.satz)}, {QStringLiteral("EUSt_5"), 7.0}});
+        const Optionen optionen(true, false, fall.abgabensatz);
+        imFormular(regie, 3, [](Belegformular &form) {
+            form.findChild<QPushButton *>(QStringLiteral("btnBerechnen"))->click();
+        });
+        QStringList werte;
+        for (const QString &feld : felder)
+            werte << daten->kopffeld(3, feld);
+        EXPECT_EQ(werte, fall.erwartet);
+    }
+
+    daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\""));
+    daten->kopf(3, {{QStringLiteral("S5_1"), QStringLiteral("19 %")}});
+    imFormular(regie, 3, [](Belegformular &form) {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Feld 5 (EUSt-Satz): \"19 %\" ist keine Zahl."), ui::ModalResult::Ok);
+        form.findChild<QPushButton *>(QStringLiteral("btnBerechnen"))->click();
+        EXPECT_EQ(form.focusWidget(), form.steuerelement(QStringLiteral("DBEditS5_1")));
+    });
+    for (const QString &feld : felder)
+        EXPECT_EQ(daten->kopffeld(3, feld), "") << feld.toStdString();
+}
+
+SPEICHER_TESTS(EingabeZollTest);

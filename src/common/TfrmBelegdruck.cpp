@@ -430,7 +430,13 @@ bool TfrmBelegdruck::jobDrucken(Druckjob job)
         ~Aufraeumen() { auftraege.reset(); }
     } aufraeumen{auftraege_};
     const TickVerborgen verborgen(haekchen_, art_.druck.blattarten);
-    return Drucklauf(art_, beleg_, einstellungen_, *haken_, *auftraege_, std::move(job), this).ausfuehren();
+    if (!druckwahlenGemacht(art_.druck, job))
+        return false;
+    for (const Belegart &lauf : druckdurchgaenge(art_, job)) {
+        if (!Drucklauf(lauf, beleg_, einstellungen_, *haken_, *auftraege_, job, this).ausfuehren())
+            return false;
+    }
+    return true;
 }
 
 bool TfrmBelegdruck::drucken()

@@ -177,7 +177,7 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            << ergaenzung(positionsfeld(u"NettoPreisFW"_s, u"Nettopreis"_s, {}), {850, 250, 1130, 480})
            << ergaenzung(positionsfeld(u"UmrechKurs1"_s, kurs, {}), {850, 480, 1130, 720})
            << ergaenzung(positionsfeld(u"UmrechKurs"_s, kurs, {}))
-           << ergaenzung(mitKastentitel(positionsfeld(u"NettoPreisDM"_s, u"Nettopreis EUR"_s, {}), u"Nettopreis"_s),
+           << ergaenzung(mitKastentitel(betragsfeld(u"NettoPreisDM"_s, u"Nettopreis EUR"_s), u"Nettopreis"_s),
                          {1130, 250, 1380, 480})
            << ergaenzung(positionsfeld(u"AndereBG1"_s, andereBG, {}), {1130, 480, 1380, 720});
     felder << ergaenzung(positionsfeld(u"AndereBG"_s, andereBG, {}))

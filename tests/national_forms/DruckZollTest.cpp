@@ -252,6 +252,44 @@ TEST_P(DruckZollTest, TheOldRowIsRenamed)
     EXPECT_EQ(d->einstellungen().einstellung(hauptseite).kopien, 3);
 }
 
+// A filled declaration as the clerk sees it on paper (RAZAZU_ZOLL_PDF
+// names where to keep the PDF): two main sheets and two continuation
+// sheets, the boxes' values among their words.
+TEST_P(DruckZollTest, AFilledDeclarationAsPdf)
+{
+    QList<std::pair<QString, QVariant>> kopf{
+        {QStringLiteral("Datum"), QStringLiteral("02.05.2024")}, {QStringLiteral("S1_2"), QStringLiteral("Hafenstrasse 1")},
+        {QStringLiteral("S1_3"), QStringLiteral("20457 Hamburg")}, {QStringLiteral("S1_4"), QStringLiteral("Empfaenger AG")},
+        {QStringLiteral("S2_1"), QStringLiteral("BW-4711")}, {QStringLiteral("S3_1"), QStringLiteral("Mai 2024")},
+        {QStringLiteral("S5_1"), QStringLiteral("19")}, {QStringLiteral("Register"), QStringLiteral("REG-0815")},
+        {QStringLiteral("S6_1"), true}, {QStringLiteral("S6_3"), QStringLiteral("Hamburg")},
+        {QStringLiteral("S6_4"), QStringLiteral("Meier")}, {QStringLiteral("S6_5"), QStringLiteral("040-123")},
+        {QStringLiteral("S6_6"), QStringLiteral("Meier")}, {QStringLiteral("EUSt_3"), 1600.0},
+        {QStringLiteral("EUSt_7"), 1615.0}, {QStringLiteral("AbgabenZus_6"), 306.85},
+        {QStringLiteral("BetragInBuchstaben"), QStringLiteral("dreihundertsechs")}};
+    dokument(5, kopf, {QStringLiteral("1.234"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
+                       QStringLiteral("66")});
+    daten->datenbank.execute(QStringLiteral("UPDATE \"B_ZOLL2\" SET \"S9_1\" = 'IM 4', \"S14_1\" = 'USD', "
+                                            "\"S14_2\" = '1.234,00', \"S17_1\" = 'US', \"S21_1\" = 'US', "
+                                            "\"S27_1\" = '84314900', \"S30_1\" = '250', \"Vertrag\" = '01.03.2024', "
+                                            "\"Verkaeufer\" = 'Seller Inc', \"ZollwertDM\" = 1000, "
+                                            "\"AbgabensatzZE\" = 4.5, \"KuVKVerb\" = ?"),
+                             {true});
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("zoll.pdf"), "RAZAZU_ZOLL_PDF", [&] {
+        auto d = dialog(0, 2, 1, true);
+        d->wahl(QStringLiteral("RadioGroupVerlag"))->button(2)->click();
+        drucken(*d, {einlegen(2, "0512"), einlegen(2, "0516")});
+    }, &seiten);
+    EXPECT_EQ(seiten, 4);
+    ASSERT_EQ(aufnahme.jobs().size(), 4);
+    for (const auto &auftrag : aufnahme.jobs())
+        EXPECT_EQ(auftrag.options.orientation, print::Orientation::Landscape);
+    for (const char *wort : {"Hamburg", "Empfaenger", "BW-4711", "REG-0815", "IM", "Seller", "1.600,00", "EuSt",
+                             "dreihundertsechs", "306,85"})
+        EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
+}
+
 SPEICHER_TESTS(DruckZollTest);
 
 } // namespace

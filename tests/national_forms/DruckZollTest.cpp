@@ -157,26 +157,34 @@ TEST_P(DruckZollTest, ImportVatOnTheLastMainSheet)
     }
 }
 
-// Copies sheet by sheet: with two copies each sheet twice in a row, both
-// copies of the second sheet with the same carry-over; form 0514 with its
-// procedure marks; without a row "0516" no continuation sheet and no
-// prompt for it.
+// Copies sheet by sheet: with two copies and "nur Haupseiten" each sheet
+// twice in a row, both copies of the second sheet with the same carry-over;
+// form 0514 with its procedure marks. Without a row "0516" "Alle Seiten"
+// prints no continuation sheet and asks for none.
 TEST_P(DruckZollTest, CopiesSheetBySheetAndTheRowsThatAreMissing)
 {
     dokument(6, {{QStringLiteral("S0_1"), true}, {QStringLiteral("S0_3"), QStringLiteral("Lager")}});
     seitenart(hauptseite, 2);
-    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\" WHERE \"name\" = '0516'"));
-    auto d = dialog(1, 2, 0);
+    auto d = dialog(1, 0, 0);
     drucken(*d, {einlegen(2, "0514")});
     EXPECT_EQ(titel(), QStringList({"0514", "0514", "0514", "0514"}));
     EXPECT_EQ(texteVon(0).filter(QStringLiteral("Ware ")), QStringList({"Ware 1", "Ware 2", "Ware 3", "Ware 4"}));
     EXPECT_EQ(texteVon(1).filter(QStringLiteral("Ware ")), texteVon(0).filter(QStringLiteral("Ware ")));
     EXPECT_EQ(texteVon(2).filter(QStringLiteral("Ware ")), QStringList({"Ware 5", "Ware 6"}));
+    EXPECT_EQ(texteVon(3).filter(QStringLiteral("Ware ")), texteVon(2).filter(QStringLiteral("Ware ")));
     EXPECT_EQ(an(2, {2330, 300}), "400,00");
     EXPECT_EQ(an(3, {2330, 300}), "400,00");
     EXPECT_EQ(an(0, {5, 220}), "X");
     EXPECT_EQ(an(0, {670, 220}), "Lager");
     EXPECT_EQ(an(0, {335, 220}), "") << "S0_2 is not ticked";
+
+    aufnahme.clear();
+    seitenart(hauptseite, 1);
+    benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\" WHERE \"name\" = '0516'"));
+    d = dialog(0, 2, 0);
+    drucken(*d, {einlegen(2, "0512")});
+    EXPECT_EQ(titel(), QStringList({"0512", "0512"}));
+    EXPECT_EQ(an(0, {5, 220}), "") << "form 0512 has no procedure marks";
 }
 
 // A statistical value that is no number refuses the print before the

@@ -6,11 +6,15 @@
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollabgaben.h"
+#include "national_forms/Zollauswahlen.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
+#include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -203,6 +207,41 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
         eintippen(steuerelementVon(formular, "DBEditAbgabensatzZE_2"), QString());
     });
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S32_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 2")).toString(), "12346");
+}
+
+// The pickers of the position form: the choice written, the position
+// posted whether or not one was made, the focus on the box that follows.
+TEST_P(PositionZollTest, PickersPostAndMoveOn)
+{
+    national_forms::auswahlenAnmelden();
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+    daten->position(3, 1, QStringLiteral("1"));
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    inPosition(regie, 1, [&](Positionsformular &formular) {
+        db::Table &position = *formular.tabelle(Datenquelle::Positionen);
+        {
+            ModalForms picker;
+            picker.whenShown<Tfrmanmeld>([](Tfrmanmeld &dialog) { pressKey(dialog.ListBox1, Qt::Key_Return); });
+            steuerelementVon(formular, "DBEditS9_1")->setFocus();
+            tasteDruecken(Qt::Key_F9);
+        }
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S9_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "COM 0");
+        EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS10_1")));
+
+        eintippen(steuerelementVon(formular, "DBEditS8_1"), QStringLiteral("12"));
+        ASSERT_NE(position.state(), db::DatasetState::Browse);
+        {
+            ModalForms picker;
+            picker.whenShown<Tfrmcont>([](Tfrmcont &dialog) {
+                dialog.findChild<QPushButton *>(QStringLiteral("BitBtnAbbruch"))->click();
+            });
+            formular.findChild<QAbstractButton *>(QStringLiteral("sbS19_1"))->click();
+        }
+        EXPECT_EQ(position.state(), db::DatasetState::Browse) << "posted without a choice";
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S8_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "12");
+        EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS20_1")));
+    });
 }
 
 SPEICHER_TESTS(PositionZollTest);

@@ -182,30 +182,29 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            << ergaenzung(positionsfeld(u"AndereBG1"_s, andereBG, {}), {1130, 480, 1380, 720});
     felder << ergaenzung(positionsfeld(u"AndereBG"_s, andereBG, {}))
            // Headings of the sheet: typed on its first position only.
-           << ergaenzung(positionstext(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s), {1380, 100, 2900, 250})
+           << ergaenzung(mitStil(positionstext(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s),
+                                 {.ohneUmbruch = true}),
+                         {1380, 100, 2900, 250})
            << ergaenzung(positionsfeld(u"Hinzu_a"_s, ueberschriften, {}, true))
            << ergaenzung(positionsfeld(u"Hinzu_b"_s, ueberschriften, {}, true))
-           << ergaenzung(positionstext(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s, true))
+           << ergaenzung(mitStil(positionstext(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s),
+                                 {.ohneUmbruch = true}))
            << ergaenzung(positionsfeld(u"Abzugs_a"_s, ueberschriften, {}, true))
            << ergaenzung(positionsfeld(u"Abzugs_b"_s, ueberschriften, {}, true));
 
-    // The computation block, column by column as the paper form has it;
-    // the lines of each column level with those of the additions.
-    const auto auf = [](Eingabefeld feld, const QString &steuerelement) {
-        feld.aufHoeheVon = steuerelement;
-        return feld;
-    };
+    // The computation block, column by column as the paper form has it,
+    // every column with the same lines: a caption, line 1, a caption, the
+    // designation, the amount (and in the duty columns carry-over and sum).
     felder << anzeige(u"LabelHinzu_a"_s, hinzu, {}) << betragsfeld(u"HinzuRech_1"_s, hinzu)
            << anzeige(u"LabelHinzu_b"_s, hinzu, {}) << ergaenzung(positionsfeld(u"HinzuRech_21"_s, hinzu, {}))
            << betragsfeld(u"HinzuRech_2"_s, hinzu)
            << anzeige(u"LabelAbzugs_a"_s, abzug, {}) << betragsfeld(u"Abzugs_1"_s, abzug)
            << anzeige(u"LabelAbzugs_b"_s, abzug, {}) << ergaenzung(positionsfeld(u"Abzugs_21"_s, abzug, {}))
            << betragsfeld(u"Abzugs_2"_s, abzug)
-           << auf(betragsfeld(u"ZollwertDM"_s, zollwert), u"DBEditHinzuRech_1"_s)
+           << anzeige(u"LabelZollwertKopf"_s, zollwert, {}) << betragsfeld(u"ZollwertDM"_s, zollwert)
            << anzeige(u"LabelAndereBerech"_s, zollwert, u"a. Berech."_s)
-           << auf(ergaenzung(positionsfeld(u"AndereBerechArt1"_s, zollwert, {})), u"DBEditHinzuRech_21"_s)
-           << betragsfeld(u"AndereBerechArt"_s, zollwert) << anzeige(u"LabelUebertrag"_s, zollwert, u"Übertrag"_s)
-           << anzeige(u"LabelSumme"_s, zollwert, u"Summe"_s);
+           << ergaenzung(positionsfeld(u"AndereBerechArt1"_s, zollwert, {})) << betragsfeld(u"AndereBerechArt"_s, zollwert)
+           << anzeige(u"LabelUebertrag"_s, zollwert, u"Übertrag"_s) << anzeige(u"LabelSumme"_s, zollwert, u"Summe"_s);
     const QList<std::array<QString, 4>> spalten{
         {spalte1, u"AbgabensatzZE"_s, u"AbgabensatzZEDM1"_s, u"AbgabensatzZEDM"_s},
         {spalte2, u"AbgabensatzZE_1"_s, u"AbgabensatzZE_1DM1"_s, u"AbgabensatzZE_1DM"_s},
@@ -214,11 +213,11 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
     for (int k = 0; k < spalten.size(); ++k) {
         const auto &[kasten, satz, bezeichnung, betragsname] = spalten[k];
         const QString nummer = QString::number(k + 1);
-        felder << mitKastentitel(auf(betragsfeld(satz, kasten), u"DBEditHinzuRech_1"_s),
+        felder << mitKastentitel(anzeige(u"LabelSatzKopf"_s + nummer, kasten, {}),
                                  k == 0 ? u"Zoll-Euro"_s : u"Abgabensatz"_s)
-               << anzeige(u"LabelBetrag"_s + nummer, kasten, u"Betrag"_s)
-               << auf(ergaenzung(positionsfeld(bezeichnung, kasten, {})), u"DBEditHinzuRech_21"_s)
-               << betragsfeld(betragsname, kasten) << anzeige(u"LabelUebertrag"_s + nummer, kasten, u"0,00"_s)
+               << betragsfeld(satz, kasten) << anzeige(u"LabelBetrag"_s + nummer, kasten, u"Betrag"_s)
+               << ergaenzung(positionsfeld(bezeichnung, kasten, {})) << betragsfeld(betragsname, kasten)
+               << anzeige(u"LabelUebertrag"_s + nummer, kasten, u"0,00"_s)
                << anzeige(u"LabelSumme"_s + nummer, kasten, u"0,00"_s);
     }
     const QList<std::pair<QString, Papierplatz>> spaltenplaetze{

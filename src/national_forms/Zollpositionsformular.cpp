@@ -50,6 +50,12 @@ bool bearbeitet(const db::Table &tabelle)
 void einrichten(Positionsformular &formular, const std::array<double, 3> &uebertraege,
                 const QList<QString> &ueberschriften)
 {
+    // The captions of the computation block keep a line's height, empty or
+    // not, so its columns' lines stay level whatever the headings say.
+    for (QLabel *label : formular.findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(u"Label"_s) && !label->wordWrap())
+            label->setMinimumHeight(label->fontMetrics().height());
+    }
     for (int k = 0; k < 3; ++k) {
         if (QLabel *label = beschriftung(formular, u"LabelUebertrag%1"_s.arg(k + 1)))
             label->setText(sys::german::formatNumber(uebertraege[k], 2, true));

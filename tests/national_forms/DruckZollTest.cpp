@@ -5,6 +5,7 @@
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
+#include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollanmeldung0512.h"
 
 #include <QCheckBox>
@@ -246,6 +247,18 @@ TEST_P(DruckZollTest, TheChoicesAreKept)
     d = druckdialog(ErgaenzendeZollanmeldung(), daten->datenbank, 7);
     EXPECT_EQ(d->wahl(QStringLiteral("RadioGroupVerlag"))->itemIndex(), 2);
     EXPECT_FALSE(d->haekchen(QStringLiteral("CheckBoxEUSt"))->isChecked());
+}
+
+// The register's and the entry form's "&Drucken" title the dialog with the
+// declaration's number.
+TEST_P(DruckZollTest, TheDialogIsTitledWithTheNumber)
+{
+    dokument(1);
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({7}));
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 7")),
+              QStringList(2, QStringLiteral("Druck Ergänzende Zollanmeldung - Belegnummer: 7")));
 }
 
 // An old row "0514" becomes "0512-0514" with its printer and offsets.

@@ -156,6 +156,10 @@ TEST_P(PositionZollTest, HeadingsOnTheSheetsFirstPositionAndTheCarryOver)
             EXPECT_EQ(beschriftung(formular, "LabelHinzu_a"), fall.hinzu);
             EXPECT_EQ(beschriftung(formular, "LabelUebertrag1"), fall.uebertrag1);
             EXPECT_EQ(beschriftung(formular, "LabelUebertrag3"), fall.uebertrag3);
+            if (fall.ueberschriften) {
+                eingebenUndVerlassen(formular, "DBEditHinzu_b", QStringLiteral("Porto"));
+                EXPECT_EQ(beschriftung(formular, "LabelHinzu_b"), "Porto");
+            }
         });
     }
 }

@@ -24,7 +24,8 @@ namespace {
 // Declarations 4 and 400 with as many positions, the text fields filled.
 struct Zollbestand : Druckspeicher
 {
-    Zollbestand() : Druckspeicher({QStringLiteral("0512-0514"), QStringLiteral("0516")})
+    Zollbestand()
+        : Druckspeicher({QStringLiteral("0512-0514"), QStringLiteral("0516")})
     {
         database.createTable(Tabelle_B_ZOLL1());
         database.createTable(Tabelle_B_ZOLL2());
@@ -61,8 +62,8 @@ struct Zollbestand : Druckspeicher
         for (int i = 0; i < schluessel.size(); ++i)
             felder << database.quote(tabelle.fields[i].name);
         for (const db::FieldDef &feld : tabelle.fields.mid(int(schluessel.size()))) {
-            if ((feld.type != db::FieldType::Alpha && feld.type != db::FieldType::Number)
-                || feld.name == QLatin1String("IsLockedByUser") || feld.name == QLatin1String("Pos_Edit"))
+            if ((feld.type != db::FieldType::Alpha && feld.type != db::FieldType::Number) ||
+                feld.name == QLatin1String("IsLockedByUser") || feld.name == QLatin1String("Pos_Edit"))
                 continue;
             QVariant inhalt = wert(feld);
             if (feld.type == db::FieldType::Alpha)

@@ -19,7 +19,10 @@ const QString ergaenzung = QStringLiteral("0516");
 class DruckZollTest : public ZollTest, public Druckumgebung
 {
 protected:
-    DruckZollTest() : Druckumgebung({hauptseite, ergaenzung}) {}
+    DruckZollTest()
+        : Druckumgebung({hauptseite, ergaenzung})
+    {
+    }
 
     // Declaration 7 with `positionen` positions, position n with the
     // statistical value `werte[n - 1]` (else "100") and a first duty of n.
@@ -39,8 +42,9 @@ protected:
     std::unique_ptr<TfrmBelegdruck> dialog(int formular, int verlag, int format, bool eust = false)
     {
         auto d = druckdialog(ErgaenzendeZollanmeldung(), daten->datenbank, 7);
-        for (const auto &[name, index] : {std::pair{"RadioGroupFormular", formular}, std::pair{"RadioGroupVerlag", verlag},
-                                          std::pair{"RadioGroupFormat", format}}) {
+        for (const auto &[name, index] :
+             {std::pair{"RadioGroupFormular", formular}, std::pair{"RadioGroupVerlag", verlag},
+              std::pair{"RadioGroupFormat", format}}) {
             if (index >= 0)
                 d->wahl(QString::fromLatin1(name))->button(index)->click();
         }
@@ -96,8 +100,9 @@ protected:
 // carry the duty totals the same way.
 TEST_P(DruckZollTest, MainSheetsThenContinuationSheetsWithRunningTotals)
 {
-    dokument(5, {}, {QStringLiteral("1.234"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
-                     QStringLiteral("66")});
+    dokument(5, {},
+             {QStringLiteral("1.234"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
+              QStringLiteral("66")});
     auto d = dialog(0, 2, 0);
     drucken(*d, {einlegen(2, "0512"), einlegen(2, "0516")});
     EXPECT_EQ(titel(), QStringList({"0512", "0512", "0516", "0516"}));
@@ -225,8 +230,9 @@ TEST_P(DruckZollTest, TheChoicesAreKept)
         EXPECT_EQ(d->wahl(QStringLiteral("RadioGroupFormular"))->itemIndex(), 1);
         EXPECT_EQ(d->wahl(QStringLiteral("RadioGroupFormat"))->itemIndex(), -1);
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Sie haben keine Auswahl, \nwie das Formular bedruckt werden soll, angewählt"),
-                              ui::ModalResult::Ok);
+        dialoge.answerMessage(
+            QStringLiteral("Sie haben keine Auswahl, \nwie das Formular bedruckt werden soll, angewählt"),
+            ui::ModalResult::Ok);
         d->BtnOK->click();
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_TRUE(d->isVisible());
@@ -279,17 +285,26 @@ TEST_P(DruckZollTest, TheOldRowIsRenamed)
 TEST_P(DruckZollTest, AFilledDeclarationAsPdf)
 {
     QList<std::pair<QString, QVariant>> kopf{
-        {QStringLiteral("Datum"), QStringLiteral("02.05.2024")}, {QStringLiteral("S1_2"), QStringLiteral("Hafenstrasse 1")},
-        {QStringLiteral("S1_3"), QStringLiteral("20457 Hamburg")}, {QStringLiteral("S1_4"), QStringLiteral("Empfaenger AG")},
-        {QStringLiteral("S2_1"), QStringLiteral("BW-4711")}, {QStringLiteral("S3_1"), QStringLiteral("Mai 2024")},
-        {QStringLiteral("S5_1"), QStringLiteral("19")}, {QStringLiteral("Register"), QStringLiteral("REG-0815")},
-        {QStringLiteral("S6_1"), true}, {QStringLiteral("S6_3"), QStringLiteral("Hamburg")},
-        {QStringLiteral("S6_4"), QStringLiteral("Meier")}, {QStringLiteral("S6_5"), QStringLiteral("040-123")},
-        {QStringLiteral("S6_6"), QStringLiteral("Meier")}, {QStringLiteral("EUSt_3"), 1600.0},
-        {QStringLiteral("EUSt_7"), 1615.0}, {QStringLiteral("AbgabenZus_6"), 306.85},
+        {QStringLiteral("Datum"), QStringLiteral("02.05.2024")},
+        {QStringLiteral("S1_2"), QStringLiteral("Hafenstrasse 1")},
+        {QStringLiteral("S1_3"), QStringLiteral("20457 Hamburg")},
+        {QStringLiteral("S1_4"), QStringLiteral("Empfaenger AG")},
+        {QStringLiteral("S2_1"), QStringLiteral("BW-4711")},
+        {QStringLiteral("S3_1"), QStringLiteral("Mai 2024")},
+        {QStringLiteral("S5_1"), QStringLiteral("19")},
+        {QStringLiteral("Register"), QStringLiteral("REG-0815")},
+        {QStringLiteral("S6_1"), true},
+        {QStringLiteral("S6_3"), QStringLiteral("Hamburg")},
+        {QStringLiteral("S6_4"), QStringLiteral("Meier")},
+        {QStringLiteral("S6_5"), QStringLiteral("040-123")},
+        {QStringLiteral("S6_6"), QStringLiteral("Meier")},
+        {QStringLiteral("EUSt_3"), 1600.0},
+        {QStringLiteral("EUSt_7"), 1615.0},
+        {QStringLiteral("AbgabenZus_6"), 306.85},
         {QStringLiteral("BetragInBuchstaben"), QStringLiteral("dreihundertsechs")}};
-    dokument(5, kopf, {QStringLiteral("1.234"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
-                       QStringLiteral("66")});
+    dokument(5, kopf,
+             {QStringLiteral("1.234"), QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
+              QStringLiteral("66")});
     daten->datenbank.execute(QStringLiteral("UPDATE \"B_ZOLL2\" SET \"S9_1\" = 'IM 4', \"S14_1\" = 'USD', "
                                             "\"S14_2\" = '1.234,00', \"S17_1\" = 'US', \"S21_1\" = 'US', "
                                             "\"S27_1\" = '84314900', \"S30_1\" = '250', \"Vertrag\" = '01.03.2024', "
@@ -297,11 +312,14 @@ TEST_P(DruckZollTest, AFilledDeclarationAsPdf)
                                             "\"AbgabensatzZE\" = 4.5, \"KuVKVerb\" = ?"),
                              {true});
     int seiten = 0;
-    const PdfWords woerter = alsPdf(QStringLiteral("zoll.pdf"), "RAZAZU_ZOLL_PDF", [&] {
-        auto d = dialog(0, 2, 1, true);
-        d->wahl(QStringLiteral("RadioGroupVerlag"))->button(2)->click();
-        drucken(*d, {einlegen(2, "0512"), einlegen(2, "0516")});
-    }, &seiten);
+    const PdfWords woerter = alsPdf(
+        QStringLiteral("zoll.pdf"), "RAZAZU_ZOLL_PDF",
+        [&] {
+            auto d = dialog(0, 2, 1, true);
+            d->wahl(QStringLiteral("RadioGroupVerlag"))->button(2)->click();
+            drucken(*d, {einlegen(2, "0512"), einlegen(2, "0516")});
+        },
+        &seiten);
     EXPECT_EQ(seiten, 4);
     ASSERT_EQ(aufnahme.jobs().size(), 4);
     for (const auto &auftrag : aufnahme.jobs())

@@ -72,8 +72,14 @@ void eingebenUndVerlassen(Positionsformular &formular, const char *name, const Q
 TEST(Zollabgaben, TheStatisticalValueRoundsHalfUp)
 {
     const std::pair<const char *, const char *> faelle[] = {
-        {"12.345,49", "12345"}, {"12.345,50", "12346"}, {"1.234,56", "1235"}, {"0,49", "0"},
-        {"7", "7"},             {"1.234", "1234"},      {"zwölf", "0"},       {"", "0"},
+        {"12.345,49", "12345"},
+        {"12.345,50", "12346"},
+        {"1.234,56", "1235"},
+        {"0,49", "0"},
+        {"7", "7"},
+        {"1.234", "1234"},
+        {"zwölf", "0"},
+        {"", "0"},
         {"12,3,4", "0"},
     };
     for (const auto &[betrag, wert] : faelle)
@@ -97,23 +103,41 @@ TEST(Zollabgaben, DutiesColumnByColumn)
     };
     const std::array<double, 3> uebertrag{1234.5, 0, 2.25};
     const Fall faelle[] = {
-        {"200", {"10", "", "x"}, {20.0, std::nullopt, std::nullopt}, {"1.254,50", "0", "2,25"},
-         "Feld 'Abgabensatz2' enthält ungültige Daten!", "AbgabensatzZE_2"},
-        {"", {"1", "2", "y"}, {std::nullopt, std::nullopt, std::nullopt}, {"1234,5", "0", "2,25"},
-         "Feld 'Zollwert' enthält ungültige Daten!", "ZollwertDM"},
-        {"1000", {"4,5", "a", "b"}, {45.0, std::nullopt, std::nullopt}, {"1.279,50", "0", "2,25"},
-         "Feld 'Abgabensatz1' enthält ungültige Daten!", "AbgabensatzZE_1"},
-        {"1.000", {"z", "1", "1"}, {std::nullopt, 10.0, 10.0}, {"1234,5", "10,00", "12,25"},
-         "Feld 'Zoll-Euro' enthält ungültige Daten!", "AbgabensatzZE"},
+        {"200",
+         {"10", "", "x"},
+         {20.0, std::nullopt, std::nullopt},
+         {"1.254,50", "0", "2,25"},
+         "Feld 'Abgabensatz2' enthält ungültige Daten!",
+         "AbgabensatzZE_2"},
+        {"",
+         {"1", "2", "y"},
+         {std::nullopt, std::nullopt, std::nullopt},
+         {"1234,5", "0", "2,25"},
+         "Feld 'Zollwert' enthält ungültige Daten!",
+         "ZollwertDM"},
+        {"1000",
+         {"4,5", "a", "b"},
+         {45.0, std::nullopt, std::nullopt},
+         {"1.279,50", "0", "2,25"},
+         "Feld 'Abgabensatz1' enthält ungültige Daten!",
+         "AbgabensatzZE_1"},
+        {"1.000",
+         {"z", "1", "1"},
+         {std::nullopt, 10.0, 10.0},
+         {"1234,5", "10,00", "12,25"},
+         "Feld 'Zoll-Euro' enthält ungültige Daten!",
+         "AbgabensatzZE"},
         {"333,33", {"1,5", "0", ""}, {4.99995, 0.0, std::nullopt}, {"1.239,50", "0,00", "2,25"}, {}, {}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.zollwert);
-        const zollabgaben::Abgaben abgaben = zollabgaben::berechnen(QString::fromLatin1(fall.zollwert), fall.saetze, uebertrag);
+        const zollabgaben::Abgaben abgaben =
+            zollabgaben::berechnen(QString::fromLatin1(fall.zollwert), fall.saetze, uebertrag);
         for (int k = 0; k < 3; ++k) {
             ASSERT_EQ(abgaben.betraege[k].has_value(), fall.betraege[k].has_value()) << k;
-            if (fall.betraege[k])
+            if (fall.betraege[k]) {
                 EXPECT_DOUBLE_EQ(*abgaben.betraege[k], *fall.betraege[k]) << k;
+            }
         }
         EXPECT_EQ(abgaben.summen, fall.summen);
         EXPECT_EQ(abgaben.meldung, fall.meldung);
@@ -143,7 +167,7 @@ TEST_P(PositionZollTest, HeadingsOnTheSheetsFirstPositionAndTheCarryOver)
         const char *uebertrag3;
     };
     const Fall faelle[] = {
-        {1, true, "Fracht1", "0,00", "0,00"},     {2, false, "Fracht1", "1.234,50", "1,25"},
+        {1, true, "Fracht1", "0,00", "0,00"},      {2, false, "Fracht1", "1.234,50", "1,25"},
         {4, false, "Fracht1", "1.234,50", "3,75"}, {5, true, "Fracht5", "1.234,50", "5,00"},
         {6, false, "Fracht5", "1.234,50", "6,25"},
     };
@@ -190,9 +214,9 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
         eintippen(steuerelementVon(formular, "DBEditZollwertDM"), QStringLiteral("333,33"));
         eintippen(steuerelementVon(formular, "DBEditAbgabensatzZE"), QStringLiteral("1,5"));
         formular.findChild<QPushButton *>(QStringLiteral("btnBerechnen"))->click();
-        EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"AbgabensatzZEDM\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 2"))
-                             .toDouble(),
-                         4.99995);
+        EXPECT_DOUBLE_EQ(
+            daten->wert(QStringLiteral("SELECT \"AbgabensatzZEDM\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 2")).toDouble(),
+            4.99995);
         EXPECT_EQ(beschriftung(formular, "LabelSumme1"), "1.239,50");
 
         eintippen(steuerelementVon(formular, "DBEditZollwertDM"), QStringLiteral("200"));
@@ -230,16 +254,16 @@ TEST_P(PositionZollTest, PickersPostAndMoveOn)
             steuerelementVon(formular, "DBEditS9_1")->setFocus();
             tasteDruecken(Qt::Key_F9);
         }
-        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S9_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "COM 0");
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S9_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(),
+                  "COM 0");
         EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS10_1")));
 
         eintippen(steuerelementVon(formular, "DBEditS8_1"), QStringLiteral("12"));
         ASSERT_NE(position.state(), db::DatasetState::Browse);
         {
             ModalForms picker;
-            picker.whenShown<Tfrmcont>([](Tfrmcont &dialog) {
-                dialog.findChild<QPushButton *>(QStringLiteral("BitBtnAbbruch"))->click();
-            });
+            picker.whenShown<Tfrmcont>(
+                [](Tfrmcont &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("BitBtnAbbruch"))->click(); });
             formular.findChild<QAbstractButton *>(QStringLiteral("sbS19_1"))->click();
         }
         EXPECT_EQ(position.state(), db::DatasetState::Browse) << "posted without a choice";

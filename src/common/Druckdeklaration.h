@@ -231,7 +231,7 @@ struct Druckwahl
     // (the default) shows no choice. Empty: not kept, the first item chosen.
     QString iniSchluessel;
     // What no choice counts as when printing: an item, or, with a message,
-    // a refusal: "OK" shows it and the dialog stays open.
+    // a refusal: "OK" shows it as a warning and the dialog stays open.
     int ohneWahl = 0;
     QString ohneWahlMeldung = {};
     // What the key holds before it was ever written.

@@ -427,7 +427,7 @@ bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job)
 {
     for (const Druckwahl &wahl : druck.wahlen) {
         if (!wahl.ohneWahlMeldung.isEmpty() && job.wahlen.value(wahl.name, -1) < 0) {
-            ui::showInformation(wahl.ohneWahlMeldung);
+            ui::showWarning(wahl.ohneWahlMeldung);
             return false;
         }
     }

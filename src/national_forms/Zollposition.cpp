@@ -67,6 +67,14 @@ Eingabefeld anzeige(const QString &name, const QString &kasten, const QString &t
     return zeile;
 }
 
+// The caption before a line of the headings, as wide as the longer one.
+Eingabefeld ueberschrift(const QString &name, const QString &kasten, const QString &titel)
+{
+    Eingabefeld zeile = mitStil(positionstext(name, kasten, titel), {.ohneUmbruch = true});
+    zeile.maxZeichen = 16;
+    return zeile;
+}
+
 const QString mitUebernahmeText = u" - (hier besteht eine Übernahmemöglichkeit)"_s;
 
 } // namespace
@@ -211,13 +219,11 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            << ergaenzung(positionsfeld(u"AndereBG1"_s, andereBG, {}), {1130, 480, 1380, 720});
     felder << ergaenzung(positionsfeld(u"AndereBG"_s, andereBG, {}))
            // Headings of the sheet: typed on its first position only.
-           << ergaenzung(mitStil(positionstext(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s),
-                                 {.ohneUmbruch = true}),
+           << ergaenzung(ueberschrift(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s),
                          {1380, 100, 2900, 250})
            << ergaenzung(positionsfeld(u"Hinzu_a"_s, ueberschriften, {}, true))
            << ergaenzung(positionsfeld(u"Hinzu_b"_s, ueberschriften, {}, true))
-           << ergaenzung(mitStil(positionstext(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s),
-                                 {.ohneUmbruch = true}))
+           << ergaenzung(ueberschrift(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s))
            << ergaenzung(positionsfeld(u"Abzugs_a"_s, ueberschriften, {}, true))
            << ergaenzung(positionsfeld(u"Abzugs_b"_s, ueberschriften, {}, true));
 

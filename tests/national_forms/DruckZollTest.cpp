@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/Ini.h"
+#include "common/Tabelle_S_FelderJust.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "national_forms/TfrmRegie0512_0514.h"
@@ -267,7 +268,8 @@ TEST_P(DruckZollTest, TheDialogIsTitledWithTheNumber)
               QStringList(2, QStringLiteral("Druck Ergänzende Zollanmeldung - Belegnummer: 7")));
 }
 
-// An old row "0514" becomes "0512-0514" with its printer and offsets.
+// An old row "0514" becomes "0512-0514" with its printer and offsets; the
+// print settings editor shows the rows beginning "05".
 TEST_P(DruckZollTest, TheOldRowIsRenamed)
 {
     dokument(1);
@@ -277,6 +279,10 @@ TEST_P(DruckZollTest, TheOldRowIsRenamed)
     EXPECT_EQ(schnittstelle(hauptseite), "Nadel");
     EXPECT_EQ(schnittstelle(QStringLiteral("0514")), "");
     EXPECT_EQ(d->einstellungen().einstellung(hauptseite).kopien, 3);
+    // "... &parameter einstellen" shows the family's rows alone.
+    daten->datenbank.createTable(Tabelle_S_FelderJust());
+    seitenart(QStringLiteral("CMR"), 1);
+    EXPECT_EQ(druckeinstellungenAnsehen(*d->mnuDruckerParameter).seitenarten, QStringList({"0512-0514", "0516"}));
 }
 
 // A filled declaration as the clerk sees it on paper (RAZAZU_ZOLL_PDF

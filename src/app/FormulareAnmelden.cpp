@@ -44,6 +44,8 @@
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 
@@ -81,6 +83,8 @@ void FormulareAnmelden()
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::DHL, RegisterErzeugen<TfrmRegieDHL>);
+    anmelden(Formular::FedEx, RegisterErzeugen<TfrmRegieFedEx>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);

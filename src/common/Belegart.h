@@ -400,5 +400,6 @@ struct Belegart
     Belegart inRichtung(int index) const;
 };
 
-// The new document's field takes the day it is made ("dd.mm.yyyy").
-Belegart::Neuwert heuteNeu(const QString &feld);
+// The new document's field takes the day it is made ("dd.mm.yyyy"), or
+// that day in the format (QDate's: "dd", "MM", "yy" for its parts).
+Belegart::Neuwert heuteNeu(const QString &feld, const QString &format = {});

@@ -2,7 +2,9 @@
 
 #include "common/Familien.h"
 #include "transport/Cmr.h"
+#include "transport/Dhl.h"
 #include "transport/Dpd.h"
+#include "transport/Fedex.h"
 #include "transport/Paket.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
@@ -17,7 +19,9 @@ void familienAnmelden()
                         {QStringLiteral("DpdPaketaufkleber"), DpdPaketaufkleber},
                         {QStringLiteral("TntWeltweitFrachtbrief"), TntWeltweitFrachtbrief},
                         {QStringLiteral("TntInlandFrachtbrief"), TntInlandFrachtbrief},
-                        {QStringLiteral("Paketkarte"), Paketkarte}});
+                        {QStringLiteral("Paketkarte"), Paketkarte},
+                        {QStringLiteral("DhlFrachtbrief"), DhlFrachtbrief},
+                        {QStringLiteral("FedexFrachtbrief"), FedexFrachtbrief}});
 }
 
 } // namespace transport

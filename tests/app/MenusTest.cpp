@@ -349,6 +349,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
                              QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
+                             QStringLiteral("mnuDHL"), QStringLiteral("pmDHL"),
+                             QStringLiteral("mnuFedEx"), QStringLiteral("pmFedEx"),
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
@@ -377,7 +379,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmDHL", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmGermanParcel", "pmDV1"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Of the parcel cards the international one is built.
@@ -600,7 +602,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmDHL"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmAuftragsdaten"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);
@@ -722,7 +724,7 @@ TEST_F(Menues, TheCarrierButtonTurnsTheHintsOnAndPopsUpTheCarrierList)
     main->pmPaketDienste->hide();
     punkt(*main, QStringLiteral("pmiUPS"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 1);
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiDHL"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiGermanParcel"))->isEnabled());
 }
 
 void maus(QWidget *widget, QEvent::Type art)

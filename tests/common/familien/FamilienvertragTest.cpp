@@ -71,6 +71,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntWeltweitFrachtbrief", "DBEdit1"},
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
+    {"DhlFrachtbrief", "DBEditD1_1"},
+    {"FedexFrachtbrief", "DBEditF1_1"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},

@@ -60,15 +60,23 @@ public:
         });
     }
 
-    // The program's main: the benchmark `name` run on both store sizes, the
-    // stores freed before the application ends.
-    int laufen(const char *name, int argc, char **argv)
+    // The benchmark `name` on both store sizes.
+    void anmelden(const char *name)
     {
         benchmark::RegisterBenchmark(name, [this](benchmark::State &state) { registerOeffnen(state); })
             ->Arg(100)
             ->Arg(100000)
             ->Unit(benchmark::kMillisecond);
-        return runQtBenchmarks(argc, argv, [this] { bestaende_.clear(); });
+    }
+    // The stores freed (before the application ends).
+    void freigeben() { bestaende_.clear(); }
+
+    // The program's main: the benchmark `name` run on both store sizes, the
+    // stores freed before the application ends.
+    int laufen(const char *name, int argc, char **argv)
+    {
+        anmelden(name);
+        return runQtBenchmarks(argc, argv, [this] { freigeben(); });
     }
 
 private:

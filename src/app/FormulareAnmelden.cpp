@@ -46,6 +46,8 @@
 #include "transport/TfrmRegiePaket.h"
 #include "transport/TfrmRegieDHL.h"
 #include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 
@@ -85,6 +87,8 @@ void FormulareAnmelden()
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
     anmelden(Formular::DHL, RegisterErzeugen<TfrmRegieDHL>);
     anmelden(Formular::FedEx, RegisterErzeugen<TfrmRegieFedEx>);
+    anmelden(Formular::GermanParcel, RegisterErzeugen<TfrmRegieGermanParcel>);
+    anmelden(Formular::PaketInland, RegisterErzeugen<TfrmRegiePaketInland>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);

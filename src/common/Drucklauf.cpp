@@ -229,7 +229,12 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.text.isEmpty())
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
-        if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+        const bool weiter = frage.jaNein
+                                ? ui::messageDlg(frage.text, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                                      == ui::ModalResult::Yes
+                                : ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel)
+                                      == ui::ModalResult::Ok;
+        if (!weiter) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }

@@ -5,7 +5,9 @@
 #include "transport/Dhl.h"
 #include "transport/Dpd.h"
 #include "transport/Fedex.h"
+#include "transport/GermanParcel.h"
 #include "transport/Paket.h"
+#include "transport/PaketInland.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
 #include "transport/Ups.h"
@@ -21,7 +23,9 @@ void familienAnmelden()
                         {QStringLiteral("TntInlandFrachtbrief"), TntInlandFrachtbrief},
                         {QStringLiteral("Paketkarte"), Paketkarte},
                         {QStringLiteral("DhlFrachtbrief"), DhlFrachtbrief},
-                        {QStringLiteral("FedexFrachtbrief"), FedexFrachtbrief}});
+                        {QStringLiteral("FedexFrachtbrief"), FedexFrachtbrief},
+                        {QStringLiteral("GermanParcelAufkleber"), GermanParcelAufkleber},
+                        {QStringLiteral("PaketkarteInland"), PaketkarteInland}});
 }
 
 } // namespace transport

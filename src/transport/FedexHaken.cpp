@@ -2,7 +2,6 @@
 
 #include "common/Belegformular.h"
 #include "common/Feldbau.h"
-#include "platform/sys/Colors.h"
 
 #include <QPalette>
 #include <QPointer>
@@ -26,11 +25,7 @@ void markeMitFeld(Belegformular &formular, const QString &feld, const QString &m
             if (!kaestchen)
                 return;
             *vorher = {kaestchen->palette(), kaestchen->autoFillBackground()};
-            QPalette farben = kaestchen->palette();
-            farben.setColor(QPalette::Window, sys::toQColor(sys::colors::navy));
-            farben.setColor(QPalette::WindowText, sys::toQColor(sys::colors::white));
-            kaestchen->setPalette(farben);
-            kaestchen->setAutoFillBackground(true);
+            alsFokusmarke(kaestchen);
         },
         [kaestchen, vorher] {
             if (!kaestchen)

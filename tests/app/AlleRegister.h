@@ -44,6 +44,8 @@
 #include "transport/TfrmRegiePaket.h"
 #include "transport/TfrmRegieDHL.h"
 #include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
@@ -103,6 +105,8 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegiePaket>("Paketkarte"),
         registerart<TfrmRegieDHL>("DHL"),
         registerart<TfrmRegieFedEx>("FedEx"),
+        registerart<TfrmRegieGermanParcel>("German Parcel"),
+        registerart<TfrmRegiePaketInland>("Paketkarte Inland"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),

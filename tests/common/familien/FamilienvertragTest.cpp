@@ -73,6 +73,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Paketkarte", "DBEdit1"},
     {"DhlFrachtbrief", "DBEditD1_1"},
     {"FedexFrachtbrief", "DBEditF1_1"},
+    {"GermanParcelAufkleber", "DBEditGP1_1"},
+    {"PaketkarteInland", "DBEdit2"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},

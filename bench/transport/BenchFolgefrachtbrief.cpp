@@ -6,13 +6,10 @@
 // store must take about as long as the small one (within twice its time):
 // neither the number check nor the master's copy walks the table. The
 // waybill is removed again outside the timing.
-#include "../Belegbestand.h"
-#include "../Listenruhe.h"
-#include "../QtBenchMain.h"
+#include "Kurierbench.h"
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
 #include "common/Folgebeleg.h"
-#include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "transport/Tabelle_B_DHL.h"
@@ -48,12 +45,6 @@ protected:
         }
         return false;
     }
-};
-
-struct Bestand
-{
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
 };
 
 template<typename Register>
@@ -105,32 +96,17 @@ public:
 private:
     db::Database &bestand(int belege)
     {
-        std::unique_ptr<Bestand> &eintrag = bestaende_[belege];
-        if (eintrag)
-            return *eintrag->datenbank;
-        eintrag = std::make_unique<Bestand>();
-        auto &datenbank = eintrag->datenbank;
-        datenbank = std::make_unique<db::Database>(QStringLiteral("Folge%1_%2").arg(tabelle_.name).arg(belege));
-        datenbank->setPath(eintrag->ordner.path());
-        datenbank->open();
-        datenbank->createTable(tabelle_);
-        datenbank->createTable(Tabelle_S_PARAME());
-        db::Transaction transaktion(*datenbank);
-        datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
-                               .arg(datenbank->quote(vorschlag_)));
-        belegeAnlegen(*datenbank, tabelle_, belege, QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse"),
-                      datum_, QStringLiteral("N"));
-        transaktion.commit();
-        // The master record exists before timing starts.
-        Register erstes(*datenbank);
-        return *datenbank;
+        std::unique_ptr<Kurierspeicher> &eintrag = bestaende_[belege];
+        if (!eintrag)
+            eintrag = kurierspeicherAnlegen<Register>(tabelle_, vorschlag_, belege, {.datum = datum_});
+        return *eintrag->datenbank;
     }
 
     db::TableDef tabelle_;
     QString vorschlag_;
     QVariant datum_;
     QStringList ziele_;
-    std::map<int, std::unique_ptr<Bestand>> bestaende_;
+    std::map<int, std::unique_ptr<Kurierspeicher>> bestaende_;
 };
 
 } // namespace

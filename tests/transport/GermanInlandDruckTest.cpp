@@ -30,18 +30,6 @@ class GermanDruckTest : public Kurierdrucktest<Germandaten>
 {
 protected:
     GermanDruckTest() : Kurierdrucktest(GermanParcelAufkleber(), germanZeile, germanEinlegen) {}
-    void SetUp() override
-    {
-        Kurierdrucktest::SetUp();
-        if (IsSkipped())
-            return;
-        setDruckerAnschluss([this](const QString &) -> std::unique_ptr<print::PrintBackend> {
-            if (pdf)
-                return std::make_unique<PdfWeitergabe>(*ziel, *pdf);
-            return std::make_unique<RecordingWeitergabe>(*ziel);
-        });
-    }
-    print::RecordingBackend *ziel = &aufnahme;
 };
 
 // The orientation as Razazu.ini keeps it: missing means "Quer-Format", a
@@ -95,6 +83,7 @@ TEST_P(GermanDruckTest, TheOrientationFollowsTheIni)
         EXPECT_TRUE(aufgenommen.hasText(QStringLiteral("Zeile sechs"), {750, 500}, 3.5));
         EXPECT_TRUE(aufgenommen.hasText(QStringLiteral("02.05.2024"), {730, 980}, 3));
         EXPECT_TRUE(aufgenommen.hasText(QStringLiteral("Kandrel"), {950, 770}, 4));
+        ziel = &aufnahme;
     }
 }
 
@@ -142,13 +131,21 @@ TEST_P(GermanDruckTest, AMissingRowIsMadeAndTheCheckActsOnIt)
     benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
     seitenart(QStringLiteral("UPS - FRACHTBRIEF"), 1, 0, 0, QStringLiteral("Laser"));
     daten->beleg(5);
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
-    dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    auto d = dialog(5);
-    EXPECT_TRUE(dialoge.allAnswered());
+    druckerErfragt(5);
     EXPECT_EQ(schnittstelle(germanZeile), "Nadel");
     EXPECT_EQ(schnittstelle(QStringLiteral("UPS - FRACHTBRIEF")), "Laser");
+}
+
+// The register's "&Drucken" and the entry form's open the dialog under the
+// same caption.
+TEST_P(GermanDruckTest, RegisterAndEntryFormOpenThePrint)
+{
+    daten->beleg(17);
+    TfrmRegieGermanParcel regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({17}));
+    const QString titel = QStringLiteral("Druck German Parcel - Belegnummer: 17");
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr. : 17")), QStringList({titel, titel}));
 }
 
 // Read back from the PDF the label across is a landscape page with the
@@ -186,11 +183,7 @@ TEST_P(InlandDruckTest, TheFirstPrintMakesItsRowAndAsksForAPrinter)
 {
     daten->beleg(5);
     benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
-    dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    auto d = dialog(5);
-    EXPECT_TRUE(dialoge.allAnswered());
+    auto d = druckerErfragt(5);
     EXPECT_EQ(schnittstelle(inlandZeile), "Nadel");
     EXPECT_EQ(d->windowTitle(), "Druck Inlands Postpaket-Karte");
 }
@@ -231,6 +224,18 @@ TEST_P(InlandDruckTest, CashOnDeliveryOnlyWhenTickedAndOneJobWhateverTheCopies)
     ASSERT_EQ(aufnahme.jobs().size(), 2);
     EXPECT_TRUE(aufnahme.hasText(QStringLiteral("99,50"), {990, 690}, 3));
     EXPECT_TRUE(aufnahme.hasText(QStringLiteral("Hansabank"), {950, 730}, 3));
+}
+
+// The register's "&Drucken" and the entry form's open the dialog under the
+// same caption.
+TEST_P(InlandDruckTest, RegisterAndEntryFormOpenThePrint)
+{
+    daten->beleg(17);
+    TfrmRegiePaketInland regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({17}));
+    const QString titel = QStringLiteral("Druck Post-Paket - Belegnummer: 17");
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")), QStringList({titel, titel}));
 }
 
 // A larger spalte moves the card left, a larger zeile down.

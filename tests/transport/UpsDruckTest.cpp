@@ -27,22 +27,7 @@ class UpsDruckTest : public Kurierdrucktest<Upsdaten>
 {
 protected:
     UpsDruckTest() : Kurierdrucktest(UpsFrachtbrief(), zeile, einlegen) {}
-    void SetUp() override
-    {
-        Kurierdrucktest::SetUp();
-        if (IsSkipped())
-            return;
-        // Every job onto the recording the test chose.
-        setDruckerAnschluss([this](const QString &) -> std::unique_ptr<print::PrintBackend> {
-            if (pdf)
-                return std::make_unique<PdfWeitergabe>(*ziel, *pdf);
-            return std::make_unique<RecordingWeitergabe>(*ziel);
-        });
-    }
-
     std::optional<print::RecordingBackend::Text> text(const QString &inhalt) const { return ziel->findText(inhalt); }
-
-    print::RecordingBackend *ziel = &aufnahme;
 };
 
 // The waybill's boxes where the form has them, in 3 mm: comb boxes a

@@ -7,8 +7,8 @@
 #include "common/Werteauswahl.h"
 
 #include "platform/db/Field.h"
-#include "platform/ui/CompositeFocus.h"
 #include "platform/sys/Colors.h"
+#include "platform/ui/CompositeFocus.h"
 #include "platform/ui/DataControls.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 

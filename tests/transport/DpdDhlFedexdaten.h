@@ -6,6 +6,7 @@
 
 #include "../preference/Praeferenzdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
@@ -165,6 +166,22 @@ protected:
         auto d = dialog(nummer);
         EXPECT_TRUE(dialoge.allAnswered());
         return d;
+    }
+    // The run `drucken` read back from the PDF `name` (copied where the
+    // environment variable `kopieNach` says, to look at it): one page
+    // `breite` wide with `wort` beginning at x `links`. Where no PDF can be
+    // read the test is skipped.
+    void einePdfSeite(const QString &name, const char *kopieNach, const std::function<void()> &drucken, int breite,
+                      const QString &wort, int links)
+    {
+        const PdfWords woerter = this->alsPdf(name, kopieNach, drucken);
+        if (!woerter.error.isEmpty())
+            GTEST_SKIP() << woerter.error.toStdString();
+        ASSERT_EQ(woerter.pages.size(), 1);
+        EXPECT_NEAR(woerter.pages[0].width(), breite, 5);
+        const PdfWord *gefunden = woerter.find(wort);
+        ASSERT_NE(gefunden, nullptr);
+        EXPECT_NEAR(gefunden->xMin, links, 3);
     }
     // Where each "X" stands, in print order.
     QList<QPoint> kreuze() const

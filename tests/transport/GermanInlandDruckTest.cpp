@@ -153,14 +153,8 @@ TEST_P(GermanDruckTest, RegisterAndEntryFormOpenThePrint)
 TEST_P(GermanDruckTest, ThePdfIsLandscapeWithTheRecipientInPlace)
 {
     daten->beleg(5, {{QStringLiteral("GP1_1"), QStringLiteral("Kandrel")}, {QStringLiteral("GP6_1"), QStringLiteral("Absender")}});
-    const PdfWords woerter = alsPdf(QStringLiteral("german.pdf"), "RAZAZU_GERMAN_PDF", [this] { drucken(*dialog(5)); });
-    if (!woerter.error.isEmpty())
-        GTEST_SKIP() << woerter.error.toStdString();
-    ASSERT_EQ(woerter.pages.size(), 1);
-    EXPECT_NEAR(woerter.pages[0].width(), 2970, 5);
-    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
-    ASSERT_NE(empfaenger, nullptr);
-    EXPECT_NEAR(empfaenger->xMin, 750, 3);
+    einePdfSeite(QStringLiteral("german.pdf"), "RAZAZU_GERMAN_PDF", [this] { drucken(*dialog(5)); }, 2970,
+                 QStringLiteral("Kandrel"), 750);
 }
 
 class InlandDruckTest : public Kurierdrucktest<Inlanddaten>
@@ -258,15 +252,8 @@ TEST_P(InlandDruckTest, ThePdfIsUprightWithTheRecipientInPlace)
                      {QStringLiteral("Nachnahme"), true},
                      {QStringLiteral("Betrag"), QStringLiteral("12,50")},
                      {QStringLiteral("Express"), true}});
-    const PdfWords woerter =
-        alsPdf(QStringLiteral("postpaket.pdf"), "RAZAZU_POSTPAKET_PDF", [this] { jaDrucken(*dialog(5)); });
-    if (!woerter.error.isEmpty())
-        GTEST_SKIP() << woerter.error.toStdString();
-    ASSERT_EQ(woerter.pages.size(), 1);
-    EXPECT_NEAR(woerter.pages[0].width(), 2100, 5);
-    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
-    ASSERT_NE(empfaenger, nullptr);
-    EXPECT_NEAR(empfaenger->xMin, 1330, 3);
+    einePdfSeite(QStringLiteral("postpaket.pdf"), "RAZAZU_POSTPAKET_PDF", [this] { jaDrucken(*dialog(5)); }, 2100,
+                 QStringLiteral("Kandrel"), 1330);
 }
 
 SPEICHER_TESTS(GermanDruckTest);

@@ -719,6 +719,8 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     }
     if (!zeile)
         return false;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && zeile->enterBleibt)
+        return true;
     if (event->key() == Qt::Key_F6 && master_ && festeFelderUmschalten_ && qobject_cast<ui::DataEdit *>(control)) {
         ui::guard([this, control] { festesFeldUmschalten(control); });
         return true;

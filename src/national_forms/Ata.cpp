@@ -42,7 +42,7 @@ const Belegart &AtaCarnet()
             .name = u"frmata"_s,
             .titel = u"A. T. A. Carnet"_s,
             .felder = AtaFelder(),
-            .positionsspalten = {Spalte{u"nr"_s, u"Nr."_s}, Spalte{u"bez"_s, u"Bezeichnung"_s},
+            .positionsspalten = {Spalte{u"nr"_s, u"Nr."_s, 4}, Spalte{u"bez"_s, u"Bezeichnung"_s},
                                  Spalte{u"Ur"_s, u"Urs.-Land"_s}, Spalte{u"AMS"_s, u"AMS"_s},
                                  Spalte{u"zahl"_s, u"St.-Zahl"_s}, Spalte{u"meng"_s, u"Menge"_s},
                                  Spalte{u"wert"_s, u"Wert"_s}},

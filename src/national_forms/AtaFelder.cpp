@@ -82,15 +82,27 @@ const QStringList &ohneEnter()
 
 // The lines of a box on its page, one help text for all.
 QList<Eingabefeld> gruppe(const QString &muster, int bis, int seite, const QString &kasten, const QString &titel,
-                          const QString &hilfe)
+                          const QString &hilfe, const Papierplatz &platz)
 {
     QList<Eingabefeld> felder;
     for (int n = 1; n <= bis; ++n)
         felder << Eingabefeld{.steuerelement = ataSteuerelement(muster.arg(n), seite), .feld = muster.arg(n),
                               .kasten = kasten, .hilfe = hilfe, .seite = seite};
     felder.first() = mitKastentitel(felder.first(), titel);
+    felder.first().platz = platz;
     return felder;
 }
+
+// Where the boxes stand on a page: the holder left, beside it the
+// representative over the intended use; transport and packages side by
+// side below; then the signature and the declaration across the page.
+constexpr Papierplatz platzA{0, 0, 1000, 700};
+constexpr Papierplatz platzB{1000, 0, 2000, 350};
+constexpr Papierplatz platzC{1000, 350, 2000, 700};
+constexpr Papierplatz platzD{0, 700, 1000, 1300};
+constexpr Papierplatz platzE{1000, 700, 2000, 1300};
+constexpr Papierplatz platzUnterschrift{0, 1300, 2000, 1700};
+constexpr Papierplatz platzF{0, 1700, 2000, 2800};
 
 // A caption and its edit on one line.
 QList<Eingabefeld> beschriftetesFeld(const QString &feld, int seite, const QString &kasten, const QString &text,
@@ -120,10 +132,11 @@ QList<Eingabefeld> gruppenAbisC(int seite, const QString &praefix, const std::fu
 {
     QList<Eingabefeld> felder;
     felder << gruppe(u"A%1"_s, 7, seite, praefix + u" A"_s, u"A. Inhaber und Anschrift:"_s,
-                     h(u"A. Inhaber mit Anschrift"_s));
-    felder << gruppe(u"B%1"_s, 3, seite, praefix + u" B"_s, u"B. Vertreten durch"_s, h(u"B. Vertreten durch"_s));
+                     h(u"A. Inhaber mit Anschrift"_s), platzA);
+    felder << gruppe(u"B%1"_s, 3, seite, praefix + u" B"_s, u"B. Vertreten durch"_s, h(u"B. Vertreten durch"_s),
+                     platzB);
     felder << gruppe(u"C%1"_s, 3, seite, praefix + u" C"_s, u"C. Beabsichtigte Verwendung der Waren"_s,
-                     h(u"C. Beabsichtigte Verwendung der Waren"_s));
+                     h(u"C. Beabsichtigte Verwendung der Waren"_s), platzC);
     return felder;
 }
 
@@ -135,6 +148,7 @@ QList<Eingabefeld> hauptseite()
                                 u"Hauptseite - Unterschrift des Inhabers"_s);
     felder.last().enterBleibt = true;
     felder[felder.size() - 2] = mitKastentitel(felder[felder.size() - 2], QString());
+    felder[felder.size() - 2].platz = {0, 700, 2000, 800};
     return felder;
 }
 
@@ -143,12 +157,13 @@ QList<Eingabefeld> gutscheinseite(const Gutschein &blatt, int seite)
     const auto h = [&blatt](const QString &text) { return hilfe(blatt, text); };
     QList<Eingabefeld> felder = gruppenAbisC(seite, blatt.seite, h);
     felder << gruppe(u"D%1"_s, 5, seite, blatt.seite + u" D"_s, u"D. Beförderungsmittel"_s,
-                     h(u"D. Beförderungsmittel"_s));
+                     h(u"D. Beförderungsmittel"_s), platzD);
     felder << gruppe(u"E%1"_s, 3, seite, blatt.seite + u" E"_s, u"E. Angaben über Packstücke"_s,
-                     h(u"E. Angaben über Packstücke"_s));
+                     h(u"E. Angaben über Packstücke"_s), platzE);
     const QString unterschrift = blatt.seite + u" Unterschrift"_s;
     felder << beschriftetesFeld(u"ort"_s, seite, unterschrift, u"Ort"_s, h(u"Ort"_s));
     felder[felder.size() - 2] = mitKastentitel(felder[felder.size() - 2], u"Ort, Datum, Unterschrift"_s);
+    felder[felder.size() - 2].platz = platzUnterschrift;
     felder << beschriftetesFeld(u"dat"_s, seite, unterschrift, u"Datum (tt.mm.yyyy)"_s,
                                 h(u"Datum (JAHR / MONAT / TAG)"_s));
     felder << beschriftetesFeld(u"name"_s, seite, unterschrift, u"Name"_s, h(u"Name"_s));
@@ -162,8 +177,10 @@ QList<Eingabefeld> gutscheinseite(const Gutschein &blatt, int seite)
         Eingabefeld text = beschriftet(u"LabelF%1_%2"_s.arg(++nummer).arg(seite), kastenF, erklaerung.text);
         text.seite = seite;
         text.maxZeichen = 60;
-        if (erste)
+        if (erste) {
             text = mitKastentitel(text, blatt.titelF);
+            text.platz = platzF;
+        }
         erste = false;
         felder << text;
         for (const QString &feld : erklaerung.felder) {

@@ -7,6 +7,7 @@
 #include "common/TfrmBelegdruck.h"
 #include "national_forms/Ata.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -283,6 +284,32 @@ TEST_P(DruckAtaTest, AListTooLongForTheBackIsRefused)
     drucken(4, QStringLiteral("1"), {});
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(auftraege(), QStringList{"V1"});
+}
+
+// The transit voucher's front and the back as PDF pages (to look at them,
+// RAZAZU_ATA_PDF names where the file goes): the holder, the declaration,
+// the date's parts, the numbered goods and the totals come out as words.
+TEST_P(DruckAtaTest, TheFrontAndTheBackAsPdf)
+{
+    carnet(4);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"B_ATA\" SET \"A2\" = 'Filmteam', \"D1\" = 'LKW', "
+                                            "\"ort\" = 'Hamburg', \"name\" = 'Meier', \"Fa_52\" = 'Basel'"));
+    daten->ware(4, 1, QStringLiteral("A"), QStringLiteral("Allgemeine"), {{QStringLiteral("bez2"), QStringLiteral("Liste")}});
+    daten->ware(4, 2, QStringLiteral("M"), QStringLiteral("Kamera"),
+                {{QStringLiteral("zahl"), QStringLiteral("2")}, {QStringLiteral("meng"), QStringLiteral("12")},
+                 {QStringLiteral("wert"), QStringLiteral("1500")}, {QStringLiteral("Ur"), QStringLiteral("DE")}});
+    daten->ware(4, 3, QStringLiteral("M"), QStringLiteral("Stativ"), {{QStringLiteral("wert"), QStringLiteral("80")}});
+    daten->ware(4, 4, QStringLiteral("S"), QStringLiteral("Ende"));
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("ata.pdf"), "RAZAZU_ATA_PDF", [&] {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(vorne, ui::ModalResult::Ok).answerMessage(hinten, ui::ModalResult::Ok);
+        drucken(4, QStringLiteral("6"), {});
+    }, &seiten);
+    EXPECT_EQ(seiten, 2);
+    for (const char *wort : {"Inhaber", "Filmteam", "LKW", "Hamburg", "Meier", "Basel", "2024", "Allgemeine", "Liste",
+                             "Kamera", "1500", "Stativ", "Ende", "-6-"})
+        EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
 }
 
 SPEICHER_TESTS(DruckAtaTest);

@@ -292,6 +292,10 @@ struct Belegart
         // As Eingabe::speicherfehlerFrage; the line is also posted before its
         // check, with the same question.
         QString speicherfehlerFrage = {};
+        // A post that fails on closing (after its message) closes the form
+        // all the same, the line's change dropped; off: as
+        // speicherfehlerFrage says.
+        bool schliesstTrotzSpeicherfehler = false;
         // As Eingabe::hilfebreite.
         int hilfebreite = 500;
         // As Eingabe::fokusmarken and Eingabe::schmuck.

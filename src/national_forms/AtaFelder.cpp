@@ -287,5 +287,6 @@ Belegart::Positionsform AtaPositionsform()
             .felder = felder,
             .auswahlen = {{.knopf = u"SpeedButtonUr"_s, .auswahl = u"AuswahlLand"_s,
                            .nebenSteuerelement = u"DBEditUr"_s, .index = u"LKZ"_s,
-                           .zuordnungen = {{u"DBEditUr"_s, {u"Lkz"_s}}}}}};
+                           .zuordnungen = {{u"DBEditUr"_s, {u"Lkz"_s}}}}},
+            .schliesstTrotzSpeicherfehler = true};
 }

@@ -23,25 +23,11 @@ struct Atadaten : Testspeicher
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_14\") VALUES (1, 1)"));
     }
-    void zeile(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
-    {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
-    }
     // Carnet `nummer` with these header fields.
     void kopf(int nummer, QList<std::pair<QString, QVariant>> felder = {})
     {
         felder.prepend({QStringLiteral("belegnr"), nummer});
-        zeile(QStringLiteral("B_ATA"), felder);
+        zeileEinfuegen(QStringLiteral("B_ATA"), felder);
     }
     // Line `nr` of carnet `nummer`: its kind and first description line.
     void ware(int nummer, int nr, const QString &art, const QString &bez,
@@ -51,7 +37,7 @@ struct Atadaten : Testspeicher
         felder.prepend({QStringLiteral("AMS"), art});
         felder.prepend({QStringLiteral("nr"), nr});
         felder.prepend({QStringLiteral("belegnr"), nummer});
-        zeile(QStringLiteral("B_ATA1"), felder);
+        zeileEinfuegen(QStringLiteral("B_ATA1"), felder);
     }
     QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
     QString feld(int nummer, const QString &feld)

@@ -11,6 +11,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
+#include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
@@ -136,6 +137,51 @@ TEST_P(EingabeAtaTest, ANewLineOnATakenNumberIsNotStored)
     EXPECT_FALSE(form->isVisible());
 }
 
+// The goods-line form: the country picker's code goes into the origin and
+// the focus on; a write the store refuses on closing shows the message and
+// closes the form all the same, the line as it was.
+TEST_P(EingabeAtaTest, TheLineFormTakesTheCountryAndClosesDespiteARefusedWrite)
+{
+    daten->kopf(4);
+    daten->ware(4, 1, QStringLiteral("M"), QStringLiteral("Kamera"));
+    TfrmRegieATA regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 4, QStringLiteral("BelegNr.: 4"));
+    {
+        Auswahlantwort land(QStringLiteral("AuswahlLand"),
+                            QHash<QString, QString>{{QStringLiteral("Lkz"), QStringLiteral("CH")},
+                                                    {QStringLiteral("Bez"), QStringLiteral("Schweiz")}});
+        ModalForms zeilen;
+        zeilen.whenShown<Positionsformular>([](Positionsformular &zeile) {
+            eingabeZeigen(zeile);
+            zeile.steuerelement(QStringLiteral("DBEditUr"))->setFocus(Qt::OtherFocusReason);
+            zeile.auswahlAusfuehren(QStringLiteral("SpeedButtonUr"));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), "DBEditbez");
+            zeile.setModalResult(ui::ModalResult::Cancel);
+        });
+        knopf(*form, "sbPosBearbeiten")->click();
+        EXPECT_EQ(land.gefragt, 1);
+    }
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ur\" FROM \"B_ATA1\" WHERE \"belegnr\" = 4")).toString(), "CH");
+
+    daten->schreibenAblehnen(QStringLiteral("B_ATA1"), QStringLiteral("bez"), QStringLiteral("Verboten"),
+                             QStringLiteral("Nein"));
+    ModalForms zeilen;
+    zeilen.whenShown<Positionsformular>([](Positionsformular &zeile) {
+        zeile.schreiben(QStringLiteral("DBEditbez"), QStringLiteral("Verboten"));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+        zeile.setModalResult(ui::ModalResult::Cancel);
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_FALSE(zeile.isVisible());
+    });
+    knopf(*form, "sbPosBearbeiten")->click();
+    EXPECT_TRUE(zeilen.allShown());
+    EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Browse);
+    EXPECT_EQ(daten->waren(4), QStringList{"1/M/Kamera"});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // Fixing works by control: A1 fixed on the cover in the master is off
 // there in an ordinary carnet, while the vouchers' controls of the same
 // field stay editable, and a change on one page shows on all.
@@ -184,6 +230,7 @@ TEST_P(EingabeAtaTest, HelpTextsFollowThePage)
              Fall{"DBEditFa_22_3", "Wiederausfuhrblatt - F. Anmeldung zu Vorübergehenden Wiederausfuhr"},
              Fall{"DBEditFa_31_1", "Ausfuhrblatt - F. Anmeldung zur vorübergehenden Ausfuhr"},
              Fall{"DBEditSumme2", ""},
+             Fall{"DBGrid1", "Positions - Erfassung"},
          }) {
         SCOPED_TRACE(fall.steuerelement);
         QWidget *control = form->steuerelement(QString::fromLatin1(fall.steuerelement));

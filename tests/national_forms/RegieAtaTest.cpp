@@ -101,6 +101,15 @@ TEST_P(RegieAtaTest, OpensOnTheFirstCarnetAndLeavesTheNumberItEdits)
     regie.kopf().findKey({3});
     regie.setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(AktuelleBelegNr, 3);
+
+    // Opened without the register, as "&Bearbeiten" does: the number is left.
+    QString ohneRegister;
+    eingabeSchliessen(formulare, &ohneRegister);
+    BelegBearbeitenATA(7);
+    EXPECT_EQ(ohneRegister, "BelegNr.: 7");
+    EXPECT_EQ(AktuelleBelegNr, 7);
+    formulare.failIfShown<Belegformular>();
+    BelegBearbeitenATA(99);
 }
 
 // "&Neu" copies the master's header, never its goods lines; the new carnet

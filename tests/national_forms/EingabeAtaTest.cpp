@@ -240,6 +240,18 @@ TEST_P(EingabeAtaTest, HelpTextsFollowThePage)
         QApplication::processEvents();
         EXPECT_EQ(form->statusBar()->panelText(0), QString::fromUtf8(fall.hilfe));
     }
+    // The mouse over the bars' buttons names them (as the form always
+    // has, misspelling and all); over the bars it clears the panel.
+    for (const Fall &fall : {Fall{"sbAnfangstext", "Anfanfstext hinzufügen"}, Fall{"PanelsbAnfangstext", ""},
+                             Fall{"sbSchlusstext", "Schlußtext hinzufügen"}, Fall{"PanelsbSchlusstext", ""}}) {
+        SCOPED_TRACE(fall.steuerelement);
+        auto *ziel = form->findChild<QWidget *>(QString::fromLatin1(fall.steuerelement));
+        ASSERT_NE(ziel, nullptr);
+        form->statusBar()->setPanelText(0, QStringLiteral("vorher"));
+        QEvent hinein(QEvent::Enter);
+        QApplication::sendEvent(ziel, &hinein);
+        EXPECT_EQ(form->statusBar()->panelText(0), QString::fromUtf8(fall.hilfe));
+    }
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

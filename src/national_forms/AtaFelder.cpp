@@ -102,6 +102,7 @@ constexpr Papierplatz platzC{1000, 350, 2000, 700};
 constexpr Papierplatz platzD{0, 700, 1000, 1300};
 constexpr Papierplatz platzE{1000, 700, 2000, 1300};
 constexpr Papierplatz platzUnterschrift{0, 1300, 2000, 1700};
+constexpr Papierplatz platzUnterschriftHauptseite{0, 700, 2000, 800};
 constexpr Papierplatz platzF{0, 1700, 2000, 2800};
 
 // A caption and its edit on one line.
@@ -148,7 +149,7 @@ QList<Eingabefeld> hauptseite()
                                 u"Hauptseite - Unterschrift des Inhabers"_s);
     felder.last().enterBleibt = true;
     felder[felder.size() - 2] = mitKastentitel(felder[felder.size() - 2], QString());
-    felder[felder.size() - 2].platz = {0, 700, 2000, 800};
+    felder[felder.size() - 2].platz = platzUnterschriftHauptseite;
     return felder;
 }
 

@@ -2,12 +2,14 @@
 
 #include "common/Familien.h"
 #include "national_forms/Ata.h"
+#include "national_forms/Zollanmeldung0512.h"
 
 namespace national_forms {
 
 void familienAnmelden()
 {
-    ::familienAnmelden({{QStringLiteral("AtaCarnet"), AtaCarnet}});
+    ::familienAnmelden({{QStringLiteral("ErgaenzendeZollanmeldung"), ErgaenzendeZollanmeldung},
+                        {QStringLiteral("AtaCarnet"), AtaCarnet}});
 }
 
 } // namespace national_forms

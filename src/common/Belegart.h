@@ -166,6 +166,11 @@ struct Belegart
         // "Seite :" prints nothing for a document without lines (its first
         // sheet only under "Alles" and a range).
         bool eineSeiteNurMitPositionen = false;
+        // The choice of sheets offers pages 1 to this many, which the
+        // family's hook turns into sheets (Druckhaken::vorLauf); the sheets
+        // are then the sheet kinds, one each, whatever the lines. 0: the
+        // document's sheets.
+        int angeboteneSeiten = 0;
     };
 
     // A column of the register's list; an empty title shows the field's name.
@@ -238,6 +243,9 @@ struct Belegart
         bool exklusiv = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
+        // ... and its values pre-fill new lines; off: the master keeps its
+        // first line, new lines start empty.
+        bool masterPositionVorlage = true;
         // The master record starts without lines, but the first line the
         // clerk gives it is the template of new lines all the same.
         bool masterVorlage = false;
@@ -265,6 +273,9 @@ struct Belegart
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
         Kopie kopie = Kopie::MitPositionen;
+        // The message after a copy that failed (below the store's);
+        // empty: the engine's, which names both numbers.
+        QString kopierfehler = {};
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
@@ -288,6 +299,10 @@ struct Belegart
         // As Eingabe::speicherfehlerFrage; the line is also posted before its
         // check, with the same question.
         QString speicherfehlerFrage = {};
+        // A post that fails on closing (after its message) closes the form
+        // all the same, the line's change dropped; off: as
+        // speicherfehlerFrage says.
+        bool schliesstTrotzSpeicherfehler = false;
         // As Eingabe::hilfebreite.
         int hilfebreite = 500;
         // As Eingabe::fokusmarken and Eingabe::schmuck.
@@ -322,6 +337,8 @@ struct Belegart
         QList<Spalte> positionsspalten;    // the grid of the lines
         // Under the grid: first, prior, next, last, add, delete, edit.
         QList<Knopf> positionsknoepfe;
+        // The grid of the lines is typed into (as Zeilengruppe::bearbeitbar).
+        bool positionenBearbeitbar = false;
         QList<Tippuebernahme> tippuebernahmen;
         QList<Textmenue> textmenues;
         // A deletion of a line the clerk cancels recounts the header as well.

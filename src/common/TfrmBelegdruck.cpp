@@ -333,7 +333,7 @@ std::optional<bool> TfrmBelegdruck::haekchenGesetzt(const QString &name) const
 
 void TfrmBelegdruck::showEvent(QShowEvent *event)
 {
-    const int anzahl = blaetter();
+    const int anzahl = art_.druck.angeboteneSeiten > 0 ? art_.druck.angeboteneSeiten : blaetter();
     Edit2->setText(QStringLiteral("1"));
     Edit3->setText(QString::number(anzahl));
     RadioGroup1->setTitle(QStringLiteral("Mögliche Seiten 1 - %1. ").arg(anzahl));

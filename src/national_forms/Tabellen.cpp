@@ -1,5 +1,7 @@
 #include "national_forms/Tabellen.h"
 
+#include "national_forms/Tabelle_B_ATA.h"
+#include "national_forms/Tabelle_B_ATA1.h"
 #include "national_forms/Tabelle_B_ZOLL1.h"
 #include "national_forms/Tabelle_B_ZOLL2.h"
 #include "platform/db/Schema.h"
@@ -11,6 +13,8 @@ void tabellenAnmelden()
     const QString alias = QStringLiteral("Z_Tavero");
     db::Schema::registerTable(alias, Tabelle_B_ZOLL1());
     db::Schema::registerTable(alias, Tabelle_B_ZOLL2());
+    db::Schema::registerTable(alias, Tabelle_B_ATA());
+    db::Schema::registerTable(alias, Tabelle_B_ATA1());
 }
 
 } // namespace national_forms

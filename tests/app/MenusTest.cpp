@@ -360,7 +360,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"), QStringLiteral("mnuATA"),
+                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -412,6 +413,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Versandanmeldung, "mnuVersandmeldung", "SpeedButton20", "pmVersandmeldung"},
         {Formular::EUR2, "mnuEUR2", "SpeedButton7", "pmEUR2"},
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
+        {Formular::ATA, "mnuATA", "SpeedButton13", "pmATA"},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},
         {Formular::Langzeitlieferantenerklaerung, "mnuLangzeitlieferantenerklaerung", "SpeedButton29", nullptr},
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},

@@ -13,11 +13,11 @@
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
 #include "common/TfrmRegie.h"
-#include "platform/db/Query.h"
-#include "platform/db/Schema.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -93,6 +93,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
+    {"AtaCarnet", "DBEditA1"},
 };
 
 void allesAnmelden()

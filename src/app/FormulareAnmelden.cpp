@@ -39,6 +39,7 @@
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transit_notices/TFormRegieT5.h"
+#include "transport/TfrmRegieIMO.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
@@ -77,6 +78,7 @@ void FormulareAnmelden()
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
+    anmelden(Formular::IMO, RegisterErzeugen<TfrmRegieIMO>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

@@ -3,6 +3,7 @@
 #include "common/Familien.h"
 #include "transport/Cmr.h"
 #include "transport/Dpd.h"
+#include "transport/Imo.h"
 #include "transport/Paket.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
@@ -17,7 +18,8 @@ void familienAnmelden()
                         {QStringLiteral("DpdPaketaufkleber"), DpdPaketaufkleber},
                         {QStringLiteral("TntWeltweitFrachtbrief"), TntWeltweitFrachtbrief},
                         {QStringLiteral("TntInlandFrachtbrief"), TntInlandFrachtbrief},
-                        {QStringLiteral("Paketkarte"), Paketkarte}});
+                        {QStringLiteral("Paketkarte"), Paketkarte},
+                        {QStringLiteral("ImoErklaerung"), ImoErklaerung}});
 }
 
 } // namespace transport

@@ -10,6 +10,7 @@
 #include "transport/Tabelle_B_PDIEN2.h"
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/Tabelle_B_PACKET.h"
+#include "transport/Tabelle_B_GSEE.h"
 
 namespace transport {
 
@@ -25,6 +26,7 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
     db::Schema::registerTable(alias, Tabelle_B_PACKET());
+    db::Schema::registerTable(alias, Tabelle_B_GSEE());
 }
 
 } // namespace transport

@@ -45,6 +45,7 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/TfrmRegieIMO.h"
 
 #include <QApplication>
 #include <QDate>
@@ -99,6 +100,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTWorldWide>("TNT weltweit"),
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
+        registerart<TfrmRegieIMO>("IMO-Erklärung"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),

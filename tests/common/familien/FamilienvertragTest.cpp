@@ -71,6 +71,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntWeltweitFrachtbrief", "DBEdit1"},
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
+    {"ImoErklaerung", "DBEditab1"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},

@@ -5,6 +5,7 @@
 #include "transport/Dpd.h"
 #include "transport/Imo.h"
 #include "transport/Paket.h"
+#include "transport/Shippers.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
 #include "transport/Ups.h"
@@ -19,7 +20,8 @@ void familienAnmelden()
                         {QStringLiteral("TntWeltweitFrachtbrief"), TntWeltweitFrachtbrief},
                         {QStringLiteral("TntInlandFrachtbrief"), TntInlandFrachtbrief},
                         {QStringLiteral("Paketkarte"), Paketkarte},
-                        {QStringLiteral("ImoErklaerung"), ImoErklaerung}});
+                        {QStringLiteral("ImoErklaerung"), ImoErklaerung},
+                        {QStringLiteral("ShippersDeclaration"), ShippersDeclaration}});
 }
 
 } // namespace transport

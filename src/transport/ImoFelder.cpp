@@ -59,7 +59,7 @@ QList<Eingabefeld> gueterTabelle()
         imoKopf(u"lblUn"_s, gueter, u"UN-Nr."_s, 6, false, platz),
         imoKopf(u"lblInhalt"_s, gueter, u"Inhalt (richtiger technischer Name)*"_s, 26, true),
         imoKopf(u"lblKlasse"_s, gueter, u"Klasse / Unter- klasse nach IMO"_s, 9, true),
-        imoKopf(u"lblVerpackung"_s, gueter, u"Verpakungs- gruppe"_s, 6, true),
+        imoKopf(u"lblVerpackung"_s, gueter, u"Verpakungs- gruppe"_s, 11, true),
         imoKopf(u"lblMarkierung"_s, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, 21, true),
         imoKopf(u"lblAnzahl"_s, gueter, u"Anzahl und Verp.-Art"_s, 16, true),
     };
@@ -86,7 +86,7 @@ QList<Eingabefeld> masseTabelle()
     const QString eigenschaften = u"Eigenschaften, Flammpunkt, Kontroll- und Notfalltemperatur**"_s;
     QList<Eingabefeld> felder{
         imoKopf(u"lblMasse"_s, massen, masse, 13, false, {80, 1880, 1400, 2160}),
-        imoKopf(u"lblMerkblatt"_s, massen, merkblatt, 11, true),
+        imoKopf(u"lblMerkblatt"_s, massen, merkblatt, 15, true),
         imoKopf(u"lblEigenschaften"_s, massen, eigenschaften, 36, true),
     };
     QStringList zeilen{u"lblMasse"_s};

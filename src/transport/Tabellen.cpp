@@ -11,6 +11,8 @@
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/Tabelle_B_PACKET.h"
 #include "transport/Tabelle_B_GSEE.h"
+#include "transport/Tabelle_SHIP.h"
+#include "transport/Tabelle_SHIP1.h"
 
 namespace transport {
 
@@ -27,6 +29,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
     db::Schema::registerTable(alias, Tabelle_B_PACKET());
     db::Schema::registerTable(alias, Tabelle_B_GSEE());
+    db::Schema::registerTable(alias, Tabelle_SHIP());
+    db::Schema::registerTable(alias, Tabelle_SHIP1());
 }
 
 } // namespace transport

@@ -46,6 +46,7 @@
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -101,6 +102,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
         registerart<TfrmRegieIMO>("IMO-Erklärung"),
+        registerart<TfrmRegieShippers>("Shipper`s Declaration"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),

@@ -72,6 +72,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
     {"ImoErklaerung", "DBEditab1"},
+    {"ShippersDeclaration", "DBEdit1"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},

@@ -40,6 +40,8 @@ struct Kurierbestand
     // The list hides the master record by a key range; otherwise it shows it
     // among the documents and sets no range.
     bool schluesselbereich = true;
+    // The family's line tables, made empty beside the header table.
+    QList<db::TableDef> zeilentabellen = {};
 };
 
 template<typename Register>
@@ -89,6 +91,8 @@ private:
         datenbank->setPath(eintrag->ordner.path());
         datenbank->open();
         datenbank->createTable(tabelle_);
+        for (const db::TableDef &zeilen : art_.zeilentabellen)
+            datenbank->createTable(zeilen);
         datenbank->createTable(Tabelle_S_PARAME());
         db::Transaction transaktion(*datenbank);
         datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")

@@ -1,5 +1,6 @@
 #include "DpdDhlFedexdaten.h"
 #include "Imodaten.h"
+#include "Logistikquelle.h"
 #include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
@@ -88,64 +89,17 @@ TEST_P(RegieIMOTest, TheMasterIsAnOrdinaryRowAndTheSharedNumberIsOnlyRead)
     }
 }
 
-// A stand-in for the logistics record as its transfer reads it: the
-// consignee in box 8, the place in box 54, and per position the packages,
-// the goods and the gross mass.
-const Belegart &logistik()
-{
-    static const Belegart art{.tabellen = {.kopf = QStringLiteral("LOGKOPF"), .positionen = QStringLiteral("LOGPOS")},
-                              .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10")}};
-    return art;
-}
-
+// Logistics record 55 with twenty positions; the master holds a shipper.
 struct Logistikdaten : Imodaten
 {
     explicit Logistikdaten(Speicher speicher) : Imodaten(speicher)
     {
-        using enum db::FieldType;
-        datenbank.createTable({.name = QStringLiteral("LOGKOPF"),
-                               .fields = {{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("DATUM"), Date},
-                                          {QStringLiteral("F8_1"), Alpha, 40}, {QStringLiteral("F8_2"), Alpha, 40},
-                                          {QStringLiteral("F8_3"), Alpha, 40}, {QStringLiteral("F54_1"), Alpha, 40}},
-                               .primaryKey = {QStringLiteral("BELEGNR")}});
-        datenbank.createTable({.name = QStringLiteral("LOGPOS"),
-                               .fields = {{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("POS"), Long},
-                                          {QStringLiteral("F31_1"), Alpha, 30}, {QStringLiteral("F31_2"), Alpha, 40},
-                                          {QStringLiteral("F35_1"), Alpha, 15}},
-                               .primaryKey = {QStringLiteral("BELEGNR"), QStringLiteral("POS")}});
-        datenbank.execute(QStringLiteral("INSERT INTO \"LOGKOPF\" VALUES (55, ?, 'Hafen AG', 'Kai 3', "
-                                         "'Santos', 'Bremen, 02.05.2024')"),
-                          {QDate(2024, 5, 2)});
-        for (int pos = 1; pos <= 20; ++pos)
-            datenbank.execute(QStringLiteral("INSERT INTO \"LOGPOS\" VALUES (55, ?, ?, ?, ?)"),
-                              {pos, QStringLiteral("%1 FS").arg(pos), QStringLiteral("Farbe %1").arg(pos),
-                               QStringLiteral("%1,5").arg(pos * 10)});
+        logistikAnlegen(datenbank, 20);
         erklaerung(imoMaster, {{QStringLiteral("ab1"), QStringLiteral("Vorlage")}});
     }
 };
 
-class ImoUebertragungTest : public SpeicherTest<Logistikdaten>
-{
-protected:
-    void SetUp() override
-    {
-        SpeicherTest::SetUp();
-        transport::familienAnmelden();
-        familienAnmelden({{QStringLiteral("Logistik"), logistik}});
-        if (!daten)
-            return;
-        quelle = std::make_unique<Belegregister>(logistik(), daten->datenbank);
-        quelle->oeffnen();
-        ASSERT_TRUE(quelle->kopf().findKey({55}));
-    }
-    void TearDown() override
-    {
-        quelle.reset();
-        SpeicherTest::TearDown();
-    }
-
-    std::unique_ptr<Belegregister> quelle;
-};
+using ImoUebertragungTest = Logistiktest<Logistikdaten>;
 
 // Twenty positions give the declaration under the record's number, dated
 // today and started empty: the consignee's lines, the place, and goods rows
@@ -153,16 +107,7 @@ protected:
 // entry form opens on it.
 TEST_P(ImoUebertragungTest, TheFirstThirteenPositionsBecomeGoodsRows)
 {
-    QString status;
-    {
-        ModalForms formulare;
-        formulare.whenShown<Belegformular>([&status](Belegformular &form) {
-            status = form.status();
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-        EXPECT_TRUE(FolgebelegUebertragen(*quelle, LogistikZuImo()));
-    }
-    EXPECT_EQ(status, "BelegNr: 55");
+    EXPECT_EQ(uebertragen(LogistikZuImo()), "BelegNr: 55");
     EXPECT_EQ(daten->datumVon(55), QDate::currentDate());
     EXPECT_EQ(daten->feld(55, QStringLiteral("em1")), "Hafen AG");
     EXPECT_EQ(daten->feld(55, QStringLiteral("em3")), "Santos");

@@ -1,4 +1,5 @@
 #include "DpdDhlFedexdaten.h"
+#include "Logistikquelle.h"
 #include "Shippersdaten.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
@@ -114,63 +115,17 @@ TEST_P(RegieShippersTest, ACopyHasTheHeaderWithoutLines)
     EXPECT_EQ(daten->zeilen(3).size(), 2);
 }
 
-// A stand-in for the logistics record as its transfer reads it: the
-// consignee in box 8, the signatory in box 54, and per position the
-// packages.
-const Belegart &logistik()
-{
-    static const Belegart art{.tabellen = {.kopf = QStringLiteral("LOGKOPF"), .positionen = QStringLiteral("LOGPOS")},
-                              .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10")}};
-    return art;
-}
-
+// Logistics record 55 with nineteen positions; the master holds a shipper.
 struct Logistikdaten : Shippersdaten
 {
     explicit Logistikdaten(Speicher speicher) : Shippersdaten(speicher)
     {
-        using enum db::FieldType;
-        QList<db::FieldDef> felder{{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("DATUM"), Date}};
-        for (int n = 1; n <= 5; ++n)
-            felder << db::FieldDef{QStringLiteral("F8_%1").arg(n), Alpha, 40};
-        felder << db::FieldDef{QStringLiteral("F54_1"), Alpha, 40};
-        datenbank.createTable({.name = QStringLiteral("LOGKOPF"), .fields = felder,
-                               .primaryKey = {QStringLiteral("BELEGNR")}});
-        datenbank.createTable({.name = QStringLiteral("LOGPOS"),
-                               .fields = {{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("POS"), Long},
-                                          {QStringLiteral("F31_1"), Alpha, 30}},
-                               .primaryKey = {QStringLiteral("BELEGNR"), QStringLiteral("POS")}});
-        datenbank.execute(QStringLiteral("INSERT INTO \"LOGKOPF\" VALUES (55, ?, 'Air AG', 'Gate 4', 'Frankfurt', "
-                                         "'Cargo City', 'Germany', 'Schulz, Versand')"),
-                          {QDate(2024, 5, 2)});
-        for (int pos = 1; pos <= 19; ++pos)
-            datenbank.execute(QStringLiteral("INSERT INTO \"LOGPOS\" VALUES (55, ?, ?)"),
-                              {pos, QStringLiteral("%1 Fass").arg(pos)});
+        logistikAnlegen(datenbank, 19);
         erklaerung(shipMaster, {{QStringLiteral("S1_1"), QStringLiteral("Kandrel GmbH")}});
     }
 };
 
-class ShippersUebertragungTest : public SpeicherTest<Logistikdaten>
-{
-protected:
-    void SetUp() override
-    {
-        SpeicherTest::SetUp();
-        transport::familienAnmelden();
-        familienAnmelden({{QStringLiteral("Logistik"), logistik}});
-        if (!daten)
-            return;
-        quelle = std::make_unique<Belegregister>(logistik(), daten->datenbank);
-        quelle->oeffnen();
-        ASSERT_TRUE(quelle->kopf().findKey({55}));
-    }
-    void TearDown() override
-    {
-        quelle.reset();
-        SpeicherTest::TearDown();
-    }
-
-    std::unique_ptr<Belegregister> quelle;
-};
+using ShippersUebertragungTest = Logistiktest<Logistikdaten>;
 
 // The declaration under the record's number, dated today and started
 // empty: the consignee's five lines, the signatory, and a line per
@@ -178,24 +133,15 @@ protected:
 // than the form holds); the entry form opens on it.
 TEST_P(ShippersUebertragungTest, EveryPositionBecomesALine)
 {
-    QString status;
-    {
-        ModalForms formulare;
-        formulare.whenShown<Belegformular>([&status](Belegformular &form) {
-            status = form.status();
-            form.setModalResult(ui::ModalResult::Cancel);
-        });
-        EXPECT_TRUE(FolgebelegUebertragen(*quelle, LogistikZuShippers()));
-    }
-    EXPECT_EQ(status, "BelegNr: 55");
+    EXPECT_EQ(uebertragen(LogistikZuShippers()), "BelegNr: 55");
     EXPECT_EQ(daten->datumVon(55), QDate::currentDate());
     EXPECT_EQ(daten->feld(55, QStringLiteral("S1_1")), QString()) << "not from the master";
-    EXPECT_EQ(daten->feld(55, QStringLiteral("S2_1")), "Air AG");
-    EXPECT_EQ(daten->feld(55, QStringLiteral("S2_5")), "Germany");
-    EXPECT_EQ(daten->feld(55, QStringLiteral("S16_1")), "Schulz, Versand");
+    EXPECT_EQ(daten->feld(55, QStringLiteral("S2_1")), "Hafen AG");
+    EXPECT_EQ(daten->feld(55, QStringLiteral("S2_5")), "Brasilien");
+    EXPECT_EQ(daten->feld(55, QStringLiteral("S16_1")), "Bremen, 02.05.2024");
     EXPECT_EQ(daten->zeilen(55).size(), 19);
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S12\" FROM \"SHIP1\" WHERE \"BelegNr\" = 55 AND \"Pos\" = 19")),
-              "19 Fass");
+              "19 FS");
 }
 
 SPEICHER_TESTS(RegieShippersTest);

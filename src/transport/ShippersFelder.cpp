@@ -97,9 +97,11 @@ QList<Eingabefeld> ShippersFelder()
            << einschraenkung(u"DBCheckBox3"_s, u"S5_7"_s, u"lblCargo"_s, u"CARGO AIRCRAFT ONLY"_s,
                              u"Cargo aircraft only"_s, grenzen);
     felder << shipEdit(24, u"S5_5"_s, ziel, u"Airport of destination"_s, {80, 1000, 1050, 1100});
-    felder << mitKastentitel(beschriftet(u"lblShipmentType"_s, art, u"Shipment type : (delete non-applicable)"_s,
-                                         false, {1050, 1000, 2020, 1100}),
-                             QString())
+    felder << mitStil(mitKastentitel(beschriftet(u"lblShipmentType"_s, art,
+                                                 u"Shipment type : (delete non-applicable)"_s, false,
+                                                 {1050, 1000, 2020, 1100}),
+                                     QString()),
+                      {.ohneUmbruch = true})
            << Eingabefeld{.steuerelement = u"DBCheckBox1"_s, .feld = u"S6"_s, .kasten = art,
                           .hilfe = u"Radioactive (J/N)"_s, .art = Feldart::Kontrollkaestchen,
                           .blaettern = Blaettern::ScrollDelta, .beschriftung = u"RADIOACTIVE (Y/N)"_s};

@@ -1,8 +1,9 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, the UPS waybill and the TNT
-// worldwide consignment note, laid out like
+// discharge notice for inward processing, the UPS waybill, the TNT
+// worldwide consignment note and the two dangerous-goods declarations, laid
+// out like
 // their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
@@ -35,6 +36,11 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "transport/Tabelle_B_GSEE.h"
+#include "transport/Tabelle_SHIP.h"
+#include "transport/Tabelle_SHIP1.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 #include "preference/Tabelle_ATR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/Tabelle_EUR2.h"
@@ -136,6 +142,13 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_B_PACKET());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
+        // IMO declaration 7, shipper's declaration 7 with a line.
+        daten->datenbank.createTable(Tabelle_B_GSEE());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_GSEE\" (\"belegnr\", \"em1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_SHIP());
+        daten->datenbank.createTable(Tabelle_SHIP1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP\" (\"BelegNr\", \"S2_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP1\" (\"BelegNr\", \"Pos\", \"S7\") VALUES (7, 1, 'Farbe')"));
     }
 };
 
@@ -382,6 +395,23 @@ const QList<Form> &formulare()
           {"DBCheckBox1", "DBEdit47"},
           {"DBEdit47", "DBEdit55"},
           {"DBEdit48", "DBEdit49"}}},
+        {"IMO-Erklärung für gefährliche Güter",
+         formularAuf<TfrmRegieIMO>(7, "BelegNr: 7"),
+         {{"DBEditab1", "DBEditbuch1"},
+          {"DBEditem1", "DBEditbef1"},
+          {"pnlZertifikat", "DBEditContainerNr"},
+          {"DBEditschiff", "DBEditlade"},
+          {"DBEditlade", "DBEdittext1"},
+          {"DBEditbrut1", "DBCheckBoxStueck"},
+          {"pnlErklaerung", "DBEditname"}}},
+        {"Shipper`s Declaration for Dangerous Goods",
+         formularAuf<TfrmRegieShippers>(7, "BelegNr: 7"),
+         {{"DBEdit1", "DBEdit11"},
+          {"DBEdit11", "DBEdit12"},
+          {"DBEdit6", "DBEdit15"},
+          {"DBCheckBox2", "DBEdit20"},
+          {"DBEdit24", "DBCheckBox1"},
+          {"pnlDeclaration", "DBEdit164"}}},
     };
     return alle;
 }

@@ -40,6 +40,8 @@ struct Kurierbestand
     // The list hides the master record by a key range; otherwise it shows it
     // among the documents and sets no range.
     bool schluesselbereich = true;
+    // The family's line tables, made empty beside the header table.
+    QList<db::TableDef> zeilentabellen = {};
 };
 
 // A store of the family's documents in a folder of its own.
@@ -61,6 +63,8 @@ std::unique_ptr<Kurierspeicher> kurierspeicherAnlegen(const db::TableDef &tabell
     datenbank->setPath(speicher->ordner.path());
     datenbank->open();
     datenbank->createTable(tabelle);
+    for (const db::TableDef &zeilen : art.zeilentabellen)
+        datenbank->createTable(zeilen);
     datenbank->createTable(Tabelle_S_PARAME());
     db::Transaction transaktion(*datenbank);
     datenbank->execute(

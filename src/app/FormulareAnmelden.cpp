@@ -40,6 +40,8 @@
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transit_notices/TFormRegieT5.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
@@ -82,6 +84,8 @@ void FormulareAnmelden()
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
+    anmelden(Formular::IMO, RegisterErzeugen<TfrmRegieIMO>);
+    anmelden(Formular::Shippers, RegisterErzeugen<TfrmRegieShippers>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

@@ -57,6 +57,17 @@ struct Zeilenuebertragung
     QStringList ausser = {};
 };
 
+// The lines of one source line table into numbered fields of the target's
+// header (a form whose goods rows are fields of its one record): line k, in
+// the source's order from 1, fills each row's `ziel` with "%1" as k; lines
+// past `hoechstens` are not carried over.
+struct ZeilenInKopf
+{
+    QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
+    QList<Feldzuordnung> felder = {};
+    int hoechstens = 0;
+};
+
 struct Uebertragung
 {
     QString quelle;               // the source family's name
@@ -69,6 +80,7 @@ struct Uebertragung
     // Where the target starts from the master with its lines, the lines of
     // the tables written here replace the master's.
     QList<Zeilenuebertragung> zeilen = {};
+    QList<ZeilenInKopf> zeilenInKopf = {};
     Folgebelegart art = {};
 };
 

@@ -6,8 +6,10 @@
 #include "transport/Dpd.h"
 #include "transport/Fedex.h"
 #include "transport/GermanParcel.h"
+#include "transport/Imo.h"
 #include "transport/Paket.h"
 #include "transport/PaketInland.h"
+#include "transport/Shippers.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
 #include "transport/Ups.h"
@@ -25,7 +27,9 @@ void familienAnmelden()
                         {QStringLiteral("DhlFrachtbrief"), DhlFrachtbrief},
                         {QStringLiteral("FedexFrachtbrief"), FedexFrachtbrief},
                         {QStringLiteral("GermanParcelAufkleber"), GermanParcelAufkleber},
-                        {QStringLiteral("PaketkarteInland"), PaketkarteInland}});
+                        {QStringLiteral("PaketkarteInland"), PaketkarteInland},
+                        {QStringLiteral("ImoErklaerung"), ImoErklaerung},
+                        {QStringLiteral("ShippersDeclaration"), ShippersDeclaration}});
 }
 
 } // namespace transport

@@ -50,6 +50,8 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -108,6 +110,8 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieFedEx>("FedEx"),
         registerart<TfrmRegieGermanParcel>("German Parcel"),
         registerart<TfrmRegiePaketInland>("Paketkarte Inland"),
+        registerart<TfrmRegieIMO>("IMO-Erklärung"),
+        registerart<TfrmRegieShippers>("Shipper`s Declaration"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),

@@ -63,7 +63,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
                             QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
                             QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
-                            QStringLiteral("> A. T. A. Carnet")});
+                            QStringLiteral("> A. T. A. Carnet"),
+                            QStringLiteral("> IMO-Erklärung für gefährliche Güter"),
+                            QStringLiteral("> Shipper`s Declaration for Dangerous Goods")});
     beenden(*main);
 }
 

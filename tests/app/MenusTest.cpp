@@ -361,7 +361,10 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
                              QStringLiteral("SpeedButton14"), QStringLiteral("mnuATA"),
-                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13")};
+                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13"),
+                             QStringLiteral("mnuIMO"), QStringLiteral("pmIMO"),
+                             QStringLiteral("SpeedButton18"), QStringLiteral("mnuShippers"),
+                             QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -426,6 +429,8 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
         {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
+        {Formular::IMO, "mnuIMO", "SpeedButton18", "pmIMO"},
+        {Formular::Shippers, "mnuShippers", "SpeedButton23", "pmShippers"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);
@@ -454,7 +459,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
     }
     // Entries of other families stay disabled and open nothing.
     TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuIMO"))->trigger();
+    punkt(*main, QStringLiteral("mnuLogistik"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 

@@ -2,8 +2,8 @@
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
 // discharge notice for inward processing, the UPS, DHL and FedEx waybills,
-// the domestic parcel card and the TNT worldwide consignment note, laid out
-// like their paper forms:
+// the domestic parcel card, the TNT worldwide consignment note and the two
+// dangerous-goods declarations, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -35,6 +35,11 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "transport/Tabelle_B_GSEE.h"
+#include "transport/Tabelle_SHIP.h"
+#include "transport/Tabelle_SHIP1.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 #include "preference/Tabelle_ATR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/Tabelle_EUR2.h"
@@ -150,6 +155,13 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"FEDEX\" (\"BelegNr\", \"F3_3\") VALUES (7, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_B_PACKET());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
+        // IMO declaration 7, shipper's declaration 7 with a line.
+        daten->datenbank.createTable(Tabelle_B_GSEE());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_GSEE\" (\"belegnr\", \"em1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_SHIP());
+        daten->datenbank.createTable(Tabelle_SHIP1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP\" (\"BelegNr\", \"S2_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP1\" (\"BelegNr\", \"Pos\", \"S7\") VALUES (7, 1, 'Farbe')"));
     }
 };
 
@@ -413,6 +425,23 @@ const QList<Form> &formulare()
           {"DBCheckBox1", "DBEdit47"},
           {"DBEdit47", "DBEdit55"},
           {"DBEdit48", "DBEdit49"}}},
+        {"IMO-Erklärung für gefährliche Güter",
+         formularAuf<TfrmRegieIMO>(7, "BelegNr: 7"),
+         {{"DBEditab1", "DBEditbuch1"},
+          {"DBEditem1", "DBEditbef1"},
+          {"pnlZertifikat", "DBEditContainerNr"},
+          {"DBEditschiff", "DBEditlade"},
+          {"DBEditlade", "DBEdittext1"},
+          {"DBEditbrut1", "DBCheckBoxStueck"},
+          {"pnlErklaerung", "DBEditname"}}},
+        {"Shipper`s Declaration for Dangerous Goods",
+         formularAuf<TfrmRegieShippers>(7, "BelegNr: 7"),
+         {{"DBEdit1", "DBEdit11"},
+          {"DBEdit11", "DBEdit12"},
+          {"DBEdit6", "DBEdit15"},
+          {"DBCheckBox2", "DBEdit20"},
+          {"DBEdit24", "DBCheckBox1"},
+          {"pnlDeclaration", "DBEdit164"}}},
     };
     return alle;
 }

@@ -89,6 +89,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"FedexFrachtbrief", "DBEditF1_1"},
     {"GermanParcelAufkleber", "DBEditGP1_1"},
     {"PaketkarteInland", "DBEdit2"},
+    {"ImoErklaerung", "DBEditab1"},
+    {"ShippersDeclaration", "DBEdit1"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},

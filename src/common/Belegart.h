@@ -129,6 +129,9 @@ struct Belegart
         Blattaufteilung aufteilung{1, 1};
         Postenabstand abstand;
         QList<Blattart> blattarten;
+        // Past the declared sheet kinds the last so many repeat in turn (a
+        // supplementary sheet's front and back); 1: the last alone.
+        int wiederholteBlattarten = 1;
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
         // On blank paper, where it differs from `kopienfolge`.
         std::optional<Kopienfolge> kopienfolgeWeiss = {};
@@ -233,11 +236,16 @@ struct Belegart
         bool ohneMaster = false;
         // The header and line tables are held against other workstations.
         bool exklusiv = false;
+        // The list has no context menu; the buttons alone offer the commands.
+        bool ohneKontextmenue = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
         // The master record starts without lines, but the first line the
         // clerk gives it is the template of new lines all the same.
         bool masterVorlage = false;
+        // The master's first line (masterPosition) is made, but it is no
+        // template: new lines start empty.
+        bool masterPositionOhneVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
         // A header date kept as text takes today in this format.
@@ -286,6 +294,9 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
+        // In the master record "Position hinzufügen" opens no line form: the
+        // new line waits unposted until the entry form is closed.
+        bool imMasterOhneFormular = false;
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a

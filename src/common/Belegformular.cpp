@@ -65,7 +65,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     // New lines take the master's first line only where the family keeps one
     // (or, without a master record, the highest document's first line);
     // without it they simply start empty.
-    if (art.regie.masterPosition || art.regie.masterVorlage || art.regie.ohneMaster)
+    if ((art.regie.masterPosition && !art.regie.masterPositionOhneVorlage) || art.regie.masterVorlage
+        || art.regie.ohneMaster)
         ui::guard([this] { positionen_.masterwerteLesen(); });
 
     if (TSR_dbGrid *liste = positionsliste()) {

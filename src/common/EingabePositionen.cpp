@@ -98,6 +98,8 @@ void EingabePositionen::hinzufuegen()
         positionen->fieldByName(text).setAsString(QString::number(neu));
     if (!tabelle_.isEmpty() || !regie_.aufMaster())
         positionen->post();
+    else if (regie_.art().position.imMasterOhneFormular)
+        return;
     neu_ = true;
     try {
         if (positionsformular)

@@ -109,8 +109,8 @@ QStringList frage9aZeilen()
 QStringList frage9bZeilen()
 {
     return {u"(b)  ist das Kaufgeschäft mit einer Vereinbarung verbunden, nach der ein Teil der Erlöse aus späteren"_s,
-            u"WEITERVERKÄUFEN, sonstigen ÜBERLASSUNGEN oder VERWENDUNGEN unmittelbar oder"_s,
-            u"mittelbar dem Verkäufer zugute kommt?"_s};
+            u"WEITERVERKÄUFEN, sonstigen ÜBERLASSUNGEN oder VERWENDUNGEN"_s,
+            u"unmittelbar oder mittelbar dem Verkäufer zugute kommt?"_s};
 }
 
 QString fallsJa()

@@ -357,7 +357,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"), QStringLiteral("mnuDV1"), QStringLiteral("pmDV1"),
+                             QStringLiteral("SpeedButton22")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -377,7 +378,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmDHL", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmDHL"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Of the parcel cards the international one is built.
@@ -414,6 +415,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
+        {Formular::DV1, "mnuDV1", "SpeedButton22", "pmDV1"},
         {Formular::T2L, "mnuT2L", "LbSpeedButton2", nullptr},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},

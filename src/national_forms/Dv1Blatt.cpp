@@ -2,6 +2,8 @@
 
 #include "national_forms/Dv1Werte.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,7 +35,7 @@ Eingabefeld blattEdit(const Blattzeile &zeile, const QString &feld, const QStrin
 QList<Eingabefeld> zeileBauen(const Blattzeile &zeile)
 {
     Eingabefeld beschriftung{.steuerelement = zeile.name, .kasten = zeile.kasten, .art = Feldart::Beschriftung,
-                             .beschriftung = zeile.beschriftung, .maxZeichen = 48};
+                             .beschriftung = zeile.beschriftung, .maxZeichen = 60};
     if (zeile.summe)
         beschriftung.stil = Stil{.farbe = Qt::red};
     QList<Eingabefeld> felder{beschriftung};
@@ -83,7 +85,7 @@ QList<Eingabefeld> Dv1BlattFelder()
 
     QList<Eingabefeld> f;
     f << Eingabefeld{.steuerelement = u"lblWare"_s, .kasten = kopf, .art = Feldart::Beschriftung,
-                     .beschriftung = u"Ware (Pos.) "_s, .maxZeichen = 48};
+                     .beschriftung = u"Ware (Pos.) "_s, .maxZeichen = 60, .kastentitel = QString()};
     f << Eingabefeld{.steuerelement = u"lblWareFrei"_s, .kasten = kopf, .art = Feldart::Beschriftung,
                      .nebenVorigem = true, .maxZeichen = 11};
     for (const QString &feld : {u"DV10_1"_s, u"DV10_2"_s})
@@ -91,7 +93,7 @@ QList<Eingabefeld> Dv1BlattFelder()
                          .hilfe = u"Ware (Position)"_s, .quelle = Datenquelle::Positionen, .nebenVorigem = true,
                          .blaettern = Blaettern::ScrollDelta, .maxZeichen = 11};
     f << Eingabefeld{.steuerelement = u"lblZollstelle"_s, .kasten = kopf, .art = Feldart::Beschriftung,
-                     .beschriftung = u"Vermerke der Zollstelle"_s};
+                     .nebenVorigem = true, .beschriftung = u"Vermerke der Zollstelle"_s};
 
     const QList<Blattzeile> zeilen{
         {a, u"lbl11a"_s, u"11 (a) Nettopreis in der Rechnungswährung "_s, u"DVNeu1"_s, u"A) Währung"_s,
@@ -103,17 +105,12 @@ QList<Eingabefeld> Dv1BlattFelder()
         {.kasten = a, .name = u"lbl12"_s, .beschriftung = u"12 Summe A in Nationaler Währung "_s,
          .spalte1 = u"DV12_1"_s, .spalte2 = u"DV12_2"_s,
          .hilfe = u"A) Summe A - Netto-Preis(National) zzgl. Mittelbare Zahlungen)"_s, .summe = true},
-        kastenzeile(b, u"lbl13a"_s,
-                    u"13 Kosten die für den Käufer entstanden sind (a) Provisionen (ausgenommen Einkaufsprovisionen)"_s,
-                    u"DV13a"_s, u"B) Provisionen"_s),
+        kastenzeile(b, u"lbl13a"_s, u"(a) Provisionen (ausgenommen Einkaufsprovisionen)"_s, u"DV13a"_s,
+                    u"B) Provisionen"_s),
         kastenzeile(b, u"lbl13b"_s, u"(b) Maklerlöhne"_s, u"DV13b"_s, u"B) Maklerlöhne"_s),
         kastenzeile(b, u"lbl13c"_s, u"(c) Umschließungen und Verpackung"_s, u"DV13c"_s,
                     u"B) Umschließungen und Verpackung"_s),
-        kastenzeile(b, u"lbl14a"_s,
-                    u"14 Gegenstände und Leistungen, die vom Käufer unentgeltlich oder zu ermäßigten Preisen "
-                    u"zur Verwendung im Zusammenhang mit der Herstellung und dem Verkauf zur Ausfuhr der "
-                    u"eingeführten Waren geliefert oder erbracht werden. (a) In den eingeführten Waren enthaltene "
-                    u"Materialien, Bestandteile und dergleichen"_s,
+        kastenzeile(b, u"lbl14a"_s, u"(a) In den eingeführten Waren enthaltene Materialien, Bestandteile und dergleichen"_s,
                     u"DV14a"_s, u"B) in den eingeführten Waren enthaltene Meteralien ..."_s),
         kastenzeile(b, u"lbl14b"_s,
                     u"(b) Bei der Herstellung der eingeführten Waren verwendete Werkzeuge, Matrizen, Gußformen "
@@ -121,14 +118,11 @@ QList<Eingabefeld> Dv1BlattFelder()
                     u"DV14b"_s, u"B) ´Bei der Herstellung der eingeführten Waren verwendete Werkzeuge ..."_s),
         kastenzeile(b, u"lbl14c"_s, u"(c) Bei der Herstellung der eingeführten Waren verbrauchte Materialien"_s,
                     u"DV14c"_s, u"B) Bei der Herstellung der eingeführten Waren verbrauchte Materialien"_s),
-        kastenzeile(b, u"lbl14d"_s,
-                    u"(d) Für die Herstellung der eingeführten Waren notwendige Techniken, Entwicklungen, "
-                    u"Entwürfe, Pläne und Skizzen, die außerhalb der Gemeinschaft erarbeitet wurden"_s,
-                    u"DV14d"_s, u"B) Für die Herstellung der eingeführten Waren notwendige Techniken ..."_s),
+        kastenzeile(b, u"lbl14d"_s, {}, u"DV14d"_s, u"B) Für die Herstellung der eingeführten Waren notwendige Techniken ..."_s),
         kastenzeile(b, u"lbl15"_s, u"15 Lizenzgebühren (siehe Feld 9a)"_s, u"DV15"_s,
                     u"B) Lizenzgebühren (siehe Feld 9a)"_s),
         kastenzeile(b, u"lbl16"_s,
-                    u"16 Erlöse aus Weiterverkäufen, sonstigen Überlas- sungen oder Verwendungen, die dem "
+                    u"16 Erlöse aus Weiterverkäufen, sonstigen Überlassungen oder Verwendungen, die dem "
                     u"Verkäufer zugute kommen (siehe Feld 9b)"_s,
                     u"DV16"_s, u"B) Erlöse aus Weiterverkäufen, sonstige Überlassungen oder Verwendungen ..."_s),
         kastenzeile(b, u"lbl17"_s, u"17 Lieferungskosten bis (Ort des Verbringens)"_s, u"DV17"_s,
@@ -144,8 +138,8 @@ QList<Eingabefeld> Dv1BlattFelder()
         kastenzeile(c, u"lbl19"_s, u"19 Beförderungskosten nach Auskunft am Ort des Verbringens"_s, u"DV19"_s,
                     u"C) Beförderungskosten"_s, u"DVneu5"_s, u"C) Ort des Verbringens"_s),
         kastenzeile(c, u"lbl20"_s,
-                    u"20 Zahlungen für den Bau, die Errichtung, Montage, Instandhaltung oder technische Unter- "
-                    u"stützung nach der Einfuhr"_s,
+                    u"20 Zahlungen für den Bau, die Errichtung, Montage, Instandhaltung oder technische "
+                    u"Unterstützung nach der Einfuhr"_s,
                     u"DV20"_s, u"C) Zahlungen für den Bau, die Einrichtung, Montage ... nach der Einfuhr"_s),
         kastenzeile(c, u"lbl21"_s, u"21 Andere Zahlungen (Art)"_s, u"DV21"_s, u"C) Andere Zahlungen"_s),
         kastenzeile(c, u"lbl22"_s,
@@ -159,8 +153,22 @@ QList<Eingabefeld> Dv1BlattFelder()
          .spalte1 = u"DV24_1"_s, .spalte2 = u"DV24_2"_s,
          .hilfe = u"Angemeldeter Wert - (Summe A + Summe B - Summe C)"_s, .summe = true},
     };
+    // Long box texts stand on lines of their own above their rows.
+    const QHash<QString, std::pair<QString, QString>> davor{
+        {u"lbl13a"_s, {u"lbl13"_s, u"13 Kosten die für den Käufer entstanden sind"_s}},
+        {u"lbl14a"_s,
+         {u"lbl14"_s, u"14 Gegenstände und Leistungen, die vom Käufer unentgeltlich oder zu ermäßigten Preisen zur "
+                      u"Verwendung im Zusammenhang mit der Herstellung und dem Verkauf zur Ausfuhr der eingeführten "
+                      u"Waren geliefert werden. Die aufgeführten Werte sind ggf. entsprechend aufgeteilt."_s}},
+        {u"lbl14d"_s,
+         {u"lbl14dText"_s, u"(d) Für die Herstellung der eingeführten Waren notwendige Techniken, Entwicklungen, "
+                           u"Entwürfe, Pläne und Skizzen, die außerhalb der Gemeinschaft erarbeitet wurden"_s}},
+    };
     QStringList zeilennamen{u"lblWare"_s};
     for (const Blattzeile &zeile : zeilen) {
+        if (const auto text = davor.constFind(zeile.name); text != davor.constEnd())
+            f << Eingabefeld{.steuerelement = text->first, .kasten = zeile.kasten, .art = Feldart::Beschriftung,
+                             .beschriftung = text->second, .maxZeichen = 90};
         f << zeileBauen(zeile);
         zeilennamen << zeile.name;
     }

@@ -30,7 +30,8 @@ QList<Eingabefeld> zeilen(const QString &muster, int von, int bis, const QString
 
 Eingabefeld frage(const QString &name, const QString &kasten, const QString &text)
 {
-    return {.steuerelement = name, .kasten = kasten, .art = Feldart::Beschriftung, .beschriftung = text};
+    return {.steuerelement = name, .kasten = kasten, .art = Feldart::Beschriftung, .beschriftung = text,
+            .maxZeichen = 80};
 }
 
 // The "JA" and "NEIN" boxes of an answer, beside its question.

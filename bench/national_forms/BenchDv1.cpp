@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -47,37 +46,23 @@ void blaetterAnlegen(db::Database &datenbank, int erster, int letzter, int blaet
         {anzahl - 1, blaetter, erster, blaetter});
 }
 
-struct Registerbestand
-{
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-};
-
-std::map<int, std::unique_ptr<Registerbestand>> bestaende;
+Registerbestaende bestaende;
 
 db::Database &registerbestand(int belege)
 {
-    std::unique_ptr<Registerbestand> &eintrag = bestaende[belege];
-    if (eintrag)
-        return *eintrag->datenbank;
-    eintrag = std::make_unique<Registerbestand>();
-    auto &datenbank = eintrag->datenbank;
-    datenbank = std::make_unique<db::Database>(QStringLiteral("DV1_%1").arg(belege));
-    datenbank->setPath(eintrag->ordner.path());
-    datenbank->open();
-    datenbank->createTable(Tabelle_DV1_1());
-    datenbank->createTable(Tabelle_DV1_2());
-    datenbank->createTable(Tabelle_S_PARAME());
-    db::Transaction transaktion(*datenbank);
-    datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_26\") VALUES (1, 1)"));
-    belegeAnlegen(*datenbank, Tabelle_DV1_1(), belege, QStringLiteral("Verkäufer Handels GmbH %1 Kaistrasse"),
-                  QDate(2024, 5, 2), QStringLiteral("J"), true);
-    datenbank->execute(QStringLiteral("UPDATE \"DV1_1\" SET \"Positionen\" = ?"), {blaetterJeBeleg});
-    blaetterAnlegen(*datenbank, 1, belege, blaetterJeBeleg);
-    transaktion.commit();
+    db::Database &datenbank = bestaende.holen(QStringLiteral("DV1"), belege, [belege](db::Database &neu) {
+        neu.createTable(Tabelle_DV1_1());
+        neu.createTable(Tabelle_DV1_2());
+        neu.createTable(Tabelle_S_PARAME());
+        neu.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_26\") VALUES (1, 1)"));
+        belegeAnlegen(neu, Tabelle_DV1_1(), belege, QStringLiteral("Verkäufer Handels GmbH %1 Kaistrasse"),
+                      QDate(2024, 5, 2), QStringLiteral("J"), true);
+        neu.execute(QStringLiteral("UPDATE \"DV1_1\" SET \"Positionen\" = ?"), {blaetterJeBeleg});
+        blaetterAnlegen(neu, 1, belege, blaetterJeBeleg);
+    });
     // The master record exists before timing starts.
-    TfrmRegieDV1 erstes(*datenbank);
-    return *datenbank;
+    TfrmRegieDV1 erstes(datenbank);
+    return datenbank;
 }
 
 void BM_Dv1RegisterOpen(benchmark::State &state)

@@ -17,11 +17,7 @@ enum Medium { Formular, WeissesPapier };
 // "N", in any case.
 QList<Druckposition> antwortKreuz(const QString &feld, int y)
 {
-    const auto kreuz = [&](int x, const QString &wert) {
-        return Druckposition{.quelle = Quelle::Text, .feld = u"X"_s, .x = x, .y = y,
-                             .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = wert}};
-    };
-    return {kreuz(1510, u"J"_s), kreuz(1770, u"N"_s)};
+    return {kreuzBei(feld, u"J"_s, 1510, y), kreuzBei(feld, u"N"_s, 1770, y)};
 }
 
 // The front, boxes 1 to 10, 4 mm.

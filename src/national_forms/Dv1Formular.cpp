@@ -162,34 +162,24 @@ Linierung rueckseitentexte()
     buchstabe(730, u"(c)"_s);
     l.text(390, 730, u"Umschließungen und Verpackung"_s);
     nummer(780, u"14"_s);
-    l.schrift(2.8).dazu(zeilen(340, 340, 780, 30,
-                               {u"Gegenstände und Leistungen, die vom Käufer unent-"_s,
-                                u"geltlich oder zu ermäßigten Preisen für die Ver-"_s,
-                                u"wendung im Zusammenhang mit der Herstellung und"_s,
-                                u"dem Verkauf zur Ausfuhr der eingeführten Waren ge-"_s,
-                                u"liefert werden."_s}));
-    l.dazu(zeilen(340, 340, 950, 30, {u"Die aufgeführten Werte sind ggf. entsprechend auf-"_s, u"geteilt"_s}));
+    const QStringList k14 = dv1texte::kasten14();
+    l.schrift(2.8).dazu(zeilen(340, 340, 780, 30, k14.mid(0, 5)));
+    l.dazu(zeilen(340, 340, 950, 30, k14.mid(5)));
     buchstabe(1025, u"(a)"_s);
-    l.dazu(zeilen(390, 390, 1025, 30,
-                  {u"In den eingeführten Waren enthaltene Materia-"_s, u"lien, Bestandteile und dergleichen"_s}));
+    l.dazu(zeilen(390, 390, 1025, 30, dv1texte::kasten14a()));
     buchstabe(1120, u"(b)"_s);
-    l.dazu(zeilen(390, 390, 1120, 30,
-                  {u"Bei der Herstellung der eingeführten Waren ver-"_s,
-                   u"wendete Werkzeuge, Gußformen und dergleichen"_s}));
+    l.dazu(zeilen(390, 390, 1120, 30, dv1texte::kasten14b()));
     buchstabe(1200, u"(c)"_s);
-    l.dazu(zeilen(390, 390, 1200, 30,
-                  {u"Bei der Herstellung der eingeführten Waren ver-"_s, u"brauchte Materialien"_s}));
+    l.dazu(zeilen(390, 390, 1200, 30, dv1texte::kasten14c()));
     buchstabe(1280, u"(d)"_s);
-    l.schrift(2.5).dazu(zeilen(390, 390, 1280, 25,
-                               {u"Für die Herstellung der eingeführten Waren notwendige"_s,
-                                u"Techniken, Entwicklungen, Entwürfe, Pläne und Skizzen,"_s,
-                                u"die außerhalb der Gemeinschaft erarbeitet wurden"_s}));
+    l.schrift(2.5).dazu(zeilen(390, 390, 1280, 25, dv1texte::kasten14d()));
     nummer(1400, u"15"_s);
     l.schrift(2.8).text(340, 1400, u"Lizenzgebühren "_s).schrift(2.3).danach(1405, u"(siehe Feld 9a)"_s);
     nummer(1450, u"16"_s);
-    l.schrift(2.8).text(340, 1450, u"Erlöse aus Weiterverkäufen, sonstigen Überlassungen"_s);
-    l.schrift(2.5).text(340, 1475, u"oder Verwendungen, die dem Verkäufer zugute kommen "_s);
-    l.schrift(2).text(340, 1502, u"(siehe Feld 9b)"_s);
+    const QStringList k16 = dv1texte::kasten16();
+    l.schrift(2.8).text(340, 1450, k16.value(0));
+    l.schrift(2.5).text(340, 1475, k16.value(1));
+    l.schrift(2).text(340, 1502, k16.value(2));
     nummer(1535, u"17"_s);
     l.schrift(2.8).text(340, 1535, u"Lieferungskosten bis "_s).schrift(2.5).danach(1540, u"(Ort des Verbringens)"_s);
     buchstabe(1660, u"(a)"_s);

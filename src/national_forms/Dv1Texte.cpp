@@ -151,4 +151,43 @@ QStringList datenschutzZeilen()
             u"Nr. 2454/93 in Verbindung mit Artikel 14 der Verordnung (EWG) Nr. 2913/92 verpflichtet."_s};
 }
 
+QStringList kasten14()
+{
+    return {u"Gegenstände und Leistungen, die vom Käufer unent-"_s,
+            u"geltlich oder zu ermäßigten Preisen für die Ver-"_s,
+            u"wendung im Zusammenhang mit der Herstellung und"_s,
+            u"dem Verkauf zur Ausfuhr der eingeführten Waren ge-"_s,
+            u"liefert werden."_s,
+            u"Die aufgeführten Werte sind ggf. entsprechend auf-"_s,
+            u"geteilt"_s};
+}
+
+QStringList kasten14a()
+{
+    return {u"In den eingeführten Waren enthaltene Materia-"_s, u"lien, Bestandteile und dergleichen"_s};
+}
+
+QStringList kasten14b()
+{
+    return {u"Bei der Herstellung der eingeführten Waren ver-"_s, u"wendete Werkzeuge, Gußformen und dergleichen"_s};
+}
+
+QStringList kasten14c()
+{
+    return {u"Bei der Herstellung der eingeführten Waren ver-"_s, u"brauchte Materialien"_s};
+}
+
+QStringList kasten14d()
+{
+    return {u"Für die Herstellung der eingeführten Waren notwendige"_s,
+            u"Techniken, Entwicklungen, Entwürfe, Pläne und Skizzen,"_s,
+            u"die außerhalb der Gemeinschaft erarbeitet wurden"_s};
+}
+
+QStringList kasten16()
+{
+    return {u"Erlöse aus Weiterverkäufen, sonstigen Überlassungen"_s,
+            u"oder Verwendungen, die dem Verkäufer zugute kommen "_s, u"(siehe Feld 9b)"_s};
+}
+
 } // namespace dv1texte

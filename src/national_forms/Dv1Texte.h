@@ -33,4 +33,12 @@ QString merkblatt();
 QString datenschutz();
 QStringList datenschutzZeilen();    // two lines
 
+// The lines of the printed form's back where a box runs over several.
+QStringList kasten14();             // five lines, then two on the values
+QStringList kasten14a();
+QStringList kasten14b();
+QStringList kasten14c();
+QStringList kasten14d();            // three lines, 2.5 mm
+QStringList kasten16();             // 2.8, 2.5 and 2 mm
+
 } // namespace dv1texte

@@ -23,30 +23,16 @@ struct Dv1Daten : Testspeicher
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_26\") VALUES (1, 1)"));
     }
-    void zeile(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
-    {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
-    }
     void kopf(int nummer, QList<std::pair<QString, QVariant>> felder = {})
     {
         felder.prepend({QStringLiteral("BelegNr"), nummer});
-        zeile(QStringLiteral("DV1_1"), felder);
+        zeileEinfuegen(QStringLiteral("DV1_1"), felder);
     }
     void blatt(int nummer, int pos, QList<std::pair<QString, QVariant>> felder = {})
     {
         felder.prepend({QStringLiteral("Pos"), pos});
         felder.prepend({QStringLiteral("BelegNr"), nummer});
-        zeile(QStringLiteral("DV1_2"), felder);
+        zeileEinfuegen(QStringLiteral("DV1_2"), felder);
     }
     QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
     QString feld(int nummer, const QString &feld)

@@ -203,6 +203,17 @@ TEST_P(Dv1DruckTest, BlankPaperDrawsTheFormAroundTheData)
     ASSERT_EQ(aufnahme.jobs().size(), 3);
     for (const auto &job : aufnahme.jobs())
         EXPECT_EQ(job.pageCount, 2);
+    // Both pages of a job carry the same texts at the same places.
+    for (int job = 0; job < 3; ++job) {
+        QList<std::pair<QString, QPoint>> seite[2];
+        for (const auto &t : aufnahme.texts()) {
+            const int i = t.page - aufnahme.jobs()[job].firstPage;
+            if (t.job == job && i >= 0 && i < 2)
+                seite[i].append({t.text, t.position});
+        }
+        EXPECT_FALSE(seite[0].isEmpty());
+        EXPECT_EQ(seite[0], seite[1]) << "job " << job;
+    }
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     // The squares: JA 1500..1550, NEIN 1760..1810, from the tops given.

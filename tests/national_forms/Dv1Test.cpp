@@ -6,6 +6,7 @@
 #include "national_forms/Dv1Werte.h"
 #include "national_forms/TfrmRegieDV1.h"
 #include "platform/db/Table.h"
+#include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
@@ -176,6 +177,35 @@ TEST_P(Dv1Test, YesNoAnswersStoreTheirLetters)
     paar("DV9b")->nein()->click();
     EXPECT_EQ(daten->feld(5, u"DV9b"_s), u"N"_s);
     EXPECT_FALSE(paar("DV9b")->ja()->isEnabled());
+}
+
+// F9 in box 1 and in box 2(a) takes a customer's five lines, stores them
+// at once and goes on to the next box.
+TEST_P(Dv1Test, SellerAndBuyerComeFromTheCustomers)
+{
+    daten->kopf(5);
+    TfrmRegieDV1 regie(daten->datenbank);
+    Auswahlantwort kunde(u"AuswahlKunde"_s, QHash<QString, QString>{{u"Name1"_s, u"Import AG"_s},
+                                                                   {u"Name2"_s, u"Einkauf"_s},
+                                                                   {u"Name3"_s, QString()},
+                                                                   {u"Strasse"_s, u"Kai 1"_s},
+                                                                   {u"Ort"_s, u"Hamburg"_s}});
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr: 5"_s);
+    struct Fall
+    {
+        const char *zeile;
+        const char *feld;
+        const char *weiter;
+    };
+    for (const Fall &fall : {Fall{"DBEditDV1_3", "DV1_5", "DBEditDV2a_1"}, Fall{"DBEditDV2a_2", "DV2a_5", "DBEditDV2b_1"}}) {
+        SCOPED_TRACE(fall.zeile);
+        steuerelementVon<QLineEdit>(*form, fall.zeile)->setFocus();
+        tasteDruecken(Qt::Key_F9);
+        EXPECT_EQ(daten->feld(5, QString::fromLatin1(fall.feld)), u"Hamburg"_s);
+        EXPECT_EQ(QApplication::focusWidget(), form->steuerelement(QString::fromLatin1(fall.weiter)));
+    }
+    EXPECT_EQ(daten->feld(5, u"DV2a_1"_s), u"Import AG"_s);
+    EXPECT_EQ(kunde.gefragt, 2);
 }
 
 // The value computation on the shown texts, decimal comma, results with

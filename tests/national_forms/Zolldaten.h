@@ -26,17 +26,7 @@ struct Zolldaten : Testspeicher
     }
     void zeile(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
     {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
+        zeileEinfuegen(tabelle, felder);
     }
     // Declaration `nummer` with these header fields.
     void kopf(int nummer, QList<std::pair<QString, QVariant>> felder = {})

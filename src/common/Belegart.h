@@ -143,6 +143,9 @@ struct Belegart
         // prints its first sheet.
         QString ohnePositionen;
         QList<Laufsumme> summen;
+        // The passes over the sheets, each in place of the sheet kinds,
+        // prompts and totals above; none: one pass as declared above.
+        QList<Durchgang> durchgaenge = {};
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
         Beschriftungstabelle beschriftungen = {};
@@ -294,6 +297,8 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
+        // As Eingabe::seiten: the boxes page by page; none: one scroll box.
+        QList<Seite> seiten = {};
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.
         bool imMasterOhneFormular = false;

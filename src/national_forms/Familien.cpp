@@ -1,13 +1,15 @@
 #include "national_forms/Familien.h"
 
 #include "common/Familien.h"
+#include "national_forms/Zollanmeldung0512.h"
 #include "national_forms/Zollwertanmeldung.h"
 
 namespace national_forms {
 
 void familienAnmelden()
 {
-    ::familienAnmelden({{QStringLiteral("Zollwertanmeldung"), Zollwertanmeldung}});
+    ::familienAnmelden({{QStringLiteral("ErgaenzendeZollanmeldung"), ErgaenzendeZollanmeldung},
+                        {QStringLiteral("Zollwertanmeldung"), Zollwertanmeldung}});
 }
 
 } // namespace national_forms

@@ -2,7 +2,7 @@
 
 namespace national_forms {
 
-// Announces this folder's document families by name (common/Familien.h).
+// Announces this folder's families with a register (common/Familien.h).
 void familienAnmelden();
 
 } // namespace national_forms

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace dv1druck {
 
 const QString &vorne = Dv1Druckhaken::vorderseite;
 const QString &hinten = Dv1Druckhaken::rueckseite;
@@ -70,7 +70,6 @@ protected:
     }
 };
 
-} // namespace
 
 // Three item sheets, "Formular", "Alles", one copy: four jobs, each with its
 // prompt and title; the answers cross their columns ("n" NEIN, "V"
@@ -240,3 +239,5 @@ TEST_P(Dv1DruckTest, BlankPaperDrawsTheFormAroundTheData)
 }
 
 SPEICHER_TESTS(Dv1DruckTest);
+
+} // namespace dv1druck

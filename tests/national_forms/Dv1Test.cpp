@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace dv1eingabe {
 
 // The item form on sheet `pos` of document `nummer`, shown, `handeln` run
 // in it, then closed.
@@ -54,7 +54,6 @@ QString text(Positionsformular &form, const char *feld)
     return form.feldText(QString::fromLatin1(feld));
 }
 
-} // namespace
 
 // The register as the main window opens it: its caption, columns and
 // hints, no context menu; the master header and its empty sheet are made,
@@ -314,3 +313,5 @@ TEST_P(Dv1Test, AStoredSheetShowsItsTotals)
 }
 
 SPEICHER_TESTS(Dv1Test);
+
+} // namespace dv1eingabe

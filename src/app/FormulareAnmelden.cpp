@@ -23,6 +23,7 @@
 #include "masterdata/Zoll.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
+#include "national_forms/TfrmRegieDV1.h"
 #include "national_forms/Zollauswahlen.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieLL.h"
@@ -99,6 +100,7 @@ void FormulareAnmelden()
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
+    anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -129,6 +129,9 @@ struct Belegart
         Blattaufteilung aufteilung{1, 1};
         Postenabstand abstand;
         QList<Blattart> blattarten;
+        // Past the declared sheet kinds the last so many repeat in turn (a
+        // supplementary sheet's front and back); 1: the last alone.
+        int wiederholteBlattarten = 1;
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
         // On blank paper, where it differs from `kopienfolge`.
         std::optional<Kopienfolge> kopienfolgeWeiss = {};
@@ -241,6 +244,8 @@ struct Belegart
         bool ohneMaster = false;
         // The header and line tables are held against other workstations.
         bool exklusiv = false;
+        // The list has no context menu; the buttons alone offer the commands.
+        bool ohneKontextmenue = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
         // ... and its values pre-fill new lines; off: the master keeps its
@@ -310,6 +315,9 @@ struct Belegart
         QList<Formschmuck> schmuck = {};
         // As Eingabe::seiten: the boxes page by page; none: one scroll box.
         QList<Seite> seiten = {};
+        // In the master record "Position hinzufügen" opens no line form: the
+        // new line waits unposted until the entry form is closed.
+        bool imMasterOhneFormular = false;
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a

@@ -107,6 +107,8 @@ void EingabePositionen::hinzufuegen()
             positionen->cancel();
             throw;
         }
+    } else if (regie_.art().position.imMasterOhneFormular) {
+        return;
     }
     neu_ = true;
     try {

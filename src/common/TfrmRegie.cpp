@@ -161,7 +161,8 @@ void TfrmRegie::formularAufbauen()
         if (befehl == bbtAendern || befehl == bbtLoeschen || befehl == bbtKopieren || befehl == bbtSuchen)
             sperrbareEintraege_ << eintrag;
     }
-    ui::setContextMenu(dbgrRegie, PopupMenu1);
+    if (!register_->art().regie.ohneKontextmenue)
+        ui::setContextMenu(dbgrRegie, PopupMenu1);
 
     connect(dbgrRegie, &ui::DataGrid::enterPressed, bbtAendern, &QAbstractButton::click);
     connect(dbgrRegie, &ui::DataGrid::recordDoubleClicked, bbtAendern, &QAbstractButton::click);

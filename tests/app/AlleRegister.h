@@ -23,6 +23,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
+#include "national_forms/TfrmRegieDV1.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -117,6 +118,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
         registerart<TfrmRegieATA>("A.T.A. Carnet"),
+        registerart<TfrmRegieDV1>("DV 1"),
     };
     return alle;
 }

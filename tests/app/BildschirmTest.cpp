@@ -65,7 +65,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
                             QStringLiteral("> A. T. A. Carnet"),
                             QStringLiteral("> IMO-Erklärung für gefährliche Güter"),
-                            QStringLiteral("> Shipper`s Declaration for Dangerous Goods")});
+                            QStringLiteral("> Shipper`s Declaration for Dangerous Goods"),
+                            QStringLiteral("> D.V. 1")});
     beenden(*main);
 }
 

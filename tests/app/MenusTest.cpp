@@ -364,7 +364,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmATA"), QStringLiteral("SpeedButton13"),
                              QStringLiteral("mnuIMO"), QStringLiteral("pmIMO"),
                              QStringLiteral("SpeedButton18"), QStringLiteral("mnuShippers"),
-                             QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23")};
+                             QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23"),
+                             QStringLiteral("mnuDV1"), QStringLiteral("pmDV1"),
+                             QStringLiteral("SpeedButton22")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -384,7 +386,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmLogistik", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmLogistik"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
@@ -422,6 +424,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
+        {Formular::DV1, "mnuDV1", "SpeedButton22", "pmDV1"},
         {Formular::T2L, "mnuT2L", "LbSpeedButton2", nullptr},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},

@@ -40,7 +40,7 @@ struct Testspeicher
     Testspeicher(const Testspeicher &) = delete;
     Testspeicher &operator=(const Testspeicher &) = delete;
 
-    // A row of the table with these fields and values.
+    // A row of the table with these fields, the others left empty.
     void zeileEinfuegen(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
     {
         QStringList spalten;

@@ -96,6 +96,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
     {"AtaCarnet", "DBEditA1"},
+    {"Zollwertanmeldung", "DBEditDV3"},
 };
 
 void allesAnmelden()

@@ -6,6 +6,7 @@
 
 #include "common/Programmzustand.h"
 #include "common/Parameter.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "transport/TfrmRegieGermanParcel.h"

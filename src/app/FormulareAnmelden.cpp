@@ -1,5 +1,6 @@
 #include "Formulare.h"
 
+#include "intrastat/TfrmRegieIntrastat.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Geschft.h"
@@ -85,6 +86,8 @@ void FormulareAnmelden()
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
+    // Asks arrivals or dispatches first.
+    anmelden(Formular::Intrastat, IntrastatRegisterErzeugen);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -3,6 +3,8 @@
 #include "Tabelle_RECHNUNG.h"
 
 #include "common/Tabellen.h"
+#include "intrastat/Familien.h"
+#include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabellen.h"
 #include "national_forms/Tabellen.h"
 #include "orders/Tabellen.h"
@@ -45,6 +47,7 @@ void alleTabellenAnmelden()
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     national_forms::tabellenAnmelden();
+    intrastat::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
@@ -52,4 +55,5 @@ void alleTabellenAnmelden()
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
+    intrastat::familienAnmelden();
 }

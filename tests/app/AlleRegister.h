@@ -21,6 +21,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
+#include "intrastat/TfrmRegieIntrastat.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
@@ -79,6 +80,17 @@ Registerart registerart(const char *name)
             &Familie<Register>::art};
 }
 
+// The Intrastat register in one of its directions.
+template<Intrastatrichtung Richtung>
+Registerart intrastatRegister(const char *name)
+{
+    return {name,
+            [](db::Database &datenbank) -> std::unique_ptr<TfrmRegie> {
+                return std::make_unique<TfrmRegieIntrastat>(Richtung, datenbank);
+            },
+            []() -> const Belegart & { return Intrastat(Richtung); }};
+}
+
 inline const QList<Registerart> &alleRegister()
 {
     static const QList<Registerart> alle{
@@ -103,6 +115,8 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        intrastatRegister<Intrastatrichtung::Eingang>("Intrastat Eingang"),
+        intrastatRegister<Intrastatrichtung::Versendung>("Intrastat Versendung"),
     };
     return alle;
 }

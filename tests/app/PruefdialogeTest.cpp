@@ -6,6 +6,7 @@
 
 #include "common/Belegart.h"
 #include "common/Pruefdialog.h"
+#include "intrastat/Intrastat.h"
 #include "preference/Atr.h"
 #include "preference/Eur1.h"
 #include "preference/Eur2.h"
@@ -38,7 +39,7 @@ TEST(Pruefdialoge, EveryFamilysTicksReadAtFullContrastAndStayFixed)
         {"CMR", &CmrFrachtbrief()},                {"Paketkarte", &Paketkarte()},
         {"A.TR.", &AtrBescheinigung()},            {"EUR.1", &Eur1Bescheinigung()},
         {"EUR.2", &Eur2Formblatt()},               {"EUR-MED", &EurMedBescheinigung()},
-        {"Ursprungszeugnis", &Ursprungszeugnis()},
+        {"Ursprungszeugnis", &Ursprungszeugnis()},  {"Intrastat", &IntrastatVersendung()},
     };
     for (const auto &[name, art] : familien) {
         for (const bool position : {false, true}) {

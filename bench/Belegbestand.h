@@ -6,7 +6,12 @@
 #include "platform/db/TableDef.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 // Documents 1 to `anzahl` (the first field), dated `datum` (the second),
 // every longer text field as long as it holds from `text` with the number
@@ -43,3 +48,32 @@ inline void belegeAnlegen(db::Database &datenbank, const db::TableDef &tabelle, 
             .arg(datenbank.quote(datenbank.storeTableName(tabelle.name)), spalten.join(u','), werte.join(u',')),
         {anzahl, datum});
 }
+
+// The stores of a benchmark by size, each made once, in a folder of its
+// own, named `name` and the size, and filled by `anlegen` when first asked
+// for; leeren() drops them all (before the program ends).
+class Bestaende
+{
+public:
+    db::Database &holen(int groesse, const QString &name, const std::function<void(db::Database &)> &anlegen)
+    {
+        std::unique_ptr<Bestand> &eintrag = bestaende_[groesse];
+        if (eintrag)
+            return *eintrag->datenbank;
+        eintrag = std::make_unique<Bestand>();
+        eintrag->datenbank = std::make_unique<db::Database>(QStringLiteral("%1_%2").arg(name).arg(groesse));
+        eintrag->datenbank->setPath(eintrag->ordner.path());
+        eintrag->datenbank->open();
+        anlegen(*eintrag->datenbank);
+        return *eintrag->datenbank;
+    }
+    void leeren() { bestaende_.clear(); }
+
+private:
+    struct Bestand
+    {
+        QTemporaryDir ordner;
+        std::unique_ptr<db::Database> datenbank;
+    };
+    std::map<int, std::unique_ptr<Bestand>> bestaende_;
+};

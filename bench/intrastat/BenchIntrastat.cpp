@@ -19,57 +19,42 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 namespace {
 
 constexpr int zeilenJeBeleg = 5;
 
-struct Bestand
-{
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-};
-
-std::map<int, std::unique_ptr<Bestand>> bestaende;
+Bestaende bestaende;
 
 // Both directions with `belege` declarations of May 2024, five lines each.
 db::Database &bestand(int belege)
 {
-    std::unique_ptr<Bestand> &eintrag = bestaende[belege];
-    if (eintrag)
-        return *eintrag->datenbank;
-    eintrag = std::make_unique<Bestand>();
-    auto &datenbank = eintrag->datenbank;
-    datenbank = std::make_unique<db::Database>(QStringLiteral("INTRA_%1").arg(belege));
-    datenbank->setPath(eintrag->ordner.path());
-    datenbank->open();
-    datenbank->createTable(Tabelle_S_PARAME());
-    db::Transaction transaktion(*datenbank);
-    datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_2_1\", \"VorschlagNr_2_2\") "
-                                      "VALUES (1, 1, 1)"));
-    for (const auto &[kopf, zeilen] : {std::pair{Tabelle_INTRAE(), Tabelle_INTRAE_X()},
-                                       std::pair{Tabelle_INTRAV(), Tabelle_INTRAV_X()}}) {
-        datenbank->createTable(kopf);
-        datenbank->createTable(zeilen);
-        belegeAnlegen(*datenbank, kopf, belege, QStringLiteral("Muster %1 GmbH"), QStringLiteral("02.05.2024"));
-        datenbank->execute(QStringLiteral("UPDATE %1 SET \"Positionen\" = ?, \"int2_1\" = '05', \"int2_2\" = '24'")
-                               .arg(datenbank->quote(kopf.name)),
-                           {zeilenJeBeleg});
-        datenbank->execute(
-            QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                           "INSERT INTO %1 (\"belegnr\", \"Pos\", \"int6_1\", \"int8_1\", \"int13_1\", \"int16_1\", "
-                           "\"int18_1\", \"int19_1\") "
-                           "SELECT x / ? + 1, x % ? + 1, 'Ware ' || x, 'FR', '84713000', '12', '1.500', '1600' FROM n")
-                .arg(datenbank->quote(zeilen.name)),
-            {belege * zeilenJeBeleg - 1, zeilenJeBeleg, zeilenJeBeleg});
-    }
-    transaktion.commit();
-    // The master records exist before timing starts.
-    TfrmRegieIntrastat eingang(Intrastatrichtung::Eingang, *datenbank);
-    TfrmRegieIntrastat versendung(Intrastatrichtung::Versendung, *datenbank);
-    return *datenbank;
+    return bestaende.holen(belege, QStringLiteral("INTRA"), [belege](db::Database &datenbank) {
+        datenbank.createTable(Tabelle_S_PARAME());
+        db::Transaction transaktion(datenbank);
+        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_2_1\", \"VorschlagNr_2_2\") "
+                                         "VALUES (1, 1, 1)"));
+        for (const auto &[kopf, zeilen] : {std::pair{Tabelle_INTRAE(), Tabelle_INTRAE_X()},
+                                           std::pair{Tabelle_INTRAV(), Tabelle_INTRAV_X()}}) {
+            datenbank.createTable(kopf);
+            datenbank.createTable(zeilen);
+            belegeAnlegen(datenbank, kopf, belege, QStringLiteral("Muster %1 GmbH"), QStringLiteral("02.05.2024"));
+            datenbank.execute(QStringLiteral("UPDATE %1 SET \"Positionen\" = ?, \"int2_1\" = '05', \"int2_2\" = '24'")
+                                  .arg(datenbank.quote(kopf.name)),
+                              {zeilenJeBeleg});
+            datenbank.execute(
+                QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                               "INSERT INTO %1 (\"belegnr\", \"Pos\", \"int6_1\", \"int8_1\", \"int13_1\", "
+                               "\"int16_1\", \"int18_1\", \"int19_1\") "
+                               "SELECT x / ? + 1, x % ? + 1, 'Ware ' || x, 'FR', '84713000', '12', '1.500', '1600' "
+                               "FROM n")
+                    .arg(datenbank.quote(zeilen.name)),
+                {belege * zeilenJeBeleg - 1, zeilenJeBeleg, zeilenJeBeleg});
+        }
+        transaktion.commit();
+        // The master records exist before timing starts.
+        TfrmRegieIntrastat eingang(Intrastatrichtung::Eingang, datenbank);
+        TfrmRegieIntrastat versendung(Intrastatrichtung::Versendung, datenbank);
+    });
 }
 
 void BM_IntrastatRegisterOpen(benchmark::State &state)
@@ -107,5 +92,5 @@ int main(int argc, char **argv)
         ->Arg(1000)
         ->Arg(100000)
         ->Unit(benchmark::kMillisecond);
-    return runQtBenchmarks(argc, argv, [] { bestaende.clear(); });
+    return runQtBenchmarks(argc, argv, [] { bestaende.leeren(); });
 }

@@ -105,7 +105,7 @@ QList<Auswahlbindung> IntraAnlAuswahlen()
     return {
         A{.knopf = u"sbWare"_s, .auswahl = u"AuswahlWarenNr"_s, .nebenSteuerelement = u"DBEdit1"_s,
           .zuordnungen = ware, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit8"_s},
-        A{.knopf = u"sbLand8"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = u"DBEdit9"_s,
+        A{.knopf = u"sbLand8"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = u"DBEdit8"_s,
           .index = u"LKZ"_s, .listenordnung = u"Bez"_s, .startSteuerelement = u"DBEdit8"_s,
           .zuordnungen = {{u"DBEdit8"_s, {u"Lkz"_s}}}, .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit9"_s},
         A{.knopf = u"sbRegion"_s, .auswahl = u"AuswahlBundesland"_s, .nebenSteuerelement = u"DBEdit9"_s,

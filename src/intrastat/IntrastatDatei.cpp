@@ -29,68 +29,57 @@ const QStringList kopffelder{u"int2_1"_s, u"int1_3"_s, u"int1_1"_s, u"int1_2"_s}
 const QStringList zeilenfelder{u"int8_1"_s, u"int8_2"_s, u"int10_1"_s, u"int11_1"_s, u"int13_1"_s,
                                u"int14_1"_s, u"int16_1"_s, u"int17_1"_s, u"int18_1"_s, u"int19_1"_s};
 
+// Columns as the statistics office reads them (arrivals / dispatches): the
+// layouts differ in the blank after the code, the blanks around the
+// country, the origin, which a dispatch leaves blank, and the blanks around
+// the closing month and year.
+std::vector<FixedField> satzfelder(Intrastatrichtung richtung)
+{
+    const bool eingang = richtung == Intrastatrichtung::Eingang;
+    std::vector<FixedField> felder{
+        FixedField::fixed(eingang ? u"11"_s : u"22 "_s),    // 1-2 / 1-3
+        rechts(u"Monat"_s, 2, u'0'),                        // 3-4 / 4-5
+        FixedField::fixed(u"00"_s),
+        rechts(u"Satznummer"_s, 6, u'0'),                   // 7-12 / 8-13
+        FixedField::blanks(2),
+        links(u"Bundesland"_s, 2),                          // 15-16 / 16-17
+        links(u"Umsatzsteuernummer"_s, 11),                 // 17-27 / 18-28
+        rechts(u"Zusatz"_s, 3, u'0'),                       // 28-30 / 29-31
+    };
+    if (eingang)
+        felder.push_back(FixedField::blanks(1));
+    felder.push_back(links(u"Land"_s, 3));                  // 32-34
+    felder.push_back(links(u"Region"_s, 2));                // 35-36
+    if (eingang)
+        felder.push_back(FixedField::blanks(2));
+    for (const FixedField &feld : {
+             links(u"Art des Geschäfts"_s, 2),              // 39-40 / 37-38
+             links(u"Verkehrszweig"_s, 1),                  // 41 / 39
+             FixedField::blanks(13),
+             links(u"Warennummer"_s, 8),                    // 55-62 / 53-60
+             links(u"Ursprungsland"_s, 3),                  // 63-65 / 61-63
+             FixedField::blanks(eingang ? 5 : 7),
+             rechts(u"Eigenmasse"_s, 11),                   // 71-81
+             rechts(u"Besondere Maßeinheit"_s, 11),         // 82-92
+             FixedField::blanks(2),
+             rechts(u"Rechnungsbetrag"_s, 11),              // 95-105
+             rechts(u"Statistischer Wert"_s, 11),           // 106-116
+         })
+        felder.push_back(feld);
+    if (!eingang)
+        felder.push_back(FixedField::blanks(2));
+    felder.push_back(rechts(u"Monat am Ende"_s, 2));        // 117-118 / 119-120
+    felder.push_back(rechts(u"Jahr"_s, 2));                 // 119-120 / 121-122
+    felder.push_back(FixedField::blanks(eingang ? 8 : 6));  // to 128
+    return felder;
+}
+
 } // namespace
 
-// Columns as the statistics office reads them; the two layouts differ in
-// the blank after the code, the blanks around the country and the origin,
-// which a dispatch leaves blank, and the blanks before the closing month.
 const files::FixedRecord &intrastatSatz(Intrastatrichtung richtung)
 {
-    static const files::FixedRecord eingang(u"Intrastat Eingang"_s, {
-        FixedField::fixed(u"11"_s),
-        rechts(u"Monat"_s, 2, u'0'),
-        FixedField::fixed(u"00"_s),
-        rechts(u"Satznummer"_s, 6, u'0'),
-        FixedField::blanks(2),
-        links(u"Bundesland"_s, 2),
-        links(u"Umsatzsteuernummer"_s, 11),
-        rechts(u"Zusatz"_s, 3, u'0'),
-        FixedField::blanks(1),
-        links(u"Land"_s, 3),
-        links(u"Region"_s, 2),
-        FixedField::blanks(2),
-        links(u"Art des Geschäfts"_s, 2),
-        links(u"Verkehrszweig"_s, 1),
-        FixedField::blanks(13),
-        links(u"Warennummer"_s, 8),
-        links(u"Ursprungsland"_s, 3),
-        FixedField::blanks(5),
-        rechts(u"Eigenmasse"_s, 11),
-        rechts(u"Besondere Maßeinheit"_s, 11),
-        FixedField::blanks(2),
-        rechts(u"Rechnungsbetrag"_s, 11),
-        rechts(u"Statistischer Wert"_s, 11),
-        rechts(u"Monat am Ende"_s, 2),
-        rechts(u"Jahr"_s, 2),
-        FixedField::blanks(8),
-    });
-    static const files::FixedRecord versendung(u"Intrastat Versendung"_s, {
-        FixedField::fixed(u"22 "_s),
-        rechts(u"Monat"_s, 2, u'0'),
-        FixedField::fixed(u"00"_s),
-        rechts(u"Satznummer"_s, 6, u'0'),
-        FixedField::blanks(2),
-        links(u"Bundesland"_s, 2),
-        links(u"Umsatzsteuernummer"_s, 11),
-        rechts(u"Zusatz"_s, 3, u'0'),
-        links(u"Land"_s, 3),
-        links(u"Region"_s, 2),
-        links(u"Art des Geschäfts"_s, 2),
-        links(u"Verkehrszweig"_s, 1),
-        FixedField::blanks(13),
-        links(u"Warennummer"_s, 8),
-        links(u"Ursprungsland"_s, 3),
-        FixedField::blanks(7),
-        rechts(u"Eigenmasse"_s, 11),
-        rechts(u"Besondere Maßeinheit"_s, 11),
-        FixedField::blanks(2),
-        rechts(u"Rechnungsbetrag"_s, 11),
-        rechts(u"Statistischer Wert"_s, 11),
-        FixedField::blanks(2),
-        rechts(u"Monat am Ende"_s, 2),
-        rechts(u"Jahr"_s, 2),
-        FixedField::blanks(6),
-    });
+    static const files::FixedRecord eingang(u"Intrastat Eingang"_s, satzfelder(Intrastatrichtung::Eingang));
+    static const files::FixedRecord versendung(u"Intrastat Versendung"_s, satzfelder(Intrastatrichtung::Versendung));
     return richtung == Intrastatrichtung::Eingang ? eingang : versendung;
 }
 

@@ -1,12 +1,14 @@
 #include "intrastat/IntrastatHaken.h"
 
+#include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "common/TfrmRegie.h"
 #include "intrastat/Tfrmexpodis.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
-#include "common/RadioGroup.h"
+#include <QPushButton>
+
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,12 @@ void IntrastatHaken::registerGebaut(TfrmRegie &regie)
         Tfrmexpodis dialog(regie.regie(), &regie);
         dialog.showModal();
     });
+}
+
+void IntrastatDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
+{
+    dialog.BtnOK->setText(u"Drucken"_s);
+    dialog.BtnAbbruch->setText(u"Abbruch"_s);
 }
 
 void IntrastatDruckhaken::auswahlAngewandt(TfrmBelegdruck &dialog)

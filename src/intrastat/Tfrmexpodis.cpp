@@ -50,8 +50,10 @@ Tfrmexpodis::Tfrmexpodis(Belegregister &regie, QWidget *parent)
     Edit2 = new QLineEdit(QString::number(heute.year() % 100).rightJustified(2, u'0'), body());
     Edit2->setObjectName(u"Edit2"_s);
     Edit2->setMaxLength(2);
-    for (QLineEdit *edit : {Edit1, Edit2})
+    for (QLineEdit *edit : {Edit1, Edit2}) {
         edit->installEventFilter(this);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u"0000"_s) + 12);
+    }
 
     RadioGroup1 = new RadioGroup(u"Speicherort:"_s, body());
     RadioGroup1->setObjectName(u"RadioGroup1"_s);

@@ -357,7 +357,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"), QStringLiteral("mnuIntrastat"),
+                             QStringLiteral("pmIntrastat"), QStringLiteral("SpeedButton5")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -421,6 +422,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
         {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
+        {Formular::Intrastat, "mnuIntrastat", "SpeedButton5", "pmIntrastat"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

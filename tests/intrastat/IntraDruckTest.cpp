@@ -102,6 +102,40 @@ TEST_P(IntraDruckTest, ARangeFromAboveAndADeclarationWithoutLines)
     EXPECT_EQ(texteVon(0), (QStringList{QStringLiteral("DE123"), QStringLiteral("Bremen, 2.5.2024")}));
 }
 
+// A whole arrivals' declaration as the printer gets it: every box's value
+// in the PDF, two sheets for five lines.
+TEST_P(IntraDruckTest, AFilledDeclarationPrintsEveryBox)
+{
+    daten->kopf(Eingang, 7, {{QStringLiteral("int1_1"), QStringLiteral("DE123456789")},
+                             {QStringLiteral("int1_2"), QStringLiteral("001")},
+                             {QStringLiteral("int1_3"), QStringLiteral("04")},
+                             {QStringLiteral("int1_4"), QStringLiteral("Muster Handel GmbH")},
+                             {QStringLiteral("int1_5"), QStringLiteral("Hafenstrasse 1")},
+                             {QStringLiteral("int2_1"), QStringLiteral("05")},
+                             {QStringLiteral("int2_2"), QStringLiteral("24")},
+                             {QStringLiteral("int4_4"), QStringLiteral("Spedition Nord")},
+                             {QStringLiteral("int20_1"), QStringLiteral("Bremen, 02.05.2024")},
+                             {QStringLiteral("int20_2"), QStringLiteral("Petra Muster")}});
+    for (int pos = 1; pos <= 5; ++pos)
+        daten->zeile(Eingang, 7, pos, {{QStringLiteral("int6_1"), QStringLiteral("Tragbare Rechner %1").arg(pos)},
+                                       {QStringLiteral("int6_2"), QStringLiteral("in Kartons")},
+                                       {QStringLiteral("int8_1"), QStringLiteral("FR")},
+                                       {QStringLiteral("int8_2"), QStringLiteral("04")},
+                                       {QStringLiteral("int10_1"), QStringLiteral("11")},
+                                       {QStringLiteral("int13_1"), QStringLiteral("84713000")},
+                                       {QStringLiteral("int14_1"), QStringLiteral("CN")},
+                                       {QStringLiteral("int16_1"), QStringLiteral("120")},
+                                       {QStringLiteral("int17_1"), QStringLiteral("40")},
+                                       {QStringLiteral("int18_1"), QStringLiteral("15000")},
+                                       {QStringLiteral("int19_1"), QStringLiteral("15200")}});
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("intrastat.pdf"), "RAZAZU_INTRASTAT_PDF",
+                                    [&] { drucken(Eingang, 7); }, &seiten);
+    EXPECT_EQ(seiten, 2);
+    for (const char *wort : {"Muster", "Hafenstrasse", "Spedition", "Bremen,", "Petra", "Tragbare", "Kartons"})
+        EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
+}
+
 SPEICHER_TESTS(IntraDruckTest);
 
 } // namespace intradruck

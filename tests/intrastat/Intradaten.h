@@ -31,28 +31,29 @@ struct Intradaten : Testspeicher
     // A head with the fields given (name, value).
     void kopf(Intrastatrichtung r, qint64 nummer, const QList<std::pair<QString, QString>> &felder = {})
     {
-        QStringList namen{QStringLiteral("\"belegnr\""), QStringLiteral("\"Datum\"")};
-        QVariantList werte{nummer, QDate(2024, 5, 2)};
-        for (const auto &[feld, wert] : felder) {
-            namen << datenbank.quote(feld);
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(kopftabelle(r)), namen.join(u','),
-                                   QStringList(werte.size(), QStringLiteral("?")).join(u',')),
-                          werte);
+        einfuegen(kopftabelle(r), {{QStringLiteral("belegnr"), nummer}, {QStringLiteral("Datum"), QDate(2024, 5, 2)}},
+                  felder);
     }
     // A line with the fields given.
     void zeile(Intrastatrichtung r, qint64 nummer, int pos, const QList<std::pair<QString, QString>> &felder = {})
     {
-        QStringList namen{QStringLiteral("\"belegnr\""), QStringLiteral("\"Pos\"")};
-        QVariantList werte{nummer, pos};
+        einfuegen(zeilentabelle(r), {{QStringLiteral("belegnr"), nummer}, {QStringLiteral("Pos"), pos}}, felder);
+    }
+    void einfuegen(const QString &tabelle, const QList<std::pair<QString, QVariant>> &schluessel,
+                   const QList<std::pair<QString, QString>> &felder)
+    {
+        QStringList namen;
+        QVariantList werte;
+        for (const auto &[feld, wert] : schluessel) {
+            namen << datenbank.quote(feld);
+            werte << wert;
+        }
         for (const auto &[feld, wert] : felder) {
             namen << datenbank.quote(feld);
             werte << wert;
         }
         datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(zeilentabelle(r)), namen.join(u','),
+                              .arg(datenbank.quote(tabelle), namen.join(u','),
                                    QStringList(werte.size(), QStringLiteral("?")).join(u',')),
                           werte);
     }

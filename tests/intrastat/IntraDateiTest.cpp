@@ -4,14 +4,18 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include "common/Ini.h"
 #include "common/RadioGroup.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/TfrmRegieIntrastat.h"
 #include "intrastat/Tfrmexpodis.h"
 #include "intrastat/Tfrmparam.h"
 #include "platform/files/formats/FileError.h"
+#include "platform/sys/Process.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace intradatei {
 
@@ -207,10 +211,29 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
         EXPECT_TRUE(dialoge.allAnswered());
     }
     EXPECT_EQ(readFile(ordner.file(QStringLiteral("VERS_24.asc"))).size(), 2 * 130);
+    EXPECT_EQ(IniLesen(QStringLiteral("IntraPfad"), {}), ordner.path());
+
+    // A month that is no number, a cancelled folder, the upload page that
+    // does not open: each says so, and nothing is written.
     Tfrmexpodis wieder(regie.regie());
     ScriptedDialogs dialoge;
+    wieder.Edit1->setText(QStringLiteral("a5"));
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    EXPECT_FALSE(wieder.Start());
+    EXPECT_EQ(wieder.Edit1->text(), QString());
+    wieder.Edit1->setText(QStringLiteral("05"));
     dialoge.answerFolder(std::nullopt);
-    EXPECT_FALSE(wieder.Start()) << "the folder dialog opens on the folder kept, cancelled";
+    EXPECT_FALSE(wieder.Start());
+    QStringList geoeffnet;
+    const sys::ShellOpenHandler vorher = sys::setShellOpenHandler([&](const QUrl &adresse) {
+        geoeffnet << adresse.toString();
+        return false;
+    });
+    dialoge.answerMessage(QStringLiteral("konnte nicht geöffnet werden"), ui::ModalResult::Ok);
+    wieder.findChild<QAction *>(QStringLiteral("OnlineMeldung1"))->trigger();
+    sys::setShellOpenHandler(vorher);
+    EXPECT_EQ(geoeffnet, QStringList{intrastatOnlineAdresse});
+    EXPECT_TRUE(dialoge.allAnswered());
     qunsetenv("RAZAZU_HOME");
 }
 

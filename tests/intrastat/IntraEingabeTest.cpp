@@ -124,8 +124,8 @@ TEST_P(IntraEingabeTest, TheHeadCheckTicksTheEmptyBoxAndFocusesIt)
             EXPECT_TRUE(nurKopf);
             EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
         }
-        form->setModalResult(ui::ModalResult::Cancel);
         plausi(false);
+        form->setModalResult(ui::ModalResult::Cancel);
         form.reset();
     }
 }

@@ -45,19 +45,22 @@ TEST_P(IntraTest, TheDirectionChoosesTablesNumbersSwitchPrintRowBoxesAndRecordCo
         const char *kasten12;
         bool kasten14;
         const char *satzanfang;
+        int nummer;           // the proposal "&Neu" takes
     };
     const Fall faelle[] = {
         {Intrastatrichtung::Eingang, Intrastatrichtung::Versendung, "Regiezentrum: Intrastat - Eingang",
          "VorschlagNr_2_1", "VorschlagNr_2_2", "Plausi_2_1", "Plausi_2_2", "INTRASTAT - EINGANG",
-         "8 Vers.-Land/Best.-Reg.", "12 Entladehafen", true, "1105"},
+         "8 Vers.-Land/Best.-Reg.", "12 Entladehafen", true, "1105", 7},
         {Intrastatrichtung::Versendung, Intrastatrichtung::Eingang, "Regiezentrum: Intrastat - Versendung",
          "VorschlagNr_2_2", "VorschlagNr_2_1", "Plausi_2_2", "Plausi_2_1", "INTRASTAT - VERSAND",
-         "8 Best.-Land/Urspr.-Reg.", "12 Einladehafen", false, "22 05"},
+         "8 Best.-Land/Urspr.-Reg.", "12 Einladehafen", false, "22 05", 9},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.titel);
-        daten->parameterSetzen(QString::fromLatin1(fall.vorschlag), 7);
+        daten->parameterSetzen(QString::fromLatin1(fall.vorschlag), fall.nummer);
         daten->parameterSetzen(QString::fromLatin1(fall.andererVorschlag), 1);
+        for (const char *plausi : {fall.plausi, fall.andererPlausi})
+            daten->parameterSetzen(QString::fromLatin1(plausi), false);
         TfrmRegieIntrastat regie(fall.richtung);
         regie.show();
         EXPECT_EQ(regie.windowTitle(), QString::fromUtf8(fall.titel));
@@ -70,10 +73,10 @@ TEST_P(IntraTest, TheDirectionChoosesTablesNumbersSwitchPrintRowBoxesAndRecordCo
         QString status;
         eingabeSchliessen(formulare, &status);
         regie.Neu();
-        EXPECT_EQ(status, QStringLiteral("BelegNr. : 7"));
-        EXPECT_TRUE(daten->belege(fall.richtung).contains(7));
-        EXPECT_FALSE(daten->belege(fall.andere).contains(7));
-        EXPECT_EQ(daten->parameter(QString::fromLatin1(fall.vorschlag)).toInt(), 8);
+        EXPECT_EQ(status, QStringLiteral("BelegNr. : %1").arg(fall.nummer));
+        EXPECT_TRUE(daten->belege(fall.richtung).contains(fall.nummer));
+        EXPECT_FALSE(daten->belege(fall.andere).contains(fall.nummer));
+        EXPECT_EQ(daten->parameter(QString::fromLatin1(fall.vorschlag)).toInt(), fall.nummer + 1);
         EXPECT_EQ(daten->parameter(QString::fromLatin1(fall.andererVorschlag)).toInt(), 1);
 
         daten->parameterSetzen(QString::fromLatin1(fall.plausi), false);
@@ -132,7 +135,7 @@ TEST_P(IntraTest, AFollowUpIsMadeInTheCallersDirectionOrNotAtAll)
         for (int pos = 1; pos <= 2; ++pos) {
             db::Table &zeilen = *ziel.positionen();
             zeilen.append();
-            zeilen.fieldByName(QStringLiteral("belegnr")).setAsInteger(5);
+            zeilen.fieldByName(QStringLiteral("belegnr")).setAsInteger(ziel.kopf().field(0).asInteger());
             zeilen.fieldByName(QStringLiteral("Pos")).setAsInteger(pos);
             zeilen.fieldByName(QStringLiteral("int13_1")).setAsString(QStringLiteral("8471%1").arg(pos));
             zeilen.post();
@@ -147,6 +150,11 @@ TEST_P(IntraTest, AFollowUpIsMadeInTheCallersDirectionOrNotAtAll)
     EXPECT_EQ(daten->kopffeld(Intrastatrichtung::Versendung, 5, QStringLiteral("Positionen")), QStringLiteral("2"));
     EXPECT_EQ(daten->positionen(Intrastatrichtung::Versendung, 5), (QList<qint64>{1, 2}));
     EXPECT_FALSE(daten->belege(Intrastatrichtung::Eingang).contains(5));
+
+    // Opened again by number in its direction; the other direction has none.
+    eingabeSchliessen(formulare, &status);
+    EXPECT_TRUE(BelegBearbeitenIntrastat(Intrastatrichtung::Versendung, 5));
+    EXPECT_FALSE(BelegBearbeitenIntrastat(Intrastatrichtung::Eingang, 5));
 
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("Der Beleg 6 wurde nicht angelegt"), ui::ModalResult::Ok);

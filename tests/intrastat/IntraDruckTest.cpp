@@ -93,6 +93,19 @@ TEST_P(IntraDruckTest, ARangeFromAboveAndADeclarationWithoutLines)
     });
     EXPECT_EQ(warenJeAuftrag(), (QList<QStringList>{{"Ware 5", "Ware 6"}}));
 
+    // A sheet that is no whole number prints nothing and says so.
+    aufnahme.clear();
+    {
+        auto d = druckdialog(Intrastat(Eingang), daten->datenbank, 5);
+        d->RadioGroup1->setItemIndex(TfrmBelegdruck::EineSeite);
+        d->Edit4->setText(QStringLiteral("x"));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Sie haben keine gültige Zahl eingegeben!"), ui::ModalResult::Ok);
+        d->BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    }
+
     erklaerung(Eingang, 6, 0);
     drucken(Eingang, 6, [](TfrmBelegdruck &d) {
         EXPECT_EQ(d.RadioGroup1->title(), QStringLiteral("Mögliche Seiten 1 - 0. "));

@@ -6,6 +6,7 @@
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabellen.h"
+#include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
@@ -55,5 +56,6 @@ void alleTabellenAnmelden()
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
+    national_forms::familienAnmelden();
     intrastat::familienAnmelden();
 }

@@ -6,6 +6,7 @@
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/Tfrmparam.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Table.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/sys/Process.h"
@@ -156,6 +157,8 @@ bool Tfrmexpodis::Start()
     if (!PlatzPruefen(ordner))
         return false;
     const bool eingang = richtung() == Intrastatrichtung::Eingang;
+    // The names as stored now, whoever changed them last.
+    regie_.parameter().refresh();
     const QString name = eingang ? param_->eingang() : param_->versendung();
     if (!intrastatDateinameGueltig(name)) {
         ui::showError(u"\" "_s + name + u" \" ist kein gültiger Dateiname !"_s);

@@ -234,6 +234,38 @@ TEST_P(IntraEingabeTest, BadInputStaysUnpostedAndACancelledLookupWritesNothing)
     EXPECT_EQ(daten->kopffeld(versendung, 3, QStringLiteral("int1_4")), QStringLiteral("Alt"));
 }
 
+// A customer taken over fills box 1 or box 4: the name lines, then street
+// and town two blanks apart, stored at once; the focus goes on to the month
+// or to box 20.
+TEST_P(IntraEingabeTest, ACustomerFillsTheAddressAndMovesOn)
+{
+    Auswahlantwort kunde(QStringLiteral("AuswahlKunde"),
+                         QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Muster GmbH")},
+                                                 {QStringLiteral("Name2"), QStringLiteral("Versand")},
+                                                 {QStringLiteral("Name3"), QString()},
+                                                 {QStringLiteral("Strasse"), QStringLiteral("Hafenweg 1")},
+                                                 {QStringLiteral("Ort"), QStringLiteral("Bremen")}});
+    daten->kopf(versendung, 3);
+    struct Fall
+    {
+        const char *knopf;
+        const char *erstesFeld;
+        const char *letztesFeld;
+        const char *fokus;
+    };
+    for (const Fall &fall : {Fall{"sbKunde1", "int1_4", "int1_7", "DBEdit37"}, Fall{"sbKunde4", "int4_4", "int4_7", "DBEdit18"}}) {
+        SCOPED_TRACE(fall.knopf);
+        auto form = eingabe(3);
+        qobject_cast<QAbstractButton *>(form->steuerelement(QString::fromLatin1(fall.knopf)))->click();
+        EXPECT_EQ(daten->kopffeld(versendung, 3, QString::fromLatin1(fall.erstesFeld)), QStringLiteral("Muster GmbH"));
+        EXPECT_EQ(daten->kopffeld(versendung, 3, QString::fromLatin1(fall.letztesFeld)),
+                  QStringLiteral("Hafenweg 1  Bremen"));
+        EXPECT_EQ(form->focusWidget(), form->steuerelement(QString::fromLatin1(fall.fokus)));
+        form->setModalResult(ui::ModalResult::Cancel);
+        form.reset();
+    }
+}
+
 SPEICHER_TESTS(IntraEingabeTest);
 
 } // namespace intraeingabe

@@ -1,5 +1,6 @@
 #include "Formulare.h"
 
+#include "intrastat/TfrmRegieIntrastat.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Geschft.h"
@@ -101,6 +102,8 @@ void FormulareAnmelden()
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
     anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);
+    // Asks arrivals or dispatches first.
+    anmelden(Formular::Intrastat, IntrastatRegisterErzeugen);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -3,6 +3,8 @@
 #include "Tabelle_RECHNUNG.h"
 
 #include "common/Tabellen.h"
+#include "intrastat/Familien.h"
+#include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabellen.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
@@ -46,6 +48,7 @@ void alleTabellenAnmelden()
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     national_forms::tabellenAnmelden();
+    intrastat::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
@@ -54,4 +57,5 @@ void alleTabellenAnmelden()
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    intrastat::familienAnmelden();
 }

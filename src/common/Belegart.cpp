@@ -53,6 +53,11 @@ Belegart Belegart::inRichtung(int index) const
         art.regie.titel = gewaehlt.titel;
     if (!gewaehlt.seitenarten.isEmpty())
         art.druck.seitenarten = gewaehlt.seitenarten;
+    if (!gewaehlt.positionsfelder.isEmpty())
+        art.position.felder = gewaehlt.positionsfelder;
+    art.eingabe.schmuck << gewaehlt.schmuck;
+    if (!gewaehlt.druckTitel.isEmpty())
+        art.regie.druckTitel = gewaehlt.druckTitel;
     return art;
 }
 

@@ -408,6 +408,13 @@ struct Belegart
         QString vorschlag;
         QString plausi;
         QList<Seitenart> seitenarten;
+        // The line form's rows where the direction words or shows them
+        // otherwise; none: the shared declaration's.
+        QList<Eingabefeld> positionsfelder = {};
+        // Added to the entry form's decorations (the mark of the direction).
+        QList<Formschmuck> schmuck = {};
+        // The print form's caption before the number; empty: the shared one.
+        QString druckTitel = {};
     };
 
     Tabellen tabellen;

@@ -35,6 +35,9 @@ Druckkontext Drucklauf::kontext(int blatt, int kopie)
     k.wert = [this, basis](const QString &name) -> QString {
         if (name == QLatin1String("Blatt"))
             return QString::number(basis.blatt);
+        // The direction of a family kept in two pairs of tables.
+        if (name == QLatin1String("Richtung"))
+            return art_.richtung;
         if (std::any_of(druck_.wahlen.begin(), druck_.wahlen.end(),
                         [&name](const Druckwahl &wahl) { return wahl.name == name; }))
             return QString::number(wahlIndex(name));

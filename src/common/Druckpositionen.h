@@ -29,7 +29,8 @@ enum class Quelle {
     Kopf,       // a field of the document's header
     Position,   // a field of the current line
     Text,       // the literal text in `feld`
-    Wert,       // a value the print form names (sheet number, typed numbers)
+    Wert,       // a value the print form names (sheet number "Blatt", the direction
+                // "Richtung", typed numbers)
     Beschriftung,  // the caption of rank `feld` ("1", "2", ...) in the document's
                    // language (Belegart::Druck::beschriftungen)
 };

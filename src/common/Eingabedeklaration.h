@@ -355,6 +355,9 @@ struct Pruefpunkt
     Pruefregel regel;
     std::optional<Pruefregel> luecke = {};   // the gap, where it differs from the ticked rule
     bool keineLuecke = false;                // only ticked: never stops the form
+    // The field whose control gets the focus for this gap (the box's first
+    // line, whichever line is empty); empty: as the rule says.
+    QString fokus = {};
 };
 
 // The check of required boxes of one form: its points and the title of

@@ -854,7 +854,9 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
     if (!fokus)
         return ergebnis != ui::ModalResult::Correct;
     QString feld = fokus->felder.value(0);
-    if (fokus->art == Pruefart::EinesLeer) {
+    if (pruefung.fokusfolge.isEmpty() && !ersteLuecke->fokus.isEmpty())
+        feld = ersteLuecke->fokus;
+    else if (fokus->art == Pruefart::EinesLeer) {
         for (const QString &kandidat : fokus->felder) {
             if (feldText(kandidat).isEmpty()) {
                 feld = kandidat;

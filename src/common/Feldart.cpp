@@ -88,6 +88,13 @@ Feldtyp markup(const QString &schaltet)
     return typ;
 }
 
+Feldtyp maskiert(const QString &maske)
+{
+    Feldtyp typ(Feldart::Edit);
+    typ.maske = maske;
+    return typ;
+}
+
 Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QString>(const QStringList &)> regel)
 {
     Feldtyp typ(Feldart::Edit);

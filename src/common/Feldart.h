@@ -99,6 +99,9 @@ struct Feldtyp
     // Beschriftung: a picture (an arrow down the form) in place of text.
     bool bild = false;
 
+    // Edit: the edit mask ("!00;1; ": two digits); empty: none.
+    QString maske = {};
+
     std::optional<Rechenregel> rechnung = {};
     // Kontrollkaestchen, Optionsgruppe: off, the dependent controls keep
     // their values when switched off.
@@ -131,6 +134,9 @@ Feldtyp markup(const QString &schaltet = {});
 // A picture of an arrow down the form (with Blaettern::KlickAuf, a click
 // on it scrolls there).
 Feldtyp bild();
+// An edit taking only what the mask lets through; a half-filled mask is
+// refused with the store's message.
+Feldtyp maskiert(const QString &maske);
 // An edit computed by the rule from the source fields.
 Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QString>(const QStringList &)> regel);
 // An edit holding the sum of the source fields: empty counts as 0, the sum

@@ -62,8 +62,12 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
                    const QString &beschriftung, QWidget *eltern)
 {
     switch (typ.art) {
-    case Feldart::Edit:
-        return new ui::DataEdit(name, quelle, feld, eltern);
+    case Feldart::Edit: {
+        auto *edit = new ui::DataEdit(name, quelle, feld, eltern);
+        if (!typ.maske.isEmpty())
+            edit->setEditMask(typ.maske);
+        return edit;
+    }
     case Feldart::Memo:
         return new ui::DataMemo(name, quelle, feld, eltern);
     case Feldart::Kontrollkaestchen: {

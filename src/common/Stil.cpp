@@ -7,7 +7,7 @@
 
 bool Stil::leer() const
 {
-    return schrift.isEmpty() && punkte == 0 && pixel == 0 && groesser == 0 && !fett && !farbe.isValid()
+    return schrift.isEmpty() && punkte == 0 && pixel == 0 && groesser == 0 && !fett && !kursiv && !farbe.isValid()
         && !hintergrund.isValid() && !ausrichtung && !ohneUmbruch && !ohneRahmen;
 }
 
@@ -31,6 +31,8 @@ void stilAnwenden(QWidget *widget, const Stil &stil)
         schrift.setPointSize(schrift.pointSize() + stil.groesser);
     if (stil.fett)
         schrift.setBold(true);
+    if (stil.kursiv)
+        schrift.setItalic(true);
     widget->setFont(schrift);
 
     QPalette farben = widget->palette();

@@ -15,6 +15,7 @@ struct Stil
     int pixel = 0;                  // the size in pixels, whatever the screen; 0: as punkte says
     int groesser = 0;               // so many points above the form's size
     bool fett = false;
+    bool kursiv = false;
     QColor farbe = {};              // the text; invalid: the form's
     QColor hintergrund = {};        // filled behind the text; invalid: none
     Qt::Alignment ausrichtung = {}; // the text within its control; none: the control's own

@@ -102,6 +102,7 @@ void TfrmRegie::formularAufbauen()
     befehle_ = {bbtNeu,      bbtAendern,       bbtLoeschen,          bbtKopieren,  bbtSuchen,
                 bbtDrucken, BitBtnMasterForm, SpeedButtonParameter, bbtSchliessen};
     auto *spalteLinks = new QVBoxLayout;
+    befehlsspalte_ = spalteLinks;
     for (ui::SpeedButton *befehl : befehle_)
         spalteLinks->addWidget(befehl);
     spalteLinks->addStretch();
@@ -176,6 +177,17 @@ void TfrmRegie::formularAufbauen()
     db::Table &kopf = register_->kopf();
     connect(&kopf, &db::Table::recordChanged, this, [this] { knoepfeAktualisieren(); });
     connect(&kopf, &db::Table::layoutChanged, this, [this] { knoepfeAktualisieren(); });
+}
+
+ui::SpeedButton *TfrmRegie::befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion)
+{
+    auto *knopf = new ui::SpeedButton(name, titel, body());
+    knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
+    befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSchliessen), knopf);
+    befehle_.insert(befehle_.indexOf(bbtSchliessen), knopf);
+    knopf->installEventFilter(this);
+    connect(knopf, &QAbstractButton::clicked, this, ui::guarded(std::move(aktion)));
+    return knopf;
 }
 
 bool TfrmRegie::eventFilter(QObject *watched, QEvent *event)

@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QVBoxLayout;
 class TSR_dbGrid;
 
 namespace db {
@@ -75,6 +76,10 @@ public:
     void Drucken();
     void MasterForm();
     void Parameter();
+    // A command of the family's own in the button column, above
+    // "Sc&hließen", looking and lit like the others.
+    ui::SpeedButton *befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion);
+
     void Erste();
     void Vorherige();
     void Naechste();
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<Beleghaken> haken_;
     std::unique_ptr<Belegregister> register_;
     QList<ui::SpeedButton *> befehle_;
+    QVBoxLayout *befehlsspalte_ = nullptr;
     QList<QAction *> sperrbareEintraege_;
     bool gezeigt_ = false;
     QHash<QString, QVariant> gefragteNeuwerte_;

@@ -4,6 +4,7 @@
 #include "Kunden.h"
 #include "Lnder_e.h"
 #include "Packst.h"
+#include "Pickdate.h"
 #include "Praef.h"
 #include "Spedit.h"
 #include "Stammformular.h"
@@ -121,6 +122,20 @@ Auswahlergebnis packstueckMitAnzahlWaehlen(const Auswahlanfrage &anfrage)
     return packstueckWahl(TfrmPackst::Waehlen(anfrage.eltern, AnzahlAusZeile(anfrage.start)));
 }
 
+// The calendar: the day chosen as "Datum" (dd.mm.yyyy) and its parts, "MM"
+// and "YY" with two digits each (a reference month in two boxes).
+Auswahlergebnis datumWaehlen(const Auswahlanfrage &anfrage)
+{
+    TBrDateForm dialog(anfrage.eltern);
+    auswahlPlatzieren(dialog, anfrage);
+    if (dialog.showModal() != ui::ModalResult::Ok)
+        return std::nullopt;
+    const QDate datum = dialog.datum();
+    return QHash<QString, QString>{{QStringLiteral("Datum"), datum.toString(QStringLiteral("dd.MM.yyyy"))},
+                                   {QStringLiteral("MM"), datum.toString(QStringLiteral("MM"))},
+                                   {QStringLiteral("YY"), datum.toString(QStringLiteral("yy"))}};
+}
+
 // The federal states open at a fixed place beside the item form.
 Auswahlergebnis bundeslandWaehlen(const Auswahlanfrage &anfrage)
 {
@@ -162,6 +177,8 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlZollstelle"), pickerZeigen<TfrmZoll_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlVerfahren"), pickerZeigen<TfrmVerfan_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlLieferbedingung"), pickerZeigen<TfrmLiefer_e>);
+    auswahlRegistrieren(QStringLiteral("AuswahlHafen"), pickerZeigen<TfrmHafen_e>);
+    auswahlRegistrieren(QStringLiteral("AuswahlDatum"), datumWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlBundesland"), bundeslandWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlKunde"), stammZeigen<TfrmKunden>);
     auswahlRegistrieren(QStringLiteral("AuswahlSpediteur"), stammZeigen<TfrmSpedit>);

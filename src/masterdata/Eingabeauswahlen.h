@@ -4,7 +4,7 @@ namespace masterdata {
 
 // Registers the master-data selection dialogs under the lookup names the
 // entry forms bind to ("AuswahlLand", "AuswahlKunde", "AuswahlWarenNr", "AuswahlSpediteur",
-// "AuswahlUrsprungstext", ...), and the data module's countries for type-ahead ("Land").
+// "AuswahlUrsprungstext", "AuswahlHafen", "AuswahlDatum", ...), and the data module's countries for type-ahead ("Land").
 void eingabeauswahlenAnmelden();
 
 } // namespace masterdata

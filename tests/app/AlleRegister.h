@@ -21,6 +21,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
+#include "intrastat/TfrmRegieIntrastat.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
@@ -87,6 +88,17 @@ Registerart registerart(const char *name)
             &Familie<Register>::art};
 }
 
+// The Intrastat register in one of its directions.
+template<Intrastatrichtung Richtung>
+Registerart intrastatRegister(const char *name)
+{
+    return {name,
+            [](db::Database &datenbank) -> std::unique_ptr<TfrmRegie> {
+                return std::make_unique<TfrmRegieIntrastat>(Richtung, datenbank);
+            },
+            []() -> const Belegart & { return Intrastat(Richtung); }};
+}
+
 inline const QList<Registerart> &alleRegister()
 {
     static const QList<Registerart> alle{
@@ -119,6 +131,8 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
         registerart<TfrmRegieATA>("A.T.A. Carnet"),
         registerart<TfrmRegieDV1>("DV 1"),
+        intrastatRegister<Intrastatrichtung::Eingang>("Intrastat Eingang"),
+        intrastatRegister<Intrastatrichtung::Versendung>("Intrastat Versendung"),
     };
     return alle;
 }

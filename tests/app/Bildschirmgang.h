@@ -180,6 +180,14 @@ private:
             festhalten(w, pfad);
             erkunden(w, pfad + QStringLiteral(" > ") + (titel.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : titel));
         }
+        // A choice asked before a register (Intrastat's direction) is taken
+        // as preset, so the walk goes on to the register behind it.
+        if (w->objectName() == QStringLiteral("frmIntrasta_EV")) {
+            if (QAbstractButton *ok = knopf(w, QStringLiteral("OK"))) {
+                ok->click();
+                return;
+            }
+        }
         // Closing may ask something too (a message, a check).
         ausloesen(pfad, [w] { schliessen(w); });
         // A window shown again (a dialog that asks once more) is closed again,

@@ -366,7 +366,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton18"), QStringLiteral("mnuShippers"),
                              QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23"),
                              QStringLiteral("mnuDV1"), QStringLiteral("pmDV1"),
-                             QStringLiteral("SpeedButton22")};
+                             QStringLiteral("SpeedButton22"), QStringLiteral("mnuIntrastat"),
+                             QStringLiteral("pmIntrastat"), QStringLiteral("SpeedButton5")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -434,6 +435,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
         {Formular::IMO, "mnuIMO", "SpeedButton18", "pmIMO"},
         {Formular::Shippers, "mnuShippers", "SpeedButton23", "pmShippers"},
+        {Formular::Intrastat, "mnuIntrastat", "SpeedButton5", "pmIntrastat"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

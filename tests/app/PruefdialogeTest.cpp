@@ -6,6 +6,7 @@
 
 #include "common/Belegart.h"
 #include "common/Pruefdialog.h"
+#include "intrastat/Intrastat.h"
 #include "preference/Atr.h"
 #include "preference/Eur1.h"
 #include "preference/Eur2.h"
@@ -40,6 +41,7 @@ TEST(Pruefdialoge, EveryFamilysTicksReadAtFullContrastAndStayFixed)
         {"A.TR.", &AtrBescheinigung()},            {"EUR.1", &Eur1Bescheinigung()},
         {"EUR.2", &Eur2Formblatt()},               {"EUR-MED", &EurMedBescheinigung()},
         {"Ursprungszeugnis", &Ursprungszeugnis()}, {"IMO-Erklärung", &ImoErklaerung()},
+        {"Intrastat", &IntrastatVersendung()},
     };
     for (const auto &[name, art] : familien) {
         for (const bool position : {false, true}) {

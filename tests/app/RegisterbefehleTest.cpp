@@ -63,7 +63,7 @@ TEST_P(Registerbefehle, CommandsStartOnTheDocumentTheListStandsOn)
         if (!art.art().druck.seitenarten.isEmpty() || !art.art().druck.dialogName.isEmpty()) {
             ASSERT_TRUE(regie->kopf().findKey({3}));
             regie->Drucken();
-            EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(": 3")))
+            EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(" 3")))
                 << gesehen.druckTitel.value(0).toStdString();
         }
 

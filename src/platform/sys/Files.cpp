@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -74,6 +75,16 @@ bool fileExists(const QString &path)
 bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+std::optional<qint64> freeBytes(const QString &folder)
+{
+    if (folder.isEmpty() || !folderExists(folder))
+        return std::nullopt;
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        return std::nullopt;
+    return storage.bytesAvailable();
 }
 
 std::optional<QString> findFileIgnoringCase(const QString &folder, const QString &name)

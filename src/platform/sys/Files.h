@@ -47,6 +47,9 @@ QString joinPath(const QString &folder, const QString &name);
 
 bool fileExists(const QString &path);
 bool folderExists(const QString &path);
+// Bytes free for the user on the file system holding the folder; nullopt
+// when there is no such folder or its file system is not ready.
+std::optional<qint64> freeBytes(const QString &folder);
 
 // Files brought over from Windows may differ from the names the program asks
 // for in case only ("AENDERUNG.TXT" for "Aenderung.txt"). Returns the path of

@@ -187,6 +187,11 @@ bool DataEdit::writeText()
 {
     const DataLink::WriteResult result = link_.write([this](db::Field &field) {
         const QString text = valueText();
+        // A mask half filled in is no value: the store's refusal, as for
+        // text that is no number.
+        if (!mask_.inputMask.isEmpty() && !text.isEmpty() && !hasAcceptableInput())
+            throw db::ConversionError(
+                QStringLiteral("'%1' ist kein gültiger Wert für das Feld %2.").arg(text.trimmed(), field.name()));
         if (textCheck_) {
             if (const QString message = textCheck_(text); !message.isEmpty())
                 throw db::ConversionError(message);

@@ -13,6 +13,10 @@
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
 #include "common/TfrmRegie.h"
+#include "intrastat/Familien.h"
+#include "intrastat/IntrastatTabellen.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
@@ -97,6 +101,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
     {"AtaCarnet", "DBEditA1"},
     {"Zollwertanmeldung", "DBEditDV3"},
+    {"IntrastatEingang", "DBEdit18"},
+    {"IntrastatVersendung", "DBEdit18"},
 };
 
 void allesAnmelden()
@@ -110,12 +116,14 @@ void allesAnmelden()
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     national_forms::tabellenAnmelden();
+    intrastat::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    intrastat::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes

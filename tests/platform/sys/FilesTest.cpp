@@ -143,3 +143,15 @@ TEST(WindowsSubstitutes, ProgramFoldersComeFromTheIniFile)
 }
 
 } // namespace
+
+// The room on a folder's file system; no folder (a drive that names none
+// here) has none to report.
+TEST(Files, FreeBytesOfAFolderAndOfNone)
+{
+    TempFolder folder;
+    const std::optional<qint64> free = sys::freeBytes(folder.path());
+    ASSERT_TRUE(free.has_value());
+    EXPECT_GT(*free, 0);
+    EXPECT_EQ(sys::freeBytes(folder.file(QStringLiteral("fehlt"))), std::nullopt);
+    EXPECT_EQ(sys::freeBytes(QString()), std::nullopt);
+}

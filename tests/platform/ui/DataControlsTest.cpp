@@ -330,6 +330,13 @@ TEST_F(DataControls, EditMasksOfTheFormsBecomeQtMasks)
     card.appointment->clear();
     Q_EMIT card.appointment->textEdited(card.appointment->text());
     EXPECT_TRUE(customers->fieldByName(QStringLiteral("Termin")).isNull());
+
+    // A mask half filled in is refused as the store refuses a bad value,
+    // and never stored.
+    card.appointment->setCursorPosition(0);
+    typeText(QStringLiteral("0102"));
+    EXPECT_TRUE(card.appointment->hasPendingInput());
+    EXPECT_TRUE(customers->fieldByName(QStringLiteral("Termin")).isNull());
 }
 
 // An edit skips showing a text it already shows, but never one the clerk

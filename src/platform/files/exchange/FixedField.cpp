@@ -59,4 +59,11 @@ FixedField FixedField::mayBeCut() const
     return field;
 }
 
+FixedField FixedField::mayOverflow() const
+{
+    FixedField field = *this;
+    field.overflows = true;
+    return field;
+}
+
 } // namespace files

@@ -45,6 +45,9 @@ struct FixedField
     // A text longer than the field is cut to its width; without this it is
     // refused. Numbers are never cut.
     bool cuttable = false;
+    // A text longer than the field is written whole, the rest of the record
+    // moving right (a reader that takes the record by its separators).
+    bool overflows = false;
     // What a constant part always holds; its width is the text's length.
     QString constant;
 
@@ -59,6 +62,7 @@ struct FixedField
     FixedField alignedLeft(QChar padding = u' ') const;
     FixedField alignedRight(QChar padding = u' ') const;
     FixedField mayBeCut() const;
+    FixedField mayOverflow() const;
 
     bool takesValue() const { return kind != Kind::Constant; }
 };

@@ -116,6 +116,10 @@ void FixedRecord::appendText(QString &line, int field, const QVariant &value) co
         pad(line, declared, text);
         return;
     }
+    if (declared.overflows) {
+        line.append(text);
+        return;
+    }
     if (!declared.cuttable)
         refuse(field, QStringLiteral("Der Text '%1' hat %2 Zeichen, das Feld fasst nur %3.")
                           .arg(text).arg(characters).arg(declared.width));

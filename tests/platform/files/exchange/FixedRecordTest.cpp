@@ -184,3 +184,17 @@ TEST(FixedRecord, RefusesAMalformedLineNamingLineRecordAndField)
         EXPECT_EQ(refusal([&] { record.parse(QStringView(c.line), 3); }), c.message);
     }
 }
+
+// A field that may overflow takes a longer text whole, and the fields after
+// it move right; within its width it is padded as any other.
+TEST(FixedRecord, AnOverflowingFieldLengthensItsRecord)
+{
+    const FixedRecord record(QStringLiteral("Meldung"),
+                             {FixedField::text(QStringLiteral("Nummer"), 4).mayOverflow(),
+                              FixedField::text(QStringLiteral("Zusatz"), 3).alignedRight(u'0').mayOverflow(),
+                              FixedField::fixed(QStringLiteral("X"))},
+                             CodePage::Windows1252, LineEnd::CrLf);
+    EXPECT_EQ(record.bytes({QStringLiteral("DE1"), 7}), "DE1 007X\r\n");
+    EXPECT_EQ(record.bytes({QStringLiteral("DE12345"), 7}), "DE12345007X\r\n");
+    EXPECT_EQ(record.bytes({QStringLiteral("DE1"), QStringLiteral("12345")}), "DE1 12345X\r\n");
+}

@@ -1,0 +1,14 @@
+#include "intrastat/Familien.h"
+
+#include "common/Familien.h"
+#include "intrastat/Intrastat.h"
+
+namespace intrastat {
+
+void familienAnmelden()
+{
+    ::familienAnmelden({{QStringLiteral("IntrastatEingang"), IntrastatEingang},
+                        {QStringLiteral("IntrastatVersendung"), IntrastatVersendung}});
+}
+
+} // namespace intrastat

@@ -1,0 +1,155 @@
+#include "intrastat/IntrastatDatei.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/files/exchange/FixedWidthFile.h"
+#include "platform/files/formats/FileError.h"
+#include "platform/sys/GermanFormat.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+using files::FixedField;
+
+namespace {
+
+FixedField links(const QString &name, int breite)
+{
+    return FixedField::text(name, breite).mayOverflow();
+}
+
+FixedField rechts(const QString &name, int breite, QChar fuellung = u' ')
+{
+    return FixedField::text(name, breite).alignedRight(fuellung).mayOverflow();
+}
+
+// The head fields and the line fields a record takes, in the order of the
+// values of both layouts.
+const QStringList kopffelder{u"int2_1"_s, u"int1_3"_s, u"int1_1"_s, u"int1_2"_s};
+const QStringList zeilenfelder{u"int8_1"_s, u"int8_2"_s, u"int10_1"_s, u"int11_1"_s, u"int13_1"_s,
+                               u"int14_1"_s, u"int16_1"_s, u"int17_1"_s, u"int18_1"_s, u"int19_1"_s};
+
+// Columns as the statistics office reads them (arrivals / dispatches): the
+// layouts differ in the blank after the code, the blanks around the
+// country, the origin, which a dispatch leaves blank, and the blanks around
+// the closing month and year.
+std::vector<FixedField> satzfelder(Intrastatrichtung richtung)
+{
+    const bool eingang = richtung == Intrastatrichtung::Eingang;
+    std::vector<FixedField> felder{
+        FixedField::fixed(eingang ? u"11"_s : u"22 "_s),    // 1-2 / 1-3
+        rechts(u"Monat"_s, 2, u'0'),                        // 3-4 / 4-5
+        FixedField::fixed(u"00"_s),
+        rechts(u"Satznummer"_s, 6, u'0'),                   // 7-12 / 8-13
+        FixedField::blanks(2),
+        links(u"Bundesland"_s, 2),                          // 15-16 / 16-17
+        links(u"Umsatzsteuernummer"_s, 11),                 // 17-27 / 18-28
+        rechts(u"Zusatz"_s, 3, u'0'),                       // 28-30 / 29-31
+    };
+    if (eingang)
+        felder.push_back(FixedField::blanks(1));
+    felder.push_back(links(u"Land"_s, 3));                  // 32-34
+    felder.push_back(links(u"Region"_s, 2));                // 35-36
+    if (eingang)
+        felder.push_back(FixedField::blanks(2));
+    for (const FixedField &feld : {
+             links(u"Art des Geschäfts"_s, 2),              // 39-40 / 37-38
+             links(u"Verkehrszweig"_s, 1),                  // 41 / 39
+             FixedField::blanks(13),
+             links(u"Warennummer"_s, 8),                    // 55-62 / 53-60
+             links(u"Ursprungsland"_s, 3),                  // 63-65 / 61-63
+             FixedField::blanks(eingang ? 5 : 7),
+             rechts(u"Eigenmasse"_s, 11),                   // 71-81
+             rechts(u"Besondere Maßeinheit"_s, 11),         // 82-92
+             FixedField::blanks(2),
+             rechts(u"Rechnungsbetrag"_s, 11),              // 95-105
+             rechts(u"Statistischer Wert"_s, 11),           // 106-116
+         })
+        felder.push_back(feld);
+    if (!eingang)
+        felder.push_back(FixedField::blanks(2));
+    felder.push_back(rechts(u"Monat am Ende"_s, 2));        // 117-118 / 119-120
+    felder.push_back(rechts(u"Jahr"_s, 2));                 // 119-120 / 121-122
+    felder.push_back(FixedField::blanks(eingang ? 8 : 6));  // to 128
+    return felder;
+}
+
+} // namespace
+
+const files::FixedRecord &intrastatSatz(Intrastatrichtung richtung)
+{
+    static const files::FixedRecord eingang(u"Intrastat Eingang"_s, satzfelder(Intrastatrichtung::Eingang));
+    static const files::FixedRecord versendung(u"Intrastat Versendung"_s, satzfelder(Intrastatrichtung::Versendung));
+    return richtung == Intrastatrichtung::Eingang ? eingang : versendung;
+}
+
+Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtung richtung, const QString &monat,
+                                       const QString &jahr, const QString &pfad)
+{
+    const Belegart::Tabellen &tabellen = Intrastat(richtung).tabellen;
+    const bool eingang = richtung == Intrastatrichtung::Eingang;
+    // One pass over the heads of the month and their lines, in order.
+    QStringList spalten{u"k.%1"_s.arg(datenbank.quote(u"belegnr"_s)), u"z.%1"_s.arg(datenbank.quote(u"Pos"_s))};
+    for (const QString &feld : kopffelder + QStringList{u"int2_2"_s})
+        spalten << u"k.%1"_s.arg(datenbank.quote(feld));
+    for (const QString &feld : zeilenfelder)
+        spalten << u"z.%1"_s.arg(datenbank.quote(feld));
+    db::Query abfrage(datenbank, u"SELECT %1 FROM %2 k LEFT JOIN %3 z ON z.%4 = k.%4 "
+                                 u"WHERE k.%5 = ? AND k.%6 = ? AND k.%4 < ? ORDER BY k.%4, z.%7"_s
+                                     .arg(spalten.join(u", "_s), datenbank.quote(datenbank.storeTableName(tabellen.kopf)),
+                                          datenbank.quote(datenbank.storeTableName(tabellen.positionen)),
+                                          datenbank.quote(u"belegnr"_s), datenbank.quote(u"int2_1"_s),
+                                          datenbank.quote(u"int2_2"_s), datenbank.quote(u"Pos"_s)));
+    abfrage.bind(0, monat);
+    abfrage.bind(1, jahr);
+    abfrage.bind(2, Belegart::MasterFormularNr);
+    abfrage.open();
+
+    // Every record is made and every amount read before anything is written.
+    Intrastatdatei datei;
+    std::vector<QVariantList> saetze;
+    auto betrag = [&pfad](const QString &text, qint64 beleg, const QVariant &pos, const QString &box) -> double {
+        if (text.trimmed().isEmpty())
+            return 0;
+        if (const std::optional<double> zahl = sys::german::parseNumber(text.trimmed()))
+            return *zahl;
+        throw files::FileError(pfad, u"Die Intrastatmeldung %1, Position %2: '%3' in %4 ist kein gültiger Betrag. "
+                               u"Es wurde keine Datei geschrieben."_s
+                                   .arg(beleg)
+                                   .arg(pos.toString(), text.trimmed(), box));
+    };
+    for (; !abfrage.eof(); abfrage.next()) {
+        const qint64 beleg = abfrage.value(0).toLongLong();
+        auto text = [&](const QString &feld) { return abfrage.value(feld).toString().trimmed(); };
+        QVariantList werte{text(u"int2_1"_s), QString::number(qint64(saetze.size()) + 1), text(u"int1_3"_s),
+                           text(u"int1_1"_s), text(u"int1_2"_s)};
+        for (const QString &feld : zeilenfelder)
+            werte << (feld == u"int14_1"_s && !eingang ? QString() : text(feld));
+        werte << text(u"int2_1"_s) << text(u"int2_2"_s);
+        datei.rechnungswert += betrag(text(u"int18_1"_s), beleg, abfrage.value(1), u"Feld 18"_s);
+        datei.statistischerWert += betrag(text(u"int19_1"_s), beleg, abfrage.value(1), u"Feld 19"_s);
+        saetze.push_back(std::move(werte));
+    }
+    abfrage.close();
+
+    files::FixedWidthWriter schreiber(pfad);
+    for (const QVariantList &werte : saetze)
+        schreiber.write(intrastatSatz(richtung), werte);
+    schreiber.commit();
+    datei.saetze = int(saetze.size());
+    return datei;
+}
+
+qint64 intrastatPlatzbedarf(db::Database &datenbank, Intrastatrichtung richtung)
+{
+    const QString zeilen = Intrastat(richtung).tabellen.positionen;
+    return 256
+        * db::Query::scalar(datenbank, u"SELECT COUNT(*) FROM %1"_s.arg(datenbank.quote(datenbank.storeTableName(zeilen))))
+              .toLongLong();
+}
+
+bool intrastatDateinameGueltig(const QString &name)
+{
+    static const QRegularExpression muster(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
+    return muster.match(name).hasMatch();
+}

@@ -1,0 +1,43 @@
+#include "intrastat/IntrastatHaken.h"
+
+#include "common/RadioGroup.h"
+#include "common/TfrmBelegdruck.h"
+#include "common/TfrmRegie.h"
+#include "intrastat/Tfrmexpodis.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
+#include <QPushButton>
+
+
+using namespace Qt::StringLiterals;
+
+const QString IntrastatDruckhaken::positionsnummer = u"Positionsnummer"_s;
+
+void IntrastatHaken::registerGebaut(TfrmRegie &regie)
+{
+    regie.befehlHinzufuegen(u"SpeedButton1"_s, u"&Diskette"_s, [&regie] {
+        Tfrmexpodis dialog(regie.regie(), &regie);
+        dialog.showModal();
+    });
+}
+
+void IntrastatDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
+{
+    dialog.BtnOK->setText(u"Drucken"_s);
+    dialog.BtnAbbruch->setText(u"Abbruch"_s);
+}
+
+void IntrastatDruckhaken::auswahlAngewandt(TfrmBelegdruck &dialog)
+{
+    dialog.RadioGroup1->setTitle(u"Mögliche Seiten 1 - %1. "_s.arg((dialog.anzahlPositionen() + 3) / 4));
+}
+
+// A one-digit number gets a blank before it, so its digit stands in the
+// second box.
+QString IntrastatDruckhaken::wert(Drucklauf &, const QString &name, const Druckkontext &kontext)
+{
+    if (name != positionsnummer || !kontext.position || kontext.position->isEmpty() || kontext.position->eof())
+        return {};
+    return kontext.position->fieldByName(u"Pos"_s).asString().trimmed().rightJustified(2, u' ');
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+
+namespace db {
+class Table;
+}
+
+// "Parameter Intrastat-Daten - Razazu": the names of the statistics
+// office's files, without extension, for dispatches (Dateinamen) and
+// arrivals (Dateinamen2) of S_PARAME. "OK" refuses a name that is empty or
+// not made of letters, digits and underscores (a digit not first) with its
+// message, its edit focused, and stays; both good, they are stored and it
+// closes. "Abbrechen" closes without storing.
+class Tfrmparam : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit Tfrmparam(db::Table &parameter, QWidget *parent = nullptr);
+
+    // The names as stored now.
+    QString versendung() const;
+    QString eingang() const;
+
+    QLineEdit *DBEdit1;   // "Datei Namen Versendung"
+    QLineEdit *DBEdit2;   // "Datei Namen Eingang"
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ok();
+
+    db::Table &parameter_;
+};

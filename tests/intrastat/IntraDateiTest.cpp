@@ -1,0 +1,269 @@
+#include "Intradaten.h"
+#include "support/FileBytes.h"
+#include "support/ModalForms.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include "common/Ini.h"
+#include "common/RadioGroup.h"
+#include "intrastat/IntrastatDatei.h"
+#include "intrastat/TfrmRegieIntrastat.h"
+#include "intrastat/Tfrmexpodis.h"
+#include "intrastat/Tfrmparam.h"
+#include "platform/files/formats/FileError.h"
+#include "platform/sys/Process.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QUrl>
+
+namespace intradatei {
+
+using enum Intrastatrichtung;
+
+QByteArray links(const QByteArray &text, int breite)
+{
+    return text.leftJustified(breite, ' ');
+}
+QByteArray rechts(const QByteArray &text, int breite)
+{
+    return text.rightJustified(breite, ' ');
+}
+QByteArray blanks(int anzahl)
+{
+    return QByteArray(anzahl, ' ');
+}
+
+const QList<std::pair<QString, QString>> kopfwerte{
+    {QStringLiteral("int1_1"), QStringLiteral("DE123456789")}, {QStringLiteral("int1_2"), QStringLiteral("7")},
+    {QStringLiteral("int1_3"), QStringLiteral("09")},          {QStringLiteral("int2_1"), QStringLiteral("05")},
+    {QStringLiteral("int2_2"), QStringLiteral("24")}};
+const QList<std::pair<QString, QString>> zeilenwerte{
+    {QStringLiteral("int6_1"), QStringLiteral("Laptops")}, {QStringLiteral("int8_1"), QStringLiteral("FR")},
+    {QStringLiteral("int8_2"), QStringLiteral("09")},      {QStringLiteral("int9_1"), QStringLiteral("EXW")},
+    {QStringLiteral("int10_1"), QStringLiteral("11")},     {QStringLiteral("int11_1"), QStringLiteral("3")},
+    {QStringLiteral("int12_1"), QStringLiteral("DEHAM")},  {QStringLiteral("int13_1"), QStringLiteral("84713000")},
+    {QStringLiteral("int14_1"), QStringLiteral("CN")},     {QStringLiteral("int15_1"), QStringLiteral("10000")},
+    {QStringLiteral("int16_1"), QStringLiteral("120")},    {QStringLiteral("int17_1"), QStringLiteral("4")},
+    {QStringLiteral("int18_1"), QStringLiteral("1.500")},  {QStringLiteral("int19_1"), QStringLiteral("1600,5")}};
+
+class IntraDateiTest : public IntraTest
+{
+protected:
+    QString pfad() const { return ordner.file(QStringLiteral("INTRA.asc")); }
+    Intrastatdatei schreiben(Intrastatrichtung r, const QString &monat = QStringLiteral("05"),
+                             const QString &jahr = QStringLiteral("24"))
+    {
+        return intrastatDateiSchreiben(daten->datenbank, r, monat, jahr, pfad());
+    }
+    TempFolder ordner;
+};
+
+// One declaration with one line, as the statistics office reads it column
+// by column; the layouts differ only where the office's table has them
+// differ, and no description, delivery terms, port or procedure goes in.
+TEST_P(IntraDateiTest, ARecordIsByteExactInEachDirection)
+{
+    // Columns 1 to 36: code, month, "00", record number, state, VAT number,
+    // additional number, country, region.
+    const QByteArray eingang = "11" "05" "00" "000001" + blanks(2) + "09" + links("DE123456789", 11) + "007"
+        + blanks(1) + links("FR", 3) + "09"
+        // 37 to 70: nature of transaction, mode, commodity code, origin.
+        + blanks(2) + "11" + "3" + blanks(13) + "84713000" + links("CN", 3) + blanks(5)
+        // 71 to 128: mass, unit, amounts, month and year again.
+        + rechts("120", 11) + rechts("4", 11) + blanks(2) + rechts("1.500", 11) + rechts("1600,5", 11) + "05" + "24"
+        + blanks(8) + "\r\n";
+    const QByteArray versendung = "22 " "05" "00" "000001" + blanks(2) + "09" + links("DE123456789", 11) + "007"
+        + links("FR", 3) + "09" + "11" + "3" + blanks(13) + "84713000" + blanks(3) + blanks(7) + rechts("120", 11)
+        + rechts("4", 11) + blanks(2) + rechts("1.500", 11) + rechts("1600,5", 11) + blanks(2) + "05" + "24"
+        + blanks(6) + "\r\n";
+    for (const auto &[richtung, erwartet] : {std::pair{Eingang, eingang}, std::pair{Versendung, versendung}}) {
+        SCOPED_TRACE(int(richtung));
+        ASSERT_EQ(erwartet.size(), 130);
+        daten->kopf(richtung, 1, kopfwerte);
+        daten->zeile(richtung, 1, 1, zeilenwerte);
+        const Intrastatdatei datei = schreiben(richtung);
+        EXPECT_EQ(readFile(pfad()), erwartet);
+        EXPECT_EQ(datei.saetze, 1);
+        EXPECT_DOUBLE_EQ(datei.rechnungswert, 1500);
+        EXPECT_DOUBLE_EQ(datei.statistischerWert, 1600.5);
+    }
+}
+
+// What goes into a file and in which order, read back as bytes.
+TEST_P(IntraDateiTest, TheMonthsDeclarationsBecomeNumberedRecords)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<void(Intradaten &)> bestand;
+        QList<QByteArray> saetze;   // the records' columns 1 to 15 (code to record number), each in order
+        QList<int> laengen;         // each record's length without CR LF
+        double rechnungswert;
+    };
+    auto zeile = [](Intradaten &d, qint64 nummer, int pos, const QString &ware) {
+        d.zeile(Eingang, nummer, pos, {{QStringLiteral("int13_1"), ware}, {QStringLiteral("int18_1"), QStringLiteral("10")}});
+    };
+    auto monat = [](const QString &m) {
+        return QList<std::pair<QString, QString>>{{QStringLiteral("int2_1"), m}, {QStringLiteral("int2_2"), QStringLiteral("24")}};
+    };
+    const Fall faelle[] = {
+        {"over several heads, other months and the master left out",
+         [&](Intradaten &d) {
+             d.kopf(Eingang, 1, monat(QStringLiteral("05")));
+             zeile(d, 1, 1, QStringLiteral("1"));
+             zeile(d, 1, 2, QStringLiteral("2"));
+             d.kopf(Eingang, 2, monat(QStringLiteral("06")));
+             zeile(d, 2, 1, QStringLiteral("X"));
+             d.kopf(Eingang, 3, monat(QStringLiteral("05")));
+             zeile(d, 3, 1, QStringLiteral("3"));
+             d.kopf(Eingang, intraMaster, monat(QStringLiteral("05")));
+             zeile(d, intraMaster, 1, QStringLiteral("M"));
+         },
+         {"110500000001", "110500000002", "110500000003"},
+         {128, 128, 128},
+         30},
+        {"a month without declarations", [&](Intradaten &d) { d.kopf(Eingang, 1, monat(QStringLiteral("06"))); }, {}, {},
+         0},
+        {"a head without lines", [&](Intradaten &d) { d.kopf(Eingang, 1, monat(QStringLiteral("05"))); },
+         {"110500000001"}, {128}, 0},
+        {"a VAT number longer than its slot",
+         [&](Intradaten &d) {
+             auto werte = monat(QStringLiteral("05"));
+             werte << std::pair{QStringLiteral("int1_1"), QStringLiteral("DE1234567890")};
+             d.kopf(Eingang, 1, werte);
+             zeile(d, 1, 1, QStringLiteral("1"));
+         },
+         {"110500000001"}, {129}, 10},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QString &tabelle : {QStringLiteral("INTRAE"), QStringLiteral("INTRAE_X")})
+            daten->datenbank.execute(QStringLiteral("DELETE FROM %1").arg(daten->datenbank.quote(tabelle)));
+        QFile::remove(pfad());
+        fall.bestand(*daten);
+        const Intrastatdatei datei = schreiben(Eingang);
+        EXPECT_TRUE(QFile::exists(pfad())) << "an empty month gives an empty file";
+        const QByteArray bytes = readFile(pfad());
+        QList<QByteArray> saetze = bytes.split('\n');
+        EXPECT_EQ(saetze.takeLast(), QByteArray()) << "every record ends with CR LF";
+        ASSERT_EQ(saetze.size(), fall.saetze.size());
+        EXPECT_EQ(datei.saetze, fall.saetze.size());
+        EXPECT_DOUBLE_EQ(datei.rechnungswert, fall.rechnungswert);
+        for (int i = 0; i < saetze.size(); ++i) {
+            EXPECT_TRUE(saetze[i].endsWith('\r'));
+            EXPECT_EQ(saetze[i].left(12), fall.saetze[i]);
+            EXPECT_EQ(saetze[i].size() - 1, fall.laengen[i]);
+        }
+    }
+}
+
+// An amount that is no number stops the file before anything is written:
+// the file there stays as it was, and the message names declaration, line
+// and box.
+TEST_P(IntraDateiTest, ABadAmountLeavesTheOldFile)
+{
+    writeFile(pfad(), "alte Datei\r\n");
+    daten->kopf(Versendung, 4, kopfwerte);
+    daten->zeile(Versendung, 4, 1, zeilenwerte);
+    daten->zeile(Versendung, 4, 2, {{QStringLiteral("int19_1"), QStringLiteral("zwölf")}});
+    try {
+        schreiben(Versendung);
+        ADD_FAILURE() << "no error";
+    } catch (const files::FileError &fehler) {
+        EXPECT_TRUE(fehler.message().contains(QStringLiteral("Intrastatmeldung 4, Position 2"))) << fehler.message().toStdString();
+        EXPECT_TRUE(fehler.message().contains(QStringLiteral("zwölf")));
+    }
+    EXPECT_EQ(readFile(pfad()), "alte Datei\r\n");
+}
+
+// The clerk's run: the folder chosen and kept, the room checked, the file
+// under the direction's name, the records and totals reported in German
+// figures; the diskette drives are never ready and write nothing.
+TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
+{
+    TempFolder programm;
+    qputenv("RAZAZU_HOME", programm.path().toUtf8());
+    daten->parameterSetzen(QStringLiteral("Dateinamen"), QStringLiteral("VERS_24"));
+    daten->parameterSetzen(QStringLiteral("Dateinamen2"), QStringLiteral("EING_24"));
+    daten->kopf(Versendung, 4, kopfwerte);
+    daten->zeile(Versendung, 4, 1, zeilenwerte);
+    daten->zeile(Versendung, 4, 2, zeilenwerte);
+    TfrmRegieIntrastat regie(Versendung, daten->datenbank);
+    {
+        Tfrmexpodis dialog(regie.regie());
+        dialog.Edit1->setText(QStringLiteral("05"));
+        dialog.Edit2->setText(QStringLiteral("24"));
+        // Two lines and the master's first: 768 bytes.
+        dialog.RadioGroup1->setItemIndex(Tfrmexpodis::LaufwerkA);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Die Diskette hat nur noch 0,00 KB freien Platz\nSie benötigen jedoch 0,75 KB !"),
+                              ui::ModalResult::Ok);
+        EXPECT_FALSE(dialog.Start());
+        EXPECT_TRUE(dialoge.allAnswered());
+
+        dialog.RadioGroup1->setItemIndex(Tfrmexpodis::Anderes);
+        dialoge.answerFolder(ordner.path());
+        dialoge.answerMessage(QStringLiteral("Anzahl der Datensätze  : 2\n\nGesamt Rechnungswert in EUR: 3.000,00\n"
+                                             "Gesamt Stat. Wert in EUR       : 3.201,00\n"),
+                              ui::ModalResult::Ok);
+        EXPECT_TRUE(dialog.Start());
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    EXPECT_EQ(readFile(ordner.file(QStringLiteral("VERS_24.asc"))).size(), 2 * 130);
+    EXPECT_EQ(IniLesen(QStringLiteral("IntraPfad"), {}), ordner.path());
+
+    // A month that is no number, a cancelled folder, the upload page that
+    // does not open: each says so, and nothing is written.
+    Tfrmexpodis wieder(regie.regie());
+    ScriptedDialogs dialoge;
+    wieder.Edit1->setText(QStringLiteral("a5"));
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    EXPECT_FALSE(wieder.Start());
+    EXPECT_EQ(wieder.Edit1->text(), QString());
+    wieder.Edit1->setText(QStringLiteral("05"));
+    dialoge.answerFolder(std::nullopt);
+    EXPECT_FALSE(wieder.Start());
+    QStringList geoeffnet;
+    const sys::ShellOpenHandler vorher = sys::setShellOpenHandler([&](const QUrl &adresse) {
+        geoeffnet << adresse.toString();
+        return false;
+    });
+    dialoge.answerMessage(QStringLiteral("konnte nicht geöffnet werden"), ui::ModalResult::Ok);
+    wieder.findChild<QAction *>(QStringLiteral("OnlineMeldung1"))->trigger();
+    sys::setShellOpenHandler(vorher);
+    EXPECT_EQ(geoeffnet, QStringList{intrastatOnlineAdresse});
+    EXPECT_TRUE(dialoge.allAnswered());
+    qunsetenv("RAZAZU_HOME");
+}
+
+// The file names: a letter or an underscore first, then letters, digits
+// and underscores; "OK" on a bad one names it, goes to its box and stays.
+TEST_P(IntraDateiTest, FileNamesAreCheckedBeforeTheyAreStored)
+{
+    for (const auto &[name, gueltig] : {std::pair{"", false}, std::pair{"1abc", false}, std::pair{"ab-c", false},
+                                        std::pair{"_abc1", true}, std::pair{"Intra05", true}})
+        EXPECT_EQ(intrastatDateinameGueltig(QString::fromLatin1(name)), gueltig) << name;
+
+    TfrmRegieIntrastat regie(Eingang, daten->datenbank);
+    Tfrmparam dialog(regie.regie().parameter());
+    ModalForms formulare;
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("\" 1abc \" ist kein gültiger Dateiname !"), ui::ModalResult::Ok);
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.DBEdit1->setText(QStringLiteral("_vers"));
+        dialog.DBEdit2->setText(QStringLiteral("1abc"));
+        dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), dialog.DBEdit2);
+        dialog.DBEdit2->setText(QStringLiteral("_eing"));
+        dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+    EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
+    EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen")).toString().trimmed(), QStringLiteral("_vers"));
+    EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen2")).toString().trimmed(), QStringLiteral("_eing"));
+}
+
+SPEICHER_TESTS(IntraDateiTest);
+
+} // namespace intradatei

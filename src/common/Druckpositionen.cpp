@@ -441,3 +441,9 @@ QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std
             .bedingung = {.art = Bedingung::Art::ErstesGesetzt, .quelle = quelle, .feld = flagge, .liste = liste}};
     return positionen;
 }
+
+Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y)
+{
+    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y,
+            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = wert}};
+}

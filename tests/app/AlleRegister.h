@@ -39,6 +39,7 @@
 #include "support/Testspeicher.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transit_notices/TFormRegieT5.h"
+#include "transit_notices/TfrmRegieZollmitteilungen.h"
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
@@ -103,6 +104,10 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        registerart<TfrmRegieSumAnmeldung>("Summarische Anmeldung"),
+        registerart<TfrmRegieNachwRueckwEig>("Rückwareneigenschaft"),
+        registerart<TfrmRegieAnschreibMit>("Anschreibungsmitteilung"),
+        registerart<TfrmRegieGestAusfuhr>("Gestellung Ausfuhrsendung"),
     };
     return alle;
 }

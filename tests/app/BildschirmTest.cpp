@@ -62,7 +62,11 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
                             QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
-                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)")});
+                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
+                            QStringLiteral("> Summarische Anmeldung"),
+                            QStringLiteral("> Angaben zum Nachweis der Rückwareneigenschaft"),
+                            QStringLiteral("> Anschreibungsmitteilung beim Anschreibeverfahren"),
+                            QStringLiteral("> Gestellung Ausfuhrsendung")});
     beenden(*main);
 }
 

@@ -421,6 +421,10 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
         {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
+        {Formular::SumAnmeldung, "mnuSumAnmeldung", "SpeedButton26", "pmSumAnmeldung"},
+        {Formular::Rueckwareneigenschaft, "mnuRueckwareneigenschaft", "SpeedButton27", "pmRueckwareneigenschaft"},
+        {Formular::Anschreibeverfahren, "mnuAnschreibeverfahren", "SpeedButton28", "pmAnschreibeverfahren"},
+        {Formular::GestellungAusfuhr, "mnuGestellungAusfuhr", "LbSpeedButton1", "pmGestellungAusfuhr"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

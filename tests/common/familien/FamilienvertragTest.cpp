@@ -26,6 +26,7 @@
 #include "transit_notices/Familien.h"
 #include "transit_notices/T5Tabellen.h"
 #include "transit_notices/TabellenT2L.h"
+#include "transit_notices/ZollmitteilungTabellen.h"
 #include "transport/Familien.h"
 #include "transport/Tabellen.h"
 
@@ -74,6 +75,10 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
+    {"SummarischeAnmeldung", "DBEdit1"},
+    {"NachweisRueckwareneigenschaft", "DBEdit8"},
+    {"Anschreibungsmitteilung", "DBEdit5"},
+    {"GestellungAusfuhrsendung", "DBEdit1"},
 };
 
 void allesAnmelden()
@@ -86,6 +91,7 @@ void allesAnmelden()
     transit_notices::t2lTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
+    transit_notices::zollmitteilungTabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();

@@ -20,11 +20,6 @@ int anschreibWarenzeile(int n)
     return 14 + 3 * (n - 1);
 }
 
-E anschreibZeile(int nummer, const QString &feld, const QString &kasten, const QString &hilfe, const Papierplatz &platz = {})
-{
-    return {.steuerelement = edit(nummer), .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe};
-}
-
 } // namespace
 
 // The notification in tab order, each box at its place on the paper form as
@@ -45,9 +40,9 @@ QList<Eingabefeld> AnschreibungsmitteilungFelder()
            .platz = {1000, 130, 1480, 340}, .hilfe = u"Ersatzunterlage"_s, .art = Feldart::Kontrollkaestchen,
            .beschriftung = u"Ersatzunterlage"_s, .kastentitel = QString()};
     f << zeilen(reihe(1, u"BewilligNr%1"_s, 1, 4), bewilligung, {1480, 130, 2000, 340}, bewilligung);
-    f << anschreibZeile(5, u"AnschMit1_1"_s, k1, k1, {150, 340, 2000, 430});
-    f << anschreibZeile(6, u"AnschMit1_2"_s, versand, versand, {150, 430, 1220, 520});
-    f << anschreibZeile(7, u"AnschMit1_3"_s, wirtschaft, wirtschaft, {1220, 430, 2000, 520});
+    f << einzeiler(5, u"AnschMit1_1"_s, k1, k1, {150, 340, 2000, 430});
+    f << einzeiler(6, u"AnschMit1_2"_s, versand, versand, {150, 430, 1220, 520});
+    f << einzeiler(7, u"AnschMit1_3"_s, wirtschaft, wirtschaft, {1220, 430, 2000, 520});
     f << zeilen(reihe(8, u"AnschMit2_%1"_s, 1, 3), u"2. Anmelder (Name oder Firma, Anschrift)"_s,
                 {150, 520, 1220, 680}, mitUebernahme(u"2. Anmelder (Name oder Firma, Anschrift)"_s), anschreibAnmelder);
     f << zeilen(reihe(11, u"AnschMit3_%1"_s, 1, 3), u"3. Inhaber der Bewilligung (Name oder Firma, Anschrift)"_s,
@@ -81,12 +76,12 @@ QList<Eingabefeld> AnschreibungsmitteilungFelder()
         f << kaestchenMitBeschriftung(u"DBCheckBox%1"_s.arg(i + 2), u"lblVerfahren%1"_s.arg(i + 1),
                                       u"AnschMit5_%1"_s.arg(i + 1), k5, verfahren[i], h5 + verfahrenHilfe[i],
                                       i == 0 ? Papierplatz{150, 1200, 2000, 1450} : Papierplatz{});
-    f << beschriftet(u"lblSonstiges"_s, k5, u"Sonstiges Zollverfahren"_s);
-    f << anschreibZeile(47, u"AnschMit5_5"_s, k5, u"Sonstiges Zollverfahren"_s);
+    f << breit(beschriftet(u"lblSonstiges"_s, k5, u"Sonstiges Zollverfahren"_s), 24);
+    f << einzeiler(47, u"AnschMit5_5"_s, k5, u"Sonstiges Zollverfahren"_s);
     f.last().nebenVorigem = true;
-    f << anschreibZeile(48, u"AnschMit6"_s, u"6. Beigefügte Unterlagen"_s, u"6. Beigefügte Unterlagen"_s,
+    f << einzeiler(48, u"AnschMit6"_s, u"6. Beigefügte Unterlagen"_s, u"6. Beigefügte Unterlagen"_s,
                {150, 1450, 2000, 1540});
-    f << anschreibZeile(49, u"AnschMit7"_s, u"7. Zusätze (z.B. Hinweis auf Vermerke im Versandschein)"_s,
+    f << einzeiler(49, u"AnschMit7"_s, u"7. Zusätze (z.B. Hinweis auf Vermerke im Versandschein)"_s,
                u"7. Zusätze ( z.B. Hinweis auf Vermerke im Versandschein)"_s, {150, 1540, 2000, 1620});
     f << zeilen(reihe(50, u"AnschMit8_%1"_s, 1, 3), u"8. Ort, Datum, Bearbeiter, Telefon, Unterschrift"_s,
                 {150, 1620, 2000, 1790}, u"8. Ort, Datum, Bearbeiter, Telefon, Unterschrift"_s);

@@ -41,14 +41,15 @@ QList<Eingabefeld> GestellungAusfuhrsendungFelder()
            .nebenVorigem = true};
     f = mitGleichenSpalten(f, {u"lblAm"_s, edit(4)});
     f << zeilen(reihe(7, u"F%1"_s, 9, 13), waren, {150, 940, 2000, 1290}, u"Waren (Art)"_s);
-    f << beschriftet(u"lblVerpackt"_s, waren, u"verpackt oder verladen."_s);
-    f << beschriftet(u"lblBitte"_s, u"Erklärung"_s,
-                     u"Ich bitte zuzulassen, dass die Waren am vorgenannten ort gestellt werden."_s, false,
-                     {150, 1290, 2000, 1560})
-      << beschriftet(u"lblBekannt"_s, u"Erklärung"_s,
-                     u"Mir ist bekannt, dass die Ausfuhrsendung erst nach Ablauf der angegebenen Zeit, nach "
-                     u"Zollbeschau oder mit Zustimmung"_s)
-      << beschriftet(u"lblEntfernt"_s, u"Erklärung"_s, u"der Zollstelle vom angegebenen Ort entfernt werden darf."_s);
+    f << breit(beschriftet(u"lblVerpackt"_s, waren, u"verpackt oder verladen."_s));
+    f << breit(beschriftet(u"lblBitte"_s, u"Erklärung"_s,
+                           u"Ich bitte zuzulassen, dass die Waren am vorgenannten ort gestellt werden."_s, false,
+                           {150, 1290, 2000, 1560}))
+      << breit(beschriftet(u"lblBekannt"_s, u"Erklärung"_s,
+                           u"Mir ist bekannt, dass die Ausfuhrsendung erst nach Ablauf der angegebenen Zeit, nach "
+                           u"Zollbeschau oder mit Zustimmung"_s))
+      << breit(beschriftet(u"lblEntfernt"_s, u"Erklärung"_s,
+                           u"der Zollstelle vom angegebenen Ort entfernt werden darf."_s));
     f[f.size() - 3].kastentitel = QString();
     f << E{.steuerelement = edit(12), .feld = u"F14"_s, .kasten = unterschrift, .platz = {150, 1560, 2000, 1700},
            .hilfe = unterschrift, .blaettern = Blaettern::BetretenAuf, .blaetternAuf = 210};
@@ -63,7 +64,7 @@ QList<Formschmuck> GestellungAusfuhrsendungSchmuck()
     return {{.name = u"pnlTitel"_s,
              .platz = {150, 150, 2000, 470},
              .zeilen = {{u"Antrag auf Gestellung einer Ausfuhrsendung außerhalb des Amtsplatzes"_s,
-                         Stil{.schrift = u"MS Sans Serif"_s, .punkte = 13, .fett = true}, u"lblTitel"_s},
+                         Stil{.schrift = u"MS Sans Serif"_s, .punkte = 13, .fett = true, .farbe = Qt::black}, u"lblTitel"_s},
                         {u"(§ 9 Abs. 2 Außenwirtschaftsverordnung)"_s,
-                         Stil{.schrift = u"MS Sans Serif"_s, .punkte = 10, .fett = true}, u"lblVerordnung"_s}}}};
+                         Stil{.schrift = u"MS Sans Serif"_s, .punkte = 10, .fett = true, .farbe = Qt::black}, u"lblVerordnung"_s}}}};
 }

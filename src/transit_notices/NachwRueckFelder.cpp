@@ -29,17 +29,11 @@ E rueckKaestchen(int nummer, const QString &feld, const QString &kasten, const Q
 }
 
 QList<E> rueckKaestchenMitText(int nummer, const QString &feld, const QString &kasten, const QString &text,
-                          const QString &hilfe, const Papierplatz &platz = {}, bool schaltet = true)
+                          const QString &hilfe, const Papierplatz &platz = {}, bool schaltet = true,
+                          int zeichen = 90)
 {
     return kaestchenMitBeschriftung(rueckKaestchenName(nummer), u"lblNaRue%1"_s.arg(nummer), feld, kasten, text, hilfe,
-                                    platz, schaltet);
-}
-
-E rueckZeile(int nummer, const QString &feld, const QString &kasten, const QString &hilfe, const Papierplatz &platz = {},
-        const QString &auswahl = {})
-{
-    return {.steuerelement = edit(nummer), .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe,
-            .auswahl = auswahl};
+                                    platz, schaltet, zeichen);
 }
 
 } // namespace
@@ -65,13 +59,12 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
 
     f << zeilen(reihe(1, u"ZollstelleNrDatum%1"_s, 1, 7), u"Zollstelle, Nr., Datum"_s, {1500, 120, 2000, 430},
                 u"Zollstelle, Nr., Datum  - (hier besteht eine Übernahmemöglichkeit)"_s, rueckZollstelle);
-    f << beschriftet(u"lblAusfuhr"_s, u"Angaben über die Ausfuhr der Waren"_s, {}, false, {150, 430, 2000, 470});
-    f.last().kastentitel = u"Angaben über die Ausfuhr der Waren"_s;
-    f << rueckZeile(8, u"NaRue1"_s, u"1. Ausführer (Name oder Firma, Anschrift)"_s,
+    f << ueberschrift(u"lblAusfuhr"_s, u"Angaben über die Ausfuhr der Waren"_s, {150, 430, 2000, 470});
+    f << einzeiler(8, u"NaRue1"_s, u"1. Ausführer (Name oder Firma, Anschrift)"_s,
                mitUebernahme(u"Ausführer (Name oder Firma, Anschrift)"_s), {150, 470, 2000, 590}, rueckAusfuehrer);
-    f << rueckZeile(9, u"NaRue2"_s, u"2. Empfänger (Name oder Firma, Anschrift)"_s,
+    f << einzeiler(9, u"NaRue2"_s, u"2. Empfänger (Name oder Firma, Anschrift)"_s,
                mitUebernahme(u"Empfänger (Name oder Firma, Anschrift)"_s), {150, 590, 2000, 680}, rueckEmpfaenger);
-    f << rueckZeile(10, u"NaRue3"_s, u"3. Zeitpunkt der Ausfuhr"_s, u"Zeitpunkt der Ausfuhr"_s, {150, 680, 2000, 770});
+    f << einzeiler(10, u"NaRue3"_s, u"3. Zeitpunkt der Ausfuhr"_s, u"Zeitpunkt der Ausfuhr"_s, {150, 680, 2000, 770});
     f << rueckKaestchen(1, u"NaRue4_1"_s, k4, u"aus dem freien Verkehr"_s, h4 + u"aus dem freien Verkehr"_s,
                    {150, 770, 2000, 940})
       << rueckKaestchen(2, u"NaRue4_2"_s, k4, u"aus der besonderen Verwendung"_s, h4 + u"aus der besonderen Verwendung"_s,
@@ -81,8 +74,8 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
                    h4 + u"im Rahmen einer passiven Veredelung"_s, {}, true);
     // The text beside box 5's check box does not toggle it.
     f << rueckKaestchenMitText(5, u"NaRue5_1"_s, u"5."_s, h5, h5, {150, 940, 2000, 1030}, false);
-    f << rueckZeile(11, u"NaRue5_2"_s, u"5."_s, h5);
-    f << rueckZeile(12, u"NaRue6_1"_s, eust, eust, {150, 1030, 2000, 1130});
+    f << einzeiler(11, u"NaRue5_2"_s, u"5."_s, h5);
+    f << einzeiler(12, u"NaRue6_1"_s, eust, eust, {150, 1030, 2000, 1130});
     const QString t6 = u"Die Waren sind vor ihrer Wiedereinfuhr nicht geliefert (nicht verkauft) worden."_s;
     f << rueckKaestchen(6, u"NaRue6_2"_s, u"6."_s, t6, t6, {150, 1130, 2000, 1200});
     f << rueckKaestchenMitText(7, u"NaRue7_1"_s, u"7."_s,
@@ -96,14 +89,12 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
                        u"und im Rahmen der Steuervergütung von der Umsatzsteuer (einschließlich Einfuhrumsatzsteuer) "
                        u"entlastet worden."_s;
     f << rueckKaestchenMitText(9, u"NaRue8"_s, u"8."_s, t8, t8, {150, 1290, 2000, 1380});
-    f << rueckZeile(13, u"NaRue9_1"_s, verbrauch, verbrauch, {150, 1380, 2000, 1470});
+    f << einzeiler(13, u"NaRue9_1"_s, verbrauch, verbrauch, {150, 1380, 2000, 1470});
     const QString t9 = u"Die Waren sind aus dem verbrauchsteuerrechtlich freien Verkehr ohne Inanspruchnahme einer "
                        u"Steuervergünstigung (Befreiung, Erlaß, Erstattung, Vergütung) aus dem Steuergebiet "
                        u"ausgeführt worden."_s;
     f << rueckKaestchenMitText(10, u"NaRue9_2"_s, u"9."_s, t9, t9, {150, 1470, 2000, 1560});
-    f << beschriftet(u"lblMarktordnung"_s, u"Besondere Angaben bei Marktordnungswaren"_s, {}, false,
-                     {150, 1560, 2000, 1610});
-    f.last().kastentitel = u"Besondere Angaben bei Marktordnungswaren"_s;
+    f << ueberschrift(u"lblMarktordnung"_s, u"Besondere Angaben bei Marktordnungswaren"_s, {150, 1560, 2000, 1610});
     f << rueckKaestchen(11, u"NaRue10_1"_s, k10, u"ist eine Ausfuhrabgabe erhoben worden."_s,
                    u"Anläßlich der Ausfuhr der Waren ist eine Ausfuhrabgabe erhoben worden."_s,
                    {150, 1610, 2000, 1700});
@@ -115,9 +106,7 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
     const QString t11 = u"Für die Waren hat eine Verpflichtung zur Ausfuhr aufgrund von Vorschriften über den Absatz "
                         u"von Interventionswaren bestanden."_s;
     f << rueckKaestchen(13, u"NaRue11"_s, u"11."_s, t11, t11, {150, 1700, 2000, 1790});
-    f << beschriftet(u"lblWiedereinfuhr"_s, u"Angaben über die Wiedereinfuhr der Waren"_s, {}, false,
-                     {150, 1790, 2000, 1850});
-    f.last().kastentitel = u"Angaben über die Wiedereinfuhr der Waren"_s;
+    f << ueberschrift(u"lblWiedereinfuhr"_s, u"Angaben über die Wiedereinfuhr der Waren"_s, {150, 1790, 2000, 1850});
     const QString h12 = u"Anlaß der Wiedereinfuhr; ggf Gründe für die Überschreitung der Wiedereinfuhrfrist"_s;
     f << zeilen(reihe(14, u"NaRue12_%1"_s, 1, 3), k12, {150, 1850, 2000, 2050}, h12);
     f << rueckKaestchen(14, u"NaRue12_4"_s, k12, u"siehe Anlage"_s, u"siehe Anlage"_s, {}, true);
@@ -125,18 +114,18 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
                         u"Zustand wie bei ihrer Ausfuhr."_s;
     f << rueckKaestchen(15, u"NaRue13"_s, u"13."_s, t13, t13, {150, 2050, 2000, 2130});
     f << zeilen(reihe(17, u"NaRue14A_%1"_s, 1, 3), k14, {150, 2130, 2000, 2600}, k14.mid(4));
-    f << beschriftet(u"lblZugefuegt"_s, k14, zugefuegt);
+    f << breit(beschriftet(u"lblZugefuegt"_s, k14, zugefuegt));
     f << zeilen(reihe(20, u"NaRue14B_%1"_s, 1, 3), k14, {}, zugefuegt);
-    f << beschriftet(u"lblEntgelt"_s, k14, u"Entgelt für die Waren und die Behandlung (DM)"_s);
-    f << rueckZeile(23, u"NaRue14C_1"_s, k14, u"Entgelt für die Waren und die Behandlung(DM)"_s);
+    f << breit(beschriftet(u"lblEntgelt"_s, k14, u"Entgelt für die Waren und die Behandlung (DM)"_s));
+    f << einzeiler(23, u"NaRue14C_1"_s, k14, u"Entgelt für die Waren und die Behandlung(DM)"_s);
     f << zeilen(reihe(24, u"NaRue15A_%1"_s, 1, 6), k15, {150, 2600, 2000, 2900}, u"Ort, Datum, Unterschrift"_s);
     f << beschriftet(u"lblAnlagen"_s, k15, u"Anlagen"_s);
-    f << rueckKaestchenMitText(16, u"NaRue15B_1"_s, k15, u"Ausfuhr- anmeldung"_s, u"Ausfuhranmeldung"_s);
-    f << rueckKaestchenMitText(17, u"NaRue15B_2"_s, k15, u"Ausfuhr- bescheinigung"_s, u"Ausfuhrbescheinigung"_s);
+    f << rueckKaestchenMitText(16, u"NaRue15B_1"_s, k15, u"Ausfuhr- anmeldung"_s, u"Ausfuhranmeldung"_s, {}, true, 22);
+    f << rueckKaestchenMitText(17, u"NaRue15B_2"_s, k15, u"Ausfuhr- bescheinigung"_s, u"Ausfuhrbescheinigung"_s, {}, true, 22);
     f[f.size() - 2].nebenVorigem = true;
-    f << rueckKaestchenMitText(18, u"NaRue15B_3"_s, k15, u"Ausgangs- rechnung"_s, u"Ausgangsrechnung"_s);
+    f << rueckKaestchenMitText(18, u"NaRue15B_3"_s, k15, u"Ausgangs- rechnung"_s, u"Ausgangsrechnung"_s, {}, true, 22);
     f[f.size() - 2].nebenVorigem = true;
-    f << beschriftet(u"lblSonstige"_s, k15, sonstige);
+    f << breit(beschriftet(u"lblSonstige"_s, k15, sonstige));
     f << zeilen(reihe(30, u"NaRue15C_%1"_s, 1, 3), k15, {},
                 u"Sonstiges (z.B. Auskunftsblatt INF 3, Schriftverkehr)"_s);
 

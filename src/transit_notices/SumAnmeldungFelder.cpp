@@ -27,16 +27,6 @@ E summarischesKaestchen(int nummer, const QString &feld, const QString &kasten, 
             .seite = seite};
 }
 
-// A heading of the paper form in bold, standing as a box of its own.
-E summarischeUeberschrift(const QString &name, const QString &text, const Papierplatz &platz, int seite)
-{
-    E zeile = beschriftet(name, name, text, false, platz);
-    zeile.kastentitel = QString();
-    zeile.stil = Stil{.fett = true};
-    zeile.seite = seite;
-    return zeile;
-}
-
 } // namespace
 
 // The front (boxes "Vorpapier" to 15) and the back (16 to 22), each box at
@@ -86,7 +76,7 @@ QList<Eingabefeld> SummarischeAnmeldungFelder()
                 summarischPerson);
     f << zeilen(reihe(28, u"OrtDatUnters%1"_s, 1, 3), u"7. Ort, Datum, Unterschrift"_s, {150, 1430, 2000, 1600},
                 u"Ort, Datum, Unterschrift"_s);
-    f << summarischeUeberschrift(u"lblVermerkeVorne"_s, u"Vermerke der Zollstelle"_s, {150, 1600, 2000, 1640}, vorderseite);
+    f << ueberschrift(u"lblVermerkeVorne"_s, u"Vermerke der Zollstelle"_s, {150, 1600, 2000, 1640}, vorderseite);
     f << zeilen(reihe(31, u"VermerkZollPerson%1"_s, 1, 4),
                 u"8. Person, die die Ware in der vorübergehenden Verwahrung lagert (Name oder Firma, Anschrift)"_s,
                 {150, 1640, 2000, 1850},
@@ -101,17 +91,17 @@ QList<Eingabefeld> SummarischeAnmeldungFelder()
       << beschriftet(u"lblSonstZeitpunkt"_s, k11, u"Sonstiger Zeitpunkt"_s)
       << E{.steuerelement = edit(39), .feld = u"SonstZeitpunkt"_s, .kasten = k11, .hilfe = u"Sonstiger Zeitpunkt"_s,
            .nebenVorigem = true};
-    f << beschriftet(u"lblFeld12"_s, u"12."_s,
+    f << breit(beschriftet(u"lblFeld12"_s, u"12."_s,
                      u"Die im Feld 8 genannte Person ist auf die mit der vorübegehenden Verwahrung der gestllten "
                      u"Waren verbundenen Pflichten und auf die rechtlichen Folgen, die sich bei Veletzung der "
                      u"Pflichten ergeen können, hingewiesen worden."_s,
-                     false, {150, 2300, 2000, 2370});
+                     false, {150, 2300, 2000, 2370}), 120);
     f << zeilen(reihe(40, u"Sonstiges%1"_s, 1, 3), u"13. Sonstiges (z.B. Sicherheitsleistung)"_s,
                 {150, 2370, 2000, 2530}, u"Sonstiges (z.B. Sicherheitsleistung)"_s);
     f << E{.steuerelement = edit(43), .feld = u"Unterschrift"_s, .kasten = u"14. Unterschrift"_s,
            .platz = {150, 2530, 2000, 2620}, .hilfe = u"Unterschrift"_s};
-    f << beschriftet(u"lblBestaetige"_s, k15, u"Ich bestätige, die vorübergehend verwahrten Waren zu lagern."_s, false,
-                     {150, 2620, 2000, 2840});
+    f << breit(beschriftet(u"lblBestaetige"_s, k15, u"Ich bestätige, die vorübergehend verwahrten Waren zu lagern."_s,
+                           false, {150, 2620, 2000, 2840}));
     f << zeilen(reihe(44, u"BestaetVerwahrung%1"_s, 1, 3), k15, {},
                 u"Bestätigung der Verwaltung durch die im Feld 8 genannte Person"_s);
     f.last().zeigtSeite = rueckseite;
@@ -134,7 +124,7 @@ QList<Eingabefeld> SummarischeAnmeldungFelder()
     f << zeilen(reihe(52, u"Beteiligter%1"_s, 1, 3),
                 u"19. Beteiligter (Name oder Firma, Anschrift), Datum, Unterschrift"_s, {150, 600, 2000, 760},
                 u"Beteiligter(Name doer Firma, Anschrift), Datum, Unterschrift"_s, {}, Blaettern::Keins, rueckseite);
-    f << summarischeUeberschrift(u"lblVermerkeHinten"_s, u"Vermerke der Zollstelle"_s, {150, 760, 2000, 800}, rueckseite);
+    f << ueberschrift(u"lblVermerkeHinten"_s, u"Vermerke der Zollstelle"_s, {150, 760, 2000, 800}, rueckseite);
     f << zeilen(reihe(55, u"VermerkZoll%1"_s, 1, 3),
                 u"20. Ggf. Gegenstand und Ergebnis der Zollbeschau; sonstige Vermerke, weiterer Nachweis (Art, ggf. "
                 u"Nr. des Belegs)"_s,

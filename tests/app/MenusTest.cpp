@@ -357,7 +357,13 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"), QStringLiteral("mnuSumAnmeldung"),
+                             QStringLiteral("pmSumAnmeldung"), QStringLiteral("SpeedButton26"),
+                             QStringLiteral("mnuRueckwareneigenschaft"), QStringLiteral("pmRueckwareneigenschaft"),
+                             QStringLiteral("SpeedButton27"), QStringLiteral("mnuAnschreibeverfahren"),
+                             QStringLiteral("pmAnschreibeverfahren"), QStringLiteral("SpeedButton28"),
+                             QStringLiteral("mnuGestellungAusfuhr"), QStringLiteral("pmGestellungAusfuhr"),
+                             QStringLiteral("LbSpeedButton1")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

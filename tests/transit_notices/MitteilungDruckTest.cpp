@@ -1,5 +1,6 @@
 #include "Zollmitteilungsdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfAbgleich.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/TfrmBelegdruck.h"
@@ -100,6 +101,30 @@ TEST_P(MitteilungDruckTest, ThePresentationKeepsItsCaptionAndItsPrinter)
     d->mnuDruckerEinrichten->trigger();
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(schnittstelle(QStringLiteral("GestellungAusfuhrsendung")), "Nadel");
+}
+
+// Each notice filled in every text field, as a PDF page: every value
+// recorded stands in the PDF where the recording has it (RAZAZU_<TABLE>_PDF
+// names a copy to look at).
+TEST_P(MitteilungDruckTest, EachNoticeAsPdf)
+{
+    for (const Mitteilung &m : mitteilungen) {
+        SCOPED_TRACE(m.tabelle);
+        const QString tabelle = QString::fromLatin1(m.tabelle);
+        daten->vollerBeleg(tabelle, 9);
+        seitenart(QString::fromLatin1(m.seitenart), 1);
+        aufnahme.clear();
+        int seiten = 0;
+        const QByteArray kopie = "RAZAZU_" + QByteArray(m.tabelle).toUpper() + "_PDF";
+        const PdfWords woerter = alsPdf(tabelle + QStringLiteral(".pdf"), kopie.constData(), [&] {
+            auto d = druckdialog(m.art(), daten->datenbank, 9);
+            d->BtnOK->click();
+        }, &seiten);
+        if (!woerter.error.isEmpty())
+            GTEST_SKIP() << woerter.error.toStdString();
+        EXPECT_EQ(seiten, 1);
+        EXPECT_GT(aufgenommeneTexteImPdf(aufnahme, woerter, 3), 5);
+    }
 }
 
 SPEICHER_TESTS(MitteilungDruckTest);

@@ -1,5 +1,6 @@
 #include "Zollmitteilungsdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfAbgleich.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/TfrmBelegdruck.h"
@@ -111,6 +112,26 @@ TEST_P(SumAnmeldungDruckTest, TheFrontPrintsItsValuesAndTicks)
     EXPECT_EQ(texteAn(QPoint(250, 2220)), QStringList{QStringLiteral("X")});
     EXPECT_TRUE(texte(QStringLiteral("Vierte Zeile")).isEmpty());
     EXPECT_DOUBLE_EQ(einText(QStringLiteral("Polen")).characterHeight, 40);
+}
+
+// Both sides as PDF pages: every value recorded stands in the PDF where the
+// recording has it (RAZAZU_SUMANMELDUNG_PDF names a copy to look at).
+TEST_P(SumAnmeldungDruckTest, BothSidesAsPdf)
+{
+    seitenart(hinten, 1);
+    daten->vollerBeleg(QStringLiteral("SummarAnmeldung"), 8);
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("summarisch.pdf"), "RAZAZU_SUMANMELDUNG_PDF", [this] {
+        auto d = druckdialog(SummarischeAnmeldung(), daten->datenbank, 8);
+        d->haekchen(QStringLiteral("CheckBox2"))->setChecked(true);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(frageVorne, ui::ModalResult::Ok).answerMessage(frageHinten, ui::ModalResult::Ok);
+        d->BtnOK->click();
+    }, &seiten);
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    EXPECT_EQ(seiten, 2);
+    EXPECT_GT(aufgenommeneTexteImPdf(aufnahme, woerter, 3), 5);
 }
 
 SPEICHER_TESTS(SumAnmeldungDruckTest);

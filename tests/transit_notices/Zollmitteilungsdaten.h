@@ -40,6 +40,21 @@ struct Zollmitteilungsdaten : Testspeicher
                               .arg(name(tabelle), namen.join(u','), platz.join(u',')),
                           werte);
     }
+    // A notice with every field past number and date filled: a text with its
+    // field's name (cut to its size), a flag "J", a logical true.
+    void vollerBeleg(const QString &tabelle, int nummer)
+    {
+        QList<std::pair<QString, QVariant>> felder;
+        const db::TableDef def = datenbank.tableDef(tabelle);
+        for (int i = 2; i < def.fields.size(); ++i) {
+            const db::FieldDef &feld = def.fields[i];
+            if (feld.type == db::FieldType::Logical)
+                felder << std::pair{feld.name, QVariant(true)};
+            else
+                felder << std::pair{feld.name, QVariant(feld.size == 1 ? QStringLiteral("J") : feld.name.left(feld.size))};
+        }
+        notiz(tabelle, nummer, felder);
+    }
     QString feld(const QString &tabelle, int nummer, const QString &feld)
     {
         return wert(QStringLiteral("SELECT %1 FROM %2 WHERE \"BelegNr\" = ?")

@@ -17,7 +17,8 @@ using RegieTest = ZollmitteilungTest;
 
 // Each register works on its own table, under its caption and hints, dates
 // its master record as its table keeps dates, and "&Neu" draws from its own
-// proposal field while the other one stays.
+// proposal field while the other one stays; the family's routine opens a
+// notice by number without the register.
 TEST_P(RegieTest, EachRegisterFollowsItsDeclaration)
 {
     struct Fall
@@ -30,6 +31,7 @@ TEST_P(RegieTest, EachRegisterFollowsItsDeclaration)
         const char *andererZaehler;
         const char *ersterHinweis;
         QStringList spalten;
+        void (*belegBearbeiten)(int);
     };
     const auto register_ = []<typename Regie>() {
         return [](db::Database &datenbank) -> std::unique_ptr<TfrmRegie> { return std::make_unique<Regie>(datenbank); };
@@ -37,18 +39,20 @@ TEST_P(RegieTest, EachRegisterFollowsItsDeclaration)
     const Fall faelle[] = {
         {register_.operator()<TfrmRegieSumAnmeldung>(), "Regiezentrum: Summarische Anmeldung", "SummarAnmeldung", false,
          "VorschlagNr_3", "VorschlagNr_29", "Erste Summarische Anmeldung",
-         {"BelegNr", "Datum", "Anmelder", "Anmelder", "Anmelder"}},
+         {"BelegNr", "Datum", "Anmelder", "Anmelder", "Anmelder"}, BelegBearbeitenSumAnmeldung},
         {register_.operator()<TfrmRegieNachwRueckwEig>(),
          "Regiezentrum: Angaben zum Nachweis der Rückwareneigenschaft", "NachwRueckEig", true, "VorschlagNr_3",
-         "VorschlagNr_29", "Erster Nachweis der Rückwareneigenschaft", {"BelegNr", "Datum", "Ausführer"}},
+         "VorschlagNr_29", "Erster Nachweis der Rückwareneigenschaft", {"BelegNr", "Datum", "Ausführer"},
+         BelegBearbeitenNachwRueckwEig},
         {register_.operator()<TfrmRegieAnschreibMit>(),
          "Regiezentrum: Anschreibungsmitteilung beim Anschreibeverfahren", "AnschreibMit", true, "VorschlagNr_3",
          "VorschlagNr_29", "Erstes Anschreibungsmittilung beim Anschreibeverfahren ",
-         {"BelegNr", "Datum", "Anmelder", "Anmelder", "Anmelder"}},
+         {"BelegNr", "Datum", "Anmelder", "Anmelder", "Anmelder"}, BelegBearbeitenAnschreibMit},
         {register_.operator()<TfrmRegieGestAusfuhr>(), "Regiezentrum: Gestellung Ausfuhrsendung", "GestAusfuhr", false,
          "VorschlagNr_29", "VorschlagNr_3", "Erste Gestellung Ausfuhrsendung",
          {"Beleg-Nr.", "Datum", "Ort, Straße, Hausnummer, Gebäudeteil", "Ort, Straße, Hausnummer, Gebäudeteil",
-          "Ort, Straße, Hausnummer, Gebäudeteil"}},
+          "Ort, Straße, Hausnummer, Gebäudeteil"},
+         BelegBearbeitenGestAusfuhr},
     };
     const QString heute = sys::german::formatDate(QDate::currentDate());
     for (const Fall &fall : faelle) {
@@ -73,6 +77,8 @@ TEST_P(RegieTest, EachRegisterFollowsItsDeclaration)
         EXPECT_EQ(daten->parameter(QString::fromLatin1(fall.zaehler)), 6);
         EXPECT_EQ(daten->parameter(QString::fromLatin1(fall.andererZaehler)), 40);
         regie->setModalResult(ui::ModalResult::Cancel);
+        regie.reset();
+        EXPECT_EQ(belegBearbeitenStatus(fall.belegBearbeiten, 5, 6), QStringLiteral("BelegNr. : 5"));
     }
 }
 

@@ -129,6 +129,11 @@ QList<Eingabefeld> NachweisRueckwareneigenschaftFelder()
     f << zeilen(reihe(30, u"NaRue15C_%1"_s, 1, 3), k15, {},
                 u"Sonstiges (z.B. Auskunftsblatt INF 3, Schriftverkehr)"_s);
 
+    // Every check box but box 13's stands in the border colour once left.
+    for (Eingabefeld &feld : f) {
+        if (feld.art.art == Feldart::Kontrollkaestchen && feld.feld != u"NaRue13"_s)
+            feld.art.verlassenMarkiert = true;
+    }
     f << E{.steuerelement = u"DBMemo1"_s, .feld = u"Memo_3"_s, .kasten = u"verborgen"_s, .art = Feldart::Memo,
            .quelle = Datenquelle::Parameter, .verborgen = true};
     return f;

@@ -174,6 +174,7 @@ QList<Eingabefeld> kaestchenMitBeschriftung(const QString &kaestchen, const QStr
 {
     Eingabefeld box{.steuerelement = kaestchen, .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe,
                     .art = fokusmarke(Feldart::Kontrollkaestchen)};
+    box.art.verlassenMarkiert = true;
     Eingabefeld daneben = breit(beschriftet(beschriftungName, kasten, text, true), zeichen);
     daneben.art = beschriftung(schaltet ? kaestchen : QString());
     return {box, daneben};

@@ -49,7 +49,7 @@ Zuordnung namenszeile(const QString &steuerelement);
 // A check box without a caption of its own, white on navy while it has the
 // focus, and the text beside it (the caption `beschriftung`); a click on the
 // text toggles the box where `schaltet` says so; the text as wide as
-// `zeichen` characters.
+// `zeichen` characters. Left, the box stands in the border colour.
 QList<Eingabefeld> kaestchenMitBeschriftung(const QString &kaestchen, const QString &beschriftung,
                                             const QString &feld, const QString &kasten, const QString &text,
                                             const QString &hilfe, const Papierplatz &platz = {},

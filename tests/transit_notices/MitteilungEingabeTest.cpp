@@ -6,6 +6,7 @@
 #include "common/Belegformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Colors.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -144,6 +145,31 @@ TEST_P(MitteilungEingabeTest, CaptionClicksToggleTheirBoxes)
     TfrmRegieAnschreibMit regie(daten->datenbank);
     auto form = formular(regie);
     pruefen(*form, {"lblVerfahren4", "DBCheckBox5", true});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A check box left stands in the border colour, but box 13's of the proof;
+// the notification's box-5 boxes alike.
+TEST_P(MitteilungEingabeTest, LeftCheckBoxesStandInTheBorderColour)
+{
+    const QColor rahmen = sys::toQColor(sys::colors::activeBorder);
+    const auto verlassen = [](Belegformular &form, const char *kaestchen) {
+        QWidget *box = form.steuerelement(QString::fromLatin1(kaestchen));
+        box->setFocus(Qt::OtherFocusReason);
+        steuerelementVon(form, "DBEdit1")->setFocus(Qt::OtherFocusReason);
+        return box->autoFillBackground() ? box->palette().color(QPalette::Window) : QColor();
+    };
+    {
+        TfrmRegieNachwRueckwEig regie(daten->datenbank);
+        auto form = formular(regie);
+        for (const char *kaestchen : {"DBCheckBox1", "DBCheckBox9", "DBCheckBox16"})
+            EXPECT_EQ(verlassen(*form, kaestchen), rahmen) << kaestchen;
+        EXPECT_NE(verlassen(*form, "DBCheckBox15"), rahmen) << "box 13";
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    TfrmRegieAnschreibMit regie(daten->datenbank);
+    auto form = formular(regie);
+    EXPECT_EQ(verlassen(*form, "DBCheckBox5"), rahmen);
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

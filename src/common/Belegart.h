@@ -140,6 +140,9 @@ struct Belegart
         // prints its first sheet.
         QString ohnePositionen;
         QList<Laufsumme> summen;
+        // The passes over the sheets, each in place of the sheet kinds,
+        // prompts and totals above; none: one pass as declared above.
+        QList<Durchgang> durchgaenge = {};
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
         Beschriftungstabelle beschriftungen = {};
@@ -240,6 +243,10 @@ struct Belegart
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
+        // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
+        // the master record is current, though the list shows it as a row
+        // (with a key range they are off whenever it cannot hide the master).
+        bool befehleAusAufMaster = false;
         // A header date kept as text takes today in this format.
         QString textdatum = QStringLiteral("dd.MM.yyyy");
         // Status panel 1 of the entry form: the prefix before the number, and
@@ -289,6 +296,8 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
+        // As Eingabe::seiten: the boxes page by page; none: one scroll box.
+        QList<Seite> seiten = {};
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a
@@ -403,5 +412,6 @@ struct Belegart
     Belegart inRichtung(int index) const;
 };
 
-// The new document's field takes the day it is made ("dd.mm.yyyy").
-Belegart::Neuwert heuteNeu(const QString &feld);
+// The new document's field takes the day it is made ("dd.mm.yyyy"), or
+// that day in the format (QDate's: "dd", "MM", "yy" for its parts).
+Belegart::Neuwert heuteNeu(const QString &feld, const QString &format = {});

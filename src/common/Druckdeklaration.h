@@ -215,6 +215,12 @@ struct Aufforderung
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.
     bool druckerVorher = false;
+    // The text's "%1" is the number of sheets the lines fill (0 for a
+    // document without lines): "Bitte legen Sie %1 Formular(e) ... ein!".
+    bool blattzahl = false;
+    // Asked as a question with Yes and No (Yes prints) rather than as
+    // information with OK and Cancel.
+    bool jaNein = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The
@@ -228,11 +234,15 @@ struct Druckwahl
     // (the default) shows no choice. Empty: not kept, the first item chosen.
     QString iniSchluessel;
     // What no choice counts as when printing: an item, or, with a message,
-    // a refusal: "OK" shows it and the dialog stays open.
+    // a refusal: "OK" shows it as a warning and the dialog stays open.
     int ohneWahl = 0;
     QString ohneWahlMeldung = {};
     // What the key holds before it was ever written.
     QString vorgabe = QStringLiteral("-1");
+    // A stored value past the last item chooses the last item (else none).
+    bool darueberLetzter = false;
+    // Kept and written like any choice, but not shown (nothing reads it).
+    bool verborgen = false;
 };
 
 // A tick of the dialog, kept in Razazu.ini ("1" or "0") and the value of its
@@ -260,4 +270,21 @@ struct Laufsumme
     QString feld;
     QString uebertrag;
     QString summe;
+    // What refuses the print when a line's value is no number ("%1": the
+    // line, from 1); empty: the engine's message naming line and value.
+    QString fehlermeldung = {};
+};
+
+// One pass of a print over the document's sheets. A document made out on
+// two paper forms in turn (the main forms, then their continuation forms)
+// goes through its sheets once for each, with the pass's own sheet kinds,
+// prompts and running totals. A pass prints while every choice it names
+// (Druckwahl::name) holds one of its items; the next pass follows when it
+// ends, a run that stops (a prompt cancelled) ends them all.
+struct Durchgang
+{
+    QList<Blattart> blattarten;
+    QList<Aufforderung> aufforderungen = {};
+    QList<Laufsumme> summen = {};
+    QHash<QString, QList<int>> nurBeiWahl = {};
 };

@@ -78,12 +78,8 @@ bool Drucklauf::ausfuehren()
 {
     if (!beleg_.suchen(job_.belegNr))
         return true;
-    for (const Druckwahl &wahl : druck_.wahlen) {
-        if (!wahl.ohneWahlMeldung.isEmpty() && job_.wahlen.value(wahl.name, -1) < 0) {
-            ui::showInformation(wahl.ohneWahlMeldung);
-            return false;
-        }
-    }
+    if (!druckwahlenGemacht(druck_, job_))
+        return false;
     // A total that cannot be added up would stop the run halfway.
     if (db::Table *zeilen = positionen()) {
         if (const QString meldung = laufsummenPruefen(druck_.summen, *zeilen); !meldung.isEmpty()) {
@@ -229,7 +225,13 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.text.isEmpty())
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
-        if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+        const QString text = frage.blattzahl ? frage.text.arg(anzahlPositionen() == 0 ? 0 : blaetter()) : frage.text;
+        const bool weiter = frage.jaNein
+                                ? ui::messageDlg(text, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                                      == ui::ModalResult::Yes
+                                : ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel)
+                                      == ui::ModalResult::Ok;
+        if (!weiter) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
@@ -426,6 +428,48 @@ void Drucklauf::fortschrittZeigen(int prozent)
         anzeige_->fortschritt(prozent);
 }
 
+bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job)
+{
+    for (const Druckwahl &wahl : druck.wahlen) {
+        if (!wahl.ohneWahlMeldung.isEmpty() && job.wahlen.value(wahl.name, -1) < 0) {
+            ui::showWarning(wahl.ohneWahlMeldung);
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job)
+{
+    const Belegart::Druck &druck = art.druck;
+    if (druck.durchgaenge.isEmpty())
+        return {art};
+    const auto gewaehlt = [&](const QString &name) {
+        for (const Druckwahl &wahl : druck.wahlen) {
+            if (wahl.name == name) {
+                const int index = job.wahlen.value(name, -1);
+                return index >= 0 ? index : wahl.ohneWahl;
+            }
+        }
+        return -1;
+    };
+    QList<Belegart> laeufe;
+    for (const Durchgang &durchgang : druck.durchgaenge) {
+        bool passt = true;
+        for (auto wahl = durchgang.nurBeiWahl.cbegin(); wahl != durchgang.nurBeiWahl.cend() && passt; ++wahl)
+            passt = wahl.value().contains(gewaehlt(wahl.key()));
+        if (!passt)
+            continue;
+        Belegart lauf = art;
+        lauf.druck.blattarten = durchgang.blattarten;
+        lauf.druck.aufforderungen = durchgang.aufforderungen;
+        lauf.druck.summen = durchgang.summen;
+        lauf.druck.durchgaenge.clear();
+        laeufe << lauf;
+    }
+    return laeufe;
+}
+
 bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &job)
 {
     Druckbeleg beleg(art, datenbank);
@@ -440,5 +484,11 @@ bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &
     einstellungen.oeffnen();
     std::unique_ptr<Druckhaken> haken = art.druck.haken ? art.druck.haken() : std::make_unique<Druckhaken>();
     Druckauftraege auftraege(einstellungen);
-    return Drucklauf(art, beleg, einstellungen, *haken, auftraege, std::move(gefuellt)).ausfuehren();
+    if (!druckwahlenGemacht(art.druck, gefuellt))
+        return false;
+    for (const Belegart &lauf : druckdurchgaenge(art, gefuellt)) {
+        if (!Drucklauf(lauf, beleg, einstellungen, *haken, auftraege, gefuellt).ausfuehren())
+            return false;
+    }
+    return true;
 }

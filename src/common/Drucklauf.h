@@ -182,6 +182,14 @@ private:
     std::unique_ptr<print::Canvas> messflaeche_;
 };
 
+// Whether the choices the family refuses to print without are made; shows
+// the first one's message where not.
+bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job);
+// The passes a job prints, in their order, each as the declaration of one
+// run (Belegart::Druck::durchgaenge); without declared passes the
+// declaration itself.
+QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job);
+
 // A print without a dialog: the document `job.belegNr` of the family on the
 // database, printed as the job says on the printers of the user's print
 // settings. Answers false when there is no such document or the run stops

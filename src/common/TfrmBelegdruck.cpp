@@ -202,6 +202,7 @@ void TfrmBelegdruck::wahlenAufbauen()
             gruppe->addItem(eintrag);
         const QString schluessel = wahl.iniSchluessel;
         gruppe->setItemIndex(druckwahlGespeichert(wahl));
+        gruppe->setVisible(!wahl.verborgen);
         if (!schluessel.isEmpty())
             connect(gruppe, &RadioGroup::itemClicked, this,
                     [schluessel](int index) { IniSchreiben(schluessel, QString::number(index)); });
@@ -429,8 +430,17 @@ bool TfrmBelegdruck::jobDrucken(Druckjob job)
         std::unique_ptr<Druckauftraege> &auftraege;
         ~Aufraeumen() { auftraege.reset(); }
     } aufraeumen{auftraege_};
-    const TickVerborgen verborgen(haekchen_, art_.druck.blattarten);
-    return Drucklauf(art_, beleg_, einstellungen_, *haken_, *auftraege_, std::move(job), this).ausfuehren();
+    QList<Blattart> arten = art_.druck.blattarten;
+    for (const Durchgang &durchgang : art_.druck.durchgaenge)
+        arten << durchgang.blattarten;
+    const TickVerborgen verborgen(haekchen_, arten);
+    if (!druckwahlenGemacht(art_.druck, job))
+        return false;
+    for (const Belegart &lauf : druckdurchgaenge(art_, job)) {
+        if (!Drucklauf(lauf, beleg_, einstellungen_, *haken_, *auftraege_, job, this).ausfuehren())
+            return false;
+    }
+    return true;
 }
 
 bool TfrmBelegdruck::drucken()

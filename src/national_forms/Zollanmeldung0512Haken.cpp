@@ -7,6 +7,7 @@
 #include "common/TSR_dbGrid.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/TfrmFormular.h"
+#include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -134,6 +135,7 @@ void Zollanmeldung0512Haken::positionsformularGebaut(Positionsformular &formular
     }
     for (int i = 0; i < ueberschriften.size(); ++i)
         formular.setProperty(qPrintable(u"Ueberschrift_%1"_s.arg(i + 1)), ueberschriften[i]);
+    zollposition::einrichten(formular, {uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3}, ueberschriften);
 }
 
 void Zollanmeldung0512Haken::berechnen(Belegformular &formular)

@@ -171,6 +171,48 @@ TEST_F(DrucklaufTest, TheDialogOnlyFillsTheJob)
     EXPECT_EQ(ausDemDialog, QStringList{"Empfänger 0 2 Zeile 3"}) << "no choice counts as the first item";
 }
 
+// Passes over the sheets: the chosen passes one after the other, each with
+// its own sheet kind, prompt (with the number of sheets the lines fill)
+// and running totals; a pass whose choice does not hold is left out, a
+// prompt cancelled ends the run with the dialog open.
+TEST_F(DrucklaufTest, PassesGoThroughTheSheetsInTurn)
+{
+    beleg(3, 3);
+    Belegart art = laufart();
+    art.druck.blattwahl = Blattwahl::Keine;
+    const auto durchgang = [](const QString &name, QList<int> layouts) {
+        Blattart blatt{.seitenart = seite,
+                       .auftrag = {name},
+                       .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
+                                {.quelle = Quelle::Wert, .feld = QStringLiteral("Vorher"), .x = 500, .y = 100}},
+                       .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}}};
+        return Durchgang{.blattarten = {blatt},
+                         .aufforderungen = {{.text = QStringLiteral("%1 Blätter ") + name, .abbruchSchliesst = false,
+                                             .blattzahl = true}},
+                         .summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Danach")}},
+                         .nurBeiWahl = {{QStringLiteral("Layout"), layouts}}};
+    };
+    art.druck.durchgaenge = {durchgang(QStringLiteral("Haupt"), {0, 1}), durchgang(QStringLiteral("Folge"), {1})};
+    Druckjob job = druckjobVorgabe(art.druck, 3);
+    job.wahlen[QStringLiteral("Layout")] = 1;
+    {
+        ScriptedDialogs fragen;
+        fragen.answerMessage(QStringLiteral("2 Blätter Haupt"), ui::ModalResult::Ok);
+        fragen.answerMessage(QStringLiteral("2 Blätter Folge"), ui::ModalResult::Ok);
+        EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+        EXPECT_TRUE(fragen.allAnswered());
+    }
+    EXPECT_EQ(seiten(), (QStringList{"Haupt 0,00 Zeile 1 Zeile 2", "Haupt 3,00 Zeile 3", "Folge 0,00 Zeile 1 Zeile 2",
+                                     "Folge 3,00 Zeile 3"}));
+
+    aufnahme.clear();
+    job.wahlen[QStringLiteral("Layout")] = 0;
+    ScriptedDialogs abbruch;
+    abbruch.answerMessage(QStringLiteral("2 Blätter Haupt"), ui::ModalResult::Cancel);
+    EXPECT_FALSE(belegDrucken(art, speicher.datenbank, job));
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
 // Blank paper as a set of three copies, each its own job titled with its
 // number; duplex backs join copies 1 and 3 as their second page, asked
 // once a run, and are left out without duplex. The set's size comes from

@@ -15,6 +15,9 @@
 #include "common/TfrmRegie.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "national_forms/Familien.h"
+#include "national_forms/Tabellen.h"
+#include "national_forms/TfrmFormular.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -47,11 +50,22 @@ struct Vertragsfamilie
     const char *probe;
     // What the family asks of its own before "&Neu"'s number, answered.
     void (*vorNeu)(ModalForms &) = nullptr;
+    // What it asks before every edit of a document ("&Neu" and
+    // "&Kopieren" open the entry form through it), answered.
+    void (*vorBearbeiten)(ModalForms &) = nullptr;
 };
 
 void einfacheLieferantenerklaerung(ModalForms &formulare)
 {
     formulare.whenShown<TLL_AuswahlFrm>([](TLL_AuswahlFrm &auswahl) { auswahl.BitBtn1->click(); });
+}
+
+void formular0512(ModalForms &formulare)
+{
+    formulare.whenShown<TfrmFormular>([](TfrmFormular &auswahl) {
+        auswahl.waehlen(QStringLiteral("0512"));
+        auswahl.findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->click();
+    });
 }
 
 const Vertragsfamilie vertragsfamilien[] = {
@@ -72,9 +86,14 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntWeltweitFrachtbrief", "DBEdit1"},
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
+    {"DhlFrachtbrief", "DBEditD1_1"},
+    {"FedexFrachtbrief", "DBEditF1_1"},
+    {"GermanParcelAufkleber", "DBEditGP1_1"},
+    {"PaketkarteInland", "DBEdit2"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
+    {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
     {"SummarischeAnmeldung", "DBEdit1"},
     {"NachweisRueckwareneigenschaft", "DBEdit8"},
     {"Anschreibungsmitteilung", "DBEdit5"},
@@ -92,11 +111,13 @@ void allesAnmelden()
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     transit_notices::zollmitteilungTabellenAnmelden();
+    national_forms::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
+    national_forms::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes
@@ -265,6 +286,8 @@ TEST_P(FamilienvertragTest, NewCopiesTheMasterUnderTheProposal)
     ModalForms formulare;
     if (familie.vorNeu)
         familie.vorNeu(formulare);
+    if (familie.vorBearbeiten)
+        familie.vorBearbeiten(formulare);
     neueNummerAntworten(dialoge, QString());
     QString status;
     eingabeSchliessen(formulare, &status);
@@ -289,7 +312,7 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = 5").arg(daten->datenbank.quote(art->parameter.vorschlag)));
     regie->kopf().refresh();
     ASSERT_TRUE(regie->kopf().findKey({4}));
-    kopieren(*regie);
+    kopieren(*regie, nullptr, familie.vorBearbeiten);
     EXPECT_EQ(daten->kopffeld(5, feld), kopie);
     const bool mitZeilen = art->hatPositionen() && art->regie.kopie == Belegart::Kopie::MitPositionen;
     EXPECT_EQ(daten->zeilen(5), mitZeilen ? 2 : 0);

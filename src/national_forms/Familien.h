@@ -1,0 +1,8 @@
+#pragma once
+
+namespace national_forms {
+
+// Announces this folder's families with a register (common/Familien.h).
+void familienAnmelden();
+
+} // namespace national_forms

@@ -55,6 +55,7 @@
 #include "transport/TfrmRegiePaketInland.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
+#include "transit_notices/TfrmRegieZollmitteilungen.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ void FormulareAnmelden()
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
+    anmelden(Formular::SumAnmeldung, RegisterErzeugen<TfrmRegieSumAnmeldung>);
+    anmelden(Formular::Rueckwareneigenschaft, RegisterErzeugen<TfrmRegieNachwRueckwEig>);
+    anmelden(Formular::Anschreibeverfahren, RegisterErzeugen<TfrmRegieAnschreibMit>);
+    anmelden(Formular::GestellungAusfuhr, RegisterErzeugen<TfrmRegieGestAusfuhr>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
     anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);

@@ -19,6 +19,7 @@
 #include "transit_notices/Familien.h"
 #include "transit_notices/T5Tabellen.h"
 #include "transit_notices/TabellenT2L.h"
+#include "transit_notices/ZollmitteilungTabellen.h"
 #include "transport/Familien.h"
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Tabellen.h"
@@ -47,6 +48,7 @@ void alleTabellenAnmelden()
     transport::tabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
+    transit_notices::zollmitteilungTabellenAnmelden();
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
     app::tabellenAnmelden();

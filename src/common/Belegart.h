@@ -284,7 +284,10 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
-        QString druckTitel;                // the print form's caption before the number
+        QString druckTitel;                // the print form's caption before the number; empty: its own
+        // A write S_PARAME refuses gets the post-error message; off: the
+        // error goes on to the program's error dialog.
+        bool parameterSchreibfehler = true;
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
     };

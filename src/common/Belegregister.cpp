@@ -51,7 +51,8 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
         ereignisseAnschliessen(*zeilen.tabelle);
         weitere_.push_back(std::move(zeilen));
     }
-    ereignisseAnschliessen(*parameter_);
+    if (art_.regie.parameterSchreibfehler)
+        ereignisseAnschliessen(*parameter_);
 }
 
 Belegregister::~Belegregister()

@@ -447,3 +447,4 @@ QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std
             .bedingung = {.art = Bedingung::Art::ErstesGesetzt, .quelle = quelle, .feld = flagge, .liste = liste}};
     return positionen;
 }
+

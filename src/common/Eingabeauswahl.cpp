@@ -47,6 +47,14 @@ QString zugeordneterText(const Zuordnung &zuordnung, const QHash<QString, QStrin
     QStringList teile;
     for (const QString &spalte : zuordnung.spalten)
         teile << spaltenwert(werte, spalte);
+    if (!zuordnung.nachGefuelltem.isEmpty()) {
+        QString zeile;
+        for (int i = 0; i < teile.size(); ++i) {
+            if (!teile[i].isEmpty())
+                zeile += teile[i] + zuordnung.nachGefuelltem.value(i);
+        }
+        return zeile;
+    }
     if (zuordnung.muster.isEmpty())
         return zuordnung.zeichen < 0 ? teile.value(0) : teile.value(0).mid(zuordnung.zeichen, 1);
     QString ergebnis;

@@ -200,6 +200,10 @@ struct Zuordnung
     // A row without the (first) column leaves the control as it is (a
     // second lookup behind the first found nothing).
     bool nurMitSpalte = false;
+    // The columns that hold text, each followed by the text of the same
+    // index here; an empty column is left out with its text (a name line
+    // "Name1, Name2, Name3" of the parts a customer has). Empty: as above.
+    QStringList nachGefuelltem = {};
 };
 
 // The columns of a lookup's row into the controls, one for one in order
@@ -238,6 +242,9 @@ struct Auswahlbindung
     FokusDanach fokus = FokusDanach::Naechstes;
     QString fokusZiel = {};
     bool fokusNurNachWahl = false;  // a cancelled lookup leaves the focus where it is
+    // A cancelled lookup puts the focus here (the box's first line); empty:
+    // as the fields above say.
+    QString fokusNachAbbruch = {};
     // An option under which the focus stays where it is instead, asked each time.
     bool (*fokusBleibtWenn)() = nullptr;
     // ... or goes to this control instead, under that option; empty: it stays.

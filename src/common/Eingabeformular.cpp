@@ -659,8 +659,12 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     }
     if (bindung->buchen && t && t->isOpen() && (ergebnis || !bindung->nurNachWahl))
         t->checkBrowseMode();
-    if (!bindung->fokusVorher && (ergebnis || !bindung->fokusNurNachWahl))
+    if (!ergebnis && !bindung->fokusNachAbbruch.isEmpty()) {
+        if (QWidget *ziel = steuerelemente_.value(bindung->fokusNachAbbruch))
+            ziel->setFocus(Qt::OtherFocusReason);
+    } else if (!bindung->fokusVorher && (ergebnis || !bindung->fokusNurNachWahl)) {
         fokusNach(*bindung, ausgangspunkt);
+    }
 }
 
 void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)

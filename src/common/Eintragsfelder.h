@@ -3,6 +3,17 @@
 #include "platform/db/TableDef.h"
 
 #include <QList>
+#include <QString>
+
+// Text fields `muster` with n from `von` to `bis` ("Verpackung%1"), each of
+// that size: the lines of a box kept one field a line.
+inline QList<db::FieldDef> textfeldReihe(const QString &muster, int von, int bis, int groesse)
+{
+    QList<db::FieldDef> felder;
+    for (int n = von; n <= bis; ++n)
+        felder.append({muster.arg(n), db::FieldType::Alpha, groesse});
+    return felder;
+}
 
 // The goods lines the certificates keep in their record: Eintrag1 and
 // Eintrag2, then Eintrag3_1 .. Eintrag25_3, each line its description (as

@@ -94,6 +94,9 @@ struct Feldtyp
     // captions of these control names (a box's name: the box's title).
     bool fokusMarke = false;
     QStringList partner = {};
+    // Kontrollkaestchen: once the focus has left it, the box stands in the
+    // border colour (clActiveBorder), a mark of the boxes gone through.
+    bool verlassenMarkiert = false;
     // Beschriftung, Markup: a click on the caption toggles this check box.
     QString schaltet = {};
     // Beschriftung: a picture (an arrow down the form) in place of text.

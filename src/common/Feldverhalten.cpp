@@ -79,6 +79,16 @@ void Feldverhalten::einrichten()
             beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },
                      [this, kaestchen] { markieren(kaestchen, false); });
         }
+        if (eintrag.typ.verlassenMarkiert && eintrag.control) {
+            beiFokus(eintrag.control, this, [] {}, [box = QPointer<QWidget>(eintrag.control)] {
+                if (!box)
+                    return;
+                QPalette farben = box->palette();
+                farben.setColor(QPalette::Window, sys::toQColor(sys::colors::activeBorder));
+                box->setPalette(farben);
+                box->setAutoFillBackground(true);
+            });
+        }
         if (!eintrag.typ.gegenstueck.isEmpty())
             koppeln(eintrag);
         // A click on a caption toggles its box, as a click on the box would.

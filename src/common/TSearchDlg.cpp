@@ -90,6 +90,8 @@ bool BelegSuchen(db::Table &tabelle, db::DataSource &quelle, const QString &name
     if (const ui::DataGrid *liste = ui::DataGrid::gridShowing(parent, &quelle))
         dialog.DBGrid1->setColumns(liste->columns());
     dialog.DBGrid1->setDataSource(&quelle);
+    // Without an index of names the search goes by number alone.
+    dialog.RadioButton2->setVisible(!nameIndex.isEmpty());
     dialog.onTextChanged = [&](TSearchDlg &suche) {
         const QString text = suche.Edit1->text();
         if (suche.nachNummer()) {

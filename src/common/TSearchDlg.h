@@ -43,7 +43,8 @@ protected:
 
 // The search as the registers run it: "nach Beleg-Nr." goes to the first
 // document at or above the typed number, "nach Name" to the nearest name in
-// the table's index `nameIndex`. The table keeps the order it had before.
+// the table's index `nameIndex` (no index: "nach Name" is not offered). The
+// table keeps the order it had before.
 // OK on the master record says "Masterformular wird nicht angezeigt !".
 // Returns whether the dialog ended with OK.
 bool BelegSuchen(db::Table &tabelle, db::DataSource &quelle, const QString &nameIndex, QWidget *parent = nullptr);

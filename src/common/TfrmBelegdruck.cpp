@@ -482,7 +482,10 @@ void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenba
                       const QString &titel)
 {
     TfrmBelegdruck dialog(art, datenbank, parent);
-    dialog.setWindowTitle((titel.isEmpty() ? art.regie.druckTitel : titel) + QString::number(belegNr));
+    // A family whose callers set no caption keeps the dialog's own.
+    const QString vorNummer = titel.isEmpty() ? art.regie.druckTitel : titel;
+    if (!vorNummer.isEmpty())
+        dialog.setWindowTitle(vorNummer + QString::number(belegNr));
     if (dialog.belegSuchen(belegNr))
         dialog.showModal();
 }

@@ -4,6 +4,7 @@
 #include "transit_notices/EinheitspapierT2L.h"
 #include "transit_notices/T5.h"
 #include "transit_notices/Verwaltungsdokument.h"
+#include "transit_notices/Zollmitteilungen.h"
 
 namespace transit_notices {
 
@@ -11,7 +12,11 @@ void familienAnmelden()
 {
     ::familienAnmelden({{QStringLiteral("EinheitspapierT2L"), EinheitspapierT2L},
                         {QStringLiteral("T5Kontrollexemplar"), T5Kontrollexemplar},
-                        {QStringLiteral("Verwaltungsdokument"), Verwaltungsdokument}});
+                        {QStringLiteral("Verwaltungsdokument"), Verwaltungsdokument},
+                        {QStringLiteral("SummarischeAnmeldung"), SummarischeAnmeldung},
+                        {QStringLiteral("NachweisRueckwareneigenschaft"), NachweisRueckwareneigenschaft},
+                        {QStringLiteral("Anschreibungsmitteilung"), Anschreibungsmitteilung},
+                        {QStringLiteral("GestellungAusfuhrsendung"), GestellungAusfuhrsendung}});
 }
 
 } // namespace transit_notices

@@ -1,16 +1,15 @@
 #include "transit_notices/T5Tabellen.h"
 
+#include "common/Eintragsfelder.h"
 #include "platform/db/Schema.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Text fields `muster` with n from `von` to `bis`, each of that size.
 void t5Reihe(QList<db::FieldDef> &felder, const QString &muster, int von, int bis, int groesse)
 {
-    for (int n = von; n <= bis; ++n)
-        felder << db::FieldDef{muster.arg(n), db::FieldType::Alpha, groesse};
+    felder << textfeldReihe(muster, von, bis, groesse);
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "support/Testspeicher.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transit_notices/TFormRegieT5.h"
+#include "transit_notices/TfrmRegieZollmitteilungen.h"
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
@@ -133,6 +134,10 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieDV1>("DV 1"),
         intrastatRegister<Intrastatrichtung::Eingang>("Intrastat Eingang"),
         intrastatRegister<Intrastatrichtung::Versendung>("Intrastat Versendung"),
+        registerart<TfrmRegieSumAnmeldung>("Summarische Anmeldung"),
+        registerart<TfrmRegieNachwRueckwEig>("Rückwareneigenschaft"),
+        registerart<TfrmRegieAnschreibMit>("Anschreibungsmitteilung"),
+        registerart<TfrmRegieGestAusfuhr>("Gestellung Ausfuhrsendung"),
     };
     return alle;
 }

@@ -66,7 +66,11 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> A. T. A. Carnet"),
                             QStringLiteral("> IMO-Erklärung für gefährliche Güter"),
                             QStringLiteral("> Shipper`s Declaration for Dangerous Goods"),
-                            QStringLiteral("> D.V. 1")});
+                            QStringLiteral("> D.V. 1"),
+                            QStringLiteral("> Summarische Anmeldung"),
+                            QStringLiteral("> Angaben zum Nachweis der Rückwareneigenschaft"),
+                            QStringLiteral("> Anschreibungsmitteilung beim Anschreibeverfahren"),
+                            QStringLiteral("> Gestellung Ausfuhrsendung")});
     beenden(*main);
 }
 

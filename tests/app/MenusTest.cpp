@@ -367,7 +367,14 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23"),
                              QStringLiteral("mnuDV1"), QStringLiteral("pmDV1"),
                              QStringLiteral("SpeedButton22"), QStringLiteral("mnuIntrastat"),
-                             QStringLiteral("pmIntrastat"), QStringLiteral("SpeedButton5")};
+                             QStringLiteral("pmIntrastat"), QStringLiteral("SpeedButton5"),
+                             QStringLiteral("mnuSumAnmeldung"),
+                             QStringLiteral("pmSumAnmeldung"), QStringLiteral("SpeedButton26"),
+                             QStringLiteral("mnuRueckwareneigenschaft"), QStringLiteral("pmRueckwareneigenschaft"),
+                             QStringLiteral("SpeedButton27"), QStringLiteral("mnuAnschreibeverfahren"),
+                             QStringLiteral("pmAnschreibeverfahren"), QStringLiteral("SpeedButton28"),
+                             QStringLiteral("mnuGestellungAusfuhr"), QStringLiteral("pmGestellungAusfuhr"),
+                             QStringLiteral("LbSpeedButton1")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -436,6 +443,10 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::IMO, "mnuIMO", "SpeedButton18", "pmIMO"},
         {Formular::Shippers, "mnuShippers", "SpeedButton23", "pmShippers"},
         {Formular::Intrastat, "mnuIntrastat", "SpeedButton5", "pmIntrastat"},
+        {Formular::SumAnmeldung, "mnuSumAnmeldung", "SpeedButton26", "pmSumAnmeldung"},
+        {Formular::Rueckwareneigenschaft, "mnuRueckwareneigenschaft", "SpeedButton27", "pmRueckwareneigenschaft"},
+        {Formular::Anschreibeverfahren, "mnuAnschreibeverfahren", "SpeedButton28", "pmAnschreibeverfahren"},
+        {Formular::GestellungAusfuhr, "mnuGestellungAusfuhr", "LbSpeedButton1", "pmGestellungAusfuhr"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);

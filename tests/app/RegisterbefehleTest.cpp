@@ -63,8 +63,12 @@ TEST_P(Registerbefehle, CommandsStartOnTheDocumentTheListStandsOn)
         if (!art.art().druck.seitenarten.isEmpty() || !art.art().druck.dialogName.isEmpty()) {
             ASSERT_TRUE(regie->kopf().findKey({3}));
             regie->Drucken();
-            EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(" 3")))
-                << gesehen.druckTitel.value(0).toStdString();
+            // A family whose registers set no caption shows the dialog's own.
+            if (art.art().regie.druckTitel.isEmpty())
+                EXPECT_EQ(gesehen.druckTitel.value(0), art.art().druck.dialogTitel);
+            else
+                EXPECT_TRUE(gesehen.druckTitel.value(0).endsWith(QStringLiteral(" 3")))
+                    << gesehen.druckTitel.value(0).toStdString();
         }
 
         ASSERT_TRUE(regie->kopf().findKey({3}));

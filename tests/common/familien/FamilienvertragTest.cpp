@@ -33,6 +33,7 @@
 #include "transit_notices/Familien.h"
 #include "transit_notices/T5Tabellen.h"
 #include "transit_notices/TabellenT2L.h"
+#include "transit_notices/ZollmitteilungTabellen.h"
 #include "transport/Familien.h"
 #include "transport/Tabellen.h"
 
@@ -103,6 +104,10 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Zollwertanmeldung", "DBEditDV3"},
     {"IntrastatEingang", "DBEdit18"},
     {"IntrastatVersendung", "DBEdit18"},
+    {"SummarischeAnmeldung", "DBEdit1"},
+    {"NachweisRueckwareneigenschaft", "DBEdit8"},
+    {"Anschreibungsmitteilung", "DBEdit5"},
+    {"GestellungAusfuhrsendung", "DBEdit1"},
 };
 
 void allesAnmelden()
@@ -115,6 +120,7 @@ void allesAnmelden()
     transit_notices::t2lTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
+    transit_notices::zollmitteilungTabellenAnmelden();
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
     sad_export::familienAnmelden();

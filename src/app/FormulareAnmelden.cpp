@@ -21,6 +21,7 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
+#include "national_forms/TfrmRegie0415.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollauswahlen.h"
 #include "preference/TfrmRegieEUR1.h"
@@ -84,6 +85,7 @@ void FormulareAnmelden()
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
+    anmelden(Formular::Anmeldung0415, RegisterErzeugen<TfrmRegie0415>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();

@@ -4,6 +4,7 @@
 
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
+#include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
@@ -52,4 +53,5 @@ void alleTabellenAnmelden()
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
+    national_forms::familienAnmelden();
 }

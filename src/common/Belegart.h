@@ -261,6 +261,8 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
+        // The caption of the close button ("Sc&hließen" in most families).
+        QString schliessenTitel = QStringLiteral("Sc&hließen");
         QString druckTitel;                // the print form's caption before the number
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
@@ -286,6 +288,9 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
+        // As Eingabe::seiten and Eingabe::tippuebernahmen.
+        QList<Seite> seiten = {};
+        QList<Tippuebernahme> tippuebernahmen = {};
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a

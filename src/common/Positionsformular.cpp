@@ -42,8 +42,10 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     if (db::Table *zeilen = regie.regie().zeilen(tabelle))
         position_ = zeilen->field(regie.regie().istUnterpositionstabelle(tabelle) ? 2 : 1).asInteger();
     setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
+    seitenEinrichten(form.seiten);
     for (const Formschmuck &schmuck : form.schmuck)
         schmuckSetzen(schmuck);
+    tippuebernahmenEinrichten(form.tippuebernahmen);
 }
 
 bool Positionsformular::closeQuery()

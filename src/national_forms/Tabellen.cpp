@@ -2,6 +2,8 @@
 
 #include "national_forms/Tabelle_B_ZOLL1.h"
 #include "national_forms/Tabelle_B_ZOLL2.h"
+#include "national_forms/Tabelle_H_0415.h"
+#include "national_forms/Tabelle_P_0415.h"
 #include "platform/db/Schema.h"
 
 namespace national_forms {
@@ -11,6 +13,8 @@ void tabellenAnmelden()
     const QString alias = QStringLiteral("Z_Tavero");
     db::Schema::registerTable(alias, Tabelle_B_ZOLL1());
     db::Schema::registerTable(alias, Tabelle_B_ZOLL2());
+    db::Schema::registerTable(alias, Tabelle_H_0415());
+    db::Schema::registerTable(alias, Tabelle_P_0415());
 }
 
 } // namespace national_forms

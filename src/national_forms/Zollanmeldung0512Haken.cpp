@@ -7,6 +7,7 @@
 #include "common/TSR_dbGrid.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/TfrmFormular.h"
+#include "national_forms/Zollfehler.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -21,26 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The clerk reads what is no number and finds the focus where to mend it:
-// on its position in the list, or in the header's box.
-void fehlerZeigen(Belegformular &formular, const zollsummen::Fehler &fehler)
-{
-    ui::messageDlg(fehler.meldung, ui::MessageType::Error, ui::Buttons::Ok);
-    QWidget *ziel = nullptr;
-    if (fehler.position > 0) {
-        db::Table &positionen = *formular.regie().regie().positionen();
-        positionen.findKey({formular.regie().regie().aktuelleNummer(), fehler.position});
-        ziel = formular.positionsliste();
-    } else {
-        ziel = formular.steuerelement(u"DBEdit"_s + fehler.feld);
-    }
-    if (!ziel)
-        return;
-    if (Seitenwahl *seiten = formular.seiten())
-        seiten->zeigenMit(ziel);
-    ziel->setFocus();
-}
 
 QString mitTausendern(double wert)
 {
@@ -94,7 +75,7 @@ void Zollanmeldung0512Haken::positionenGeaendert(Belegformular &formular)
     const zollsummen::Kasten33 kasten =
         zollsummen::gesamtsumme(regie, optionen.StatistischerWert, optionen.RechnungsWert);
     if (kasten.fehler) {
-        fehlerZeigen(formular, *kasten.fehler);
+        zollfehlerZeigen(formular, regie, *kasten.fehler);
         return;
     }
     db::Table &kopf = regie.kopf();
@@ -141,7 +122,7 @@ void Zollanmeldung0512Haken::berechnen(Belegformular &formular)
     ui::WaitCursor warten;
     if (const std::optional<zollsummen::Fehler> fehler =
             zollsummen::berechnen(formular.regie().regie(), programmzustand().Abgabensatz))
-        fehlerZeigen(formular, *fehler);
+        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
     if (db::Table *positionen = formular.regie().regie().positionen())
         positionen->first();
 }

@@ -21,6 +21,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
+#include "national_forms/TfrmRegie0415.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
@@ -103,6 +104,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        registerart<TfrmRegie0415>("Sammel Zoll - Anmeldung"),
     };
     return alle;
 }

@@ -62,7 +62,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
                             QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
-                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)")});
+                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
+                            QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)")});
     beenden(*main);
 }
 

@@ -13,6 +13,8 @@
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
 #include "common/TfrmRegie.h"
+#include "national_forms/Familien.h"
+#include "national_forms/Tabellen.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "preference/Familien.h"
@@ -74,6 +76,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
+    {"Sammelzollanmeldung", "DBEditZ2_1"},
 };
 
 void allesAnmelden()
@@ -86,11 +89,13 @@ void allesAnmelden()
     transit_notices::t2lTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
+    national_forms::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
+    national_forms::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes

@@ -1,0 +1,27 @@
+#include "national_forms/Zollfehler.h"
+
+#include "common/Belegregister.h"
+#include "common/Eingabeformular.h"
+#include "common/Seitenwahl.h"
+#include "common/TSR_dbGrid.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace Qt::StringLiterals;
+
+void zollfehlerZeigen(Eingabeformular &formular, Belegregister &regie, const zollsummen::Fehler &fehler)
+{
+    ui::messageDlg(fehler.meldung, ui::MessageType::Error, ui::Buttons::Ok);
+    QWidget *ziel = nullptr;
+    if (fehler.position > 0) {
+        regie.positionen()->findKey({regie.aktuelleNummer(), fehler.position});
+        ziel = formular.positionsliste();
+    } else {
+        ziel = formular.steuerelement(u"DBEdit"_s + fehler.feld);
+    }
+    if (!ziel)
+        return;
+    if (Seitenwahl *seiten = formular.seiten())
+        seiten->zeigenMit(ziel);
+    ziel->setFocus();
+}

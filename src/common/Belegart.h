@@ -129,6 +129,14 @@ struct Belegart
         Blattaufteilung aufteilung{1, 1};
         Postenabstand abstand;
         QList<Blattart> blattarten;
+        // Every sheet of the document again in each of these kinds, one
+        // series after the other (the main sheets, then the supplementary
+        // sheets that carry the duties), in place of `blattarten`: each
+        // series on its own page kind with its own prompts
+        // (Aufforderung::reihe) and copies, copy by copy, its running totals
+        // from 0. A series whose row is missing or whose condition fails is
+        // left out without a word; a document without lines has no sheets.
+        QList<Blattart> reihen = {};
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
         // On blank paper, where it differs from `kopienfolge`.
         std::optional<Kopienfolge> kopienfolgeWeiss = {};

@@ -215,6 +215,11 @@ struct Aufforderung
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.
     bool druckerVorher = false;
+    // Only before this series of sheets (Belegart::Druck::reihen, from 0),
+    // before its first sheet; -1: any.
+    int reihe = -1;
+    // "%1" in the text is the number of sheets the run prints.
+    bool blattzahl = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The
@@ -260,4 +265,7 @@ struct Laufsumme
     QString feld;
     QString uebertrag;
     QString summe;
+    // The message that refuses the run when a line's value is no number
+    // ("%1": the line's position); empty: the engine's.
+    QString meldung = {};
 };

@@ -48,6 +48,8 @@ int Drucklauf::anzahlPositionen() const
 
 int Drucklauf::blaetter()
 {
+    if (!druck_.reihen.isEmpty() && anzahlPositionen() == 0)
+        return 0;
     return zeilenweise() ? int(zeilenplan().size()) : beleg_.blaetter();
 }
 
@@ -97,6 +99,8 @@ bool Drucklauf::ausfuehren()
     duplex_ = weissesPapier() && job_.duplex.value_or(false);
     if (!haken_.vorLauf(*this))
         return false;
+    if (!druck_.reihen.isEmpty())
+        return reihenDrucken();
     const std::optional<Blattbereich> bereichGewaehlt = bereich();
     if (!bereichGewaehlt)
         return false;
@@ -162,6 +166,32 @@ bool Drucklauf::ausfuehren()
     return true;
 }
 
+bool Drucklauf::reihenDrucken()
+{
+    const int anzahl = blaetter();
+    for (reihe_ = 0; reihe_ < druck_.reihen.size(); ++reihe_) {
+        if (!hatZeile(1) || !angekreuzt(1) || !fuerDiesenBeleg(1))
+            continue;
+        ausgelassen_.clear();
+        blattGefragt_.clear();
+        if (!gefragt(1))
+            return schliessen_;
+        if (ausgelassen_.contains(1))
+            continue;
+        uebertraege_.clear();
+        for (int kopie = 1, kopienAnzahl = kopien(1); kopie <= kopienAnzahl; ++kopie) {
+            for (int blatt = 1; blatt <= anzahl; ++blatt) {
+                if (haken_.vorBlatt(*this, blatt))
+                    blattDrucken(blatt, kopie);
+            }
+        }
+    }
+    reihe_ = 0;
+    auftraege_.auftragBeenden();
+    haken_.nachLauf(*this);
+    return true;
+}
+
 bool Drucklauf::angekreuzt(int blatt) const
 {
     const QString name = blattart(blatt).haekchen;
@@ -221,6 +251,8 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl))
             continue;
+        if (frage.reihe >= 0 && frage.reihe != reihe_)
+            continue;
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
@@ -229,7 +261,8 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.text.isEmpty())
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
-        if (ui::messageDlg(frage.text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+        const QString text = frage.blattzahl ? frage.text.arg(blaetter()) : frage.text;
+        if (ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
@@ -354,6 +387,8 @@ QString Drucklauf::seitenart(int blatt) const
 const Blattart &Drucklauf::blattart(int blatt) const
 {
     static const Blattart leer;
+    if (!druck_.reihen.isEmpty())
+        return druck_.reihen[std::clamp(reihe_, 0, int(druck_.reihen.size()) - 1)];
     const QList<Blattart> &arten = druck_.blattarten;
     if (arten.isEmpty())
         return leer;

@@ -117,6 +117,8 @@ private:
     };
 
     std::optional<Blattbereich> bereich();
+    // The run of a family that prints its sheets in series (Druck::reihen).
+    bool reihenDrucken();
     // Asks the prompts due before the sheet.
     Antwort fragen(int blatt);
     // The prompts of a sheet not left out already; false ends the run.
@@ -164,6 +166,8 @@ private:
     QSet<int> ausgelassen_;
     QHash<int, bool> blattGefragt_;
     bool schliessen_ = true;
+    // The series being printed (Druck::reihen).
+    int reihe_ = 0;
     // Blank paper with a duplex printer: the backs join their copies' jobs.
     bool duplex_ = false;
 

@@ -90,6 +90,11 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
                 return flagge.compare(bedingung.feld, Qt::CaseInsensitive) == 0;
         }
         return false;
+    case Art::FolgeBlatt:
+        return kontext.blatt > 1;
+    case Art::EinesVon:
+        return bedingung.liste.contains(positionsFeldText(bedingung.quelle, bedingung.feld, kontext),
+                                        Qt::CaseInsensitive);
     }
     return false;
 }

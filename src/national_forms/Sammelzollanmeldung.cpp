@@ -1,6 +1,7 @@
 #include "national_forms/Sammelzollanmeldung.h"
 
 #include "common/Einheitspapier.h"
+#include "national_forms/SammelzollDruck.h"
 #include "national_forms/SammelzollFelder.h"
 #include "national_forms/SammelzollHaken.h"
 
@@ -14,6 +15,7 @@ const Belegart &Sammelzollanmeldung()
         // Plausi_7 shows in the parameter dialog; the family has no check of
         // required boxes that reads it.
         .parameter = {.vorschlag = u"VorschlagNr_7"_s, .plausi = u"Plausi_7"_s, .festeFelder = u"Memo_7"_s},
+        .druck = SammelzollDruck(),
         .regie = {
             .titel = u"Regiezentrum: Sammel Zoll - Anmeldung"_s,
             .navigationsHinweise = {u"Erste Ergänzende Zollanmeldung"_s, u"Vorherige Ergänzende Zollanmeldung"_s,

@@ -7,9 +7,7 @@
 #include "../BenchDruck.h"
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Belegformular.h"
 #include "common/Drucklauf.h"
-#include "common/TSR_dbGrid.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "national_forms/SammelzollDruck.h"
 #include "national_forms/Sammelzollanmeldung.h"
@@ -18,7 +16,6 @@
 #include "national_forms/TfrmRegie0415.h"
 #include "platform/db/Database.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,12 +83,7 @@ void BM_SammelzollFormOpen(benchmark::State &state)
         daten.regie = std::make_unique<TfrmRegie0415>(*daten.datenbank);
         daten.regie->kopf().findKey({nummer});
         state.ResumeTiming();
-        Belegformular form(*daten.regie, QStringLiteral("BelegNr: %1").arg(nummer));
-        form.show();
-        bisZurRuhe(form);
-        form.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(form.positionsliste()->rowCount());
+        eingabeformularOeffnen(*daten.regie, nummer);
     }
 }
 BENCHMARK(BM_SammelzollFormOpen)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);

@@ -1,42 +1,29 @@
 #pragma once
 
 // The collective customs declarations' tables in a temporary data store
-// (see Testspeicher): headers in H_0415, items in P_0415, and S_PARAME's
+// (see Zollzeilen): headers in H_0415, items in P_0415, and S_PARAME's
 // one record.
+
+#include "Zollzeilen.h"
 
 #include "common/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_H_0415.h"
 #include "national_forms/Tabelle_P_0415.h"
 #include "platform/db/Query.h"
-#include "support/Testspeicher.h"
 
 #include <QStringList>
 #include <QVariant>
 
-struct Sammelzolldaten : Testspeicher
+struct Sammelzolldaten : Zollzeilen
 {
     static constexpr int master = 2000000000;
 
-    explicit Sammelzolldaten(Speicher speicher) : Testspeicher(speicher)
+    explicit Sammelzolldaten(Speicher speicher) : Zollzeilen(speicher)
     {
         datenbank.createTable(Tabelle_H_0415());
         datenbank.createTable(Tabelle_P_0415());
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_7\") VALUES (1, 1)"));
-    }
-    void zeile(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
-    {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
     }
     // Declaration `nummer` with these header fields.
     void kopf(int nummer, QList<std::pair<QString, QVariant>> felder = {})
@@ -51,7 +38,6 @@ struct Sammelzolldaten : Testspeicher
         felder.prepend({QStringLiteral("BelegNr"), nummer});
         zeile(QStringLiteral("P_0415"), felder);
     }
-    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
     QString kopffeld(int nummer, const QString &feld)
     {
         return wert(QStringLiteral("SELECT %1 FROM \"H_0415\" WHERE \"Belegnr\" = ?").arg(datenbank.quote(feld)),

@@ -3,7 +3,6 @@
 #include "common/BetragInWorten.h"
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
-#include "common/Seitenwahl.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/SammelzollFelder.h"
 #include "national_forms/Sammelzollsummen.h"
@@ -49,17 +48,19 @@ void bearbeiten(db::Table &tabelle)
         tabelle.edit();
 }
 
-// The amount typed into the header's box; a text that is no number names it.
-struct Kopfbetrag
+// An amount typed into a box of the form, by its field and the box's name.
+struct Betragskasten
 {
     QString feld;
     QString kasten;
 };
 
-std::optional<zollsummen::Fehler> kopfbetraegeLesen(Belegformular &formular, const QList<Kopfbetrag> &kaesten,
-                                                    QList<double> &werte)
+// The amounts as typed, empty as 0, into `werte`; the first that is no
+// number is named.
+std::optional<zollsummen::Fehler> betraegeLesen(Eingabeformular &formular, const QList<Betragskasten> &kaesten,
+                                                QList<double> &werte)
 {
-    for (const Kopfbetrag &kasten : kaesten) {
+    for (const Betragskasten &kasten : kaesten) {
         const std::optional<double> wert = zollsummen::zahlLesen(formular.feldText(kasten.feld));
         if (!wert)
             return zollsummen::Fehler{u"Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !"_s.arg(kasten.kasten), 0,
@@ -113,8 +114,8 @@ void SammelzollHaken::berechnen(Belegformular &formular)
     Belegregister &regie = formular.regie().regie();
     QList<double> eingaben;
     const std::optional<zollsummen::Fehler> fehler =
-        kopfbetraegeLesen(formular,
-                          {{u"Bef_Kost"_s, u"Beförderungs- kosten"_s},
+        betraegeLesen(formular,
+                          {{u"Bef_Kost"_s, u"Beförderungskosten"_s},
                            {u"Betrag_1"_s, u"Betrag der 1. Abgabenart"_s},
                            {u"Betrag_2"_s, u"Betrag der 2. Abgabenart"_s},
                            {u"EUST_Proz"_s, u"EUSt-Wert %"_s}},
@@ -155,23 +156,22 @@ void SammelzollHaken::berechnen(Belegformular &formular)
 
 void SammelzollHaken::positionBerechnen(Positionsformular &formular)
 {
-    const QStringList felder{u"Menge"_s,     u"Einheit"_s,  u"Insgesamt"_s, u"Satz_1"_s, u"Zoll_Euro"_s,
-                             u"Satz_2"_s,    u"Betrag_1"_s, u"Satz_3"_s,    u"Betrag_2"_s};
     QList<double> werte;
-    for (const QString &feld : felder) {
-        const QString text = formular.feldText(feld);
-        const std::optional<double> wert = zollsummen::zahlLesen(text);
-        if (!wert) {
-            ui::messageDlg(u"'%1' ist kein gültiger Betrag."_s.arg(text.trimmed()), ui::MessageType::Error,
-                           ui::Buttons::Ok);
-            if (QWidget *edit = formular.steuerelement(u"DBEdit"_s + feld)) {
-                if (Seitenwahl *seiten = formular.seiten())
-                    seiten->zeigenMit(edit);
-                edit->setFocus();
-            }
-            return;
-        }
-        werte << *wert;
+    const std::optional<zollsummen::Fehler> fehler =
+        betraegeLesen(formular,
+                      {{u"Menge"_s, u"2. Menge"_s},
+                       {u"Einheit"_s, u"3. Preis je Mengeneinheit"_s},
+                       {u"Insgesamt"_s, u"4. Insgesamt"_s},
+                       {u"Satz_1"_s, u"5. Satz"_s},
+                       {u"Zoll_Euro"_s, u"6. Zoll-Euro Betrag"_s},
+                       {u"Satz_2"_s, u"7. Satz"_s},
+                       {u"Betrag_1"_s, u"8. Betrag"_s},
+                       {u"Satz_3"_s, u"9. Satz"_s},
+                       {u"Betrag_2"_s, u"10. Betrag"_s}},
+                      werte);
+    if (fehler) {
+        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
+        return;
     }
     if (!ui::commitPendingInput(&formular))
         return;

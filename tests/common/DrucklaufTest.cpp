@@ -310,4 +310,56 @@ TEST_F(DrucklaufTest, CaptionsByRankAndLanguage)
     }
 }
 
+// A family printing its sheets in series: every sheet of the document in
+// the first kind, then every one again in the second, each series asked for
+// with its count of sheets and carrying its totals from 0; a series whose
+// condition fails is left out without a word; a document without lines
+// has no sheets, but is asked for all the same.
+TEST_F(DrucklaufTest, SeriesPrintEverySheetOncePerKind)
+{
+    const QString zweite = QStringLiteral("LAUFZWEI");
+    seitenart(zweite, 1);
+    Belegart art = laufart();
+    art.druck.seitenarten << Seitenart{zweite};
+    const auto reihe = [](const QString &seitenart, const QString &name, Bedingung bedingung) {
+        return Blattart{.seitenart = seitenart,
+                        .auftrag = {name},
+                        .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
+                                 {.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 300, .y = 100},
+                                 {.quelle = Quelle::Wert, .feld = QStringLiteral("Vorher"), .x = 500, .y = 100}},
+                        .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}},
+                        .fuss = {{.quelle = Quelle::Wert, .feld = QStringLiteral("Bisher"), .x = 100, .y = 2000}},
+                        .bedingung = bedingung};
+    };
+    art.druck.reihen = {reihe(seite, QStringLiteral("A"), {}),
+                        reihe(zweite, QStringLiteral("B"),
+                              {.art = Bedingung::Art::Gleich, .quelle = Quelle::Wert, .feld = QStringLiteral("Layout"),
+                               .wert = QStringLiteral("1")})};
+    art.druck.summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Bisher")}};
+    art.druck.aufforderungen = {{.text = QStringLiteral("Reihe A: %1"), .reihe = 0, .blattzahl = true},
+                                {.text = QStringLiteral("Reihe B: %1"), .reihe = 1, .blattzahl = true}};
+    beleg(1, 3);
+    beleg(2, 0);
+    Druckjob job = druckjobVorgabe(art.druck, 1);
+    job.wahlen[QStringLiteral("Layout")] = 1;
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Reihe A: 2"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("Reihe B: 2"), ui::ModalResult::Ok);
+        EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    EXPECT_EQ(seiten(), (QStringList{"A 1 0,00 Zeile 1 Zeile 2 3,00", "A 2 3,00 Zeile 3 6,00",
+                                     "B 1 0,00 Zeile 1 Zeile 2 3,00", "B 2 3,00 Zeile 3 6,00"}));
+
+    aufnahme.clear();
+    job.wahlen[QStringLiteral("Layout")] = 0;
+    job.belegNr = 2;
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Reihe A: 0"), ui::ModalResult::Ok);
+    EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
 } // namespace drucklauf

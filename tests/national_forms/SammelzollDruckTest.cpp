@@ -2,9 +2,11 @@
 
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
+#include "common/Tabelle_S_FelderJust.h"
 #include "common/TfrmBelegdruck.h"
 #include "national_forms/Sammelzollanmeldung.h"
 #include "national_forms/SammelzollDruck.h"
+#include "national_forms/TfrmRegie0415.h"
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
@@ -213,6 +215,25 @@ TEST_P(SammelzollDruckTest, RowOffsetAndBadValues)
     IniEintragen(u"0415DruckAuswahl"_s, u"2"_s);
     drucken({u"In der 1. Position ist in Feld 32\nein ungültiger Betrag eingetragen !"_s});
     EXPECT_TRUE(titel().isEmpty());
+}
+
+// The register's print and the entry form's title the dialog each in its
+// words; the print settings editor lists the rows of both sheet kinds.
+TEST_P(SammelzollDruckTest, TheDialogIsTitledAndEditsBothRows)
+{
+    erklaerung(1);
+    TfrmRegie0415 regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({7}));
+    EXPECT_EQ(druckdialogTitel(regie, u"BelegNr: 7"_s),
+              QStringList({u"Druck 0415 / 0416 - Belegnummer: 7"_s,
+                           u"Druck Sammel Zoll-Anmeldung - Belegnummer: 7"_s}));
+    seitenart(u"CMR"_s, 1);
+    daten->datenbank.createTable(Tabelle_S_FelderJust());
+    auto dialog = druckdialog(Sammelzollanmeldung(), daten->datenbank, 7);
+    EXPECT_EQ(druckeinstellungenAnsehen(*dialog->mnuDruckerParameter).seitenarten,
+              QStringList({hauptblatt, ergaenzungsblatt}));
+    regie.setModalResult(ui::ModalResult::Cancel);
 }
 
 // Read back from the PDF: the sheets lie across the paper, the total ends

@@ -116,7 +116,8 @@ TEST_P(SammelzollEingabeTest, AnItemComputesItsDuties)
             EXPECT_EQ(steuerelementVon(posten, "DBEditSatz_1")->text(), "4,2");
 
             ScriptedDialogs dialoge;
-            dialoge.answerMessage(QStringLiteral("'zwölf' ist kein gültiger Betrag."), ui::ModalResult::Ok);
+            dialoge.answerMessage(QStringLiteral("Im Feld \"2. Menge\" ist ein ungültiger Betrag eingetragen !"),
+                                  ui::ModalResult::Ok);
             steuerelementVon(posten, "DBEditMenge")->setText(QStringLiteral("zwölf"));
             berechnenKlicken(posten);
             EXPECT_TRUE(dialoge.allAnswered());
@@ -240,8 +241,9 @@ TEST_P(SammelzollEingabeTest, BerechnenRefusesAmountsThatAreNoNumbers)
     regie.show();
     imFormular(regie, 3, [&](Belegformular &form) {
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Im Feld \"Beförderungs- kosten\" ist ein ungültiger Betrag eingetragen !"),
-                              ui::ModalResult::Ok);
+        dialoge.answerMessage(
+            QStringLiteral("Im Feld \"Beförderungskosten\" ist ein ungültiger Betrag eingetragen !"),
+            ui::ModalResult::Ok);
         steuerelementVon(form, "DBEditBef_Kost")->setText(QStringLiteral("hundert"));
         berechnenKlicken(form);
         EXPECT_TRUE(dialoge.allAnswered());

@@ -102,6 +102,9 @@ TEST_P(SammelzollRegieTest, OpensWithTheMasterAndKeepsTheCurrentNumber)
     regie.kopf().findKey({7});
     regie.setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(AktuelleBelegNr, 7);
+
+    // Others open a declaration without the register.
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeiten0415, 5, 6), "BelegNr: 5");
 }
 
 // "&Neu" takes the master's boxes and today's date as text; a copy takes

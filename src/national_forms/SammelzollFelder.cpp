@@ -30,6 +30,8 @@ Eingabefeld posten(const QString &feld, const QString &kasten, const QString &hi
     Eingabefeld zeile = edit(feld, kasten, hilfe, platz, neben);
     zeile.quelle = Datenquelle::Positionen;
     zeile.auswahl = auswahl;
+    // The item is stored box by box, as the clerk leaves each.
+    zeile.verlassenBucht = true;
     return zeile;
 }
 

@@ -129,14 +129,6 @@ struct Belegart
         Blattaufteilung aufteilung{1, 1};
         Postenabstand abstand;
         QList<Blattart> blattarten;
-        // Every sheet of the document again in each of these kinds, one
-        // series after the other (the main sheets, then the supplementary
-        // sheets that carry the duties), in place of `blattarten`: each
-        // series on its own page kind with its own prompts
-        // (Aufforderung::reihe) and copies, copy by copy, its running totals
-        // from 0. A series whose row is missing or whose condition fails is
-        // left out without a word; a document without lines has no sheets.
-        QList<Blattart> reihen = {};
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
         // On blank paper, where it differs from `kopienfolge`.
         std::optional<Kopienfolge> kopienfolgeWeiss = {};
@@ -147,7 +139,16 @@ struct Belegart
         // A document without lines is refused with this message; empty: it
         // prints its first sheet.
         QString ohnePositionen;
+        // A document without lines prints no sheet, without a word, once its
+        // first sheet's prompts are answered (with 0 sheets where they count
+        // them).
+        bool ohnePositionenKeinBlatt = false;
         QList<Laufsumme> summen;
+        // The passes over the sheets, each in place of the sheet kinds,
+        // prompts and totals above, each with its own copies (of its sheet
+        // kinds' page kinds) and its running totals from 0; none: one pass
+        // as declared above.
+        QList<Durchgang> durchgaenge = {};
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
         Beschriftungstabelle beschriftungen = {};

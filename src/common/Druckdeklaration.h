@@ -215,10 +215,8 @@ struct Aufforderung
     // The printer set-up (druckerWahl) before the question rather than after
     // its OK.
     bool druckerVorher = false;
-    // Only before this series of sheets (Belegart::Druck::reihen, from 0),
-    // before its first sheet; -1: any.
-    int reihe = -1;
-    // "%1" in the text is the number of sheets the run prints.
+    // The text's "%1" is the number of sheets the lines fill (0 for a
+    // document without lines): "Bitte legen Sie %1 Formular(e) ... ein!".
     bool blattzahl = false;
 };
 
@@ -233,7 +231,7 @@ struct Druckwahl
     // (the default) shows no choice. Empty: not kept, the first item chosen.
     QString iniSchluessel;
     // What no choice counts as when printing: an item, or, with a message,
-    // a refusal: "OK" shows it and the dialog stays open.
+    // a refusal: "OK" shows it as a warning and the dialog stays open.
     int ohneWahl = 0;
     QString ohneWahlMeldung = {};
     // What the key holds before it was ever written.
@@ -265,7 +263,21 @@ struct Laufsumme
     QString feld;
     QString uebertrag;
     QString summe;
-    // The message that refuses the run when a line's value is no number
-    // ("%1": the line's position); empty: the engine's.
-    QString meldung = {};
+    // What refuses the print when a line's value is no number ("%1": the
+    // line, from 1); empty: the engine's message naming line and value.
+    QString fehlermeldung = {};
+};
+
+// One pass of a print over the document's sheets. A document made out on
+// two paper forms in turn (the main forms, then their continuation forms)
+// goes through its sheets once for each, with the pass's own sheet kinds,
+// prompts and running totals. A pass prints while every choice it names
+// (Druckwahl::name) holds one of its items; the next pass follows when it
+// ends, a run that stops (a prompt cancelled) ends them all.
+struct Durchgang
+{
+    QList<Blattart> blattarten;
+    QList<Aufforderung> aufforderungen = {};
+    QList<Laufsumme> summen = {};
+    QHash<QString, QList<int>> nurBeiWahl = {};
 };

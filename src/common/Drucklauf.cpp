@@ -48,8 +48,6 @@ int Drucklauf::anzahlPositionen() const
 
 int Drucklauf::blaetter()
 {
-    if (!druck_.reihen.isEmpty() && anzahlPositionen() == 0)
-        return 0;
     return zeilenweise() ? int(zeilenplan().size()) : beleg_.blaetter();
 }
 
@@ -60,13 +58,7 @@ bool Drucklauf::weissesPapier() const
 
 int Drucklauf::wahlIndex(const QString &name) const
 {
-    for (const Druckwahl &wahl : druck_.wahlen) {
-        if (wahl.name != name)
-            continue;
-        const int index = job_.wahlen.value(name, -1);
-        return index >= 0 ? index : wahl.ohneWahl;
-    }
-    return -1;
+    return druckwahlIndex(druck_, job_, name);
 }
 
 std::optional<bool> Drucklauf::haekchenGesetzt(const QString &name) const
@@ -80,12 +72,8 @@ bool Drucklauf::ausfuehren()
 {
     if (!beleg_.suchen(job_.belegNr))
         return true;
-    for (const Druckwahl &wahl : druck_.wahlen) {
-        if (!wahl.ohneWahlMeldung.isEmpty() && job_.wahlen.value(wahl.name, -1) < 0) {
-            ui::showInformation(wahl.ohneWahlMeldung);
-            return false;
-        }
-    }
+    if (!druckwahlenGemacht(druck_, job_))
+        return false;
     // A total that cannot be added up would stop the run halfway.
     if (db::Table *zeilen = positionen()) {
         if (const QString meldung = laufsummenPruefen(druck_.summen, *zeilen); !meldung.isEmpty()) {
@@ -99,8 +87,6 @@ bool Drucklauf::ausfuehren()
     duplex_ = weissesPapier() && job_.duplex.value_or(false);
     if (!haken_.vorLauf(*this))
         return false;
-    if (!druck_.reihen.isEmpty())
-        return reihenDrucken();
     const std::optional<Blattbereich> bereichGewaehlt = bereich();
     if (!bereichGewaehlt)
         return false;
@@ -126,6 +112,10 @@ bool Drucklauf::ausfuehren()
         return schliessen_;
     if (!druck_.ohnePositionen.isEmpty() && anzahlPositionen() == 0) {
         ui::showInformation(druck_.ohnePositionen);
+        return true;
+    }
+    if (druck_.ohnePositionenKeinBlatt && anzahlPositionen() == 0) {
+        haken_.nachLauf(*this);
         return true;
     }
 
@@ -161,32 +151,6 @@ bool Drucklauf::ausfuehren()
                 drucken(blatt, kopie);
         }
     }
-    auftraege_.auftragBeenden();
-    haken_.nachLauf(*this);
-    return true;
-}
-
-bool Drucklauf::reihenDrucken()
-{
-    const int anzahl = blaetter();
-    for (reihe_ = 0; reihe_ < druck_.reihen.size(); ++reihe_) {
-        if (!hatZeile(1) || !angekreuzt(1) || !fuerDiesenBeleg(1))
-            continue;
-        ausgelassen_.clear();
-        blattGefragt_.clear();
-        if (!gefragt(1))
-            return schliessen_;
-        if (ausgelassen_.contains(1))
-            continue;
-        uebertraege_.clear();
-        for (int kopie = 1, kopienAnzahl = kopien(1); kopie <= kopienAnzahl; ++kopie) {
-            for (int blatt = 1; blatt <= anzahl; ++blatt) {
-                if (haken_.vorBlatt(*this, blatt))
-                    blattDrucken(blatt, kopie);
-            }
-        }
-    }
-    reihe_ = 0;
     auftraege_.auftragBeenden();
     haken_.nachLauf(*this);
     return true;
@@ -251,8 +215,6 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl))
             continue;
-        if (frage.reihe >= 0 && frage.reihe != reihe_)
-            continue;
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
             continue;
         gefragt_[i] = true;
@@ -261,7 +223,7 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
         if (frage.text.isEmpty())
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
-        const QString text = frage.blattzahl ? frage.text.arg(blaetter()) : frage.text;
+        const QString text = frage.blattzahl ? frage.text.arg(anzahlPositionen() == 0 ? 0 : blaetter()) : frage.text;
         if (ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
@@ -387,8 +349,6 @@ QString Drucklauf::seitenart(int blatt) const
 const Blattart &Drucklauf::blattart(int blatt) const
 {
     static const Blattart leer;
-    if (!druck_.reihen.isEmpty())
-        return druck_.reihen[std::clamp(reihe_, 0, int(druck_.reihen.size()) - 1)];
     const QList<Blattart> &arten = druck_.blattarten;
     if (arten.isEmpty())
         return leer;
@@ -461,6 +421,62 @@ void Drucklauf::fortschrittZeigen(int prozent)
         anzeige_->fortschritt(prozent);
 }
 
+int druckwahlIndex(const Belegart::Druck &druck, const Druckjob &job, const QString &name)
+{
+    for (const Druckwahl &wahl : druck.wahlen) {
+        if (wahl.name != name)
+            continue;
+        const int index = job.wahlen.value(name, -1);
+        return index >= 0 ? index : wahl.ohneWahl;
+    }
+    return -1;
+}
+
+bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job)
+{
+    for (const Druckwahl &wahl : druck.wahlen) {
+        if (!wahl.ohneWahlMeldung.isEmpty() && job.wahlen.value(wahl.name, -1) < 0) {
+            ui::showWarning(wahl.ohneWahlMeldung);
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job)
+{
+    const Belegart::Druck &druck = art.druck;
+    if (druck.durchgaenge.isEmpty())
+        return {art};
+    QList<Belegart> laeufe;
+    for (const Durchgang &durchgang : druck.durchgaenge) {
+        bool passt = true;
+        for (auto wahl = durchgang.nurBeiWahl.cbegin(); wahl != durchgang.nurBeiWahl.cend() && passt; ++wahl)
+            passt = wahl.value().contains(druckwahlIndex(druck, job, wahl.key()));
+        if (!passt)
+            continue;
+        Belegart lauf = art;
+        lauf.druck.blattarten = durchgang.blattarten;
+        lauf.druck.aufforderungen = durchgang.aufforderungen;
+        lauf.druck.summen = durchgang.summen;
+        lauf.druck.durchgaenge.clear();
+        laeufe << lauf;
+    }
+    return laeufe;
+}
+
+bool durchgaengeDrucken(const Belegart &art, Druckbeleg &beleg, Druckeinstellungen &einstellungen,
+                        Druckhaken &haken, Druckauftraege &auftraege, const Druckjob &job, Druckanzeige *anzeige)
+{
+    if (!druckwahlenGemacht(art.druck, job))
+        return false;
+    for (const Belegart &lauf : druckdurchgaenge(art, job)) {
+        if (!Drucklauf(lauf, beleg, einstellungen, haken, auftraege, job, anzeige).ausfuehren())
+            return false;
+    }
+    return true;
+}
+
 bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &job)
 {
     Druckbeleg beleg(art, datenbank);
@@ -475,5 +491,5 @@ bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &
     einstellungen.oeffnen();
     std::unique_ptr<Druckhaken> haken = art.druck.haken ? art.druck.haken() : std::make_unique<Druckhaken>();
     Druckauftraege auftraege(einstellungen);
-    return Drucklauf(art, beleg, einstellungen, *haken, auftraege, std::move(gefuellt)).ausfuehren();
+    return durchgaengeDrucken(art, beleg, einstellungen, *haken, auftraege, gefuellt);
 }

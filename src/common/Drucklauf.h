@@ -117,8 +117,6 @@ private:
     };
 
     std::optional<Blattbereich> bereich();
-    // The run of a family that prints its sheets in series (Druck::reihen).
-    bool reihenDrucken();
     // Asks the prompts due before the sheet.
     Antwort fragen(int blatt);
     // The prompts of a sheet not left out already; false ends the run.
@@ -166,8 +164,6 @@ private:
     QSet<int> ausgelassen_;
     QHash<int, bool> blattGefragt_;
     bool schliessen_ = true;
-    // The series being printed (Druck::reihen).
-    int reihe_ = 0;
     // Blank paper with a duplex printer: the backs join their copies' jobs.
     bool duplex_ = false;
 
@@ -185,6 +181,22 @@ private:
     std::unique_ptr<print::RecordingBackend> messgeraet_;
     std::unique_ptr<print::Canvas> messflaeche_;
 };
+
+// The item of a declared choice the job holds, or what no choice counts as;
+// -1: no choice of that name.
+int druckwahlIndex(const Belegart::Druck &druck, const Druckjob &job, const QString &name);
+// Whether the choices the family refuses to print without are made; shows
+// the first one's message where not.
+bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job);
+// The passes a job prints, in their order, each as the declaration of one
+// run (Belegart::Druck::durchgaenge); without declared passes the
+// declaration itself.
+QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job);
+// A job printed: once its choices are made, one run for each of its passes
+// in turn; false as soon as a run answers false (the rest left out).
+bool durchgaengeDrucken(const Belegart &art, Druckbeleg &beleg, Druckeinstellungen &einstellungen,
+                        Druckhaken &haken, Druckauftraege &auftraege, const Druckjob &job,
+                        Druckanzeige *anzeige = nullptr);
 
 // A print without a dialog: the document `job.belegNr` of the family on the
 // database, printed as the job says on the printers of the user's print

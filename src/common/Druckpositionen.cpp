@@ -92,9 +92,6 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
         return false;
     case Art::FolgeBlatt:
         return kontext.blatt > 1;
-    case Art::EinesVon:
-        return bedingung.liste.contains(positionsFeldText(bedingung.quelle, bedingung.feld, kontext),
-                                        Qt::CaseInsensitive);
     }
     return false;
 }

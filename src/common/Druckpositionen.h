@@ -99,7 +99,6 @@ struct Bedingung
         ErstesGesetzt,      // `feld` is the first flag of `liste` that is set (one
                             // mark for the first of several services ticked)
         FolgeBlatt,         // a sheet after the first
-        EinesVon,           // the field holds one of `liste` (without regard to case)
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;

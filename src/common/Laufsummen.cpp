@@ -32,8 +32,8 @@ QString laufsummenPruefen(const QList<Laufsumme> &summen, db::Table &zeilen)
         ++zeile;
         for (const Laufsumme &summe : summen) {
             const QString text = zeilen.fieldByName(summe.feld).asString();
-            if (!laufsummenZahl(text) && !summe.meldung.isEmpty())
-                return summe.meldung.arg(zeilen.field(1).asInteger());
+            if (!laufsummenZahl(text) && !summe.fehlermeldung.isEmpty())
+                return summe.fehlermeldung.arg(zeile);
             if (!laufsummenZahl(text))
                 return QStringLiteral("Position %1: \"%2\" ist keine gültige Zahl!\r\nDer Beleg wurde nicht gedruckt.")
                     .arg(zeile)

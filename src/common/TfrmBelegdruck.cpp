@@ -429,8 +429,11 @@ bool TfrmBelegdruck::jobDrucken(Druckjob job)
         std::unique_ptr<Druckauftraege> &auftraege;
         ~Aufraeumen() { auftraege.reset(); }
     } aufraeumen{auftraege_};
-    const TickVerborgen verborgen(haekchen_, art_.druck.blattarten);
-    return Drucklauf(art_, beleg_, einstellungen_, *haken_, *auftraege_, std::move(job), this).ausfuehren();
+    QList<Blattart> arten = art_.druck.blattarten;
+    for (const Durchgang &durchgang : art_.druck.durchgaenge)
+        arten << durchgang.blattarten;
+    const TickVerborgen verborgen(haekchen_, arten);
+    return durchgaengeDrucken(art_, beleg_, einstellungen_, *haken_, *auftraege_, job, this);
 }
 
 bool TfrmBelegdruck::drucken()

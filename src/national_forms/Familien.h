@@ -2,7 +2,7 @@
 
 namespace national_forms {
 
-// Announces the document families of this folder to the engine's list.
+// Announces this folder's families with a register (common/Familien.h).
 void familienAnmelden();
 
 } // namespace national_forms

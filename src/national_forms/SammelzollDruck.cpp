@@ -2,6 +2,8 @@
 
 #include "common/Belegdruck.h"
 #include "common/Drucklauf.h"
+#include "national_forms/Sammelzollsummen.h"
+#include "national_forms/Zolldruck.h"
 #include "platform/print/Canvas.h"
 
 using namespace Qt::StringLiterals;
@@ -167,22 +169,45 @@ QList<Druckposition> ergaenzungsblattFuss()
     return positionen;
 }
 
-// A sheet kind printed as "Formular Druck" says: its own item or "Alle Seiten".
-Bedingung gewaehlt(const QString &nur)
+// The main sheets, under "nur Haupseiten" and "Alle Seiten".
+Durchgang hauptblaetter()
 {
-    return {.art = Bedingung::Art::EinesVon, .quelle = Quelle::Wert, .feld = formularDruck,
-            .liste = {nur, u"2"_s}};
+    return {
+        .blattarten = {Blattart{.seitenart = hauptblatt,
+                                .auftrag = {u"SammelZoll - Anmeldung - 0415"_s, false},
+                                .kopf = hauptblattKopf(),
+                                .posten = hauptblattPosten(),
+                                .fuss = hauptblattFuss()}},
+        .aufforderungen = {Aufforderung{.text = u"Bitte Legen Sie %1 Formular(e) 0415 in den Drucker ein!"_s,
+                                        .abbruchSchliesst = false, .blattzahl = true}},
+        .summen = {{u"Z33_1"_s, u"UebertragStatistik"_s, u"SummeStatistik"_s, sammelzoll::ungueltigerBetrag}},
+        .nurBeiWahl = {{formularDruck, zolldruck::mitHauptseiten}},
+    };
+}
+
+// The supplementary sheets, under "nur Ergänungsblätter" and "Alle Seiten".
+Durchgang ergaenzungsblaetter()
+{
+    QList<Laufsumme> summen;
+    for (const QString &feld : spaltenfelder)
+        summen << Laufsumme{feld, u"Uebertrag"_s + feld, u"Summe"_s + feld};
+    return {
+        .blattarten = {Blattart{.seitenart = ergaenzungsblatt,
+                                .auftrag = {u"SammelZoll - Anmeldung - 0416"_s, false},
+                                .posten = ergaenzungsblattPosten(),
+                                .fuss = ergaenzungsblattFuss()}},
+        .aufforderungen = {Aufforderung{.text = u"Bitte Legen Sie %1 Formual(e) 0416 in den Drucker ein!"_s,
+                                        .abbruchSchliesst = false, .blattzahl = true}},
+        .summen = summen,
+        .nurBeiWahl = {{formularDruck, zolldruck::mitErgaenzungsblaettern}},
+    };
 }
 
 } // namespace
 
 Belegart::Druck SammelzollDruck()
 {
-    QList<Laufsumme> summen{{u"Z33_1"_s, u"UebertragStatistik"_s, u"SummeStatistik"_s,
-                             u"In der %1. Position ist in Feld 32\nein ungültiger Betrag eingetragen !"_s}};
-    for (const QString &feld : spaltenfelder)
-        summen << Laufsumme{feld, u"Uebertrag"_s + feld, u"Summe"_s + feld};
-    Belegart::Druck druck{
+    return {
         .seitenarten = {Seitenart{hauptblatt}, Seitenart{ergaenzungsblatt}},
         .dialogName = u"frmD0415"_s,
         .dialogTitel = u"Druck 0415 / 0416"_s,
@@ -190,34 +215,17 @@ Belegart::Druck SammelzollDruck()
                              .eintraege = {u"Hoch-Format"_s, u"Quer-Format"_s}, .iniSchluessel = u"0415Formular"_s,
                              // The forms lie across the sheet: without a choice they print landscape.
                              .ohneWahl = 1},
-                   Druckwahl{.name = formularDruck, .titel = u"Formular Druck"_s,
-                             .eintraege = {u"nur Haupseiten"_s, u"nur Ergänungsblätter"_s, u"Alle Seiten"_s},
-                             .iniSchluessel = u"0415DruckAuswahl"_s, .ohneWahl = -1},
+                   zolldruck::formularDruck(formularDruck, u"0415DruckAuswahl"_s),
                    Druckwahl{.name = verlag, .titel = u"Verlag"_s, .eintraege = {u"Verlag 1"_s, u"Verlag 2"_s},
                              .iniSchluessel = u"0415Verlag"_s}},
         .ausrichtung = ausrichtung,
         .aufteilung = {4, 4},
         .abstand = {340},
-        .reihen = {Blattart{.seitenart = hauptblatt,
-                            .auftrag = {u"SammelZoll - Anmeldung - 0415"_s, false},
-                            .kopf = hauptblattKopf(),
-                            .posten = hauptblattPosten(),
-                            .fuss = hauptblattFuss(),
-                            .bedingung = gewaehlt(u"0"_s)},
-                   Blattart{.seitenart = ergaenzungsblatt,
-                            .auftrag = {u"SammelZoll - Anmeldung - 0416"_s, false},
-                            .posten = ergaenzungsblattPosten(),
-                            .fuss = ergaenzungsblattFuss(),
-                            .bedingung = gewaehlt(u"1"_s)}},
-        .aufforderungen = {Aufforderung{.text = u"Bitte Legen Sie %1 Formular(e) 0415 in den Drucker ein!"_s,
-                                        .abbruchSchliesst = false, .reihe = 0, .blattzahl = true},
-                           Aufforderung{.text = u"Bitte Legen Sie %1 Formual(e) 0416 in den Drucker ein!"_s,
-                                        .abbruchSchliesst = false, .reihe = 1, .blattzahl = true}},
-        .summen = summen,
+        .ohnePositionenKeinBlatt = true,
+        .durchgaenge = {hauptblaetter(), ergaenzungsblaetter()},
         .haken = [] { return std::make_unique<SammelzollDruckhaken>(); },
         .einstellungsMuster = {u"0415*"_s},
     };
-    return druck;
 }
 
 void SammelzollDruckhaken::kontext(Drucklauf &lauf, Druckkontext &kontext)

@@ -1,6 +1,6 @@
 #include "national_forms/SammelzollHaken.h"
 
-#include "common/BetragInWorten.h"
+#include "common/Zahlworte.h"
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
@@ -9,6 +9,7 @@
 #include "national_forms/Zollfehler.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -103,7 +104,7 @@ void SammelzollHaken::positionsformularGebaut(Positionsformular &formular)
         {4, vorher.insgesamt}, {6, vorher.zoll}, {8, vorher.betrag1}, {10, vorher.betrag2}};
     for (const auto &[spalte, betrag] : uebertrag) {
         if (auto *label = qobject_cast<QLabel *>(formular.steuerelement(uebertragLabel(spalte))))
-            label->setText(sammelzoll::betragMitTausendern(betrag));
+            label->setText(sys::german::formatNumber(betrag, 2, true));
     }
     knopfNeben(formular, u"DBEditBetrag_2"_s, [&formular] { positionBerechnen(formular); });
 }
@@ -184,7 +185,7 @@ void SammelzollHaken::positionBerechnen(Positionsformular &formular)
                                                        {u"Betrag_1"_s, abgaben.betrag1},
                                                        {u"Betrag_2"_s, abgaben.betrag2}};
     for (const auto &[feld, wert] : ergebnisse)
-        formular.schreiben(u"DBEdit"_s + feld, sammelzoll::betragText(wert));
+        formular.schreiben(u"DBEdit"_s + feld, sys::german::formatNumber(wert, 2));
     if (positionen.state() != db::DatasetState::Browse)
         positionen.post();
 }

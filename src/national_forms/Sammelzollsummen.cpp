@@ -1,10 +1,10 @@
 #include "national_forms/Sammelzollsummen.h"
 
-#include "common/BetragInWorten.h"
+#include "common/Zahlworte.h"
 #include "common/Belegregister.h"
 #include "platform/db/Database.h"
+#include "platform/sys/GermanFormat.h"
 
-#include <QLocale>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -35,23 +35,6 @@ Abgaben abgabenBerechnen(Abgaben abgaben)
     return abgaben;
 }
 
-QString betragText(double wert)
-{
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return deutsch.toString(wert, 'f', 2);
-}
-
-QString betragMitTausendern(double wert)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', 2);
-}
-
-QString ungueltigerBetrag(int position)
-{
-    return u"In der %1. Position ist in Feld 32\nein ungültiger Betrag eingetragen !"_s.arg(position);
-}
-
 Spaltensummen spaltensummen(Belegregister &regie, int vor)
 {
     const QStringList felder{u"Insgesamt"_s, u"Zoll_Euro"_s, u"Betrag_1"_s, u"Betrag_2"_s};
@@ -76,7 +59,7 @@ Statistik statistischeWerte(Belegregister &regie)
         const std::optional<double> wert = zollsummen::zahlLesen(zeile[1].toString());
         if (!wert) {
             const int position = zeile[0].toInt();
-            ergebnis.fehler = zollsummen::Fehler{ungueltigerBetrag(position), position, u"Z33_1"_s};
+            ergebnis.fehler = zollsummen::Fehler{ungueltigerBetrag.arg(position), position, u"Z33_1"_s};
             return ergebnis;
         }
         ergebnis.summe += *wert;
@@ -87,7 +70,7 @@ Statistik statistischeWerte(Belegregister &regie)
 std::optional<QStringList> betragInBuchstaben(double gesamt)
 {
     // Euros and cents as the total is written, two decimals.
-    const QString text = betragText(gesamt);
+    const QString text = sys::german::formatNumber(gesamt, 2);
     const qsizetype komma = text.indexOf(u',');
     const std::optional<QString> worte = BetragInWorten(text.left(komma).toLongLong());
     if (!worte || gesamt < 0)

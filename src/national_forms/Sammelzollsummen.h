@@ -30,12 +30,6 @@ struct Abgaben
 // condition keeps what it holds.
 Abgaben abgabenBerechnen(Abgaben abgaben);
 
-// An amount as the forms write it: two decimals, decimal comma, no
-// thousands ("1234567,89").
-QString betragText(double wert);
-// ... and with thousands, as the carry-over shows it ("1.234,50").
-QString betragMitTausendern(double wert);
-
 // The columns 4, 6, 8 and 10 of the supplementary sheet summed.
 struct Spaltensummen
 {
@@ -54,9 +48,11 @@ struct Statistik
     std::optional<zollsummen::Fehler> fehler;
 };
 Statistik statistischeWerte(Belegregister &regie);
-// "In der 3. Position ist in Feld 32" + line break + "ein ungültiger Betrag
-// eingetragen !".
-QString ungueltigerBetrag(int position);
+// "In der %1. Position ist in Feld 32" + line break + "ein ungültiger
+// Betrag eingetragen !", "%1" the position: the entry form's and the
+// print's message.
+inline const QString ungueltigerBetrag =
+    QStringLiteral("In der %1. Position ist in Feld 32\nein ungültiger Betrag eingetragen !");
 
 // The total in words for the memo of the supplementary sheet: the words of
 // the euros, a blank, the cents and "/100", cut into lines of 27 characters;

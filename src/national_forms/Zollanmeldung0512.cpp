@@ -1,8 +1,10 @@
 #include "national_forms/Zollanmeldung0512.h"
 
 #include "common/Einheitspapier.h"
+#include "national_forms/Zollanmeldung0512Druck.h"
 #include "national_forms/Zollanmeldung0512Felder.h"
 #include "national_forms/Zollanmeldung0512Haken.h"
+#include "national_forms/Zollposition.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +17,7 @@ const Belegart &ErgaenzendeZollanmeldung()
         // Plausi_19 shows in the parameter dialog; the family has no check
         // of required boxes that reads it.
         .parameter = {.vorschlag = u"VorschlagNr_19"_s, .plausi = u"Plausi_19"_s, .festeFelder = u"Memo_19"_s},
+        .druck = Zollanmeldung0512Druck(),
         .regie = {
             .titel = u"Regiezentrum: Ergänzende Zollanmeldung"_s,
             .navigationsHinweise = {u"Erste Ergänzende Zollanmeldung"_s, u"Vorherige Ergänzende Zollanmeldung"_s,
@@ -43,7 +46,11 @@ const Belegart &ErgaenzendeZollanmeldung()
             .positionsknoepfe = positionsknoepfe(u"Aktuelle Position bearbeiten"_s),
             .seiten = {Seite{u"Hauptseite"_s}, Seite{u"Ergänzungsblatt"_s}},
         },
-        .position = {.name = u"frmszollex"_s, .titel = u"Ergänzende Zollanmeldung - Position"_s},
+        .position = {.name = u"frmszollex"_s,
+                     .titel = u"Ergänzende Zollanmeldung"_s,
+                     .felder = Zollanmeldung0512PositionFelder(),
+                     .auswahlen = Zollanmeldung0512PositionAuswahlen(),
+                     .seiten = Zollanmeldung0512PositionSeiten()},
         .haken = [] { return std::make_unique<Zollanmeldung0512Haken>(); },
     };
     return art;

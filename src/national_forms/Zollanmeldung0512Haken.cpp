@@ -3,32 +3,22 @@
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
-#include "common/Seitenwahl.h"
-#include "common/TSR_dbGrid.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/Zollfehler.h"
+#include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString mitTausendern(double wert)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', 2);
-}
-
-} // namespace
 
 bool Zollanmeldung0512Haken::vorBearbeiten(TfrmRegie &regie)
 {
@@ -110,11 +100,12 @@ void Zollanmeldung0512Haken::positionsformularGebaut(Positionsformular &formular
     const zollsummen::Uebertrag uebertrag = zollsummen::uebertrag(regie, position);
     const QList<double> betraege{uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3};
     for (int i = 0; i < betraege.size(); ++i) {
-        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), mitTausendern(betraege[i]));
+        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), sys::german::formatNumber(betraege[i], 2, true));
         formular.setProperty(qPrintable(u"UebertragWert_%1"_s.arg(i + 1)), betraege[i]);
     }
     for (int i = 0; i < ueberschriften.size(); ++i)
         formular.setProperty(qPrintable(u"Ueberschrift_%1"_s.arg(i + 1)), ueberschriften[i]);
+    zollposition::einrichten(formular, {uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3}, ueberschriften);
 }
 
 void Zollanmeldung0512Haken::berechnen(Belegformular &formular)

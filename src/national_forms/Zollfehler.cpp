@@ -2,7 +2,6 @@
 
 #include "common/Belegregister.h"
 #include "common/Eingabeformular.h"
-#include "common/Seitenwahl.h"
 #include "common/TSR_dbGrid.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
@@ -17,11 +16,8 @@ void zollfehlerZeigen(Eingabeformular &formular, Belegregister &regie, const zol
         regie.positionen()->findKey({regie.aktuelleNummer(), fehler.position});
         ziel = formular.positionsliste();
     } else {
-        ziel = formular.steuerelement(u"DBEdit"_s + fehler.feld);
+        ziel = formular.steuerelementFuer(fehler.feld);
     }
-    if (!ziel)
-        return;
-    if (Seitenwahl *seiten = formular.seiten())
-        seiten->zeigenMit(ziel);
-    ziel->setFocus();
+    if (ziel)
+        formular.fokusAuf(ziel);
 }

@@ -171,6 +171,48 @@ TEST_F(DrucklaufTest, TheDialogOnlyFillsTheJob)
     EXPECT_EQ(ausDemDialog, QStringList{"Empfänger 0 2 Zeile 3"}) << "no choice counts as the first item";
 }
 
+// Passes over the sheets: the chosen passes one after the other, each with
+// its own sheet kind, prompt (with the number of sheets the lines fill)
+// and running totals; a pass whose choice does not hold is left out, a
+// prompt cancelled ends the run with the dialog open.
+TEST_F(DrucklaufTest, PassesGoThroughTheSheetsInTurn)
+{
+    beleg(3, 3);
+    Belegart art = laufart();
+    art.druck.blattwahl = Blattwahl::Keine;
+    const auto durchgang = [](const QString &name, QList<int> layouts) {
+        Blattart blatt{.seitenart = seite,
+                       .auftrag = {name},
+                       .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
+                                {.quelle = Quelle::Wert, .feld = QStringLiteral("Vorher"), .x = 500, .y = 100}},
+                       .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}}};
+        return Durchgang{.blattarten = {blatt},
+                         .aufforderungen = {{.text = QStringLiteral("%1 Blätter ") + name, .abbruchSchliesst = false,
+                                             .blattzahl = true}},
+                         .summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Danach")}},
+                         .nurBeiWahl = {{QStringLiteral("Layout"), layouts}}};
+    };
+    art.druck.durchgaenge = {durchgang(QStringLiteral("Haupt"), {0, 1}), durchgang(QStringLiteral("Folge"), {1})};
+    Druckjob job = druckjobVorgabe(art.druck, 3);
+    job.wahlen[QStringLiteral("Layout")] = 1;
+    {
+        ScriptedDialogs fragen;
+        fragen.answerMessage(QStringLiteral("2 Blätter Haupt"), ui::ModalResult::Ok);
+        fragen.answerMessage(QStringLiteral("2 Blätter Folge"), ui::ModalResult::Ok);
+        EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+        EXPECT_TRUE(fragen.allAnswered());
+    }
+    EXPECT_EQ(seiten(), (QStringList{"Haupt 0,00 Zeile 1 Zeile 2", "Haupt 3,00 Zeile 3", "Folge 0,00 Zeile 1 Zeile 2",
+                                     "Folge 3,00 Zeile 3"}));
+
+    aufnahme.clear();
+    job.wahlen[QStringLiteral("Layout")] = 0;
+    ScriptedDialogs abbruch;
+    abbruch.answerMessage(QStringLiteral("2 Blätter Haupt"), ui::ModalResult::Cancel);
+    EXPECT_FALSE(belegDrucken(art, speicher.datenbank, job));
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
 // Blank paper as a set of three copies, each its own job titled with its
 // number; duplex backs join copies 1 and 3 as their second page, asked
 // once a run, and are left out without duplex. The set's size comes from
@@ -310,53 +352,53 @@ TEST_F(DrucklaufTest, CaptionsByRankAndLanguage)
     }
 }
 
-// A family printing its sheets in series: every sheet of the document in
-// the first kind, then every one again in the second, each series asked for
-// with its count of sheets and carrying its totals from 0; a series whose
-// condition fails is left out without a word; a document without lines
-// has no sheets, but is asked for all the same.
-TEST_F(DrucklaufTest, SeriesPrintEverySheetOncePerKind)
+// Passes on page kinds of their own: each prints its page kind's copies,
+// copy by copy, every copy carrying its totals from 0, the carry-over on
+// the sheets after the first alone. With ohnePositionenKeinBlatt a document
+// without lines is asked for its 0 sheets in every pass and prints none.
+TEST_F(DrucklaufTest, PassesOnTheirOwnPageKindsAndDocumentsWithoutLines)
 {
     const QString zweite = QStringLiteral("LAUFZWEI");
-    seitenart(zweite, 1);
+    seitenart(zweite, 2);
     Belegart art = laufart();
+    art.druck.blattwahl = Blattwahl::Keine;
     art.druck.seitenarten << Seitenart{zweite};
-    const auto reihe = [](const QString &seitenart, const QString &name, Bedingung bedingung) {
-        return Blattart{.seitenart = seitenart,
-                        .auftrag = {name},
-                        .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
-                                 {.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 300, .y = 100},
-                                 {.quelle = Quelle::Wert, .feld = QStringLiteral("Vorher"), .x = 500, .y = 100}},
-                        .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}},
-                        .fuss = {{.quelle = Quelle::Wert, .feld = QStringLiteral("Bisher"), .x = 100, .y = 2000}},
-                        .bedingung = bedingung};
+    art.druck.ohnePositionenKeinBlatt = true;
+    const auto durchgang = [](const QString &seitenart, const QString &name) {
+        Blattart blatt{.seitenart = seitenart,
+                       .auftrag = {name},
+                       .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
+                                {.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 300, .y = 100},
+                                {.quelle = Quelle::Wert,
+                                 .feld = QStringLiteral("Vorher"),
+                                 .x = 500,
+                                 .y = 100,
+                                 .bedingung = {.art = Bedingung::Art::FolgeBlatt}}},
+                       .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}},
+                       .fuss = {{.quelle = Quelle::Wert, .feld = QStringLiteral("Bisher"), .x = 100, .y = 2000}}};
+        return Durchgang{.blattarten = {blatt},
+                         .aufforderungen = {{.text = name + QStringLiteral(": %1"), .blattzahl = true}},
+                         .summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Bisher")}}};
     };
-    art.druck.reihen = {reihe(seite, QStringLiteral("A"), {}),
-                        reihe(zweite, QStringLiteral("B"),
-                              {.art = Bedingung::Art::Gleich, .quelle = Quelle::Wert, .feld = QStringLiteral("Layout"),
-                               .wert = QStringLiteral("1")})};
-    art.druck.summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Bisher")}};
-    art.druck.aufforderungen = {{.text = QStringLiteral("Reihe A: %1"), .reihe = 0, .blattzahl = true},
-                                {.text = QStringLiteral("Reihe B: %1"), .reihe = 1, .blattzahl = true}};
+    art.druck.durchgaenge = {durchgang(seite, QStringLiteral("A")), durchgang(zweite, QStringLiteral("B"))};
     beleg(1, 3);
     beleg(2, 0);
     Druckjob job = druckjobVorgabe(art.druck, 1);
-    job.wahlen[QStringLiteral("Layout")] = 1;
     {
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Reihe A: 2"), ui::ModalResult::Ok);
-        dialoge.answerMessage(QStringLiteral("Reihe B: 2"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("A: 2"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("B: 2"), ui::ModalResult::Ok);
         EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
         EXPECT_TRUE(dialoge.allAnswered());
     }
-    EXPECT_EQ(seiten(), (QStringList{"A 1 0,00 Zeile 1 Zeile 2 3,00", "A 2 3,00 Zeile 3 6,00",
-                                     "B 1 0,00 Zeile 1 Zeile 2 3,00", "B 2 3,00 Zeile 3 6,00"}));
+    const QStringList b{"B 1 Zeile 1 Zeile 2 3,00", "B 2 3,00 Zeile 3 6,00"};
+    EXPECT_EQ(seiten(), QStringList({"A 1 Zeile 1 Zeile 2 3,00", "A 2 3,00 Zeile 3 6,00"}) + b + b);
 
     aufnahme.clear();
-    job.wahlen[QStringLiteral("Layout")] = 0;
     job.belegNr = 2;
     ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Reihe A: 0"), ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("A: 0"), ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("B: 0"), ui::ModalResult::Ok);
     EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_TRUE(aufnahme.jobs().isEmpty());

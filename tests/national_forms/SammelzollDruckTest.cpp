@@ -79,11 +79,11 @@ protected:
     bool offen = false;
 };
 
-QString haupt(int blaetter)
+QString aufforderung0415(int blaetter)
 {
     return u"Bitte Legen Sie %1 Formular(e) 0415 in den Drucker ein!"_s.arg(blaetter);
 }
-QString ergaenzung(int blaetter)
+QString aufforderung0416(int blaetter)
 {
     return u"Bitte Legen Sie %1 Formual(e) 0416 in den Drucker ein!"_s.arg(blaetter);
 }
@@ -106,9 +106,10 @@ TEST_P(SammelzollDruckTest, TheChoiceOfFormsPicksTheSheetKinds)
         QStringList titel;
     };
     const Fall faelle[] = {
-        {"2", 5, {haupt(2), ergaenzung(2)}, {hauptTitel, hauptTitel, ergaenzungTitel, ergaenzungTitel}},
-        {"1", 4, {ergaenzung(1)}, {ergaenzungTitel}},
-        {"0", 0, {haupt(0)}, {}},
+        {"2", 5, {aufforderung0415(2), aufforderung0416(2)},
+         {hauptTitel, hauptTitel, ergaenzungTitel, ergaenzungTitel}},
+        {"1", 4, {aufforderung0416(1)}, {ergaenzungTitel}},
+        {"0", 0, {aufforderung0415(0)}, {}},
         {"-1", 5, {}, {}},
     };
     for (const Fall &fall : faelle) {
@@ -124,7 +125,7 @@ TEST_P(SammelzollDruckTest, TheChoiceOfFormsPicksTheSheetKinds)
     }
     aufnahme.clear();
     IniEintragen(u"0415DruckAuswahl"_s, u"2"_s);
-    drucken({haupt(2)}, ui::ModalResult::Cancel);
+    drucken({aufforderung0415(2)}, ui::ModalResult::Cancel);
     EXPECT_TRUE(titel().isEmpty());
     EXPECT_TRUE(offen);
 }
@@ -137,7 +138,7 @@ TEST_P(SammelzollDruckTest, MainSheetsCarryTheStatisticalValues)
     erklaerung(5);
     IniEintragen(u"0415DruckAuswahl"_s, u"0"_s);
     IniEintragen(u"0415Formular"_s, u"0"_s);
-    drucken({haupt(2)});
+    drucken({aufforderung0415(2)});
     ASSERT_EQ(titel(), QStringList({hauptTitel, hauptTitel}));
     EXPECT_EQ(aufnahme.jobs()[0].options.orientation, print::Orientation::Portrait);
     // Box 5's digits one step of 80 apart, the first one step right of x.
@@ -169,7 +170,7 @@ TEST_P(SammelzollDruckTest, SupplementarySheetsCarryTheDuties)
     erklaerung(5);
     seitenart(hauptblatt, 2);
     IniEintragen(u"0415DruckAuswahl"_s, u"2"_s);
-    drucken({haupt(2), ergaenzung(2)});
+    drucken({aufforderung0415(2), aufforderung0416(2)});
     ASSERT_EQ(titel(), QStringList({hauptTitel, hauptTitel, hauptTitel, hauptTitel, ergaenzungTitel,
                                     ergaenzungTitel}));
     EXPECT_EQ(aufnahme.jobs()[0].options.orientation, print::Orientation::Landscape);
@@ -201,12 +202,12 @@ TEST_P(SammelzollDruckTest, RowOffsetAndBadValues)
                 y << t.device.y();
         return y.value(0);
     };
-    drucken({ergaenzung(1)});
+    drucken({aufforderung0416(1)});
     const int lagerVorher = geraete(u"Lager GmbH"_s);
     const int postenVorher = geraete(u"1,00"_s);
     aufnahme.clear();
     seitenart(ergaenzungsblatt, 1, 0, 50);
-    drucken({ergaenzung(1)});
+    drucken({aufforderung0416(1)});
     EXPECT_EQ(geraete(u"Lager GmbH"_s), lagerVorher + 50);
     EXPECT_EQ(geraete(u"1,00"_s), postenVorher - 50);
 
@@ -245,7 +246,7 @@ TEST_P(SammelzollDruckTest, ThePdfKeepsTheTotalsInTheirBoxes)
     erklaerung(5);
     IniEintragen(u"0415DruckAuswahl"_s, u"2"_s);
     const PdfWords woerter =
-        alsPdf(u"0415.pdf"_s, "RAZAZU_0415_PDF", [this] { drucken({haupt(2), ergaenzung(2)}); });
+        alsPdf(u"0415.pdf"_s, "RAZAZU_0415_PDF", [this] { drucken({aufforderung0415(2), aufforderung0416(2)}); });
     if (!woerter.error.isEmpty())
         GTEST_SKIP() << woerter.error.toStdString();
     ASSERT_EQ(woerter.pages.size(), 4);

@@ -17,6 +17,7 @@
 #include "national_forms/Sammelzollsummen.h"
 #include "national_forms/TfrmRegie0415.h"
 #include "platform/db/DataSource.h"
+#include "platform/sys/GermanFormat.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
@@ -93,9 +94,11 @@ TEST(SammelzollAbgaben, FollowTheirConditions)
                   QList<double>({fall.erwartet.insgesamt, fall.erwartet.zoll, fall.erwartet.betrag1,
                                  fall.erwartet.betrag2}));
     }
-    EXPECT_EQ(sammelzoll::betragText(1234567.891), "1234567,89");
-    EXPECT_EQ(sammelzoll::betragText(1000), "1000,00");
-    EXPECT_EQ(sammelzoll::betragMitTausendern(1234.5), "1.234,50");
+    // Amounts as the forms write them: plain in the boxes, with thousands
+    // in the carry-over.
+    EXPECT_EQ(sys::german::formatNumber(1234567.891, 2), "1234567,89");
+    EXPECT_EQ(sys::german::formatNumber(1000, 2), "1000,00");
+    EXPECT_EQ(sys::german::formatNumber(1234.5, 2, true), "1.234,50");
 }
 
 // "Berechnen" in the item form writes the item's value and levies and

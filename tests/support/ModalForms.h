@@ -9,10 +9,13 @@
 //     ... run the code that shows the dialog ...
 //
 // Each expected form is acted on once, in order; a form that never came
-// fails the test at the end.
+// fails the test at the end. A modal form that none of the expected ones
+// matches and that stays unanswered fails the test and is closed as
+// cancelled, so a form the test did not foresee does not hang it.
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -72,11 +75,29 @@ private:
         std::function<void(QWidget *)> act;
     };
 
+    // Long enough for any nested answer (another ModalForms acting within
+    // its few milliseconds), short against a hang.
+    static constexpr qint64 unansweredMs = 15000;
+
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || modal == lastActedOn_)
             return;
+        if (modal != waiting_) {
+            waiting_ = modal;
+            waitingSince_.start();
+        } else if (waitingSince_.elapsed() > unansweredMs) {
+            ADD_FAILURE() << "Formular blieb unbeantwortet: " << modal->metaObject()->className()
+                          << (expected_.empty() ? "" : " (erwartet: ") << (expected_.empty() ? "" : expected_.front().name)
+                          << (expected_.empty() ? "" : ")");
+            lastActedOn_ = modal;
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
         for (const Forbidden &forbidden : forbidden_) {
             if (forbidden.matches(modal)) {
                 ADD_FAILURE() << "Unerwartetes Formular: " << forbidden.name;
@@ -106,4 +127,6 @@ private:
     std::deque<Expected> expected_;
     std::vector<Forbidden> forbidden_;
     QPointer<QWidget> lastActedOn_;
+    QPointer<QWidget> waiting_;
+    QElapsedTimer waitingSince_;
 };

@@ -134,11 +134,16 @@ inline Angelegt neuAnlegen(TfrmRegie &regie, const NeuFall &fall)
 
 // "&Kopieren" of the current document to the number proposed; answers the
 // entry form's panel 1, the proposal ("von/nach") in `vorgeschlagen`.
-inline QString kopieren(TfrmRegie &regie, QString *vorgeschlagen = nullptr)
+// `vorEingabe` answers what the family asks before its entry form opens
+// (which paper form to fill, say).
+inline QString kopieren(TfrmRegie &regie, QString *vorgeschlagen = nullptr,
+                        void (*vorEingabe)(ModalForms &) = nullptr)
 {
     ModalForms formulare;
     QString status;
     nummernAntworten(formulare, {}, {}, vorgeschlagen);
+    if (vorEingabe)
+        vorEingabe(formulare);
     eingabeSchliessen(formulare, &status);
     regie.Kopieren();
     return status;

@@ -15,6 +15,7 @@
 #include "common/TfrmRegie.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
+#include "national_forms/TfrmFormular.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "preference/Familien.h"
@@ -48,11 +49,22 @@ struct Vertragsfamilie
     const char *probe;
     // What the family asks of its own before "&Neu"'s number, answered.
     void (*vorNeu)(ModalForms &) = nullptr;
+    // What it asks before every edit of a document ("&Neu" and
+    // "&Kopieren" open the entry form through it), answered.
+    void (*vorBearbeiten)(ModalForms &) = nullptr;
 };
 
 void einfacheLieferantenerklaerung(ModalForms &formulare)
 {
     formulare.whenShown<TLL_AuswahlFrm>([](TLL_AuswahlFrm &auswahl) { auswahl.BitBtn1->click(); });
+}
+
+void formular0512(ModalForms &formulare)
+{
+    formulare.whenShown<TfrmFormular>([](TfrmFormular &auswahl) {
+        auswahl.waehlen(QStringLiteral("0512"));
+        auswahl.findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->click();
+    });
 }
 
 const Vertragsfamilie vertragsfamilien[] = {
@@ -77,6 +89,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
     {"Sammelzollanmeldung", "DBEditZ2_1"},
+    {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
 };
 
 void allesAnmelden()
@@ -264,6 +277,8 @@ TEST_P(FamilienvertragTest, NewCopiesTheMasterUnderTheProposal)
     ModalForms formulare;
     if (familie.vorNeu)
         familie.vorNeu(formulare);
+    if (familie.vorBearbeiten)
+        familie.vorBearbeiten(formulare);
     neueNummerAntworten(dialoge, QString());
     QString status;
     eingabeSchliessen(formulare, &status);
@@ -288,7 +303,7 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = 5").arg(daten->datenbank.quote(art->parameter.vorschlag)));
     regie->kopf().refresh();
     ASSERT_TRUE(regie->kopf().findKey({4}));
-    kopieren(*regie);
+    kopieren(*regie, nullptr, familie.vorBearbeiten);
     EXPECT_EQ(daten->kopffeld(5, feld), kopie);
     const bool mitZeilen = art->hatPositionen() && art->regie.kopie == Belegart::Kopie::MitPositionen;
     EXPECT_EQ(daten->zeilen(5), mitZeilen ? 2 : 0);

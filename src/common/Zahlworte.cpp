@@ -1,4 +1,4 @@
-#include "common/BetragInWorten.h"
+#include "common/Zahlworte.h"
 
 #include <array>
 
@@ -40,6 +40,16 @@ QString dreiergruppe(int gruppe)
 }
 
 } // namespace
+
+QString ziffernInWorten(qint64 zahl)
+{
+    QString text;
+    for (const QChar ziffer : QString::number(zahl)) {
+        if (ziffer.isDigit())
+            text += einer[ziffer.digitValue()] + QLatin1Char(' ');
+    }
+    return text;
+}
 
 std::optional<QString> BetragInWorten(qint64 betrag)
 {

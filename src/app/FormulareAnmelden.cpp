@@ -45,6 +45,10 @@
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 
@@ -82,6 +86,10 @@ void FormulareAnmelden()
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::DHL, RegisterErzeugen<TfrmRegieDHL>);
+    anmelden(Formular::FedEx, RegisterErzeugen<TfrmRegieFedEx>);
+    anmelden(Formular::GermanParcel, RegisterErzeugen<TfrmRegieGermanParcel>);
+    anmelden(Formular::PaketInland, RegisterErzeugen<TfrmRegiePaketInland>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);

@@ -249,6 +249,10 @@ struct Belegart
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
+        // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
+        // the master record is current, though the list shows it as a row
+        // (with a key range they are off whenever it cannot hide the master).
+        bool befehleAusAufMaster = false;
         // A header date kept as text takes today in this format.
         QString textdatum = QStringLiteral("dd.MM.yyyy");
         // Status panel 1 of the entry form: the prefix before the number, and
@@ -414,5 +418,6 @@ struct Belegart
     Belegart inRichtung(int index) const;
 };
 
-// The new document's field takes the day it is made ("dd.mm.yyyy").
-Belegart::Neuwert heuteNeu(const QString &feld);
+// The new document's field takes the day it is made ("dd.mm.yyyy"), or
+// that day in the format (QDate's: "dd", "MM", "yy" for its parts).
+Belegart::Neuwert heuteNeu(const QString &feld, const QString &format = {});

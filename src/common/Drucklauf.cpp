@@ -224,7 +224,12 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
         const QString text = frage.blattzahl ? frage.text.arg(anzahlPositionen() == 0 ? 0 : blaetter()) : frage.text;
-        if (ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+        const bool weiter = frage.jaNein
+                                ? ui::messageDlg(text, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                                      == ui::ModalResult::Yes
+                                : ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel)
+                                      == ui::ModalResult::Ok;
+        if (!weiter) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }

@@ -202,6 +202,7 @@ void TfrmBelegdruck::wahlenAufbauen()
             gruppe->addItem(eintrag);
         const QString schluessel = wahl.iniSchluessel;
         gruppe->setItemIndex(druckwahlGespeichert(wahl));
+        gruppe->setVisible(!wahl.verborgen);
         if (!schluessel.isEmpty())
             connect(gruppe, &RadioGroup::itemClicked, this,
                     [schluessel](int index) { IniSchreiben(schluessel, QString::number(index)); });

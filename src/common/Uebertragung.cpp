@@ -222,6 +222,14 @@ QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int
     return reihe;
 }
 
+QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle)
+{
+    QList<Feldzuordnung> reihe;
+    for (int n = 1; n <= ziele.size(); ++n)
+        reihe << aus(ziele[n - 1], quelle.arg(n));
+    return reihe;
+}
+
 struct Uebertragungsquelle::Daten
 {
     const Uebertragung &uebertragung;

@@ -39,6 +39,10 @@ inline Feldzuordnung fest(const QString &ziel, const QString &wert)
 }
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
+// The target fields in order from the numbered source rows 1, 2, ...:
+// ziele[n - 1] <- quelle.arg(n) (an address's lines into fields not
+// numbered alike).
+QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle);
 
 // The lines of one source line table as lines of one target line table,
 // numbered 1..n in the source's order.

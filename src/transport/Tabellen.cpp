@@ -10,6 +10,8 @@
 #include "transport/Tabelle_B_PDIEN2.h"
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/Tabelle_B_PACKET.h"
+#include "transport/Tabelle_German.h"
+#include "transport/Tabelle_PacketInland.h"
 
 namespace transport {
 
@@ -25,6 +27,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
     db::Schema::registerTable(alias, Tabelle_B_PACKET());
+    db::Schema::registerTable(alias, Tabelle_German());
+    db::Schema::registerTable(alias, Tabelle_PacketInland());
 }
 
 } // namespace transport

@@ -43,6 +43,10 @@
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
@@ -100,6 +104,10 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTWorldWide>("TNT weltweit"),
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
+        registerart<TfrmRegieDHL>("DHL"),
+        registerart<TfrmRegieFedEx>("FedEx"),
+        registerart<TfrmRegieGermanParcel>("German Parcel"),
+        registerart<TfrmRegiePaketInland>("Paketkarte Inland"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),

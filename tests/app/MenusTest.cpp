@@ -349,6 +349,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
                              QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
+                             QStringLiteral("mnuDHL"), QStringLiteral("pmDHL"),
+                             QStringLiteral("mnuFedEx"), QStringLiteral("pmFedEx"),
+                             QStringLiteral("mnuGermanParcel"), QStringLiteral("pmGermanParcel"),
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
@@ -378,11 +381,11 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmDHL", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmLogistik", "pmDV1"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
-    // Of the parcel cards the international one is built.
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
+    // Both parcel cards are built.
+    EXPECT_TRUE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmiAusland"))->isEnabled());
     for (ui::SpeedButton *knopf : main->findChildren<ui::SpeedButton *>())
         EXPECT_EQ(knopf->isEnabled(), gebaut.contains(knopf->objectName())) << knopf->objectName().toStdString();
@@ -602,7 +605,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmDHL"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmAuftragsdaten"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);
@@ -724,7 +727,9 @@ TEST_F(Menues, TheCarrierButtonTurnsTheHintsOnAndPopsUpTheCarrierList)
     main->pmPaketDienste->hide();
     punkt(*main, QStringLiteral("pmiUPS"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 1);
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiDHL"))->isEnabled());
+    // Every carrier's register is built: each entry of the list is on.
+    for (const char *dienst : {"pmiDHL", "pmiDPD", "pmiFedEx", "pmiGermanParcel", "pmiTNTInland", "pmiTNTWorldWide"})
+        EXPECT_TRUE(punkt(*main, QString::fromLatin1(dienst))->isEnabled()) << dienst;
 }
 
 void maus(QWidget *widget, QEvent::Type art)

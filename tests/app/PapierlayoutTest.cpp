@@ -1,9 +1,9 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, the UPS waybill and the TNT
-// worldwide consignment note, laid out like
-// their paper forms:
+// discharge notice for inward processing, the UPS, DHL and FedEx waybills,
+// the domestic parcel card and the TNT worldwide consignment note, laid out
+// like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -48,6 +48,9 @@
 #include "transit_notices/Tabelle_VerDokuAnl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transport/Tabelle_B_UPS.h"
+#include "transport/Tabelle_B_DHL.h"
+#include "transport/Tabelle_FEDEX.h"
+#include "transport/Tabelle_PacketInland.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/Tabelle_DPD.h"
 #include "transport/TfrmRegieDPD.h"
@@ -57,6 +60,9 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/Tabelle_B_PACKET.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegiePaketInland.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -134,6 +140,14 @@ protected:
         // TNT domestic note 7.
         daten->datenbank.createTable(Tabelle_B_PDIEN1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
+        // DHL and FedEx waybills 7.
+        daten->datenbank.createTable(Tabelle_B_DHL());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_DHL\" (\"Belegnr\", \"D2_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_FEDEX());
+        daten->datenbank.createTable(Tabelle_PacketInland());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"PacketInland\" (\"BelegNr\", \"EmpfaengerName\") VALUES (7, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"FEDEX\" (\"BelegNr\", \"F3_3\") VALUES (7, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_B_PACKET());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
     }
@@ -374,6 +388,23 @@ const QList<Form> &formulare()
           {"DBCheckBox2", "DBCheckBox12"},
           {"DBEdit15", "DBCheckBox17"},
           {"DBEdit29", "DBEdit35"}}},
+        {"DHL - Frachtbrief",
+         formularAuf<TfrmRegieDHL>(7, "BelegNr: 7"),
+         {{"DBCheckBoxD3_10", "DBEditD4_1"},
+          {"DBEditD1_1", "DBEditD3_17"},
+          {"DBEditD1_1", "DBEditD3_20"},
+          {"DBEditD2_1", "DBEditD4_7"},
+          {"DBCheckBoxD3_5", "DBEditD4_19"}}},
+        {"DHL Paket",
+         formularAuf<TfrmRegiePaketInland>(7, "BelegNr: 7"),
+         {{"DBEdit2", "DBEdit11"}, {"DBCheckBox1", "DBCheckBox7"}}},
+        {"FedEx",
+         formularAuf<TfrmRegieFedEx>(7, "BelegNr: 7"),
+         {{"DBEditF1_1", "DBEditF3_1"},
+          {"DBEditF2_1", "DBEditB1"},
+          {"DBCheckBoxF4_1", "DBEditF9_1"},
+          {"DBCheckBoxF7_1", "DBCheckBoxF8_1"},
+          {"DBCheckBoxF8_1", "DBEditF10_1"}}},
         {"Paketkarte",
          formularAuf<TfrmRegiePaket>(7, "BelegNr: 7"),
          {{"DBEdit1", "DBEdit5"},

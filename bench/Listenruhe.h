@@ -10,6 +10,8 @@
 // CPU time beside the wall time.
 
 #include "EventLoop.h"
+#include "common/Belegformular.h"
+#include "common/TSR_dbGrid.h"
 #include "common/Programmzustand.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -73,4 +75,17 @@ void registerOeffnen(benchmark::State &state, db::Database &datenbank, int beleg
         regie.setModalResult(ui::ModalResult::Cancel);
         QApplication::processEvents();
     }
+}
+
+// The register's current document opened in its entry form (panel 1
+// reading "BelegNr: " and the number), shown until its lists are at rest,
+// and closed.
+inline void eingabeformularOeffnen(TfrmRegie &regie, int nummer)
+{
+    Belegformular form(regie, QStringLiteral("BelegNr: %1").arg(nummer));
+    form.show();
+    bisZurRuhe(form);
+    form.setModalResult(ui::ModalResult::Cancel);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(form.positionsliste()->rowCount());
 }

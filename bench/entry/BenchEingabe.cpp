@@ -116,12 +116,7 @@ void formOeffnen(benchmark::State &state, Store &daten)
     const int nummer = int(state.range(0));
     for (auto _ : state) {
         daten.frischAuf(state, nummer);
-        Belegformular form(*daten.regie, QStringLiteral("BelegNr: %1").arg(nummer));
-        form.show();
-        bisZurRuhe(form);
-        form.setModalResult(ui::ModalResult::Cancel);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(form.positionsliste()->rowCount());
+        eingabeformularOeffnen(*daten.regie, nummer);
     }
 }
 

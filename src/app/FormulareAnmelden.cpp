@@ -22,6 +22,7 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
+#include "national_forms/TfrmRegie0415.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
@@ -104,6 +105,7 @@ void FormulareAnmelden()
     anmelden(Formular::Rueckwareneigenschaft, RegisterErzeugen<TfrmRegieNachwRueckwEig>);
     anmelden(Formular::Anschreibeverfahren, RegisterErzeugen<TfrmRegieAnschreibMit>);
     anmelden(Formular::GestellungAusfuhr, RegisterErzeugen<TfrmRegieGestAusfuhr>);
+    anmelden(Formular::Anmeldung0415, RegisterErzeugen<TfrmRegie0415>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
     anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);

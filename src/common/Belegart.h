@@ -142,9 +142,15 @@ struct Belegart
         // A document without lines is refused with this message; empty: it
         // prints its first sheet.
         QString ohnePositionen;
+        // A document without lines prints no sheet, without a word, once its
+        // first sheet's prompts are answered (with 0 sheets where they count
+        // them).
+        bool ohnePositionenKeinBlatt = false;
         QList<Laufsumme> summen;
         // The passes over the sheets, each in place of the sheet kinds,
-        // prompts and totals above; none: one pass as declared above.
+        // prompts and totals above, each with its own copies (of its sheet
+        // kinds' page kinds) and its running totals from 0; none: one pass
+        // as declared above.
         QList<Durchgang> durchgaenge = {};
         // What the family's print does of its own; none: nothing.
         std::function<std::unique_ptr<Druckhaken>()> haken;
@@ -284,6 +290,8 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
+        // The caption of the close button ("Sc&hließen" in most families).
+        QString schliessenTitel = QStringLiteral("Sc&hließen");
         QString druckTitel;                // the print form's caption before the number; empty: its own
         // A write S_PARAME refuses gets the post-error message; off: the
         // error goes on to the program's error dialog.
@@ -316,8 +324,9 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
-        // As Eingabe::seiten: the boxes page by page; none: one scroll box.
+        // As Eingabe::seiten and Eingabe::tippuebernahmen.
         QList<Seite> seiten = {};
+        QList<Tippuebernahme> tippuebernahmen = {};
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.
         bool imMasterOhneFormular = false;

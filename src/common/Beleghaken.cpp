@@ -17,7 +17,7 @@ namespace {
 
 bool druckGebaut(const Belegart &art)
 {
-    if (!art.druck.blattarten.isEmpty() || art.druck.haken)
+    if (!art.druck.blattarten.isEmpty() || !art.druck.durchgaenge.isEmpty() || art.druck.haken)
         return true;
     ui::showInformation(QStringLiteral("Der Ausdruck dieser Belegart ist noch nicht gebaut."));
     return false;

@@ -58,13 +58,7 @@ bool Drucklauf::weissesPapier() const
 
 int Drucklauf::wahlIndex(const QString &name) const
 {
-    for (const Druckwahl &wahl : druck_.wahlen) {
-        if (wahl.name != name)
-            continue;
-        const int index = job_.wahlen.value(name, -1);
-        return index >= 0 ? index : wahl.ohneWahl;
-    }
-    return -1;
+    return druckwahlIndex(druck_, job_, name);
 }
 
 std::optional<bool> Drucklauf::haekchenGesetzt(const QString &name) const
@@ -118,6 +112,10 @@ bool Drucklauf::ausfuehren()
         return schliessen_;
     if (!druck_.ohnePositionen.isEmpty() && anzahlPositionen() == 0) {
         ui::showInformation(druck_.ohnePositionen);
+        return true;
+    }
+    if (druck_.ohnePositionenKeinBlatt && anzahlPositionen() == 0) {
+        haken_.nachLauf(*this);
         return true;
     }
 
@@ -433,6 +431,17 @@ void Drucklauf::fortschrittZeigen(int prozent)
         anzeige_->fortschritt(prozent);
 }
 
+int druckwahlIndex(const Belegart::Druck &druck, const Druckjob &job, const QString &name)
+{
+    for (const Druckwahl &wahl : druck.wahlen) {
+        if (wahl.name != name)
+            continue;
+        const int index = job.wahlen.value(name, -1);
+        return index >= 0 ? index : wahl.ohneWahl;
+    }
+    return -1;
+}
+
 bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job)
 {
     for (const Druckwahl &wahl : druck.wahlen) {
@@ -449,20 +458,11 @@ QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job)
     const Belegart::Druck &druck = art.druck;
     if (druck.durchgaenge.isEmpty())
         return {art};
-    const auto gewaehlt = [&](const QString &name) {
-        for (const Druckwahl &wahl : druck.wahlen) {
-            if (wahl.name == name) {
-                const int index = job.wahlen.value(name, -1);
-                return index >= 0 ? index : wahl.ohneWahl;
-            }
-        }
-        return -1;
-    };
     QList<Belegart> laeufe;
     for (const Durchgang &durchgang : druck.durchgaenge) {
         bool passt = true;
         for (auto wahl = durchgang.nurBeiWahl.cbegin(); wahl != durchgang.nurBeiWahl.cend() && passt; ++wahl)
-            passt = wahl.value().contains(gewaehlt(wahl.key()));
+            passt = wahl.value().contains(druckwahlIndex(druck, job, wahl.key()));
         if (!passt)
             continue;
         Belegart lauf = art;
@@ -473,6 +473,18 @@ QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job)
         laeufe << lauf;
     }
     return laeufe;
+}
+
+bool durchgaengeDrucken(const Belegart &art, Druckbeleg &beleg, Druckeinstellungen &einstellungen,
+                        Druckhaken &haken, Druckauftraege &auftraege, const Druckjob &job, Druckanzeige *anzeige)
+{
+    if (!druckwahlenGemacht(art.druck, job))
+        return false;
+    for (const Belegart &lauf : druckdurchgaenge(art, job)) {
+        if (!Drucklauf(lauf, beleg, einstellungen, haken, auftraege, job, anzeige).ausfuehren())
+            return false;
+    }
+    return true;
 }
 
 bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &job)
@@ -489,11 +501,5 @@ bool belegDrucken(const Belegart &art, db::Database &datenbank, const Druckjob &
     einstellungen.oeffnen();
     std::unique_ptr<Druckhaken> haken = art.druck.haken ? art.druck.haken() : std::make_unique<Druckhaken>();
     Druckauftraege auftraege(einstellungen);
-    if (!druckwahlenGemacht(art.druck, gefuellt))
-        return false;
-    for (const Belegart &lauf : druckdurchgaenge(art, gefuellt)) {
-        if (!Drucklauf(lauf, beleg, einstellungen, *haken, auftraege, gefuellt).ausfuehren())
-            return false;
-    }
-    return true;
+    return durchgaengeDrucken(art, beleg, einstellungen, *haken, auftraege, gefuellt);
 }

@@ -182,6 +182,9 @@ private:
     std::unique_ptr<print::Canvas> messflaeche_;
 };
 
+// The item of a declared choice the job holds, or what no choice counts as;
+// -1: no choice of that name.
+int druckwahlIndex(const Belegart::Druck &druck, const Druckjob &job, const QString &name);
 // Whether the choices the family refuses to print without are made; shows
 // the first one's message where not.
 bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job);
@@ -189,6 +192,11 @@ bool druckwahlenGemacht(const Belegart::Druck &druck, const Druckjob &job);
 // run (Belegart::Druck::durchgaenge); without declared passes the
 // declaration itself.
 QList<Belegart> druckdurchgaenge(const Belegart &art, const Druckjob &job);
+// A job printed: once its choices are made, one run for each of its passes
+// in turn; false as soon as a run answers false (the rest left out).
+bool durchgaengeDrucken(const Belegart &art, Druckbeleg &beleg, Druckeinstellungen &einstellungen,
+                        Druckhaken &haken, Druckauftraege &auftraege, const Druckjob &job,
+                        Druckanzeige *anzeige = nullptr);
 
 // A print without a dialog: the document `job.belegNr` of the family on the
 // database, printed as the job says on the printers of the user's print

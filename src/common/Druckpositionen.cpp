@@ -90,6 +90,8 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
                 return flagge.compare(bedingung.feld, Qt::CaseInsensitive) == 0;
         }
         return false;
+    case Art::FolgeBlatt:
+        return kontext.blatt > 1;
     }
     return false;
 }

@@ -99,6 +99,7 @@ struct Bedingung
         WeitereBlaetter,    // further sheets follow this one
         ErstesGesetzt,      // `feld` is the first flag of `liste` that is set (one
                             // mark for the first of several services ticked)
+        FolgeBlatt,         // a sheet after the first
     };
     Art art = Art::Immer;
     Quelle quelle = Quelle::Kopf;

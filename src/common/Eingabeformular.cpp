@@ -481,6 +481,14 @@ QWidget *Eingabeformular::steuerelementFuer(const QString &feld) const
     return zeile ? steuerelemente_.value(zeile->steuerelement) : nullptr;
 }
 
+void Eingabeformular::fokusAuf(QWidget *control)
+{
+    if (seiten_)
+        seiten_->zeigenMit(control);
+    scrollBoxVon(control)->ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 QString Eingabeformular::feldText(const QString &feld) const
 {
     QWidget *control = steuerelementFuer(feld);
@@ -868,12 +876,8 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
             }
         }
     }
-    if (QWidget *control = steuerelementFuer(feld)) {
-        if (seiten_)
-            seiten_->zeigenMit(control);
-        scrollBoxVon(control)->ensureWidgetVisible(control);
-        control->setFocus(Qt::OtherFocusReason);
-    }
+    if (QWidget *control = steuerelementFuer(feld))
+        fokusAuf(control);
     return ergebnis != ui::ModalResult::Correct;
 }
 

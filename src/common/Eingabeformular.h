@@ -72,6 +72,9 @@ public:
     QWidget *steuerelement(const QString &name) const;
     // The control bound to the field (case ignored), or nullptr.
     QWidget *steuerelementFuer(const QString &feld) const;
+    // The focus into a control of the form, its page shown and scrolled to,
+    // where the clerk is to put something right.
+    void fokusAuf(QWidget *control);
     // The current text of the control bound to the field, typed but not yet
     // stored included; a check box: its value written.
     QString feldText(const QString &feld) const;

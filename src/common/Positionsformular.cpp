@@ -46,6 +46,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     seitenEinrichten(form.seiten);
     for (const Formschmuck &schmuck : form.schmuck)
         schmuckSetzen(schmuck);
+    tippuebernahmenEinrichten(form.tippuebernahmen);
 }
 
 bool Positionsformular::closeQuery()

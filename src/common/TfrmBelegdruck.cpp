@@ -434,13 +434,7 @@ bool TfrmBelegdruck::jobDrucken(Druckjob job)
     for (const Durchgang &durchgang : art_.druck.durchgaenge)
         arten << durchgang.blattarten;
     const TickVerborgen verborgen(haekchen_, arten);
-    if (!druckwahlenGemacht(art_.druck, job))
-        return false;
-    for (const Belegart &lauf : druckdurchgaenge(art_, job)) {
-        if (!Drucklauf(lauf, beleg_, einstellungen_, *haken_, *auftraege_, job, this).ausfuehren())
-            return false;
-    }
-    return true;
+    return durchgaengeDrucken(art_, beleg_, einstellungen_, *haken_, *auftraege_, job, this);
 }
 
 bool TfrmBelegdruck::drucken()

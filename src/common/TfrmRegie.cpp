@@ -83,7 +83,7 @@ void TfrmRegie::formularAufbauen()
     bbtDrucken = knopf("bbtDrucken", QStringLiteral("&Drucken"));
     BitBtnMasterForm = knopf("BitBtnMasterForm", QStringLiteral("&Master-Form"));
     SpeedButtonParameter = knopf("SpeedButtonParameter", QStringLiteral("&Parameter"));
-    bbtSchliessen = knopf("bbtSchliessen", QStringLiteral("Sc&hließen"));
+    bbtSchliessen = knopf("bbtSchliessen", regie.schliessenTitel);
     SpeedButtonErste = knopf("SpeedButtonErste", QStringLiteral("|<"));
     SpeedButtonVorherige = knopf("SpeedButtonVorherige", QStringLiteral("<"));
     SpeedButtonNaechste = knopf("SpeedButtonNaechste", QStringLiteral(">"));

@@ -144,25 +144,26 @@ Auswahlergebnis bundeslandWaehlen(const Auswahlanfrage &anfrage)
     return pickerAusfuehren(dialog, anfrage);
 }
 
-// Type-ahead into the data module's countries: a typed prefix of a key
-// resolves to the one country that has it, the chooser among several, the
-// no-match message for none; the country's fields for the boxes.
-Tippquelle laenderTippquelle()
+// Type-ahead into a table of the data module (its countries, its goods
+// numbers): a typed prefix of a key resolves to the one record that has it,
+// the chooser among several, the no-match message for none; the record's
+// fields for the boxes.
+Tippquelle tippquelle(db::Table *TfrmData1::*tabelle)
 {
     return {
         .filtern =
-            [](const QString &schluessel, const QString &text) {
+            [tabelle](const QString &schluessel, const QString &text) {
                 if (TfrmData1 *modul = frmData1())
-                    Typuebernahme(*modul->tbLand, schluessel, Schluesselart::Praefix, {}).textGeaendert(text);
+                    Typuebernahme(*(modul->*tabelle), schluessel, Schluesselart::Praefix, {}).textGeaendert(text);
             },
-        .aufloesen = [](const Tippanfrage &anfrage) -> Auswahlergebnis {
+        .aufloesen = [tabelle](const Tippanfrage &anfrage) -> Auswahlergebnis {
             TfrmData1 *modul = frmData1();
             if (!modul)
                 return std::nullopt;
-            Typuebernahme typ(*modul->tbLand, anfrage.schluessel, Schluesselart::Praefix, anfrage.keinTreffer);
+            Typuebernahme typ(*(modul->*tabelle), anfrage.schluessel, Schluesselart::Praefix, anfrage.keinTreffer);
             if (!typ.aufloesen(anfrage.text, anfrage.eltern, anfrage.neuFiltern))
                 return std::nullopt;
-            return eingabeZeile(*modul->tbLand);
+            return eingabeZeile(*(modul->*tabelle));
         },
     };
 }
@@ -188,7 +189,9 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueckAnzahl"), packstueckMitAnzahlWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
-    tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());
+    auswahlRegistrieren(QStringLiteral("AuswahlVerfahrenscode"), pickerZeigen<TfrmVerf_e>);
+    tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand));
+    tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare));
 }
 
 } // namespace masterdata

@@ -2,6 +2,7 @@
 
 #include "common/Familien.h"
 #include "national_forms/Ata.h"
+#include "national_forms/Sammelzollanmeldung.h"
 #include "national_forms/Zollanmeldung0512.h"
 #include "national_forms/Zollwertanmeldung.h"
 
@@ -11,8 +12,8 @@ void familienAnmelden()
 {
     ::familienAnmelden({{QStringLiteral("ErgaenzendeZollanmeldung"), ErgaenzendeZollanmeldung},
                         {QStringLiteral("AtaCarnet"), AtaCarnet},
-
-                        {QStringLiteral("Zollwertanmeldung"), Zollwertanmeldung}});
+                        {QStringLiteral("Zollwertanmeldung"), Zollwertanmeldung},
+                        {QStringLiteral("Sammelzollanmeldung"), Sammelzollanmeldung}});
 }
 
 } // namespace national_forms

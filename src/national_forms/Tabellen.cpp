@@ -6,6 +6,8 @@
 #include "national_forms/Tabelle_B_ZOLL2.h"
 #include "national_forms/Tabelle_DV1_1.h"
 #include "national_forms/Tabelle_DV1_2.h"
+#include "national_forms/Tabelle_H_0415.h"
+#include "national_forms/Tabelle_P_0415.h"
 #include "platform/db/Schema.h"
 
 namespace national_forms {
@@ -19,6 +21,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_ATA1());
     db::Schema::registerTable(alias, Tabelle_DV1_1());
     db::Schema::registerTable(alias, Tabelle_DV1_2());
+    db::Schema::registerTable(alias, Tabelle_H_0415());
+    db::Schema::registerTable(alias, Tabelle_P_0415());
 }
 
 } // namespace national_forms

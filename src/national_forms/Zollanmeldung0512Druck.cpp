@@ -5,6 +5,7 @@
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "common/Zahlworte.h"
+#include "national_forms/Zolldruck.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"
@@ -26,6 +27,8 @@ const QString eustHaekchen = u"CheckBoxEUSt"_s;
 
 const auto kopfQuelle = Quelle::Kopf;
 const auto positionsQuelle = Quelle::Position;
+// The carry-overs stand on the sheets after the first.
+const Bedingung folgeblatt{.art = Bedingung::Art::FolgeBlatt};
 
 Druckposition druckfeld(Quelle quelle, const QString &name, int x, int y, double hoehe)
 {
@@ -70,7 +73,7 @@ Druckposition druckkreuz(const QString &flagge, int x, int y)
 
 // The head of a main sheet; the procedure marks on form 0514 alone, the
 // carry-over of the statistical values on the sheets after the first.
-QList<Druckposition> hauptKopf(bool formular0514, bool folgeblatt)
+QList<Druckposition> hauptKopf(bool formular0514)
 {
     QList<Druckposition> p;
     for (int zeile = 0; zeile < 3; ++zeile) {
@@ -83,12 +86,10 @@ QList<Druckposition> hauptKopf(bool formular0514, bool folgeblatt)
     p << druckfeld(kopfQuelle, u"S2_1"_s, 70, 300, 4) << druckfeld(kopfQuelle, u"S3_1"_s, 480, 300, 4)
       << druckkamm(kopfQuelle, u"S4_1"_s, 810, 300, 80) << druckfeld(kopfQuelle, u"S5_1"_s, 1200, 300, 4)
       << druckfeld(kopfQuelle, u"Register"_s, 1370, 300, 4);
-    if (folgeblatt) {
-        Druckposition uebertrag = druckkamm(Quelle::Wert, u"UebertragStat"_s, 2280, 300);
-        uebertrag.format = Format::Betrag;
-        p << uebertrag;
-    }
-    return p;
+    Druckposition uebertrag = druckkamm(Quelle::Wert, u"UebertragStat"_s, 2280, 300);
+    uebertrag.format = Format::Betrag;
+    uebertrag.bedingung = folgeblatt;
+    return p << uebertrag;
 }
 
 // One position's block on a main sheet (the first of four, 340 apart).
@@ -142,11 +143,11 @@ QList<Druckposition> hauptFuss()
     return p;
 }
 
-Blattart hauptblatt(const QString &formular, bool folgeblatt)
+Blattart hauptblatt(const QString &formular)
 {
     return {.seitenart = hauptseite,
             .auftrag = {.name = u"Ergänzende Zollanmeldung - "_s + formular, .praefix = false},
-            .kopf = hauptKopf(formular == u"0514"_s, folgeblatt),
+            .kopf = hauptKopf(formular == u"0514"_s),
             .posten = hauptPosten(),
             .fuss = hauptFuss(),
             .abstand = 340};
@@ -155,7 +156,7 @@ Blattart hauptblatt(const QString &formular, bool folgeblatt)
 Durchgang hauptformulare(const QString &formular, int wahl)
 {
     return {
-        .blattarten = {hauptblatt(formular, false), hauptblatt(formular, true)},
+        .blattarten = {hauptblatt(formular)},
         .aufforderungen = {{.text = u"Bitte legen Sie %1 Formular(e) "_s + formular + u" in den Drucker ein!"_s,
                             .abbruchSchliesst = false,
                             .blattzahl = true}},
@@ -163,22 +164,23 @@ Durchgang hauptformulare(const QString &formular, int wahl)
                     .uebertrag = u"UebertragStat"_s,
                     .summe = u"SummeStat"_s,
                     .fehlermeldung = u"In der %1. Position ist in Feld 31 ein ungültiger Betrag eingetragen !"_s}},
-        .nurBeiWahl = {{formularWahl, {wahl}}, {verlagWahl, {0, 2}}},
+        .nurBeiWahl = {{formularWahl, {wahl}}, {verlagWahl, zolldruck::mitHauptseiten}},
     };
 }
 
 const QStringList abgabenSpalten{u"1"_s, u"2"_s, u"3"_s};
 const QList<int> abgabenX{2450, 2680, 2900};
 
-QList<Druckposition> ergaenzungKopf(bool folgeblatt)
+QList<Druckposition> ergaenzungKopf()
 {
     QList<Druckposition> p;
     for (int zeile = 0; zeile < 3; ++zeile)
         p << druckfeld(kopfQuelle, u"S1_%1"_s.arg(zeile + 1), 500, 110 + 40 * zeile, 4);
     p << druckfeld(kopfQuelle, u"S2_1"_s, 330, 1650, 4);
-    if (folgeblatt) {
-        for (int k = 0; k < 3; ++k)
-            p << druckbetrag(Quelle::Wert, u"Uebertrag"_s + abgabenSpalten[k], abgabenX[k], 200);
+    for (int k = 0; k < 3; ++k) {
+        Druckposition uebertrag = druckbetrag(Quelle::Wert, u"Uebertrag"_s + abgabenSpalten[k], abgabenX[k], 200);
+        uebertrag.bedingung = folgeblatt;
+        p << uebertrag;
     }
     // The headings of the sheet's first position.
     p << druckfeld(positionsQuelle, u"Hinzu_a"_s, 1410, 250, 3)
@@ -271,11 +273,11 @@ QList<Druckposition> ergaenzungFuss()
     return p << letztes;
 }
 
-Blattart ergaenzungsblatt_(bool folgeblatt)
+Blattart ergaenzungsblattart()
 {
     return {.seitenart = ergaenzungsblatt,
             .auftrag = {.name = u"Ergänzende Zollanmeldung - 0516"_s, .praefix = false},
-            .kopf = ergaenzungKopf(folgeblatt),
+            .kopf = ergaenzungKopf(),
             .posten = ergaenzungPosten(),
             .fuss = ergaenzungFuss(),
             .abstand = 300};
@@ -288,19 +290,19 @@ Durchgang ergaenzungsblaetter()
     for (int k = 0; k < 3; ++k)
         summen << Laufsumme{felder[k], u"Uebertrag"_s + abgabenSpalten[k], u"Summe"_s + abgabenSpalten[k]};
     return {
-        .blattarten = {ergaenzungsblatt_(false), ergaenzungsblatt_(true)},
+        .blattarten = {ergaenzungsblattart()},
         .aufforderungen = {{.text = u"Bitte Legen Sie %1 Formular(e) 0516 in den Drucker ein!"_s,
                             .abbruchSchliesst = false,
                             .blattzahl = true}},
         .summen = summen,
-        .nurBeiWahl = {{verlagWahl, {1, 2}}},
+        .nurBeiWahl = {{verlagWahl, zolldruck::mitErgaenzungsblaettern}},
     };
 }
 
 // What the print of the supplementary customs declaration does of its own:
 // the old page kind "0514" renamed, the tick that chooses the main forms, the
-// paper form preset from the document, no sheet for a document without
-// positions, and the composed texts of the main sheet's foot.
+// paper form preset from the document, and the composed texts of the main
+// sheet's foot.
 class Zollanmeldung0512Druckhaken : public Druckhaken
 {
 public:
@@ -335,8 +337,6 @@ public:
         if (RadioGroup *formular = dialog.wahl(formularWahl); formular && index >= 0)
             formular->button(index)->click();
     }
-
-    bool vorBlatt(Drucklauf &lauf, int) override { return lauf.anzahlPositionen() > 0; }
 
     void kontext(Drucklauf &, Druckkontext &kontext) override
     {
@@ -395,11 +395,7 @@ Belegart::Druck Zollanmeldung0512Druck()
                     .iniSchluessel = u"0512_0514Formular"_s,
                     .ohneWahl = -1,
                     .ohneWahlMeldung = ohneWahl + u"welches Formular bedruckt werden soll, angewählt"_s},
-                   {.name = verlagWahl,
-                    .titel = u"Formular Druck"_s,
-                    .eintraege = {u"nur Haupseiten"_s, u"nur Ergänungsblätter"_s, u"Alle Seiten"_s},
-                    .iniSchluessel = u"0512_0514Verlag"_s,
-                    .ohneWahl = -1},
+                   zolldruck::formularDruck(verlagWahl, u"0512_0514Verlag"_s),
                    {.name = formatWahl,
                     .titel = u"Druckformat"_s,
                     .eintraege = {u"Hoch-Format"_s, u"Quer-Format"_s},
@@ -412,6 +408,7 @@ Belegart::Druck Zollanmeldung0512Druck()
                       .iniSchluessel = u"0512_0514Check"_s}},
         .aufteilung = {4, 4},
         .kopienfolge = Kopienfolge::JeBlatt,
+        .ohnePositionenKeinBlatt = true,
         .durchgaenge = {hauptformulare(u"0512"_s, 0), hauptformulare(u"0514"_s, 1), ergaenzungsblaetter()},
         .haken = [] { return std::make_unique<Zollanmeldung0512Druckhaken>(); },
         .einstellungsMuster = {u"05*"_s},

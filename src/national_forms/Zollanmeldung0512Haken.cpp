@@ -3,52 +3,22 @@
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
-#include "common/Seitenwahl.h"
-#include "common/TSR_dbGrid.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/TfrmFormular.h"
+#include "national_forms/Zollfehler.h"
 #include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The clerk reads what is no number and finds the focus where to mend it:
-// on its position in the list, or in the header's box.
-void fehlerZeigen(Belegformular &formular, const zollsummen::Fehler &fehler)
-{
-    ui::messageDlg(fehler.meldung, ui::MessageType::Error, ui::Buttons::Ok);
-    QWidget *ziel = nullptr;
-    if (fehler.position > 0) {
-        db::Table &positionen = *formular.regie().regie().positionen();
-        positionen.findKey({formular.regie().regie().aktuelleNummer(), fehler.position});
-        ziel = formular.positionsliste();
-    } else {
-        ziel = formular.steuerelement(u"DBEdit"_s + fehler.feld);
-    }
-    if (!ziel)
-        return;
-    if (Seitenwahl *seiten = formular.seiten())
-        seiten->zeigenMit(ziel);
-    ziel->setFocus();
-}
-
-QString mitTausendern(double wert)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', 2);
-}
-
-} // namespace
 
 bool Zollanmeldung0512Haken::vorBearbeiten(TfrmRegie &regie)
 {
@@ -95,7 +65,7 @@ void Zollanmeldung0512Haken::positionenGeaendert(Belegformular &formular)
     const zollsummen::Kasten33 kasten =
         zollsummen::gesamtsumme(regie, optionen.StatistischerWert, optionen.RechnungsWert);
     if (kasten.fehler) {
-        fehlerZeigen(formular, *kasten.fehler);
+        zollfehlerZeigen(formular, regie, *kasten.fehler);
         return;
     }
     db::Table &kopf = regie.kopf();
@@ -130,7 +100,7 @@ void Zollanmeldung0512Haken::positionsformularGebaut(Positionsformular &formular
     const zollsummen::Uebertrag uebertrag = zollsummen::uebertrag(regie, position);
     const QList<double> betraege{uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3};
     for (int i = 0; i < betraege.size(); ++i) {
-        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), mitTausendern(betraege[i]));
+        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), sys::german::formatNumber(betraege[i], 2, true));
         formular.setProperty(qPrintable(u"UebertragWert_%1"_s.arg(i + 1)), betraege[i]);
     }
     for (int i = 0; i < ueberschriften.size(); ++i)
@@ -143,7 +113,7 @@ void Zollanmeldung0512Haken::berechnen(Belegformular &formular)
     ui::WaitCursor warten;
     if (const std::optional<zollsummen::Fehler> fehler =
             zollsummen::berechnen(formular.regie().regie(), programmzustand().Abgabensatz))
-        fehlerZeigen(formular, *fehler);
+        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
     if (db::Table *positionen = formular.regie().regie().positionen())
         positionen->first();
 }

@@ -32,12 +32,8 @@ ui::DataEdit *edit(Positionsformular &formular, const QString &feld)
 
 void fokusAuf(Positionsformular &formular, const QString &feld)
 {
-    QWidget *ziel = formular.steuerelement(u"DBEdit"_s + feld);
-    if (!ziel)
-        return;
-    if (Seitenwahl *seiten = formular.seiten())
-        seiten->zeigenMit(ziel);
-    ziel->setFocus(Qt::OtherFocusReason);
+    if (QWidget *ziel = formular.steuerelementFuer(feld))
+        formular.fokusAuf(ziel);
 }
 
 bool bearbeitet(const db::Table &tabelle)

@@ -14,19 +14,17 @@ using namespace Qt::StringLiterals;
 
 namespace zollsummen {
 
-namespace {
-
-// The positions of the current document, these fields, in position order.
-QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, const QString &bedingung = {},
-                                   const QVariantList &werte = {})
+QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, const QString &bedingung,
+                                   const QVariantList &werte)
 {
     db::Database &datenbank = regie.datenbank();
     QStringList spalten{datenbank.quote(u"Pos"_s)};
     for (const QString &feld : felder)
         spalten << datenbank.quote(feld);
+    const QString tabelle = datenbank.quote(datenbank.storeTableName(regie.art().tabellen.positionen));
     db::Query abfrage(datenbank, u"SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY %5"_s.arg(
-                                     spalten.join(u", "_s), datenbank.quote(datenbank.storeTableName(u"B_ZOLL2"_s)),
-                                     datenbank.quote(u"BelegNr"_s), bedingung, datenbank.quote(u"Pos"_s)));
+                                     spalten.join(u", "_s), tabelle, datenbank.quote(u"BelegNr"_s), bedingung,
+                                     datenbank.quote(u"Pos"_s)));
     abfrage.bind(0, regie.aktuelleNummer());
     for (int i = 0; i < werte.size(); ++i)
         abfrage.bind(i + 1, werte[i]);
@@ -39,6 +37,8 @@ QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &feld
     }
     return zeilen;
 }
+
+namespace {
 
 double zweiStellen(double wert)
 {

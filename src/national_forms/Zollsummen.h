@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
+#include <QVariantList>
 #include <QString>
 #include <optional>
 
@@ -17,6 +19,12 @@ namespace zollsummen {
 std::optional<double> zahlLesen(const QString &text);
 // A plain number text: shortest decimal form, decimal comma, no thousands.
 QString zahlText(double wert);
+
+// The lines of the register's current document, Pos first and then these
+// fields, in position order; `bedingung` adds to the WHERE clause with its
+// values bound after the number (" AND "Pos" < ?").
+QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, const QString &bedingung = {},
+                                   const QVariantList &werte = {});
 
 // What stopped a computation: the message and the position and field whose
 // text is no number (position 0: a field of the header).

@@ -22,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
 #include "intrastat/TfrmRegieIntrastat.h"
+#include "national_forms/TfrmRegie0415.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
@@ -138,6 +139,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieNachwRueckwEig>("Rückwareneigenschaft"),
         registerart<TfrmRegieAnschreibMit>("Anschreibungsmitteilung"),
         registerart<TfrmRegieGestAusfuhr>("Gestellung Ausfuhrsendung"),
+        registerart<TfrmRegie0415>("Sammel Zoll - Anmeldung"),
     };
     return alle;
 }

@@ -70,7 +70,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Summarische Anmeldung"),
                             QStringLiteral("> Angaben zum Nachweis der Rückwareneigenschaft"),
                             QStringLiteral("> Anschreibungsmitteilung beim Anschreibeverfahren"),
-                            QStringLiteral("> Gestellung Ausfuhrsendung")});
+                            QStringLiteral("> Gestellung Ausfuhrsendung"),
+                            QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)")});
     beenden(*main);
 }
 

@@ -374,7 +374,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton27"), QStringLiteral("mnuAnschreibeverfahren"),
                              QStringLiteral("pmAnschreibeverfahren"), QStringLiteral("SpeedButton28"),
                              QStringLiteral("mnuGestellungAusfuhr"), QStringLiteral("pmGestellungAusfuhr"),
-                             QStringLiteral("LbSpeedButton1")};
+                             QStringLiteral("LbSpeedButton1"),
+                             QStringLiteral("mnuStatAnmeldung"),
+                             QStringLiteral("pmStatAnmeldung"), QStringLiteral("SpeedButton10")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -427,6 +429,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EUR2, "mnuEUR2", "SpeedButton7", "pmEUR2"},
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
         {Formular::ATA, "mnuATA", "SpeedButton13", "pmATA"},
+        {Formular::Anmeldung0415, "mnuStatAnmeldung", "SpeedButton10", "pmStatAnmeldung"},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},
         {Formular::Langzeitlieferantenerklaerung, "mnuLangzeitlieferantenerklaerung", "SpeedButton29", nullptr},
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},

@@ -352,4 +352,56 @@ TEST_F(DrucklaufTest, CaptionsByRankAndLanguage)
     }
 }
 
+// Passes on page kinds of their own: each prints its page kind's copies,
+// copy by copy, every copy carrying its totals from 0, the carry-over on
+// the sheets after the first alone. With ohnePositionenKeinBlatt a document
+// without lines is asked for its 0 sheets in every pass and prints none.
+TEST_F(DrucklaufTest, PassesOnTheirOwnPageKindsAndDocumentsWithoutLines)
+{
+    const QString zweite = QStringLiteral("LAUFZWEI");
+    seitenart(zweite, 2);
+    Belegart art = laufart();
+    art.druck.blattwahl = Blattwahl::Keine;
+    art.druck.seitenarten << Seitenart{zweite};
+    art.druck.ohnePositionenKeinBlatt = true;
+    const auto durchgang = [](const QString &seitenart, const QString &name) {
+        Blattart blatt{.seitenart = seitenart,
+                       .auftrag = {name},
+                       .kopf = {{.quelle = Quelle::Text, .feld = name, .x = 100, .y = 100},
+                                {.quelle = Quelle::Wert, .feld = QStringLiteral("Blatt"), .x = 300, .y = 100},
+                                {.quelle = Quelle::Wert,
+                                 .feld = QStringLiteral("Vorher"),
+                                 .x = 500,
+                                 .y = 100,
+                                 .bedingung = {.art = Bedingung::Art::FolgeBlatt}}},
+                       .posten = {{.quelle = Quelle::Position, .feld = QStringLiteral("Text"), .x = 100, .y = 500}},
+                       .fuss = {{.quelle = Quelle::Wert, .feld = QStringLiteral("Bisher"), .x = 100, .y = 2000}}};
+        return Durchgang{.blattarten = {blatt},
+                         .aufforderungen = {{.text = name + QStringLiteral(": %1"), .blattzahl = true}},
+                         .summen = {{QStringLiteral("Pos"), QStringLiteral("Vorher"), QStringLiteral("Bisher")}}};
+    };
+    art.druck.durchgaenge = {durchgang(seite, QStringLiteral("A")), durchgang(zweite, QStringLiteral("B"))};
+    beleg(1, 3);
+    beleg(2, 0);
+    Druckjob job = druckjobVorgabe(art.druck, 1);
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("A: 2"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("B: 2"), ui::ModalResult::Ok);
+        EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    const QStringList b{"B 1 Zeile 1 Zeile 2 3,00", "B 2 3,00 Zeile 3 6,00"};
+    EXPECT_EQ(seiten(), QStringList({"A 1 Zeile 1 Zeile 2 3,00", "A 2 3,00 Zeile 3 6,00"}) + b + b);
+
+    aufnahme.clear();
+    job.belegNr = 2;
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("A: 0"), ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("B: 0"), ui::ModalResult::Ok);
+    EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
 } // namespace drucklauf

@@ -1,23 +1,24 @@
 #pragma once
 
 // The supplementary customs declarations' tables in a temporary data store
-// (see Testspeicher): headers in B_ZOLL1, positions in B_ZOLL2, and
+// (see Zollzeilen): headers in B_ZOLL1, positions in B_ZOLL2, and
 // S_PARAME's one record.
+
+#include "Zollzeilen.h"
 
 #include "common/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_B_ZOLL1.h"
 #include "national_forms/Tabelle_B_ZOLL2.h"
 #include "platform/db/Query.h"
-#include "support/Testspeicher.h"
 
 #include <QStringList>
 #include <QVariant>
 
-struct Zolldaten : Testspeicher
+struct Zolldaten : Zollzeilen
 {
     static constexpr int master = 2000000000;
 
-    explicit Zolldaten(Speicher speicher) : Testspeicher(speicher)
+    explicit Zolldaten(Speicher speicher) : Zollzeilen(speicher)
     {
         datenbank.createTable(Tabelle_B_ZOLL1());
         datenbank.createTable(Tabelle_B_ZOLL2());
@@ -38,7 +39,6 @@ struct Zolldaten : Testspeicher
         felder.prepend({QStringLiteral("BelegNr"), nummer});
         zeileEinfuegen(QStringLiteral("B_ZOLL2"), felder);
     }
-    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
     QString kopffeld(int nummer, const QString &feld)
     {
         return wert(QStringLiteral("SELECT %1 FROM \"B_ZOLL1\" WHERE \"Belegnr\" = ?").arg(datenbank.quote(feld)),

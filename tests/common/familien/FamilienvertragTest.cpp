@@ -99,6 +99,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
+    {"Sammelzollanmeldung", "DBEditZ2_1"},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
     {"AtaCarnet", "DBEditA1"},
     {"Zollwertanmeldung", "DBEditDV3"},

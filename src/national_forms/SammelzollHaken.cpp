@@ -1,0 +1,191 @@
+#include "national_forms/SammelzollHaken.h"
+
+#include "common/Zahlworte.h"
+#include "common/Belegformular.h"
+#include "common/Positionsformular.h"
+#include "common/TfrmRegie.h"
+#include "national_forms/SammelzollFelder.h"
+#include "national_forms/Sammelzollsummen.h"
+#include "national_forms/Zollfehler.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void knopfNeben(Eingabeformular &formular, const QString &steuerelement, const std::function<void()> &klick)
+{
+    QHBoxLayout *zeile = formular.zeileVon(steuerelement);
+    if (!zeile)
+        return;
+    auto *knopf = new QPushButton(u"Berechnen"_s);
+    knopf->setObjectName(u"btnBerechnen"_s);
+    zeile->addWidget(knopf);
+    zeile->addStretch();
+    QObject::connect(knopf, &QPushButton::clicked, &formular, ui::guarded(klick));
+}
+
+double zweiStellen(double wert)
+{
+    return std::round(wert * 100.0) / 100.0;
+}
+
+void bearbeiten(db::Table &tabelle)
+{
+    if (tabelle.state() == db::DatasetState::Browse)
+        tabelle.edit();
+}
+
+// An amount typed into a box of the form, by its field and the box's name.
+struct Betragskasten
+{
+    QString feld;
+    QString kasten;
+};
+
+// The amounts as typed, empty as 0, into `werte`; the first that is no
+// number is named.
+std::optional<zollsummen::Fehler> betraegeLesen(Eingabeformular &formular, const QList<Betragskasten> &kaesten,
+                                                QList<double> &werte)
+{
+    for (const Betragskasten &kasten : kaesten) {
+        const std::optional<double> wert = zollsummen::zahlLesen(formular.feldText(kasten.feld));
+        if (!wert)
+            return zollsummen::Fehler{u"Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !"_s.arg(kasten.kasten), 0,
+                                      kasten.feld};
+        werte << *wert;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SammelzollHaken::eingabeformularGebaut(Belegformular &formular)
+{
+    knopfNeben(formular, u"DBEditGesamt"_s, [&formular] { berechnen(formular); });
+}
+
+void SammelzollHaken::positionenGeaendert(Belegformular &formular)
+{
+    Beleghaken::positionenGeaendert(formular);
+    Belegregister &regie = formular.regie().regie();
+    db::Table &kopf = regie.kopf();
+    bearbeiten(kopf);
+    kopf.fieldByName(u"Z4_1"_s).setAsString(QString::number(formular.positionen().anzahl()));
+    kopf.post();
+    const sammelzoll::Statistik statistik = sammelzoll::statistischeWerte(regie);
+    if (statistik.fehler) {
+        zollfehlerZeigen(formular, regie, *statistik.fehler);
+        return;
+    }
+    if (auto *summe = qobject_cast<QLineEdit *>(formular.steuerelement(GesamtsummeEdit)))
+        summe->setText(QLocale(QLocale::German, QLocale::Germany).toCurrencyString(statistik.summe, u"€"_s, 2));
+}
+
+void SammelzollHaken::positionsformularGebaut(Positionsformular &formular)
+{
+    // The items before this one; a new item comes after all of them.
+    const sammelzoll::Spaltensummen vorher =
+        sammelzoll::spaltensummen(formular.regie().regie(), qMax(1, formular.position()));
+    const QList<std::pair<int, double>> uebertrag{
+        {4, vorher.insgesamt}, {6, vorher.zoll}, {8, vorher.betrag1}, {10, vorher.betrag2}};
+    for (const auto &[spalte, betrag] : uebertrag) {
+        if (auto *label = qobject_cast<QLabel *>(formular.steuerelement(uebertragLabel(spalte))))
+            label->setText(sys::german::formatNumber(betrag, 2, true));
+    }
+    knopfNeben(formular, u"DBEditBetrag_2"_s, [&formular] { positionBerechnen(formular); });
+}
+
+void SammelzollHaken::berechnen(Belegformular &formular)
+{
+    ui::WaitCursor warten;
+    Belegregister &regie = formular.regie().regie();
+    QList<double> eingaben;
+    const std::optional<zollsummen::Fehler> fehler =
+        betraegeLesen(formular,
+                          {{u"Bef_Kost"_s, u"Beförderungskosten"_s},
+                           {u"Betrag_1"_s, u"Betrag der 1. Abgabenart"_s},
+                           {u"Betrag_2"_s, u"Betrag der 2. Abgabenart"_s},
+                           {u"EUST_Proz"_s, u"EUSt-Wert %"_s}},
+                          eingaben);
+    if (fehler) {
+        zollfehlerZeigen(formular, regie, *fehler);
+        return;
+    }
+    if (!ui::commitPendingInput(&formular))
+        return;
+    const double befoerderung = eingaben[0];
+    const double abgabe1 = eingaben[1];
+    const double abgabe2 = eingaben[2];
+    const sammelzoll::Spaltensummen s = sammelzoll::spaltensummen(regie);
+    const double eustWert = s.insgesamt + s.zoll + s.betrag1 + s.betrag2 + befoerderung;
+    // An empty or wordy rate leaves the import VAT as it is, and out of the total.
+    const QString satzText = formular.feldText(u"Z6_1"_s).trimmed();
+    const std::optional<double> satz = satzText.isEmpty() ? std::nullopt : zollsummen::zahlLesen(satzText);
+    const double eust = satz ? zweiStellen(eustWert * *satz / 100.0) : 0.0;
+    const double gesamt = zweiStellen(s.zoll + abgabe1 + abgabe2 + eust);
+
+    db::Table &kopf = regie.kopf();
+    bearbeiten(kopf);
+    const QList<std::pair<QString, double>> summen{
+        {u"Sum_SP_4"_s, s.insgesamt}, {u"Sum_SP_6"_s, s.zoll},  {u"Sum_SP_8"_s, s.betrag1},
+        {u"Sum_SP_10"_s, s.betrag2},  {u"EUST_Wert"_s, eustWert}, {u"Zoll_E"_s, s.zoll},
+        {u"Gesamt"_s, gesamt}};
+    for (const auto &[feld, wert] : summen)
+        kopf.fieldByName(feld).setAsFloat(wert);
+    if (satz)
+        kopf.fieldByName(u"EUSt_1"_s).setAsFloat(eust);
+    const std::optional<QStringList> worte = sammelzoll::betragInBuchstaben(gesamt);
+    kopf.fieldByName(u"Buchst_1"_s).setAsString(worte ? worte->join(u"\r\n"_s) : QString());
+    kopf.post();
+    if (!worte)
+        ui::messageDlg(betragNichtUnterstuetzt(), ui::MessageType::Error, ui::Buttons::Ok);
+}
+
+void SammelzollHaken::positionBerechnen(Positionsformular &formular)
+{
+    QList<double> werte;
+    const std::optional<zollsummen::Fehler> fehler =
+        betraegeLesen(formular,
+                      {{u"Menge"_s, u"2. Menge"_s},
+                       {u"Einheit"_s, u"3. Preis je Mengeneinheit"_s},
+                       {u"Insgesamt"_s, u"4. Insgesamt"_s},
+                       {u"Satz_1"_s, u"5. Satz"_s},
+                       {u"Zoll_Euro"_s, u"6. Zoll-Euro Betrag"_s},
+                       {u"Satz_2"_s, u"7. Satz"_s},
+                       {u"Betrag_1"_s, u"8. Betrag"_s},
+                       {u"Satz_3"_s, u"9. Satz"_s},
+                       {u"Betrag_2"_s, u"10. Betrag"_s}},
+                      werte);
+    if (fehler) {
+        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
+        return;
+    }
+    if (!ui::commitPendingInput(&formular))
+        return;
+    const sammelzoll::Abgaben abgaben = sammelzoll::abgabenBerechnen(
+        {werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], werte[6], werte[7], werte[8]});
+    db::Table &positionen = *formular.regie().regie().positionen();
+    bearbeiten(positionen);
+    const QList<std::pair<QString, double>> ergebnisse{{u"Insgesamt"_s, abgaben.insgesamt},
+                                                       {u"Zoll_Euro"_s, abgaben.zoll},
+                                                       {u"Betrag_1"_s, abgaben.betrag1},
+                                                       {u"Betrag_2"_s, abgaben.betrag2}};
+    for (const auto &[feld, wert] : ergebnisse)
+        formular.schreiben(u"DBEdit"_s + feld, sys::german::formatNumber(wert, 2));
+    if (positionen.state() != db::DatasetState::Browse)
+        positionen.post();
+}

@@ -1,5 +1,6 @@
 #include "Formulare.h"
 
+#include "atlas/TfrmRegieAtlas.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Geschft.h"
@@ -87,6 +88,7 @@ void FormulareAnmelden()
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
     anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
+    anmelden(Formular::Atlas, RegisterErzeugen<TfrmRegieAtlas>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

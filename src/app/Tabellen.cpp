@@ -2,6 +2,8 @@
 
 #include "Tabelle_RECHNUNG.h"
 
+#include "atlas/Familien.h"
+#include "atlas/Tabellen.h"
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "national_forms/Familien.h"
@@ -46,6 +48,7 @@ void alleTabellenAnmelden()
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     national_forms::tabellenAnmelden();
+    atlas::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
@@ -54,4 +57,5 @@ void alleTabellenAnmelden()
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    atlas::familienAnmelden();
 }

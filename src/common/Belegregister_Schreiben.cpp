@@ -26,8 +26,13 @@ void Belegregister::neuerBeleg(qint64 nummer)
     masterZeigen();
     if (art_.regie.ohneMaster)
         leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
+    else if (art_.regie.neuMitPositionen)
+        belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer,
+                          {.textdatum = art_.regie.textdatum, .zeilentabellen = art_.zeilentabellen()});
     else
         belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, {.textdatum = art_.regie.textdatum});
+    if (art_.regie.neuMitPositionen)
+        zeilenAktualisieren();
 }
 
 void Belegregister::kopieren(qint64 von, qint64 nach)
@@ -35,8 +40,8 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     Belegkopie wie{.textdatum = art_.regie.textdatum};
-    if (art_.regie.kopie == Belegart::Kopie::MitPositionen && art_.hatPositionen()) {
-        wie.ohneLetztesKopffeld = true;
+    if (art_.regie.kopie != Belegart::Kopie::NurKopf && art_.hatPositionen()) {
+        wie.ohneLetztesKopffeld = art_.regie.kopie == Belegart::Kopie::MitPositionen;
         wie.zeilentabellen = art_.zeilentabellen();
         wie.positionsanzahl = art_.tabellen.positionsanzahl;
     }

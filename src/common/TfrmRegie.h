@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QVBoxLayout;
 class TSR_dbGrid;
 
 namespace db {
@@ -80,6 +81,11 @@ public:
     void Naechste();
     void Letzte();
 
+    // A command of the family's own under "&Suchen", with its item in the
+    // context menu before "&Drucken"; a command not yet available stands
+    // disabled in both places.
+    ui::SpeedButton *befehlHinzufuegen(const QString &name, const QString &titel, bool aktiv = true);
+
     // Opens the document of that number in the family's entry form without
     // showing the register; a number without a document shows nothing.
     // Returns whether the document was found.
@@ -119,6 +125,8 @@ private:
     std::unique_ptr<Belegregister> register_;
     QList<ui::SpeedButton *> befehle_;
     QList<QAction *> sperrbareEintraege_;
+    QVBoxLayout *befehlsspalte_ = nullptr;
+    QAction *druckEintrag_ = nullptr;
     bool gezeigt_ = false;
     QHash<QString, QVariant> gefragteNeuwerte_;
 };

@@ -23,6 +23,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
+#include "atlas/TfrmRegieAtlas.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -105,6 +106,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
         registerart<TfrmRegieATA>("A.T.A. Carnet"),
+        registerart<TfrmRegieAtlas>("Atlas"),
     };
     return alle;
 }

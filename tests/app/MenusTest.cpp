@@ -358,7 +358,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
                              QStringLiteral("SpeedButton14"), QStringLiteral("mnuATA"),
-                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13")};
+                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13"),
+                             QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -411,6 +412,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EUR2, "mnuEUR2", "SpeedButton7", "pmEUR2"},
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
         {Formular::ATA, "mnuATA", "SpeedButton13", "pmATA"},
+        {Formular::Atlas, "mnuAtlas", "LbSpeedButton5", nullptr},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},
         {Formular::Langzeitlieferantenerklaerung, "mnuLangzeitlieferantenerklaerung", "SpeedButton29", nullptr},
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},

@@ -316,12 +316,14 @@ TEST_P(FamilienvertragTest, NewCopiesTheMasterUnderTheProposal)
     EXPECT_TRUE(daten->vorhanden(7));
     EXPECT_EQ(daten->kopffeld(7, feld), art->regie.ohneMaster ? QString() : vorlage);
     EXPECT_EQ(daten->vorschlag(), 8);
-    if (art->regie.neuMitPositionen)
+    if (art->regie.neuMitPositionen) {
         EXPECT_EQ(daten->zeilen(7), daten->zeilen(master)) << "a new document takes the master's lines";
-    else
+    } else {
         EXPECT_EQ(daten->zeilen(7), 0) << "a new document starts without lines";
-    if (mitFormular())
+    }
+    if (mitFormular()) {
         EXPECT_EQ(status, art->regie.statusBeleg + QStringLiteral("7"));
+    }
 }
 
 // "&Kopieren" takes the header and, where declared, the lines to the next
@@ -341,8 +343,9 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_EQ(daten->kopffeld(5, feld), kopie);
     const bool mitZeilen = art->hatPositionen() && art->regie.kopie != Belegart::Kopie::NurKopf;
     EXPECT_EQ(daten->zeilen(5), mitZeilen ? daten->zeilen(4) : 0);
-    if (mitZeilen)
+    if (mitZeilen) {
         EXPECT_GE(daten->zeilen(5), 2);
+    }
 
     regie->regie().neuerBeleg(6);
     regie->kopf().refresh();

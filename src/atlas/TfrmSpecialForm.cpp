@@ -37,7 +37,7 @@ TfrmSpecialForm::TfrmSpecialForm(db::Database &datenbank, QWidget *parent) : ui:
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setUniformRowHeights(true);
     // Rows 20 pixels high, as the sizing counts them.
-    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(zeilenhoehe - 2));
+    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(zeilenhoehe));
 
     BitBtnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), body());
     BitBtnAbbrechen->setObjectName(QStringLiteral("BitBtnAbbrechen"));

@@ -24,13 +24,16 @@ void Belegregister::neuerBeleg(qint64 nummer)
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     masterZeigen();
-    if (art_.regie.ohneMaster)
+    if (art_.regie.ohneMaster) {
         leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
-    else if (art_.regie.neuMitPositionen)
-        belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer,
-                          {.textdatum = art_.regie.textdatum, .zeilentabellen = art_.zeilentabellen()});
-    else
-        belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, {.textdatum = art_.regie.textdatum});
+        return;
+    }
+    Belegkopie wie{.textdatum = art_.regie.textdatum};
+    if (art_.regie.neuMitPositionen) {
+        wie.zeilentabellen = art_.zeilentabellen();
+        wie.positionsanzahl = art_.tabellen.positionsanzahl;
+    }
+    belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, wie);
     if (art_.regie.neuMitPositionen)
         zeilenAktualisieren();
 }

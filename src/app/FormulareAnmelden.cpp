@@ -1,6 +1,7 @@
 #include "Formulare.h"
 
 #include "intrastat/TfrmRegieIntrastat.h"
+#include "atlas/TfrmRegieAtlas.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Geschft.h"
@@ -111,6 +112,7 @@ void FormulareAnmelden()
     anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);
     // Asks arrivals or dispatches first.
     anmelden(Formular::Intrastat, IntrastatRegisterErzeugen);
+    anmelden(Formular::Atlas, RegisterErzeugen<TfrmRegieAtlas>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -2,6 +2,8 @@
 
 #include "Tabelle_RECHNUNG.h"
 
+#include "atlas/Familien.h"
+#include "atlas/Tabellen.h"
 #include "common/Tabellen.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
@@ -51,6 +53,7 @@ void alleTabellenAnmelden()
     transit_notices::zollmitteilungTabellenAnmelden();
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
+    atlas::tabellenAnmelden();
     app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
@@ -60,4 +63,5 @@ void alleTabellenAnmelden()
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
     intrastat::familienAnmelden();
+    atlas::familienAnmelden();
 }

@@ -209,6 +209,7 @@ struct Belegart
     enum class Kopie {
         MitPositionen,            // the header but its last field, and every line
         NurKopf,                  // every field of the header; the copy starts without lines
+        Ganz,                     // every field of the header, and every line
     };
     // How the register uses the number the registers share (AktuelleBelegNr).
     enum class AktuelleNummer {
@@ -276,6 +277,16 @@ struct Belegart
         AktuelleNummer aktuelleBelegNr = AktuelleNummer::Lesen;
         // "&Neu" reads the list and the parameter record anew first.
         bool neuAktualisiert = true;
+        // "&Neu" takes the first free number without asking for it.
+        bool neuOhneNummernfrage = false;
+        // "&Neu" copies the master record's lines and sub-lines along,
+        // each keeping its position.
+        bool neuMitPositionen = false;
+        // The message after "&Neu" failed (below the store's); empty: the
+        // engine's, which names the number.
+        QString neufehler = {};
+        // The family prints nothing: the register has no "&Drucken".
+        bool ohneDruck = false;
         Suche suche = Suche::Filter;
         QList<Suchkriterium> suchkriterien;
         QString namensIndex;               // the index the incremental search by name uses

@@ -24,10 +24,18 @@ void Belegregister::neuerBeleg(qint64 nummer)
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     masterZeigen();
-    if (art_.regie.ohneMaster)
+    if (art_.regie.ohneMaster) {
         leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
-    else
-        belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, {.textdatum = art_.regie.textdatum});
+        return;
+    }
+    Belegkopie wie{.textdatum = art_.regie.textdatum};
+    if (art_.regie.neuMitPositionen) {
+        wie.zeilentabellen = art_.zeilentabellen();
+        wie.positionsanzahl = art_.tabellen.positionsanzahl;
+    }
+    belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, wie);
+    if (art_.regie.neuMitPositionen)
+        zeilenAktualisieren();
 }
 
 void Belegregister::kopieren(qint64 von, qint64 nach)
@@ -35,8 +43,8 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     Belegkopie wie{.textdatum = art_.regie.textdatum};
-    if (art_.regie.kopie == Belegart::Kopie::MitPositionen && art_.hatPositionen()) {
-        wie.ohneLetztesKopffeld = true;
+    if (art_.regie.kopie != Belegart::Kopie::NurKopf && art_.hatPositionen()) {
+        wie.ohneLetztesKopffeld = art_.regie.kopie == Belegart::Kopie::MitPositionen;
         wie.zeilentabellen = art_.zeilentabellen();
         wie.positionsanzahl = art_.tabellen.positionsanzahl;
     }

@@ -161,6 +161,12 @@ void TfrmRegie::formularAufbauen()
         connect(eintrag, &QAction::triggered, befehl, &QAbstractButton::click);
         if (befehl == bbtAendern || befehl == bbtLoeschen || befehl == bbtKopieren || befehl == bbtSuchen)
             sperrbareEintraege_ << eintrag;
+        if (befehl == bbtDrucken)
+            druckEintrag_ = eintrag;
+    }
+    if (regie.ohneDruck) {
+        bbtDrucken->hide();
+        druckEintrag_->setVisible(false);
     }
     if (!register_->art().regie.ohneKontextmenue)
         ui::setContextMenu(dbgrRegie, PopupMenu1);
@@ -179,15 +185,28 @@ void TfrmRegie::formularAufbauen()
     connect(&kopf, &db::Table::layoutChanged, this, [this] { knoepfeAktualisieren(); });
 }
 
-ui::SpeedButton *TfrmRegie::befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion)
+ui::SpeedButton *TfrmRegie::befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion,
+                                              Befehlsplatz platz)
 {
-    auto *knopf = new ui::SpeedButton(name, titel, body());
-    knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
-    befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSchliessen), knopf);
-    befehle_.insert(befehle_.indexOf(bbtSchliessen), knopf);
-    knopf->installEventFilter(this);
-    connect(knopf, &QAbstractButton::clicked, this, ui::guarded(std::move(aktion)));
-    return knopf;
+    auto *befehl = new ui::SpeedButton(name, titel, body());
+    befehl->setFlat(!Erscheinungsbild().framedSpeedButtons);
+    befehl->installEventFilter(this);
+    const bool aktiv = static_cast<bool>(aktion);
+    if (aktiv)
+        connect(befehl, &QAbstractButton::clicked, this, ui::guarded(std::move(aktion)));
+    befehl->setEnabled(aktiv);
+    if (platz == Befehlsplatz::VorSchliessen) {
+        befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSchliessen), befehl);
+        befehle_.insert(befehle_.indexOf(bbtSchliessen), befehl);
+        return befehl;
+    }
+    befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSuchen) + 1, befehl);
+    befehle_ << befehl;
+    QAction *eintrag = ui::addMenuItem(PopupMenu1, name + QStringLiteral("Menu"), titel);
+    PopupMenu1->insertAction(druckEintrag_, eintrag);
+    connect(eintrag, &QAction::triggered, befehl, &QAbstractButton::click);
+    eintrag->setEnabled(aktiv);
+    return befehl;
 }
 
 bool TfrmRegie::eventFilter(QObject *watched, QEvent *event)
@@ -290,27 +309,34 @@ bool TfrmRegie::neuAnlegen()
         return false;
     if (!haken_->vorNummer(*this) || !neuwerteSetzen(true))
         return false;
-    const std::optional<QString> eingabe = ui::inputBox(QStringLiteral("Belegnummmer !"),
-                                                        QStringLiteral("Übernehmen oder Ändern"),
-                                                        QString::number(vorschlag));
-    if (!eingabe)
-        return false;
-    bool zahl = false;
-    const qint64 nummer = eingabe->trimmed().toLongLong(&zahl);
-    if (!zahl) {
-        ui::showError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*eingabe));
-        return false;
+    const Belegart::Regie &erklaerung = regie.art().regie;
+    qint64 nummer = vorschlag;
+    if (!erklaerung.neuOhneNummernfrage) {
+        const std::optional<QString> eingabe = ui::inputBox(QStringLiteral("Belegnummmer !"),
+                                                            QStringLiteral("Übernehmen oder Ändern"),
+                                                            QString::number(vorschlag));
+        if (!eingabe)
+            return false;
+        bool zahl = false;
+        nummer = eingabe->trimmed().toLongLong(&zahl);
+        if (!zahl) {
+            ui::showError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*eingabe));
+            return false;
+        }
+        if (!Belegregister::nummerErlaubt(nummer))
+            return false;
+        if (regie.vorhanden(nummer)) {
+            ui::showInformation(QStringLiteral("Belegnummer existiert bereits !"));
+            return false;
+        }
     }
-    if (!Belegregister::nummerErlaubt(nummer))
+    // Every number below the master's taken: nothing to make, nothing to say.
+    if (nummer >= master && !erklaerung.ohneMaster)
         return false;
-    if (regie.vorhanden(nummer)) {
-        ui::showInformation(QStringLiteral("Belegnummer existiert bereits !"));
-        return false;
-    }
-    if (nummer >= master && !regie.art().regie.ohneMaster)
-        return false;
-    return mitMeldung([&] { regie.neuerBeleg(nummer); },
-                      QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(nummer));
+    const QString fehler = erklaerung.neufehler.isEmpty()
+                               ? QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(nummer)
+                               : erklaerung.neufehler;
+    return mitMeldung([&] { regie.neuerBeleg(nummer); }, fehler);
 }
 
 void TfrmRegie::eingabeformularZeigen(const QString &status)
@@ -388,7 +414,7 @@ void TfrmRegie::Suchen()
 void TfrmRegie::Drucken()
 {
     Belegregister &regie = *register_;
-    if (regie.kopf().isEmpty())
+    if (regie.art().regie.ohneDruck || regie.kopf().isEmpty())
         return;
     const qint64 nummer = regie.aktuelleNummer();
     if (IstDatensatzGesperrt(regie.kopf().tableName(), QString::number(nummer)))

@@ -76,9 +76,14 @@ public:
     void Drucken();
     void MasterForm();
     void Parameter();
-    // A command of the family's own in the button column, above
-    // "Sc&hließen", looking and lit like the others.
-    ui::SpeedButton *befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion);
+    // Where a command of the family's own stands: above "Sc&hließen", or
+    // under "&Suchen" with its item in the context menu before "&Drucken".
+    enum class Befehlsplatz { VorSchliessen, NachSuchen };
+    // A command of the family's own in the button column, looking and lit
+    // like the others; one without an action (not yet available) stands
+    // disabled.
+    ui::SpeedButton *befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion,
+                                       Befehlsplatz platz = Befehlsplatz::VorSchliessen);
 
     void Erste();
     void Vorherige();
@@ -125,6 +130,8 @@ private:
     QList<ui::SpeedButton *> befehle_;
     QVBoxLayout *befehlsspalte_ = nullptr;
     QList<QAction *> sperrbareEintraege_;
+    QVBoxLayout *befehlsspalte_ = nullptr;
+    QAction *druckEintrag_ = nullptr;
     bool gezeigt_ = false;
     QHash<QString, QVariant> gefragteNeuwerte_;
 };

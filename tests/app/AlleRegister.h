@@ -26,6 +26,7 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
+#include "atlas/TfrmRegieAtlas.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -140,6 +141,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieAnschreibMit>("Anschreibungsmitteilung"),
         registerart<TfrmRegieGestAusfuhr>("Gestellung Ausfuhrsendung"),
         registerart<TfrmRegie0415>("Sammel Zoll - Anmeldung"),
+        registerart<TfrmRegieAtlas>("Atlas"),
     };
     return alle;
 }

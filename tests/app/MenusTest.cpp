@@ -376,7 +376,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuGestellungAusfuhr"), QStringLiteral("pmGestellungAusfuhr"),
                              QStringLiteral("LbSpeedButton1"),
                              QStringLiteral("mnuStatAnmeldung"),
-                             QStringLiteral("pmStatAnmeldung"), QStringLiteral("SpeedButton10")};
+                             QStringLiteral("pmStatAnmeldung"), QStringLiteral("SpeedButton10"),
+                             QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -430,6 +431,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
         {Formular::ATA, "mnuATA", "SpeedButton13", "pmATA"},
         {Formular::Anmeldung0415, "mnuStatAnmeldung", "SpeedButton10", "pmStatAnmeldung"},
+        {Formular::Atlas, "mnuAtlas", "LbSpeedButton5", nullptr},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},
         {Formular::Langzeitlieferantenerklaerung, "mnuLangzeitlieferantenerklaerung", "SpeedButton29", nullptr},
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},

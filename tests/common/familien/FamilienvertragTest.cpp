@@ -9,6 +9,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
+#include "atlas/Familien.h"
+#include "atlas/Tabellen.h"
 #include "common/Familien.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
@@ -57,6 +59,9 @@ struct Vertragsfamilie
     // What it asks before every edit of a document ("&Neu" and
     // "&Kopieren" open the entry form through it), answered.
     void (*vorBearbeiten)(ModalForms &) = nullptr;
+    // The header field the steps take while the family has no entry form
+    // yet (no probe, no F6).
+    const char *ohneFormular = nullptr;
 };
 
 void einfacheLieferantenerklaerung(ModalForms &formulare)
@@ -109,6 +114,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"NachweisRueckwareneigenschaft", "DBEdit8"},
     {"Anschreibungsmitteilung", "DBEdit5"},
     {"GestellungAusfuhrsendung", "DBEdit1"},
+    {"AtlasAusfuhranmeldung", "", nullptr, nullptr, "EMP_Name"},
 };
 
 void allesAnmelden()
@@ -124,6 +130,7 @@ void allesAnmelden()
     transit_notices::zollmitteilungTabellenAnmelden();
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
+    atlas::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
@@ -131,6 +138,7 @@ void allesAnmelden()
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
     intrastat::familienAnmelden();
+    atlas::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes
@@ -224,12 +232,15 @@ struct Familiendaten : Testspeicher
                           .toInt();
         return anzahl;
     }
-    // Two lines in the first line table, keyed and otherwise empty.
+    // Two more lines in the first line table, keyed and otherwise empty.
     void zweiZeilen(qint64 nummer)
     {
         const QString name = art.tabellen.positionen;
         const db::TableDef *def = db::Schema::find(name);
-        for (int pos = 1; pos <= 2; ++pos)
+        const int vorhanden = wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)),
+                                   {nummer})
+                                  .toInt();
+        for (int pos = vorhanden + 1; pos <= vorhanden + 2; ++pos)
             datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                                   .arg(tabelle(name), datenbank.quote(def->fields[0].name),
                                        datenbank.quote(def->fields[1].name)),
@@ -258,11 +269,16 @@ protected:
         familie = std::get<0>(GetParam());
         art = familieNamens(QString::fromLatin1(familie.name));
         ASSERT_NE(art, nullptr) << familie.name;
+        daten = std::make_unique<Familiendaten>(std::get<1>(GetParam()), *art);
+        if (!mitFormular()) {
+            ASSERT_NE(familie.ohneFormular, nullptr) << familie.name;
+            feld = QString::fromLatin1(familie.ohneFormular);
+            return;
+        }
         const Eingabefeld *zeile = probefeld(*art, QString::fromLatin1(familie.probe));
         ASSERT_NE(zeile, nullptr) << "no control " << familie.probe;
         probe = zeile->steuerelement;
         feld = zeile->feld;
-        daten = std::make_unique<Familiendaten>(std::get<1>(GetParam()), *art);
     }
     void TearDown() override { daten.reset(); }
 
@@ -270,6 +286,18 @@ protected:
     {
         probeText = probe.toLatin1();
         return probeText.constData();
+    }
+    bool mitFormular() const { return !art->eingabe.felder.isEmpty(); }
+    // "&Kopieren" to the number proposed, the entry form it opens closed.
+    void kopierenZumVorschlag(TfrmRegie &regie)
+    {
+        if (mitFormular()) {
+            kopieren(regie, nullptr, familie.vorBearbeiten);
+            return;
+        }
+        ModalForms formulare;
+        nummernAntworten(formulare, {}, {});
+        regie.Kopieren();
     }
     std::unique_ptr<TfrmRegie> regieOeffnen()
     {
@@ -301,15 +329,23 @@ TEST_P(FamilienvertragTest, NewCopiesTheMasterUnderTheProposal)
         familie.vorNeu(formulare);
     if (familie.vorBearbeiten)
         familie.vorBearbeiten(formulare);
-    neueNummerAntworten(dialoge, QString());
+    if (!art->regie.neuOhneNummernfrage)
+        neueNummerAntworten(dialoge, QString());
     QString status;
-    eingabeSchliessen(formulare, &status);
+    if (mitFormular())
+        eingabeSchliessen(formulare, &status);
     regie->Neu();
     EXPECT_TRUE(daten->vorhanden(7));
     EXPECT_EQ(daten->kopffeld(7, feld), art->regie.ohneMaster ? QString() : vorlage);
     EXPECT_EQ(daten->vorschlag(), 8);
-    EXPECT_EQ(daten->zeilen(7), 0) << "a new document starts without lines";
-    EXPECT_EQ(status, art->regie.statusBeleg + QStringLiteral("7"));
+    if (art->regie.neuMitPositionen) {
+        EXPECT_EQ(daten->zeilen(7), daten->zeilen(master)) << "a new document takes the master's lines";
+    } else {
+        EXPECT_EQ(daten->zeilen(7), 0) << "a new document starts without lines";
+    }
+    if (mitFormular()) {
+        EXPECT_EQ(status, art->regie.statusBeleg + QStringLiteral("7"));
+    }
 }
 
 // "&Kopieren" takes the header and, where declared, the lines to the next
@@ -325,10 +361,13 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = 5").arg(daten->datenbank.quote(art->parameter.vorschlag)));
     regie->kopf().refresh();
     ASSERT_TRUE(regie->kopf().findKey({4}));
-    kopieren(*regie, nullptr, familie.vorBearbeiten);
+    kopierenZumVorschlag(*regie);
     EXPECT_EQ(daten->kopffeld(5, feld), kopie);
-    const bool mitZeilen = art->hatPositionen() && art->regie.kopie == Belegart::Kopie::MitPositionen;
-    EXPECT_EQ(daten->zeilen(5), mitZeilen ? 2 : 0);
+    const bool mitZeilen = art->hatPositionen() && art->regie.kopie != Belegart::Kopie::NurKopf;
+    EXPECT_EQ(daten->zeilen(5), mitZeilen ? daten->zeilen(4) : 0);
+    if (mitZeilen) {
+        EXPECT_GE(daten->zeilen(5), 2);
+    }
 
     regie->regie().neuerBeleg(6);
     regie->kopf().refresh();
@@ -347,8 +386,8 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
 // ordinary document it is then off; F6 again frees it.
 TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
 {
-    if (!art->eingabe.festeFelderUmschalten)
-        GTEST_SKIP() << "the family applies its list without F6";
+    if (!art->eingabe.festeFelderUmschalten || !mitFormular())
+        GTEST_SKIP() << "the family applies its list without F6, or has no entry form";
     auto regie = regieOeffnen();
     regie->regie().neuerBeleg(3);
     regie->regie().masterZeigen();

@@ -1,0 +1,26 @@
+#include "atlas/AtlasHaken.h"
+
+#include "atlas/Routenland.h"
+#include "atlas/Tabellen_AtlasZeilen.h"
+#include "common/TfrmRegie.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
+void AtlasHaken::registerGebaut(TfrmRegie &regie)
+{
+    // Older data directories were set up before the route table existed.
+    db::Database &datenbank = regie.regie().datenbank();
+    if (!datenbank.tableExists(QStringLiteral("AtlasRoute")))
+        datenbank.createTable(Tabelle_AtlasRoute());
+    // The route shows its countries by name; the code stays what is stored.
+    db::Table &route = *regie.regie().zeilen(QStringLiteral("AtlasRoute"));
+    route.addCalculatedField({QStringLiteral("LandName"), db::FieldType::Alpha, 29});
+    route.onCalcFields.add([&datenbank](db::Table &tabelle) {
+        tabelle.fieldByName(QStringLiteral("LandName"))
+            .setAsString(Routenland(datenbank, tabelle.fieldByName(QStringLiteral("Land")).asString()));
+    });
+    // The batch export comes with the ATLAS files; until then it stands disabled.
+    regie.befehlHinzufuegen(QStringLiteral("SpeedButton14"), QStringLiteral("&Atlas Razazu"), {},
+                            TfrmRegie::Befehlsplatz::NachSuchen);
+}

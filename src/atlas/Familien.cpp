@@ -1,0 +1,13 @@
+#include "atlas/Familien.h"
+
+#include "atlas/Atlas.h"
+#include "common/Familien.h"
+
+namespace atlas {
+
+void familienAnmelden()
+{
+    ::familienAnmelden({{QStringLiteral("AtlasAusfuhranmeldung"), AtlasAusfuhranmeldung}});
+}
+
+} // namespace atlas

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "atlas/Atlas.h"
+#include "common/TfrmRegie.h"
+
+// "Regiezentrum: Atlas AE", the register of ATLAS export declarations.
+using TfrmRegieAtlas = Familienregister<AtlasAusfuhranmeldung>;

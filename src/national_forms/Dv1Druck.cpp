@@ -92,7 +92,7 @@ QList<Druckposition> rueckseite()
 // A supplementary sheet's front: the back's boxes 10 to 24 moved 205 right
 // and 240 down; of boxes 25 to 27 only the first line, at y 2820, box 28
 // not at all.
-QList<Druckposition> ergaenzungsblatt()
+QList<Druckposition> ergaenzungsPosten()
 {
     QList<Druckposition> p = spalten();
     for (Druckposition &position : p) {
@@ -124,7 +124,7 @@ Belegart::Druck Dv1Druck()
     Blattart formularRueckseite = blatt(hinten, u"DV 1 - Rückseite"_s, dv1Rueckseite);
     formularRueckseite.posten = rueckseite();
     Blattart ergaenzungVorne = blatt(ergaenzung, u"Ergänzungen - Vorderseite"_s, dv1Ergaenzungsblatt);
-    ergaenzungVorne.posten = ergaenzungsblatt();
+    ergaenzungVorne.posten = ergaenzungsPosten();
     Blattart ergaenzungHinten = blatt(hinten, u"Ergänzungen - Rückseite"_s, dv1Rueckseite);
     ergaenzungHinten.posten = rueckseite();
     return {

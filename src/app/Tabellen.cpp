@@ -6,6 +6,7 @@
 #include "masterdata/Tabellen.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
+#include "orders/Familien.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/Tabellen.h"
@@ -54,4 +55,5 @@ void alleTabellenAnmelden()
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    orders::familienAnmelden();
 }

@@ -1,5 +1,6 @@
 #include "Eingabeauswahlen.h"
 
+#include "Artikel.h"
 #include "Auswahldialoge.h"
 #include "Kunden.h"
 #include "Lnder_e.h"
@@ -8,6 +9,7 @@
 #include "Spedit.h"
 #include "Stammformular.h"
 #include "TfrmData1.h"
+#include "Versand.h"
 #include "Typuebernahme.h"
 #include "Ware.h"
 #include "Ware_e.h"
@@ -129,25 +131,26 @@ Auswahlergebnis bundeslandWaehlen(const Auswahlanfrage &anfrage)
     return pickerAusfuehren(dialog, anfrage);
 }
 
-// Type-ahead into the data module's countries: a typed prefix of a key
-// resolves to the one country that has it, the chooser among several, the
-// no-match message for none; the country's fields for the boxes.
-Tippquelle laenderTippquelle()
+// Type-ahead into a table of the data module: the typed key filters it
+// (a prefix of a code, or a whole number), one record resolves, several
+// offer the chooser, none the no-match message; the record's fields for the
+// boxes.
+Tippquelle tippquelle(db::Table *TfrmData1::*tabelle, Schluesselart art)
 {
     return {
         .filtern =
-            [](const QString &schluessel, const QString &text) {
+            [tabelle, art](const QString &schluessel, const QString &text) {
                 if (TfrmData1 *modul = frmData1())
-                    Typuebernahme(*modul->tbLand, schluessel, Schluesselart::Praefix, {}).textGeaendert(text);
+                    Typuebernahme(*(modul->*tabelle), schluessel, art, {}).textGeaendert(text);
             },
-        .aufloesen = [](const Tippanfrage &anfrage) -> Auswahlergebnis {
+        .aufloesen = [tabelle, art](const Tippanfrage &anfrage) -> Auswahlergebnis {
             TfrmData1 *modul = frmData1();
             if (!modul)
                 return std::nullopt;
-            Typuebernahme typ(*modul->tbLand, anfrage.schluessel, Schluesselart::Praefix, anfrage.keinTreffer);
+            Typuebernahme typ(*(modul->*tabelle), anfrage.schluessel, art, anfrage.keinTreffer);
             if (!typ.aufloesen(anfrage.text, anfrage.eltern, anfrage.neuFiltern))
                 return std::nullopt;
-            return eingabeZeile(*modul->tbLand);
+            return eingabeZeile(*(modul->*tabelle));
         },
     };
 }
@@ -171,7 +174,11 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueckAnzahl"), packstueckMitAnzahlWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
-    tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());
+    auswahlRegistrieren(QStringLiteral("AuswahlVersandanschrift"), stammZeigen<TfrmVersand>);
+    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), stammZeigen<TfrmArtikel>);
+    tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand, Schluesselart::Praefix));
+    tippquelleRegistrieren(QStringLiteral("Kunde"), tippquelle(&TfrmData1::tbKunden, Schluesselart::Zahl));
+    tippquelleRegistrieren(QStringLiteral("Spediteur"), tippquelle(&TfrmData1::tbSpedit, Schluesselart::Zahl));
 }
 
 } // namespace masterdata

@@ -49,6 +49,7 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
+#include "orders/TfrmregieVersandauftrag.h"
 
 #include <QApplication>
 #include <QDate>
@@ -111,6 +112,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
     };
     return alle;
 }

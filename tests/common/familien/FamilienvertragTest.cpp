@@ -18,6 +18,8 @@
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
+#include "orders/Familien.h"
+#include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -93,6 +95,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
+    {"Speditionsauftrag", "DBEdit18"},
 };
 
 void allesAnmelden()
@@ -106,12 +109,14 @@ void allesAnmelden()
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     national_forms::tabellenAnmelden();
+    orders::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    orders::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes

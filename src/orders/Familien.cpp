@@ -1,0 +1,13 @@
+#include "orders/Familien.h"
+
+#include "common/Familien.h"
+#include "orders/Speditionsauftrag.h"
+
+namespace orders {
+
+void familienAnmelden()
+{
+    ::familienAnmelden({{QStringLiteral("Speditionsauftrag"), Speditionsauftrag}});
+}
+
+} // namespace orders

@@ -50,6 +50,7 @@
 #include "transport/TfrmRegiePaketInland.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
+#include "orders/TfrmRegieLieferschein.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 namespace {
@@ -83,6 +84,7 @@ void FormulareAnmelden()
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     anmelden(Formular::Speditionsauftrag, RegisterErzeugen<TfrmregieVersandauftrag>);
+    anmelden(Formular::Lieferschein, RegisterErzeugen<TfrmRegieLieferschein>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

@@ -2,6 +2,8 @@
 
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"
+#include "orders/Tabelle_LIEFER1.h"
+#include "orders/Tabelle_LIEFER2.h"
 #include "orders/Tabelle_VERSAN.h"
 #include "orders/Tabelle_VPOS.h"
 #include "platform/db/Schema.h"
@@ -15,6 +17,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_PALI2());
     db::Schema::registerTable(alias, Tabelle_VERSAN());
     db::Schema::registerTable(alias, Tabelle_VPOS());
+    db::Schema::registerTable(alias, Tabelle_LIEFER1());
+    db::Schema::registerTable(alias, Tabelle_LIEFER2());
 }
 
 } // namespace orders

@@ -49,6 +49,7 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
+#include "orders/TfrmRegieLieferschein.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
         registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
+        registerart<TfrmRegieLieferschein>("Lieferschein"),
     };
     return alle;
 }

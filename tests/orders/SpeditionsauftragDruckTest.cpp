@@ -6,6 +6,7 @@
 #include "orders/Speditionsauftrag.h"
 
 #include <QPushButton>
+#include <QRect>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +133,41 @@ TEST_P(SpeditionsDruckTest, MissingRowIsMadeAndAsksForAPrinter)
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(seitenartZeilen(), 1);
     EXPECT_EQ(schnittstelle(seitenartName), "Nadel");
+}
+
+// The PDF: the whole form on each of two sheets, the data inside its boxes
+// (RAZAZU_VERSAN_PDF names a place to copy it to, to look at).
+TEST_P(SpeditionsDruckTest, PdfShowsTheFormWithItsData)
+{
+    daten->auftrag(7, QStringLiteral("Kandrel"));
+    daten->datenbank.execute(QStringLiteral("UPDATE \"VERSAN\" SET \"S1_1\" = 'Maschinenbau', \"S3_1\" = 'SA-4711', "
+                                            "\"S28_1\" = 1503.75, \"S35_1\" = 'Rechnung', \"S32_1\" = '12500', "
+                                            "\"W1\" = 'EUR' WHERE \"BELEGNR\" = 7"));
+    for (int pos = 1; pos <= 12; ++pos)
+        daten->position(7, pos, QStringLiteral("KI%1").arg(pos), 2, 0.5, 125.3125);
+    int seiten = 0;
+    const PdfWords woerter = alsPdf(QStringLiteral("versan.pdf"), "RAZAZU_VERSAN_PDF", [&] { drucken(7); }, &seiten);
+    ASSERT_TRUE(woerter.error.isEmpty()) << woerter.error.toStdString();
+    EXPECT_EQ(seiten, 2);
+    struct Wort
+    {
+        const char *text;
+        int seite;
+        QRect kasten;   // the box it must stand in, 0.1 mm
+    };
+    for (const Wort &wort : {Wort{"SA-4711", 1, {1100, 80, 930, 210}}, Wort{"Maschinenbau", 1, {150, 80, 950, 380}},
+                             Wort{"KI10", 1, {150, 1250, 380, 480}}, Wort{"Folgeblatt", 1, {1660, 1730, 370, 80}},
+                             Wort{"KI11", 2, {150, 1250, 380, 480}}, Wort{"1503,75", 2, {1810, 1730, 220, 80}},
+                             Wort{"EUR", 1, {620, 1950, 450, 100}}, Wort{"Rechnung", 2, {150, 2080, 920, 400}}}) {
+        SCOPED_TRACE(wort.text);
+        const PdfWord *gefunden = nullptr;
+        for (const PdfWord &w : woerter.words)
+            if (w.text == QLatin1String(wort.text) && w.page == wort.seite)
+                gefunden = &w;
+        ASSERT_NE(gefunden, nullptr);
+        EXPECT_TRUE(wort.kasten.contains(QPoint(int(gefunden->xMin), int(gefunden->yMin))))
+            << gefunden->xMin << ", " << gefunden->yMin;
+    }
 }
 
 SPEICHER_TESTS(SpeditionsDruckTest);

@@ -96,6 +96,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
     {"Speditionsauftrag", "DBEdit18"},
+    {"Lieferschein", "DBEditL3_1"},
 };
 
 void allesAnmelden()

@@ -11,7 +11,6 @@ const Belegart &Lieferschein()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_25"),
                       .plausi = QStringLiteral("Plausi_25"),
                       .festeFelder = QStringLiteral("Memo_25")},
-        .druck = {.seitenarten = {Seitenart{QStringLiteral("LIEFERSCHEIN")}}},
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Lieferschein"),
             .navigationsHinweise = {QStringLiteral("Erster Antrag"), QStringLiteral("Vorheriger Antrag"),

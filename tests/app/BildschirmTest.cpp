@@ -62,7 +62,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
                             QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
-                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)")});
+                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
+                            QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
+                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung")});
     beenden(*main);
 }
 

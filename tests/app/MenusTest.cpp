@@ -360,7 +360,10 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"),
+                             QStringLiteral("mnuSpeditionsauftrag"), QStringLiteral("pmSpeditionsauftrag"),
+                             QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
+                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

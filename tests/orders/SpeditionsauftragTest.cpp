@@ -9,6 +9,7 @@
 
 #include "common/Belegformular.h"
 #include "common/NummernDialog.h"
+#include "common/Programmzustand.h"
 #include "common/Positionsformular.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
@@ -159,6 +160,25 @@ TEST_P(SpeditionsTest, CopyKeepsEveryFieldAndThePositions)
     EXPECT_EQ(daten->feld(1, QStringLiteral("S45_4")), "9");
     EXPECT_EQ(daten->zeichen(1), QStringList({"1:A", "2:B"}));
     EXPECT_EQ(daten->positionsfeld(1, 2, QStringLiteral("S24")).toDouble(), 150.5);
+}
+
+// The register lists the master record among the orders; a current number
+// without an order opens on the master record; the transfers' routine
+// opens an order without the register and a missing number shows nothing.
+TEST_P(SpeditionsTest, RegisterListsTheMasterAndOpensOrdersByNumber)
+{
+    daten->auftrag(3, QStringLiteral("Kandrel"));
+    AktuelleBelegNr = 99;
+    {
+        TfrmregieVersandauftrag regie(daten->datenbank);
+        regie.show();
+        EXPECT_EQ(regie.windowTitle(), "Regiezentrum Speditionsauftrag");
+        EXPECT_EQ(spaltentitel(regie), QStringList({"BelegNr.", "Datum", "Name"}));
+        EXPECT_EQ(listenNummern(regie), QList<int>({3, masterNr}));
+        EXPECT_EQ(regie.kopf().field(0).asInteger(), masterNr);
+        EXPECT_EQ(daten->positionsfeld(masterNr, 1, QStringLiteral("POS")), "1") << "the master position is made";
+    }
+    EXPECT_EQ(belegBearbeitenStatus(BelegBearbeitenVersandauftrag, 3, 4), "BelegNr: 3");
 }
 
 // A customer's number typed as consignee or supplier, a forwarder's

@@ -58,6 +58,8 @@
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transit_notices/TfrmRegieZollmitteilungen.h"
+#include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmregieVersandauftrag.h"
 
 namespace {
 
@@ -91,6 +93,8 @@ void FormulareAnmelden()
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
     anmelden(Formular::IMO, RegisterErzeugen<TfrmRegieIMO>);
     anmelden(Formular::Shippers, RegisterErzeugen<TfrmRegieShippers>);
+    anmelden(Formular::Speditionsauftrag, RegisterErzeugen<TfrmregieVersandauftrag>);
+    anmelden(Formular::Lieferschein, RegisterErzeugen<TfrmRegieLieferschein>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

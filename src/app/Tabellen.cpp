@@ -10,6 +10,7 @@
 #include "masterdata/Tabellen.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
+#include "orders/Familien.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/Tabellen.h"
@@ -64,4 +65,5 @@ void alleTabellenAnmelden()
     national_forms::familienAnmelden();
     intrastat::familienAnmelden();
     atlas::familienAnmelden();
+    orders::familienAnmelden();
 }

@@ -74,6 +74,15 @@ struct Belegart
         // follow the line count n: f3_1 "1", f3_2 the sheets (n + 4) / 3
         // (one line on the first sheet, three on each further one), F5 n.
         bool vordruckzaehler = false;
+        // Header fields that keep the sum of a line field over the
+        // document's lines (an empty value counts 0), stored after every
+        // change of the lines.
+        struct Positionssumme
+        {
+            QString feld;         // of the lines
+            QString summe;        // of the header
+        };
+        QList<Positionssumme> positionssummen = {};
     };
     // Field names in S_PARAME; several families share some of them.
     struct Parameter
@@ -294,6 +303,9 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
+        // "&Kopieren" probes from the stored proposal as it is, 0 included
+        // (the copy dialog then refuses a number below 1); off: from 1 up.
+        bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
         // The message after a copy that failed (below the store's);
         // empty: the engine's, which names both numbers.

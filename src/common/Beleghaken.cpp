@@ -11,6 +11,7 @@ void Beleghaken::positionenGeaendert(Belegformular &formular)
     Belegregister &regie = formular.regie().regie();
     regie.vordruckzaehlerSpeichern();
     regie.positionsanzahlSpeichern();
+    regie.positionssummenSpeichern();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/ui/PostErrors.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -273,20 +274,20 @@ void Belegregister::zurueckAuf(qint64 nummer)
 
 int Belegregister::naechsteFreieNummer()
 {
-    return vorschlagZiehen().value_or(0);
+    return vorschlagZiehen(1).value_or(0);
 }
 
 std::optional<int> Belegregister::naechsteFreieKopienummer()
 {
-    return vorschlagZiehen();
+    return vorschlagZiehen(art_.regie.kopieOhneUntergrenze ? std::numeric_limits<qint64>::min() : 1);
 }
 
-std::optional<int> Belegregister::vorschlagZiehen()
+std::optional<int> Belegregister::vorschlagZiehen(qint64 untergrenze)
 {
     std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
+        qint64 nummer = std::max<qint64>(untergrenze, vorschlag.asLargeInt());
         while (vorhanden(nummer))
             ++nummer;
         frei = int(nummer);
@@ -335,6 +336,27 @@ void Belegregister::positionsanzahlSpeichern()
     if (kopf_->state() == db::DatasetState::Browse)
         kopf_->edit();
     feld.setAsInteger(anzahl);
+    kopf_->post();
+}
+
+void Belegregister::positionssummenSpeichern()
+{
+    const QList<Belegart::Tabellen::Positionssumme> &summen = art_.tabellen.positionssummen;
+    if (!positionen_ || summen.isEmpty() || kopf_->isEmpty())
+        return;
+    const QString tabelle = art_.tabellen.positionen;
+    if (kopf_->state() == db::DatasetState::Browse)
+        kopf_->edit();
+    for (const auto &summe : summen) {
+        const QVariant wert =
+            db::Query::scalar(datenbank_,
+                              QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = ?")
+                                  .arg(datenbank_.quote(summe.feld),
+                                       datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                       datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
+                              {aktuelleNummer()});
+        kopf_->fieldByName(summe.summe).setAsFloat(wert.toDouble());
+    }
     kopf_->post();
 }
 

@@ -141,6 +141,8 @@ public:
     // Boxes 3 and 5 of the single administrative document from the current
     // document's line count (Tabellen::vordruckzaehler); the header is posted.
     void vordruckzaehlerSpeichern();
+    // The header's sums of line fields, where the family keeps them.
+    void positionssummenSpeichern();
 
     // The line limit: true while the current document may take one more
     // line; otherwise the family's message is shown and the answer is false.
@@ -191,7 +193,8 @@ private:
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
-    std::optional<int> vorschlagZiehen();
+    // The first free number from the stored proposal, not below the bound.
+    std::optional<int> vorschlagZiehen(qint64 untergrenze);
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);

@@ -268,6 +268,9 @@ void TfrmBelegdruck::druckerAnzeigen()
 
 int TfrmBelegdruck::medium() const
 {
+    // A form printed on one kind of paper offers no choice: the declared one.
+    if (art_.druck.medien.isEmpty())
+        return art_.druck.medium;
     return RadioGroup2->itemIndex();
 }
 

@@ -1,5 +1,6 @@
 #include "Eingabeauswahlen.h"
 
+#include "Artikel.h"
 #include "Auswahldialoge.h"
 #include "Kunden.h"
 #include "Lnder_e.h"
@@ -9,6 +10,7 @@
 #include "Spedit.h"
 #include "Stammformular.h"
 #include "TfrmData1.h"
+#include "Versand.h"
 #include "Typuebernahme.h"
 #include "Ware.h"
 #include "Ware_e.h"
@@ -144,23 +146,23 @@ Auswahlergebnis bundeslandWaehlen(const Auswahlanfrage &anfrage)
     return pickerAusfuehren(dialog, anfrage);
 }
 
-// Type-ahead into a table of the data module (its countries, its goods
-// numbers): a typed prefix of a key resolves to the one record that has it,
-// the chooser among several, the no-match message for none; the record's
-// fields for the boxes.
-Tippquelle tippquelle(db::Table *TfrmData1::*tabelle)
+// Type-ahead into a table of the data module: the typed key filters it
+// (a prefix of a code, or a whole number), one record resolves, several
+// offer the chooser, none the no-match message; the record's fields for the
+// boxes.
+Tippquelle tippquelle(db::Table *TfrmData1::*tabelle, Schluesselart art)
 {
     return {
         .filtern =
-            [tabelle](const QString &schluessel, const QString &text) {
+            [tabelle, art](const QString &schluessel, const QString &text) {
                 if (TfrmData1 *modul = frmData1())
-                    Typuebernahme(*(modul->*tabelle), schluessel, Schluesselart::Praefix, {}).textGeaendert(text);
+                    Typuebernahme(*(modul->*tabelle), schluessel, art, {}).textGeaendert(text);
             },
-        .aufloesen = [tabelle](const Tippanfrage &anfrage) -> Auswahlergebnis {
+        .aufloesen = [tabelle, art](const Tippanfrage &anfrage) -> Auswahlergebnis {
             TfrmData1 *modul = frmData1();
             if (!modul)
                 return std::nullopt;
-            Typuebernahme typ(*(modul->*tabelle), anfrage.schluessel, Schluesselart::Praefix, anfrage.keinTreffer);
+            Typuebernahme typ(*(modul->*tabelle), anfrage.schluessel, art, anfrage.keinTreffer);
             if (!typ.aufloesen(anfrage.text, anfrage.eltern, anfrage.neuFiltern))
                 return std::nullopt;
             return eingabeZeile(*(modul->*tabelle));
@@ -190,8 +192,12 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     auswahlRegistrieren(QStringLiteral("AuswahlVerfahrenscode"), pickerZeigen<TfrmVerf_e>);
-    tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand));
-    tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare));
+    auswahlRegistrieren(QStringLiteral("AuswahlVersandanschrift"), stammZeigen<TfrmVersand>);
+    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), stammZeigen<TfrmArtikel>);
+    tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand, Schluesselart::Praefix));
+    tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare, Schluesselart::Praefix));
+    tippquelleRegistrieren(QStringLiteral("Kunde"), tippquelle(&TfrmData1::tbKunden, Schluesselart::Zahl));
+    tippquelleRegistrieren(QStringLiteral("Spediteur"), tippquelle(&TfrmData1::tbSpedit, Schluesselart::Zahl));
 }
 
 } // namespace masterdata

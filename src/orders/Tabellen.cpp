@@ -2,6 +2,10 @@
 
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"
+#include "orders/Tabelle_LIEFER1.h"
+#include "orders/Tabelle_LIEFER2.h"
+#include "orders/Tabelle_VERSAN.h"
+#include "orders/Tabelle_VPOS.h"
 #include "platform/db/Schema.h"
 
 namespace orders {
@@ -11,6 +15,10 @@ void tabellenAnmelden()
     const QString alias = QStringLiteral("Z_Tavero");
     db::Schema::registerTable(alias, Tabelle_B_PALI());
     db::Schema::registerTable(alias, Tabelle_B_PALI2());
+    db::Schema::registerTable(alias, Tabelle_VERSAN());
+    db::Schema::registerTable(alias, Tabelle_VPOS());
+    db::Schema::registerTable(alias, Tabelle_LIEFER1());
+    db::Schema::registerTable(alias, Tabelle_LIEFER2());
 }
 
 } // namespace orders

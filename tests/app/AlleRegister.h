@@ -57,6 +57,8 @@
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieIMO.h"
 #include "transport/TfrmRegieShippers.h"
+#include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmregieVersandauftrag.h"
 
 #include <QApplication>
 #include <QDate>
@@ -142,6 +144,8 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieGestAusfuhr>("Gestellung Ausfuhrsendung"),
         registerart<TfrmRegie0415>("Sammel Zoll - Anmeldung"),
         registerart<TfrmRegieAtlas>("Atlas"),
+        registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
+        registerart<TfrmRegieLieferschein>("Lieferschein"),
     };
     return alle;
 }

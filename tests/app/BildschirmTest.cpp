@@ -71,7 +71,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Angaben zum Nachweis der Rückwareneigenschaft"),
                             QStringLiteral("> Anschreibungsmitteilung beim Anschreibeverfahren"),
                             QStringLiteral("> Gestellung Ausfuhrsendung"),
-                            QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)")});
+                            QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
+                            QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
+                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung")});
     beenden(*main);
 }
 

@@ -377,7 +377,10 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton1"),
                              QStringLiteral("mnuStatAnmeldung"),
                              QStringLiteral("pmStatAnmeldung"), QStringLiteral("SpeedButton10"),
-                             QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5")};
+                             QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5"),
+                             QStringLiteral("mnuSpeditionsauftrag"), QStringLiteral("pmSpeditionsauftrag"),
+                             QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
+                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

@@ -24,6 +24,8 @@
 #include "national_forms/TfrmFormular.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "orders/Familien.h"
+#include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -115,6 +117,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Anschreibungsmitteilung", "DBEdit5"},
     {"GestellungAusfuhrsendung", "DBEdit1"},
     {"AtlasAusfuhranmeldung", "", nullptr, nullptr, "EMP_Name"},
+    {"Speditionsauftrag", "DBEdit18"},
+    {"Lieferschein", "DBEditL3_1"},
 };
 
 void allesAnmelden()
@@ -131,6 +135,7 @@ void allesAnmelden()
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
     atlas::tabellenAnmelden();
+    orders::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
@@ -139,6 +144,7 @@ void allesAnmelden()
     national_forms::familienAnmelden();
     intrastat::familienAnmelden();
     atlas::familienAnmelden();
+    orders::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes

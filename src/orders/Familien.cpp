@@ -1,0 +1,15 @@
+#include "orders/Familien.h"
+
+#include "common/Familien.h"
+#include "orders/Lieferschein.h"
+#include "orders/Speditionsauftrag.h"
+
+namespace orders {
+
+void familienAnmelden()
+{
+    ::familienAnmelden({{QStringLiteral("Speditionsauftrag"), Speditionsauftrag},
+                        {QStringLiteral("Lieferschein"), Lieferschein}});
+}
+
+} // namespace orders

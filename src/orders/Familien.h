@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orders {
+
+// Announces the document families of this folder by name (common/Familien.h).
+void familienAnmelden();
+
+} // namespace orders

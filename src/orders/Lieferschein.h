@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/Belegart.h"
+
+// The delivery note: its header in LIEFER1, at most 44 lines in LIEFER2,
+// numbered through VorschlagNr_25.
+const Belegart &Lieferschein();
+
+// Its entry form and line form as data (the control names are stored in
+// Memo_25, the fixed fields, so they stay as they are).
+QList<Eingabefeld> LieferscheinFelder();
+QList<Auswahlbindung> LieferscheinAuswahlen();
+QList<Eingabefeld> LieferscheinPositionFelder();

@@ -1,0 +1,144 @@
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/Nummerndialog.h"
+#include "support/Registerhilfen.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Testspeicher.h"
+
+#include "common/Belegformular.h"
+#include "common/Positionsformular.h"
+#include "common/Tabelle_S_PARAME.h"
+#include "orders/Tabelle_LIEFER1.h"
+#include "orders/Tabelle_LIEFER2.h"
+#include "orders/TfrmRegieLieferschein.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QDate>
+
+namespace lieferscheintest {
+
+constexpr int master = 2000000000;
+
+struct Lieferdaten : Testspeicher
+{
+    explicit Lieferdaten(Speicher speicher) : Testspeicher(speicher)
+    {
+        datenbank.createTable(Tabelle_LIEFER1());
+        datenbank.createTable(Tabelle_LIEFER2());
+        datenbank.createTable(Tabelle_S_PARAME());
+        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_25\") VALUES (1, 1)"));
+    }
+    void lieferschein(int nummer, int zeilen)
+    {
+        datenbank.execute(QStringLiteral("INSERT INTO \"LIEFER1\" (\"BelegNr\", \"Datum\", \"L1_1\", \"Postfach\") "
+                                         "VALUES (?, '02.05.2024', 'Kandrel', '4711')"),
+                          {nummer});
+        for (int pos = 1; pos <= zeilen; ++pos)
+            datenbank.execute(QStringLiteral("INSERT INTO \"LIEFER2\" (\"BelegNr\", \"Pos\", \"L28\") VALUES (?, ?, ?)"),
+                              {nummer, pos, QStringLiteral("A-%1").arg(pos)});
+    }
+    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
+    int zeilen(int nummer)
+    {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM \"LIEFER2\" WHERE \"BelegNr\" = ?"), {nummer}).toInt();
+    }
+    QString kopf(int nummer, const QString &feld)
+    {
+        return wert(QStringLiteral("SELECT \"%1\" FROM \"LIEFER1\" WHERE \"BelegNr\" = ?").arg(feld), {nummer})
+            .toString()
+            .trimmed();
+    }
+    QString zeile(int nummer, int pos, const QString &feld)
+    {
+        return wert(QStringLiteral("SELECT \"%1\" FROM \"LIEFER2\" WHERE \"BelegNr\" = ? AND \"Pos\" = ?").arg(feld),
+                    {nummer, pos})
+            .toString()
+            .trimmed();
+    }
+};
+
+using LieferscheinTest = SpeicherTest<Lieferdaten>;
+
+void knopf(Eingabeformular &form, const char *name)
+{
+    namens<ui::SpeedButton>(form, QString::fromLatin1(name))->click();
+}
+
+// At most 44 lines: a note with 43 takes one more; with 44 the 45th is
+// refused with the message and nothing is written.
+TEST_P(LieferscheinTest, TheLineLimitIs44)
+{
+    daten->lieferschein(5, 43);
+    TfrmRegieLieferschein regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    {
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([](Positionsformular &zeile) { zeile.Schliessen1->trigger(); });
+        knopf(*form, "sbPosHinzufuegen");
+        EXPECT_EQ(daten->zeilen(5), 44);
+    }
+    {
+        ModalForms formulare;
+        formulare.failIfShown<Positionsformular>();
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Sie Haben diese Seite \nbereits vollständig ausgefüllt"),
+                              ui::ModalResult::Ok);
+        knopf(*form, "sbPosHinzufuegen");
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(daten->zeilen(5), 44);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A new line of an ordinary note takes the master line's article number,
+// descriptions, quantity and unit and is stored before its form opens; in
+// the master record it starts empty.
+TEST_P(LieferscheinTest, NewLinesTakeTheMasterLine)
+{
+    daten->lieferschein(5, 0);
+    TfrmRegieLieferschein regie(daten->datenbank);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"LIEFER2\" SET \"L28\" = 'ART-1', \"L29_1\" = 'Schrauben', "
+                                            "\"L29_5\" = 'in Kisten', \"L30\" = '100', \"L31\" = 'Stk' "
+                                            "WHERE \"BelegNr\" = ?"),
+                             {master});
+    const QStringList felder{"L28", "L29_1", "L29_5", "L30", "L31"};
+    const QStringList werte{"ART-1", "Schrauben", "in Kisten", "100", "Stk"};
+    for (const auto &[nummer, neue, status] :
+         {std::tuple{5, 1, QStringLiteral("BelegNr: 5")}, std::tuple{master, 2, QStringLiteral("BelegNr: Master-Formular")}}) {
+        SCOPED_TRACE(nummer);
+        auto form = eingabeOeffnen(regie, nummer, status);
+        ModalForms formulare;
+        QString vorher;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+            vorher = daten->zeile(nummer, neue, QStringLiteral("L28"));
+            zeile.Schliessen1->trigger();
+        });
+        knopf(*form, "sbPosHinzufuegen");
+        EXPECT_EQ(vorher, nummer == master ? QString() : QStringLiteral("ART-1")) << "stored before the form opens";
+        for (int i = 0; i < felder.size(); ++i)
+            EXPECT_EQ(daten->zeile(nummer, neue, felder[i]), nummer == master ? QString() : werte[i]);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
+// "&Kopieren" keeps every header field, the post-office box included, and
+// every line.
+TEST_P(LieferscheinTest, CopyKeepsThePostOfficeBoxAndEveryLine)
+{
+    daten->lieferschein(4, 3);
+    TfrmRegieLieferschein regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({4}));
+    EXPECT_EQ(kopierenNach(regie, 1), "BelegNr: 1");
+    EXPECT_EQ(daten->kopf(1, QStringLiteral("Postfach")), "4711");
+    EXPECT_EQ(daten->kopf(1, QStringLiteral("L1_1")), "Kandrel");
+    EXPECT_EQ(daten->zeilen(1), 3);
+    EXPECT_EQ(daten->zeile(1, 3, QStringLiteral("L28")), "A-3");
+}
+
+SPEICHER_TESTS(LieferscheinTest);
+
+} // namespace lieferscheintest

@@ -150,10 +150,11 @@ print::Canvas &Druckauftraege::canvas()
 }
 
 void formularseiteDrucken(Druckeinstellungen &einstellungen, const QString &seitenart, const QString &titel,
-                          const Linierung &formular, int kopien)
+                          const Linierung &formular, int kopien, bool druckerWahl)
 {
     Druckauftraege auftraege(einstellungen);
-    auftraege.druckerWaehlen(seitenart);
+    if (druckerWahl)
+        auftraege.druckerWaehlen(seitenart);
     if (kopien < 1)
         return;
     print::Canvas &canvas = auftraege.auftragBeginnen(seitenart, titel, {.copies = kopien});

@@ -97,5 +97,6 @@ private:
 // A form page on its own (the backs of a set printed apart from it): the
 // printer set-up for the page kind first, then one job of `kopien` copies
 // shifted by the page kind's offsets; fewer than one copy prints nothing.
+// Without `druckerWahl` the page kind's printer, unasked.
 void formularseiteDrucken(Druckeinstellungen &einstellungen, const QString &seitenart, const QString &titel,
-                          const Linierung &formular, int kopien);
+                          const Linierung &formular, int kopien, bool druckerWahl = true);

@@ -26,7 +26,8 @@ int Blattaufteilung::positionenAuf(int blatt, int positionen) const
 QString Auftragstitel::text(qint64 nummer, int kopie) const
 {
     QString titel = belegNr ? name + QString::number(nummer) : name;
-    if (!satzKopie.isEmpty() && kopie > 0)
+    const bool kopieBenannt = !satzKopie.isEmpty() && kopie > 0;
+    if (kopieBenannt)
         titel += satzKopie + QString::number(kopie);
-    return praefix ? print::jobTitle(titel) : titel;
+    return praefix || (kopieBenannt && satzPraefix) ? print::jobTitle(titel) : titel;
 }

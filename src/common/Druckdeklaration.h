@@ -88,6 +88,8 @@ struct Auftragstitel
     // A set whose copies are jobs of their own: this text and the copy's
     // number after the name (" Seite:" gives "... Seite:2"); empty: none.
     QString satzKopie = {};
+    // A set copy's title with the prefix even where the sheet's has none.
+    bool satzPraefix = false;
 
     QString text(qint64 nummer, int kopie = 0) const;
 };
@@ -105,6 +107,13 @@ struct Blattrueckseite
     bool duplex = false;
     // The copies of the set it is the back of; empty: the sheet's.
     QList<int> kopien = {};
+    // ... or every copy but these.
+    QList<int> ohneKopien = {};
+
+    bool fuerKopie(int kopie) const
+    {
+        return (kopien.isEmpty() || kopien.contains(kopie)) && !ohneKopien.contains(kopie);
+    }
 };
 
 // One kind of sheet of a print (the first sheet, the continuation sheets).

@@ -319,7 +319,7 @@ void Drucklauf::satzkopieDrucken(const Blattart &art, int blatt, int kopie, bool
     if (!duplex_ || vorgedruckt)
         return;
     for (const Blattrueckseite &rueckseite : art.rueckseiten) {
-        if (!rueckseite.duplex || (!rueckseite.kopien.isEmpty() && !rueckseite.kopien.contains(kopie)))
+        if (!rueckseite.duplex || !rueckseite.fuerKopie(kopie))
             continue;
         print::Canvas &hinten = auftraege_.neueSeite(seitenart(blatt), titel);
         hinten.setOffset(hinten.offset() + art.verschiebung);

@@ -1,5 +1,6 @@
 #include "common/Linierung.h"
 
+#include "common/Allgemein_Unit.h"
 #include "common/Markup.h"
 #include "platform/print/Canvas.h"
 
@@ -57,6 +58,22 @@ Linierung &Linierung::schrift(double hoehe, bool fett)
     const print::FontStyles stil = fett ? print::FontStyles(print::FontStyle::Bold) : print::FontStyles();
     schritte_.push_back(
         [hoehe, stil](print::Canvas &canvas) { canvas.setFont(QStringLiteral("Arial"), hoehe, stil); });
+    return *this;
+}
+
+Linierung &Linierung::schrift(const Schriftart &art)
+{
+    print::CanvasFont schrift;
+    schrift.name = QStringLiteral("Arial");
+    const int hoehe = int(std::lround(art.hoehe * 10));
+    schrift.height = art.zelle ? hoehe : -hoehe;
+    schrift.width = int(std::lround(art.breite * 10));
+    schrift.weight = art.gewicht;
+    schritte_.push_back([schrift](print::Canvas &canvas) {
+        print::CanvasFont neu = schrift;
+        neu.color = canvas.font().color;
+        canvas.setFont(neu);
+    });
     return *this;
 }
 
@@ -119,6 +136,12 @@ Linierung &Linierung::gedreht(int x, int y, const QString &text, double zellhoeh
     return *this;
 }
 
+Linierung &Linierung::gedreht(int x, int y, const QString &text, double winkel)
+{
+    schritte_.push_back([=](print::Canvas &canvas) { canvas.textOutRotated(x, y, winkel, text); });
+    return *this;
+}
+
 Linierung &Linierung::kreuze(std::initializer_list<Kreuze> kreuze)
 {
     schritte_.push_back([liste = std::vector<Kreuze>(kreuze)](print::Canvas &canvas) {
@@ -145,6 +168,22 @@ Linierung &Linierung::vieleck(const QList<QPoint> &punkte, const QColor &fuellun
 Linierung &Linierung::auszeichnung(int x, int y, const QString &text)
 {
     schritte_.push_back([=](print::Canvas &canvas) { markupDrucken(canvas, x, y, text); });
+    return *this;
+}
+
+Linierung &Linierung::auszeichnung(int x, int y, const QString &text, int zeilenabstand)
+{
+    schritte_.push_back([=](print::Canvas &canvas) {
+        const print::FontStyles stil = canvas.font().style;
+        CanvasMarkupText(canvas, x, y, zeilenabstand, text);
+        canvas.setFontStyle(stil);
+    });
+    return *this;
+}
+
+Linierung &Linierung::blocksatz(int x, int y, const QString &text, int breite)
+{
+    schritte_.push_back([=](print::Canvas &canvas) { CanvasTextOutJustified(canvas, x, y, text, true, breite); });
     return *this;
 }
 

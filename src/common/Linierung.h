@@ -79,6 +79,17 @@ public:
     Linierung &striche(int x, int y, int anzahl, Richtung richtung, int laenge, int abstand);
     // The font of the texts that follow: Arial at a character height in mm.
     Linierung &schrift(double hoehe, bool fett = false);
+    // Arial narrowed or widened to an average character width (mm) and of
+    // a weight (400 regular, 700 bold, 800 extra bold); the height is the
+    // cell's with `zelle`, else the character's.
+    struct Schriftart
+    {
+        double hoehe;
+        double breite;
+        int gewicht = 400;
+        bool zelle = false;
+    };
+    Linierung &schrift(const Schriftart &art);
     Linierung &farbe(const QColor &farbe);
     Linierung &texte(std::initializer_list<Text> texte);
     Linierung &text(int x, int y, const QString &text) { return texte({{x, y, text}}); }
@@ -92,6 +103,8 @@ public:
     // Rotated by `winkel` degrees (270 runs up the page) in Arial of this
     // cell height (mm), regular; the font in force is kept.
     Linierung &gedreht(int x, int y, const QString &text, double zellhoehe, double winkel);
+    // ... in the font in force.
+    Linierung &gedreht(int x, int y, const QString &text, double winkel);
     // Runs of the letter X in the font in force: boxes the form leaves empty.
     Linierung &kreuze(std::initializer_list<Kreuze> kreuze);
     // A polygon filled with the colour, outlined thin.
@@ -99,6 +112,11 @@ public:
     // Markup text (Markup.h) in the font in force, each piece starting where
     // the previous one ended; its tags start from the regular style.
     Linierung &auszeichnung(int x, int y, const QString &text);
+    // ... where each "<br>" goes down one character height and the gap.
+    Linierung &auszeichnung(int x, int y, const QString &text, int zeilenabstand);
+    // A line whose words are spread over the width, its ends at x and
+    // x + breite (a paragraph's last line is a plain text).
+    Linierung &blocksatz(int x, int y, const QString &text, int breite);
     // A line of pieces in the font in force, each starting where the one
     // before ended: texts (markup), entry lines solid or dotted (4 every 8)
     // just under the text's baseline, tick boxes standing on it.

@@ -1,16 +1,19 @@
 #include "transit_notices/Verwaltungsdokument.h"
 
+#include "common/Belegdruck.h"
 #include "common/Druckhaken.h"
 #include "common/Drucklauf.h"
 #include "common/Satzmenue.h"
 #include "common/TfrmBelegdruck.h"
-#include "platform/ui/Dialogs.h"
+#include "transit_notices/BvdFormular.h"
+#include "platform/print/PrintJob.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +21,13 @@ namespace {
 
 const QString verwaltungsdokumentSeite = u"VERWALTUNGSDOKUMENT"_s;
 
-const QString weissNichtGebaut = u"Der Ausdruck des Begleitenden Verwaltungsdokuments auf weißem Papier ist noch "
-                                  "nicht gebaut. Bitte auf das Formular drucken."_s;
+const QString auftragsName = u"Begleitendes Verwaltungsdokument"_s;
+// The backs printed on their own go out in as many copies as a pad of
+// forms holds.
+constexpr int rueckseitenKopien = 62;
 
-// Blank paper draws the whole form, which this program does not draw yet:
-// the clerk is told so and nothing is printed. Its menu "&Dienste" (the
-// copies of a set, the backs) shows only while blank paper is chosen.
+// The menu "&Dienste" (the copies of a set, the backs printed on their
+// own) shows only while blank paper is chosen.
 class VerwaltungsdokumentHaken : public Druckhaken
 {
 public:
@@ -36,24 +40,20 @@ public:
                                   .eintragsname = u"N%1Fach1"_s,
                                   .eintragstitel = u"&%1-Fach"_s});
         QMenu *rueckseiten = ui::addSubMenu(dienste_, u"Rueckseiten1"_s, u"&Rückseiten"_s);
-        for (const auto &[name, titel] : {std::pair{u"N1Seite1"_s, u"&1. Seite"_s},
-                                          std::pair{u"restlicheSeiten1"_s, u"&restliche Seiten"_s}}) {
+        for (const auto &[name, titel, seite] :
+             {std::tuple{u"N1Seite1"_s, u"&1. Seite"_s, &bvdErlaeuterungen},
+              std::tuple{u"restlicheSeiten1"_s, u"&restliche Seiten"_s, &bvdFelderseite}}) {
             QAction *eintrag = ui::addMenuItem(rueckseiten, name, titel);
-            QObject::connect(eintrag, &QAction::triggered, &dialog,
-                             ui::guarded([] { ui::showInformation(weissNichtGebaut); }));
+            QObject::connect(eintrag, &QAction::triggered, &dialog, ui::guarded([&dialog, seite] {
+                formularseiteDrucken(dialog.einstellungen(), verwaltungsdokumentSeite, print::jobTitle(auftragsName),
+                                     seite(), rueckseitenKopien, false);
+            }));
         }
     }
     void auswahlAngewandt(TfrmBelegdruck &dialog) override
     {
         if (dienste_)
             dienste_->menuAction()->setVisible(dialog.weissesPapier());
-    }
-    bool vorLauf(Drucklauf &lauf) override
-    {
-        if (!lauf.weissesPapier())
-            return true;
-        ui::showInformation(weissNichtGebaut);
-        return false;
     }
 
 private:
@@ -109,7 +109,10 @@ QList<Druckposition> verwaltungsdokumentPosten()
 
 // Three positions to a sheet, every sheet a job of its own; the copies
 // repeat the whole sequence. All data 2 mm further right and 7 mm higher
-// than the form's places, in Courier New 4 mm.
+// than the form's places, in Courier New 4 mm. On blank paper each sheet is
+// a set of copies (BVDSet), each copy its own job with the whole form drawn
+// and, on a duplex printer, its back as the second page: the notes behind
+// copy 1, boxes B, C and A behind the others.
 Belegart::Druck VerwaltungsdokumentDruck()
 {
     return {
@@ -122,11 +125,25 @@ Belegart::Druck VerwaltungsdokumentDruck()
         .aufteilung = {3, 3},
         .abstand = {255},
         .blattarten = {Blattart{.seitenart = verwaltungsdokumentSeite,
-                                .auftrag = {u"Begleitendes Verwaltungsdokument"_s, false},
+                                .auftrag = {.name = auftragsName,
+                                            .praefix = false,
+                                            .satzKopie = u" Seite:"_s,
+                                            .satzPraefix = true},
                                 .datenVersatz = {20, -70},
                                 .kopf = verwaltungsdokumentKopf(),
-                                .posten = verwaltungsdokumentPosten()}},
+                                .posten = verwaltungsdokumentPosten(),
+                                .satz = 3,
+                                .satzFormular = bvdVorderseite,
+                                .satzSchluessel = u"BVDSet"_s,
+                                .satzJeAuftrag = true,
+                                .rueckseiten = {Blattrueckseite{.formular = bvdErlaeuterungen,
+                                                                .duplex = true,
+                                                                .kopien = {1}},
+                                                Blattrueckseite{.formular = bvdFelderseite,
+                                                                .duplex = true,
+                                                                .ohneKopien = {1}}}}},
         .kopienfolge = Kopienfolge::JeBeleg,
+        .duplexFrage = u"Verfügt Ihr Drucker über eine Dupplex-Funktion?"_s,
         .aufforderungen = {Aufforderung{.text = u"Bitte Formular Belgeitendes Verwaltungsdokument in den Drucker "
                                                 "einlegen !"_s,
                                         .medium = 0,

@@ -38,6 +38,12 @@ const Linierung &rueckseite()
     return formular;
 }
 
+const Linierung &andereRueckseite()
+{
+    static const Linierung formular = Linierung().schrift(3).text(100, 50, QStringLiteral("Andere"));
+    return formular;
+}
+
 // Sheets of two lines; the consignee and the chosen layout in the head, each
 // line 10 mm below the one before.
 Belegart laufart()
@@ -276,6 +282,20 @@ TEST_F(DrucklaufTest, DuplexBacksJoinTheirCopiesJobs)
     EXPECT_EQ(seiten(), (QStringList{"Vorderseite 1 Empfänger 0 1 Zeile 1", "Rückseite",
                                      "Vorderseite 2 Empfänger 0 1 Zeile 1", "Vorderseite 3 Empfänger 0 1 Zeile 1",
                                      "Rückseite"}));
+
+    // A back for every copy but those named; a set copy's title takes the
+    // prefix that the sheet's own title goes without.
+    aufnahme.clear();
+    blatt.satzJeAuftrag = true;
+    blatt.auftrag.praefix = false;
+    blatt.auftrag.satzPraefix = true;
+    blatt.rueckseiten << Blattrueckseite{.formular = andereRueckseite, .duplex = true, .ohneKopien = {1, 3}};
+    EXPECT_TRUE(belegDrucken(art, speicher.datenbank, job));
+    EXPECT_EQ(seiten(), (QStringList{"Vorderseite 1 Empfänger 0 1 Zeile 1", "Rückseite",
+                                     "Vorderseite 2 Empfänger 0 1 Zeile 1", "Andere",
+                                     "Vorderseite 3 Empfänger 0 1 Zeile 1", "Rückseite"}));
+    ASSERT_EQ(aufnahme.jobs().size(), 3);
+    EXPECT_EQ(aufnahme.jobs()[1].title, QStringLiteral("Razazu / Versand: Lauftest Seite:2"));
 }
 
 // The print settings editor of the dialog lists the rows the family's

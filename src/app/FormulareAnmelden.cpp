@@ -23,6 +23,7 @@
 #include "masterdata/Zoll.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollauswahlen.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieLL.h"
 #include "sad_export/Ausfuhrauswahlen.h"
@@ -69,6 +70,7 @@ void anmelden(Formular formular, FormularFabrik fabrik)
 void FormulareAnmelden()
 {
     anmelden(Formular::Ausfuhranmeldung, RegisterErzeugen<TfrmRegieAE>);
+    anmelden(Formular::Auftragsdaten, RegisterErzeugen<TfrmRegieAuftragsdaten>);
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);

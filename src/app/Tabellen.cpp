@@ -1,11 +1,10 @@
 #include "Tabellen.h"
 
-#include "Tabelle_RECHNUNG.h"
-
 #include "common/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
+#include "orders/Familien.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/Tabellen.h"
@@ -23,15 +22,6 @@
 
 #include "platform/db/Schema.h"
 
-namespace app {
-
-void tabellenAnmelden()
-{
-    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_RECHNUNG());
-}
-
-} // namespace app
-
 void alleTabellenAnmelden()
 {
     common::tabellenAnmelden();
@@ -46,7 +36,6 @@ void alleTabellenAnmelden()
     transit_notices::bvdTabellenAnmelden();
     transit_notices::t5TabellenAnmelden();
     national_forms::tabellenAnmelden();
-    app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
@@ -54,4 +43,5 @@ void alleTabellenAnmelden()
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    orders::familienAnmelden();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -111,6 +112,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        registerart<TfrmRegieAuftragsdaten>("Auftragsdaten"),
     };
     return alle;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/Belegart.h"
+
+// The order (in the program also "Rechnung", the invoice): a header in
+// RECHNUNG with its positions in ARTIKE, its calculation lines in TEXTE and
+// its package lines in PACK, numbered through VorschlagNr_8. Follow-up
+// documents, the invoice exchange and the Intrastat run read these tables
+// by the field names and order declared in Tabelle_RECHNUNG and its kin.
+const Belegart &Auftragsdaten();
+
+namespace auftrag {
+// The header fields that keep the counts of positions and package lines.
+inline const QString positionsanzahl = QStringLiteral("AnzPos");
+inline const QString packanzahl = QStringLiteral("AnzPack");
+} // namespace auftrag

@@ -4,6 +4,7 @@
 #include "Kunden.h"
 #include "Lnder_e.h"
 #include "Packst.h"
+#include "Packst_e.h"
 #include "Praef.h"
 #include "Spedit.h"
 #include "Stammformular.h"
@@ -169,6 +170,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueckAnzahl"), packstueckMitAnzahlWaehlen);
+    auswahlRegistrieren(QStringLiteral("AuswahlPackart"), pickerZeigen<TfrmPackst_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     tippquelleRegistrieren(QStringLiteral("Land"), laenderTippquelle());

@@ -9,6 +9,18 @@
 // by the field names and order declared in Tabelle_RECHNUNG and its kin.
 const Belegart &Auftragsdaten();
 
+// Its entry form as data (the control names are stored in Memo_8, the fixed
+// fields, so they stay as they are): the header's boxes on five pages, the
+// positions' grid with its buttons, the lists of calculation lines and
+// packages, and the forms of a position and of a package.
+QList<Eingabefeld> AuftragFelder();
+QList<Auswahlbindung> AuftragAuswahlen();
+QList<Belegart::Spalte> AuftragPositionsspalten();
+QList<Navigatorknopf> AuftragPositionsknoepfe();
+QList<Belegart::Zeilengruppe> AuftragZeilengruppen();
+Belegart::Positionsform AuftragPositionsform();
+Belegart::Positionsform AuftragPackform();
+
 namespace auftrag {
 // The header fields that keep the counts of positions and package lines.
 inline const QString positionsanzahl = QStringLiteral("AnzPos");

@@ -79,8 +79,12 @@ TEST_P(AuftragsregisterTest, NewTakesTheMasterHeaderWithTodayAndTheCurrentRateBu
     TfrmRegieAuftragsdaten regie(daten->datenbank);
     regie.show();
     ScriptedDialogs dialoge;
+    ModalForms formulare;
+    QString status;
     neueNummerAntworten(dialoge, QString());
+    eingabeSchliessen(formulare, &status);
     regie.Neu();
+    EXPECT_EQ(status, QStringLiteral("BelegNr.: 4"));
 
     EXPECT_EQ(daten->kopf(4, QStringLiteral("kunde1")), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(daten->kopf(4, QStringLiteral("proforma")), QStringLiteral("J"));
@@ -115,6 +119,7 @@ TEST_P(AuftragsregisterTest, CopyTakesEveryLineOfTheThreeTablesAndTheCurrentRate
     ModalForms formulare;
     QString vorgeschlagen;
     nummernAntworten(formulare, {}, {}, &vorgeschlagen);
+    eingabeSchliessen(formulare);
     regie.Kopieren();
 
     EXPECT_EQ(vorgeschlagen, QStringLiteral("5/8"));

@@ -1,9 +1,12 @@
 #pragma once
 
 // The order's four tables in a temporary data store (see Testspeicher), with
-// S_PARAME's one record: the proposal at 1, the VAT rate at 19.
+// S_PARAME's one record (the proposal at 1, the VAT rate at 19) and the
+// lists the order form shows.
 
+#include "common/Tabelle_S_BEARB.h"
 #include "common/Tabelle_S_PARAME.h"
+#include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_PACK.h"
 #include "orders/Tabelle_RECHNUNG.h"
@@ -20,6 +23,9 @@ struct Auftragsspeicher : Testspeicher
         for (const db::TableDef &def : {Tabelle_RECHNUNG(), Tabelle_ARTIKE(), Tabelle_TEXTE(), Tabelle_PACK()})
             datenbank.createTable(def);
         datenbank.createTable(Tabelle_S_PARAME());
+        // The lists of the order form: clerks and delivery terms.
+        datenbank.createTable(Tabelle_S_BEARB());
+        datenbank.createTable(Tabelle_S_LIEFER());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_8\", \"Mwst\") VALUES (1, 1, 19)"));
     }
     // An order of the recipient, its own number and dispatch date, dated

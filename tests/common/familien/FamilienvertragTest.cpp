@@ -18,6 +18,9 @@
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
+#include "masterdata/Tabellen.h"
+#include "orders/Familien.h"
+#include "orders/Tabellen.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -93,6 +96,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
+    {"Auftragsdaten", "dbedKunde1"},
 };
 
 void allesAnmelden()
@@ -106,12 +110,15 @@ void allesAnmelden()
     transit_notices::t5TabellenAnmelden();
     transit_notices::bvdTabellenAnmelden();
     national_forms::tabellenAnmelden();
+    orders::tabellenAnmelden();
+    masterdata::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
     transport::familienAnmelden();
     transit_notices::familienAnmelden();
     national_forms::familienAnmelden();
+    orders::familienAnmelden();
 }
 
 // The probe's row of the family's entry form; a row without a name takes
@@ -151,6 +158,12 @@ struct Familiendaten : Testspeicher
                 datenbank.createTable(*def);
         }
         datenbank.createTable(Tabelle_S_PARAME());
+        // The lists of other tables the entry form shows.
+        for (const Eingabefeld &feld : art.eingabe.felder) {
+            const db::TableDef *liste = feld.art.art == Feldart::Auswahl ? db::Schema::find(feld.art.liste.tabelle) : nullptr;
+            if (liste && !datenbank.tableExists(liste->name))
+                datenbank.createTable(*liste);
+        }
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
                               .arg(datenbank.quote(art.parameter.vorschlag)));
     }

@@ -28,6 +28,7 @@
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
 #include "national_forms/Zollauswahlen.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieLL.h"
 #include "sad_export/Ausfuhrauswahlen.h"
@@ -79,6 +80,7 @@ void anmelden(Formular formular, FormularFabrik fabrik)
 void FormulareAnmelden()
 {
     anmelden(Formular::Ausfuhranmeldung, RegisterErzeugen<TfrmRegieAE>);
+    anmelden(Formular::Auftragsdaten, RegisterErzeugen<TfrmRegieAuftragsdaten>);
     anmelden(Formular::CMR, RegisterErzeugen<TfrmRegieCMR>);
     anmelden(Formular::Versandanmeldung, RegisterErzeugen<TfrmRegieT1_T2>);
     anmelden(Formular::Ursprungszeugnis, RegisterErzeugen<TfrmRegieUZ>);

@@ -1,7 +1,5 @@
 #include "Tabellen.h"
 
-#include "Tabelle_RECHNUNG.h"
-
 #include "atlas/Familien.h"
 #include "atlas/Tabellen.h"
 #include "common/Tabellen.h"
@@ -29,15 +27,6 @@
 
 #include "platform/db/Schema.h"
 
-namespace app {
-
-void tabellenAnmelden()
-{
-    db::Schema::registerTable(QStringLiteral("Z_Tavero"), Tabelle_RECHNUNG());
-}
-
-} // namespace app
-
 void alleTabellenAnmelden()
 {
     common::tabellenAnmelden();
@@ -55,7 +44,6 @@ void alleTabellenAnmelden()
     national_forms::tabellenAnmelden();
     intrastat::tabellenAnmelden();
     atlas::tabellenAnmelden();
-    app::tabellenAnmelden();
     transport::seitenartenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();

@@ -1,12 +1,5 @@
 #pragma once
 
-namespace app {
-
-// Registers this folder's tables with the schema catalogue.
-void tabellenAnmelden();
-
-} // namespace app
-
 // Registers every table of the program with the schema catalogue, and the
 // page kinds and families the folders announce: the start-up, the set-up of a new
 // installation and the tests call it.

@@ -70,6 +70,15 @@ struct Belegart
         // (an order keeps articles, calculation lines and packages).
         QStringList weiterePositionen;
         QList<Unterpositionen> unterpositionen;
+        // Values a new record of a table takes before any other ("N", 0, 1),
+        // the master record and its first lines among them.
+        struct Vorgabe
+        {
+            QString tabelle;
+            QString feld;
+            QVariant wert;
+        };
+        QList<Vorgabe> vorgaben = {};
         // The header's boxes 3 and 5 of the single administrative document
         // follow the line count n: f3_1 "1", f3_2 the sheets (n + 4) / 3
         // (one line on the first sheet, three on each further one), F5 n.
@@ -246,6 +255,15 @@ struct Belegart
         std::function<std::optional<QVariant>(QWidget *eltern)> wert;
         bool vorNummer = false;   // asked before the number; else made after the copy
     };
+    // A command of the family's own in the register, among the others before
+    // "Sc&hließen"; it stays off until the family's hook gives it its work
+    // (TfrmRegie::zusatzbefehl).
+    struct Zusatzbefehl
+    {
+        QString name;                      // the button's component name
+        QString titel;                     // the button's caption
+        QString menue;                     // the context item's caption; empty: button only
+    };
     struct Regie
     {
         QString titel;                     // the register's caption
@@ -267,6 +285,8 @@ struct Belegart
         // ... and its values pre-fill new lines; off: the master keeps its
         // first line, new lines start empty.
         bool masterPositionVorlage = true;
+        // ... in each further line table as well (Tabellen::weiterePositionen).
+        bool masterPositionJeTabelle = false;
         // The master record starts without lines, but the first line the
         // clerk gives it is the template of new lines all the same.
         bool masterVorlage = false;
@@ -319,6 +339,8 @@ struct Belegart
         // A write S_PARAME refuses gets the post-error message; off: the
         // error goes on to the program's error dialog.
         bool parameterSchreibfehler = true;
+        QList<Zusatzbefehl> zusatzbefehle = {};
+        QString druckTitel;                // the print form's caption before the number
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
     };

@@ -18,6 +18,8 @@ public:
     // "&Neu" made the document from the master record; it is current and
     // about to be edited.
     virtual void nachNeu(TfrmRegie &) {}
+    // "&Kopieren" made the copy; it is current and about to be edited.
+    virtual void nachKopie(TfrmRegie &) {}
     // The entry form is built from the declaration, before it is shown
     // (controls, menus and reactions of the family's own).
     virtual void eingabeformularGebaut(Belegformular &) {}

@@ -72,6 +72,17 @@ Belegregister::~Belegregister()
 void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
 {
     ui::showPostErrors(tabelle);
+    QList<std::pair<QString, QVariant>> vorgaben;
+    for (const Belegart::Tabellen::Vorgabe &vorgabe : art_.tabellen.vorgaben) {
+        if (vorgabe.tabelle.compare(tabelle.tableName(), Qt::CaseInsensitive) == 0)
+            vorgaben.append({vorgabe.feld, vorgabe.wert});
+    }
+    if (vorgaben.isEmpty())
+        return;
+    tabelle.onNewRecord.add([vorgaben](db::Table &neu) {
+        for (const auto &[feld, wert] : vorgaben)
+            neu.fieldByName(feld).setValue(wert);
+    });
 }
 
 db::Table *Belegregister::zeilen(const QString &tabelle)
@@ -166,8 +177,20 @@ void Belegregister::masterAnlegen()
     if (art_.regie.ohneMaster)
         return;
     const bool kopfFehlt = !vorhanden(master);
-    const bool positionFehlt = positionen_ && art_.regie.masterPosition && zaehlen(art_.tabellen.positionen, master) == 0;
-    if (!kopfFehlt && !positionFehlt)
+    // The master record's first lines, the templates of new lines.
+    QList<db::Table *> ohneErsteZeile;
+    if (art_.regie.masterPosition) {
+        QStringList zeilentabellen;
+        if (positionen_)
+            zeilentabellen << art_.tabellen.positionen;
+        if (art_.regie.masterPositionJeTabelle)
+            zeilentabellen << art_.tabellen.weiterePositionen;
+        for (const QString &name : std::as_const(zeilentabellen)) {
+            if (zaehlen(name, master) == 0)
+                ohneErsteZeile << zeilen(name);
+        }
+    }
+    if (!kopfFehlt && ohneErsteZeile.isEmpty())
         return;
     db::Transaction schreiben(datenbank_);
     if (kopfFehlt) {
@@ -180,11 +203,11 @@ void Belegregister::masterAnlegen()
         kopf_->post();
     }
     kopf_->findKey({master});
-    if (positionFehlt) {
-        positionen_->append();
-        positionen_->field(0).setValue(master);
-        positionen_->field(1).setAsInteger(1);
-        positionen_->post();
+    for (db::Table *tabelle : std::as_const(ohneErsteZeile)) {
+        tabelle->append();
+        tabelle->field(0).setValue(master);
+        tabelle->field(1).setAsInteger(1);
+        tabelle->post();
     }
     schreiben.commit();
 }
@@ -327,10 +350,17 @@ qint64 Belegregister::positionsvorlage()
 
 void Belegregister::positionsanzahlSpeichern()
 {
-    if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty() || kopf_->isEmpty())
+    if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty())
         return;
-    const int anzahl = zaehlen(art_.tabellen.positionen, aktuelleNummer());
-    db::Field &feld = kopf_->fieldByName(art_.tabellen.positionsanzahl);
+    zeilenanzahlSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+}
+
+void Belegregister::zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld)
+{
+    if (kopf_->isEmpty())
+        return;
+    const int anzahl = zaehlen(tabelle, aktuelleNummer());
+    db::Field &feld = kopf_->fieldByName(anzahlfeld);
     if (!feld.isNull() && feld.asInteger() == anzahl && kopf_->state() == db::DatasetState::Browse)
         return;
     if (kopf_->state() == db::DatasetState::Browse)

@@ -138,6 +138,8 @@ public:
 
     // Stores the current document's line count in the family's count field.
     void positionsanzahlSpeichern();
+    // The same for any line table of the family, into the header field named.
+    void zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld);
     // Boxes 3 and 5 of the single administrative document from the current
     // document's line count (Tabellen::vordruckzaehler); the header is posted.
     void vordruckzaehlerSpeichern();

@@ -99,8 +99,15 @@ void TfrmRegie::formularAufbauen()
     for (const Belegart::Spalte &spalte : regie.spalten)
         dbgrRegie->addColumn({spalte.feld, spalte.titel, spalte.breite > 0 ? dbgrRegie->widthFor(spalte.breite) : 0});
 
-    befehle_ = {bbtNeu,      bbtAendern,       bbtLoeschen,          bbtKopieren,  bbtSuchen,
-                bbtDrucken, BitBtnMasterForm, SpeedButtonParameter, bbtSchliessen};
+    befehle_ = {bbtNeu, bbtAendern, bbtLoeschen, bbtKopieren, bbtSuchen, bbtDrucken, BitBtnMasterForm,
+                SpeedButtonParameter};
+    for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
+        ui::SpeedButton *befehl = knopf("", zusatz.titel);
+        befehl->setObjectName(zusatz.name);
+        befehl->setEnabled(false);
+        befehle_ << befehl;
+    }
+    befehle_ << bbtSchliessen;
     auto *spalteLinks = new QVBoxLayout;
     befehlsspalte_ = spalteLinks;
     for (ui::SpeedButton *befehl : befehle_)
@@ -138,7 +145,7 @@ void TfrmRegie::formularAufbauen()
     // The context menu repeats the commands, in groups between lines.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const QList<std::pair<QString, ui::SpeedButton *>> eintraege{
+    QList<std::pair<QString, ui::SpeedButton *>> eintraege{
         {QStringLiteral("&Neu"), bbtNeu},
         {QStringLiteral("&Bearbeiten"), bbtAendern},
         {QStringLiteral("&Löschen"), bbtLoeschen},
@@ -149,9 +156,12 @@ void TfrmRegie::formularAufbauen()
         {QString(), nullptr},
         {QStringLiteral("&Master - Form"), BitBtnMasterForm},
         {QStringLiteral("&Parameter"), SpeedButtonParameter},
-        {QString(), nullptr},
-        {QStringLiteral("Schließen"), bbtSchliessen},
     };
+    for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
+        if (!zusatz.menue.isEmpty())
+            eintraege << std::pair{zusatz.menue, zusatzbefehl(zusatz.name)};
+    }
+    eintraege << std::pair{QString(), nullptr} << std::pair{QStringLiteral("Schließen"), bbtSchliessen};
     for (const auto &[titel, befehl] : eintraege) {
         if (!befehl) {
             PopupMenu1->addSeparator();
@@ -159,6 +169,11 @@ void TfrmRegie::formularAufbauen()
         }
         QAction *eintrag = ui::addMenuItem(PopupMenu1, befehl->objectName() + QStringLiteral("Menu"), titel);
         connect(eintrag, &QAction::triggered, befehl, &QAbstractButton::click);
+        // A command of the family's own is on or off as its button is.
+        if (!befehl->isEnabled()) {
+            eintrag->setEnabled(false);
+            connect(PopupMenu1, &QMenu::aboutToShow, eintrag, [eintrag, befehl] { eintrag->setEnabled(befehl->isEnabled()); });
+        }
         if (befehl == bbtAendern || befehl == bbtLoeschen || befehl == bbtKopieren || befehl == bbtSuchen)
             sperrbareEintraege_ << eintrag;
         if (befehl == bbtDrucken)
@@ -207,6 +222,15 @@ ui::SpeedButton *TfrmRegie::befehlHinzufuegen(const QString &name, const QString
     connect(eintrag, &QAction::triggered, befehl, &QAbstractButton::click);
     eintrag->setEnabled(aktiv);
     return befehl;
+}
+
+ui::SpeedButton *TfrmRegie::zusatzbefehl(const QString &name)
+{
+    for (ui::SpeedButton *befehl : std::as_const(befehle_)) {
+        if (befehl->objectName() == name)
+            return befehl;
+    }
+    return nullptr;
 }
 
 bool TfrmRegie::eventFilter(QObject *watched, QEvent *event)
@@ -391,6 +415,7 @@ void TfrmRegie::Kopieren()
     if (kopie == 0)
         return;
     regie.kopf().findKey({kopie});
+    haken_->nachKopie(*this);
     Bearbeiten();
 }
 

@@ -67,6 +67,10 @@ public:
     ui::SpeedButton *SpeedButtonLetzte;
     TSR_dbGrid *dbgrRegie;
     QMenu *PopupMenu1;
+    // The button of a command the family declares of its own
+    // (Regie::zusatzbefehle), by its component name; nullptr when none is.
+    // The family's hook connects and enables it.
+    ui::SpeedButton *zusatzbefehl(const QString &name);
 
     void Neu();
     void Bearbeiten();

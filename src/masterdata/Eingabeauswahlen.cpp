@@ -6,6 +6,7 @@
 #include "Lnder_e.h"
 #include "Packst.h"
 #include "Pickdate.h"
+#include "Packst_e.h"
 #include "Praef.h"
 #include "Spedit.h"
 #include "Stammformular.h"
@@ -189,6 +190,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlWarenNr"), warennummerWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueck"), packstueckWaehlen);
     auswahlRegistrieren(QStringLiteral("AuswahlPackstueckAnzahl"), packstueckMitAnzahlWaehlen);
+    auswahlRegistrieren(QStringLiteral("AuswahlPackart"), pickerZeigen<TfrmPackst_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlUrsprungstext"), pickerZeigen<TfrmUrzeug_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     auswahlRegistrieren(QStringLiteral("AuswahlVerfahrenscode"), pickerZeigen<TfrmVerf_e>);

@@ -3,13 +3,15 @@
 #include "common/Familien.h"
 #include "orders/Lieferschein.h"
 #include "orders/Speditionsauftrag.h"
+#include "orders/Auftrag.h"
 
 namespace orders {
 
 void familienAnmelden()
 {
     ::familienAnmelden({{QStringLiteral("Speditionsauftrag"), Speditionsauftrag},
-                        {QStringLiteral("Lieferschein"), Lieferschein}});
+                        {QStringLiteral("Lieferschein"), Lieferschein},
+                        {QStringLiteral("Auftragsdaten"), Auftragsdaten}});
 }
 
 } // namespace orders

@@ -27,6 +27,7 @@
 #include "national_forms/TfrmRegieATA.h"
 #include "national_forms/TfrmRegieDV1.h"
 #include "atlas/TfrmRegieAtlas.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -146,6 +147,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieAtlas>("Atlas"),
         registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
         registerart<TfrmRegieLieferschein>("Lieferschein"),
+        registerart<TfrmRegieAuftragsdaten>("Auftragsdaten"),
     };
     return alle;
 }

@@ -322,6 +322,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
     // master-data entry stands disabled.
     const QStringList gebaut{QStringLiteral("mnuAusfuhrmeldung"), QStringLiteral("pmAusfuhrmeldung"),
                              QStringLiteral("mnuCMR"), QStringLiteral("pmCMR"), QStringLiteral("SpeedButton3"),
+                             QStringLiteral("mnuAuftragsdaten"), QStringLiteral("pmAuftragsdaten"),
+                             QStringLiteral("SpeedButton1"),
                              QStringLiteral("mnuVersandmeldung"), QStringLiteral("pmVersandmeldung"),
                              QStringLiteral("SpeedButton20"),
                              QStringLiteral("mnuUrsprungszeugnis"), QStringLiteral("pmUrsprungszeugnis"),
@@ -400,7 +402,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmLogistik"})
+    for (const char *name : {"pmLogistik"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
@@ -634,7 +636,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmAuftragsdaten"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmLogistik"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);

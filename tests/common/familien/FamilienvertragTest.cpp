@@ -24,6 +24,7 @@
 #include "national_forms/TfrmFormular.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "masterdata/Tabellen.h"
 #include "orders/Familien.h"
 #include "orders/Tabellen.h"
 #include "preference/Familien.h"
@@ -119,6 +120,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"AtlasAusfuhranmeldung", "", nullptr, nullptr, "EMP_Name"},
     {"Speditionsauftrag", "DBEdit18"},
     {"Lieferschein", "DBEditL3_1"},
+    {"Auftragsdaten", "dbedKunde1"},
 };
 
 void allesAnmelden()
@@ -136,6 +138,7 @@ void allesAnmelden()
     intrastat::tabellenAnmelden();
     atlas::tabellenAnmelden();
     orders::tabellenAnmelden();
+    masterdata::tabellenAnmelden();
     sad_export::familienAnmelden();
     sad_import_transit::familienAnmelden();
     preference::familienAnmelden();
@@ -144,6 +147,7 @@ void allesAnmelden()
     national_forms::familienAnmelden();
     intrastat::familienAnmelden();
     atlas::familienAnmelden();
+    masterdata::tabellenAnmelden();
     orders::familienAnmelden();
 }
 
@@ -184,6 +188,12 @@ struct Familiendaten : Testspeicher
                 datenbank.createTable(*def);
         }
         datenbank.createTable(Tabelle_S_PARAME());
+        // The lists of other tables the entry form shows.
+        for (const Eingabefeld &feld : art.eingabe.felder) {
+            const db::TableDef *liste = feld.art.art == Feldart::Auswahl ? db::Schema::find(feld.art.liste.tabelle) : nullptr;
+            if (liste && !datenbank.tableExists(liste->name))
+                datenbank.createTable(*liste);
+        }
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
                               .arg(datenbank.quote(art.parameter.vorschlag)));
     }

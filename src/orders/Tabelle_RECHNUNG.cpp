@@ -1,4 +1,4 @@
-#include "Tabelle_RECHNUNG.h"
+#include "orders/Tabelle_RECHNUNG.h"
 
 db::TableDef Tabelle_RECHNUNG()
 {

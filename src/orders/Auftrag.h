@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/Belegart.h"
+
+// The order (in the program also "Rechnung", the invoice): a header in
+// RECHNUNG with its positions in ARTIKE, its calculation lines in TEXTE and
+// its package lines in PACK, numbered through VorschlagNr_8. Follow-up
+// documents, the invoice exchange and the Intrastat run read these tables
+// by the field names and order declared in Tabelle_RECHNUNG and its kin.
+const Belegart &Auftragsdaten();
+
+// Its entry form as data (the control names are stored in Memo_8, the fixed
+// fields, so they stay as they are): the header's boxes on five pages, the
+// positions' grid with its buttons, the lists of calculation lines and
+// packages, and the forms of a position and of a package.
+QList<Eingabefeld> AuftragFelder();
+QList<Auswahlbindung> AuftragAuswahlen();
+QList<Belegart::Spalte> AuftragPositionsspalten();
+QList<Navigatorknopf> AuftragPositionsknoepfe();
+QList<Belegart::Zeilengruppe> AuftragZeilengruppen();
+Belegart::Positionsform AuftragPositionsform();
+Belegart::Positionsform AuftragPackform();
+
+namespace auftrag {
+// The header fields that keep the counts of positions and package lines.
+inline const QString positionsanzahl = QStringLiteral("AnzPos");
+inline const QString packanzahl = QStringLiteral("AnzPack");
+} // namespace auftrag

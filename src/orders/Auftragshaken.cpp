@@ -1,0 +1,43 @@
+#include "orders/Auftragshaken.h"
+
+#include "common/Belegformular.h"
+#include "common/Belegregister.h"
+#include "common/TfrmRegie.h"
+#include "orders/Auftrag.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
+namespace {
+
+// A new order and a copy take the VAT rate that holds now, and count their
+// own package lines rather than those of the header they were made from
+// (the master's counts none of its template line).
+void neuerAuftrag(Belegregister &regie)
+{
+    db::Table &parameter = regie.parameter();
+    parameter.refresh();
+    db::Table &kopf = regie.kopf();
+    if (kopf.state() == db::DatasetState::Browse)
+        kopf.edit();
+    kopf.fieldByName(QStringLiteral("ReMwst")).setValue(parameter.fieldByName(QStringLiteral("Mwst")).value());
+    kopf.post();
+    regie.zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
+}
+
+} // namespace
+
+void Auftragshaken::nachNeu(TfrmRegie &regie)
+{
+    neuerAuftrag(regie.regie());
+}
+
+void Auftragshaken::nachKopie(TfrmRegie &regie)
+{
+    neuerAuftrag(regie.regie());
+}
+
+void Auftragshaken::positionenGeaendert(Belegformular &formular)
+{
+    Beleghaken::positionenGeaendert(formular);
+    formular.regie().regie().zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
+}

@@ -339,8 +339,9 @@ struct Belegart
         // A write S_PARAME refuses gets the post-error message; off: the
         // error goes on to the program's error dialog.
         bool parameterSchreibfehler = true;
+        // Commands of the family's own in the button column before
+        // "Sc&hließen", disabled until their issue fills them.
         QList<Zusatzbefehl> zusatzbefehle = {};
-        QString druckTitel;                // the print form's caption before the number
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
     };

@@ -134,7 +134,6 @@ private:
     QList<ui::SpeedButton *> befehle_;
     QVBoxLayout *befehlsspalte_ = nullptr;
     QList<QAction *> sperrbareEintraege_;
-    QVBoxLayout *befehlsspalte_ = nullptr;
     QAction *druckEintrag_ = nullptr;
     bool gezeigt_ = false;
     QHash<QString, QVariant> gefragteNeuwerte_;

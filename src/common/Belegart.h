@@ -291,6 +291,16 @@ struct Belegart
         QList<Formschmuck> schmuck = {};
         // As Eingabe::seiten: the boxes page by page; none: one scroll box.
         QList<Seite> seiten = {};
+        // Fields a line copies from an earlier line of its document as its
+        // form opens (a continuation sheet's summary, entered on the sheet's
+        // first item): `vonZeile` answers the position of the line copied
+        // from, none: the line keeps its own.
+        struct Zeilenkopie
+        {
+            QStringList felder;
+            std::function<std::optional<int>(int position)> vonZeile;
+        };
+        std::optional<Zeilenkopie> kopieVonZeile = {};
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a

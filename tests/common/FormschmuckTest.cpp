@@ -3,6 +3,7 @@
 // and characters with its message, linked check boxes, and the layout rules
 // of the grid.
 #include "RegisterTestbasis.h"
+#include "support/Eigentabelle.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Eingabeformular.h"
@@ -21,31 +22,25 @@ namespace {
 const QString platzVoll = QStringLiteral("Der Platz im Vermerk ist ausgenutzt!");
 
 // A header with two linked boxes and a memo, on the register test's store.
-struct Schmuckfamilie : Testfamilie
+db::TableDef schmucktabelle()
+{
+    using enum db::FieldType;
+    return {.name = QStringLiteral("SCHMUCK"),
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("Mit"), Alpha, 1},
+                       {QStringLiteral("Ohne"), Alpha, 1},
+                       {QStringLiteral("Vermerk"), Memo},
+                       {QStringLiteral("Name"), Alpha, 20}},
+            .primaryKey = {QStringLiteral("BelegNr")}};
+}
+
+struct Schmuckfamilie : Testfamilie, Eigentabelle
 {
     Schmuckfamilie()
+        : Eigentabelle(datenbank, schmucktabelle(),
+                       QStringLiteral("INSERT INTO \"SCHMUCK\" VALUES (1, NULL, NULL, NULL, 'Kunde')"))
     {
-        using enum db::FieldType;
-        datenbank.createTable({.name = QStringLiteral("SCHMUCK"),
-                               .fields = {{QStringLiteral("BelegNr"), Long},
-                                          {QStringLiteral("Mit"), Alpha, 1},
-                                          {QStringLiteral("Ohne"), Alpha, 1},
-                                          {QStringLiteral("Vermerk"), Memo},
-                                          {QStringLiteral("Name"), Alpha, 20}},
-                               .primaryKey = {QStringLiteral("BelegNr")}});
-        datenbank.execute(QStringLiteral("INSERT INTO \"SCHMUCK\" VALUES (1, NULL, NULL, NULL, 'Kunde')"));
-        tabelle = std::make_unique<db::Table>(datenbank, QStringLiteral("SCHMUCK"));
-        tabelle->open();
-        quelle = std::make_unique<db::DataSource>(tabelle.get());
     }
-    ~Schmuckfamilie()
-    {
-        quelle.reset();
-        tabelle.reset();
-    }
-
-    std::unique_ptr<db::Table> tabelle;
-    std::unique_ptr<db::DataSource> quelle;
 };
 
 QList<Eingabefeld> schmuckfelder()

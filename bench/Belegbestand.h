@@ -6,7 +6,12 @@
 #include "platform/db/TableDef.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 // Documents 1 to `anzahl` (the first field), dated `datum` (the second),
 // every longer text field as long as it holds from `text` with the number
@@ -43,3 +48,38 @@ inline void belegeAnlegen(db::Database &datenbank, const db::TableDef &tabelle, 
             .arg(datenbank.quote(datenbank.storeTableName(tabelle.name)), spalten.join(u','), werte.join(u',')),
         {anzahl, datum});
 }
+
+// The stores of a register benchmark by their number of documents, each in
+// a folder of its own under a database name of its own (`name` and the
+// number), filled once by `fuellen` in one transaction; the program's main
+// clears them while the application still exists.
+class Registerbestaende
+{
+public:
+    db::Database &holen(const QString &name, int belege, const std::function<void(db::Database &)> &fuellen)
+    {
+        std::unique_ptr<Eintrag> &eintrag = eintraege_[belege];
+        if (eintrag)
+            return *eintrag->datenbank;
+        eintrag = std::make_unique<Eintrag>();
+        auto &datenbank = eintrag->datenbank;
+        datenbank = std::make_unique<db::Database>(QStringLiteral("%1_%2").arg(name).arg(belege));
+        datenbank->setPath(eintrag->ordner.path());
+        datenbank->open();
+        {
+            db::Transaction transaktion(*datenbank);
+            fuellen(*datenbank);
+            transaktion.commit();
+        }
+        return *datenbank;
+    }
+    void clear() { eintraege_.clear(); }
+
+private:
+    struct Eintrag
+    {
+        QTemporaryDir ordner;
+        std::unique_ptr<db::Database> datenbank;
+    };
+    std::map<int, std::unique_ptr<Eintrag>> eintraege_;
+};

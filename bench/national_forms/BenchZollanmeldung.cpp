@@ -11,51 +11,35 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "platform/db/Database.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 
 namespace {
 
 constexpr int positionenJeBeleg = 10;
 
-struct Bestand
-{
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-};
-
-std::map<int, std::unique_ptr<Bestand>> bestaende;
+Registerbestaende bestaende;
 
 db::Database &bestand(int belege)
 {
-    std::unique_ptr<Bestand> &eintrag = bestaende[belege];
-    if (eintrag)
-        return *eintrag->datenbank;
-    eintrag = std::make_unique<Bestand>();
-    auto &datenbank = eintrag->datenbank;
-    datenbank = std::make_unique<db::Database>(QStringLiteral("B_ZOLL_%1").arg(belege));
-    datenbank->setPath(eintrag->ordner.path());
-    datenbank->open();
-    datenbank->createTable(Tabelle_B_ZOLL1());
-    datenbank->createTable(Tabelle_B_ZOLL2());
-    datenbank->createTable(Tabelle_S_PARAME());
-    db::Transaction transaktion(*datenbank);
-    datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_19\") VALUES (1, 1)"));
-    belegeAnlegen(*datenbank, Tabelle_B_ZOLL1(), belege, QStringLiteral("Mustermann Import GmbH %1 Hafenstrasse"),
-                  QStringLiteral("02.05.2024"), {}, true);
-    datenbank->execute(QStringLiteral("UPDATE \"B_ZOLL1\" SET \"AnzPos\" = ?"), {positionenJeBeleg});
-    datenbank->execute(
-        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-                       "INSERT INTO \"B_ZOLL2\" (\"BelegNr\", \"Pos\", \"Pos_Edit\", \"S16_1\", \"S27_1\", \"ZollwertDM\") "
-                       "SELECT x / ? + 1, x % ? + 1, CAST(x % ? + 1 AS TEXT), 'Ware ' || x, '84713000', x % 997 FROM n"),
-        {belege * positionenJeBeleg - 1, positionenJeBeleg, positionenJeBeleg, positionenJeBeleg});
-    transaktion.commit();
+    db::Database &datenbank = bestaende.holen(QStringLiteral("B_ZOLL"), belege, [belege](db::Database &neu) {
+        neu.createTable(Tabelle_B_ZOLL1());
+        neu.createTable(Tabelle_B_ZOLL2());
+        neu.createTable(Tabelle_S_PARAME());
+        neu.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_19\") VALUES (1, 1)"));
+        belegeAnlegen(neu, Tabelle_B_ZOLL1(), belege, QStringLiteral("Mustermann Import GmbH %1 Hafenstrasse"),
+                      QStringLiteral("02.05.2024"), {}, true);
+        neu.execute(QStringLiteral("UPDATE \"B_ZOLL1\" SET \"AnzPos\" = ?"), {positionenJeBeleg});
+        neu.execute(
+            QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                           "INSERT INTO \"B_ZOLL2\" (\"BelegNr\", \"Pos\", \"Pos_Edit\", \"S16_1\", \"S27_1\", "
+                           "\"ZollwertDM\") SELECT x / ? + 1, x % ? + 1, CAST(x % ? + 1 AS TEXT), 'Ware ' || x, "
+                           "'84713000', x % 997 FROM n"),
+            {belege * positionenJeBeleg - 1, positionenJeBeleg, positionenJeBeleg, positionenJeBeleg});
+    });
     // The master record exists before timing starts.
-    TfrmRegie0512_0514 erstes(*datenbank);
-    return *datenbank;
+    TfrmRegie0512_0514 erstes(datenbank);
+    return datenbank;
 }
 
 void BM_ZollanmeldungRegisterOpen(benchmark::State &state)

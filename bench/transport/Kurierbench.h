@@ -40,7 +40,42 @@ struct Kurierbestand
     // The list hides the master record by a key range; otherwise it shows it
     // among the documents and sets no range.
     bool schluesselbereich = true;
+    // The family's line tables, made empty beside the header table.
+    QList<db::TableDef> zeilentabellen = {};
 };
+
+// A store of the family's documents in a folder of its own.
+struct Kurierspeicher
+{
+    QTemporaryDir ordner;
+    std::unique_ptr<db::Database> datenbank;
+};
+
+// A store of `belege` documents of the family filled as `art` says, the
+// number proposal at 1 and the master record made by the register.
+template<typename Register>
+std::unique_ptr<Kurierspeicher> kurierspeicherAnlegen(const db::TableDef &tabelle, const QString &vorschlag,
+                                                      int belege, const Kurierbestand &art)
+{
+    auto speicher = std::make_unique<Kurierspeicher>();
+    auto &datenbank = speicher->datenbank;
+    datenbank = std::make_unique<db::Database>(QStringLiteral("%1_%2").arg(tabelle.name).arg(belege));
+    datenbank->setPath(speicher->ordner.path());
+    datenbank->open();
+    datenbank->createTable(tabelle);
+    for (const db::TableDef &zeilen : art.zeilentabellen)
+        datenbank->createTable(zeilen);
+    datenbank->createTable(Tabelle_S_PARAME());
+    db::Transaction transaktion(*datenbank);
+    datenbank->execute(
+        QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)").arg(datenbank->quote(vorschlag)));
+    belegeAnlegen(*datenbank, tabelle, belege, QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
+                  art.datum, art.zeichen, art.zahlenSetzen);
+    transaktion.commit();
+    // The master record exists before timing starts.
+    Register erstes(*datenbank);
+    return speicher;
+}
 
 template<typename Register>
 class Kurierbench
@@ -60,50 +95,36 @@ public:
         });
     }
 
-    // The program's main: the benchmark `name` run on both store sizes, the
-    // stores freed before the application ends.
-    int laufen(const char *name, int argc, char **argv)
+    // The benchmark `name` on both store sizes.
+    void anmelden(const char *name)
     {
         benchmark::RegisterBenchmark(name, [this](benchmark::State &state) { registerOeffnen(state); })
             ->Arg(100)
             ->Arg(100000)
             ->Unit(benchmark::kMillisecond);
-        return runQtBenchmarks(argc, argv, [this] { bestaende_.clear(); });
+    }
+    // The stores freed (before the application ends).
+    void freigeben() { bestaende_.clear(); }
+
+    // The program's main: the benchmark `name` run on both store sizes, the
+    // stores freed before the application ends.
+    int laufen(const char *name, int argc, char **argv)
+    {
+        anmelden(name);
+        return runQtBenchmarks(argc, argv, [this] { freigeben(); });
     }
 
 private:
-    struct Bestand
-    {
-        QTemporaryDir ordner;
-        std::unique_ptr<db::Database> datenbank;
-    };
-
     db::Database &bestand(int belege)
     {
-        std::unique_ptr<Bestand> &eintrag = bestaende_[belege];
-        if (eintrag)
-            return *eintrag->datenbank;
-        eintrag = std::make_unique<Bestand>();
-        auto &datenbank = eintrag->datenbank;
-        datenbank = std::make_unique<db::Database>(QStringLiteral("%1_%2").arg(tabelle_.name).arg(belege));
-        datenbank->setPath(eintrag->ordner.path());
-        datenbank->open();
-        datenbank->createTable(tabelle_);
-        datenbank->createTable(Tabelle_S_PARAME());
-        db::Transaction transaktion(*datenbank);
-        datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", %1) VALUES (1, 1)")
-                               .arg(datenbank->quote(vorschlag_)));
-        belegeAnlegen(*datenbank, tabelle_, belege,
-                      QStringLiteral("Mustermann Versand GmbH %1 Hafenstrasse und Lager Nord"),
-                      art_.datum, art_.zeichen, art_.zahlenSetzen);
-        transaktion.commit();
-        // The master record exists before timing starts.
-        Register erstes(*datenbank);
-        return *datenbank;
+        std::unique_ptr<Kurierspeicher> &eintrag = bestaende_[belege];
+        if (!eintrag)
+            eintrag = kurierspeicherAnlegen<Register>(tabelle_, vorschlag_, belege, art_);
+        return *eintrag->datenbank;
     }
 
     db::TableDef tabelle_;
     QString vorschlag_;
     Kurierbestand art_;
-    std::map<int, std::unique_ptr<Bestand>> bestaende_;
+    std::map<int, std::unique_ptr<Kurierspeicher>> bestaende_;
 };

@@ -22,6 +22,8 @@
 #include "masterdata/Zahlung.h"
 #include "masterdata/Zoll.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "national_forms/TfrmRegieATA.h"
+#include "national_forms/TfrmRegieDV1.h"
 #include "national_forms/Zollauswahlen.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieLL.h"
@@ -39,11 +41,17 @@
 #include "sad_import_transit/TFormRegieEinheitZusatz.h"
 #include "sad_import_transit/TfrmREGIE_ABMELDUNG.h"
 #include "transit_notices/TFormRegieT5.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transit_notices/BvdStammauswahl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 
@@ -77,14 +85,22 @@ void FormulareAnmelden()
     anmelden(Formular::EinheitZusatz, RegisterErzeugen<TFormRegieEinheitZusatz>);
     anmelden(Formular::Abmeldung, RegisterErzeugen<TfrmREGIE_ABMELDUNG>);
     anmelden(Formular::UPS, RegisterErzeugen<TfrmRegieUPS>);
+    anmelden(Formular::IMO, RegisterErzeugen<TfrmRegieIMO>);
+    anmelden(Formular::Shippers, RegisterErzeugen<TfrmRegieShippers>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);
     anmelden(Formular::PaketAusland, RegisterErzeugen<TfrmRegiePaket>);
+    anmelden(Formular::DHL, RegisterErzeugen<TfrmRegieDHL>);
+    anmelden(Formular::FedEx, RegisterErzeugen<TfrmRegieFedEx>);
+    anmelden(Formular::GermanParcel, RegisterErzeugen<TfrmRegieGermanParcel>);
+    anmelden(Formular::PaketInland, RegisterErzeugen<TfrmRegiePaketInland>);
     anmelden(Formular::BVD, RegisterErzeugen<TfrmRegie_BVD>);
     anmelden(Formular::T2L, RegisterErzeugen<TfrmRegieT2L>);
     anmelden(Formular::T5, RegisterErzeugen<TFormRegieT5>);
     anmelden(Formular::Anmeldung0512_0514, RegisterErzeugen<TfrmRegie0512_0514>);
+    anmelden(Formular::ATA, RegisterErzeugen<TfrmRegieATA>);
+    anmelden(Formular::DV1, RegisterErzeugen<TfrmRegieDV1>);
     // The lookups of the entry forms, by the names their boxes bind to.
     masterdata::eingabeauswahlenAnmelden();
     ausfuhrAuswahlenAnmelden();

@@ -1,6 +1,7 @@
 #include "common/BelegKopieren.h"
 
 #include "common/Belegart.h"
+#include "common/Programmzustand.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -48,7 +49,7 @@ void werteSetzen(db::Table &tabelle, const QVariantList &werte)
 // Today as a field of that type holds it: a date, or text in the format.
 QVariant heute(db::FieldType typ, const QString &textdatum)
 {
-    const QDate tag = QDate::currentDate();
+    const QDate tag = heutigesDatum();
     switch (typ) {
     case db::FieldType::Date:
         return tag;

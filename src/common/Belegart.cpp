@@ -1,4 +1,5 @@
 #include "common/Belegart.h"
+#include "common/Programmzustand.h"
 
 #include "platform/db/TextFormat.h"
 
@@ -55,7 +56,10 @@ Belegart Belegart::inRichtung(int index) const
     return art;
 }
 
-Belegart::Neuwert heuteNeu(const QString &feld)
+Belegart::Neuwert heuteNeu(const QString &feld, const QString &format)
 {
-    return {feld, [](QWidget *) -> std::optional<QVariant> { return db::formatDate(QDate::currentDate()); }};
+    return {feld, [format](QWidget *) -> std::optional<QVariant> {
+                const QDate heute = heutigesDatum();
+                return format.isEmpty() ? db::formatDate(heute) : heute.toString(format);
+            }};
 }

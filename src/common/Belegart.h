@@ -129,6 +129,9 @@ struct Belegart
         Blattaufteilung aufteilung{1, 1};
         Postenabstand abstand;
         QList<Blattart> blattarten;
+        // Past the declared sheet kinds the last so many repeat in turn (a
+        // supplementary sheet's front and back); 1: the last alone.
+        int wiederholteBlattarten = 1;
         Kopienfolge kopienfolge = Kopienfolge::JeBeleg;
         // On blank paper, where it differs from `kopienfolge`.
         std::optional<Kopienfolge> kopienfolgeWeiss = {};
@@ -166,6 +169,11 @@ struct Belegart
         // "Seite :" prints nothing for a document without lines (its first
         // sheet only under "Alles" and a range).
         bool eineSeiteNurMitPositionen = false;
+        // The choice of sheets offers pages 1 to this many, which the
+        // family's hook turns into sheets (Druckhaken::vorLauf); the sheets
+        // are then the sheet kinds, one each, whatever the lines. 0: the
+        // document's sheets.
+        int angeboteneSeiten = 0;
     };
 
     // A column of the register's list; an empty title shows the field's name.
@@ -236,13 +244,22 @@ struct Belegart
         bool ohneMaster = false;
         // The header and line tables are held against other workstations.
         bool exklusiv = false;
+        // The list has no context menu; the buttons alone offer the commands.
+        bool ohneKontextmenue = false;
         // The master record has a first line (Pos 1), the template of new lines.
         bool masterPosition = false;
+        // ... and its values pre-fill new lines; off: the master keeps its
+        // first line, new lines start empty.
+        bool masterPositionVorlage = true;
         // The master record starts without lines, but the first line the
         // clerk gives it is the template of new lines all the same.
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
+        // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
+        // the master record is current, though the list shows it as a row
+        // (with a key range they are off whenever it cannot hide the master).
+        bool befehleAusAufMaster = false;
         // A header date kept as text takes today in this format.
         QString textdatum = QStringLiteral("dd.MM.yyyy");
         // Status panel 1 of the entry form: the prefix before the number, and
@@ -261,6 +278,9 @@ struct Belegart
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
         Kopie kopie = Kopie::MitPositionen;
+        // The message after a copy that failed (below the store's);
+        // empty: the engine's, which names both numbers.
+        QString kopierfehler = {};
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
@@ -284,6 +304,10 @@ struct Belegart
         // As Eingabe::speicherfehlerFrage; the line is also posted before its
         // check, with the same question.
         QString speicherfehlerFrage = {};
+        // A post that fails on closing (after its message) closes the form
+        // all the same, the line's change dropped; off: as
+        // speicherfehlerFrage says.
+        bool schliesstTrotzSpeicherfehler = false;
         // As Eingabe::hilfebreite.
         int hilfebreite = 500;
         // As Eingabe::fokusmarken and Eingabe::schmuck.
@@ -291,6 +315,9 @@ struct Belegart
         QList<Formschmuck> schmuck = {};
         // As Eingabe::seiten: the boxes page by page; none: one scroll box.
         QList<Seite> seiten = {};
+        // In the master record "Position hinzufügen" opens no line form: the
+        // new line waits unposted until the entry form is closed.
+        bool imMasterOhneFormular = false;
         // Fields a line copies from an earlier line of its document as its
         // form opens (a continuation sheet's summary, entered on the sheet's
         // first item): `vonZeile` answers the position of the line copied
@@ -328,6 +355,8 @@ struct Belegart
         QList<Spalte> positionsspalten;    // the grid of the lines
         // Under the grid: first, prior, next, last, add, delete, edit.
         QList<Knopf> positionsknoepfe;
+        // The grid of the lines is typed into (as Zeilengruppe::bearbeitbar).
+        bool positionenBearbeitbar = false;
         QList<Tippuebernahme> tippuebernahmen;
         QList<Textmenue> textmenues;
         // A deletion of a line the clerk cancels recounts the header as well.
@@ -415,5 +444,6 @@ struct Belegart
     Belegart inRichtung(int index) const;
 };
 
-// The new document's field takes the day it is made ("dd.mm.yyyy").
-Belegart::Neuwert heuteNeu(const QString &feld);
+// The new document's field takes the day it is made ("dd.mm.yyyy"), or
+// that day in the format (QDate's: "dd", "MM", "yy" for its parts).
+Belegart::Neuwert heuteNeu(const QString &feld, const QString &format = {});

@@ -33,6 +33,14 @@ QList<Eingabefeld> formularfelder(const Belegart::Eingabe &eingabe)
     return felder;
 }
 
+// A grid of lines the clerk types into, cell by cell.
+void eintippbar(TSR_dbGrid &liste)
+{
+    liste.setReadOnly(false);
+    liste.setRowSelect(false);
+    liste.setFocusPolicy(Qt::StrongFocus);
+}
+
 Eingabeformular::Quellen formularquellen(Belegregister &daten)
 {
     Eingabeformular::Quellen quellen{&daten.kopfQuelle(), daten.positionenQuelle(), &daten.parameterQuelle()};
@@ -65,7 +73,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     // New lines take the master's first line only where the family keeps one
     // (or, without a master record, the highest document's first line);
     // without it they simply start empty.
-    if (art.regie.masterPosition || art.regie.masterVorlage || art.regie.ohneMaster)
+    if ((art.regie.masterPosition && art.regie.masterPositionVorlage) || art.regie.masterVorlage
+        || art.regie.ohneMaster)
         ui::guard([this] { positionen_.masterwerteLesen(); });
 
     if (TSR_dbGrid *liste = positionsliste()) {
@@ -74,6 +83,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
         if (!spalten.isEmpty())
             liste->setColumns(spalten);
+        if (art.eingabe.positionenBearbeitbar)
+            eintippbar(*liste);
         if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
@@ -152,11 +163,8 @@ void Belegformular::zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe)
         spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
     if (!spalten.isEmpty())
         liste->setColumns(spalten);
-    if (gruppe.bearbeitbar) {
-        liste->setReadOnly(false);
-        liste->setRowSelect(false);
-        liste->setFocusPolicy(Qt::StrongFocus);
-    }
+    if (gruppe.bearbeitbar)
+        eintippbar(*liste);
     auto zeilen = std::make_unique<EingabePositionen>(regie_.regie(), gruppe.tabelle);
     EingabePositionen *arbeit = zeilen.get();
     gruppen_.emplace_back(gruppe.tabelle.toLower(), std::move(zeilen));

@@ -54,11 +54,13 @@ int Belegregister::kopierenMitDialog(QWidget *parent)
                    vorschlag.setAsInteger(vorgeschlagen);
            }))
         return 0;
+    const QString &eigene = art_.regie.kopierfehler;
     const bool kopiert = mitMeldung([&] { kopieren(von, nach); },
-                                    QStringLiteral("Der Beleg %1 konnte nicht nach %2 kopiert werden. "
-                                                   "Es wurde nichts gespeichert.")
-                                        .arg(von)
-                                        .arg(nach));
+                                    !eigene.isEmpty() ? eigene
+                                                      : QStringLiteral("Der Beleg %1 konnte nicht nach %2 kopiert "
+                                                                       "werden. Es wurde nichts gespeichert.")
+                                                            .arg(von)
+                                                            .arg(nach));
     return kopiert ? nach : 0;
 }
 

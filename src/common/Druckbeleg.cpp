@@ -36,7 +36,7 @@ bool Druckbeleg::suchen(qint64 belegNr)
 
 int Druckbeleg::blaetter() const
 {
-    if (!art_.hatPositionen() && art_.druck.blattarten.size() > 1)
+    if ((!art_.hatPositionen() || art_.druck.angeboteneSeiten > 0) && art_.druck.blattarten.size() > 1)
         return int(art_.druck.blattarten.size());
     return art_.druck.aufteilung.blaetter(positionen_);
 }

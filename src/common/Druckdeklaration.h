@@ -218,6 +218,9 @@ struct Aufforderung
     // The text's "%1" is the number of sheets the lines fill (0 for a
     // document without lines): "Bitte legen Sie %1 Formular(e) ... ein!".
     bool blattzahl = false;
+    // Asked as a question with Yes and No (Yes prints) rather than as
+    // information with OK and Cancel.
+    bool jaNein = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The
@@ -236,6 +239,10 @@ struct Druckwahl
     QString ohneWahlMeldung = {};
     // What the key holds before it was ever written.
     QString vorgabe = QStringLiteral("-1");
+    // A stored value past the last item chooses the last item (else none).
+    bool darueberLetzter = false;
+    // Kept and written like any choice, but not shown (nothing reads it).
+    bool verborgen = false;
 };
 
 // A tick of the dialog, kept in Razazu.ini ("1" or "0") and the value of its

@@ -5,6 +5,8 @@
 int druckwahlGespeichert(const Druckwahl &wahl)
 {
     const int gewaehlt = wahl.iniSchluessel.isEmpty() ? 0 : IniLesen(wahl.iniSchluessel, wahl.vorgabe).toInt();
+    if (wahl.darueberLetzter && gewaehlt >= wahl.eintraege.size())
+        return int(wahl.eintraege.size()) - 1;
     return gewaehlt >= 0 && gewaehlt < wahl.eintraege.size() ? gewaehlt : -1;
 }
 

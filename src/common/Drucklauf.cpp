@@ -226,7 +226,12 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         haken_.vorAufforderung(*this, blatt, frage);
         const QString text = frage.blattzahl ? frage.text.arg(anzahlPositionen() == 0 ? 0 : blaetter()) : frage.text;
-        if (ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
+        const bool weiter = frage.jaNein
+                                ? ui::messageDlg(text, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+                                      == ui::ModalResult::Yes
+                                : ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel)
+                                      == ui::ModalResult::Ok;
+        if (!weiter) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;
         }
@@ -354,7 +359,12 @@ const Blattart &Drucklauf::blattart(int blatt) const
     const QList<Blattart> &arten = druck_.blattarten;
     if (arten.isEmpty())
         return leer;
-    return arten[std::clamp(blatt, 1, int(arten.size())) - 1];
+    const int anzahl = int(arten.size());
+    if (blatt <= anzahl)
+        return arten[std::max(blatt, 1) - 1];
+    const int wiederholt = std::clamp(druck_.wiederholteBlattarten, 1, anzahl);
+    const int ab = anzahl - wiederholt;
+    return arten[ab + (blatt - ab - 1) % wiederholt];
 }
 
 bool Drucklauf::hatZeile(int blatt) const

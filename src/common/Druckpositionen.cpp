@@ -410,6 +410,12 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
     return ende;
 }
 
+Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y)
+{
+    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y,
+            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = wert}};
+}
+
 QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster, int erste, int letzte, int x, int y,
                                    int abstand, double hoehe)
 {

@@ -250,6 +250,10 @@ QString druckText(const Druckposition &position, const Druckkontext &kontext);
 QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
                                          int x, int y);
 
+// An "X" at (x, y) while the header field holds `wert` (any case): a
+// ticked box or an answer's column.
+Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y);
+
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.
 QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster, int erste, int letzte, int x, int y,

@@ -96,8 +96,20 @@ void EingabePositionen::hinzufuegen()
     const QString &text = regie_.art().tabellen.positionstext;
     if (tabelle_.isEmpty() && !text.isEmpty())
         positionen->fieldByName(text).setAsString(QString::number(neu));
-    if (!tabelle_.isEmpty() || !regie_.aufMaster())
-        positionen->post();
+    if (vorbelegen)
+        vorbelegen(*positionen);
+    // A line the store refuses (its number taken already) is not kept
+    // half-made.
+    if (!tabelle_.isEmpty() || !regie_.aufMaster()) {
+        try {
+            positionen->post();
+        } catch (...) {
+            positionen->cancel();
+            throw;
+        }
+    } else if (regie_.art().position.imMasterOhneFormular) {
+        return;
+    }
     neu_ = true;
     try {
         if (positionsformular)

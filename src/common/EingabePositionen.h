@@ -27,6 +27,10 @@ public:
     std::function<void()> neuBerechnen;
     // A deletion the clerk cancels recounts as well.
     bool zaehlenNachAbbruch = false;
+    // Fills a line "Position hinzufügen" makes, after its number and the
+    // master's values and before it is posted (the kind of line a button
+    // adds); none: nothing.
+    std::function<void(db::Table &zeile)> vorbelegen;
     // The line form, shown modally on the current line.
     std::function<void()> positionsformular;
 

@@ -111,6 +111,9 @@ struct Eingabefeld
     // A grid of lines (Feldart::Positionsliste): the line table it lists,
     // by its own data source; empty: `positionen`.
     QString zeilentabelle = {};
+    // Enter does nothing in it (a page's last box, where the clerk goes on
+    // by Tab or a click).
+    bool enterBleibt = false;
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -421,6 +421,14 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
 
 bool Eingabeformular::closeDespiteFailedPost()
 {
+    if (schliessenTrotzFehler_) {
+        for (Datenquelle quelle : {Datenquelle::Kopf, Datenquelle::Positionen}) {
+            db::Table *t = tabelle(quelle);
+            if (t && t->isOpen() && (t->state() == db::DatasetState::Edit || t->state() == db::DatasetState::Insert))
+                t->cancel();
+        }
+        return true;
+    }
     if (speicherfehlerFrage_.isEmpty())
         return false;
     return ui::messageDlg(speicherfehlerFrage_, ui::MessageType::Confirmation, ui::Buttons::YesNo)
@@ -719,6 +727,8 @@ bool Eingabeformular::tasteGedrueckt(QKeyEvent *event)
     }
     if (!zeile)
         return false;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && zeile->enterBleibt)
+        return true;
     if (event->key() == Qt::Key_F6 && master_ && festeFelderUmschalten_ && qobject_cast<ui::DataEdit *>(control)) {
         ui::guard([this, control] { festesFeldUmschalten(control); });
         return true;

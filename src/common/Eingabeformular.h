@@ -153,6 +153,9 @@ public:
     // open, No closes it with the record still in edit); empty: the form
     // stays open.
     void setSpeicherfehlerFrage(const QString &frage) { speicherfehlerFrage_ = frage; }
+    // A post that fails on closing closes the form all the same, the
+    // change of the record it shows dropped.
+    void setSchliessenTrotzSpeicherfehler(bool an) { schliessenTrotzFehler_ = an; }
     // Posts what the form edits; when a post fails, the answer to that
     // question: true to go on.
     bool buchenOderWeiter();
@@ -221,5 +224,6 @@ private:
     bool tippAufloesend_ = false;
     bool radUeberall_ = false;
     QString speicherfehlerFrage_;
+    bool schliessenTrotzFehler_ = false;
     QHash<QString, Uebernahme> uebernahmen_;
 };

@@ -7,6 +7,7 @@
 #include "common/Werteauswahl.h"
 
 #include "platform/db/Field.h"
+#include "platform/sys/Colors.h"
 #include "platform/ui/CompositeFocus.h"
 #include "platform/ui/DataControls.h"
 
@@ -185,4 +186,14 @@ void zeilenAnhaengen(QWidget *control, const QStringList &zeilen)
     ende.movePosition(QTextCursor::End);
     const QString neu = zeilen.join(u'\n');
     ende.insertText(memo->document()->isEmpty() ? neu : u'\n' + neu);
+}
+
+void alsFokusmarke(QWidget *widget)
+{
+    QPalette farben = widget->palette();
+    for (QPalette::ColorRole rolle : {QPalette::Window, QPalette::Button})
+        farben.setColor(rolle, sys::toQColor(sys::colors::navy));
+    farben.setColor(QPalette::WindowText, sys::toQColor(sys::colors::white));
+    widget->setPalette(farben);
+    widget->setAutoFillBackground(true);
 }

@@ -31,6 +31,10 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
 void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
               const std::function<void()> &verlassen);
 
+// The look of a focused mark: white on navy, filled (a check box fills from
+// its button role). Whoever sets it keeps the look to give back.
+void alsFokusmarke(QWidget *widget);
+
 // A left click on the widget (a caption, a picture) runs the action; the
 // click goes no further.
 void beiKlick(QWidget *widget, std::function<void()> aktion);

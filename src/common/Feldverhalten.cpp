@@ -7,7 +7,6 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 
@@ -286,11 +285,7 @@ void Feldverhalten::markieren(const Eintrag &kaestchen, bool an)
         if (an) {
             if (!vorMarke_.contains(flaeche))
                 vorMarke_.insert(flaeche, {flaeche->palette(), flaeche->autoFillBackground()});
-            QPalette farben = flaeche->palette();
-            farben.setColor(QPalette::Window, sys::toQColor(sys::colors::navy));
-            farben.setColor(QPalette::WindowText, sys::toQColor(sys::colors::white));
-            flaeche->setPalette(farben);
-            flaeche->setAutoFillBackground(true);
+            alsFokusmarke(flaeche);
         } else if (const auto vorher = vorMarke_.constFind(flaeche); vorher != vorMarke_.constEnd()) {
             flaeche->setPalette(vorher->first);
             flaeche->setAutoFillBackground(vorher->second);

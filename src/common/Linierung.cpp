@@ -69,8 +69,29 @@ Linierung &Linierung::farbe(const QColor &farbe)
 Linierung &Linierung::texte(std::initializer_list<Text> texte)
 {
     schritte_.push_back([liste = std::vector<Text>(texte)](print::Canvas &canvas) {
-        for (const Text &t : liste)
+        for (const Text &t : liste) {
             canvas.textOut(t.x, t.y, t.text);
+            canvas.moveTo(t.x + canvas.textWidth(t.text), t.y);
+        }
+    });
+    return *this;
+}
+
+Linierung &Linierung::danach(int y, const QString &text)
+{
+    schritte_.push_back([=](print::Canvas &canvas) {
+        const int x = canvas.penPos().x();
+        canvas.textOut(x, y, text);
+        canvas.moveTo(x + canvas.textWidth(text), y);
+    });
+    return *this;
+}
+
+Linierung &Linierung::rechtsbuendig(int x, int y, const QString &text)
+{
+    schritte_.push_back([=](print::Canvas &canvas) {
+        canvas.textOutRight(x, y, text);
+        canvas.moveTo(x, y);
     });
     return *this;
 }

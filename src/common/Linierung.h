@@ -82,6 +82,11 @@ public:
     Linierung &farbe(const QColor &farbe);
     Linierung &texte(std::initializer_list<Text> texte);
     Linierung &text(int x, int y, const QString &text) { return texte({{x, y, text}}); }
+    // A text in the font in force going on where the text drawn before it
+    // ended (a title's smaller second part), on its own line y.
+    Linierung &danach(int y, const QString &text);
+    // A text ending at x.
+    Linierung &rechtsbuendig(int x, int y, const QString &text);
     // One character every `schritt` from x, whatever its width.
     Linierung &gesperrt(int x, int y, const QString &text, int schritt = 26);
     // Rotated by `winkel` degrees (270 runs up the page) in Arial of this

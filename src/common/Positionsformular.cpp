@@ -70,6 +70,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     setWindowTitle(form.titel);
     statusBar()->setPanels({form.hilfebreite, -1});
     setSpeicherfehlerFrage(form.speicherfehlerFrage);
+    setSchliessenTrotzSpeicherfehler(form.schliesstTrotzSpeicherfehler);
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
     // The position is the key's last field: a sub-line's comes after its line's.

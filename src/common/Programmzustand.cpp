@@ -29,6 +29,12 @@ Programmzustand &programmzustand()
     return zustand;
 }
 
+QDate heutigesDatum()
+{
+    const QDate &fest = programmzustand().Tagesdatum;
+    return fest.isValid() ? fest : QDate::currentDate();
+}
+
 bool &SpeedButtonsMitRahmen = programmzustand().SpeedButtonsMitRahmen;
 int &AktuelleBelegNr = programmzustand().AktuelleBelegNr;
 

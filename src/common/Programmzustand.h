@@ -3,6 +3,7 @@
 #include "platform/sys/Colors.h"
 #include "platform/ui/Appearance.h"
 
+#include <QDate>
 #include <QFont>
 #include <QString>
 
@@ -67,10 +68,17 @@ struct Programmzustand
     bool SpeedButtonsMitRahmen = false;
     // The document number the registers share; the start-up sets it to 1.
     int AktuelleBelegNr = 1;
+    // The day new and copied documents are dated; invalid: the machine's
+    // (a test fixes a day here).
+    QDate Tagesdatum;
 };
 
 // The one program state; starts with the options' defaults.
 Programmzustand &programmzustand();
+
+// Today as documents are dated: Tagesdatum where it is set, else the
+// machine's day.
+QDate heutigesDatum();
 
 // The registers and forms address these two by their own names.
 extern bool &SpeedButtonsMitRahmen;   // programmzustand().SpeedButtonsMitRahmen

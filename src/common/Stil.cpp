@@ -42,7 +42,9 @@ void stilAnwenden(QWidget *widget, const Stil &stil)
             farben.setColor(rolle, stil.farbe);
     }
     if (stil.hintergrund.isValid()) {
+        // A button (a check box) fills its background from the button role.
         farben.setColor(QPalette::Window, stil.hintergrund);
+        farben.setColor(QPalette::Button, stil.hintergrund);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(farben);

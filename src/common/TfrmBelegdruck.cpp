@@ -202,6 +202,7 @@ void TfrmBelegdruck::wahlenAufbauen()
             gruppe->addItem(eintrag);
         const QString schluessel = wahl.iniSchluessel;
         gruppe->setItemIndex(druckwahlGespeichert(wahl));
+        gruppe->setVisible(!wahl.verborgen);
         if (!schluessel.isEmpty())
             connect(gruppe, &RadioGroup::itemClicked, this,
                     [schluessel](int index) { IniSchreiben(schluessel, QString::number(index)); });
@@ -332,7 +333,7 @@ std::optional<bool> TfrmBelegdruck::haekchenGesetzt(const QString &name) const
 
 void TfrmBelegdruck::showEvent(QShowEvent *event)
 {
-    const int anzahl = blaetter();
+    const int anzahl = art_.druck.angeboteneSeiten > 0 ? art_.druck.angeboteneSeiten : blaetter();
     Edit2->setText(QStringLiteral("1"));
     Edit3->setText(QString::number(anzahl));
     RadioGroup1->setTitle(QStringLiteral("Mögliche Seiten 1 - %1. ").arg(anzahl));

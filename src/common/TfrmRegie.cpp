@@ -161,7 +161,8 @@ void TfrmRegie::formularAufbauen()
         if (befehl == bbtAendern || befehl == bbtLoeschen || befehl == bbtKopieren || befehl == bbtSuchen)
             sperrbareEintraege_ << eintrag;
     }
-    ui::setContextMenu(dbgrRegie, PopupMenu1);
+    if (!register_->art().regie.ohneKontextmenue)
+        ui::setContextMenu(dbgrRegie, PopupMenu1);
 
     connect(dbgrRegie, &ui::DataGrid::enterPressed, bbtAendern, &QAbstractButton::click);
     connect(dbgrRegie, &ui::DataGrid::recordDoubleClicked, bbtAendern, &QAbstractButton::click);
@@ -201,7 +202,9 @@ void TfrmRegie::knoepfeAktualisieren()
 
     // A key range that cannot hide the master (it is the only record) leaves
     // nothing to edit, copy, delete or search.
-    const bool gesperrt = register_->art().regie.masterAusblenden == Belegart::MasterAusblenden::Schluesselbereich
+    const Belegart::Regie &regie = register_->art().regie;
+    const bool gesperrt = (regie.masterAusblenden == Belegart::MasterAusblenden::Schluesselbereich
+                           || regie.befehleAusAufMaster)
         && register_->aufMaster();
     for (QWidget *befehl : {static_cast<QWidget *>(bbtAendern), static_cast<QWidget *>(bbtLoeschen),
                             static_cast<QWidget *>(bbtKopieren), static_cast<QWidget *>(bbtSuchen)})

@@ -222,11 +222,20 @@ QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int
     return reihe;
 }
 
+QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle)
+{
+    QList<Feldzuordnung> reihe;
+    for (int n = 1; n <= ziele.size(); ++n)
+        reihe << aus(ziele[n - 1], quelle.arg(n));
+    return reihe;
+}
+
 struct Uebertragungsquelle::Daten
 {
     const Uebertragung &uebertragung;
     Datensatzwerte kopf;
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
+    QList<QList<Datensatzwerte>> zeilenInKopf;
 };
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
@@ -235,6 +244,10 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
+    for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
+        QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = zeilen.felder}));
+        daten_->zeilenInKopf << werte.mid(0, zeilen.hoechstens);
+    }
 }
 
 Uebertragungsquelle::~Uebertragungsquelle() = default;
@@ -245,6 +258,15 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     db::Table &kopf = ziel.kopf();
     kopf.edit();
     datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, uebertragung.kopf);
+    for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
+        const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
+        for (int k = 0; k < zeilen.size(); ++k) {
+            for (Feldzuordnung zuordnung : uebertragung.zeilenInKopf[i].felder) {
+                zuordnung.ziel = zuordnung.ziel.arg(k + 1);
+                datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
+            }
+        }
+    }
     kopf.post();
 
     if (!uebertragung.zeilen.isEmpty() && uebertragung.art.anfang == Folgebeleganfang::MasterMitPositionen)

@@ -39,6 +39,10 @@ inline Feldzuordnung fest(const QString &ziel, const QString &wert)
 }
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
+// The target fields in order from the numbered source rows 1, 2, ...:
+// ziele[n - 1] <- quelle.arg(n) (an address's lines into fields not
+// numbered alike).
+QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle);
 
 // The lines of one source line table as lines of one target line table,
 // numbered 1..n in the source's order.
@@ -53,6 +57,17 @@ struct Zeilenuebertragung
     QStringList ausser = {};
 };
 
+// The lines of one source line table into numbered fields of the target's
+// header (a form whose goods rows are fields of its one record): line k, in
+// the source's order from 1, fills each row's `ziel` with "%1" as k; lines
+// past `hoechstens` are not carried over.
+struct ZeilenInKopf
+{
+    QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
+    QList<Feldzuordnung> felder = {};
+    int hoechstens = 0;
+};
+
 struct Uebertragung
 {
     QString quelle;               // the source family's name
@@ -65,6 +80,7 @@ struct Uebertragung
     // Where the target starts from the master with its lines, the lines of
     // the tables written here replace the master's.
     QList<Zeilenuebertragung> zeilen = {};
+    QList<ZeilenInKopf> zeilenInKopf = {};
     Folgebelegart art = {};
 };
 

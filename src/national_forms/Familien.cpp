@@ -1,13 +1,18 @@
 #include "national_forms/Familien.h"
 
 #include "common/Familien.h"
+#include "national_forms/Ata.h"
 #include "national_forms/Zollanmeldung0512.h"
+#include "national_forms/Zollwertanmeldung.h"
 
 namespace national_forms {
 
 void familienAnmelden()
 {
-    ::familienAnmelden({{QStringLiteral("ErgaenzendeZollanmeldung"), ErgaenzendeZollanmeldung}});
+    ::familienAnmelden({{QStringLiteral("ErgaenzendeZollanmeldung"), ErgaenzendeZollanmeldung},
+                        {QStringLiteral("AtaCarnet"), AtaCarnet},
+
+                        {QStringLiteral("Zollwertanmeldung"), Zollwertanmeldung}});
 }
 
 } // namespace national_forms

@@ -57,12 +57,12 @@ void WechselnMenueBauen(Belegformular &formular)
     };
     const QList<Wechselziel> versandPapiere{
         {"VP3", QStringLiteral("&CMR - Frachtbrief"), &CmrAusAusfuhranmeldung},
-        {"VP11", QStringLiteral("&DHL")},
+        {"VP11", QStringLiteral("&DHL"), &DhlAusAusfuhranmeldung},
         {"VP5", QStringLiteral("&Packliste")},
         {"VP6", QStringLiteral("Paket&karte")},
         {"VP8", QStringLiteral("TNT - &Express Inland")},
         {"VP9", QStringLiteral("TNT - &Worldwide")},
-        {"FedEX1", QStringLiteral("FedEX")},
+        {"FedEX1", QStringLiteral("FedEX"), &FedexAusAusfuhranmeldung},
         {"VP10", QStringLiteral("&UPS")},
         {"VP2", QStringLiteral("&Versand- / Speditionsauftrag")},
     };

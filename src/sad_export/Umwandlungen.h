@@ -23,4 +23,12 @@ Packstuecke PackstueckeTeilen(const QString &f31_1);
 // description line; goods number; gross mass). Answers whether the note's
 // entry form opened.
 bool CmrAusAusfuhranmeldung(Belegregister &ausfuhr);
+
+// "&DHL" and "FedEX": the declaration becomes the carrier's waybill of its
+// number: consignee and exporter (their first four lines) as recipient and
+// sender, and its date.
+bool DhlAusAusfuhranmeldung(Belegregister &ausfuhr);
+bool FedexAusAusfuhranmeldung(Belegregister &ausfuhr);
+const Uebertragung &AusfuhranmeldungZuDhl();
+const Uebertragung &AusfuhranmeldungZuFedex();
 const Uebertragung &AusfuhranmeldungZuCmr();

@@ -9,13 +9,6 @@ const QString abmeldungAnlage = u"ABMELDUNG_ANLAGE"_s;
 const QString abmeldungPositionen = u"ABMELDUNG_POS"_s;
 const Auftragstitel abmeldungAuftrag{u"Angaben zur Beendigung der aktiven Veredelung"_s, false};
 
-// A set tick prints "X".
-Druckposition abmeldungKreuz(const QString &feld, int x, int y)
-{
-    return {.quelle = Quelle::Text, .feld = u"X"_s, .x = x, .y = y,
-            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = u"True"_s}};
-}
-
 // The entries of form 0243, each whole on one line, 4 mm high; the form's
 // continuation box is crossed when positions follow on the attachment.
 QList<Druckposition> abmeldungKopf()
@@ -29,10 +22,10 @@ QList<Druckposition> abmeldungKopf()
     p << Druckposition{.feld = u"F2"_s, .x = 250, .y = 990} << Druckposition{.feld = u"F3"_s, .x = 250, .y = 1070};
     p << Druckposition{.quelle = Quelle::Text, .feld = u"X"_s, .x = 240, .y = 1920,
                        .bedingung = {.art = Bedingung::Art::WeitereBlaetter}};
-    p << abmeldungKreuz(u"F6_1_BOOL"_s, 240, 2000) << abmeldungKreuz(u"F7_1_BOOL"_s, 240, 2090)
-      << abmeldungKreuz(u"F6_2_BOOL"_s, 740, 2090) << abmeldungKreuz(u"F7_2_BOOL"_s, 240, 2170)
-      << abmeldungKreuz(u"F6_3_BOOL"_s, 740, 2170) << abmeldungKreuz(u"F8_1_BOOL"_s, 240, 2250)
-      << abmeldungKreuz(u"F8_2_BOOL"_s, 1020, 2250);
+    p << kreuzBei(u"F6_1_BOOL"_s, u"True"_s, 240, 2000) << kreuzBei(u"F7_1_BOOL"_s, u"True"_s, 240, 2090)
+      << kreuzBei(u"F6_2_BOOL"_s, u"True"_s, 740, 2090) << kreuzBei(u"F7_2_BOOL"_s, u"True"_s, 240, 2170)
+      << kreuzBei(u"F6_3_BOOL"_s, u"True"_s, 740, 2170) << kreuzBei(u"F8_1_BOOL"_s, u"True"_s, 240, 2250)
+      << kreuzBei(u"F8_2_BOOL"_s, u"True"_s, 1020, 2250);
     p << untereinander(tor, kopf, u"F13_%1"_s, 1, 7, 250, 2340, 40);
     p << untereinander(tor, kopf, u"F16_1_%1"_s, 1, 3, 250, 2680, 40);
     p << untereinander(tor, kopf, u"F16_2_%1"_s, 1, 3, 1300, 2680, 40);

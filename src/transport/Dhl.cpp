@@ -1,13 +1,38 @@
 #include "transport/Dhl.h"
 
+#include "transport/Kurierdienst.h"
+
 const Belegart &DhlFrachtbrief()
 {
     static const Belegart art{
         .tabellen = {.kopf = QStringLiteral("B_DHL")},
+        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_23"),
+                      .plausi = QStringLiteral("Plausi_23"),
+                      .festeFelder = QStringLiteral("Memo_23")},
         .druck = DhlDruck(),
-        // How the register and the entry form title the print.
-        .regie = {.druckTitel = QStringLiteral("Druck DHL - Frachtbrief - Belegnummer: "),
-                  .druckTitelEingabe = QStringLiteral("DHL - Frachtbrief - Belegnummer: ")},
+        .regie = [] {
+            Belegart::Regie regie =
+                kurierRegister({.titel = QStringLiteral("Regiezentrum: DHL - Frachtbrief"),
+                                .empfaenger = QStringLiteral("D2_1"),
+                                .druckTitel = QStringLiteral("Druck DHL - Frachtbrief - Belegnummer: "),
+                                .druckTitelEingabe = QStringLiteral("DHL - Frachtbrief - Belegnummer: ")});
+            regie.navigationsHinweise = {QStringLiteral("Erster DHL - Frachtbrief"),
+                                         QStringLiteral("Vorheriger DHL - Frachtbrief"),
+                                         QStringLiteral("Nächster DHL - Frachtbrief"),
+                                         QStringLiteral("Letzter DHL - Frachtbrief")};
+            // Box 7's date as day, month and two-digit year; a copy keeps
+            // its source's.
+            regie.neuwerte = {heuteNeu(QStringLiteral("D5_2"), QStringLiteral("dd")),
+                              heuteNeu(QStringLiteral("D5_3"), QStringLiteral("MM")),
+                              heuteNeu(QStringLiteral("D5_4"), QStringLiteral("yy"))};
+            return regie;
+        }(),
+        .eingabe = {
+            .name = QStringLiteral("frmdhl"),
+            .titel = QStringLiteral("DHL - Frachtbrief"),
+            .felder = DhlFelder(),
+            .auswahlen = DhlAuswahlen(),
+        },
     };
     return art;
 }

@@ -2,8 +2,14 @@
 
 #include "common/Familien.h"
 #include "transport/Cmr.h"
+#include "transport/Dhl.h"
 #include "transport/Dpd.h"
+#include "transport/Fedex.h"
+#include "transport/GermanParcel.h"
+#include "transport/Imo.h"
 #include "transport/Paket.h"
+#include "transport/PaketInland.h"
+#include "transport/Shippers.h"
 #include "transport/TntInland.h"
 #include "transport/TntWeltweit.h"
 #include "transport/Ups.h"
@@ -17,7 +23,13 @@ void familienAnmelden()
                         {QStringLiteral("DpdPaketaufkleber"), DpdPaketaufkleber},
                         {QStringLiteral("TntWeltweitFrachtbrief"), TntWeltweitFrachtbrief},
                         {QStringLiteral("TntInlandFrachtbrief"), TntInlandFrachtbrief},
-                        {QStringLiteral("Paketkarte"), Paketkarte}});
+                        {QStringLiteral("Paketkarte"), Paketkarte},
+                        {QStringLiteral("DhlFrachtbrief"), DhlFrachtbrief},
+                        {QStringLiteral("FedexFrachtbrief"), FedexFrachtbrief},
+                        {QStringLiteral("GermanParcelAufkleber"), GermanParcelAufkleber},
+                        {QStringLiteral("PaketkarteInland"), PaketkarteInland},
+                        {QStringLiteral("ImoErklaerung"), ImoErklaerung},
+                        {QStringLiteral("ShippersDeclaration"), ShippersDeclaration}});
 }
 
 } // namespace transport

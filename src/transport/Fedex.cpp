@@ -1,12 +1,41 @@
 #include "transport/Fedex.h"
 
+#include "transport/FedexHaken.h"
+#include "transport/Kurierdienst.h"
+
+namespace {
+
+// The carriers' register; "Auftrags-Nr." lists the sender's invoicing note
+// (the order's number where an order made the waybill), and the master
+// record is dated today.
+Belegart::Regie fedexRegister()
+{
+    Belegart::Regie regie = kurierRegister({.titel = QStringLiteral("Regiezentrum: Fedex - Frachtbrief"),
+                                            .empfaenger = QStringLiteral("F3_3"),
+                                            .druckTitel = QStringLiteral("Druck FedEx - Belegnummer: ")});
+    regie.spalten.insert(2, {QStringLiteral("F2_1"), QStringLiteral("Auftrags-Nr.")});
+    regie.masterDatumEins = false;
+    return regie;
+}
+
+} // namespace
+
 const Belegart &FedexFrachtbrief()
 {
     static const Belegart art{
         .tabellen = {.kopf = QStringLiteral("FEDEX")},
+        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_30"),
+                      .plausi = QStringLiteral("Plausi_30"),
+                      .festeFelder = QStringLiteral("Memo_30")},
         .druck = FedexDruck(),
-        // How the register and the entry form title the print.
-        .regie = {.druckTitel = QStringLiteral("Druck FedEx - Belegnummer: ")},
+        .regie = fedexRegister(),
+        .eingabe = {
+            .name = QStringLiteral("frmFedex"),
+            .titel = QStringLiteral("FedEx"),
+            .felder = FedexFelder(),
+            .fokusmarken = true,
+        },
+        .haken = [] { return std::make_unique<FedexHaken>(); },
     };
     return art;
 }

@@ -75,3 +75,67 @@ Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert
     return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y, .hoehe = hoehe,
             .bedingung = {.art = Bedingung::Art::Genau, .feld = feld, .wert = wert}};
 }
+
+Kurierkasten::Kurierkasten(QList<Eingabefeld> &felder, int &beschriftungen, const QString &kasten,
+                           const Papierplatz &platz, std::optional<QString> titel, std::optional<Stil> titelstil)
+    : felder_(felder), beschriftungen_(beschriftungen), kasten_(kasten), platz_(platz), titel_(std::move(titel)),
+      titelstil_(std::move(titelstil))
+{
+}
+
+Kurierkasten &Kurierkasten::blaettern(Blaettern blaettern)
+{
+    blaettern_ = blaettern;
+    return *this;
+}
+
+Kurierkasten &Kurierkasten::hilfe(const QString &hilfe)
+{
+    hilfe_ = hilfe;
+    return *this;
+}
+
+Kurierkasten &Kurierkasten::markenart(const Feldtyp &art)
+{
+    markenart_ = art;
+    return *this;
+}
+
+Kurierkasten &Kurierkasten::text(const QString &text, bool neben)
+{
+    // A caption of words stays on one line, whole: the paper form gives it
+    // the room; a unit or a separator keeps to its width.
+    return zeile({.steuerelement = QStringLiteral("Label%1").arg(++beschriftungen_), .kasten = kasten_,
+                  .art = beschriftung(), .nebenVorigem = neben, .beschriftung = text,
+                  .stil = {.ohneUmbruch = text.size() > 3}});
+}
+
+Kurierkasten &Kurierkasten::edit(const QString &feld, const QString &hilfe, bool neben)
+{
+    return zeile({.steuerelement = QStringLiteral("DBEdit") + feld, .feld = feld, .kasten = kasten_,
+                  .hilfe = hilfe.isEmpty() ? hilfe_ : hilfe, .nebenVorigem = neben, .blaettern = blaettern_});
+}
+
+Kurierkasten &Kurierkasten::edit(const QString &text, const QString &feld, const QString &hilfe, bool neben)
+{
+    return this->text(text, neben).edit(feld, hilfe, true);
+}
+
+Kurierkasten &Kurierkasten::marke(const QString &feld, const QString &text, const QString &hilfe, bool neben)
+{
+    return zeile({.steuerelement = QStringLiteral("DBCheckBox") + feld, .feld = feld, .kasten = kasten_,
+                  .hilfe = hilfe.isEmpty() ? hilfe_ : hilfe, .art = markenart_, .nebenVorigem = neben,
+                  .blaettern = blaettern_, .beschriftung = text});
+}
+
+Kurierkasten &Kurierkasten::zeile(Eingabefeld feld)
+{
+    if (!begonnen_) {
+        feld.platz = platz_;
+        feld.kastentitel = titel_;
+        feld.titelstil = titelstil_;
+        begonnen_ = true;
+    }
+    felder_ << feld;
+    return *this;
+}

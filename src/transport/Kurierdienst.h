@@ -71,3 +71,47 @@ Druckposition kurierFeld(const QString &feld, int x, int y, double hoehe = 0);
 Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt);
 Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert = QStringLiteral("J"),
                           double hoehe = 0);
+
+// The rows of one box of a carrier's entry form, in tab order: entry fields
+// and marks named after their fields ("DBEditF1_1", "DBCheckBoxF4_1"),
+// captions numbered through the form ("Label7"). The box's first row gives
+// its place on the paper form, its title and the title's look.
+class Kurierkasten
+{
+public:
+    // `beschriftungen` counts the captions of the whole form.
+    Kurierkasten(QList<Eingabefeld> &felder, int &beschriftungen, const QString &kasten, const Papierplatz &platz,
+                 std::optional<QString> titel = {}, std::optional<Stil> titelstil = {});
+
+    // How the rows that follow scroll the form (their help, their look of a
+    // mark): until the next call.
+    Kurierkasten &blaettern(Blaettern blaettern);
+    Kurierkasten &hilfe(const QString &hilfe);
+    Kurierkasten &markenart(const Feldtyp &art);
+
+    // A caption on a line of its own, or beside the control before.
+    Kurierkasten &text(const QString &text, bool neben = false);
+    // An entry field, beside the control before where `neben`; without a
+    // help of its own, the box's.
+    Kurierkasten &edit(const QString &feld, const QString &hilfe = {}, bool neben = false);
+    // A caption and its entry field beside it.
+    Kurierkasten &edit(const QString &text, const QString &feld, const QString &hilfe, bool neben = false);
+    // A mark (a check box of the current kind) with its caption.
+    Kurierkasten &marke(const QString &feld, const QString &text, const QString &hilfe = {}, bool neben = false);
+    // The last row, to give it what only it has.
+    Eingabefeld &letzte() { return felder_.last(); }
+
+private:
+    Kurierkasten &zeile(Eingabefeld feld);
+
+    QList<Eingabefeld> &felder_;
+    int &beschriftungen_;
+    QString kasten_;
+    Papierplatz platz_;
+    std::optional<QString> titel_;
+    std::optional<Stil> titelstil_;
+    Blaettern blaettern_ = Blaettern::Keins;
+    QString hilfe_;
+    Feldtyp markenart_ = Feldart::Kontrollkaestchen;
+    bool begonnen_ = false;
+};

@@ -10,6 +10,11 @@
 #include "transport/Tabelle_B_PDIEN2.h"
 #include "transport/Tabelle_B_PDIEN1.h"
 #include "transport/Tabelle_B_PACKET.h"
+#include "transport/Tabelle_German.h"
+#include "transport/Tabelle_PacketInland.h"
+#include "transport/Tabelle_B_GSEE.h"
+#include "transport/Tabelle_SHIP.h"
+#include "transport/Tabelle_SHIP1.h"
 
 namespace transport {
 
@@ -25,6 +30,11 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_B_PDIEN2());
     db::Schema::registerTable(alias, Tabelle_B_PDIEN1());
     db::Schema::registerTable(alias, Tabelle_B_PACKET());
+    db::Schema::registerTable(alias, Tabelle_German());
+    db::Schema::registerTable(alias, Tabelle_PacketInland());
+    db::Schema::registerTable(alias, Tabelle_B_GSEE());
+    db::Schema::registerTable(alias, Tabelle_SHIP());
+    db::Schema::registerTable(alias, Tabelle_SHIP1());
 }
 
 } // namespace transport

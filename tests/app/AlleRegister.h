@@ -22,6 +22,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SpeedButton.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "national_forms/TfrmRegieATA.h"
+#include "national_forms/TfrmRegieDV1.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/TfrmRegieEUR1.h"
 #include "preference/TfrmRegieEUR2.h"
@@ -42,9 +44,15 @@
 #include "transport/TfrmRegieCMR.h"
 #include "transport/TfrmRegieDPD.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "transport/TfrmRegiePaketInland.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TfrmRegieUPS.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 
 #include <QApplication>
 #include <QDate>
@@ -99,10 +107,18 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieTNTWorldWide>("TNT weltweit"),
         registerart<TfrmRegieTNTInland>("TNT Inland"),
         registerart<TfrmRegiePaket>("Paketkarte"),
+        registerart<TfrmRegieDHL>("DHL"),
+        registerart<TfrmRegieFedEx>("FedEx"),
+        registerart<TfrmRegieGermanParcel>("German Parcel"),
+        registerart<TfrmRegiePaketInland>("Paketkarte Inland"),
+        registerart<TfrmRegieIMO>("IMO-Erklärung"),
+        registerart<TfrmRegieShippers>("Shipper`s Declaration"),
         registerart<TfrmRegie_BVD>("Begleitendes Verwaltungsdokument"),
         registerart<TfrmRegieT2L>("T2L"),
         registerart<TFormRegieT5>("T5"),
         registerart<TfrmRegie0512_0514>("Ergänzende Zollanmeldung"),
+        registerart<TfrmRegieATA>("A.T.A. Carnet"),
+        registerart<TfrmRegieDV1>("DV 1"),
     };
     return alle;
 }

@@ -62,7 +62,11 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Einfuhranmeldung"), QStringLiteral("> Deutscher Paket Dienst DPD"),
                             QStringLiteral("> TNT Express - Worldwide"), QStringLiteral("> TNT-Express Inland"),
                             QStringLiteral("> Paketkarte"), QStringLiteral("> Einheitspapier T2L"),
-                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)")});
+                            QStringLiteral("> Einheitspapier T5 (Zusatzblatt)"),
+                            QStringLiteral("> A. T. A. Carnet"),
+                            QStringLiteral("> IMO-Erklärung für gefährliche Güter"),
+                            QStringLiteral("> Shipper`s Declaration for Dangerous Goods"),
+                            QStringLiteral("> D.V. 1")});
     beenden(*main);
 }
 

@@ -349,6 +349,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("pmAbmeldung"), QStringLiteral("SpeedButton21"),
                              QStringLiteral("mnuUPS"), QStringLiteral("pmUPS"), QStringLiteral("SpeedButton17"),
                              QStringLiteral("mnuDPD"), QStringLiteral("pmDPD"),
+                             QStringLiteral("mnuDHL"), QStringLiteral("pmDHL"),
+                             QStringLiteral("mnuFedEx"), QStringLiteral("pmFedEx"),
+                             QStringLiteral("mnuGermanParcel"), QStringLiteral("pmGermanParcel"),
                              QStringLiteral("mnuTNTWorldWide"), QStringLiteral("pmTNTWorldWide"),
                              QStringLiteral("mnuTNTInland"), QStringLiteral("pmTNTInland"),
                              QStringLiteral("mnuPaketkarte"), QStringLiteral("pmPaketkarte"),
@@ -357,7 +360,13 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("LbSpeedButton2"), QStringLiteral("mnuT5"),
                              QStringLiteral("pmT5"), QStringLiteral("SpeedButton25"),
                              QStringLiteral("mnuErgaenzendeAnmeldung"), QStringLiteral("pmZollAnmeldung"),
-                             QStringLiteral("SpeedButton14")};
+                             QStringLiteral("SpeedButton14"), QStringLiteral("mnuATA"),
+                             QStringLiteral("pmATA"), QStringLiteral("SpeedButton13"),
+                             QStringLiteral("mnuIMO"), QStringLiteral("pmIMO"),
+                             QStringLiteral("SpeedButton18"), QStringLiteral("mnuShippers"),
+                             QStringLiteral("pmShippers"), QStringLiteral("SpeedButton23"),
+                             QStringLiteral("mnuDV1"), QStringLiteral("pmDV1"),
+                             QStringLiteral("SpeedButton22")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -377,11 +386,11 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmAuftragsdaten", "pmDHL", "pmDV1"})
+    for (const char *name : {"pmAuftragsdaten", "pmLogistik"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
-    // Of the parcel cards the international one is built.
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
+    // Both parcel cards are built.
+    EXPECT_TRUE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmiAusland"))->isEnabled());
     for (ui::SpeedButton *knopf : main->findChildren<ui::SpeedButton *>())
         EXPECT_EQ(knopf->isEnabled(), gebaut.contains(knopf->objectName())) << knopf->objectName().toStdString();
@@ -409,11 +418,13 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Versandanmeldung, "mnuVersandmeldung", "SpeedButton20", "pmVersandmeldung"},
         {Formular::EUR2, "mnuEUR2", "SpeedButton7", "pmEUR2"},
         {Formular::Anmeldung0512_0514, "mnuErgaenzendeAnmeldung", "SpeedButton14", "pmZollAnmeldung"},
+        {Formular::ATA, "mnuATA", "SpeedButton13", "pmATA"},
         {Formular::EurMed, "mnuEurMed", "LbSpeedButton3", nullptr},
         {Formular::Langzeitlieferantenerklaerung, "mnuLangzeitlieferantenerklaerung", "SpeedButton29", nullptr},
         {Formular::BVD, "mnuBVD", "LbSpeedButton4", nullptr},
         {Formular::DHL, "mnuDHL", "pmiDHL", "pmDHL"},
         {Formular::T5, "mnuT5", "SpeedButton25", "pmT5"},
+        {Formular::DV1, "mnuDV1", "SpeedButton22", "pmDV1"},
         {Formular::T2L, "mnuT2L", "LbSpeedButton2", nullptr},
         {Formular::Auftragsdaten, "mnuAuftragsdaten", "SpeedButton1", "pmAuftragsdaten"},
         {Formular::ATR, "mnuATR", "SpeedButton12", "pmATR"},
@@ -421,6 +432,8 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::EinheitZusatz, "mnuEinheitZusatz", "SpeedButtonEinheitZusatz", "pmEinheitZusatz"},
         {Formular::Abmeldung, "mnuAbmeldung", "SpeedButton21", "pmAbmeldung"},
         {Formular::TNTInland, "mnuTNTInland", "pmiTNTInland", "pmTNTInland"},
+        {Formular::IMO, "mnuIMO", "SpeedButton18", "pmIMO"},
+        {Formular::Shippers, "mnuShippers", "SpeedButton23", "pmShippers"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);
@@ -449,7 +462,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
     }
     // Entries of other families stay disabled and open nothing.
     TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuIMO"))->trigger();
+    punkt(*main, QStringLiteral("mnuLogistik"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 
@@ -600,7 +613,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmDHL"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmAuftragsdaten"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);
@@ -722,7 +735,9 @@ TEST_F(Menues, TheCarrierButtonTurnsTheHintsOnAndPopsUpTheCarrierList)
     main->pmPaketDienste->hide();
     punkt(*main, QStringLiteral("pmiUPS"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 1);
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmiDHL"))->isEnabled());
+    // Every carrier's register is built: each entry of the list is on.
+    for (const char *dienst : {"pmiDHL", "pmiDPD", "pmiFedEx", "pmiGermanParcel", "pmiTNTInland", "pmiTNTWorldWide"})
+        EXPECT_TRUE(punkt(*main, QString::fromLatin1(dienst))->isEnabled()) << dienst;
 }
 
 void maus(QWidget *widget, QEvent::Type art)

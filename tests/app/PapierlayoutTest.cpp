@@ -1,9 +1,9 @@
 // The entry forms of the export, transit and import declaration, the CMR, the
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
-// discharge notice for inward processing, the UPS waybill and the TNT
-// worldwide consignment note, laid out like
-// their paper forms:
+// discharge notice for inward processing, the UPS, DHL and FedEx waybills,
+// the domestic parcel card, the TNT worldwide consignment note and the two
+// dangerous-goods declarations, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -35,6 +35,11 @@
 #include "transport/Tabelle_CMR.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
+#include "transport/Tabelle_B_GSEE.h"
+#include "transport/Tabelle_SHIP.h"
+#include "transport/Tabelle_SHIP1.h"
+#include "transport/TfrmRegieIMO.h"
+#include "transport/TfrmRegieShippers.h"
 #include "preference/Tabelle_ATR.h"
 #include "preference/TfrmRegieATR.h"
 #include "preference/Tabelle_EUR2.h"
@@ -48,6 +53,9 @@
 #include "transit_notices/Tabelle_VerDokuAnl.h"
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transport/Tabelle_B_UPS.h"
+#include "transport/Tabelle_B_DHL.h"
+#include "transport/Tabelle_FEDEX.h"
+#include "transport/Tabelle_PacketInland.h"
 #include "transport/TfrmRegieUPS.h"
 #include "transport/Tabelle_DPD.h"
 #include "transport/TfrmRegieDPD.h"
@@ -57,6 +65,9 @@
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/Tabelle_B_PACKET.h"
 #include "transport/TfrmRegiePaket.h"
+#include "transport/TfrmRegieDHL.h"
+#include "transport/TfrmRegieFedEx.h"
+#include "transport/TfrmRegiePaketInland.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -134,8 +145,23 @@ protected:
         // TNT domestic note 7.
         daten->datenbank.createTable(Tabelle_B_PDIEN1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PDIEN1\" (\"BelegNr\", \"T3_1\") VALUES (7, 'Kunde')"));
+        // DHL and FedEx waybills 7.
+        daten->datenbank.createTable(Tabelle_B_DHL());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_DHL\" (\"Belegnr\", \"D2_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_FEDEX());
+        daten->datenbank.createTable(Tabelle_PacketInland());
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"PacketInland\" (\"BelegNr\", \"EmpfaengerName\") VALUES (7, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"FEDEX\" (\"BelegNr\", \"F3_3\") VALUES (7, 'Kunde')"));
         daten->datenbank.createTable(Tabelle_B_PACKET());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_PACKET\" (\"BelegNr\", \"An_1\") VALUES (7, 'Kunde')"));
+        // IMO declaration 7, shipper's declaration 7 with a line.
+        daten->datenbank.createTable(Tabelle_B_GSEE());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_GSEE\" (\"belegnr\", \"em1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.createTable(Tabelle_SHIP());
+        daten->datenbank.createTable(Tabelle_SHIP1());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP\" (\"BelegNr\", \"S2_1\") VALUES (7, 'Kunde')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP1\" (\"BelegNr\", \"Pos\", \"S7\") VALUES (7, 1, 'Farbe')"));
     }
 };
 
@@ -374,6 +400,23 @@ const QList<Form> &formulare()
           {"DBCheckBox2", "DBCheckBox12"},
           {"DBEdit15", "DBCheckBox17"},
           {"DBEdit29", "DBEdit35"}}},
+        {"DHL - Frachtbrief",
+         formularAuf<TfrmRegieDHL>(7, "BelegNr: 7"),
+         {{"DBCheckBoxD3_10", "DBEditD4_1"},
+          {"DBEditD1_1", "DBEditD3_17"},
+          {"DBEditD1_1", "DBEditD3_20"},
+          {"DBEditD2_1", "DBEditD4_7"},
+          {"DBCheckBoxD3_5", "DBEditD4_19"}}},
+        {"DHL Paket",
+         formularAuf<TfrmRegiePaketInland>(7, "BelegNr: 7"),
+         {{"DBEdit2", "DBEdit11"}, {"DBCheckBox1", "DBCheckBox7"}}},
+        {"FedEx",
+         formularAuf<TfrmRegieFedEx>(7, "BelegNr: 7"),
+         {{"DBEditF1_1", "DBEditF3_1"},
+          {"DBEditF2_1", "DBEditB1"},
+          {"DBCheckBoxF4_1", "DBEditF9_1"},
+          {"DBCheckBoxF7_1", "DBCheckBoxF8_1"},
+          {"DBCheckBoxF8_1", "DBEditF10_1"}}},
         {"Paketkarte",
          formularAuf<TfrmRegiePaket>(7, "BelegNr: 7"),
          {{"DBEdit1", "DBEdit5"},
@@ -382,6 +425,23 @@ const QList<Form> &formulare()
           {"DBCheckBox1", "DBEdit47"},
           {"DBEdit47", "DBEdit55"},
           {"DBEdit48", "DBEdit49"}}},
+        {"IMO-Erklärung für gefährliche Güter",
+         formularAuf<TfrmRegieIMO>(7, "BelegNr: 7"),
+         {{"DBEditab1", "DBEditbuch1"},
+          {"DBEditem1", "DBEditbef1"},
+          {"pnlZertifikat", "DBEditContainerNr"},
+          {"DBEditschiff", "DBEditlade"},
+          {"DBEditlade", "DBEdittext1"},
+          {"DBEditbrut1", "DBCheckBoxStueck"},
+          {"pnlErklaerung", "DBEditname"}}},
+        {"Shipper`s Declaration for Dangerous Goods",
+         formularAuf<TfrmRegieShippers>(7, "BelegNr: 7"),
+         {{"DBEdit1", "DBEdit11"},
+          {"DBEdit11", "DBEdit12"},
+          {"DBEdit6", "DBEdit15"},
+          {"DBCheckBox2", "DBEdit20"},
+          {"DBEdit24", "DBCheckBox1"},
+          {"pnlDeclaration", "DBEdit164"}}},
     };
     return alle;
 }

@@ -14,6 +14,7 @@
 #include "sad_export/Ausfuhranmeldung.h"
 #include "sad_import_transit/Einfuhranmeldung.h"
 #include "transport/Cmr.h"
+#include "transport/Imo.h"
 #include "transport/Paket.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ TEST(Pruefdialoge, EveryFamilysTicksReadAtFullContrastAndStayFixed)
         {"CMR", &CmrFrachtbrief()},                {"Paketkarte", &Paketkarte()},
         {"A.TR.", &AtrBescheinigung()},            {"EUR.1", &Eur1Bescheinigung()},
         {"EUR.2", &Eur2Formblatt()},               {"EUR-MED", &EurMedBescheinigung()},
-        {"Ursprungszeugnis", &Ursprungszeugnis()},
+        {"Ursprungszeugnis", &Ursprungszeugnis()}, {"IMO-Erklärung", &ImoErklaerung()},
     };
     for (const auto &[name, art] : familien) {
         for (const bool position : {false, true}) {

@@ -320,9 +320,13 @@ TEST_P(DruckEngineTest, ALayoutChoiceIsKeptInTheIniAndNoChoiceCountsAsDeclared)
         int ohneWahl;
         int gezeigt;               // the item the dialog shows, -1: none
         const char *gedruckt;
+        bool darueberLetzter = false;   // a value past the items chooses the last
+        bool verborgen = false;         // kept, written, not shown
     };
     for (const Fall &fall : {Fall{nullptr, 0, -1, "Layout A"}, Fall{nullptr, 2, -1, "Layout C"},
-                             Fall{"-1", 2, -1, "Layout C"}, Fall{"1", 2, 1, "Layout B"}, Fall{"7", 0, -1, "Layout A"}}) {
+                             Fall{"-1", 2, -1, "Layout C"}, Fall{"1", 2, 1, "Layout B"}, Fall{"7", 0, -1, "Layout A"},
+                             Fall{"7", 0, 2, "Layout C", true}, Fall{"-1", 1, -1, "Layout B", true},
+                             Fall{"1", 0, 1, "Layout B", false, true}}) {
         SCOPED_TRACE(fall.gespeichert ? fall.gespeichert : "kein Schlüssel");
         aufnahme.clear();
         QFile::remove(IniDateiName());
@@ -334,13 +338,17 @@ TEST_P(DruckEngineTest, ALayoutChoiceIsKeptInTheIniAndNoChoiceCountsAsDeclared)
                                       .eintraege = {QStringLiteral("Verlag A"), QStringLiteral("Verlag B"),
                                                     QStringLiteral("Andere")},
                                       .iniSchluessel = QStringLiteral("TestDruck"),
-                                      .ohneWahl = fall.ohneWahl}};
+                                      .ohneWahl = fall.ohneWahl,
+                                      .darueberLetzter = fall.darueberLetzter,
+                                      .verborgen = fall.verborgen}};
         art.druck.blattarten[0].kopf << wennWert("Layout A", 50, "RadioGroup3", "0")
                                      << wennWert("Layout B", 50, "RadioGroup3", "1")
                                      << wennWert("Layout C", 50, "RadioGroup3", "2");
         auto d = dialog(art, 1);
         ASSERT_NE(d->wahl(QStringLiteral("RadioGroup3")), nullptr);
         EXPECT_EQ(d->wahl(QStringLiteral("RadioGroup3"))->itemIndex(), fall.gezeigt);
+        d->show();
+        EXPECT_EQ(d->wahl(QStringLiteral("RadioGroup3"))->isVisible(), !fall.verborgen);
         d->BtnOK->click();
         ASSERT_EQ(aufnahme.jobs().size(), 1);
         QStringList layouts;
@@ -586,6 +594,21 @@ TEST_P(DruckEngineTest, PromptsComeOncePerRunOrBeforeEverySheet)
     d->BtnOK->click();
     EXPECT_EQ(aufnahme.jobs().size(), 6);
     EXPECT_EQ(drucker, QStringList(6, QStringLiteral("Nadel")));
+
+    // A prompt asked with Yes and No: No prints nothing, Yes prints.
+    for (const auto &[antwort, auftraege] : {std::pair{int(ui::ModalResult::No), 0},
+                                            std::pair{int(ui::ModalResult::Yes), 6}}) {
+        aufnahme.clear();
+        Belegart frage = druckTestart();
+        frage.druck.aufforderungen = {{.text = formular, .jaNein = true}};
+        auto janein = dialog(frage, 1);
+        ScriptedDialogs antworten;
+        antworten.answerMessage(formular, antwort);
+        janein->BtnOK->click();
+        ASSERT_EQ(antworten.shown().size(), 1u);
+        EXPECT_EQ(antworten.shown()[0].type, ui::MessageType::Confirmation);
+        EXPECT_EQ(aufnahme.jobs().size(), auftraege) << antwort;
+    }
 }
 
 // Job titles as declared: with the program's prefix, without it, with the

@@ -522,6 +522,8 @@ TEST_P(Feldarten, FocusMarksMemoEnterScrollPositionsAndStatusBar)
     const QColor vorher = partner->palette().color(QPalette::WindowText);
     scheck->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(scheck->palette().color(QPalette::Window), QColor(Qt::darkBlue));
+    // What the box fills its background from: a button's own role.
+    EXPECT_EQ(scheck->palette().color(scheck->backgroundRole()), QColor(Qt::darkBlue));
     EXPECT_EQ(partner->palette().color(QPalette::Window), QColor(Qt::darkBlue));
     EXPECT_EQ(partner->palette().color(QPalette::WindowText), QColor(Qt::white));
     control(*form, QStringLiteral("DBEdit1"))->setFocus(Qt::TabFocusReason);

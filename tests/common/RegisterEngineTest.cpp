@@ -347,7 +347,9 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
         QStringList zeilen;      // the copy's lines
         const char *letztes;     // its last header field
     };
-    const QDate tag = QDate::currentDate();
+    // Documents are dated by the program's day.
+    const QDate tag(2025, 3, 5);
+    programmzustand().Tagesdatum = tag;
     const Fall faelle[] = {
         {"with lines", zeilenfamilie(), tag.toString(Qt::ISODate), {QStringLiteral("1:Kiste"), QStringLiteral("2:Sack")}, ""},
         {"header only, text date", textdatumfamilie(Belegart::AusblendenNach::Neu), tag.toString(QStringLiteral("dd.MM.yy")),
@@ -381,6 +383,7 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
     ScriptedDialogs dialoge;
     dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("20"));
     regie->Neu();
+    programmzustand().Tagesdatum = QDate();
     EXPECT_EQ(daten->kopffeld(QStringLiteral("TKOPF"), 20, QStringLiteral("Datum")),
               tag.toString(QStringLiteral("dd.MM.yy")));
 }
@@ -421,6 +424,22 @@ TEST_P(RegisterEngineTest, KeyRangeHidingAsDeclared)
         EXPECT_EQ(regie->kopf().recordCount(), wann == Belegart::AusblendenNach::Neu ? 2 : 1);
         EXPECT_TRUE(regie->kopf().hasRange() == (wann == Belegart::AusblendenNach::JederAktion));
     }
+
+    // A family listing its master as a row may still keep the commands off
+    // while the master is current.
+    daten->datenbank.execute(QStringLiteral("DELETE FROM \"TKOPF\""));
+    Belegart art = textdatumfamilie(Belegart::AusblendenNach::Neu);
+    art.regie.masterAusblenden = Belegart::MasterAusblenden::Nie;
+    art.regie.befehleAusAufMaster = true;
+    auto regie = regieOeffnen(art);
+    EXPECT_EQ(befehle(*regie), aus);
+    ScriptedDialogs dialoge;
+    dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("1"));
+    regie->Neu();
+    EXPECT_EQ(regie->kopf().recordCount(), 2) << "the master is listed";
+    EXPECT_EQ(befehle(*regie), an);
+    regie->kopf().last();
+    EXPECT_EQ(befehle(*regie), aus);
 }
 
 // The search filters by the declared criteria; taking a hit leaves the

@@ -69,6 +69,8 @@ db::TableDef kopfTabelle(const QString &name, int ortBreite)
                        {QStringLiteral("Ort"), Alpha, ortBreite},
                        {QStringLiteral("Geheim"), Alpha, 10},
                        {QStringLiteral("Vermerk"), Alpha, 20},
+                       {QStringLiteral("Ware1"), Alpha, 30},
+                       {QStringLiteral("Ware2"), Alpha, 30},
                        {QStringLiteral("IsLockedByUser"), Alpha, 1}},
             .primaryKey = {QStringLiteral("BelegNr")}};
 }
@@ -183,6 +185,24 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Positionen\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "2");
     EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
     quelle->kopf().cancel();
+}
+
+// A form keeping its lines as numbered header fields: line k fills the
+// k-th field by the map, lines past the limit stay out, no line table is
+// written.
+TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
+{
+    Uebertragung uebertragung = testuebertragung();
+    uebertragung.zeilen.clear();
+    uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
+                                              .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
+                                              .muster = QStringLiteral("%1 x %2")}},
+                                  .hoechstens = 1}};
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "2,5 x Kiste");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), QString());
+    EXPECT_TRUE(daten->zeilen(4).isEmpty());
 }
 
 // The store refuses the second line: no target header, no line stays, the

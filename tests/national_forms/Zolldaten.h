@@ -24,25 +24,11 @@ struct Zolldaten : Testspeicher
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_19\") VALUES (1, 1)"));
     }
-    void zeile(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
-    {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
-    }
     // Declaration `nummer` with these header fields.
     void kopf(int nummer, QList<std::pair<QString, QVariant>> felder = {})
     {
         felder.prepend({QStringLiteral("Belegnr"), nummer});
-        zeile(QStringLiteral("B_ZOLL1"), felder);
+        zeileEinfuegen(QStringLiteral("B_ZOLL1"), felder);
     }
     // Position `pos` of declaration `nummer`, shown as `posEdit`.
     void position(int nummer, int pos, const QString &posEdit, QList<std::pair<QString, QVariant>> felder = {})
@@ -50,7 +36,7 @@ struct Zolldaten : Testspeicher
         felder.prepend({QStringLiteral("Pos_Edit"), posEdit});
         felder.prepend({QStringLiteral("Pos"), pos});
         felder.prepend({QStringLiteral("BelegNr"), nummer});
-        zeile(QStringLiteral("B_ZOLL2"), felder);
+        zeileEinfuegen(QStringLiteral("B_ZOLL2"), felder);
     }
     QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
     QString kopffeld(int nummer, const QString &feld)

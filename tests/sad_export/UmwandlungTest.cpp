@@ -8,7 +8,9 @@
 #include "common/Belegformular.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "transport/Familien.h"
+#include "transport/Tabelle_B_DHL.h"
 #include "transport/Tabelle_CMR.h"
+#include "transport/Tabelle_FEDEX.h"
 #include "transport/Tabelle_Cmrfolg.h"
 #include "transport/TfrmRegieCMR.h"
 
@@ -102,10 +104,10 @@ protected:
 };
 
 // "&Wechseln" stands before "&Drucken" and "&Schließen" with its two
-// sub-menus; of the families only the CMR is built, so its item alone is
-// on, and not from the master record, whose conversion would replace the
-// CMR's own master.
-TEST_P(UmwandlungTest, TheChangeMenuOffersTheCmrOnlyAndNotFromTheMaster)
+// sub-menus; of the families the CMR, DHL and FedEx are built, so their
+// items alone are on, and not from the master record, whose conversion
+// would replace the target's own master.
+TEST_P(UmwandlungTest, TheChangeMenuOffersTheBuiltFamiliesAndNotFromTheMaster)
 {
     TfrmRegieAE regie;
     ASSERT_TRUE(regie.kopf().findKey({5}));
@@ -129,8 +131,8 @@ TEST_P(UmwandlungTest, TheChangeMenuOffersTheCmrOnlyAndNotFromTheMaster)
               QStringList({"EP7 &AT. R.", "EP2 EUR &1", "EP3 EUR &2 verborgen", "EP4 &Ursprngszeugnis",
                            "EP6 &Versandanmeldung T1, T2"}));
     EXPECT_EQ(eintraege(namens<QMenu>(form, QStringLiteral("VersandPapiere1"))),
-              QStringList({"VP3 &CMR - Frachtbrief an", "VP11 &DHL", "VP5 &Packliste", "VP6 Paket&karte",
-                           "VP8 TNT - &Express Inland", "VP9 TNT - &Worldwide", "FedEX1 FedEX", "VP10 &UPS",
+              QStringList({"VP3 &CMR - Frachtbrief an", "VP11 &DHL an", "VP5 &Packliste", "VP6 Paket&karte",
+                           "VP8 TNT - &Express Inland", "VP9 TNT - &Worldwide", "FedEX1 FedEX an", "VP10 &UPS",
                            "VP2 &Versand- / Speditionsauftrag"}));
     form.setModalResult(ui::ModalResult::Cancel);
 
@@ -184,6 +186,66 @@ TEST_P(UmwandlungTest, TheCmrIsMadeFromItsMasterAndTheDeclaration)
     EXPECT_EQ(cmr(3, "C2_1"), "Andere");
     EXPECT_EQ(cmr(Belegart::MasterFormularNr, "C2_5"), "Master-Zeile");
     EXPECT_EQ(regie.kopf().field(0).asInteger(), 5);
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// "&DHL" and "FedEX" make the carrier's waybill of the declaration's number
+// from the carrier's master: the consignee's first four lines as recipient,
+// the exporter's as sender, the declaration's date (DHL's as text); the
+// rest from the master; the waybill then opens in the carrier's entry form.
+TEST_P(UmwandlungTest, TheCarriersWaybillsAreMadeFromTheirMasterAndTheDeclaration)
+{
+    daten->datenbank.createTable(Tabelle_B_DHL());
+    daten->datenbank.createTable(Tabelle_FEDEX());
+    ausfuehren(QStringLiteral("INSERT INTO \"B_DHL\" (\"Belegnr\", \"Datum\", \"D4_17\", \"D2_5\") "
+                              "VALUES (2000000000, '1', 'EUR', '99999')"));
+    ausfuehren(QStringLiteral("INSERT INTO \"FEDEX\" (\"BelegNr\", \"Datum\", \"F1_1\", \"F3_9\") "
+                              "VALUES (2000000000, ?, '4711', 'Frankreich')"),
+               {QDate(2020, 1, 1)});
+    struct Fall
+    {
+        const char *menue;
+        const char *tabelle;
+        const char *datum;
+        QList<std::pair<const char *, const char *>> felder;
+    };
+    const Fall faelle[] = {
+        {"VP11", "B_DHL", "02.05.2024",
+         {{"D2_1", "Kunde GmbH"}, {"D2_2", "Einkauf"}, {"D2_3", "Halle 2"}, {"D2_4", "Hafenstr. 1"},
+          {"D1_4", "Versender AG"}, {"D1_5", "Versand"}, {"D1_6", ""}, {"D1_7", "Werkstr. 9"},
+          {"D4_17", "EUR"}, {"D2_5", "99999"}}},
+        {"FedEX1", "FEDEX", "2024-05-02",
+         {{"F3_3", "Kunde GmbH"}, {"F3_5", "Einkauf"}, {"F3_6", "Halle 2"}, {"F3_7", "Hafenstr. 1"},
+          {"F1_4", "Versender AG"}, {"F1_6", "Versand"}, {"F1_7", ""}, {"F1_8", "Werkstr. 9"},
+          {"F1_1", "4711"}, {"F3_9", "Frankreich"}}},
+    };
+    TfrmRegieAE regie;
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.menue);
+        const auto gelesen = [&](const char *feld) {
+            const QString schluessel = QString::fromLatin1(fall.tabelle) == u"B_DHL" ? QStringLiteral("Belegnr")
+                                                                                     : QStringLiteral("BelegNr");
+            return db::Query::scalar(daten->datenbank,
+                                     QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = 5")
+                                         .arg(QString::fromLatin1(feld), QString::fromLatin1(fall.tabelle), schluessel));
+        };
+        QString status;
+        ModalForms formulare;
+        formulare.whenShown<Belegformular>([&](Belegformular &frachtbrief) {
+            status = frachtbrief.statusBar()->panelText(1);
+            frachtbrief.setModalResult(ui::ModalResult::Cancel);
+        });
+        namens<QAction>(form, QString::fromLatin1(fall.menue))->trigger();
+        ASSERT_TRUE(formulare.allShown());
+        EXPECT_EQ(status, "BelegNr: 5");
+        const QVariant datum = gelesen("Datum");
+        EXPECT_EQ(datum.typeId() == QMetaType::QDate ? datum.toDate().toString(Qt::ISODate) : datum.toString(),
+                  QString::fromLatin1(fall.datum));
+        for (const auto &[feld, wert] : fall.felder)
+            EXPECT_EQ(gelesen(feld).toString(), QString::fromUtf8(wert)) << feld;
+    }
     form.setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -7,7 +7,12 @@
 #include "platform/db/Database.h"
 #include "support/PgTestSchema.h"
 
+#include <QList>
+#include <QStringList>
+#include <QVariant>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 enum class Speicher { SQLite, PostgreSQL };
 
@@ -34,6 +39,22 @@ struct Testspeicher
     }
     Testspeicher(const Testspeicher &) = delete;
     Testspeicher &operator=(const Testspeicher &) = delete;
+
+    // A row of the table with these fields, the others left empty.
+    void zeileEinfuegen(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
+    {
+        QStringList spalten;
+        QStringList platz;
+        QVariantList werte;
+        for (const auto &[feld, wert] : felder) {
+            spalten << datenbank.quote(feld);
+            platz << QStringLiteral("?");
+            werte << wert;
+        }
+        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
+                          werte);
+    }
 
     // The store refuses to write `wert` into the field of the table (insert
     // or update) with the message, as a check of its own would.

@@ -46,20 +46,6 @@ struct Bvddaten : Testspeicher
                                                            {QStringLiteral("Pos"), pos}}
                            + felder);
     }
-    void zeileEinfuegen(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)
-    {
-        QStringList spalten;
-        QStringList platz;
-        QVariantList werte;
-        for (const auto &[feld, wert] : felder) {
-            spalten << datenbank.quote(feld);
-            platz << QStringLiteral("?");
-            werte << wert;
-        }
-        datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(datenbank.quote(tabelle), spalten.join(u','), platz.join(u',')),
-                          werte);
-    }
     QVariant wert(const QString &sql, const QVariantList &werte = {})
     {
         return db::Query::scalar(datenbank, sql, werte);

@@ -3,6 +3,7 @@
 
 #include "common/Ini.h"
 #include "common/RadioGroup.h"
+#include "transport/TfrmRegieDHL.h"
 #include "transport/Dhl.h"
 #include "transport/Kurierdienst.h"
 #include "transport/Paket.h"
@@ -189,6 +190,18 @@ TEST_P(DhlDruckTest, ThePdfIsLandscapeWithTheWaybillInItsBoxes)
     ASSERT_NE(absender, nullptr);
     EXPECT_NEAR(absender->xMin, 50, 3);
     EXPECT_NEAR(absender->yMin, 425, 10);
+}
+
+// The register's "&Drucken" and the entry form's open the dialog on the
+// waybill under their captions.
+TEST_P(DhlDruckTest, RegisterAndEntryFormOpenThePrint)
+{
+    daten->beleg(17);
+    TfrmRegieDHL regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({17}));
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")),
+              QStringList({QStringLiteral("Druck DHL - Frachtbrief - Belegnummer: 17"), QStringLiteral("DHL - Frachtbrief - Belegnummer: 17")}));
 }
 
 SPEICHER_TESTS(DhlDruckTest);

@@ -6,6 +6,7 @@
 
 #include "../preference/Praeferenzdaten.h"
 #include "support/Druckumgebung.h"
+#include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
@@ -128,6 +129,12 @@ protected:
                 bool druckerWahl = false)
         : Druckumgebung({seitenart}), art_(art), aufforderung_(aufforderung), druckerWahl_(druckerWahl)
     {
+        // Every job onto the recording the test chose, and the PDF while one is set.
+        setDruckerAnschluss([this](const QString &) -> std::unique_ptr<print::PrintBackend> {
+            if (pdf)
+                return std::make_unique<PdfWeitergabe>(*ziel, *pdf);
+            return std::make_unique<RecordingWeitergabe>(*ziel);
+        });
     }
     std::unique_ptr<TfrmBelegdruck> dialog(int nummer) { return druckdialog(art_, this->daten->datenbank, nummer); }
     // "OK", the prompt (where the print has one) answered OK, the printer
@@ -148,6 +155,34 @@ protected:
         this->daten->beleg(nummer, felder);
         drucken(*dialog(nummer));
     }
+    // The dialog on document `nummer` for a user whose print settings lack
+    // the family's row: it is made and, with no printer in it, the printer
+    // set-up asked at once ("Nadel" chosen).
+    std::unique_ptr<TfrmBelegdruck> druckerErfragt(int nummer)
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
+        dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
+        auto d = dialog(nummer);
+        EXPECT_TRUE(dialoge.allAnswered());
+        return d;
+    }
+    // The run `drucken` read back from the PDF `name` (copied where the
+    // environment variable `kopieNach` says, to look at it): one page
+    // `breite` wide with `wort` beginning at x `links`. Where no PDF can be
+    // read the test is skipped.
+    void einePdfSeite(const QString &name, const char *kopieNach, const std::function<void()> &drucken, int breite,
+                      const QString &wort, int links)
+    {
+        const PdfWords woerter = this->alsPdf(name, kopieNach, drucken);
+        if (!woerter.error.isEmpty())
+            GTEST_SKIP() << woerter.error.toStdString();
+        ASSERT_EQ(woerter.pages.size(), 1);
+        EXPECT_NEAR(woerter.pages[0].width(), breite, 5);
+        const PdfWord *gefunden = woerter.find(wort);
+        ASSERT_NE(gefunden, nullptr);
+        EXPECT_NEAR(gefunden->xMin, links, 3);
+    }
     // Where each "X" stands, in print order.
     QList<QPoint> kreuze() const
     {
@@ -157,6 +192,9 @@ protected:
         return stellen;
     }
 
+    // Where the jobs are recorded: `aufnahme`, or a recording of another
+    // printable area.
+    print::RecordingBackend *ziel = &aufnahme;
     const Belegart &art_;
     QString aufforderung_;
     bool druckerWahl_;

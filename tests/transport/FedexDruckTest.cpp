@@ -2,6 +2,7 @@
 #include "DpdDhlFedexdaten.h"
 
 #include "common/Ini.h"
+#include "transport/TfrmRegieFedEx.h"
 #include "transport/Fedex.h"
 
 #include <QPushButton>
@@ -170,6 +171,18 @@ TEST_P(FedexDruckTest, ThePdfIsLandscapeWithTheCurrencyOnTheSheet)
     ASSERT_NE(waehrung, nullptr);
     EXPECT_NEAR(waehrung->xMin, 2200, 3);
     EXPECT_NE(woerter.find(QStringLiteral("12/03/26")), nullptr);
+}
+
+// The register's "&Drucken" and the entry form's open the dialog on the
+// waybill under their captions.
+TEST_P(FedexDruckTest, RegisterAndEntryFormOpenThePrint)
+{
+    daten->beleg(17);
+    TfrmRegieFedEx regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({17}));
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 17")),
+              QStringList({QStringLiteral("Druck FedEx - Belegnummer: 17"), QStringLiteral("Druck FedEx - Belegnummer: 17")}));
 }
 
 SPEICHER_TESTS(FedexDruckTest);

@@ -137,11 +137,7 @@ TEST_P(PaketDruckTest, TheFirstPrintMakesItsRowAndAsksForAPrinter)
 {
     daten->karte(5, QStringLiteral("Kunde"));
     benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Es wurde kein Drucker ausgewählt!"), ui::ModalResult::Ok);
-    dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
-    auto d = dialog(5);
-    EXPECT_TRUE(dialoge.allAnswered());
+    auto d = druckerErfragt(5);
     EXPECT_EQ(schnittstelle(zeile), "Nadel");
     EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"Anzahl_Kopien\" + \"spalte\" + \"zeile\" FROM "
                                                          "\"S_BENUTZ\" WHERE \"name\" = ?"),

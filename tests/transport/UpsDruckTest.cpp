@@ -27,22 +27,7 @@ class UpsDruckTest : public Kurierdrucktest<Upsdaten>
 {
 protected:
     UpsDruckTest() : Kurierdrucktest(UpsFrachtbrief(), zeile, einlegen) {}
-    void SetUp() override
-    {
-        Kurierdrucktest::SetUp();
-        if (IsSkipped())
-            return;
-        // Every job onto the recording the test chose.
-        setDruckerAnschluss([this](const QString &) -> std::unique_ptr<print::PrintBackend> {
-            if (pdf)
-                return std::make_unique<PdfWeitergabe>(*ziel, *pdf);
-            return std::make_unique<RecordingWeitergabe>(*ziel);
-        });
-    }
-
     std::optional<print::RecordingBackend::Text> text(const QString &inhalt) const { return ziel->findText(inhalt); }
-
-    print::RecordingBackend *ziel = &aufnahme;
 };
 
 // The waybill's boxes where the form has them, in 3 mm: comb boxes a
@@ -179,14 +164,8 @@ TEST_P(UpsDruckTest, ThePrintDialogIsTitledByItsOpener)
 TEST_P(UpsDruckTest, ThePdfIsLandscapeWithTheConsigneeInItsBox)
 {
     daten->frachtbrief(5, QStringLiteral("Kandrel"), {{QStringLiteral("U5_1"), QStringLiteral("J")}});
-    const PdfWords woerter = alsPdf(QStringLiteral("ups.pdf"), nullptr, [this] { drucken(*dialog(5)); });
-    if (!woerter.error.isEmpty())
-        GTEST_SKIP() << woerter.error.toStdString();
-    ASSERT_EQ(woerter.pages.size(), 1);
-    EXPECT_NEAR(woerter.pages[0].width(), 2970, 5);
-    const PdfWord *empfaenger = woerter.find(QStringLiteral("Kandrel"));
-    ASSERT_NE(empfaenger, nullptr);
-    EXPECT_NEAR(empfaenger->xMin, 130, 3);
+    einePdfSeite(QStringLiteral("ups.pdf"), nullptr, [this] { drucken(*dialog(5)); }, 2970, QStringLiteral("Kandrel"),
+                 130);
 }
 
 SPEICHER_TESTS(UpsDruckTest);

@@ -13,11 +13,11 @@
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
 #include "common/TfrmRegie.h"
-#include "platform/db/Query.h"
-#include "platform/db/Schema.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 #include "preference/Familien.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/Tabellen.h"
@@ -85,10 +85,18 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"TntWeltweitFrachtbrief", "DBEdit1"},
     {"TntInlandFrachtbrief", "DBEdit9"},
     {"Paketkarte", "DBEdit1"},
+    {"DhlFrachtbrief", "DBEditD1_1"},
+    {"FedexFrachtbrief", "DBEditF1_1"},
+    {"GermanParcelAufkleber", "DBEditGP1_1"},
+    {"PaketkarteInland", "DBEdit2"},
+    {"ImoErklaerung", "DBEditab1"},
+    {"ShippersDeclaration", "DBEdit1"},
     {"EinheitspapierT2L", ""},
     {"T5Kontrollexemplar", ""},
     {"Verwaltungsdokument", ""},
     {"ErgaenzendeZollanmeldung", "DBEditS1_1", nullptr, formular0512},
+    {"AtaCarnet", "DBEditA1"},
+    {"Zollwertanmeldung", "DBEditDV3"},
 };
 
 void allesAnmelden()

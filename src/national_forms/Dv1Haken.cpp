@@ -1,0 +1,79 @@
+#include "national_forms/Dv1Haken.h"
+
+#include "common/Positionsformular.h"
+#include "national_forms/Dv1Felder.h"
+#include "national_forms/Dv1Werte.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ui::DataEdit *edit(Positionsformular &formular, const QString &feld)
+{
+    return qobject_cast<ui::DataEdit *>(formular.steuerelement(u"DBEdit"_s + feld));
+}
+
+// Leaving a rate divides the invoice amounts of both columns by it, column
+// 2 first; a quotient that is not above 0 leaves its field as it is.
+void umrechnen(Positionsformular &formular, const QString &kurs, const QString &ziel1, const QString &ziel2)
+{
+    db::Table *blatt = formular.tabelle(Datenquelle::Positionen);
+    if (!blatt || !blatt->isOpen())
+        return;
+    if (blatt->state() == db::DatasetState::Browse)
+        blatt->edit();
+    const QString rate = formular.feldText(kurs);
+    if (const auto wert = dv1werte::umgerechnet(formular.feldText(u"DV11a_2"_s), rate))
+        formular.schreiben(u"DBEdit"_s + ziel2, *wert);
+    if (const auto wert = dv1werte::umgerechnet(formular.feldText(u"DV11a_1"_s), rate))
+        formular.schreiben(u"DBEdit"_s + ziel1, *wert);
+    blatt->checkBrowseMode();
+}
+
+} // namespace
+
+void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
+{
+    const QString meldung = u"Sie haben keinen gültigen Gleitkommawert eingegeben!\nBitte Wiederholen!"_s;
+    for (const QString &feld : dv1Betragsfelder()) {
+        ui::DataEdit *betrag = edit(formular, feld);
+        if (!betrag)
+            continue;
+        QObject::connect(betrag, &ui::DataEdit::keyReleased, betrag, [betrag, meldung](int taste, Qt::KeyboardModifiers) {
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space)
+                return;
+            if (dv1werte::keineZahl(betrag->text()))
+                ui::showError(meldung);
+        });
+    }
+    if (ui::DataEdit *kurs = edit(formular, u"DV11b_1"_s))
+        QObject::connect(kurs, &ui::DataEdit::exited, &formular, ui::guarded([&formular] {
+            umrechnen(formular, u"DV11b_1"_s, u"DV11b_2"_s, u"DV11b_3"_s);
+        }));
+    if (ui::DataEdit *kurs = edit(formular, u"DV11c_1"_s))
+        QObject::connect(kurs, &ui::DataEdit::exited, &formular, ui::guarded([&formular] {
+            umrechnen(formular, u"DV11c_1"_s, u"DV11c_2"_s, u"DV11c_3"_s);
+        }));
+    // Every total feeds box 24: a change that reaches it is stored as soon
+    // as the change has run through every computed field.
+    db::Table *blatt = formular.tabelle(Datenquelle::Positionen);
+    ui::DataEdit *wert = edit(formular, u"DV24_1"_s);
+    db::DataSource *quelle = wert ? wert->dataSource() : nullptr;
+    if (!blatt || !quelle)
+        return;
+    QObject::connect(quelle, &db::DataSource::fieldChanged, &formular, [&formular, blatt](int index) {
+        if (index < 0 || index >= blatt->fieldCount() || !blatt->field(index).name().startsWith(u"DV24_"_s))
+            return;
+        QTimer::singleShot(0, &formular, ui::guarded([blatt] {
+            if (blatt->isOpen() && blatt->state() != db::DatasetState::Browse)
+                blatt->post();
+        }));
+    });
+}

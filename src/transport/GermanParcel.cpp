@@ -1,0 +1,77 @@
+#include "transport/GermanParcel.h"
+
+#include "transport/Kurierdienst.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The carriers' register, but the master record is a row like any other,
+// the number left current is read and never written, and the status reads
+// "BelegNr. : ".
+Belegart::Regie germanParcelRegister()
+{
+    Belegart::Regie regie = kurierRegister({.titel = u"Regiezentrum: German Parcel"_s,
+                                            .empfaenger = u"GP1_1"_s,
+                                            .druckTitel = u"Druck German Parcel - Belegnummer: "_s});
+    regie.masterAusblenden = Belegart::MasterAusblenden::Nie;
+    regie.masterDatumEins = false;
+    regie.aktuelleBelegNr = Belegart::AktuelleNummer::Lesen;
+    regie.statusBeleg = u"BelegNr. : "_s;
+    regie.statusMaster = u"BelegNr. : Master-Formular"_s;
+    return regie;
+}
+
+} // namespace
+
+const Belegart &GermanParcelAufkleber()
+{
+    static const Belegart art{
+        .tabellen = {.kopf = u"German"_s},
+        // The switch is stored as "PLausi_27"; field names match without
+        // regard to case.
+        .parameter = {.vorschlag = u"VorschlagNr_27"_s, .plausi = u"Plausi_27"_s, .festeFelder = u"Memo_27"_s},
+        .druck = GermanParcelDruck(),
+        .regie = germanParcelRegister(),
+        .eingabe = {
+            .name = u"frmGerman"_s,
+            .titel = u"German Parcel"_s,
+            .felder = GermanParcelFelder(),
+            // The customer's names, street and town into the first five
+            // recipient lines (the sixth and seventh stay); the label is
+            // posted also when the lookup is cancelled.
+            .auswahlen = {Auswahlbindung{
+                .knopf = u"sbEmpfaenger"_s,
+                .auswahl = u"AuswahlKunde"_s,
+                .nebenSteuerelement = u"DBEditGP1_1"_s,
+                .zuordnungen = zeilenweise({u"name1"_s, u"name2"_s, u"name3"_s, u"strasse"_s, u"ort"_s},
+                                           {u"DBEditGP1_1"_s, u"DBEditGP1_2"_s, u"DBEditGP1_3"_s, u"DBEditGP1_4"_s,
+                                            u"DBEditGP1_5"_s}),
+                .knopfHoch = true}},
+        },
+    };
+    return art;
+}
+
+// The label's groups one under the other, as the dialog has them.
+QList<Eingabefeld> GermanParcelFelder()
+{
+    QList<Eingabefeld> felder;
+    int beschriftungen = 0;
+    Kurierkasten empfaenger(felder, beschriftungen, u"Empfänger"_s, {});
+    empfaenger.hilfe(u"1 Empfänger / Consignee - (hier besteht eine Übernahmemöglichkeit)"_s);
+    for (int zeile = 1; zeile <= 7; ++zeile)
+        empfaenger.edit(u"GP1_%1"_s.arg(zeile));
+    for (Eingabefeld &feld : felder)
+        feld.auswahl = u"sbEmpfaenger"_s;
+    Kurierkasten(felder, beschriftungen, u"Kunden-Nr."_s, {}).edit(u"GP2_1"_s, u"Kunden-Nr. / Cortumer-No."_s);
+    Kurierkasten(felder, beschriftungen, u"Inhalt"_s, {}).edit(u"GP3_1"_s, u"Inhalt / Contents"_s);
+    Kurierkasten(felder, beschriftungen, u"Anzahl Pack."_s, {}).edit(u"GP4_1"_s, u"Sendung bestehend aus Packeten."_s);
+    Kurierkasten(felder, beschriftungen, u"Gewicht"_s, {}).edit(u"GP5_1"_s, u"Gewicht"_s);
+    Kurierkasten(felder, beschriftungen, u"Datum"_s, {}).edit(u"Datum"_s, u"Datum"_s);
+    Kurierkasten absender(felder, beschriftungen, u"Absender"_s, {});
+    absender.hilfe(u"Absender / Consignor"_s);
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        absender.edit(u"GP6_%1"_s.arg(zeile));
+    return felder;
+}

@@ -376,6 +376,16 @@ struct Belegart
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.
         bool imMasterOhneFormular = false;
+        // Fields a line copies from an earlier line of its document as its
+        // form opens (a continuation sheet's summary, entered on the sheet's
+        // first item): `vonZeile` answers the position of the line copied
+        // from, none: the line keeps its own.
+        struct Zeilenkopie
+        {
+            QStringList felder;
+            std::function<std::optional<int>(int position)> vonZeile;
+        };
+        std::optional<Zeilenkopie> kopieVonZeile = {};
     };
     // A further list of lines on the entry form (the lines of `positionen`
     // have the grid row of the field table): a further line table or a

@@ -118,6 +118,13 @@ Feldtyp summe(const QStringList &quellen)
     });
 }
 
+Feldtyp getippteSumme(const QList<Summenteil> &teile, const QString &meldung)
+{
+    Feldtyp typ(Feldart::Edit);
+    typ.tippsumme = Tippsumme{teile, meldung};
+    return typ;
+}
+
 int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert)
 {
     if (wert.isEmpty())

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The kinds of input the entry forms and the master forms are made of, and
 // what each kind needs to know. Both engines build and bind a field's
@@ -58,6 +59,50 @@ struct Rechenregel
     std::function<std::optional<QString>(const QStringList &werte)> regel;
 };
 
+// The boxes of one kind a typed total is made of (Tippsumme): whole numbers
+// of up to `stellen` digits, or the digits after a decimal comma, at most
+// `stellen` of them ("5" is 0,5, "25" 0,25). An empty box counts 0.
+struct Summenteil
+{
+    QStringList boxen;
+    bool nachkomma = false;
+    int stellen = 10;
+};
+
+// A total kept as the clerk types, key by key, in any of its boxes: the
+// total box shows the sum of all of them (whole parts alone: a count, else
+// with its decimal comma). A text that is no such number, or with which
+// the total would not fit its box, gets `meldung`: the total stays, the
+// clerk stays in the box and the text is never stored.
+struct Tippsumme
+{
+    QList<Summenteil> teile;
+    QString meldung;
+};
+
+// The shown texts of a form's boxes, by control name.
+using Formtexte = std::function<QString(const QString &steuerelement)>;
+
+// What a rule makes of a form's boxes: new texts (written where they differ
+// from what a box shows) and groups of boxes marked as failing the rule or
+// not (fehlerMarkieren).
+struct Regelergebnis
+{
+    QList<std::pair<QString, QString>> texte = {};
+    QList<std::pair<QStringList, bool>> marken = {};
+};
+
+// A rule run as the clerk leaves an edit: `pruefen` answers the refusal of
+// the typed text (empty: taken; refused, the clerk stays and nothing is
+// written), `rechnen` what follows once it is taken (none: nothing). With
+// `buchen`, the record of the edit is posted afterwards.
+struct Verlassensregel
+{
+    std::function<QString(const Formtexte &texte, const QString &getippt)> pruefen = {};
+    std::function<std::optional<Regelergebnis>(const Formtexte &texte)> rechnen = {};
+    bool buchen = false;
+};
+
 // A field's kind and the options of that kind. Plain kinds are written by
 // name (.art = Feldart::Memo); the others through the functions below
 // (.art = jaNein(), .art = optionsgruppe({...})).
@@ -106,6 +151,13 @@ struct Feldtyp
     QString maske = {};
 
     std::optional<Rechenregel> rechnung = {};
+    std::optional<Tippsumme> tippsumme = {};
+    std::optional<Verlassensregel> verlassen = {};
+    // Edit: at most so many characters as typed, each matching `tippZeichen`
+    // (a character class, "[0-9]"; empty: any); 0: as its field allows. A
+    // text the form writes is not cut.
+    int tippLaenge = 0;
+    QString tippZeichen = {};
     // Kontrollkaestchen, Optionsgruppe: off, the dependent controls keep
     // their values when switched off.
     bool abhaengigeLeeren = true;
@@ -146,6 +198,9 @@ Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QStrin
 // is written with two decimals ("1234,50"); a source that is no number
 // leaves it as it is.
 Feldtyp summe(const QStringList &quellen);
+
+// An edit holding the total of the boxes as the clerk types (Tippsumme).
+Feldtyp getippteSumme(const QList<Summenteil> &teile, const QString &meldung);
 
 // The item a stored value stands for; -1 for none (also for an empty value).
 int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert);

@@ -1,6 +1,8 @@
 #include "common/Feldverhalten.h"
 
 #include "common/Feldbau.h"
+#include "common/Stil.h"
+#include "common/Tippsumme.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -91,6 +94,13 @@ void Feldverhalten::einrichten()
         }
         if (!eintrag.typ.gegenstueck.isEmpty())
             koppeln(eintrag);
+        if (eintrag.typ.verlassen)
+            verlassensregelEinrichten(eintrag);
+        if (eintrag.typ.tippLaenge > 0 || !eintrag.typ.tippZeichen.isEmpty())
+            tippfilterSetzen(eintrag);
+        if (eintrag.typ.tippsumme)
+            tippsummeEinrichten(*eintrag.typ.tippsumme, eintrag.control,
+                                [this](const QString &name) { return steuerelement(name); });
         // A click on a caption toggles its box, as a click on the box would.
         if (!eintrag.typ.schaltet.isEmpty() && eintrag.control) {
             if (auto *kaestchen = qobject_cast<QAbstractButton *>(steuerelement(eintrag.typ.schaltet)))
@@ -123,6 +133,50 @@ void Feldverhalten::koppeln(const Eintrag &kaestchen)
         }
         koppelnd_ = false;
     }));
+}
+
+void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
+{
+    auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
+    if (!edit)
+        return;
+    const Verlassensregel regel = *eintrag.typ.verlassen;
+    const Formtexte texte = [this](const QString &name) {
+        QWidget *control = steuerelement(name);
+        return control ? feldwert(control) : QString();
+    };
+    if (regel.pruefen)
+        edit->setTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
+    if (!regel.rechnen)
+        return;
+    connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, texte, quelle = eintrag.quelle] {
+        const std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
+        if (!ergebnis)
+            return;
+        for (const auto &[name, text] : ergebnis->texte) {
+            if (QWidget *control = steuerelement(name); control && feldwert(control) != text)
+                feldSchreiben(control, text);
+        }
+        for (const auto &[namen, fehlerhaft] : ergebnis->marken) {
+            QList<QWidget *> boxen;
+            for (const QString &name : namen)
+                boxen << steuerelement(name);
+            fehlerMarkieren(boxen, fehlerhaft);
+        }
+        if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; regel.buchen && tabelle && tabelle->isOpen())
+            tabelle->checkBrowseMode();
+    }));
+}
+
+void Feldverhalten::tippfilterSetzen(const Eintrag &eintrag)
+{
+    auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
+    if (!edit)
+        return;
+    const QString zeichen = eintrag.typ.tippZeichen.isEmpty() ? QStringLiteral(".") : eintrag.typ.tippZeichen;
+    const QString anzahl = eintrag.typ.tippLaenge > 0 ? QStringLiteral("{0,%1}").arg(eintrag.typ.tippLaenge)
+                                                      : QStringLiteral("*");
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(zeichen + anzahl), edit));
 }
 
 void Feldverhalten::quelleBeobachten(db::DataSource *quelle)

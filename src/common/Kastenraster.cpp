@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -13,6 +14,12 @@
 
 namespace {
 
+// The gap is set after the layouts have settled, never while they are being
+// set: a scroll area resizes its page as the gap changes the page's height,
+// and a gap changed in the midst of that resizes the page again without end.
+// Should the scroll bar come and go as the gap changes (the boxes narrower
+// with it, the titles wrapping), the gap keeps the larger of the two heights
+// until the window's size changes.
 class AufHoehe : public QObject
 {
 public:
@@ -31,17 +38,34 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
-            angleichen();
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !geplant_) {
+            geplant_ = true;
+            QMetaObject::invokeMethod(this, &AufHoehe::angleichen, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     void angleichen()
     {
+        geplant_ = false;
+        if (const QSize fenster = kasten_->window()->size(); fenster != fenster_) {
+            fenster_ = fenster;
+            hoehen_.clear();
+            fest_ = false;
+        }
+        if (fest_)
+            return;
         const int soll = vorbild_->mapTo(vorbildKasten_, QPoint(0, 0)).y();
         const int ist = control_->mapTo(kasten_, QPoint(0, 0)).y();
-        const int hoehe = std::max(0, luecke_->height() + soll - ist);
+        int hoehe = std::max(0, luecke_->height() + soll - ist);
+        const std::pair breiten{kasten_->width(), vorbildKasten_->width()};
+        // Back at widths seen before with another height: the gap swings.
+        if (const auto vorher = hoehen_.constFind(breiten); vorher != hoehen_.constEnd() && *vorher != hoehe) {
+            hoehe = std::max(hoehe, *vorher);
+            fest_ = true;
+        }
+        hoehen_.insert(breiten, hoehe);
         if (hoehe != luecke_->height())
             luecke_->setFixedHeight(hoehe);
     }
@@ -51,6 +75,10 @@ private:
     QFrame *vorbildKasten_;
     QWidget *vorbild_;
     QWidget *luecke_;
+    bool geplant_ = false;
+    QSize fenster_;
+    QHash<std::pair<int, int>, int> hoehen_;
+    bool fest_ = false;
 };
 
 // How narrow a widget of a column may be: a wrapping caption its longest

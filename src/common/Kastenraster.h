@@ -46,7 +46,8 @@ private:
 
 // Keeps the line `zeile` of box `kasten` (holding `control`) level with
 // `vorbild` in the box `vorbildKasten` beside it: a gap above the line as
-// high as the difference, however the boxes are laid out.
+// high as the difference, however the boxes are laid out, set once their
+// layouts have settled (also on a page that scrolls).
 void aufHoeheHalten(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame *vorbildKasten, QWidget *vorbild);
 
 // The lines share their columns: the n-th widget of every line as wide as

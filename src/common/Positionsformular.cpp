@@ -1,14 +1,46 @@
 #include "common/Positionsformular.h"
 
+#include "common/Belegregister.h"
+#include "common/Datensatzwerte.h"
 #include "common/Pruefdialog.h"
 #include "common/TfrmRegie.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
 #include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+
+// The fields copied into the current line from the earlier line its
+// declaration names, read through the register; the line posted with them.
+void vonZeileKopieren(Belegregister &regie, const Belegart::Positionsform::Zeilenkopie &kopie, int position)
+{
+    const std::optional<int> von = kopie.vonZeile(position);
+    db::Table *posten = regie.positionen();
+    if (!von || !posten || !posten->isOpen())
+        return;
+    const QString positionsfeld = posten->field(1).name();
+    const QList<Datensatzwerte> zeilen =
+        regie.zeilenwerte({}, regie.aktuelleNummer(), kopie.felder + QStringList{positionsfeld});
+    const auto quelle = std::find_if(zeilen.begin(), zeilen.end(), [&](const Datensatzwerte &zeile) {
+        return zeile.wert(positionsfeld).toLongLong() == *von;
+    });
+    if (quelle == zeilen.end())
+        return;
+    if (posten->state() == db::DatasetState::Browse)
+        posten->edit();
+    for (const QString &feld : kopie.felder)
+        posten->fieldByName(feld).setValue(quelle->wert(feld));
+    posten->post();
+}
+
+} // namespace
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QWidget *parent)
     : Positionsformular(regie, status, regie.art().position, regie.art().tabellen.positionen, parent)
@@ -17,6 +49,8 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
     // template of the later ones.
     if (const QString &kasten = regie.art().position.ohneErstePosition; !kasten.isEmpty())
         setKastenSichtbar(kasten, regie.regie().aufMaster() || position_ != 1);
+    if (const auto &kopie = regie.art().position.kopieVonZeile)
+        ui::guard([&] { vonZeileKopieren(regie.regie(), *kopie, position_); });
     regie.haken().positionsformularGebaut(*this);
 }
 

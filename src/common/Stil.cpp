@@ -1,5 +1,8 @@
 #include "common/Stil.h"
 
+#include "platform/sys/Colors.h"
+#include "platform/ui/DataControls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -62,4 +65,17 @@ void stilAnwenden(QWidget *widget, const Stil &stil)
     }
     if (stil.ohneRahmen && edit)
         edit->setFrame(false);
+}
+
+void fehlerMarkieren(const QList<QWidget *> &boxen, bool fehlerhaft)
+{
+    for (QWidget *box : boxen) {
+        if (!box)
+            continue;
+        QFont schrift = box->font();
+        schrift.setBold(fehlerhaft);
+        box->setFont(schrift);
+        if (auto *edit = qobject_cast<ui::DataEdit *>(box))
+            edit->setFontColor(fehlerhaft ? sys::colors::red : sys::colors::windowText);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -30,3 +31,7 @@ Stil kopfschrift(int punkte);
 
 // Puts the style on the widget, over the fonts and colours it has.
 void stilAnwenden(QWidget *widget, const Stil &stil);
+
+// Boxes a rule finds wrong (a line of amounts the computation cannot take):
+// red and bold while it fails, in the form's colour again once it holds.
+void fehlerMarkieren(const QList<QWidget *> &boxen, bool fehlerhaft);

@@ -2,7 +2,8 @@
 
 #include "common/Util.h"
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
 #include "platform/files/formats/XlsxFile.h"
 #include "platform/sys/TextFile.h"
@@ -28,19 +29,18 @@ QString rechts(const QString &text, int breite)
 
 QList<Listenzeile> ListeLesen(db::Database &datenbank, const QDate &von, const QDate &bis)
 {
-    db::Query abfrage(datenbank, QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %2 >= ? AND %2 <= ? "
-                                                "ORDER BY %2, %7")
-                                     .arg(datenbank.quote(QStringLiteral("AENR")), datenbank.quote(QStringLiteral("datum")),
-                                          datenbank.quote(QStringLiteral("f17_2")),
-                                          datenbank.quote(QStringLiteral("f22_2")), datenbank.quote(QStringLiteral("f7")),
-                                          datenbank.quote(datenbank.storeTableName(QStringLiteral("EINHEIT"))),
-                                          datenbank.quote(QStringLiteral("belegnr"))));
-    abfrage.bind(0, von);
-    abfrage.bind(1, bis);
+    db::Table erklaerungen(datenbank, QStringLiteral("EINHEIT"));
+    erklaerungen.setReadOnly(true);
+    erklaerungen.setIndexFieldNames(QStringLiteral("datum;belegnr"));
+    erklaerungen.open();
+    erklaerungen.setRange({von}, {bis});
     QList<Listenzeile> zeilen;
-    for (abfrage.open(); !abfrage.eof(); abfrage.next())
-        zeilen << Listenzeile{abfrage.value(0).toString(), abfrage.value(1).toDate(), abfrage.value(2).toString(),
-                              abfrage.value(3).toString(), abfrage.value(4).toString()};
+    for (erklaerungen.first(); !erklaerungen.eof(); erklaerungen.next())
+        zeilen << Listenzeile{erklaerungen[QStringLiteral("AENR")].asString(),
+                              erklaerungen[QStringLiteral("datum")].asDate(),
+                              erklaerungen[QStringLiteral("f17_2")].asString(),
+                              erklaerungen[QStringLiteral("f22_2")].asString(),
+                              erklaerungen[QStringLiteral("f7")].asString()};
     return zeilen;
 }
 

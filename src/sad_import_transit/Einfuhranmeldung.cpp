@@ -66,7 +66,8 @@ const Belegart &Einfuhranmeldung()
                      .felder = EinAnl2Felder(),
                      .auswahlen = EinAnl2Auswahlen(),
                      .speicherfehlerFrage = QStringLiteral(
-                         "Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?")},
+                         "Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?"),
+                     .kopieVonZeile = EinAnl2Zusammenfassungskopie()},
         .pruefdialog = {.name = QStringLiteral("frmPlausi2"),
                         .titel = QStringLiteral("Genehmigungsprüfung Einheitspapier - Import"),
                         .gruppenEinzeln = true},

@@ -25,3 +25,9 @@ QString EinAnl2Kasten47();
 QString EinAnl2Zusammenfassung();
 QString EinAnl2Steuerfeld(int spalte, int zeile);
 QString EinAnl2Zusammenfassungsfeld(int spalte, int zeile);
+// Leaving the base (satz: the rate) of tax line `zeile` computes box 47;
+// leaving amount `feld` of the summary (0..7, 8: its total) totals it.
+Verlassensregel EinAnl2Steuerregel(int zeile, bool satz);
+Verlassensregel EinAnl2Zusammenfassungsregel(int feld);
+// The summary each item of a continuation sheet copies from the sheet's first.
+Belegart::Positionsform::Zeilenkopie EinAnl2Zusammenfassungskopie();

@@ -129,13 +129,22 @@ QList<Eingabefeld> EinAnl2Felder()
                 .blaettern = Blaettern::KlickAuf, .blaetternAuf = 1000};
     const QList<std::pair<int, int>> steuerspalten{{1, 5}, {2, 10}, {3, 10}, {4, 11}, {5, 2}};
     for (int zeile = 1; zeile <= 8; ++zeile) {
-        for (const auto &[spalte, zeichen] : steuerspalten)
-            felder << E{.steuerelement = EinAnl2Steuerfeld(spalte, zeile), .feld = u"F47_%1_%2"_s.arg(spalte).arg(zeile),
-                        .kasten = k47, .quelle = P, .nebenVorigem = spalte > 1};
+        for (const auto &[spalte, zeichen] : steuerspalten) {
+            E feld{.steuerelement = EinAnl2Steuerfeld(spalte, zeile), .feld = u"F47_%1_%2"_s.arg(spalte).arg(zeile),
+                   .kasten = k47, .quelle = P, .nebenVorigem = spalte > 1};
+            if (spalte == 2 || spalte == 3)
+                feld.art.verlassen = EinAnl2Steuerregel(zeile, spalte == 3);
+            // Lines 3 to 8 and the total take at most ten characters as
+            // typed; a computed amount keeps what its field holds.
+            if (spalte == 4 && zeile >= 3)
+                feld.art.tippLaenge = 10;
+            felder << feld;
+        }
     }
     felder << spaltenkoepfe(k47, u"lbl47Summe_"_s, {{QString(), 5}, {QString(), 10}, {u"Summe :"_s, 10}});
     felder << E{.steuerelement = u"DBEdit47_summ"_s, .feld = u"F47_summ"_s, .kasten = k47, .quelle = P,
                 .nebenVorigem = true};
+    felder.last().art.tippLaenge = 10;
 
     // The summary of the continuation sheet, entered on its first item.
     // The summary panel goes without a title.
@@ -144,14 +153,18 @@ QList<Eingabefeld> EinAnl2Felder()
     koepfeZ[0] = mitKastentitel(koepfeZ[0], QString());
     felder << koepfeZ;
     for (int zeile = 1; zeile <= 8; ++zeile) {
-        for (int spalte = 1; spalte <= 3; ++spalte)
+        for (int spalte = 1; spalte <= 3; ++spalte) {
             felder << E{.steuerelement = EinAnl2Zusammenfassungsfeld(spalte, zeile),
                         .feld = u"F48_%1_%2"_s.arg(spalte).arg(zeile), .kasten = kZ, .quelle = P,
                         .nebenVorigem = spalte > 1};
+            if (spalte == 2)
+                felder.last().art.verlassen = EinAnl2Zusammenfassungsregel(zeile - 1);
+        }
     }
     felder << spaltenkoepfe(kZ, u"lbl48Summe_"_s, {{u"Summe:"_s, 5}});
     felder << E{.steuerelement = u"DBEditGSumme"_s, .feld = u"G_summe"_s, .kasten = kZ, .quelle = P,
                 .nebenVorigem = true};
+    felder.last().art.verlassen = EinAnl2Zusammenfassungsregel(8);
     return felder;
 }
 

@@ -3,23 +3,34 @@
 Belegart::Regie kurierRegister(const Kurierregister &angaben)
 {
     using Spalte = Belegart::Spalte;
-    return {
+    const QString &wort = angaben.navigationsWort;
+    Belegart::Regie regie{
         .titel = angaben.titel,
-        .navigationsHinweise = {QStringLiteral("Erster Antrag"), QStringLiteral("Vorheriger Antrag"),
-                                QStringLiteral("Nächster Antrag"), QStringLiteral("Letzter Antrag")},
-        .spalten = {Spalte{QStringLiteral("BelegNr"), QStringLiteral("BelegNr")},
-                    Spalte{QStringLiteral("Datum"), QStringLiteral("Datum")},
-                    Spalte{angaben.empfaenger, QStringLiteral("Empfänger")}},
-        .masterAusblenden = Belegart::MasterAusblenden::Schluesselbereich,
+        .navigationsHinweise = {QStringLiteral("Erster ") + wort, QStringLiteral("Vorheriger ") + wort,
+                                QStringLiteral("Nächster ") + wort, QStringLiteral("Letzter ") + wort},
+        .spalten = QList<Spalte>{Spalte{QStringLiteral("BelegNr"), angaben.nummerTitel},
+                                 Spalte{QStringLiteral("Datum"), QStringLiteral("Datum")}}
+            + angaben.spaltenVorEmpfaenger + QList<Spalte>{Spalte{angaben.empfaenger, angaben.empfaengerTitel}}
+            + angaben.spaltenDanach,
+        .masterAusblenden = angaben.masterGelistet ? Belegart::MasterAusblenden::Nie
+                                                   : Belegart::MasterAusblenden::Schluesselbereich,
         .ausblendenNach = Belegart::AusblendenNach::Neu,
-        .masterDatumEins = true,
-        .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
-        .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
-                          {QStringLiteral("Empfänger"), angaben.empfaenger, true}},
+        .masterDatumEins = !angaben.masterGelistet,
+        .aktuelleBelegNr = angaben.nummerNurLesen ? Belegart::AktuelleNummer::Lesen
+                                                  : Belegart::AktuelleNummer::LesenUndSchreiben,
+        .neuAktualisiert = angaben.neuAktualisiert,
+        .suchkriterien = QList<Suchkriterium>{{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
+                                              {QStringLiteral("Empfänger"), angaben.empfaenger, true}}
+            + angaben.weitereSuchkriterien,
         .kopie = Belegart::Kopie::NurKopf,
         .druckTitel = angaben.druckTitel,
         .druckTitelEingabe = angaben.druckTitelEingabe,
     };
+    if (angaben.statusBeleg)
+        regie.statusBeleg = *angaben.statusBeleg;
+    if (angaben.statusMaster)
+        regie.statusMaster = *angaben.statusMaster;
+    return regie;
 }
 
 Belegart::Druck kurierDruck(const Kurierdruck &angaben)

@@ -3,6 +3,8 @@
 #include "common/Belegart.h"
 #include "common/Druckpositionen.h"
 
+#include <optional>
+
 // What the carriers' families share (the parcel card, TNT, UPS, DHL, DPD,
 // FedEx): one header table without lines, a register that hides its master
 // record by a key range until a command lifts it and "&Neu" brings it back,
@@ -18,6 +20,21 @@ struct Kurierregister
     QString empfaenger;
     QString druckTitel;              // the print dialog's caption before the number
     QString druckTitelEingabe = {};  // ... when the entry form opens it; empty: the same
+
+    // Where a carrier's register differs from the others'.
+    QString nummerTitel = QStringLiteral("BelegNr");         // the number column's title
+    QString empfaengerTitel = QStringLiteral("Empfänger");   // the consignee column's title
+    QList<Belegart::Spalte> spaltenVorEmpfaenger = {};       // listed between the date and the consignee
+    QList<Belegart::Spalte> spaltenDanach = {};              // listed after the consignee
+    QList<Suchkriterium> weitereSuchkriterien = {};
+    // The master record a row of the list, dated today like any document.
+    bool masterGelistet = false;
+    // Closing leaves AktuelleBelegNr as it was.
+    bool nummerNurLesen = false;
+    bool neuAktualisiert = true;
+    QString navigationsWort = QStringLiteral("Antrag");     // "Erster Antrag", ...
+    std::optional<QString> statusBeleg = {};
+    std::optional<QString> statusMaster = {};
 };
 
 // The register: "BelegNr" and the date as text listed beside the consignee,

@@ -3,22 +3,6 @@
 #include "transport/Kurierdienst.h"
 #include "transport/PaketHaken.h"
 
-namespace {
-
-// The carriers' register, listing the addressee as "Name".
-Belegart::Regie paketRegister()
-{
-    Belegart::Regie regie = kurierRegister({.titel = QStringLiteral("Regiezentrum: Paketkarte"),
-                                            .empfaenger = QStringLiteral("An_1"),
-                                            .druckTitel = QStringLiteral("Druck Packetkarte - Belegnummer: ")});
-    regie.spalten = {{QStringLiteral("BelegNr"), QStringLiteral("Beleg-Nr")},
-                     {QStringLiteral("Datum"), QStringLiteral("Datum")},
-                     {QStringLiteral("An_1"), QStringLiteral("Name")}};
-    return regie;
-}
-
-} // namespace
-
 const Belegart &Paketkarte()
 {
     static const Belegart art{
@@ -27,7 +11,12 @@ const Belegart &Paketkarte()
                       .plausi = QStringLiteral("Plausi_15"),
                       .festeFelder = QStringLiteral("Memo15_")},
         .druck = PaketDruck(),
-        .regie = paketRegister(),
+        // The carriers' register, listing the addressee as "Name".
+        .regie = kurierRegister({.titel = QStringLiteral("Regiezentrum: Paketkarte"),
+                                 .empfaenger = QStringLiteral("An_1"),
+                                 .druckTitel = QStringLiteral("Druck Packetkarte - Belegnummer: "),
+                                 .nummerTitel = QStringLiteral("Beleg-Nr"),
+                                 .empfaengerTitel = QStringLiteral("Name")}),
         .eingabe = {
             .name = QStringLiteral("frmpacket"),
             .titel = QStringLiteral("Paketkarte"),

@@ -1,7 +1,6 @@
 #include "transport/TntWeltweit.h"
 
 #include "transport/Kurierdienst.h"
-#include "transport/TntWeltweitHaken.h"
 
 const Belegart &TntWeltweitFrachtbrief()
 {
@@ -22,7 +21,6 @@ const Belegart &TntWeltweitFrachtbrief()
             .fokusmarken = true,
             .schmuck = TntWeltweitSchmuck(),
         },
-        .haken = [] { return std::make_unique<TntWeltweitHaken>(); },
     };
     return art;
 }

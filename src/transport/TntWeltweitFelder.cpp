@@ -39,6 +39,18 @@ Eingabefeld tntwwZahlenfeld(Eingabefeld feld, int breite = tntwwZahlbreite)
     return feld;
 }
 
+// The totals of the goods lines as the clerk types: the packages, and the
+// weight of each line's kilograms and the digits after its comma ("5" is
+// 0,5 kg), counted in ten-thousandths so that adding never rounds. Both
+// stay editable.
+const QString tntwwUngueltig = u"Ungültige Eingabe !"_s;
+
+Eingabefeld tntwwSumme(Eingabefeld feld, const QList<Summenteil> &teile)
+{
+    feld.art = getippteSumme(teile, tntwwUngueltig);
+    return tntwwZahlenfeld(feld, tntwwSummenbreite);
+}
+
 // A flag: "X" ticked, "n" cleared; its caption is its own or, where it
 // stands in a row of the service table, the row's.
 Eingabefeld tntwwFlagge(const QString &name, const QString &feld, const QString &kasten, const QString &hilfe,
@@ -194,9 +206,13 @@ QList<Eingabefeld> TntWeltweitFelder()
     felder << tntwwBeschriftung(u"lblBTN"_s, ware, u"BTN-Nr."_s, false, 7)
            << tntwwEdit(u"DBEdit63"_s, u"TNT_BTN"_s, ware, u"BTN-Nr."_s, true)
            << tntwwBeschriftung(u"lblGesamt"_s, ware, u"Gesamt"_s, false, tntwwBeschreibungsbreite)
-           << tntwwZahlenfeld(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true),
-                              tntwwSummenbreite)
-           << tntwwZahlenfeld(tntwwEdit(u"DBEdit61"_s, u"TNT_GEW"_s, ware, u"Gewicht der Sendung"_s, true), tntwwSummenbreite);
+           << tntwwSumme(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true),
+                         {{.boxen = {u"DBEdit36"_s, u"DBEdit37"_s, u"DBEdit38"_s, u"DBEdit39"_s}}})
+           << tntwwSumme(tntwwEdit(u"DBEdit61"_s, u"TNT_GEW"_s, ware, u"Gewicht der Sendung"_s, true),
+                         {{.boxen = {u"DBEdit40"_s, u"DBEdit41"_s, u"DBEdit42"_s, u"DBEdit43"_s}},
+                          {.boxen = {u"DBEdit44"_s, u"DBEdit45"_s, u"DBEdit46"_s, u"DBEdit47"_s},
+                           .nachkomma = true,
+                           .stellen = 4}});
 
     felder << tntwwBeschriftung(u"lblUstId"_s, zoll, u"USt.-ID.-Nr."_s, false, 12, {}, {1100, 1320, 2100, 1500})
            << tntwwEdit(u"DBEdit68"_s, u"TNTB_1"_s, zoll, u"Ust-ID"_s, true)

@@ -3,10 +3,12 @@
 // and characters with its message, linked check boxes, and the layout rules
 // of the grid.
 #include "RegisterTestbasis.h"
+#include "support/Eigentabelle.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Eingabeformular.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -20,31 +22,25 @@ namespace {
 const QString platzVoll = QStringLiteral("Der Platz im Vermerk ist ausgenutzt!");
 
 // A header with two linked boxes and a memo, on the register test's store.
-struct Schmuckfamilie : Testfamilie
+db::TableDef schmucktabelle()
+{
+    using enum db::FieldType;
+    return {.name = QStringLiteral("SCHMUCK"),
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("Mit"), Alpha, 1},
+                       {QStringLiteral("Ohne"), Alpha, 1},
+                       {QStringLiteral("Vermerk"), Memo},
+                       {QStringLiteral("Name"), Alpha, 20}},
+            .primaryKey = {QStringLiteral("BelegNr")}};
+}
+
+struct Schmuckfamilie : Testfamilie, Eigentabelle
 {
     Schmuckfamilie()
+        : Eigentabelle(datenbank, schmucktabelle(),
+                       QStringLiteral("INSERT INTO \"SCHMUCK\" VALUES (1, NULL, NULL, NULL, 'Kunde')"))
     {
-        using enum db::FieldType;
-        datenbank.createTable({.name = QStringLiteral("SCHMUCK"),
-                               .fields = {{QStringLiteral("BelegNr"), Long},
-                                          {QStringLiteral("Mit"), Alpha, 1},
-                                          {QStringLiteral("Ohne"), Alpha, 1},
-                                          {QStringLiteral("Vermerk"), Memo},
-                                          {QStringLiteral("Name"), Alpha, 20}},
-                               .primaryKey = {QStringLiteral("BelegNr")}});
-        datenbank.execute(QStringLiteral("INSERT INTO \"SCHMUCK\" VALUES (1, NULL, NULL, NULL, 'Kunde')"));
-        tabelle = std::make_unique<db::Table>(datenbank, QStringLiteral("SCHMUCK"));
-        tabelle->open();
-        quelle = std::make_unique<db::DataSource>(tabelle.get());
     }
-    ~Schmuckfamilie()
-    {
-        quelle.reset();
-        tabelle.reset();
-    }
-
-    std::unique_ptr<db::Table> tabelle;
-    std::unique_ptr<db::DataSource> quelle;
 };
 
 QList<Eingabefeld> schmuckfelder()
@@ -159,6 +155,49 @@ TEST(Formschmuck, StyledCaptionTitleAndLevelLines)
     QApplication::processEvents();
     EXPECT_EQ(f.platz(f.form.steuerelement(QStringLiteral("DBEdit1"))).top(),
               f.platz(f.form.steuerelement(QStringLiteral("cbOhne"))).top());
+}
+
+// A page that scrolls keeps a line level with the box beside as its width
+// changes (the titles above wrap, the scroll bar comes and goes) and then
+// rests: the gap above the line stays as it is when nothing changes.
+TEST(Formschmuck, LevelLinesSettleOnAScrollingPage)
+{
+    Schmuckfamilie familie;
+    QList<Eingabefeld> felder = schmuckfelder();
+    felder.insert(1, {.steuerelement = QStringLiteral("lblLang"), .kasten = QStringLiteral("1 Kumulierung"),
+                      .art = beschriftung(),
+                      .beschriftung = QStringLiteral("Ursprungskumulierung mit Waren aus den Ländern, die in "
+                                                     "der Liste der Partner stehen, die mit der Gemeinschaft "
+                                                     "ein Abkommen geschlossen haben")});
+    Eingabeformular form(QStringLiteral("frmSchmuck"), felder, {}, {familie.quelle.get(), nullptr, nullptr});
+    form.show();
+    QApplication::processEvents();
+    QWidget *edit = form.steuerelement(QStringLiteral("DBEdit1"));
+    QWidget *vorbild = form.steuerelement(QStringLiteral("cbOhne"));
+    QWidget *luecke = form.findChild<QWidget *>(QStringLiteral("Hoehenluecke"));
+    ASSERT_TRUE(edit && vorbild && luecke);
+    const auto oben = [&](QWidget *w) { return w->mapTo(form.ScrollBox1->widget(), QPoint(0, 0)).y(); };
+    struct Fall
+    {
+        QSize groesse;
+        // So low that the scroll bars come and go with the gap: the line
+        // keeps the larger gap rather than swing, and may stand lower.
+        bool schwankt = false;
+    };
+    for (const Fall &fall : {Fall{{260, 160}}, Fall{{330, 180}}, Fall{{420, 150}}, Fall{{300, 400}},
+                             Fall{{900, 170}}, Fall{{280, 120}, true}, Fall{{900, 700}}}) {
+        form.resize(fall.groesse);
+        for (int runde = 0; runde < 5; ++runde)
+            QApplication::processEvents();
+        const int hoehe = luecke->height();
+        for (int runde = 0; runde < 5; ++runde)
+            QApplication::processEvents();
+        EXPECT_EQ(luecke->height(), hoehe) << "at rest at " << fall.groesse.width() << "x" << fall.groesse.height();
+        if (fall.schwankt)
+            EXPECT_GE(oben(edit), oben(vorbild));
+        else
+            EXPECT_EQ(oben(edit), oben(vorbild)) << "level at " << fall.groesse.width() << "x" << fall.groesse.height();
+    }
 }
 
 // Unticking one linked box ticks its partner and the other way round; a

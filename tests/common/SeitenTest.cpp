@@ -3,6 +3,7 @@
 // page it names, a page the family hides stays hidden and the check of
 // required boxes shows the page of the first gap before it puts the focus
 // there.
+#include "support/Eigentabelle.h"
 #include "support/Testspeicher.h"
 
 #include "common/Eingabeformular.h"
@@ -22,31 +23,27 @@ namespace seitentest {
 const QString vorne = QStringLiteral("1 Vorderseite");
 const QString hinten = QStringLiteral("2 Rückseite");
 
-struct Seitendaten : Testspeicher
+db::TableDef seitentabelle()
 {
-    Seitendaten() : Testspeicher(Speicher::SQLite)
+    using enum db::FieldType;
+    return {.name = QStringLiteral("SKOPF"),
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("A1"), Alpha, 10},
+                       {QStringLiteral("A2"), Alpha, 10},
+                       {QStringLiteral("A3"), Alpha, 10},
+                       {QStringLiteral("B1"), Alpha, 10},
+                       {QStringLiteral("B2"), Alpha, 10}},
+            .primaryKey = {QStringLiteral("BelegNr")}};
+}
+
+struct Seitendaten : Testspeicher, Eigentabelle
+{
+    Seitendaten()
+        : Testspeicher(Speicher::SQLite),
+          Eigentabelle(datenbank, seitentabelle(),
+                       QStringLiteral("INSERT INTO \"SKOPF\" VALUES (1, 'a', 'a', 'a', 'b', NULL)"))
     {
-        using enum db::FieldType;
-        datenbank.createTable({.name = QStringLiteral("SKOPF"),
-                               .fields = {{QStringLiteral("BelegNr"), Long},
-                                          {QStringLiteral("A1"), Alpha, 10},
-                                          {QStringLiteral("A2"), Alpha, 10},
-                                          {QStringLiteral("A3"), Alpha, 10},
-                                          {QStringLiteral("B1"), Alpha, 10},
-                                          {QStringLiteral("B2"), Alpha, 10}},
-                               .primaryKey = {QStringLiteral("BelegNr")}});
-        datenbank.execute(QStringLiteral("INSERT INTO \"SKOPF\" VALUES (1, 'a', 'a', 'a', 'b', NULL)"));
-        tabelle = std::make_unique<db::Table>(datenbank, QStringLiteral("SKOPF"));
-        tabelle->open();
-        quelle = std::make_unique<db::DataSource>(tabelle.get());
     }
-    ~Seitendaten()
-    {
-        quelle.reset();
-        tabelle.reset();
-    }
-    std::unique_ptr<db::Table> tabelle;
-    std::unique_ptr<db::DataSource> quelle;
 };
 
 // A2 shows the back page when left; the back page's rows name it.

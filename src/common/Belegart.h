@@ -333,15 +333,15 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
+        // Commands of the family's own in the button column before
+        // "Sc&hließen", disabled until their issue fills them.
+        QList<Zusatzbefehl> zusatzbefehle = {};
         // The caption of the close button ("Sc&hließen" in most families).
         QString schliessenTitel = QStringLiteral("Sc&hließen");
         QString druckTitel;                // the print form's caption before the number; empty: its own
         // A write S_PARAME refuses gets the post-error message; off: the
         // error goes on to the program's error dialog.
         bool parameterSchreibfehler = true;
-        // Commands of the family's own in the button column before
-        // "Sc&hließen", disabled until their issue fills them.
-        QList<Zusatzbefehl> zusatzbefehle = {};
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
     };

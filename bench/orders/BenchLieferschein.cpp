@@ -43,24 +43,7 @@ struct Store : Druckspeicher
 
 void printDeliveryNote(benchmark::State &state)
 {
-    const int number = int(state.range(0));
-    Store &s = benchStoreHolen<Store>();
-    Clerk clerk;
-    ui::DialogService *previous = ui::setDialogService(&clerk);
-    int run = 0;
-    timePrintRuns(state, QStringLiteral("LIEFER1"), number == 5, [&] {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("LIEFER-%1-%2.pdf").arg(number).arg(run++)));
-        s.pdf = &pdf;
-        {
-            TfrmLieferscheinDruck dialog(s.database);
-            dialog.belegSuchen(number);
-            dialog.BtnOKClick();
-        }
-        pdf.finish();
-        s.pdf = nullptr;
-        return pdf.pageCount();
-    });
-    ui::setDialogService(previous);
+    druckdialogMessen(state, Lieferschein(), benchStoreHolen<Store>(), state.range(0) == 5);
 }
 BENCHMARK(printDeliveryNote)->Arg(5)->Arg(44)->Unit(benchmark::kMillisecond)->UseRealTime();
 

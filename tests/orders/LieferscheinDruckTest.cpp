@@ -7,6 +7,7 @@
 
 #include "common/Tabelle_S_FelderJust.h"
 #include "orders/Lieferschein.h"
+#include "orders/TfrmRegieLieferschein.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -187,6 +188,17 @@ TEST_P(LieferscheinDruckTest, HeadCrossesAndALine)
     for (const auto &t : texte(QStringLiteral("X")))
         kreuze << t.position;
     EXPECT_EQ(kreuze, (QList<QPoint>{{1060, 440}, {1340, 525}, {1540, 695}}));
+}
+
+// The register's "&Drucken" and the entry form's open the dialog on the
+// note, titled with its number.
+TEST_P(LieferscheinDruckTest, BothOpenersTitleTheDialogWithTheNumber)
+{
+    TfrmRegieLieferschein regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({7}));
+    const QString titel = QStringLiteral("Druck Lieferschein - Belegnummer: 7");
+    EXPECT_EQ(druckdialogTitel(regie, QStringLiteral("BelegNr: 7")), QStringList({titel, titel}));
 }
 
 // The page kind's row is made when missing (no printer chosen, so the

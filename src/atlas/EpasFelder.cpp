@@ -78,7 +78,7 @@ protected:
         p.setFont(schrift);
         p.drawText(zelle(1450, 30, 1575, 110), Qt::AlignCenter, QStringLiteral("DE"));
         p.drawText(zelle(1575, 30, 2000, 110), Qt::AlignCenter, amt_);
-        p.drawText(zelle(1450, 110, 2000, 190), Qt::AlignCenter, heute());
+        p.drawText(zelle(1750, 110, 2000, 190), Qt::AlignCenter, heute());
         p.drawText(zelle(1450, 190, 1785, 270), Qt::AlignCenter, zeile_->text());
         p.drawText(zelle(1785, 190, 2000, 270), Qt::AlignCenter, bewilligung_);
     }

@@ -181,11 +181,16 @@ private:
     {
         const Plan &p = plan(lauf);
         int y = epasListeOben;
+        bool abgeschnitten = false;
         for (const EpasAbschnitt &a : p.seiten.value(k.blatt - 2)) {
             EpasBlockZeichnen(canvas, p.bloecke[a.posten], a.von, a.bis, y, k.schriftStil);
             y += a.bis - a.von;
+            abgeschnitten = a.bis < p.bloecke[a.posten].hoehe;
         }
         canvas.setPen(4);
+        // A block going on over the page closes here as a whole one would.
+        if (abgeschnitten)
+            canvas.line(202, y, 2033, y);
         canvas.line(202, 260, 202, y);
         canvas.line(2033, 260, 2033, y);
         canvas.setPen(1);

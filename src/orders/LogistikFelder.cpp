@@ -149,11 +149,15 @@ QList<Eingabefeld> LogistikFelder()
     // Box 44: the export declaration it left under, the licence, the two
     // declarations (the nuclear one takes the free lines) and the free lines.
     QList<Eingabefeld> k44f;
-    k44f << beschriftet(u"Label44_0"_s, k44, u"Ausgeführt mit unvollständiger/vereinfachter Ausfuhranmeldung "_s,
-                        false, {220, 1480, 1600, 1790})
+    // The captions of box 44 stand whole on their lines, beside the edits.
+    const Stil eineZeile{.ohneUmbruch = true};
+    k44f << mitStil(beschriftet(u"Label44_0"_s, k44,
+                                u"Ausgeführt mit unvollständiger/vereinfachter Ausfuhranmeldung "_s, false,
+                                {220, 1480, 1600, 1790}),
+                    eineZeile)
          << logText(u"44_0Nr"_s, k44, u"Nr. "_s) << logZeile(u"F44_0"_s, k44, ausfuhr + u"Nr."_s, {}, true)
          << logText(u"44_4"_s, k44, u"vom"_s) << logZeile(u"F44_4"_s, k44, ausfuhr + u"vom"_s, {}, true)
-         << logText(u"44_1"_s, k44, u"Ausfuhrgenehmigung vom"_s, false)
+         << mitStil(logText(u"44_1"_s, k44, u"Ausfuhrgenehmigung vom"_s, false), eineZeile)
          << logZeile(u"F44_1"_s, k44, u"Ausfuhrgenehmigung vom"_s, {}, true) << logText(u"44_2"_s, k44, u"Nr."_s)
          << logZeile(u"F44_2"_s, k44, u"Ausfuhrgenehmigung Nr."_s, {}, true)
          << logText(u"44_3"_s, k44, u"Gültig bis"_s)

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 void LogistikHaken::registerGebaut(TfrmRegie &regie)
 {
     const QString frage =
-        u"Sie haben die Möglichkeit Daten zu importieren !\r        Wollen Sie die Daten importieren?"_s;
+        u"Sie haben die Möglichkeit Daten zu importieren !\n        Wollen Sie die Daten importieren?"_s;
     if (ui::messageDlg(frage, ui::MessageType::Confirmation, ui::Buttons::YesNo)
         == ui::ModalResult::Yes)
         LogistikImportieren(regie, Importanlass::Angebot);

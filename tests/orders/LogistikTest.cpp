@@ -104,7 +104,7 @@ TEST_P(LogistikTest, OpeningOffersTheImport)
     for (const int antwort : {ui::ModalResult::No, ui::ModalResult::Yes}) {
         SCOPED_TRACE(antwort);
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(u"Sie haben die Möglichkeit Daten zu importieren !\r        Wollen Sie die Daten "
+        dialoge.answerMessage(u"Sie haben die Möglichkeit Daten zu importieren !\n        Wollen Sie die Daten "
                               "importieren?"_s,
                               antwort);
         if (antwort == ui::ModalResult::Yes)
@@ -292,6 +292,7 @@ TEST_P(LogistikTest, PositionLookupsFillTheirFields)
     auto form = eingabeOeffnen(*regie, 37, u"BelegNr: 37"_s);
     ModalForms formulare;
     formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+        eingabeZeigen(zeile);
         zeile.steuerelement(u"DBEditF31_1"_s)->setFocus(Qt::OtherFocusReason);
         tasteDruecken(Qt::Key_F9);
         zeile.steuerelement(u"DBEditF31_4"_s)->setFocus(Qt::OtherFocusReason);

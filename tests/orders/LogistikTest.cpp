@@ -150,6 +150,21 @@ TEST_P(LogistikTest, NewMakesAnEmptyRecordUnderAnyNumber)
     EXPECT_EQ(AktuelleBelegNr, 7);
 }
 
+// "&Suchen" by the number (its first 11 digits) and by the consignee's
+// beginning in any case.
+TEST_P(LogistikTest, SearchByNumberAndConsignee)
+{
+    for (int nummer : {3, 5, 12})
+        daten->beleg(nummer, 0);
+    daten->datenbank.execute(u"UPDATE \"Logistik\" SET \"F8_1\" = 'Hafen AG' WHERE \"BELEGNR\" = 3"_s);
+    daten->datenbank.execute(u"UPDATE \"Logistik\" SET \"F8_1\" = 'HAFENAMT' WHERE \"BELEGNR\" = 12"_s);
+    auto regie = oeffnen();
+    suchfaellePruefen(*regie,
+                      {{0, u"5"_s, {5}}, {0, u"00000000005999"_s, {5}}, {1, u"haf"_s, {3, 12}},
+                       {1, u"Empfänger 5"_s, {5}}},
+                      {u"BelegNr."_s, u"Empfänger"_s}, {3, 5, 12});
+}
+
 // "&Kopieren" takes every field but the lock mark, box B's last line
 // included, and every position.
 TEST_P(LogistikTest, TheCopyKeepsBoxBAndEveryPosition)

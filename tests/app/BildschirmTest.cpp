@@ -84,7 +84,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Gestellung Ausfuhrsendung"),
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
-                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung")});
+                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten")});
     beenden(*main);
 }
 

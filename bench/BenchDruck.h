@@ -6,6 +6,7 @@
 
 #include "common/Druckeinstellungen.h"
 #include "common/Tabelle_S_BENUTZ.h"
+#include "common/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"
@@ -206,4 +207,31 @@ inline void inPdfsDrucken(benchmark::State &state, const QString &datei, print::
     }
     ui::setDialogService(previous);
     seitenZaehlen(state, pages);
+}
+
+// Times document `state.range(0)` of the family printed through its print
+// dialog, every dialog answered by the clerk, each run into a PDF of its own
+// in the store's program folder, finished inside the timing (timePrintRuns
+// under `art`'s header table: `kleinstes` marks the document measured first).
+template<class Store>
+void druckdialogMessen(benchmark::State &state, const Belegart &art, Store &s, bool kleinstes)
+{
+    const int number = int(state.range(0));
+    Clerk clerk;
+    ui::DialogService *previous = ui::setDialogService(&clerk);
+    int run = 0;
+    timePrintRuns(state, art.tabellen.kopf, kleinstes, [&] {
+        print::PdfBackend pdf(
+            s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(art.tabellen.kopf).arg(number).arg(run++)));
+        s.pdf = &pdf;
+        {
+            TfrmBelegdruck dialog(art, s.database);
+            dialog.belegSuchen(number);
+            dialog.BtnOKClick();
+        }
+        pdf.finish();
+        s.pdf = nullptr;
+        return pdf.pageCount();
+    });
+    ui::setDialogService(previous);
 }

@@ -141,6 +141,12 @@ struct Blattart
     QList<Druckposition> posten;
     // Blocks placed by the lines they print; none: by the distance.
     Zeilenbereich zeilen = {};
+    // Printed by lines: a block of the header after the last line's (the
+    // remarks), measured as a line's block and kept whole. Where it does not
+    // fit below the last line it goes on a sheet of its own, which carries
+    // the head and this block alone; a block that prints nothing takes no
+    // room. The first sheet kind's counts on every sheet.
+    QList<Druckposition> schluss = {};
     // Written with the line at its place on the sheet (entry 0: the sheet's
     // first line), at the table's own positions, not moved by the distance:
     // a box of each line gathered at the sheet's foot.

@@ -14,6 +14,7 @@
 
 class Druckbeleg;
 class Druckeinstellungen;
+struct Zeilenblock;
 class Druckhaken;
 struct Druckkontext;
 
@@ -114,6 +115,8 @@ private:
         int gruppe = 0;
         int stueck = 0;
         QVariantList zeile;
+        // A sheet after the last line's that carries the trailing block alone.
+        bool nurSchluss = false;
     };
 
     std::optional<Blattbereich> bereich();
@@ -139,6 +142,8 @@ private:
     const QList<Blattanfang> &zeilenplan();
     // The sheet's blocks by the lines they print.
     void zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &kontext);
+    // The trailing block (Blattart::schluss) as it prints; no pieces, no height.
+    Zeilenblock schlussMessen(print::Canvas &canvas, const Druckkontext &kontext);
     // Lines before the sheet, counted where they began.
     int positionenVor(int blatt);
 

@@ -42,7 +42,8 @@ const QList<Drucklauf::Blattanfang> &Drucklauf::zeilenplan()
         k = kontext(blatt);
     };
     const Blattart &erste = blattart(1);
-    for (int gruppe = 0; !zeilen.eof(); ++gruppe, zeilen.next()) {
+    int gruppe = 0;
+    for (; !zeilen.eof(); ++gruppe, zeilen.next()) {
         const Zeilenblock block = zeilenblockMessen(*messflaeche_, erste.posten, k, erste.zeilen);
         for (int von = 0;;) {
             const Zeilenbereich &hier = blattart(blatt).zeilen;
@@ -69,7 +70,20 @@ const QList<Drucklauf::Blattanfang> &Drucklauf::zeilenplan()
             von = bis;
         }
     }
+    // The trailing block stays on a sheet without lines, however tall.
+    const Zeilenbereich &letztes = blattart(blatt).zeilen;
+    if (y > letztes.y && schlussMessen(*messflaeche_, k).hoehe > letztes.unten() - y)
+        plan << Blattanfang{gruppe, 0, zeilen.bookmark(), true};
     return plan;
+}
+
+Zeilenblock Drucklauf::schlussMessen(print::Canvas &canvas, const Druckkontext &k)
+{
+    const Blattart &erste = blattart(1);
+    Zeilenblock block = zeilenblockMessen(canvas, erste.schluss, k, erste.zeilen);
+    if (block.stuecke.isEmpty())
+        block.hoehe = 0;
+    return block;
 }
 
 void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
@@ -84,7 +98,8 @@ void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
     const Blattart &erste = blattart(1);
     int y = blattart(blatt).zeilen.y;
     int von = anfang.stueck;
-    for (int gruppe = anfang.gruppe; !zeilen.eof() && gruppe < ende.gruppe + (ende.stueck > 0 ? 1 : 0);
+    for (int gruppe = anfang.gruppe;
+         !anfang.nurSchluss && !zeilen.eof() && gruppe < ende.gruppe + (ende.stueck > 0 ? 1 : 0);
          ++gruppe, zeilen.next(), von = 0) {
         const Zeilenblock block = zeilenblockMessen(canvas, erste.posten, k, erste.zeilen);
         const int bis = gruppe == ende.gruppe ? ende.stueck : int(block.stuecke.size());
@@ -99,6 +114,12 @@ void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
         y += block.hoehe - schon;
         if (bis < block.stuecke.size())
             break;
+    }
+    if (blatt == plan.size()) {
+        const Zeilenblock schluss = schlussMessen(canvas, k);
+        Druckkontext stueck = k;
+        stueck.dy = 0;
+        zeilenblockDrucken(canvas, schluss, 0, int(schluss.stuecke.size()), y, stueck);
     }
 }
 

@@ -69,6 +69,9 @@ struct Eingabefeld
     // without one goes below the placed ones, across the whole width.
     Papierplatz platz = {};
     QString hilfe = {};         // status panel 0 while the control has the focus
+    // ... followed by the text this control shows as the focus comes (the
+    // name typed into a box beside it); empty: the help alone.
+    QString hilfeMitTextVon = {};
     QString auswahl = {};       // the lookup button F9 clicks (Auswahlbindung::knopf); empty: none
     Feldtyp art = Feldart::Edit;    // the kind and its options (Feldart.h)
     Datenquelle quelle = Datenquelle::Kopf;
@@ -114,6 +117,9 @@ struct Eingabefeld
     // Enter does nothing in it (a page's last box, where the clerk goes on
     // by Tab or a click).
     bool enterBleibt = false;
+    // A click on it puts the focus into this control (a read-only number
+    // before the first input); empty: none.
+    QString klickFokus = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -392,10 +392,16 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
             });
         return;
     }
+    if (!feld.klickFokus.isEmpty())
+        beiKlick(control, [this, ziel = feld.klickFokus] {
+            if (QWidget *naechstes = steuerelement(ziel))
+                fokusAuf(naechstes);
+        });
     beiFokus(
         control, this,
         [this, control, &feld] {
-            hilfeZeigen(feld.hilfe);
+            const QWidget *beiseite = feld.hilfeMitTextVon.isEmpty() ? nullptr : steuerelement(feld.hilfeMitTextVon);
+            hilfeZeigen(beiseite ? feld.hilfe + feldwert(beiseite) : feld.hilfe);
             ui::ScrollBox *box = scrollBoxVon(control);
             if (feld.blaettern == Blaettern::NachOben)
                 box->setPosition(0);

@@ -11,6 +11,7 @@ const Belegart &Lieferschein()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_25"),
                       .plausi = QStringLiteral("Plausi_25"),
                       .festeFelder = QStringLiteral("Memo_25")},
+        .druck = LieferscheinDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Lieferschein"),
             .navigationsHinweise = {QStringLiteral("Erster Antrag"), QStringLiteral("Vorheriger Antrag"),

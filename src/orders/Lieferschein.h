@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Belegart.h"
+#include "common/TfrmBelegdruck.h"
 
 // The delivery note: its header in LIEFER1, at most 44 lines in LIEFER2,
 // numbered through VorschlagNr_25.
@@ -11,3 +12,10 @@ const Belegart &Lieferschein();
 QList<Eingabefeld> LieferscheinFelder();
 QList<Auswahlbindung> LieferscheinAuswahlen();
 QList<Eingabefeld> LieferscheinPositionFelder();
+
+// Its print onto the pre-printed form: the head on every sheet, the lines
+// by the rows they take, the remarks after the last line.
+Belegart::Druck LieferscheinDruck();
+
+// "Lieferschein - Druck", the print dialog of a delivery note.
+using TfrmLieferscheinDruck = Familiendruck<Lieferschein>;

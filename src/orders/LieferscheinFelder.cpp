@@ -74,6 +74,7 @@ QList<Eingabefeld> LieferscheinFelder()
     f << reihe(anlieferung, {u"L7_9"_s}, u"7. Anlieferung"_s).first();
     Eingabefeld andere = haken(u"L7_8"_s, anlieferung, {}, u"7. Anlieferung - "_s);
     andere.art = fokusmarke(andere.art);
+    andere.hilfeMitTextVon = editVon(u"L7_9"_s);
     f << andere;
 
     const QList<std::tuple<QString, QStringList, QString>> kaesten{
@@ -139,6 +140,7 @@ QList<Eingabefeld> LieferscheinPositionFelder()
     QList<Eingabefeld> f;
     f << feld(u"Pos"_s, u"(27) Pos"_s);
     f.last().nurLesen = true;
+    f.last().klickFokus = editVon(u"L28"_s);
     f << feld(u"L28"_s, u"(28) Artikel-Nr."_s);
     f << feld(u"L29_1"_s, u"(29) Bezeichnung der Lieferung /"_s);
     f << beschriftet(u"lblL29a"_s, zeile, u"(29 a) Verpackungeinzelheiten"_s);

@@ -64,7 +64,8 @@ protected:
                        .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
                                   {QStringLiteral("Datum"), db::FieldType::Date},
                                   {QStringLiteral("Empfaenger"), db::FieldType::Alpha, 30},
-                                  {QStringLiteral("Bild"), db::FieldType::Alpha, 60}},
+                                  {QStringLiteral("Bild"), db::FieldType::Alpha, 60},
+                                  {QStringLiteral("Notiz"), db::FieldType::Memo}},
                        .primaryKey = {QStringLiteral("BelegNr")}});
         d.createTable({.name = QStringLiteral("ZTPOS"),
                        .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
@@ -73,7 +74,7 @@ protected:
                                   {QStringLiteral("Inhalt"), db::FieldType::Memo},
                                   {QStringLiteral("Text"), db::FieldType::Memo}},
                        .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}});
-        d.execute(QStringLiteral("INSERT INTO \"ZTKOPF\" VALUES (1, ?, 'Empfänger', 'logo.png')"), {QDate(2024, 5, 2)});
+        d.execute(QStringLiteral("INSERT INTO \"ZTKOPF\" VALUES (1, ?, 'Empfänger', 'logo.png', NULL)"), {QDate(2024, 5, 2)});
     }
 
     // Line `pos` with its contents, one memo line each.
@@ -152,6 +153,50 @@ TEST_F(DruckZeilenTest, ABlockThatDoesNotFitMovesWholeOrSplits)
         EXPECT_EQ(gefunden->page, seite) << wort;
         EXPECT_NEAR(gefunden->yMin, oben, 3) << wort;
     }
+}
+
+// The header's note as the trailing block: in the rows after the last
+// line where it fits there with a row to spare, else on a sheet of its own
+// under the continuation head, without lines; on a sheet without lines it
+// stays, and a note that prints nothing needs no sheet.
+TEST_F(DruckZeilenTest, TheTrailingBlockFollowsTheLastLineOrGetsASheetOfItsOwn)
+{
+    Belegart art = zeilenart();
+    art.druck.blattarten[0].schluss = {
+        {.quelle = Quelle::Kopf, .feld = QStringLiteral("Notiz"), .x = 300, .y = 0, .eintrag = Eintrag::Zeilen}};
+    const QString zwei = QStringLiteral("r1\r\nr2");
+    using Stelle = std::pair<int, int>;
+    struct Fall
+    {
+        int zeilen;
+        QString notiz;
+        int blaetter;
+        Stelle erste;   // of the note's first line: sheet and y
+    };
+    // Sheet 1 holds 5 rows from y 1000, each further sheet 8 from y 300; the
+    // note of two lines takes three.
+    for (const Fall &fall : {Fall{0, zwei, 1, {1, 1000}}, Fall{2, zwei, 1, {1, 1080}}, Fall{3, zwei, 2, {2, 300}},
+                             Fall{5, QString(), 1, {0, 0}}, Fall{6, zwei, 2, {2, 340}}}) {
+        SCOPED_TRACE(fall.zeilen);
+        speicher.datenbank.execute(QStringLiteral("DELETE FROM \"ZTPOS\""));
+        speicher.datenbank.execute(QStringLiteral("UPDATE \"ZTKOPF\" SET \"Notiz\" = ?"), {fall.notiz});
+        for (int pos = 1; pos <= fall.zeilen; ++pos)
+            zeile(pos);
+        ASSERT_TRUE(drucken(art));
+        EXPECT_EQ(int(aufnahme.jobs().size()), fall.blaetter);
+        EXPECT_EQ(stelle(QStringLiteral("r1")), fall.erste);
+        if (fall.erste.first > 0) {
+            EXPECT_EQ(stelle(QStringLiteral("r2")), Stelle(fall.erste.first, fall.erste.second + 40));
+        }
+        for (int pos = 1; pos <= fall.zeilen; ++pos)
+            EXPECT_EQ(aufnahme.findAll(QStringLiteral("N%1").arg(pos)).size(), 1) << "each line once";
+    }
+    // The sheet of the note alone carries the continuation head.
+    speicher.datenbank.execute(QStringLiteral("DELETE FROM \"ZTPOS\" WHERE \"Pos\" > 3"));
+    speicher.datenbank.execute(QStringLiteral("UPDATE \"ZTKOPF\" SET \"Notiz\" = ?"), {zwei});
+    ASSERT_TRUE(drucken(art));
+    ASSERT_EQ(aufnahme.jobs().size(), 2);
+    EXPECT_TRUE(aufnahme.hasText(QStringLiteral("2"), 1750, 100, 0, aufnahme.jobs()[1].firstPage));
 }
 
 // A cell wrapped in its font takes as many rows as it has lines and pushes

@@ -215,14 +215,16 @@ QList<Eingabefeld> testfelder()
         E{.steuerelement = QStringLiteral("Label2"), .kasten = k9, .art = Feldart::Beschriftung, .nebenVorigem = true,
           .beschriftung = QStringLiteral("Bitte ankreuzen")},
         E{.steuerelement = QStringLiteral("DBCheckBox6"), .feld = QStringLiteral("Andere"), .kasten = k9,
-          .art = andere, .beschriftung = QStringLiteral("Andere")},
+          .hilfe = QStringLiteral("9 Andere - "), .hilfeMitTextVon = QStringLiteral("DBEdit2"), .art = andere,
+          .beschriftung = QStringLiteral("Andere")},
         E{.steuerelement = QStringLiteral("DBEdit2"), .feld = QStringLiteral("AndereText"), .kasten = k9,
           .nebenVorigem = true},
         E{.steuerelement = QStringLiteral("DBEdit3"), .feld = QStringLiteral("Betrag1"), .kasten = k10},
         E{.steuerelement = QStringLiteral("DBEdit4"), .feld = QStringLiteral("Betrag2"), .kasten = k10,
           .nebenVorigem = true},
         E{.steuerelement = QStringLiteral("DBEdit5"), .feld = QStringLiteral("Summe"), .kasten = k10,
-          .art = summe({QStringLiteral("Betrag1"), QStringLiteral("Betrag2")}), .nurLesen = true, .nebenVorigem = true},
+          .art = summe({QStringLiteral("Betrag1"), QStringLiteral("Betrag2")}), .nurLesen = true, .nebenVorigem = true,
+          .klickFokus = QStringLiteral("DBEdit3")},
         E{.steuerelement = QStringLiteral("HtmlLabel1"), .kasten = k11, .art = markup(),
           .beschriftung = QStringLiteral("<b>Zutreffendes</b> ankreuzen<br>und <i>unterschreiben</i>")},
         E{.steuerelement = QStringLiteral("DBGrid1"), .kasten = k12, .hilfe = QStringLiteral("12 Positionen"),
@@ -447,6 +449,27 @@ TEST_P(Feldarten, ComputedFieldsFollowTheirSources)
 
     daten->gehe(2);
     EXPECT_EQ(summe->text(), "7,25");
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A box's help ends in the text beside it as it stands when the box is
+// entered; a click on the read-only total puts the focus into the first
+// amount.
+TEST_P(Feldarten, HelpWithTheTextBesideAndAClickThatMovesTheFocus)
+{
+    auto form = formular();
+    auto *andere = control<QCheckBox>(*form, QStringLiteral("DBCheckBox6"));
+    andere->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->statusBar()->panelText(0), "9 Andere - ");
+    andere->click();
+    tippen(control(*form, QStringLiteral("DBEdit2")), QStringLiteral("Wechsel"));
+    andere->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->statusBar()->panelText(0), "9 Andere - Wechsel");
+
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(control(*form, QStringLiteral("DBEdit5")), &klick);
+    EXPECT_EQ(QApplication::focusWidget(), control(*form, QStringLiteral("DBEdit3")));
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -1,64 +1,23 @@
+#include "Lieferdaten.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/Nummerndialog.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
-#include "support/Testspeicher.h"
 
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "orders/Tabelle_LIEFER1.h"
-#include "orders/Tabelle_LIEFER2.h"
 #include "orders/TfrmRegieLieferschein.h"
-#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
 
 namespace lieferscheintest {
-
-constexpr int master = 2000000000;
-
-struct Lieferdaten : Testspeicher
-{
-    explicit Lieferdaten(Speicher speicher) : Testspeicher(speicher)
-    {
-        datenbank.createTable(Tabelle_LIEFER1());
-        datenbank.createTable(Tabelle_LIEFER2());
-        datenbank.createTable(Tabelle_S_PARAME());
-        datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_25\") VALUES (1, 1)"));
-    }
-    void lieferschein(int nummer, int zeilen)
-    {
-        datenbank.execute(QStringLiteral("INSERT INTO \"LIEFER1\" (\"BelegNr\", \"Datum\", \"L1_1\", \"Postfach\") "
-                                         "VALUES (?, '02.05.2024', 'Kandrel', '4711')"),
-                          {nummer});
-        for (int pos = 1; pos <= zeilen; ++pos)
-            datenbank.execute(QStringLiteral("INSERT INTO \"LIEFER2\" (\"BelegNr\", \"Pos\", \"L28\") VALUES (?, ?, ?)"),
-                              {nummer, pos, QStringLiteral("A-%1").arg(pos)});
-    }
-    QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
-    int zeilen(int nummer)
-    {
-        return wert(QStringLiteral("SELECT COUNT(*) FROM \"LIEFER2\" WHERE \"BelegNr\" = ?"), {nummer}).toInt();
-    }
-    QString kopf(int nummer, const QString &feld)
-    {
-        return wert(QStringLiteral("SELECT \"%1\" FROM \"LIEFER1\" WHERE \"BelegNr\" = ?").arg(feld), {nummer})
-            .toString()
-            .trimmed();
-    }
-    QString zeile(int nummer, int pos, const QString &feld)
-    {
-        return wert(QStringLiteral("SELECT \"%1\" FROM \"LIEFER2\" WHERE \"BelegNr\" = ? AND \"Pos\" = ?").arg(feld),
-                    {nummer, pos})
-            .toString()
-            .trimmed();
-    }
-};
 
 using LieferscheinTest = SpeicherTest<Lieferdaten>;
 
@@ -137,6 +96,34 @@ TEST_P(LieferscheinTest, CopyKeepsThePostOfficeBoxAndEveryLine)
     EXPECT_EQ(daten->kopf(1, QStringLiteral("L1_1")), "Kandrel");
     EXPECT_EQ(daten->zeilen(1), 3);
     EXPECT_EQ(daten->zeile(1, 3, QStringLiteral("L28")), "A-3");
+}
+
+// Entering the unlabelled delivery box shows "7. Anlieferung - " and the
+// name typed beside it; in the line form a click on the line number puts
+// the focus into the article number.
+TEST_P(LieferscheinTest, DeliveryKindHelpAndTheLineNumbersClick)
+{
+    daten->lieferschein(5, 1);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"LIEFER1\" SET \"L7_9\" = 'Kran' WHERE \"BelegNr\" = 5"));
+    TfrmRegieLieferschein regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    form->steuerelement(QStringLiteral("DBCheckBoxL7_8"))->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->statusBar()->panelText(0), "7. Anlieferung - Kran");
+
+    ModalForms formulare;
+    QWidget *fokus = nullptr;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+        QApplication::setActiveWindow(&zeile);
+        QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(zeile.steuerelement(QStringLiteral("DBEditPos")), &klick);
+        fokus = QApplication::focusWidget();
+        EXPECT_EQ(fokus, zeile.steuerelement(QStringLiteral("DBEditL28")));
+        zeile.Schliessen1->trigger();
+    });
+    knopf(*form, "sbPosBearbeiten");
+    EXPECT_NE(fokus, nullptr) << "the line form was shown";
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 SPEICHER_TESTS(LieferscheinTest);

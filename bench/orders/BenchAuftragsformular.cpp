@@ -5,40 +5,25 @@
 // The form should cost about the same for both: the lists read only the
 // rows they show.
 #include "../QtBenchMain.h"
+#include "Auftragslager.h"
 #include "common/Belegformular.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "orders/Tabelle_ARTIKE.h"
-#include "orders/Tabelle_PACK.h"
-#include "orders/Tabelle_RECHNUNG.h"
-#include "orders/Tabelle_TEXTE.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-struct Store
+struct Store : Auftragslager
 {
-    QTemporaryDir folder;
-    std::unique_ptr<db::Database> database;
-
-    Store()
+    Store() : Auftragslager(QStringLiteral("BenchAuftragsformular"))
     {
-        database = std::make_unique<db::Database>(QStringLiteral("BenchAuftragsformular"));
-        database->setPath(folder.path());
-        database->open();
-        for (const db::TableDef &def : {Tabelle_RECHNUNG(), Tabelle_ARTIKE(), Tabelle_TEXTE(), Tabelle_PACK()})
-            database->createTable(def);
-        database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);
-        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_8\", \"Mwst\") VALUES (1, 1, 19)"));
         for (const auto &[nummer, positionen] : {std::pair{1, 999}, std::pair{2, 1}}) {
             database->execute(QStringLiteral("INSERT INTO \"RECHNUNG\" (\"Belegnr\", \"Redatum\", \"kunde1\", \"aufnr\", "
                                              "\"AnzPos\", \"AnzPack\") VALUES (?, ?, 'Kunde', 'A', ?, 9)"),

@@ -114,6 +114,9 @@ struct Eingabefeld
     // Enter does nothing in it (a page's last box, where the clerk goes on
     // by Tab or a click).
     bool enterBleibt = false;
+    // An edit of a number shows it in this display pattern ("0.000":
+    // "0,960"); empty: as the field shows it.
+    QString format = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

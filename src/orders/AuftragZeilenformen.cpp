@@ -65,6 +65,13 @@ Feldtyp abmessung()
     return typ;
 }
 
+// The package's numbers show as the order's lists show them.
+E mitFormat(E feld, const QString &format)
+{
+    feld.format = format;
+    return feld;
+}
+
 // Leaving a customs field posts the position.
 E zollZeile(E feld)
 {
@@ -203,13 +210,15 @@ Belegart::Positionsform AuftragPackform()
                        beschriftet(u"lblHoehe"_s, art, u"Höhe"_s),
                        feldZeile(u"dbedHoehe"_s, u"Hoehe"_s, art, u"Höhe in cm"_s, abmessung(), true),
                        beschriftet(u"lblM3"_s, menge, u"m³"_s),
-                       feldZeile(u"dbedM3"_s, u"M3"_s, menge, u"m³"_s, Feldart::Edit, true),
+                       mitFormat(feldZeile(u"dbedM3"_s, u"M3"_s, menge, u"m³"_s, Feldart::Edit, true), u"0.000"_s),
                        beschriftet(u"lblAnzahl"_s, menge, u"Anzahl"_s),
                        feldZeile(u"dbedAnzahl"_s, u"Anzahl"_s, menge, u"Anzahl"_s, Feldart::Edit, true),
                        beschriftet(u"lblNetto"_s, menge, u"Netto"_s),
-                       feldZeile(u"dbedNetto"_s, u"Netto"_s, menge, u"Netto"_s, Feldart::Edit, true),
+                       mitFormat(feldZeile(u"dbedNetto"_s, u"Netto"_s, menge, u"Netto"_s, Feldart::Edit, true),
+                                 u"0.0"_s),
                        beschriftet(u"lblBrutto"_s, menge, u"Brutto"_s),
-                       feldZeile(u"dbedBrutto"_s, u"Brutto"_s, menge, u"Brutto"_s, Feldart::Edit, true)},
+                       mitFormat(feldZeile(u"dbedBrutto"_s, u"Brutto"_s, menge, u"Brutto"_s, Feldart::Edit, true),
+                                 u"0.0"_s)},
             .auswahlen = {Auswahlbindung{.knopf = u"sbPackart"_s, .auswahl = u"AuswahlPackart"_s,
                                          .nebenSteuerelement = u"dbedPackart"_s,
                                          .zuordnungen = {{u"dbedPackart"_s, {u"packart"_s}},

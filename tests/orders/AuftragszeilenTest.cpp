@@ -46,7 +46,7 @@ protected:
                                                     "VALUES (?, ?, 'Ende')"),
                                      {QLatin1String(ware), QStringLiteral("Ware %1").arg(QLatin1String(ware))});
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", "
-                                                "\"hoehe\") VALUES ('EUP', 'Europalette', 120, 80, 15)"));
+                                                "\"hoehe\") VALUES ('EUP', 'Palette', 120, 80, 15)"));
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", "
                                                 "\"hoehe\") VALUES ('KI', 'Kiste', 60, 40, 40)"));
         daten->auftrag(5, QStringLiteral("Kunde 5"));
@@ -128,6 +128,33 @@ TEST_P(Auftragszeilen, TheTotalsFollowQuantityPriceAndWeights)
         EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("nettoges")).toDouble(), fall.nettoges);
         EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("bruttoges")).toDouble(), fall.bruttoges);
         EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("brutto")).toDouble(), fall.brutto);
+    }
+}
+
+// A position added, in an order and in the master record (whose new line
+// waits unposted for its form), gets its totals as it is typed.
+TEST_P(Auftragszeilen, ANewPositionGetsItsTotals)
+{
+    for (const int nummer : {5, 2000000000}) {
+        SCOPED_TRACE(nummer);
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, nummer, QStringLiteral("BelegNr.: %1").arg(nummer));
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+            eingabeZeigen(zeile);
+            tippen(zeile, "dbedAnzahl", QStringLiteral("2"));
+            tippen(zeile, "dbedEinzpreis", QStringLiteral("3"));
+            zeile.setModalResult(ui::ModalResult::Cancel);
+        });
+        namens<ui::SpeedButton>(*form, QStringLiteral("sbArtikelNeu"))->click();
+        EXPECT_TRUE(formulare.allShown());
+        form->setModalResult(ui::ModalResult::Cancel);
+        regie.kopf().checkBrowseMode();
+        EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"quersum\" FROM \"ARTIKE\" WHERE \"Belegnr\" = ? AND "
+                                                     "\"Pos\" = 2"),
+                                     {nummer})
+                             .toDouble(),
+                         6);
     }
 }
 
@@ -251,9 +278,9 @@ TEST_P(Auftragszeilen, ThePackageKindTypedAheadLeavesTheVolume)
     daten->datenbank.execute(QStringLiteral("UPDATE \"PACK\" SET \"M3\" = 0.5"));
     zeilenform("sbPackBearbeiten", [&](Positionsformular &pack) {
         tippen(pack, "dbedPackart", QStringLiteral("eu"));
-        EXPECT_EQ(steuerelementVon(pack, "dbedBez")->text(), QStringLiteral("Europalette"));
+        EXPECT_EQ(steuerelementVon(pack, "dbedBez")->text(), QStringLiteral("Palette"));
         EXPECT_EQ(steuerelementVon(pack, "dbedLaenge")->text(), QStringLiteral("120"));
-        EXPECT_EQ(steuerelementVon(pack, "dbedM3")->text(), QStringLiteral("0,5"));
+        EXPECT_EQ(steuerelementVon(pack, "dbedM3")->text(), QStringLiteral("0,500"));
         ScriptedDialogs dialoge;
         dialoge.answerMessage(QStringLiteral("Es wurde kein Datensatz mit dieser Packart gefunden!"), ui::ModalResult::Ok);
         tippen(pack, "dbedPackart", QStringLiteral("X"));

@@ -7,6 +7,8 @@
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
 #include "common/Belegformular.h"
+#include "common/Tabelle_S_BEARB.h"
+#include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
@@ -23,6 +25,9 @@ struct Store : Auftragslager
 {
     Store() : Auftragslager(QStringLiteral("BenchAuftragsformular"))
     {
+        // The lists of clerks and delivery terms the form shows.
+        database->createTable(Tabelle_S_BEARB());
+        database->createTable(Tabelle_S_LIEFER());
         db::Transaction transaction(*database);
         for (const auto &[nummer, positionen] : {std::pair{1, 999}, std::pair{2, 1}}) {
             database->execute(QStringLiteral("INSERT INTO \"RECHNUNG\" (\"Belegnr\", \"Redatum\", \"kunde1\", \"aufnr\", "

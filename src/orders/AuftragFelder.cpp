@@ -103,7 +103,10 @@ QList<Eingabefeld> AuftragFelder()
     // "Artikelpositionen / Absummierung"
     felder << E{.steuerelement = u"DBGrid1"_s, .kasten = u"Artikelpositionen"_s, .art = Feldart::Positionsliste,
                 .quelle = Datenquelle::Positionen, .seite = 1};
-    // "Packdaten / Markierung": the packages' grid is a line group of its own.
+    // "Packdaten / Markierung": the packages' grid is a line group of its
+    // own; its box is made here, so that it stands above the marks (the
+    // caption is hidden, Auftragsformular).
+    felder << E{.steuerelement = u"lblPackdaten"_s, .kasten = u"Packdaten"_s, .art = beschriftung(), .seite = 2};
     felder << reihe(u"mark%1"_s, 1, 10, u"Markierung"_s, u"Markierung"_s, {}, 2);
     // "Rechnungsklauseln"
     const QString klausel = u"Rechnungsklauseln - (hier besteht eine Übernahmemöglickkeit)"_s;

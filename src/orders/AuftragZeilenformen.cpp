@@ -65,6 +65,23 @@ Feldtyp abmessung()
     return typ;
 }
 
+// Number fields have no width of their own: room for "12.345.678,90".
+QList<E> zahlenBreit(QList<E> felder, const QStringList &zahlen)
+{
+    for (E &feld : felder) {
+        if (zahlen.contains(feld.feld, Qt::CaseInsensitive))
+            feld.maxZeichen = 14;
+    }
+    return felder;
+}
+
+// Each box's edits in one column behind their captions.
+QList<E> packzeilen(QList<E> felder)
+{
+    felder = mitGleichenSpalten(felder, {u"lblPackart"_s, u"lblBez"_s, u"lblLaenge"_s, u"lblBreite"_s, u"lblHoehe"_s});
+    return mitGleichenSpalten(felder, {u"lblM3"_s, u"lblAnzahl"_s, u"lblNetto"_s, u"lblBrutto"_s});
+}
+
 // The package's numbers show as the order's lists show them.
 E mitFormat(E feld, const QString &format)
 {
@@ -174,7 +191,9 @@ Belegart::Positionsform AuftragPositionsform()
                              .nurMitSpalte = true};
     return {.name = u"frmPositionen"_s,
             .titel = u"Artikelpositionen"_s,
-            .felder = felder,
+            .felder = mitGleichenSpalten(zahlenBreit(felder, {u"anzahl"_s, u"einzpreis"_s, u"quersum"_s, u"netto"_s,
+                                                              u"nettoges"_s, u"brutto"_s, u"bruttoges"_s}),
+                                         {u"lblPreis"_s, u"lblNetto"_s, u"lblBrutto"_s}),
             .auswahlen = {Auswahlbindung{.knopf = u"sbArtikel"_s, .auswahl = u"AuswahlArtikelInSprache"_s,
                                          .nebenSteuerelement = u"dbedBez1"_s, .zuordnungen = artikel},
                           Auswahlbindung{.knopf = u"sbWaren"_s, .auswahl = u"AuswahlWarennummer"_s,
@@ -197,7 +216,7 @@ Belegart::Positionsform AuftragPackform()
     const QString menge = u"Menge und Gewicht"_s;
     return {.name = u"frmAuftr_pk"_s,
             .titel = u"Packstücke"_s,
-            .felder = {beschriftet(u"lblPackart"_s, art, u"Packart"_s),
+            .felder = packzeilen(zahlenBreit({beschriftet(u"lblPackart"_s, art, u"Packart"_s),
                        E{.steuerelement = u"dbedPackart"_s, .feld = u"Packart"_s, .kasten = art,
                          .hilfe = mitUebernahme(u"Packart"_s), .auswahl = u"sbPackart"_s, .quelle = zeile,
                          .nebenVorigem = true},
@@ -219,6 +238,8 @@ Belegart::Positionsform AuftragPackform()
                        beschriftet(u"lblBrutto"_s, menge, u"Brutto"_s),
                        mitFormat(feldZeile(u"dbedBrutto"_s, u"Brutto"_s, menge, u"Brutto"_s, Feldart::Edit, true),
                                  u"0.0"_s)},
+                                  {u"Laenge"_s, u"Breite"_s, u"Hoehe"_s, u"M3"_s, u"Anzahl"_s, u"Netto"_s,
+                                   u"Brutto"_s})),
             .auswahlen = {Auswahlbindung{.knopf = u"sbPackart"_s, .auswahl = u"AuswahlPackart"_s,
                                          .nebenSteuerelement = u"dbedPackart"_s,
                                          .zuordnungen = {{u"dbedPackart"_s, {u"packart"_s}},

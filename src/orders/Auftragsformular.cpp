@@ -118,6 +118,15 @@ void berechnungsknoepfe(Belegformular &formular)
 
 void auftrag::formularEinrichten(Belegformular &formular)
 {
+    if (QWidget *platzhalter = formular.steuerelement(u"lblPackdaten"_s))
+        platzhalter->hide();
+    // The calculation lines right-aligned, as they print.
+    if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s)) {
+        QList<ui::GridColumn> spalten = liste->columns();
+        for (ui::GridColumn &spalte : spalten)
+            spalte.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        liste->setColumns(spalten);
+    }
     namenVerfolgen(formular);
     nachschlagenBeiKlick(formular, u"Edit1"_s, u"sbLand"_s);
     nachschlagenBeiKlick(formular, u"Edit2"_s, u"sbSprache"_s);

@@ -142,8 +142,15 @@ TEST_P(Auftragszeilen, ANewPositionGetsItsTotals)
         ModalForms formulare;
         formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
             eingabeZeigen(zeile);
-            tippen(zeile, "dbedAnzahl", QStringLiteral("2"));
-            tippen(zeile, "dbedEinzpreis", QStringLiteral("3"));
+            // Key by key, Enter going on, as the clerk types.
+            for (const auto &[name, text] : {std::pair{"dbedAnzahl", "2"}, std::pair{"dbedEinzpreis", "3"}}) {
+                QLineEdit *edit = steuerelementVon(zeile, name);
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                for (const char zeichen : std::string(text))
+                    tasteDruecken(0, QString(QLatin1Char(zeichen)));
+                tasteDruecken(Qt::Key_Return);
+            }
             zeile.setModalResult(ui::ModalResult::Cancel);
         });
         namens<ui::SpeedButton>(*form, QStringLiteral("sbArtikelNeu"))->click();

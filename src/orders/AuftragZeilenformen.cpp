@@ -139,7 +139,9 @@ Belegart::Positionsform AuftragPositionsform()
                 .art = kontrollkaestchen(u"True"_s, u"False"_s), .quelle = zeile,
                 .beschriftung = u"Präferenzberechtigt"_s};
     felder << QList<E>{
-        beschriftet(u"lblEinzel"_s, preise, u"Einzel"_s),
+        // The column heads over the edits: an empty head over the captions.
+        beschriftet(u"lblSpalten"_s, preise, QString()),
+        beschriftet(u"lblEinzel"_s, preise, u"Einzel"_s, true),
         beschriftet(u"lblGesamt"_s, preise, u"Gesamt:"_s, true),
         beschriftet(u"lblPreis"_s, preise, u"Preis:"_s),
         feldZeile(u"dbedEinzpreis"_s, u"einzpreis"_s, preise, u"Einzelpreis"_s, Feldart::Edit, true),
@@ -193,7 +195,7 @@ Belegart::Positionsform AuftragPositionsform()
             .titel = u"Artikelpositionen"_s,
             .felder = mitGleichenSpalten(zahlenBreit(felder, {u"anzahl"_s, u"einzpreis"_s, u"quersum"_s, u"netto"_s,
                                                               u"nettoges"_s, u"brutto"_s, u"bruttoges"_s}),
-                                         {u"lblPreis"_s, u"lblNetto"_s, u"lblBrutto"_s}),
+                                         {u"lblSpalten"_s, u"lblPreis"_s, u"lblNetto"_s, u"lblBrutto"_s}),
             .auswahlen = {Auswahlbindung{.knopf = u"sbArtikel"_s, .auswahl = u"AuswahlArtikelInSprache"_s,
                                          .nebenSteuerelement = u"dbedBez1"_s, .zuordnungen = artikel},
                           Auswahlbindung{.knopf = u"sbWaren"_s, .auswahl = u"AuswahlWarennummer"_s,

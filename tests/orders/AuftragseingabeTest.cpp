@@ -214,6 +214,33 @@ TEST_P(Auftragsstamm, TheHeaderShowsNamesAndTakesTheCustomersCountryAndLanguage)
         EXPECT_EQ(daten->kopf(5, QLatin1String(feld)), QString::fromUtf8(wert)) << feld;
 }
 
+// A click on the country's name picks a country, which brings its language;
+// a click on the language's name picks a language.
+TEST_P(Auftragsstamm, AClickOnTheNamesPicksCountryAndLanguage)
+{
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    FalscheAuswahl land(QStringLiteral("AuswahlLand"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{QStringLiteral("Lkz"), QStringLiteral("DE")},
+                                       {QStringLiteral("Bez"), QStringLiteral("Deutschland")},
+                                       {QStringLiteral("Sprache"), QStringLiteral("d")}};
+    });
+    beschriftungKlicken(form->steuerelement(QStringLiteral("Edit1")));
+    ASSERT_EQ(land.anfragen.size(), 1u);
+    EXPECT_EQ(text(*form, "Edit1"), QStringLiteral("Deutschland"));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Deutsch"));
+    FalscheAuswahl sprache(QStringLiteral("AuswahlSprache"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{QStringLiteral("Skz"), QStringLiteral("p")},
+                                       {QStringLiteral("Sprache"), QStringLiteral("Portugiesisch")}};
+    });
+    beschriftungKlicken(form->steuerelement(QStringLiteral("Edit2")));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Portugiesisch"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    regie.kopf().checkBrowseMode();
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("land")), QStringLiteral("DE"));
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("sprache")), QStringLiteral("p"));
+}
+
 SPEICHER_TESTS(AuftragseingabeTest);
 SPEICHER_TESTS(Auftragsstamm);
 

@@ -143,6 +143,12 @@ QString DataEdit::valueText() const
 void DataEdit::showField()
 {
     invalidPending_ = false;
+    // An edit bound to no field shows what its form gives it (a name that
+    // belongs to a code), whatever record the source stands on.
+    if (dataField().isEmpty()) {
+        updateEditing();
+        return;
+    }
     db::Field *own = link_.field();
     int maxLength = 32767;
     QString shown;

@@ -7,6 +7,7 @@
 // Each copy is removed again outside the timing.
 #include "../QtBenchMain.h"
 #include "../RawSqlite.h"
+#include "Auftragslager.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_PACK.h"
@@ -59,21 +60,11 @@ QString werteVollerZeile(const db::TableDef &def)
     return werte.join(QStringLiteral(", "));
 }
 
-struct Store
+struct Store : Auftragslager
 {
-    QTemporaryDir folder;
-    std::unique_ptr<db::Database> database;
-
-    Store()
+    Store() : Auftragslager(QStringLiteral("BenchAuftragKopie"))
     {
-        database = std::make_unique<db::Database>(QStringLiteral("BenchAuftragKopie"));
-        database->setPath(folder.path());
-        database->open();
-        for (const db::TableDef &def : {Tabelle_RECHNUNG(), Tabelle_ARTIKE(), Tabelle_TEXTE(), Tabelle_PACK()})
-            database->createTable(def);
-        database->createTable(Tabelle_S_PARAME());
         db::Transaction transaction(*database);
-        database->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_8\", \"Mwst\") VALUES (1, 1, 19)"));
         database->execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100) "
                                          "INSERT INTO \"RECHNUNG\" (\"Belegnr\", \"Redatum\", \"kunde1\", \"aufnr\", "
                                          "\"AnzPos\", \"AnzPack\") SELECT x, ?, 'Kunde ' || x, 'A' || x, 0, 0 FROM n"),

@@ -206,6 +206,9 @@ struct Belegart
         QString feld;
         QString titel;
         int breite = 0;           // characters; 0: from the field's size
+        // A number shown in this display pattern ("#,##0.#", "0.000");
+        // empty: as the field shows it.
+        QString format = {};
     };
     enum class MasterAusblenden {
         Nie,                      // the master record is an ordinary row

@@ -33,6 +33,17 @@ QList<Eingabefeld> formularfelder(const Belegart::Eingabe &eingabe)
     return felder;
 }
 
+QList<ui::GridColumn> gridspalten(TSR_dbGrid &liste, const QList<Belegart::Spalte> &spalten)
+{
+    QList<ui::GridColumn> gridspalten;
+    for (const Belegart::Spalte &spalte : spalten)
+        gridspalten << ui::GridColumn{.fieldName = spalte.feld,
+                                      .title = spalte.titel,
+                                      .width = spalte.breite > 0 ? liste.widthFor(spalte.breite) : 0,
+                                      .format = spalte.format};
+    return gridspalten;
+}
+
 // A grid of lines the clerk types into, cell by cell.
 void eintippbar(TSR_dbGrid &liste)
 {
@@ -80,11 +91,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         ui::guard([this] { positionen_.masterwerteLesen(); });
 
     if (TSR_dbGrid *liste = positionsliste()) {
-        QList<ui::GridColumn> spalten;
-        for (const Belegart::Spalte &spalte : art.eingabe.positionsspalten)
-            spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
-        if (!spalten.isEmpty())
-            liste->setColumns(spalten);
+        if (!art.eingabe.positionsspalten.isEmpty())
+            liste->setColumns(gridspalten(*liste, art.eingabe.positionsspalten));
         if (art.eingabe.positionenBearbeitbar)
             eintippbar(*liste);
         if (!art.eingabe.positionsknoepfe.isEmpty() && daten.positionen())
@@ -160,11 +168,8 @@ void Belegformular::zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe)
     db::Table *tabelle = regie_.regie().zeilen(gruppe.tabelle);
     if (!liste || !tabelle)
         return;
-    QList<ui::GridColumn> spalten;
-    for (const Belegart::Spalte &spalte : gruppe.spalten)
-        spalten << ui::GridColumn{spalte.feld, spalte.titel, spalte.breite > 0 ? liste->widthFor(spalte.breite) : 0};
-    if (!spalten.isEmpty())
-        liste->setColumns(spalten);
+    if (!gruppe.spalten.isEmpty())
+        liste->setColumns(gridspalten(*liste, gruppe.spalten));
     if (gruppe.bearbeitbar)
         eintippbar(*liste);
     auto zeilen = std::make_unique<EingabePositionen>(regie_.regie(), gruppe.tabelle);

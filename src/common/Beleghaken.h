@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Belegformular;
 class Positionsformular;
 class TfrmRegie;
@@ -25,6 +27,9 @@ public:
     virtual void eingabeformularGebaut(Belegformular &) {}
     // The line form is built, before it is shown.
     virtual void positionsformularGebaut(Positionsformular &) {}
+    // The line form of a further line table (Belegart::Zeilengruppe) is
+    // built, before it is shown.
+    virtual void zeilenformularGebaut(Positionsformular &, const QString & /*tabelle*/) {}
     // Lines were added, changed or deleted: the header's counters. The
     // engine's own stores the line count where the family keeps one, and
     // boxes 3 and 5 of the single administrative document where it has them.

@@ -163,6 +163,11 @@ public:
     // The same in any line table of the family: a sub-line goes with the
     // rest of its line's sub-lines renumbered.
     void zeileEntfernen(const QString &tabelle, const std::function<void()> &danach = {});
+    // Room for a line at position `ab` of the current document in a line
+    // table of lines (not sub-lines): every line from `ab` on moves up by
+    // one, in their order, all in one transaction; the line table is read
+    // anew. A failure leaves every line as it was and goes on to the caller.
+    void zeilenAufruecken(const QString &tabelle, int ab);
     // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
     bool istUnterpositionstabelle(const QString &tabelle) const;
 

@@ -120,6 +120,9 @@ struct Eingabefeld
     // A click on it puts the focus into this control (a read-only number
     // before the first input); empty: none.
     QString klickFokus = {};
+    // An edit of a number shows it in this display pattern ("0.000":
+    // "0,960"); empty: as the field shows it.
+    QString format = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -338,6 +338,8 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
     QWidget *control = feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, eltern);
     verhalten_->aufnehmen(feld.steuerelement, feld.feld, feld.art, control, quelle);
     if (auto *edit = qobject_cast<ui::DataEdit *>(control)) {
+        if (!feld.format.isEmpty())
+            edit->setDisplayFormat(feld.format);
         const db::Field *gebunden = edit->field();
         int zeichen = gebunden ? gebunden->size() : 10;
         // A date shows as "dd.mm.yyyy".

@@ -101,6 +101,11 @@ public:
     // Zuordnungen and before the post. Another call for the button replaces it.
     using Uebernahme = std::function<void(QWidget *fokus, const QHash<QString, QString> &zeile)>;
     void uebernahmeSetzen(const QString &knopf, Uebernahme uebernahme);
+    // The start value a lookup is asked with where it is the form's own
+    // (the document's language for a line form, which shows no header);
+    // another call for the button replaces it.
+    using Startwert = std::function<QString()>;
+    void startwertSetzen(const QString &knopf, Startwert startwert);
     // Type-ahead in the boxes the declarations name, each on its edit.
     void tippuebernahmenEinrichten(const QList<Tippuebernahme> &tippuebernahmen);
     // The menu button beside its control; the menu is the form's child by its name.
@@ -229,4 +234,5 @@ private:
     QString speicherfehlerFrage_;
     bool schliessenTrotzFehler_ = false;
     QHash<QString, Uebernahme> uebernahmen_;
+    QHash<QString, Startwert> startwerte_;
 };

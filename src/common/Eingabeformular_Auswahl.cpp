@@ -42,6 +42,11 @@ void Eingabeformular::uebernahmeSetzen(const QString &knopf, Uebernahme uebernah
     uebernahmen_.insert(knopf, std::move(uebernahme));
 }
 
+void Eingabeformular::startwertSetzen(const QString &knopf, Startwert startwert)
+{
+    startwerte_.insert(knopf, std::move(startwert));
+}
+
 void Eingabeformular::auswahlAusfuehren(const QString &knopf)
 {
     const Auswahlbindung *bindung = nullptr;
@@ -78,7 +83,9 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     Auswahlanfrage anfrage;
     anfrage.formular = name_;
     anfrage.tag = bindung->tag;
-    if (auto *edit = qobject_cast<QLineEdit *>(ausgangspunkt))
+    if (const auto eigener = startwerte_.constFind(knopf); eigener != startwerte_.constEnd())
+        anfrage.start = (*eigener)();
+    else if (auto *edit = qobject_cast<QLineEdit *>(ausgangspunkt))
         anfrage.start = edit->text();
     anfrage.index = bindung->index;
     anfrage.listenordnung = bindung->listenordnung;

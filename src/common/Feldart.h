@@ -57,6 +57,10 @@ struct Rechenregel
 {
     QStringList quellen;
     std::function<std::optional<QString>(const QStringList &werte)> regel;
+    // Leaving its edit puts the rule's answer back over whatever was typed
+    // into it (a total that is always derived); off: typed text stays until
+    // a source changes.
+    bool festNachVerlassen = false;
 };
 
 // The boxes of one kind a typed total is made of (Tippsumme): whole numbers

@@ -77,6 +77,15 @@ void Feldverhalten::einrichten()
                     quelleBeobachten(eintraege_[*treffer].quelle);
             }
         }
+        if (eintrag.typ.rechnung && eintrag.typ.rechnung->festNachVerlassen) {
+            if (auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control)) {
+                const QString name = eintrag.name;
+                connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, name] {
+                    if (const auto treffer = namen_.constFind(name); treffer != namen_.constEnd())
+                        rechnen(eintraege_[*treffer]);
+                }));
+            }
+        }
         if (eintrag.typ.fokusMarke && eintrag.control) {
             const Eintrag kaestchen = eintrag;
             beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },

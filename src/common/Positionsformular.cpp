@@ -59,6 +59,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     : Positionsformular(regie, status, gruppe.formular, gruppe.tabelle, parent)
 {
     positionen_ = false;
+    regie.haken().zeilenformularGebaut(*this, gruppe.tabelle);
 }
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,

@@ -8,6 +8,7 @@
 #include "Pickdate.h"
 #include "Packst_e.h"
 #include "Praef.h"
+#include "Sprachauswahlen.h"
 #include "Spedit.h"
 #include "Stammformular.h"
 #include "TfrmData1.h"
@@ -200,6 +201,8 @@ void eingabeauswahlenAnmelden()
     tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare, Schluesselart::Praefix));
     tippquelleRegistrieren(QStringLiteral("Kunde"), tippquelle(&TfrmData1::tbKunden, Schluesselart::Zahl));
     tippquelleRegistrieren(QStringLiteral("Spediteur"), tippquelle(&TfrmData1::tbSpedit, Schluesselart::Zahl));
+    tippquelleRegistrieren(QStringLiteral("Packart"), tippquelle(&TfrmData1::tbPackst, Schluesselart::Praefix));
+    sprachauswahlenAnmelden();
 }
 
 } // namespace masterdata

@@ -2,6 +2,8 @@
 
 #include "common/Belegart.h"
 
+#include <optional>
+
 // The order (in the program also "Rechnung", the invoice): a header in
 // RECHNUNG with its positions in ARTIKE, its calculation lines in TEXTE and
 // its package lines in PACK, numbered through VorschlagNr_8. Follow-up
@@ -25,4 +27,11 @@ namespace auftrag {
 // The header fields that keep the counts of positions and package lines.
 inline const QString positionsanzahl = QStringLiteral("AnzPos");
 inline const QString packanzahl = QStringLiteral("AnzPack");
+// One package's volume in cubic metres from the package form's dimensions in
+// centimetres (an empty one counts 0), with three decimals ("0,960"); none
+// when a dimension is no number.
+std::optional<QString> packvolumen(const Formtexte &texte);
+// The calculation lines' commands of the order's own on its entry form.
+inline const QString berechnungEinfuegen = QStringLiteral("sbTexteEinfuegen");
+inline const QString berechnungAktualisieren = QStringLiteral("sbBerechnung");
 } // namespace auftrag

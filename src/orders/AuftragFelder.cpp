@@ -61,12 +61,24 @@ QList<Eingabefeld> AuftragFelder()
     QList<E> felder;
     // "Rechnungskopf"
     felder << reihe(u"kunde%1"_s, 1, 5, kEmpfaenger, kunde, u"sbKunde"_s);
-    felder << beschriftetesFeld(u"USt-Id.:"_s, u"kunde6"_s, kEmpfaenger,
-                                u"Umsatzsteuer-ID - (hier besteht eine Übernahmemöglickkeit über die Kunden)"_s);
-    felder << beschriftetesFeld(u"Land:"_s, u"land"_s, kEmpfaenger, mitUebernahme(u"Land"_s), u"sbLand"_s);
-    felder << beschriftetesFeld(u"Sprache:"_s, u"sprache"_s, kEmpfaenger, u"Sprache"_s);
+    felder << beschriftet(u"lblKunde6"_s, kEmpfaenger, u"USt-Id.:"_s)
+           << E{.steuerelement = dbed(u"kunde6"_s), .feld = u"kunde6"_s, .kasten = kEmpfaenger,
+                .hilfe = u"Umsatzsteuer-ID - (hier besteht eine Übernahmemöglickkeit über die Kunden)"_s,
+                .nebenVorigem = true};
+    // The names of the country and the language (Auftragshaken); the codes
+    // stay in hidden edits that the lookups write.
+    felder << beschriftet(u"lblLand"_s, kEmpfaenger, u"Land:"_s)
+           << E{.steuerelement = u"Edit1"_s, .kasten = kEmpfaenger, .nebenVorigem = true, .maxZeichen = 29};
+    felder << beschriftet(u"lblSprache"_s, kEmpfaenger, u"Sprache:"_s)
+           << E{.steuerelement = u"Edit2"_s, .kasten = kEmpfaenger, .nebenVorigem = true, .maxZeichen = 29};
+    felder << E{.steuerelement = dbed(u"land"_s), .feld = u"land"_s, .kasten = kEmpfaenger, .verborgen = true}
+           << E{.steuerelement = dbed(u"sprache"_s), .feld = u"sprache"_s, .kasten = kEmpfaenger, .verborgen = true};
     felder << beschriftetesFeld(u"Belegnr.:"_s, u"Belegnr"_s, kBeleg, u"BelegNr."_s);
     felder.last().nurLesen = true;
+    // The firm's own VAT number beside the order's number.
+    felder << beschriftet(u"lblUstNr"_s, kBeleg, u"USt-Id:"_s, true)
+           << E{.steuerelement = u"DBEdit47"_s, .feld = u"Ustnr"_s, .kasten = kBeleg, .hilfe = u"BelegNr."_s,
+                .quelle = Datenquelle::Parameter, .nurLesen = true, .nebenVorigem = true};
     felder << beschriftetesFeld(u"Auftragsnr.:"_s, u"aufnr"_s, kBeleg, u"AuftragsNr."_s);
     felder << beschriftetesFeld(u"Datum:"_s, u"Redatum"_s, kBeleg, u"Datum"_s);
     felder << beschriftetesFeld(u"Sachb.:"_s, u"sbearb"_s, kBeleg, u"Sachbearbeiter"_s, {},
@@ -83,7 +95,7 @@ QList<Eingabefeld> AuftragFelder()
                                 auswahl({u"S_LIEFER"_s, u"Lieferb"_s, u"Bedeutung;Lieferb"_s}), u"dblcFrankatur"_s);
     felder << beschriftetesFeld(u"Währung :"_s, u"Waehrung"_s, kBestellung, u"Währung"_s);
     felder << reihe(u"vean%1"_s, 1, 5, u"Versandanschrift"_s,
-                    u"Versandanschrift - (hier besteht eine Übernahmemöglickkeit)"_s);
+                    u"Versandanschrift - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbVersandanschrift"_s);
     felder << reihe(u"sped%1"_s, 1, 5, u"Spedition"_s, u"Spedition - (hier besteht eine Übernahmemöglickkeit)"_s,
                     u"sbSpedition"_s);
     felder << E{.steuerelement = u"cbProforma"_s, .feld = u"proforma"_s, .kasten = u"Proforma"_s,
@@ -91,15 +103,18 @@ QList<Eingabefeld> AuftragFelder()
     // "Artikelpositionen / Absummierung"
     felder << E{.steuerelement = u"DBGrid1"_s, .kasten = u"Artikelpositionen"_s, .art = Feldart::Positionsliste,
                 .quelle = Datenquelle::Positionen, .seite = 1};
-    // "Packdaten / Markierung": the packages' grid is a line group of its own.
+    // "Packdaten / Markierung": the packages' grid is a line group of its
+    // own; its box is made here, so that it stands above the marks (the
+    // caption is hidden, Auftragsformular).
+    felder << E{.steuerelement = u"lblPackdaten"_s, .kasten = u"Packdaten"_s, .art = beschriftung(), .seite = 2};
     felder << reihe(u"mark%1"_s, 1, 10, u"Markierung"_s, u"Markierung"_s, {}, 2);
     // "Rechnungsklauseln"
     const QString klausel = u"Rechnungsklauseln - (hier besteht eine Übernahmemöglickkeit)"_s;
-    felder << reihe(u"reklau%1"_s, 1, 10, u"Rechnungsklauseln"_s, klausel, {}, 3);
-    felder << reihe(u"Reklau%1"_s, 11, 14, u"Rechnungsklauseln"_s, klausel, {}, 3);
+    felder << reihe(u"reklau%1"_s, 1, 10, u"Rechnungsklauseln"_s, klausel, u"sbKlausel"_s, 3);
+    felder << reihe(u"Reklau%1"_s, 11, 14, u"Rechnungsklauseln"_s, klausel, u"sbKlausel"_s, 3);
     // "Zahlungsbedingungen / Präferenzklauseln"
     felder << reihe(u"zabed%1"_s, 1, 5, u"Zahlungsbedingungen:"_s,
-                    u"Zahlungsbedingungen - (hier besteht eine Übernahmemöglickkeit)"_s, {}, 4);
+                    u"Zahlungsbedingungen - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbZahlung"_s, 4);
     felder << reihe(u"praef%1"_s, 1, 6, u"Präferenzklauseln:"_s,
                     u"Präferenzklauseln - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbPraeferenz"_s, 4);
     return felder;
@@ -110,26 +125,47 @@ QList<Auswahlbindung> AuftragAuswahlen()
     QStringList kunde;
     for (int n = 1; n <= 6; ++n)
         kunde << dbed(u"kunde%1"_s.arg(n));
-    QStringList spedition, praeferenz, namen, texte;
+    QStringList spedition, versand, praeferenz, namen, texte, klauseln, zahlung, zeilen;
     for (int n = 1; n <= 5; ++n) {
         spedition << dbed(u"sped%1"_s.arg(n));
+        versand << dbed(u"vean%1"_s.arg(n));
+        zahlung << dbed(u"zabed%1"_s.arg(n));
         namen << u"Name%1"_s.arg(n);
     }
     for (int n = 1; n <= 6; ++n) {
         praeferenz << dbed(u"praef%1"_s.arg(n));
         texte << u"text%1"_s.arg(n);
     }
+    for (int n = 1; n <= 10; ++n) {
+        klauseln << dbed(u"reklau%1"_s.arg(n));
+        zeilen << u"Zeile%1"_s.arg(n);
+    }
+    QList<Zuordnung> kundendaten =
+        zeilenweise({u"Name1"_s, u"Name2"_s, u"Name3"_s, u"Strasse"_s, u"Ort"_s, u"USTNR"_s}, kunde);
+    kundendaten << Zuordnung{dbed(u"sprache"_s), {u"sprache"_s}};
+    // Clauses and payment terms come in the order's language.
+    const QString sprache = dbed(u"sprache"_s);
     return {
         Auswahlbindung{.knopf = u"sbKunde"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = dbed(u"kunde1"_s),
-                       .zuordnungen = zeilenweise({u"Name1"_s, u"Name2"_s, u"Name3"_s, u"Strasse"_s, u"Ort"_s, u"USTNR"_s},
-                                                  kunde),
+                       .zuordnungen = kundendaten,
                        .fokus = FokusDanach::Ziel,
                        .fokusZiel = dbed(u"aufnr"_s)},
-        Auswahlbindung{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = dbed(u"land"_s),
+        Auswahlbindung{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = u"Edit1"_s,
                        .index = u"Bez"_s, .zuordnungen = {{dbed(u"land"_s), {u"Lkz"_s}}}},
+        Auswahlbindung{.knopf = u"sbSprache"_s, .auswahl = u"AuswahlSprache"_s, .nebenSteuerelement = u"Edit2"_s,
+                       .zuordnungen = {{sprache, {u"Skz"_s}}}},
+        Auswahlbindung{.knopf = u"sbVersandanschrift"_s, .auswahl = u"AuswahlVersandanschrift"_s,
+                       .nebenSteuerelement = dbed(u"vean1"_s), .zuordnungen = zeilenweise(namen, versand)},
         Auswahlbindung{.knopf = u"sbVersandart"_s, .auswahl = u"AuswahlVerkehrszweig"_s,
                        .nebenSteuerelement = dbed(u"veart"_s), .zuordnungen = {{dbed(u"veart"_s), {u"Bez2"_s}}},
-                       .fokus = FokusDanach::Ziel, .fokusZiel = u"dblcFrankatur"_s},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = u"dblcFrankatur"_s, .nebenKnopf = 350},
+        Auswahlbindung{.knopf = u"sbKlausel"_s, .auswahl = u"AuswahlKlausel"_s,
+                       .nebenSteuerelement = dbed(u"reklau1"_s), .startSteuerelement = sprache,
+                       .zuordnungen = zeilenweise(zeilen, klauseln)},
+        Auswahlbindung{.knopf = u"sbZahlung"_s, .auswahl = u"AuswahlZahlung"_s,
+                       .nebenSteuerelement = dbed(u"zabed1"_s), .startSteuerelement = sprache,
+                       .zuordnungen = zeilenweise(zeilen.mid(0, 5), zahlung), .fokus = FokusDanach::Ziel,
+                       .fokusZiel = dbed(u"praef1"_s)},
         Auswahlbindung{.knopf = u"sbSpedition"_s, .auswahl = u"AuswahlSpediteur"_s,
                        .nebenSteuerelement = dbed(u"sped1"_s), .zuordnungen = zeilenweise(namen, spedition),
                        .fokus = FokusDanach::Ziel, .fokusZiel = dbed(u"bnr"_s)},
@@ -141,7 +177,7 @@ QList<Auswahlbindung> AuftragAuswahlen()
 QList<Belegart::Spalte> AuftragPositionsspalten()
 {
     return {Spalte{u"Pos"_s, u"Pos."_s, 4},           Spalte{u"bez1"_s, u"Bezeichnung 1"_s, 24},
-            Spalte{u"bez2"_s, u"Bezeichnung 2"_s, 24}, Spalte{u"anzahl"_s, u"Anz."_s, 6},
+            Spalte{u"bez2"_s, u"Bezeichnung 2"_s, 24}, Spalte{u"anzahl"_s, u"Anz."_s, 6, u"#,##0.#"_s},
             Spalte{u"einzpreis"_s, u"Einzelpreis"_s, 10}, Spalte{u"quersum"_s, u"Gesamtpreis"_s, 10},
             Spalte{u"Verpackung"_s},                  Spalte{u"Praefberech"_s},
             Spalte{u"BesMassEinheit"_s}};
@@ -172,7 +208,8 @@ QList<Belegart::Zeilengruppe> AuftragZeilengruppen()
          .seite = 2,
          .spalten = {Spalte{u"Pos"_s, u"Pos."_s, 4}, Spalte{u"Anzahl"_s}, Spalte{u"Bez"_s, u"Bezeichnung"_s},
                      Spalte{u"Laenge"_s, u"Länge"_s}, Spalte{u"Breite"_s}, Spalte{u"Hoehe"_s, u"Höhe"_s},
-                     Spalte{u"M3"_s, u"CBM"_s}, Spalte{u"Brutto"_s}, Spalte{u"Netto"_s}},
+                     Spalte{u"M3"_s, u"CBM"_s, 0, u"0.000"_s}, Spalte{u"Brutto"_s, {}, 0, u"0.0"_s},
+                     Spalte{u"Netto"_s, {}, 0, u"0.0"_s}},
          .knoepfe = listenknoepfe(u"sbPack"_s,
                                   {u"Erste position"_s, u"Vorherige Position"_s, u"Nächste Position"_s,
                                    u"Letzte Position"_s, u"Position hinzufügen"_s, u"Aktuelle Position löschen"_s,

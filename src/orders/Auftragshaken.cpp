@@ -2,8 +2,11 @@
 
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
+#include "common/Feldbau.h"
+#include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
 #include "orders/Auftrag.h"
+#include "orders/Auftragsformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -40,4 +43,30 @@ void Auftragshaken::positionenGeaendert(Belegformular &formular)
 {
     Beleghaken::positionenGeaendert(formular);
     formular.regie().regie().zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
+}
+
+void Auftragshaken::eingabeformularGebaut(Belegformular &formular)
+{
+    auftrag::formularEinrichten(formular);
+}
+
+void Auftragshaken::positionsformularGebaut(Positionsformular &formular)
+{
+    // The article's texts in the order's language.
+    db::Table &kopf = formular.regie().regie().kopf();
+    formular.startwertSetzen(QStringLiteral("sbArtikel"),
+                             [&kopf] { return kopf.fieldByName(QStringLiteral("sprache")).asString(); });
+}
+
+void Auftragshaken::zeilenformularGebaut(Positionsformular &formular, const QString &tabelle)
+{
+    if (tabelle.compare(QStringLiteral("PACK"), Qt::CaseInsensitive) != 0)
+        return;
+    // Taking a package kind by its button gives the volume, as leaving a
+    // dimension does; the type-ahead leaves it.
+    formular.uebernahmeSetzen(QStringLiteral("sbPackart"), [&formular](QWidget *, const QHash<QString, QString> &) {
+        if (const std::optional<QString> m3 =
+                auftrag::packvolumen([&formular](const QString &name) { return feldwert(formular.steuerelement(name)); }))
+            formular.schreiben(QStringLiteral("dbedM3"), *m3);
+    });
 }

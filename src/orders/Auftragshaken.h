@@ -4,11 +4,18 @@
 
 // What the order does of its own at the engine's points: a new order or a
 // copy takes today's VAT rate, and the header counts its package lines
-// beside its positions.
+// beside its positions. On the entry form: the names of the order's country
+// and language, the lookups that carry the country and language along, the
+// clerk's telephone and reference, and "Einfügen" among the calculation
+// lines; the article texts come in the order's language; taking a package
+// kind gives the package its volume.
 class Auftragshaken : public Beleghaken
 {
 public:
     void nachNeu(TfrmRegie &regie) override;
     void nachKopie(TfrmRegie &regie) override;
     void positionenGeaendert(Belegformular &formular) override;
+    void eingabeformularGebaut(Belegformular &formular) override;
+    void positionsformularGebaut(Positionsformular &formular) override;
+    void zeilenformularGebaut(Positionsformular &formular, const QString &tabelle) override;
 };

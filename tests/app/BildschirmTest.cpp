@@ -85,7 +85,9 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
                             QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
-                            QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten")});
+                            QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten"),
+                            QStringLiteral("> Auftragsdaten > Artikelpositionen"),
+                            QStringLiteral("> Auftragsdaten > Packstücke")});
     beenden(*main);
 }
 

@@ -234,11 +234,29 @@ private:
                 }
             }
         }
-        for (const QString &hinweis : {QStringLiteral("aktuelle Position bearbeiten"), QStringLiteral("Position hinzufügen")}) {
-            if (QAbstractButton *b = knopfMitHinweis(w, hinweis)) {
-                ausloesen(pfad, [b] { b->click(); });
-                break;
+        // The item forms, on whichever page their list stands.
+        const auto positionen = [&] {
+            for (const QString &hinweis :
+                 {QStringLiteral("aktuelle Position bearbeiten"), QStringLiteral("Aktuelle Artikelposition bearbeiten"),
+                  QStringLiteral("Position hinzufügen")}) {
+                if (QAbstractButton *b = knopfMitHinweis(w, hinweis)) {
+                    ausloesen(pfad, [b] { b->click(); });
+                    break;
+                }
             }
+        };
+        if (auto *seiten = w->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
+            for (int seite = 0; seite < seiten->count(); ++seite) {
+                if (!seiten->isTabVisible(seite))
+                    continue;
+                seiten->setCurrentIndex(seite);
+                warten();
+                positionen();
+            }
+            seiten->setCurrentIndex(0);
+            warten();
+        } else {
+            positionen();
         }
         // The lookups beside the boxes.
         for (auto *b : w->findChildren<ui::SpeedButton *>()) {

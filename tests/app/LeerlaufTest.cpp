@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStyleHints>
+#include <QTabBar>
 
 #include <map>
 
@@ -123,11 +124,34 @@ public:
         gesehen << name;
         if (const QStringList befund = ruhigGemalt(fenster); !befund.isEmpty())
             befunde[name] = befund;
-        QAbstractButton *weiter = knopf(fenster, QStringLiteral("&Bearbeiten"));
-        if (!weiter)
-            weiter = knopf(fenster, {}, QStringLiteral("aktuelle Position bearbeiten"));
-        if (weiter)
+        if (QAbstractButton *weiter = knopf(fenster, QStringLiteral("&Bearbeiten")))
             jedesFenster([weiter] { weiter->click(); }, [this, name](QWidget *w) { ansehen(w, name); });
+        else
+            positionsformulare(fenster, name);
+    }
+
+private:
+    // The item forms, on whichever page their list stands.
+    void positionsformulare(QWidget *fenster, const QString &name)
+    {
+        auto *seiten = fenster->findChild<QTabBar *>(QStringLiteral("PageControl1"));
+        for (int seite = 0; seite < (seiten ? seiten->count() : 1); ++seite) {
+            if (seiten) {
+                if (!seiten->isTabVisible(seite))
+                    continue;
+                seiten->setCurrentIndex(seite);
+                QApplication::processEvents();
+            }
+            for (const QString &hinweis :
+                 {QStringLiteral("aktuelle Position bearbeiten"), QStringLiteral("Aktuelle Artikelposition bearbeiten")}) {
+                if (QAbstractButton *weiter = knopf(fenster, {}, hinweis)) {
+                    jedesFenster([weiter] { weiter->click(); }, [this, name](QWidget *w) { ansehen(w, name); });
+                    break;
+                }
+            }
+        }
+        if (seiten)
+            seiten->setCurrentIndex(0);
     }
 };
 
@@ -159,6 +183,8 @@ TEST_F(Leerlauf, KeinFensterMaltOhneAnlass)
     erreicht(rundgang.gesehen, {QStringLiteral("TfrmRegieCMR > Regiezentrum : CMR-Frachtbrief > CMR-Frachtbrief"),
                                 QStringLiteral("> TNT Express - Worldwide"),
                                 QStringLiteral("> Einfuhranmeldung > Packstücke und Warenbezeichnung"),
+                                QStringLiteral("> Auftragsdaten > Artikelpositionen"),
+                                QStringLiteral("> Auftragsdaten > Packstücke"),
                                 QStringLiteral("TfrmKunden >")});
     beenden(*main);
 }

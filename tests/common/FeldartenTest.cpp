@@ -3,6 +3,7 @@
 // records shown one after the other; on SQLite and on PostgreSQL.
 
 #include "support/Eingabehilfen.h"
+#include "support/FalscheAuswahl.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
@@ -471,6 +472,42 @@ TEST_P(Feldarten, HelpWithTheTextBesideAndAClickThatMovesTheFocus)
     QApplication::sendEvent(control(*form, QStringLiteral("DBEdit5")), &klick);
     EXPECT_EQ(QApplication::focusWidget(), control(*form, QStringLiteral("DBEdit3")));
     form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A total declared as always derived takes its value back when the clerk
+// leaves it after typing over it; a lookup asks with the form's own start
+// value where the form gives one, else with its box's text.
+TEST_P(Feldarten, ADerivedTotalAndTheFormsOwnStartValue)
+{
+    QList<Eingabefeld> felder = testfelder();
+    for (Eingabefeld &feld : felder) {
+        if (feld.steuerelement != QStringLiteral("DBEdit5"))
+            continue;
+        feld.nurLesen = false;
+        feld.art.rechnung->festNachVerlassen = true;
+    }
+    daten->gehe(2);
+    const QList<Auswahlbindung> auswahlen{
+        {.knopf = QStringLiteral("sbSumme"), .auswahl = QStringLiteral("AuswahlProbe"),
+         .nebenSteuerelement = QStringLiteral("DBEdit5")}};
+    Eingabeformular form(QStringLiteral("frmFeldarten"), felder, auswahlen,
+                         {daten->kopf_.get(), daten->zeilenQuelle.get(), daten->parameterQuelle.get()});
+    eingabeZeigen(form);
+    auto *summe = control<ui::DataEdit>(form, QStringLiteral("DBEdit5"));
+    EXPECT_EQ(summe->text(), "7,25");
+    eintippen(summe, QStringLiteral("99"));
+    control(form, QStringLiteral("DBEdit3"))->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(summe->text(), "7,25");
+    EXPECT_EQ(daten->feld(QStringLiteral("Summe")), "7,25");
+
+    FalscheAuswahl probe(QStringLiteral("AuswahlProbe"), [](const Auswahlanfrage &) { return Auswahlergebnis(); });
+    form.auswahlAusfuehren(QStringLiteral("sbSumme"));
+    form.startwertSetzen(QStringLiteral("sbSumme"), [] { return QStringLiteral("e"); });
+    form.auswahlAusfuehren(QStringLiteral("sbSumme"));
+    ASSERT_EQ(probe.anfragen.size(), 2u);
+    EXPECT_EQ(probe.anfragen[0].start, QStringLiteral("7,25"));
+    EXPECT_EQ(probe.anfragen[1].start, QStringLiteral("e"));
+    form.setModalResult(ui::ModalResult::Cancel);
 }
 
 // Tab from the last field of a page shows the next page with the focus in

@@ -7,7 +7,17 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/FalscheAuswahl.h"
+
 #include "common/Belegformular.h"
+#include "common/Tabelle_S_SPRACH.h"
+#include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Klausel.h"
+#include "masterdata/Sprachwahl.h"
+#include "masterdata/Tabelle_S_LANDBZ.h"
+#include "masterdata/Tabelle_S_REKLAU.h"
+#include "masterdata/Tabelle_S_ZABEDG.h"
+#include "masterdata/Zahlung.h"
 #include "common/Positionsformular.h"
 #include "common/Seitenwahl.h"
 #include "common/TSR_dbGrid.h"
@@ -70,15 +80,18 @@ TEST_P(AuftragseingabeTest, APackageAddedHasItsVolumeAndIsCounted)
     formulare.whenShown<Positionsformular>([&](Positionsformular &pack) {
         EXPECT_EQ(pack.windowTitle(), QStringLiteral("Packstücke"));
         EXPECT_EQ(pack.position(), 2);
-        pack.schreiben(QStringLiteral("dbedLaenge"), QStringLiteral("120"));
-        pack.schreiben(QStringLiteral("dbedBreite"), QStringLiteral("80"));
-        pack.schreiben(QStringLiteral("dbedHoehe"), QStringLiteral("100"));
+        eingabeZeigen(pack);
+        for (const auto &[name, wert] : {std::pair{"dbedLaenge", "120"}, std::pair{"dbedBreite", "80"},
+                                         std::pair{"dbedHoehe", "100"}}) {
+            eintippen(namens<QLineEdit>(pack, QLatin1String(name)), QLatin1String(wert));
+            pack.moveFocus(true);
+        }
         volumen = text(pack, "dbedM3");
         pack.setModalResult(ui::ModalResult::Cancel);
     });
     namens<ui::SpeedButton>(*form, QStringLiteral("sbPackNeu"))->click();
     EXPECT_TRUE(formulare.allShown());
-    EXPECT_EQ(volumen, QStringLiteral("0,96"));
+    EXPECT_EQ(volumen, QStringLiteral("0,960"));
     form->setModalResult(ui::ModalResult::Cancel);
     regie.kopf().checkBrowseMode();
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"M3\" FROM \"PACK\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 2")).toDouble(),
@@ -86,6 +99,149 @@ TEST_P(AuftragseingabeTest, APackageAddedHasItsVolumeAndIsCounted)
     EXPECT_EQ(daten->kopf(5, QStringLiteral("AnzPack")), QStringLiteral("2"));
 }
 
+// "Einfügen" on a middle calculation line: a new line takes its number and
+// the later lines move up by one, in their order.
+TEST_P(AuftragseingabeTest, InsertingACalculationLineMovesTheLaterLinesUp)
+{
+    daten->auftrag(5, QStringLiteral("Kunde 5"));
+    daten->zeilen(QStringLiteral("TEXTE"), 5, {1, 2, 3});
+    daten->zeilen(QStringLiteral("TEXTE"), 6, {1, 2});
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    db::Table *texte = regie.regie().zeilen(QStringLiteral("TEXTE"));
+    ASSERT_TRUE(texte->findKey({5, 2}));
+    namens<ui::SpeedButton>(*form, QStringLiteral("sbTexteEinfuegen"))->click();
+    EXPECT_EQ(texte->field(1).asInteger(), 2);
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 5),
+              (QStringList{QStringLiteral("1=5/1"), QStringLiteral("2="), QStringLiteral("3=5/2"), QStringLiteral("4=5/3")}));
+    EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 6), (QStringList{QStringLiteral("1=6/1"), QStringLiteral("2=6/2")}));
+}
+
+// The order's master-data lookups and the names they show.
+class Auftragsstamm : public AuftragseingabeTest
+{
+protected:
+    void SetUp() override
+    {
+        AuftragseingabeTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const db::TableDef &def : {Tabelle_S_LANDBZ(), Tabelle_S_SPRACH(), Tabelle_S_REKLAU(), Tabelle_S_ZABEDG()})
+            daten->datenbank.createTable(def);
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_LANDBZ\" (\"Land\", \"Lkz\", \"Bez\", \"Sprache\") "
+                                                "VALUES ('004', 'DE', 'Deutschland', 'd'), ('011', 'PT', 'Portugal', 'p')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_SPRACH\" (\"Skz\", \"Sprache\") VALUES ('d', 'Deutsch'), "
+                                                "('p', 'Portugiesisch')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_BEARB\" (\"Kurzname\", \"Name\", \"Telefon\", "
+                                                "\"UnserZeichen\") VALUES ('mm', 'Meier', '-17', 'Me/ab')"));
+        daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"Ustnr\" = 'DE999'"));
+        daten->auftrag(5, QStringLiteral("Kunde 5"));
+        daten->datenbank.execute(QStringLiteral("UPDATE \"RECHNUNG\" SET \"land\" = 'PT', \"sprache\" = 'p'"));
+        masterdata::eingabeauswahlenAnmelden();
+    }
+};
+
+// Clauses and payment terms open in the order's language: d, e, f, p, s
+// press the first to fifth language button, another letter none.
+TEST_P(Auftragsstamm, TheOrdersLanguagePressesTheLanguageButton)
+{
+    struct Fall
+    {
+        const char *skz;
+        int sprache;
+    };
+    for (const Fall &fall : {Fall{"d", 1}, Fall{"e", 2}, Fall{"f", 3}, Fall{"p", 4}, Fall{"s", 5}, Fall{"x", 1}}) {
+        SCOPED_TRACE(fall.skz);
+        daten->datenbank.execute(QStringLiteral("UPDATE \"RECHNUNG\" SET \"sprache\" = ?"), {QLatin1String(fall.skz)});
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+        int klausel = 0, zahlung = 0;
+        QList<bool> gedrueckt;
+        ModalForms formulare;
+        formulare.whenShown<TfrmKlausel>([&](TfrmKlausel &dialog) {
+            klausel = dialog.sprachwahl()->sprache();
+            for (auto *knopf : dialog.sprachwahl()->knoepfe())
+                gedrueckt << knopf->isChecked();
+            dialog.setModalResult(ui::ModalResult::Cancel);
+        });
+        formulare.whenShown<TfrmZahlung>([&](TfrmZahlung &dialog) {
+            zahlung = dialog.sprachwahl()->sprache();
+            dialog.setModalResult(ui::ModalResult::Cancel);
+        });
+        form->auswahlAusfuehren(QStringLiteral("sbKlausel"));
+        form->auswahlAusfuehren(QStringLiteral("sbZahlung"));
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(klausel, fall.sprache);
+        EXPECT_EQ(zahlung, fall.sprache);
+        EXPECT_EQ(gedrueckt.count(true), 1);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
+// "Land:" and "Sprache:" show names; the customer brings six lines, the
+// country and the language; a clerk brings the telephone and reference;
+// the firm's VAT number stands beside the order's number.
+TEST_P(Auftragsstamm, TheHeaderShowsNamesAndTakesTheCustomersCountryAndLanguage)
+{
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    EXPECT_EQ(text(*form, "Edit1"), QStringLiteral("Portugal"));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Portugiesisch"));
+    EXPECT_EQ(text(*form, "DBEdit47"), QStringLiteral("DE999"));
+
+    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{QStringLiteral("Name1"), QStringLiteral("Kandrel GmbH")},
+                                       {QStringLiteral("Name2"), QStringLiteral("Versand")},
+                                       {QStringLiteral("Name3"), QString()},
+                                       {QStringLiteral("Strasse"), QStringLiteral("Hafenweg 1")},
+                                       {QStringLiteral("Ort"), QStringLiteral("Bremen")},
+                                       {QStringLiteral("USTNR"), QStringLiteral("DE123")},
+                                       {QStringLiteral("land"), QStringLiteral("004")},
+                                       {QStringLiteral("sprache"), QStringLiteral("d")}};
+    });
+    form->auswahlAusfuehren(QStringLiteral("sbKunde"));
+    EXPECT_EQ(text(*form, "Edit1"), QStringLiteral("Deutschland"));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Deutsch"));
+    form->schreiben(QStringLiteral("dblcSachbearbeiter"), QStringLiteral("Meier"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    regie.kopf().checkBrowseMode();
+    const QList<std::pair<const char *, const char *>> erwartet{
+        {"kunde1", "Kandrel GmbH"}, {"kunde2", "Versand"}, {"kunde4", "Hafenweg 1"}, {"kunde5", "Bremen"},
+        {"kunde6", "DE123"},        {"land", "DE"},        {"sprache", "d"},         {"sbearb", "Meier"},
+        {"sbtel", "-17"},           {"uz", "Me/ab"}};
+    for (const auto &[feld, wert] : erwartet)
+        EXPECT_EQ(daten->kopf(5, QLatin1String(feld)), QString::fromUtf8(wert)) << feld;
+}
+
+// A click on the country's name picks a country, which brings its language;
+// a click on the language's name picks a language.
+TEST_P(Auftragsstamm, AClickOnTheNamesPicksCountryAndLanguage)
+{
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    FalscheAuswahl land(QStringLiteral("AuswahlLand"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{QStringLiteral("Lkz"), QStringLiteral("DE")},
+                                       {QStringLiteral("Bez"), QStringLiteral("Deutschland")},
+                                       {QStringLiteral("Sprache"), QStringLiteral("d")}};
+    });
+    beschriftungKlicken(form->steuerelement(QStringLiteral("Edit1")));
+    ASSERT_EQ(land.anfragen.size(), 1u);
+    EXPECT_EQ(text(*form, "Edit1"), QStringLiteral("Deutschland"));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Deutsch"));
+    FalscheAuswahl sprache(QStringLiteral("AuswahlSprache"), [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{QStringLiteral("Skz"), QStringLiteral("p")},
+                                       {QStringLiteral("Sprache"), QStringLiteral("Portugiesisch")}};
+    });
+    beschriftungKlicken(form->steuerelement(QStringLiteral("Edit2")));
+    EXPECT_EQ(text(*form, "Edit2"), QStringLiteral("Portugiesisch"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    regie.kopf().checkBrowseMode();
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("land")), QStringLiteral("DE"));
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("sprache")), QStringLiteral("p"));
+}
+
 SPEICHER_TESTS(AuftragseingabeTest);
+SPEICHER_TESTS(Auftragsstamm);
 
 } // namespace

@@ -75,6 +75,36 @@ QString formatNumber(double value, int decimals, bool grouping)
     return (negative ? QStringLiteral("-") : QString()) + groupThousands(whole) + rest;
 }
 
+QString formatFloat(const QString &pattern, double value)
+{
+    const qsizetype punkt = pattern.indexOf(QLatin1Char('.'));
+    const QString ganz = punkt < 0 ? pattern : pattern.left(punkt);
+    const QString bruch = punkt < 0 ? QString() : pattern.mid(punkt + 1);
+    const int mindestens = int(bruch.count(QLatin1Char('0')));
+    const int hoechstens = mindestens + int(bruch.count(QLatin1Char('#')));
+    QString text = formatNumber(value, hoechstens, ganz.contains(QLatin1Char(',')));
+    // Optional decimals that are zero are left out, and the comma with them.
+    if (hoechstens > mindestens) {
+        const qsizetype komma = text.indexOf(QLatin1Char(','));
+        qsizetype ende = text.size();
+        while (ende > komma + 1 + mindestens && text.at(ende - 1) == QLatin1Char('0'))
+            --ende;
+        if (ende == komma + 1)
+            --ende;
+        text.truncate(ende);
+    }
+    // A pattern without a '0' before the point shows no leading zero.
+    if (!ganz.contains(QLatin1Char('0'))) {
+        if (text.startsWith(QLatin1String("0,")))
+            text.remove(0, 1);
+        else if (text.startsWith(QLatin1String("-0,")))
+            text.remove(1, 1);
+        else if (text == QLatin1String("0"))
+            text.clear();
+    }
+    return text;
+}
+
 namespace {
 
 bool isDigit(QChar c)

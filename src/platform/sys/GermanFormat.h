@@ -14,6 +14,11 @@ namespace sys::german {
 // "1234,5"; with decimals >= 0 exactly that many places ("1234,50").
 // grouping adds thousands dots ("1.234,50").
 QString formatNumber(double value, int decimals = -1, bool grouping = false);
+// A number in the old library's display patterns: '0' a digit always shown,
+// '#' a digit shown where it counts, ',' anywhere before the decimal point
+// groups thousands, '.' the decimal point ("#,##0.#": "1.234,5", "3";
+// "0.000": "0,960"). Rounded to the pattern's last decimal.
+QString formatFloat(const QString &pattern, double value);
 // Accepts "1234,5", "-0,25", "1.234,50" (dots only in groups of three when
 // grouping is allowed), "1,5E3"; surrounding blanks are ignored. nullopt for
 // anything else, also for an empty text.

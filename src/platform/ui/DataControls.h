@@ -91,6 +91,12 @@ public:
     void setMaxCharacters(int characters);
     int maxCharacters() const { return maxCharacters_; }
 
+    // A number shown in this display pattern, also while it has the focus
+    // ("0.000": "0,960"; see sys::german::formatFloat); empty: the field's
+    // display text.
+    void setDisplayFormat(const QString &pattern);
+    QString displayFormat() const { return displayFormat_; }
+
     // A check of the text before it is stored: a message refuses the text
     // as text that does not fit the field is refused (the message when the
     // user leaves the edit, the post refused while it waits); empty lets it
@@ -135,6 +141,7 @@ private:
     EditMask mask_;
     QString oldMask_;
     bool readOnlyControl_ = false;
+    QString displayFormat_;
     bool invalidPending_ = false;
     bool errorShown_ = false;
     std::function<QString(const QString &)> textCheck_;

@@ -124,6 +124,12 @@ void DataEdit::changeEvent(QEvent *event)
         fitWidth();
 }
 
+void DataEdit::setDisplayFormat(const QString &pattern)
+{
+    displayFormat_ = pattern;
+    showField();
+}
+
 void DataEdit::reset()
 {
     showField();
@@ -137,6 +143,12 @@ QString DataEdit::valueText() const
 void DataEdit::showField()
 {
     invalidPending_ = false;
+    // An edit bound to no field shows what its form gives it (a name that
+    // belongs to a code), whatever record the source stands on.
+    if (dataField().isEmpty()) {
+        updateEditing();
+        return;
+    }
     db::Field *own = link_.field();
     int maxLength = 32767;
     QString shown;
@@ -145,6 +157,9 @@ void DataEdit::showField()
             maxLength = own->size();
         // Money shows its two decimals until the user works in the field.
         shown = hasFocus() ? own->asString() : own->displayText();
+        // A pattern holds while it is typed in as well.
+        if (!displayFormat_.isEmpty() && own->isNumeric() && !own->isNull())
+            shown = sys::german::formatFloat(displayFormat_, own->asFloat());
     }
     if (maxCharacters_ > 0)
         maxLength = std::min(maxLength, maxCharacters_);

@@ -10,6 +10,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
+#include "platform/sys/GermanFormat.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -43,6 +44,16 @@ int fieldCharacters(const db::FieldDef &def)
 
 namespace {
 
+// A number in its column's pattern; an empty value stays empty.
+QString columnText(db::Field *field, const GridColumn &column)
+{
+    if (!field)
+        return {};
+    if (column.format.isEmpty() || field->isNull() || !field->isNumeric())
+        return field->displayText();
+    return sys::german::formatFloat(column.format, field->asFloat());
+}
+
 QVariantList readRowFields(db::Table &table, const QStringList &names)
 {
     QVariantList values;
@@ -59,7 +70,7 @@ GridRow readRow(db::Table &table, const QList<GridColumn> &columns, const QStrin
     row.bookmark = table.bookmark();
     for (const GridColumn &column : columns) {
         db::Field *field = table.findField(column.fieldName);
-        row.texts << (field ? field->displayText() : QString());
+        row.texts << columnText(field, column);
         row.values << (field ? field->value() : QVariant());
     }
     row.rowFields = readRowFields(table, rowFields);
@@ -513,7 +524,7 @@ void DataGrid::fillFromFields()
     GridRow now;
     for (const GridColumn &column : model_->columns()) {
         db::Field *field = dataset.findField(column.fieldName);
-        now.texts << (field ? field->displayText() : QString());
+        now.texts << columnText(field, column);
         now.values << (field ? field->value() : QVariant());
     }
     now.rowFields = readRowFields(dataset, rowFields_);

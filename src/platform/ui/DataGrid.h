@@ -24,6 +24,9 @@ struct GridColumn
     int width = 0;             // pixels (widthFor a number of characters); 0: from the field's size
     bool readOnly = false;
     Qt::Alignment alignment;   // none given: numbers right, text left
+    // A number shown in this display pattern ("#,##0.#", "0.000": see
+    // sys::german::formatFloat); empty: the field's display text.
+    QString format = {};
 };
 
 // What an owner-drawn cell shows.

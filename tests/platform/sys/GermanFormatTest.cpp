@@ -28,6 +28,28 @@ TEST(GermanNumbers, FormatWithDecimalCommaWhateverTheMachineSays)
     QLocale::setDefault(QLocale::c());
 }
 
+// The display patterns of the lists: quantities, volumes, weights.
+TEST(GermanNumbers, DisplayPatternsOfTheOldLibrary)
+{
+    struct Case { const char *pattern; double value; const char *expected; };
+    const Case cases[] = {
+        {"#,##0.#", 3, "3"},
+        {"#,##0.#", 1234.56, "1.234,6"},
+        {"#,##0.#", -1234.04, "-1.234"},
+        {"#,##0.#", 0, "0"},
+        {"0.000", 0.96, "0,960"},
+        {"0.000", 1234.5, "1234,500"},
+        {"0.000", 0.0004, "0,000"},
+        {"0.0", 12.26, "12,3"},
+        {"0.0", 0, "0,0"},
+        {"#.##", 0.5, ",5"},
+        {"#.##", 0, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(german::formatFloat(QString::fromUtf8(c.pattern), c.value), QString::fromUtf8(c.expected))
+            << c.pattern << " " << c.value;
+}
+
 TEST(GermanNumbers, ParseAcceptsGermanTextOnly)
 {
     struct Case { const char *text; bool grouping; std::optional<double> expected; };

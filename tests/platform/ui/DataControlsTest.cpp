@@ -366,6 +366,22 @@ TEST_F(DataControls, ADataEditShowsTheRecordAgainAfterTypingEvenWhenTheTextsAgre
     EXPECT_FALSE(card.name->isModified());
 }
 
+// A number in its display pattern, also while typed in; an edit bound to no
+// field keeps the text its form gives it from record to record.
+TEST_F(DataControls, PatternsAndEditsOfNoField)
+{
+    CustomerCard card(*customers);
+    showActive(card);
+    card.number->setDisplayFormat(QStringLiteral("#,##0.00"));
+    EXPECT_EQ(card.number->text(), QStringLiteral("1,00"));
+    ui::DataEdit frei(QStringLiteral("Edit1"), &card.source, QString(), card.body());
+    frei.setText(QStringLiteral("Deutschland"));
+    customers->next();
+    EXPECT_EQ(card.number->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(frei.text(), QStringLiteral("Deutschland"));
+    EXPECT_TRUE(frei.isReadOnly());
+}
+
 TEST_F(DataControls, ReadOnlyWhereTheDataCannotBeChanged)
 {
     CustomerCard card(*customers);

@@ -314,6 +314,12 @@ TEST_F(DataGridTest, ColumnsTitlesAndOwnerDrawnCells)
     grid->setColumns({});
     EXPECT_EQ(grid->model()->columnCount(), customers->fieldCount());
     EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+
+    // A number column in its display pattern; text keeps its own.
+    grid->setColumns({{.fieldName = QStringLiteral("Nummer"), .format = QStringLiteral("#,##0.0")},
+                      {.fieldName = QStringLiteral("Name"), .format = QStringLiteral("0.0")}});
+    EXPECT_EQ(grid->cellText(0, 0), QStringLiteral("1,0"));
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("Kunde1"));
 }
 
 TEST_F(DataGridTest, AnEditableGridWritesTheCurrentRecord)

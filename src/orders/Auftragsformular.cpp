@@ -1,0 +1,178 @@
+#include "orders/Auftragsformular.h"
+
+#include "common/Belegformular.h"
+#include "common/Belegregister.h"
+#include "common/Eingabeauswahl.h"
+#include "common/Feldbau.h"
+#include "common/TSR_dbGrid.h"
+#include "common/Tabellenordnung.h"
+#include "orders/Auftrag.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The field of the row of a master table whose key (in the order given)
+// is the value; empty for an empty value, no such row or no such table.
+QString nachschlagen(db::Database &datenbank, const QString &tabelle, const QString &ordnung, const QString &wert,
+                     const QString &feld)
+{
+    if (wert.trimmed().isEmpty() || !datenbank.tableExists(tabelle))
+        return {};
+    db::Table zeilen(datenbank, tabelle);
+    zeilen.setReadOnly(true);
+    ordnungSetzen(zeilen, ordnung);
+    zeilen.open();
+    return zeilen.findKey({wert}) ? zeilen.fieldByName(feld).asString() : QString();
+}
+
+void namenZeigen(Belegformular &formular)
+{
+    Belegregister &regie = formular.regie().regie();
+    db::Table &kopf = regie.kopf();
+    if (!kopf.isOpen())
+        return;
+    const auto zeigen = [&formular](const QString &name, const QString &text) {
+        if (auto *edit = qobject_cast<QLineEdit *>(formular.steuerelement(name)); edit && edit->text() != text)
+            edit->setText(text);
+    };
+    zeigen(u"Edit1"_s, nachschlagen(regie.datenbank(), u"S_LANDBZ"_s, u"Lkz"_s,
+                                    kopf.fieldByName(u"land"_s).asString(), u"Bez"_s));
+    zeigen(u"Edit2"_s, nachschlagen(regie.datenbank(), u"S_SPRACH"_s, {}, kopf.fieldByName(u"sprache"_s).asString(),
+                                    u"Sprache"_s));
+}
+
+// The names follow the header: shown, moved, or its country or language
+// written.
+void namenVerfolgen(Belegformular &formular)
+{
+    db::DataSource &quelle = formular.regie().regie().kopfQuelle();
+    const auto zeigen = ui::guarded([&formular] { namenZeigen(formular); });
+    QObject::connect(&quelle, &db::DataSource::recordChanged, &formular, zeigen);
+    QObject::connect(&quelle, &db::DataSource::layoutChanged, &formular, zeigen);
+    QObject::connect(&quelle, &db::DataSource::fieldChanged, &formular, [&formular, &quelle](int feld) {
+        db::Table *kopf = quelle.dataSet();
+        if (!kopf || feld < 0 || feld >= kopf->fieldCount())
+            return;
+        const QString name = kopf->field(feld).name();
+        ui::guard([&] {
+            if (name.compare(u"land"_s, Qt::CaseInsensitive) == 0 || name.compare(u"sprache"_s, Qt::CaseInsensitive) == 0)
+                namenZeigen(formular);
+            // A clerk chosen brings the telephone and our reference.
+            if (name.compare(u"sbearb"_s, Qt::CaseInsensitive) == 0) {
+                db::Database &datenbank = formular.regie().regie().datenbank();
+                const QString sachbearbeiter = kopf->field(feld).asString();
+                if (sachbearbeiter.isEmpty() || !datenbank.tableExists(u"S_BEARB"_s))
+                    return;
+                db::Table bearbeiter(datenbank, u"S_BEARB"_s);
+                bearbeiter.setReadOnly(true);
+                ordnungSetzen(bearbeiter, u"Name"_s);
+                bearbeiter.open();
+                if (!bearbeiter.findKey({sachbearbeiter}))
+                    return;
+                formular.schreiben(u"dbedSbtel"_s, bearbeiter.fieldByName(u"Telefon"_s).asString());
+                formular.schreiben(u"dbedUz"_s, bearbeiter.fieldByName(u"UnserZeichen"_s).asString());
+            }
+        });
+    });
+    namenZeigen(formular);
+}
+
+void nachschlagenBeiKlick(Belegformular &formular, const QString &name, const QString &knopf)
+{
+    if (QWidget *edit = formular.steuerelement(name))
+        beiKlick(edit, ui::guarded([&formular, knopf] { formular.auswahlAusfuehren(knopf); }));
+}
+
+void berechnungsknoepfe(Belegformular &formular)
+{
+    QHBoxLayout *zeile = formular.zeilenKnoepfe(u"TEXTE"_s);
+    if (!zeile)
+        return;
+    QWidget *eltern = zeile->parentWidget() ? zeile->parentWidget() : formular.zeilenliste(u"TEXTE"_s)->parentWidget();
+    auto *einfuegen = new ui::SpeedButton(auftrag::berechnungEinfuegen, u"Einfügen"_s, eltern);
+    ui::setHint(einfuegen, u"Berechnungsposition einfügen"_s);
+    QObject::connect(einfuegen, &QAbstractButton::clicked, &formular,
+                     ui::guarded([&formular] { auftrag::berechnungszeileEinfuegen(formular); }));
+    // The totals come with the calculation lines' own work.
+    auto *aktualisieren = new ui::SpeedButton(auftrag::berechnungAktualisieren, u"Berechnung aktualisieren"_s, eltern);
+    aktualisieren->setEnabled(false);
+    // Before the stretch that ends the row.
+    const int ende = std::max(0, zeile->count() - 1);
+    zeile->insertWidget(ende, einfuegen);
+    zeile->insertWidget(ende + 1, aktualisieren);
+}
+
+} // namespace
+
+void auftrag::formularEinrichten(Belegformular &formular)
+{
+    if (QWidget *platzhalter = formular.steuerelement(u"lblPackdaten"_s))
+        platzhalter->hide();
+    // The calculation lines right-aligned, as they print.
+    if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s)) {
+        QList<ui::GridColumn> spalten = liste->columns();
+        for (ui::GridColumn &spalte : spalten)
+            spalte.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        liste->setColumns(spalten);
+    }
+    namenVerfolgen(formular);
+    nachschlagenBeiKlick(formular, u"Edit1"_s, u"sbLand"_s);
+    nachschlagenBeiKlick(formular, u"Edit2"_s, u"sbSprache"_s);
+    db::Database &datenbank = formular.regie().regie().datenbank();
+    // The customer's country by its number, as the order keeps it by its
+    // code; a country the table lacks leaves the order's.
+    formular.uebernahmeSetzen(u"sbKunde"_s, [&formular, &datenbank](QWidget *, const QHash<QString, QString> &zeile) {
+        const QString lkz = nachschlagen(datenbank, u"S_LANDBZ"_s, {}, spaltenwert(zeile, u"land"_s), u"Lkz"_s);
+        if (!lkz.isEmpty())
+            formular.schreiben(u"dbedLand"_s, lkz);
+    });
+    // The country's language, where the languages have it.
+    formular.uebernahmeSetzen(u"sbLand"_s, [&formular, &datenbank](QWidget *, const QHash<QString, QString> &zeile) {
+        const QString skz = nachschlagen(datenbank, u"S_SPRACH"_s, {}, spaltenwert(zeile, u"Sprache"_s), u"Skz"_s);
+        if (!skz.isEmpty())
+            formular.schreiben(u"dbedSprache"_s, skz);
+    });
+    berechnungsknoepfe(formular);
+}
+
+void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
+{
+    Belegregister &regie = formular.regie().regie();
+    db::Table *texte = regie.zeilen(u"TEXTE"_s);
+    if (!texte || !texte->isOpen())
+        return;
+    regie.kopf().checkBrowseMode();
+    texte->checkBrowseMode();
+    const int position = texte->isEmpty() ? 1 : texte->field(1).asInteger();
+    regie.zeilenAufruecken(u"TEXTE"_s, position);
+    texte->append();
+    texte->field(0).setValue(regie.aktuelleNummer());
+    texte->field(1).setAsInteger(position);
+    EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
+    if (zeilen && zeilen->positionsformular) {
+        zeilen->positionsformular();
+        if (texte->state() == db::DatasetState::Insert)
+            texte->cancel();
+    } else {
+        try {
+            texte->post();
+        } catch (...) {
+            texte->cancel();
+            throw;
+        }
+    }
+    if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s))
+        liste->setFocus();
+}

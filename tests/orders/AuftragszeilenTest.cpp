@@ -1,0 +1,303 @@
+// The order's position and package forms: the position's totals, the goods
+// number typed ahead, the article in the order's language, the package's
+// volume and its kind typed ahead.
+#include "Auftragsspeicher.h"
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Positionsformular.h"
+#include "common/Tabelle_S_SPRACH.h"
+#include "masterdata/Artikel.h"
+#include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Sprachwahl.h"
+#include "masterdata/Tabelle_S_ARTIST.h"
+#include "masterdata/Tabelle_S_KUNDEN.h"
+#include "masterdata/Tabelle_S_LANDBZ.h"
+#include "masterdata/Tabelle_S_PACKST.h"
+#include "masterdata/Tabelle_S_SPEDIT.h"
+#include "masterdata/Tabelle_S_VERSAN.h"
+#include "masterdata/Tabelle_S_WARENN.h"
+#include "masterdata/TfrmAllgemein.h"
+#include "masterdata/TfrmData1.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Auftragszeilen : public SpeicherTest<Auftragsspeicher>
+{
+protected:
+    void SetUp() override
+    {
+        SpeicherTest::SetUp();
+        if (IsSkipped())
+            return;
+        // The data module's tables besides those the forms read.
+        for (const db::TableDef &def : {Tabelle_S_WARENN(), Tabelle_S_PACKST(), Tabelle_S_ARTIST(), Tabelle_S_SPRACH(),
+                                        Tabelle_S_KUNDEN(), Tabelle_S_SPEDIT(), Tabelle_S_VERSAN(), Tabelle_S_LANDBZ()})
+            daten->datenbank.createTable(def);
+        for (const char *ware : {"84713000", "84714100", "84714900", "90000000"})
+            daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_WARENN\" (\"waren\", \"bez1\", \"bez8\") "
+                                                    "VALUES (?, ?, 'Ende')"),
+                                     {QLatin1String(ware), QStringLiteral("Ware %1").arg(QLatin1String(ware))});
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", "
+                                                "\"hoehe\") VALUES ('EUP', 'Palette', 120, 80, 15)"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", "
+                                                "\"hoehe\") VALUES ('KI', 'Kiste', 60, 40, 40)"));
+        daten->auftrag(5, QStringLiteral("Kunde 5"));
+        daten->zeilen(QStringLiteral("ARTIKE"), 5, {1});
+        daten->zeilen(QStringLiteral("PACK"), 5, {1});
+        masterdata::datenmodulErzeugen();
+        masterdata::eingabeauswahlenAnmelden();
+    }
+    void TearDown() override
+    {
+        masterdata::datenmodulFreigeben();
+        SpeicherTest::TearDown();
+    }
+
+    // The line form the button opens on order 5, acted on as the clerk does;
+    // closing it stores the line.
+    void zeilenform(const char *knopf, const std::function<void(Positionsformular &)> &handeln)
+    {
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+            eingabeZeigen(zeile);
+            handeln(zeile);
+            zeile.setModalResult(ui::ModalResult::Cancel);
+        });
+        namens<ui::SpeedButton>(*form, QLatin1String(knopf))->click();
+        EXPECT_TRUE(formulare.allShown());
+        form->setModalResult(ui::ModalResult::Cancel);
+        regie.kopf().checkBrowseMode();
+    }
+
+    QVariant gespeichert(const QString &tabelle, const QString &feld, int pos = 1)
+    {
+        return daten->wert(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"Belegnr\" = 5 AND \"Pos\" = ?")
+                               .arg(feld, tabelle),
+                           {pos});
+    }
+};
+
+// Typed into the box and left for the next one.
+void tippen(Eingabeformular &form, const char *name, const QString &text)
+{
+    QLineEdit *edit = steuerelementVon(form, name);
+    ASSERT_NE(edit, nullptr);
+    eintippen(edit, text);
+    form.moveFocus(true);
+}
+
+TEST_P(Auftragszeilen, TheTotalsFollowQuantityPriceAndWeights)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<std::pair<const char *, const char *>> getippt;   // in order, each box left after
+        double quersum, nettoges, bruttoges, brutto;
+    };
+    const Fall faelle[] = {
+        {"leaving the net weight resets gross",
+         {{"dbedAnzahl", "3"}, {"dbedEinzpreis", "12,50"}, {"dbedBrutto", "9"}, {"dbedNetto", "2"}},
+         37.5, 6, 6, 2},
+        {"gross typed after net stays",
+         {{"dbedAnzahl", "2"}, {"dbedNetto", "1,5"}, {"dbedBrutto", "2"}, {"dbedEinzpreis", "10"}},
+         20, 3, 4, 2},
+        {"a typed total is replaced",
+         {{"dbedAnzahl", "3"}, {"dbedEinzpreis", "12,50"}, {"dbedQuersum", "99"}, {"dbedNettoges", "1"}},
+         37.5, 0, 0, 0},
+        {"an empty price counts 0", {{"dbedAnzahl", "4"}, {"dbedEinzpreis", ""}}, 0, 0, 0, 0},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"anzahl\" = 1, \"einzpreis\" = 0, \"netto\" = 0, "
+                                                "\"brutto\" = 0, \"quersum\" = 0, \"nettoges\" = 0, \"bruttoges\" = 0"));
+        zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+            for (const auto &[name, text] : fall.getippt)
+                tippen(zeile, name, QString::fromUtf8(text));
+        });
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), fall.quersum);
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("nettoges")).toDouble(), fall.nettoges);
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("bruttoges")).toDouble(), fall.bruttoges);
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("brutto")).toDouble(), fall.brutto);
+    }
+}
+
+// A position added, in an order and in the master record (whose new line
+// waits unposted for its form), gets its totals as it is typed.
+TEST_P(Auftragszeilen, ANewPositionGetsItsTotals)
+{
+    for (const int nummer : {5, 2000000000}) {
+        SCOPED_TRACE(nummer);
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, nummer, QStringLiteral("BelegNr.: %1").arg(nummer));
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+            eingabeZeigen(zeile);
+            // Key by key, Enter going on, as the clerk types.
+            for (const auto &[name, text] : {std::pair{"dbedAnzahl", "2"}, std::pair{"dbedEinzpreis", "3"}}) {
+                QLineEdit *edit = steuerelementVon(zeile, name);
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                for (const char zeichen : std::string(text))
+                    tasteDruecken(0, QString(QLatin1Char(zeichen)));
+                tasteDruecken(Qt::Key_Return);
+            }
+            zeile.setModalResult(ui::ModalResult::Cancel);
+        });
+        namens<ui::SpeedButton>(*form, QStringLiteral("sbArtikelNeu"))->click();
+        EXPECT_TRUE(formulare.allShown());
+        form->setModalResult(ui::ModalResult::Cancel);
+        regie.kopf().checkBrowseMode();
+        EXPECT_DOUBLE_EQ(daten->wert(QStringLiteral("SELECT \"quersum\" FROM \"ARTIKE\" WHERE \"Belegnr\" = ? AND "
+                                                     "\"Pos\" = 2"),
+                                     {nummer})
+                             .toDouble(),
+                         6);
+    }
+}
+
+// A quantity that is no number stays in its box and the totals stay.
+TEST_P(Auftragszeilen, AQuantityThatIsNoNumberLeavesTheTotals)
+{
+    zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+        tippen(zeile, "dbedAnzahl", QStringLiteral("2"));
+        tippen(zeile, "dbedEinzpreis", QStringLiteral("5"));
+        eintippen(steuerelementVon(zeile, "dbedAnzahl"), QStringLiteral("zwei"));
+        EXPECT_EQ(steuerelementVon(zeile, "dbedQuersum")->text(), QStringLiteral("10"));
+        EXPECT_EQ(steuerelementVon(zeile, "dbedAnzahl")->text(), QStringLiteral("zwei"));
+        eintippen(steuerelementVon(zeile, "dbedAnzahl"), QStringLiteral("2"));
+    });
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), 10);
+}
+
+// Leaving the goods number: one match fills the texts, several offer the
+// chooser, none says so and keeps what was typed.
+TEST_P(Auftragszeilen, TheGoodsNumberTypedAheadFindsNoneOneOrSeveral)
+{
+    struct Fall
+    {
+        const char *getippt;
+        int treffer;
+        const char *waren;
+        const char *wabe1;
+    };
+    const Fall faelle[] = {
+        {"9", 1, "90000000", "Ware 90000000"},
+        {"8471", 3, "84713000", "Ware 84713000"},
+        {"77", 0, "77", ""},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"waren\" = NULL, \"wabe1\" = NULL"));
+        zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+            ScriptedDialogs dialoge;
+            ModalForms waehler;
+            if (fall.treffer == 0)
+                dialoge.answerMessage(QStringLiteral("Es wurde kein Datensatz mit dieser Waren-Nr. gefunden!"),
+                                      ui::ModalResult::Ok);
+            if (fall.treffer > 1)
+                waehler.whenShown<TfrmAllgemein>([](TfrmAllgemein &auswahl) { auswahl.SpeedButton2->click(); });
+            tippen(zeile, "dbedWaren", QString::fromUtf8(fall.getippt));
+            EXPECT_TRUE(dialoge.allAnswered());
+        });
+        EXPECT_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("waren")).toString().trimmed(),
+                  QString::fromUtf8(fall.waren));
+        EXPECT_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("wabe1")).toString().trimmed(),
+                  QString::fromUtf8(fall.wabe1));
+    }
+}
+
+// The article in the order's language fills lines 1 to 6, its price, weight
+// and goods number with that number's texts, and the totals follow; lines
+// 7 to 16 keep their text.
+TEST_P(Auftragszeilen, AnArticleFillsTheFirstSixLinesInTheOrdersLanguage)
+{
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_ARTIST\" (\"artikel\", \"waren\", \"bez1\", \"E1\", \"E6\", "
+                                            "\"preis\", \"netto\") VALUES ('1', '90000000', 'Schraube', 'Screw', "
+                                            "'Steel', 2.5, 0.1)"));
+    daten->datenbank.execute(QStringLiteral("UPDATE \"RECHNUNG\" SET \"sprache\" = 'e' WHERE \"Belegnr\" = 5"));
+    daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"bez1\" = 'alt', \"bez7\" = 'bleibt', "
+                                            "\"anzahl\" = 4"));
+    zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+        ModalForms artikel;
+        int sprache = 0;
+        artikel.whenShown<TfrmArtikel>([&](TfrmArtikel &form) {
+            sprache = form.sprachwahl()->sprache();
+            form.setModalResult(ui::ModalResult::Ok);
+        });
+        zeile.auswahlAusfuehren(QStringLiteral("sbArtikel"));
+        EXPECT_EQ(sprache, 2);
+    });
+    const QStringList erwartet{"Screw", "", "", "", "", "Steel", "bleibt"};
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("bez%1").arg(n)).toString().trimmed(),
+                  erwartet[n - 1])
+            << n;
+    EXPECT_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("waren")).toString(), QStringLiteral("90000000"));
+    EXPECT_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("wabe8")).toString(), QStringLiteral("Ende"));
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("nettoges")).toDouble(), 0.4);
+}
+
+// The volume of one package from its dimensions, shown with three decimals
+// and stored as a number.
+TEST_P(Auftragszeilen, TheVolumeFollowsTheDimensions)
+{
+    struct Fall
+    {
+        const char *laenge, *breite, *hoehe;
+        const char *gezeigt;
+        double m3;
+    };
+    const Fall faelle[] = {
+        {"120", "80", "100", "0,960", 0.96},
+        {"200", "100", "100", "2,000", 2},
+        {"33", "17", "9", "0,005", 0.005},
+        {"120", "", "100", "0,000", 0},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.gezeigt);
+        QString gezeigt;
+        zeilenform("sbPackBearbeiten", [&](Positionsformular &pack) {
+            tippen(pack, "dbedLaenge", QString::fromUtf8(fall.laenge));
+            tippen(pack, "dbedBreite", QString::fromUtf8(fall.breite));
+            tippen(pack, "dbedHoehe", QString::fromUtf8(fall.hoehe));
+            gezeigt = steuerelementVon(pack, "dbedM3")->text();
+        });
+        EXPECT_EQ(gezeigt, QString::fromUtf8(fall.gezeigt));
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("M3")).toDouble(), fall.m3);
+    }
+}
+
+// The package kind typed ahead ("eu" finds "EUP" in any case) takes its
+// designation and dimensions but leaves the volume; none says so.
+TEST_P(Auftragszeilen, ThePackageKindTypedAheadLeavesTheVolume)
+{
+    daten->datenbank.execute(QStringLiteral("UPDATE \"PACK\" SET \"M3\" = 0.5"));
+    zeilenform("sbPackBearbeiten", [&](Positionsformular &pack) {
+        tippen(pack, "dbedPackart", QStringLiteral("eu"));
+        EXPECT_EQ(steuerelementVon(pack, "dbedBez")->text(), QStringLiteral("Palette"));
+        EXPECT_EQ(steuerelementVon(pack, "dbedLaenge")->text(), QStringLiteral("120"));
+        EXPECT_EQ(steuerelementVon(pack, "dbedM3")->text(), QStringLiteral("0,500"));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Es wurde kein Datensatz mit dieser Packart gefunden!"), ui::ModalResult::Ok);
+        tippen(pack, "dbedPackart", QStringLiteral("X"));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(steuerelementVon(pack, "dbedPackart")->text(), QStringLiteral("X"));
+    });
+    EXPECT_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("Hoehe")).toInt(), 15);
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("M3")).toDouble(), 0.5);
+}
+
+SPEICHER_TESTS(Auftragszeilen);
+
+} // namespace

@@ -370,6 +370,35 @@ TEST(StoredDates, ReadAsQtReadsThem)
         EXPECT_EQ(store::storedDateOf(c.text, quint32(std::strlen(c.text))).value_or(QDate()), c.expected) << c.text;
 }
 
+// Dates are stored as ISO text worked out by hand: the same text Qt writes,
+// read back as the same day, across the whole range the text can show and
+// beyond it, where Qt's own text is kept.
+TEST(StoredDates, WrittenAsQtWritesThem)
+{
+    const qint64 first = QDate(1, 1, 1).toJulianDay();
+    const qint64 last = QDate(9999, 12, 31).toJulianDay();
+    auto check = [](const QDate &date) {
+        const QString expected = date.toString(Qt::ISODate);
+        ASSERT_EQ(store::storedDate(date), expected) << date.toJulianDay();
+        store::Row row;
+        row.setValue(0, date);
+        if (date.year() >= 1 && date.year() <= 9999) {
+            ASSERT_EQ(row.text(0), expected);
+            ASSERT_EQ(store::cellValue(row, 0, FieldType::Date).toDate(), date) << qPrintable(expected);
+        }
+    };
+    // Every day near the ends, near century and leap-year turns; every
+    // eleventh day in between.
+    for (qint64 day = first - 400; day <= last + 400; ++day) {
+        const QDate date = QDate::fromJulianDay(day);
+        const int year = date.year();
+        const bool turn = year <= 2 || year >= 9998 || year % 100 == 0 || year % 100 == 99 || year % 100 == 1;
+        if (turn || day % 11 == 0)
+            check(date);
+    }
+    check(QDate());
+}
+
 TEST(TextFormat, TwoDigitYearsFallInTheWindow)
 {
     const int year = QDate::currentDate().year();

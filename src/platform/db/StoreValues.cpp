@@ -442,12 +442,17 @@ QVariant cellValue(const Row &row, int column, FieldType type)
     case FieldType::Short:
     case FieldType::Long:
     case FieldType::AutoInc:
+        // Stored as written, as nearly every value is: no detour.
+        if (cell.kind == Cell::Integer)
+            return int(cell.integer);
         if (auto v = integerOf(row, column))
             return int(*v);
         return {};
     case FieldType::Number:
     case FieldType::Money:
     case FieldType::BCD:
+        if (cell.kind == Cell::Real)
+            return cell.real;
         if (auto v = realOf(row, column))
             return *v;
         return {};

@@ -84,6 +84,40 @@ protected:
             EXPECT_EQ(table.field(i).isNull(), expected[i].isNull()) << how << " row " << n << " field " << i;
         }
     }
+
+    // What each typed reader gives for every field, or that it refused.
+    static QStringList typedReads(Table &table)
+    {
+        QStringList reads;
+        for (int i = 0; i < table.fieldCount(); ++i) {
+            const Field &field = table.field(i);
+            const auto read = [&](const char *how, auto reader) {
+                try {
+                    reads << QStringLiteral("%1 %2: %3").arg(field.name(), QLatin1String(how), reader());
+                } catch (const ConversionError &) {
+                    reads << QStringLiteral("%1 %2 refused").arg(field.name(), QLatin1String(how));
+                }
+            };
+            read("isNull", [&] { return QString::number(field.isNull()); });
+            read("asString", [&] { return field.asString(); });
+            read("asInteger", [&] { return QString::number(field.asInteger()); });
+            read("asLargeInt", [&] { return QString::number(field.asLargeInt()); });
+            read("asFloat", [&] { return QString::number(field.asFloat(), 'g', 17); });
+            read("asDate", [&] { return field.asDate().toString(Qt::ISODate); });
+        }
+        return reads;
+    }
+
+    // A browsed record's cells are read straight where they can be; the
+    // edit buffer is read through value(). Both must agree.
+    static void expectTypedReadsAsEdited(Table &table, int n)
+    {
+        const QString browsed = typedReads(table).join(QLatin1Char('\n'));
+        table.edit();
+        const QString edited = typedReads(table).join(QLatin1Char('\n'));
+        table.cancel();
+        EXPECT_EQ(browsed.toStdString(), edited.toStdString()) << "row " << n;
+    }
 };
 
 TEST_P(FieldTest, TextConversionsAndTheirRoundTripThroughTheStore)
@@ -212,8 +246,11 @@ TEST_P(FieldTest, EveryTypeComesBackAsWrittenWithAndWithoutListeners)
         Table reader(database(), QStringLiteral("Werte"));
         reader.open();
         int n = 0;
-        for (reader.first(); !reader.eof(); reader.next())
+        for (reader.first(); !reader.eof(); reader.next()) {
             expectRow(reader, ++n, "forward");
+            if (n <= 6 || n % 199 == 0)
+                expectTypedReadsAsEdited(reader, n);
+        }
         EXPECT_EQ(n, rows);
         for (reader.last(); !reader.bof(); reader.prior())
             expectRow(reader, n--, "backward");

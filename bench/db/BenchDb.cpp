@@ -206,14 +206,18 @@ BENCHMARK(BM_Raw_FindKey)->Unit(benchmark::kMicrosecond);
 
 // --- a full scan of the million rows
 
-void BM_Layer_Scan1M(benchmark::State &state)
+// Each value as a QVariant (value()), or by the typed readers.
+void BM_Layer_Scan1M(benchmark::State &state, bool typed)
 {
     Table table(*store().database, QStringLiteral("Gross"));
     table.open();
     for (auto _ : state) {
         int rows = 0;
         for (table.first(); !table.eof(); table.next()) {
-            consumeLayer(table);
+            if (typed)
+                consumeLayerTyped(table);
+            else
+                consumeLayer(table);
             ++rows;
         }
         if (rows != bigRows)
@@ -221,7 +225,8 @@ void BM_Layer_Scan1M(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * bigRows);
 }
-BENCHMARK(BM_Layer_Scan1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Layer_Scan1M, values, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Layer_Scan1M, typed_reads, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Raw_Scan1M(benchmark::State &state)
 {

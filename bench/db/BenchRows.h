@@ -77,4 +77,18 @@ inline void consumeLayer(Table &table)
     }
 }
 
+// The same row read as a caller that knows its fields' types does.
+inline void consumeLayerTyped(Table &table)
+{
+    benchmark::DoNotOptimize(table.field(0).asInteger());
+    QString name = table.field(1).asString();
+    benchmark::DoNotOptimize(name);
+    QString town = table.field(2).asString();
+    benchmark::DoNotOptimize(town);
+    benchmark::DoNotOptimize(table.field(3).asFloat());
+    QDate day = table.field(4).asDate();
+    benchmark::DoNotOptimize(day);
+    benchmark::DoNotOptimize(table.field(5).asInteger());
+}
+
 } // namespace bench

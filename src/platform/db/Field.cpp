@@ -267,6 +267,29 @@ QString fieldText(const FieldDef &field, const QVariant &typed)
 
 } // namespace detail
 
+namespace {
+
+// The row a stored field of a browsed record reads from, where the typed
+// readers take a value straight from its cell rather than through a
+// QVariant; nullptr where value() must answer.
+template <typename Private>
+const store::Row *browsedRow(const Private &d, bool calculated)
+{
+    return d.open && d.state == DatasetState::Browse && !calculated ? d.currentRow() : nullptr;
+}
+
+bool isIntegerType(FieldType type)
+{
+    return type == FieldType::Short || type == FieldType::Long || type == FieldType::AutoInc;
+}
+
+bool isRealType(FieldType type)
+{
+    return type == FieldType::Number || type == FieldType::Money || type == FieldType::BCD;
+}
+
+} // namespace
+
 Field::Field(Table *owner, const FieldDef &def, int index) : owner_(owner), def_(def), index_(index) {}
 
 bool Field::isNumeric() const
@@ -286,6 +309,16 @@ bool Field::isNumeric() const
 
 bool Field::isNull() const
 {
+    // Cells of the field's own kind hold a value as they are.
+    if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
+        const store::Cell &cell = row->cells[index_];
+        if (cell.kind == store::Cell::Null)
+            return true;
+        if ((cell.kind == store::Cell::Text && store::isTextType(def_.type))
+            || (cell.kind == store::Cell::Integer && isIntegerType(def_.type))
+            || (cell.kind == store::Cell::Real && isRealType(def_.type)))
+            return false;
+    }
     return owner_->d->isNull(index_);
 }
 
@@ -303,11 +336,25 @@ QVariant Field::value() const
 
 QString Field::asString() const
 {
+    if (store::isTextType(def_.type)) {
+        if (const store::Row *row = browsedRow(*owner_->d, calculated_))
+            return row->text(index_);
+    }
     return detail::fieldText(def_, value());
 }
 
 qint64 Field::asLargeInt() const
 {
+    if (isIntegerType(def_.type)) {
+        if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
+            const store::Cell &cell = row->cells[index_];
+            if (cell.kind == store::Cell::Null)
+                return 0;
+            // As value() reads it: an int.
+            if (cell.kind == store::Cell::Integer)
+                return int(cell.integer);
+        }
+    }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return 0;
@@ -347,6 +394,15 @@ int Field::asInteger() const
 
 double Field::asFloat() const
 {
+    if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
+        const store::Cell &cell = row->cells[index_];
+        if (cell.kind == store::Cell::Null && (isRealType(def_.type) || isIntegerType(def_.type)))
+            return 0;
+        if (cell.kind == store::Cell::Real && isRealType(def_.type))
+            return cell.real;
+        if (cell.kind == store::Cell::Integer && isIntegerType(def_.type))
+            return int(cell.integer);
+    }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return 0;
@@ -403,6 +459,17 @@ bool Field::asBoolean() const
 
 QDate Field::asDate() const
 {
+    if (def_.type == FieldType::Date) {
+        if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
+            const store::Cell &cell = row->cells[index_];
+            if (cell.kind == store::Cell::Null)
+                return {};
+            if (cell.kind == store::Cell::Text) {
+                if (auto date = store::storedDateOf(row->bytes.constData() + cell.offset, cell.size))
+                    return *date;
+            }
+        }
+    }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return {};

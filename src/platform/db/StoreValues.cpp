@@ -47,13 +47,34 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql)
 
 namespace {
 
+// Year, month and day of a date from 0001-01-01 to 9999-12-31, worked out
+// from its day number: QDate asks its calendar, which showed up in every
+// appended date. False for other dates.
+bool storedParts(const QDate &date, int &year, int &month, int &day)
+{
+    constexpr qint64 firstDay = 1721426;   // 0001-01-01
+    constexpr qint64 lastDay = 5373484;    // 9999-12-31
+    const qint64 julian = date.toJulianDay();
+    if (!date.isValid() || julian < firstDay || julian > lastDay)
+        return false;
+    const qint64 a = julian + 32044;
+    const qint64 b = (4 * a + 3) / 146097;
+    const qint64 c = a - 146097 * b / 4;
+    const qint64 d = (4 * c + 3) / 1461;
+    const qint64 e = c - 1461 * d / 4;
+    const qint64 m = (5 * e + 2) / 153;
+    day = int(e - (153 * m + 2) / 5 + 1);
+    month = int(m + 3 - 12 * (m / 10));
+    year = int(100 * b + d - 4800 + m / 10);
+    return true;
+}
+
 // Appends the date's stored text ("2024-03-05") to bytes; false, and
 // nothing appended, for dates that text cannot show.
 bool putStoredDate(QByteArray &bytes, const QDate &date)
 {
     int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    if (!date.isValid() || year < 0 || year > 9999)
+    if (!storedParts(date, year, month, day))
         return false;
     const qsizetype start = bytes.size();
     bytes.resize(start + 10);
@@ -274,10 +295,9 @@ std::optional<QDate> storedDateOf(const char *text, quint32 size)
 
 QString storedDate(const QDate &date)
 {
-    if (!date.isValid() || date.year() < 0 || date.year() > 9999)
-        return date.toString(Qt::ISODate);
     int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
+    if (!storedParts(date, year, month, day))
+        return date.toString(Qt::ISODate);
     QString text(10, Qt::Uninitialized);
     QChar *out = text.data();
     putDigits(out, year, 4);
@@ -422,12 +442,17 @@ QVariant cellValue(const Row &row, int column, FieldType type)
     case FieldType::Short:
     case FieldType::Long:
     case FieldType::AutoInc:
+        // Stored as written, as nearly every value is: no detour.
+        if (cell.kind == Cell::Integer)
+            return int(cell.integer);
         if (auto v = integerOf(row, column))
             return int(*v);
         return {};
     case FieldType::Number:
     case FieldType::Money:
     case FieldType::BCD:
+        if (cell.kind == Cell::Real)
+            return cell.real;
         if (auto v = realOf(row, column))
             return *v;
         return {};

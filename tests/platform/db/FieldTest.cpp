@@ -84,6 +84,40 @@ protected:
             EXPECT_EQ(table.field(i).isNull(), expected[i].isNull()) << how << " row " << n << " field " << i;
         }
     }
+
+    // What each typed reader gives for every field, or that it refused.
+    static QStringList typedReads(Table &table)
+    {
+        QStringList reads;
+        for (int i = 0; i < table.fieldCount(); ++i) {
+            const Field &field = table.field(i);
+            const auto read = [&](const char *how, auto reader) {
+                try {
+                    reads << QStringLiteral("%1 %2: %3").arg(field.name(), QLatin1String(how), reader());
+                } catch (const ConversionError &) {
+                    reads << QStringLiteral("%1 %2 refused").arg(field.name(), QLatin1String(how));
+                }
+            };
+            read("isNull", [&] { return QString::number(field.isNull()); });
+            read("asString", [&] { return field.asString(); });
+            read("asInteger", [&] { return QString::number(field.asInteger()); });
+            read("asLargeInt", [&] { return QString::number(field.asLargeInt()); });
+            read("asFloat", [&] { return QString::number(field.asFloat(), 'g', 17); });
+            read("asDate", [&] { return field.asDate().toString(Qt::ISODate); });
+        }
+        return reads;
+    }
+
+    // A browsed record's cells are read straight where they can be; the
+    // edit buffer is read through value(). Both must agree.
+    static void expectTypedReadsAsEdited(Table &table, int n)
+    {
+        const QString browsed = typedReads(table).join(QLatin1Char('\n'));
+        table.edit();
+        const QString edited = typedReads(table).join(QLatin1Char('\n'));
+        table.cancel();
+        EXPECT_EQ(browsed.toStdString(), edited.toStdString()) << "row " << n;
+    }
 };
 
 TEST_P(FieldTest, TextConversionsAndTheirRoundTripThroughTheStore)
@@ -212,8 +246,11 @@ TEST_P(FieldTest, EveryTypeComesBackAsWrittenWithAndWithoutListeners)
         Table reader(database(), QStringLiteral("Werte"));
         reader.open();
         int n = 0;
-        for (reader.first(); !reader.eof(); reader.next())
+        for (reader.first(); !reader.eof(); reader.next()) {
             expectRow(reader, ++n, "forward");
+            if (n <= 6 || n % 199 == 0)
+                expectTypedReadsAsEdited(reader, n);
+        }
         EXPECT_EQ(n, rows);
         for (reader.last(); !reader.bof(); reader.prior())
             expectRow(reader, n--, "backward");
@@ -368,6 +405,35 @@ TEST(StoredDates, ReadAsQtReadsThem)
     };
     for (const auto &c : cases)
         EXPECT_EQ(store::storedDateOf(c.text, quint32(std::strlen(c.text))).value_or(QDate()), c.expected) << c.text;
+}
+
+// Dates are stored as ISO text worked out by hand: the same text Qt writes,
+// read back as the same day, across the whole range the text can show and
+// beyond it, where Qt's own text is kept.
+TEST(StoredDates, WrittenAsQtWritesThem)
+{
+    const qint64 first = QDate(1, 1, 1).toJulianDay();
+    const qint64 last = QDate(9999, 12, 31).toJulianDay();
+    auto check = [](const QDate &date) {
+        const QString expected = date.toString(Qt::ISODate);
+        ASSERT_EQ(store::storedDate(date), expected) << date.toJulianDay();
+        store::Row row;
+        row.setValue(0, date);
+        if (date.year() >= 1 && date.year() <= 9999) {
+            ASSERT_EQ(row.text(0), expected);
+            ASSERT_EQ(store::cellValue(row, 0, FieldType::Date).toDate(), date) << qPrintable(expected);
+        }
+    };
+    // Every day near the ends, near century and leap-year turns; every
+    // eleventh day in between.
+    for (qint64 day = first - 400; day <= last + 400; ++day) {
+        const QDate date = QDate::fromJulianDay(day);
+        const int year = date.year();
+        const bool turn = year <= 2 || year >= 9998 || year % 100 == 0 || year % 100 == 99 || year % 100 == 1;
+        if (turn || day % 11 == 0)
+            check(date);
+    }
+    check(QDate());
 }
 
 TEST(TextFormat, TwoDigitYearsFallInTheWindow)

@@ -17,6 +17,7 @@
 class Beleghaken;
 class Druckhaken;
 class QWidget;
+class TfrmRegie;
 
 // One printed page kind: its row of the user's print settings (S_BENUTZ),
 // keyed by the name.
@@ -255,14 +256,18 @@ struct Belegart
         std::function<std::optional<QVariant>(QWidget *eltern)> wert;
         bool vorNummer = false;   // asked before the number; else made after the copy
     };
-    // A command of the family's own in the register, among the others before
-    // "Sc&hließen"; it stays off until the family's hook gives it its work
-    // (TfrmRegie::zusatzbefehl).
+    // A command of the family's own in the register's button column, looking
+    // and lit like the others: above "Sc&hließen", or under "&Suchen" with its
+    // context item before "&Drucken". One without work (not built yet) stands
+    // disabled.
     struct Zusatzbefehl
     {
+        enum class Platz { VorSchliessen, NachSuchen };
         QString name;                      // the button's component name
         QString titel;                     // the button's caption
-        QString menue;                     // the context item's caption; empty: button only
+        QString menue = {};                // the context item's caption; empty: button only
+        Platz platz = Platz::VorSchliessen;
+        std::function<void(TfrmRegie &)> aktion = {};
     };
     struct Regie
     {
@@ -333,8 +338,7 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
-        // Commands of the family's own in the button column before
-        // "Sc&hließen", disabled until their issue fills them.
+        // Commands of the family's own in the button column.
         QList<Zusatzbefehl> zusatzbefehle = {};
         // The caption of the close button ("Sc&hließen" in most families).
         QString schliessenTitel = QStringLiteral("Sc&hließen");

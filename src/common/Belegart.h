@@ -3,6 +3,7 @@
 #include "common/Druckdeklaration.h"
 #include "common/Eingabedeklaration.h"
 #include "common/Navigatorknopf.h"
+#include "common/Statusfarben.h"
 #include "common/Suchkriterium.h"
 
 #include <QList>
@@ -369,8 +370,9 @@ struct Belegart
         // all the same, the line's change dropped; off: as
         // speicherfehlerFrage says.
         bool schliesstTrotzSpeicherfehler = false;
-        // As Eingabe::hilfebreite.
+        // As Eingabe::hilfebreite and Eingabe::statusfarben.
         int hilfebreite = 500;
+        std::optional<Statusfarben> statusfarben = {};
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
@@ -448,6 +450,8 @@ struct Belegart
         bool fokusmarken = false;
         // The width of status panel 0, the box help, in pixels.
         int hilfebreite = 600;
+        // The status panels drawn in two colours; none: in the usual one.
+        std::optional<Statusfarben> statusfarben = {};
         // The paper form's head, logos, notes, at their places among the boxes.
         QList<Formschmuck> schmuck = {};
         QList<Zeilengruppe> zeilengruppen = {};

@@ -114,6 +114,10 @@ struct Eingabefeld
     // Enter does nothing in it (a page's last box, where the clerk goes on
     // by Tab or a click).
     bool enterBleibt = false;
+    // It stands in the gap of blanks in the caption of this option group's
+    // button (its place in the group), one blank clear of the words on
+    // either side ("Nach ____ Tagen"), as the paper puts it.
+    std::optional<std::pair<QString, int>> inLuecke = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

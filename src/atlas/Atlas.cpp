@@ -36,6 +36,9 @@ const Belegart &AtlasAusfuhranmeldung()
             .kopie = Belegart::Kopie::Ganz,
             .kopierfehler = QStringLiteral("Beim kopieren der Daten ist ein Fehler aufgetreten!"),
             .neuwerte = {{QStringLiteral("Art3"), [](QWidget *) { return std::optional<QVariant>(QStringLiteral("AM")); }}},
+            // The batch export comes with the ATLAS files; until then it stands disabled.
+            .zusatzbefehle = {{QStringLiteral("SpeedButton14"), QStringLiteral("&Atlas Razazu"),
+                               QStringLiteral("&Atlas Razazu"), Belegart::Zusatzbefehl::Platz::NachSuchen}},
         },
         .haken = [] { return std::make_unique<AtlasHaken>(); },
     };

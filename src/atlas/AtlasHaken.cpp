@@ -20,7 +20,4 @@ void AtlasHaken::registerGebaut(TfrmRegie &regie)
         tabelle.fieldByName(QStringLiteral("LandName"))
             .setAsString(Routenland(datenbank, tabelle.fieldByName(QStringLiteral("Land")).asString()));
     });
-    // The batch export comes with the ATLAS files; until then it stands disabled.
-    regie.befehlHinzufuegen(QStringLiteral("SpeedButton14"), QStringLiteral("&Atlas Razazu"), {},
-                            TfrmRegie::Befehlsplatz::NachSuchen);
 }

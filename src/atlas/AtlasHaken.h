@@ -4,8 +4,7 @@
 
 // What the ATLAS register does of its own: it makes the route table where
 // the store lacks it, shows the route countries by name (the route table's
-// calculated field "LandName") and offers the batch export to the ATLAS
-// program.
+// calculated field "LandName").
 class AtlasHaken : public Beleghaken
 {
 public:

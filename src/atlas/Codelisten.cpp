@@ -1,7 +1,8 @@
 #include "atlas/Codelisten.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 namespace {
 
@@ -86,9 +87,13 @@ QList<Codezeile> Codeliste(int nummer, db::Database &datenbank)
     if (nummer != zollstellen)
         return {};
     QList<Codezeile> zeilen;
-    db::Query abfrage(datenbank, QStringLiteral("SELECT \"Zollst\", \"Ort\" FROM %1 ORDER BY \"Ort\", \"Zollst\"")
-                                     .arg(datenbank.quote(datenbank.storeTableName(QStringLiteral("S_ZOLLST")))));
-    for (abfrage.open(); !abfrage.eof(); abfrage.next())
-        zeilen << Codezeile{abfrage.value(0).toString(), abfrage.value(1).toString()};
+    db::Table stellen(datenbank, QStringLiteral("S_ZOLLST"));
+    stellen.setReadOnly(true);
+    stellen.setIndexFieldNames(QStringLiteral("Ort;Zollst"));
+    stellen.open();
+    db::Field &stelle = stellen.fieldByName(QStringLiteral("Zollst"));
+    db::Field &ort = stellen.fieldByName(QStringLiteral("Ort"));
+    for (stellen.first(); !stellen.eof(); stellen.next())
+        zeilen << Codezeile{stelle.value().toString(), ort.value().toString()};
     return zeilen;
 }

@@ -2,19 +2,20 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 QString Routenland(db::Database &datenbank, const QString &lkz)
 {
     if (lkz.trimmed().isEmpty())
         return {};
     try {
-        return db::Query::scalar(datenbank,
-                                 QStringLiteral("SELECT \"Bez\" FROM %1 WHERE \"Lkz\" = ?")
-                                     .arg(datenbank.quote(datenbank.storeTableName(QStringLiteral("S_LANDBZ")))),
-                                 {lkz.trimmed()})
-            .toString()
-            .trimmed();
+        db::Table laender(datenbank, QStringLiteral("S_LANDBZ"));
+        laender.setReadOnly(true);
+        laender.open();
+        if (!laender.locate(QStringLiteral("Lkz"), {lkz.trimmed()}))
+            return {};
+        return laender.fieldByName(QStringLiteral("Bez")).value().toString().trimmed();
     } catch (const db::DatabaseError &) {
         return {};
     }

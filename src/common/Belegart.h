@@ -3,6 +3,7 @@
 #include "common/Druckdeklaration.h"
 #include "common/Eingabedeklaration.h"
 #include "common/Navigatorknopf.h"
+#include "common/Statusfarben.h"
 #include "common/Suchkriterium.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 class Beleghaken;
 class Druckhaken;
 class QWidget;
+class TfrmRegie;
 
 // One printed page kind: its row of the user's print settings (S_BENUTZ),
 // keyed by the name.
@@ -258,14 +260,18 @@ struct Belegart
         std::function<std::optional<QVariant>(QWidget *eltern)> wert;
         bool vorNummer = false;   // asked before the number; else made after the copy
     };
-    // A command of the family's own in the register, among the others before
-    // "Sc&hließen"; it stays off until the family's hook gives it its work
-    // (TfrmRegie::zusatzbefehl).
+    // A command of the family's own in the register's button column, looking
+    // and lit like the others: above "Sc&hließen", or under "&Suchen" with its
+    // context item before "&Drucken". One without work (not built yet) stands
+    // disabled.
     struct Zusatzbefehl
     {
+        enum class Platz { VorSchliessen, NachSuchen };
         QString name;                      // the button's component name
         QString titel;                     // the button's caption
-        QString menue;                     // the context item's caption; empty: button only
+        QString menue = {};                // the context item's caption; empty: button only
+        Platz platz = Platz::VorSchliessen;
+        std::function<void(TfrmRegie &)> aktion = {};
     };
     struct Regie
     {
@@ -336,8 +342,7 @@ struct Belegart
         Positionsgrenze positionsgrenze;
         // The fields "&Neu" sets on the copy of the master record.
         QList<Neuwert> neuwerte = {};
-        // Commands of the family's own in the button column before
-        // "Sc&hließen", disabled until their issue fills them.
+        // Commands of the family's own in the button column.
         QList<Zusatzbefehl> zusatzbefehle = {};
         // The caption of the close button ("Sc&hließen" in most families).
         QString schliessenTitel = QStringLiteral("Sc&hließen");
@@ -368,8 +373,9 @@ struct Belegart
         // all the same, the line's change dropped; off: as
         // speicherfehlerFrage says.
         bool schliesstTrotzSpeicherfehler = false;
-        // As Eingabe::hilfebreite.
+        // As Eingabe::hilfebreite and Eingabe::statusfarben.
         int hilfebreite = 500;
+        std::optional<Statusfarben> statusfarben = {};
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
@@ -447,6 +453,8 @@ struct Belegart
         bool fokusmarken = false;
         // The width of status panel 0, the box help, in pixels.
         int hilfebreite = 600;
+        // The status panels drawn in two colours; none: in the usual one.
+        std::optional<Statusfarben> statusfarben = {};
         // The paper form's head, logos, notes, at their places among the boxes.
         QList<Formschmuck> schmuck = {};
         QList<Zeilengruppe> zeilengruppen = {};

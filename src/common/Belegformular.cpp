@@ -72,6 +72,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
     statusBar()->setPanels({art.eingabe.hilfebreite, -1});
+    if (art.eingabe.statusfarben)
+        statusfarbenSetzen(*this, *art.eingabe.statusfarben);
     setStatus(status);
     setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));

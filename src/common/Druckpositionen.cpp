@@ -412,10 +412,14 @@ QPoint positionenDrucken(print::Canvas &canvas, const QList<Druckposition> &posi
     return ende;
 }
 
-Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y)
+Druckposition kreuz(const Bedingung &bedingung, int x, int y, double hoehe, const QString &zeichen)
 {
-    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y,
-            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = wert}};
+    return {.quelle = Quelle::Text, .feld = zeichen, .x = x, .y = y, .hoehe = hoehe, .bedingung = bedingung};
+}
+
+Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y, const QString &zeichen)
+{
+    return kreuz({.art = Bedingung::Art::Gleich, .feld = feld, .wert = wert}, x, y, 0, zeichen);
 }
 
 QList<Druckposition> untereinander(int tor, Quelle quelle, const QString &muster, int erste, int letzte, int x, int y,

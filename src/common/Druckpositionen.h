@@ -252,9 +252,13 @@ QString druckText(const Druckposition &position, const Druckkontext &kontext);
 QList<Druckposition> textDerErstenFlagge(int tor, Quelle quelle, const QList<std::pair<QString, QString>> &flaggen,
                                          int x, int y);
 
-// An "X" at (x, y) while the header field holds `wert` (any case): a
-// ticked box or an answer's column.
-Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y);
+// An "X" (or the mark given) at (x, y) while the condition holds (`hoehe`
+// 0: the context's height): a ticked box or an answer's column.
+Druckposition kreuz(const Bedingung &bedingung, int x, int y, double hoehe = 0,
+                    const QString &zeichen = QStringLiteral("X"));
+// ... while the header field holds `wert` (any case).
+Druckposition kreuzBei(const QString &feld, const QString &wert, int x, int y,
+                       const QString &zeichen = QStringLiteral("X"));
 
 // Fields `muster` with n from `erste` to `letzte` ("f2_%1"), one under the
 // other from y, `abstand` apart: the ranges of the paper forms' boxes.

@@ -123,6 +123,10 @@ struct Eingabefeld
     // An edit of a number shows it in this display pattern ("0.000":
     // "0,960"); empty: as the field shows it.
     QString format = {};
+    // It stands in the gap of blanks in the caption of this option group's
+    // button (its place in the group), one blank clear of the words on
+    // either side ("Nach ____ Tagen"), as the paper puts it.
+    std::optional<std::pair<QString, int>> inLuecke = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -27,11 +27,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -86,6 +89,7 @@ Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &
     setObjectName(name);
     setEnterMovesFocus(true);
     aufbauen();
+    inLueckenSetzen();
     verhalten_->einrichten();
     statusBar()->setPanels({400, -1});
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };
@@ -111,6 +115,37 @@ db::Table *Eingabeformular::tabelle(Datenquelle quelle) const
                        : quelle == Datenquelle::Positionen ? quellen_.positionen
                                                            : quellen_.parameter;
     return ds ? ds->dataSet() : nullptr;
+}
+
+void Eingabeformular::inLueckenSetzen()
+{
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (!feld.inLuecke)
+            continue;
+        auto *gruppe = qobject_cast<ui::DataRadioGroup *>(steuerelement(feld.inLuecke->first));
+        QRadioButton *knopf = gruppe ? gruppe->button(feld.inLuecke->second) : nullptr;
+        QWidget *control = steuerelement(feld.steuerelement);
+        if (!knopf || !control)
+            continue;
+        static const QRegularExpression blanks(QStringLiteral("  +"));
+        const QString text = knopf->text();
+        const QRegularExpressionMatch luecke = blanks.match(text);
+        if (!luecke.hasMatch())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = text;
+        const QRect inhalt = knopf->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, knopf);
+        const QFontMetrics schrift = knopf->fontMetrics();
+        const int vor = schrift.horizontalAdvance(text.left(luecke.capturedStart() + 1));
+        const int breite = schrift.horizontalAdvance(text.left(luecke.capturedEnd() - 1)) - vor;
+        control->setParent(knopf);
+        control->setFixedWidth(std::max(breite, schrift.horizontalAdvance(QStringLiteral("00")) + 12));
+        // The button as high as the control with its frame.
+        knopf->setMinimumHeight(control->sizeHint().height());
+        control->setGeometry(inhalt.left() + vor, 0, control->width(), control->sizeHint().height());
+        control->show();
+    }
 }
 
 void Eingabeformular::aufbauen()

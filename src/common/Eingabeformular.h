@@ -188,6 +188,7 @@ protected:
 
 private:
     void aufbauen();
+    void inLueckenSetzen();
     void gestalten();
     void fensterGroesseSetzen();
     QWidget *steuerelementBauen(const Eingabefeld &feld, QWidget *eltern);

@@ -3,14 +3,8 @@
 #include "common/Belegformular.h"
 #include "platform/ui/ScrollBox.h"
 
-void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz)
-{
-    formular.schmuckSetzen(gemeinschaftKopf(platz));
-}
-
 void EinheitspapierHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    gemeinschaftKopfSetzen(formular, {220, 20, 640, 95});
     formular.ScrollBox1->setPosition(0);
 }
 

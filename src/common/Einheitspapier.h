@@ -20,13 +20,9 @@ inline const QString Verfahren2Knopf = QStringLiteral("sbVerfahren2");
 inline const QString Feld40Knopf = QStringLiteral("sbFeld40");
 inline const QString Feld44Knopf = QStringLiteral("sbFeld44");
 
-// "EUROPÄISCHE GEMEINSCHAFT" (Arial, 10 points, bold, black) at its place
-// above the boxes.
-void gemeinschaftKopfSetzen(Eingabeformular &formular, const Papierplatz &platz);
-
 // The hook of a family on the single administrative document with nothing
-// else of its own on the entry form: the head of the paper form above box 2,
-// the form opening at its top.
+// else of its own on the entry form: the form opens at its top (its head,
+// gemeinschaftKopf, is declared).
 class EinheitspapierHaken : public Beleghaken
 {
 public:

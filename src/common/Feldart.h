@@ -143,6 +143,9 @@ struct Feldtyp
     // captions of these control names (a box's name: the box's title).
     bool fokusMarke = false;
     QStringList partner = {};
+    // Any field: while it has the focus, these controls stand white on navy
+    // as focus marks do (the mark of "another service" while its name is typed).
+    QStringList markiert = {};
     // Kontrollkaestchen: once the focus has left it, the box stands in the
     // border colour (clActiveBorder), a mark of the boxes gone through.
     bool verlassenMarkiert = false;

@@ -91,6 +91,19 @@ void Feldverhalten::einrichten()
             beiFokus(eintrag.control, this, [this, kaestchen] { markieren(kaestchen, true); },
                      [this, kaestchen] { markieren(kaestchen, false); });
         }
+        if (!eintrag.typ.markiert.isEmpty() && eintrag.control) {
+            const QStringList namen = eintrag.typ.markiert;
+            const auto flaechen = [this, namen] {
+                QList<QWidget *> gefunden;
+                for (const QString &name : namen) {
+                    if (QWidget *flaeche = steuerelement(name))
+                        gefunden << flaeche;
+                }
+                return gefunden;
+            };
+            beiFokus(eintrag.control, this, [this, flaechen] { markieren(flaechen(), true); },
+                     [this, flaechen] { markieren(flaechen(), false); });
+        }
         if (eintrag.typ.verlassenMarkiert && eintrag.control) {
             beiFokus(eintrag.control, this, [] {}, [box = QPointer<QWidget>(eintrag.control)] {
                 if (!box)
@@ -300,7 +313,12 @@ void Feldverhalten::markieren(const Eintrag &kaestchen, bool an)
         if (QWidget *beschriftung = steuerelement(partner))
             flaechen << beschriftung;
     }
-    for (QWidget *flaeche : std::as_const(flaechen)) {
+    markieren(flaechen, an);
+}
+
+void Feldverhalten::markieren(const QList<QWidget *> &flaechen, bool an)
+{
+    for (QWidget *flaeche : flaechen) {
         if (an) {
             if (!vorMarke_.contains(flaeche))
                 vorMarke_.insert(flaeche, {flaeche->palette(), flaeche->autoFillBackground()});

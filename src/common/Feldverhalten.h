@@ -70,6 +70,7 @@ private:
     void abhaengigeAnwenden(const Eintrag &schalter);
     void rechnen(const Eintrag &ziel);
     void markieren(const Eintrag &kaestchen, bool an);
+    void markieren(const QList<QWidget *> &flaechen, bool an);
     void einschalten(QWidget *control, bool an);
     bool angekreuzt(const Eintrag &kaestchen) const;
 

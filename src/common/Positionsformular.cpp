@@ -70,6 +70,8 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
 {
     setWindowTitle(form.titel);
     statusBar()->setPanels({form.hilfebreite, -1});
+    if (form.statusfarben)
+        statusfarbenSetzen(*this, *form.statusfarben);
     setSpeicherfehlerFrage(form.speicherfehlerFrage);
     setSchliessenTrotzSpeicherfehler(form.schliesstTrotzSpeicherfehler);
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));

@@ -99,17 +99,22 @@ void TfrmRegie::formularAufbauen()
     for (const Belegart::Spalte &spalte : regie.spalten)
         dbgrRegie->addColumn({spalte.feld, spalte.titel, spalte.breite > 0 ? dbgrRegie->widthFor(spalte.breite) : 0});
 
-    befehle_ = {bbtNeu, bbtAendern, bbtLoeschen, bbtKopieren, bbtSuchen, bbtDrucken, BitBtnMasterForm,
-                SpeedButtonParameter};
+    using Platz = Belegart::Zusatzbefehl::Platz;
+    QList<ui::SpeedButton *> nachSuchen;
+    QList<ui::SpeedButton *> vorSchliessen;
     for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
         ui::SpeedButton *befehl = knopf("", zusatz.titel);
         befehl->setObjectName(zusatz.name);
-        befehl->setEnabled(false);
-        befehle_ << befehl;
+        befehl->setEnabled(static_cast<bool>(zusatz.aktion));
+        if (zusatz.aktion)
+            connect(befehl, &QAbstractButton::clicked, this,
+                    ui::guarded([this, aktion = zusatz.aktion] { aktion(*this); }));
+        (zusatz.platz == Platz::NachSuchen ? nachSuchen : vorSchliessen) << befehl;
     }
-    befehle_ << bbtSchliessen;
+    befehle_ = QList<ui::SpeedButton *>{bbtNeu, bbtAendern, bbtLoeschen, bbtKopieren, bbtSuchen} + nachSuchen
+        + QList<ui::SpeedButton *>{bbtDrucken, BitBtnMasterForm, SpeedButtonParameter} + vorSchliessen
+        + QList<ui::SpeedButton *>{bbtSchliessen};
     auto *spalteLinks = new QVBoxLayout;
-    befehlsspalte_ = spalteLinks;
     for (ui::SpeedButton *befehl : befehle_)
         spalteLinks->addWidget(befehl);
     spalteLinks->addStretch();
@@ -152,15 +157,18 @@ void TfrmRegie::formularAufbauen()
         {QStringLiteral("&Kopieren"), bbtKopieren},
         {QString(), nullptr},
         {QStringLiteral("&Suchen"), bbtSuchen},
-        {QStringLiteral("&Drucken"), bbtDrucken},
-        {QString(), nullptr},
-        {QStringLiteral("&Master - Form"), BitBtnMasterForm},
-        {QStringLiteral("&Parameter"), SpeedButtonParameter},
     };
-    for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
-        if (!zusatz.menue.isEmpty())
-            eintraege << std::pair{zusatz.menue, zusatzbefehl(zusatz.name)};
-    }
+    const auto zusatzeintraege = [&](Platz platz) {
+        for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
+            if (zusatz.platz == platz && !zusatz.menue.isEmpty())
+                eintraege << std::pair{zusatz.menue, zusatzbefehl(zusatz.name)};
+        }
+    };
+    zusatzeintraege(Platz::NachSuchen);
+    eintraege << std::pair{QStringLiteral("&Drucken"), bbtDrucken} << std::pair{QString(), nullptr}
+              << std::pair{QStringLiteral("&Master - Form"), BitBtnMasterForm}
+              << std::pair{QStringLiteral("&Parameter"), SpeedButtonParameter};
+    zusatzeintraege(Platz::VorSchliessen);
     eintraege << std::pair{QString(), nullptr} << std::pair{QStringLiteral("Schließen"), bbtSchliessen};
     for (const auto &[titel, befehl] : eintraege) {
         if (!befehl) {
@@ -205,30 +213,6 @@ void TfrmRegie::formularAufbauen()
     db::Table &kopf = register_->kopf();
     connect(&kopf, &db::Table::recordChanged, this, [this] { knoepfeAktualisieren(); });
     connect(&kopf, &db::Table::layoutChanged, this, [this] { knoepfeAktualisieren(); });
-}
-
-ui::SpeedButton *TfrmRegie::befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion,
-                                              Befehlsplatz platz)
-{
-    auto *befehl = new ui::SpeedButton(name, titel, body());
-    befehl->setFlat(!Erscheinungsbild().framedSpeedButtons);
-    befehl->installEventFilter(this);
-    const bool aktiv = static_cast<bool>(aktion);
-    if (aktiv)
-        connect(befehl, &QAbstractButton::clicked, this, ui::guarded(std::move(aktion)));
-    befehl->setEnabled(aktiv);
-    if (platz == Befehlsplatz::VorSchliessen) {
-        befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSchliessen), befehl);
-        befehle_.insert(befehle_.indexOf(bbtSchliessen), befehl);
-        return befehl;
-    }
-    befehlsspalte_->insertWidget(befehlsspalte_->indexOf(bbtSuchen) + 1, befehl);
-    befehle_ << befehl;
-    QAction *eintrag = ui::addMenuItem(PopupMenu1, name + QStringLiteral("Menu"), titel);
-    PopupMenu1->insertAction(druckEintrag_, eintrag);
-    connect(eintrag, &QAction::triggered, befehl, &QAbstractButton::click);
-    eintrag->setEnabled(aktiv);
-    return befehl;
 }
 
 ui::SpeedButton *TfrmRegie::zusatzbefehl(const QString &name)

@@ -17,7 +17,6 @@
 
 class QAction;
 class QMenu;
-class QVBoxLayout;
 class TSR_dbGrid;
 
 namespace db {
@@ -69,7 +68,6 @@ public:
     QMenu *PopupMenu1;
     // The button of a command the family declares of its own
     // (Regie::zusatzbefehle), by its component name; nullptr when none is.
-    // The family's hook connects and enables it.
     ui::SpeedButton *zusatzbefehl(const QString &name);
 
     void Neu();
@@ -80,14 +78,6 @@ public:
     void Drucken();
     void MasterForm();
     void Parameter();
-    // Where a command of the family's own stands: above "Sc&hließen", or
-    // under "&Suchen" with its item in the context menu before "&Drucken".
-    enum class Befehlsplatz { VorSchliessen, NachSuchen };
-    // A command of the family's own in the button column, looking and lit
-    // like the others; one without an action (not yet available) stands
-    // disabled.
-    ui::SpeedButton *befehlHinzufuegen(const QString &name, const QString &titel, std::function<void()> aktion,
-                                       Befehlsplatz platz = Befehlsplatz::VorSchliessen);
 
     void Erste();
     void Vorherige();
@@ -132,7 +122,6 @@ private:
     std::unique_ptr<Beleghaken> haken_;
     std::unique_ptr<Belegregister> register_;
     QList<ui::SpeedButton *> befehle_;
-    QVBoxLayout *befehlsspalte_ = nullptr;
     QList<QAction *> sperrbareEintraege_;
     QAction *druckEintrag_ = nullptr;
     bool gezeigt_ = false;

@@ -1,6 +1,7 @@
 #include "intrastat/Intrastat.h"
 
-#include "intrastat/IntrastatHaken.h"
+#include "common/TfrmRegie.h"
+#include "intrastat/Tfrmexpodis.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,12 @@ const Belegart &IntrastatFamilie()
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,
             .suchkriterien = {{u"BelegNr."_s, u"belegnr"_s, false, 11}, {u"Monat"_s, u"int2_1"_s, false}},
             .kopie = Belegart::Kopie::MitPositionen,
+            .zusatzbefehle = {{.name = u"SpeedButton1"_s,
+                               .titel = u"&Diskette"_s,
+                               .aktion = [](TfrmRegie &regie) {
+                                   Tfrmexpodis dialog(regie.regie(), &regie);
+                                   dialog.showModal();
+                               }}},
         },
         .eingabe = {
             .name = u"frmIntra"_s,
@@ -77,7 +84,6 @@ const Belegart &IntrastatFamilie()
                         .gruppenEinzeln = true},
         .pruefung = IntraPruefung(),
         .positionsPruefung = IntraAnlPruefung(),
-        .haken = [] { return std::make_unique<IntrastatHaken>(); },
         .richtungen = {intraRichtung(Intrastatrichtung::Eingang), intraRichtung(Intrastatrichtung::Versendung)},
     };
     return art;

@@ -1,7 +1,11 @@
 #include "intrastat/IntrastatDatei.h"
 
+#include "common/Datensatzwerte.h"
+#include "common/TfrmSuche.h"
+
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 #include "platform/files/exchange/FixedWidthFile.h"
 #include "platform/files/formats/FileError.h"
 #include "platform/sys/GermanFormat.h"
@@ -88,22 +92,15 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
 {
     const Belegart::Tabellen &tabellen = Intrastat(richtung).tabellen;
     const bool eingang = richtung == Intrastatrichtung::Eingang;
-    // One pass over the heads of the month and their lines, in order.
-    QStringList spalten{u"k.%1"_s.arg(datenbank.quote(u"belegnr"_s)), u"z.%1"_s.arg(datenbank.quote(u"Pos"_s))};
-    for (const QString &feld : kopffelder + QStringList{u"int2_2"_s})
-        spalten << u"k.%1"_s.arg(datenbank.quote(feld));
-    for (const QString &feld : zeilenfelder)
-        spalten << u"z.%1"_s.arg(datenbank.quote(feld));
-    db::Query abfrage(datenbank, u"SELECT %1 FROM %2 k LEFT JOIN %3 z ON z.%4 = k.%4 "
-                                 u"WHERE k.%5 = ? AND k.%6 = ? AND k.%4 < ? ORDER BY k.%4, z.%7"_s
-                                     .arg(spalten.join(u", "_s), datenbank.quote(datenbank.storeTableName(tabellen.kopf)),
-                                          datenbank.quote(datenbank.storeTableName(tabellen.positionen)),
-                                          datenbank.quote(u"belegnr"_s), datenbank.quote(u"int2_1"_s),
-                                          datenbank.quote(u"int2_2"_s), datenbank.quote(u"Pos"_s)));
-    abfrage.bind(0, monat);
-    abfrage.bind(1, jahr);
-    abfrage.bind(2, Belegart::MasterFormularNr);
-    abfrage.open();
+    // The heads of the month in order, each with its lines; a head without
+    // lines still gives one record.
+    db::Table koepfe(datenbank, tabellen.kopf);
+    koepfe.setReadOnly(true);
+    koepfe.open();
+    koepfe.setFilter(u"%1 < %2 and int2_1 = %3 and int2_2 = %4"_s.arg(koepfe.field(0).name())
+                         .arg(Belegart::MasterFormularNr)
+                         .arg(filterLiteral(monat), filterLiteral(jahr)));
+    koepfe.setFiltered(true);
 
     // Every record is made and every amount read before anything is written.
     Intrastatdatei datei;
@@ -118,19 +115,32 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
                                    .arg(beleg)
                                    .arg(pos.toString(), text.trimmed(), box));
     };
-    for (; !abfrage.eof(); abfrage.next()) {
-        const qint64 beleg = abfrage.value(0).toLongLong();
-        auto text = [&](const QString &feld) { return abfrage.value(feld).toString().trimmed(); };
-        QVariantList werte{text(u"int2_1"_s), QString::number(qint64(saetze.size()) + 1), text(u"int1_3"_s),
-                           text(u"int1_1"_s), text(u"int1_2"_s)};
-        for (const QString &feld : zeilenfelder)
-            werte << (feld == u"int14_1"_s && !eingang ? QString() : text(feld));
-        werte << text(u"int2_1"_s) << text(u"int2_2"_s);
-        datei.rechnungswert += betrag(text(u"int18_1"_s), beleg, abfrage.value(1), u"Feld 18"_s);
-        datei.statistischerWert += betrag(text(u"int19_1"_s), beleg, abfrage.value(1), u"Feld 19"_s);
-        saetze.push_back(std::move(werte));
+    for (koepfe.first(); !koepfe.eof(); koepfe.next()) {
+        auto kopftext = [&](const QString &feld) { return koepfe.fieldByName(feld).value().toString().trimmed(); };
+        // The filter's '*' would match as a wildcard: month and year compared exactly.
+        if (kopftext(u"int2_1"_s) != monat || kopftext(u"int2_2"_s) != jahr)
+            continue;
+        const qint64 beleg = koepfe.field(0).asLargeInt();
+        QList<Datensatzwerte> zeilen = zeilenLesen(datenbank, tabellen.positionen, beleg,
+                                                   QStringList{u"Pos"_s} + zeilenfelder);
+        if (zeilen.isEmpty())
+            zeilen << Datensatzwerte();
+        for (const Datensatzwerte &zeile : zeilen) {
+            auto text = [&](const QString &feld) {
+                return kopffelder.contains(feld) ? kopftext(feld) : zeile.wert(feld).toString().trimmed();
+            };
+            const QVariant pos = zeile.wert(u"Pos"_s);
+            QVariantList werte{text(u"int2_1"_s), QString::number(qint64(saetze.size()) + 1), text(u"int1_3"_s),
+                               text(u"int1_1"_s), text(u"int1_2"_s)};
+            for (const QString &feld : zeilenfelder)
+                werte << (feld == u"int14_1"_s && !eingang ? QString() : text(feld));
+            werte << text(u"int2_1"_s) << kopftext(u"int2_2"_s);
+            datei.rechnungswert += betrag(text(u"int18_1"_s), beleg, pos, u"Feld 18"_s);
+            datei.statistischerWert += betrag(text(u"int19_1"_s), beleg, pos, u"Feld 19"_s);
+            saetze.push_back(std::move(werte));
+        }
     }
-    abfrage.close();
+    koepfe.close();
 
     files::FixedWidthWriter schreiber(pfad);
     for (const QVariantList &werte : saetze)
@@ -142,10 +152,10 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
 
 qint64 intrastatPlatzbedarf(db::Database &datenbank, Intrastatrichtung richtung)
 {
-    const QString zeilen = Intrastat(richtung).tabellen.positionen;
-    return 256
-        * db::Query::scalar(datenbank, u"SELECT COUNT(*) FROM %1"_s.arg(datenbank.quote(datenbank.storeTableName(zeilen))))
-              .toLongLong();
+    db::Table zeilen(datenbank, Intrastat(richtung).tabellen.positionen);
+    zeilen.setReadOnly(true);
+    zeilen.open();
+    return 256 * qint64(zeilen.recordCount());
 }
 
 bool intrastatDateinameGueltig(const QString &name)

@@ -2,8 +2,6 @@
 
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
-#include "common/TfrmRegie.h"
-#include "intrastat/Tfrmexpodis.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -13,14 +11,6 @@
 using namespace Qt::StringLiterals;
 
 const QString IntrastatDruckhaken::positionsnummer = u"Positionsnummer"_s;
-
-void IntrastatHaken::registerGebaut(TfrmRegie &regie)
-{
-    regie.befehlHinzufuegen(u"SpeedButton1"_s, u"&Diskette"_s, [&regie] {
-        Tfrmexpodis dialog(regie.regie(), &regie);
-        dialog.showModal();
-    });
-}
 
 void IntrastatDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
 {

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
 #include "common/Druckhaken.h"
-
-// What the Intrastat register does of its own: the button "&Diskette" for
-// the statistics office's file.
-class IntrastatHaken : public Beleghaken
-{
-public:
-    void registerGebaut(TfrmRegie &regie) override;
-};
 
 // What the Intrastat print does of its own: its buttons' captions, the line
 // number as the form's two comb boxes take it, and the number of sheets

@@ -4,7 +4,7 @@
 #include "Stammdatenbank.h"
 #include "common/Feldart.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
 #include <QLabel>
@@ -125,16 +125,14 @@ void kundenAdresseFuellen(TKundenAdresse &adresse, Feld feld, ZollNrDEAls zollNr
     adresse.PLZ = feld(QStringLiteral("PLZ")).left(5);
     adresse.City = feld(QStringLiteral("ort")).left(35);
     const QString land = feld(QStringLiteral("land"));
-    db::Database &daten = masterdata::datenbank();
-    adresse.Land = land.isEmpty() ? QString()
-                                  : db::Query::scalar(daten,
-                                                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                          .arg(daten.quote(QStringLiteral("Lkz")),
-                                                               daten.quote(QStringLiteral("S_LANDBZ")),
-                                                               daten.quote(QStringLiteral("Land"))),
-                                                      {land})
-                                        .toString()
-                                        .left(3);
+    adresse.Land.clear();
+    if (!land.isEmpty()) {
+        db::Table laender(masterdata::datenbank(), QStringLiteral("S_LANDBZ"));
+        laender.setReadOnly(true);
+        laender.open();
+        if (laender.locate(QStringLiteral("Land"), {land}))
+            adresse.Land = laender.fieldByName(QStringLiteral("Lkz")).asString().left(3);
+    }
 }
 
 void ausFormularFuellen(TKundenAdresse &adresse, db::Table &kunden)
@@ -211,16 +209,14 @@ bool TfrmKunden::KundeNachTIN(const QString &tin, TKundenAdresse &adresse)
 {
     if (tin.isEmpty())
         return false;
-    db::Database &daten = masterdata::datenbank();
-    const QString spalte = daten.quote(QStringLiteral("TIN"));
-    db::Query kunde(daten, QStringLiteral("SELECT * FROM %1 WHERE LOWER(%2) = LOWER(?) ORDER BY %3")
-                               .arg(daten.quote(QStringLiteral("S_KUNDEN")), spalte, daten.quote(QStringLiteral("nummer"))));
-    kunde.bind(0, tin);
+    // The lowest customer number with that TIN, case aside.
+    db::Table kunde(masterdata::datenbank(), QStringLiteral("S_KUNDEN"));
+    kunde.setReadOnly(true);
     kunde.open();
-    if (kunde.eof())
+    if (!kunde.locate(QStringLiteral("TIN"), {tin}, {.caseInsensitive = true}))
         return false;
     kundenAdresseFuellen(
-        adresse, [&kunde](const QString &name) { return kunde.value(name).toString(); },
+        adresse, [&kunde](const QString &name) { return kunde.fieldByName(name).value().toString(); },
         ZollNrDEAls::GespeicherterBuchstabe);
     return true;
 }

@@ -1,7 +1,9 @@
 #include "Nummernvorschlag.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 #include "platform/db/TableDef.h"
 
 #include <algorithm>
@@ -26,21 +28,21 @@ qint64 hoechsteNummer(db::Database &datenbank, const QString &tabelle, const QSt
     });
     if (gefunden == definition.fields.end())
         throw db::DatabaseError(QStringLiteral("Feld '%1' nicht gefunden").arg(feld));
-    const QString spalte = datenbank.quote(gefunden->name);
-    const QString von = datenbank.quote(definition.name);
-
+    db::Table werte(datenbank, tabelle);
+    werte.setReadOnly(true);
+    werte.setIndexFieldNames(gefunden->name);
+    werte.open();
+    db::Field &nummer = werte.fieldByName(gefunden->name);
     if (istGanzzahlFeld(gefunden->type)) {
-        const QVariant hoechste =
-            db::Query::scalar(datenbank, QStringLiteral("SELECT MAX(%1) FROM %2").arg(spalte, von));
-        return hoechste.isNull() ? 0 : std::max<qint64>(0, hoechste.toLongLong());
+        // Nulls sort first: the last record holds the highest number.
+        werte.last();
+        return werte.isEmpty() || nummer.isNull() ? 0 : std::max<qint64>(0, nummer.asLargeInt());
     }
     // Text keys: every value is read, since the store compares text as text.
-    db::Query abfrage(datenbank, QStringLiteral("SELECT %1 FROM %2").arg(spalte, von));
-    abfrage.open();
     qint64 hoechste = 0;
-    for (; !abfrage.eof(); abfrage.next()) {
+    for (werte.first(); !werte.eof(); werte.next()) {
         bool zahl = false;
-        const qint64 wert = abfrage.value(0).toString().trimmed().toLongLong(&zahl);
+        const qint64 wert = nummer.asString().trimmed().toLongLong(&zahl);
         if (zahl)
             hoechste = std::max(hoechste, wert);
     }

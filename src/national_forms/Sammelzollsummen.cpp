@@ -2,7 +2,6 @@
 
 #include "common/Zahlworte.h"
 #include "common/Belegregister.h"
-#include "platform/db/Database.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <cmath>
@@ -38,10 +37,7 @@ Abgaben abgabenBerechnen(Abgaben abgaben)
 Spaltensummen spaltensummen(Belegregister &regie, int vor)
 {
     const QStringList felder{u"Insgesamt"_s, u"Zoll_Euro"_s, u"Betrag_1"_s, u"Betrag_2"_s};
-    const QList<QVariantList> zeilen =
-        vor > 0 ? zollsummen::positionswerte(regie, felder, u" AND %1 < ?"_s.arg(regie.datenbank().quote(u"Pos"_s)),
-                                             {vor})
-                : zollsummen::positionswerte(regie, felder);
+    const QList<QVariantList> zeilen = zollsummen::positionswerte(regie, felder, vor);
     Spaltensummen summen;
     for (const QVariantList &zeile : zeilen) {
         summen.insgesamt += zeile[1].toDouble();

@@ -63,12 +63,7 @@ Druckposition druckbetrag(Quelle quelle, const QString &name, int x, int y,
 
 Druckposition druckkreuz(const QString &flagge, int x, int y)
 {
-    return {.quelle = Quelle::Text,
-            .feld = u"X"_s,
-            .x = x,
-            .y = y,
-            .hoehe = 4,
-            .bedingung = {.art = Bedingung::Art::Gleich, .quelle = kopfQuelle, .feld = flagge, .wert = u"True"_s}};
+    return kreuz({.art = Bedingung::Art::Gleich, .quelle = kopfQuelle, .feld = flagge, .wert = u"True"_s}, x, y, 4);
 }
 
 // The head of a main sheet; the procedure marks on form 0514 alone, the
@@ -202,14 +197,8 @@ QList<Druckposition> ergaenzungPosten()
     };
     Druckposition nummer = druckfeld(positionsQuelle, u"Pos"_s, 120, 470, 3);
     nummer.format = Format::Ganzzahl;
-    Druckposition verbunden{
-        .quelle = Quelle::Text,
-        .feld = u"X"_s,
-        .x = 390,
-        .y = 700,
-        .hoehe = 4,
-        .bedingung = {
-            .art = Bedingung::Art::Gleich, .quelle = positionsQuelle, .feld = u"KuVKVerb"_s, .wert = u"True"_s}};
+    const Druckposition verbunden = kreuz(
+        {.art = Bedingung::Art::Gleich, .quelle = positionsQuelle, .feld = u"KuVKVerb"_s, .wert = u"True"_s}, 390, 700, 4);
     return {
         nummer,
         druckfeld(positionsQuelle, u"Vertrag"_s, 160, 470, 3),

@@ -1,9 +1,8 @@
 #include "national_forms/Zollsummen.h"
 
 #include "common/Belegregister.h"
-#include "platform/db/Database.h"
+#include "common/Datensatzwerte.h"
 #include "platform/db/Field.h"
-#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
 #include <QLocale>
@@ -14,25 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace zollsummen {
 
-QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, const QString &bedingung,
-                                   const QVariantList &werte)
+QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, int vor)
 {
-    db::Database &datenbank = regie.datenbank();
-    QStringList spalten{datenbank.quote(u"Pos"_s)};
-    for (const QString &feld : felder)
-        spalten << datenbank.quote(feld);
-    const QString tabelle = datenbank.quote(datenbank.storeTableName(regie.art().tabellen.positionen));
-    db::Query abfrage(datenbank, u"SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY %5"_s.arg(
-                                     spalten.join(u", "_s), tabelle, datenbank.quote(u"BelegNr"_s), bedingung,
-                                     datenbank.quote(u"Pos"_s)));
-    abfrage.bind(0, regie.aktuelleNummer());
-    for (int i = 0; i < werte.size(); ++i)
-        abfrage.bind(i + 1, werte[i]);
+    const QList<Datensatzwerte> gelesen =
+        regie.zeilenwerte({}, regie.aktuelleNummer(), QStringList{u"Pos"_s} + felder);
     QList<QVariantList> zeilen;
-    for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
-        QVariantList zeile;
-        for (int i = 0; i <= felder.size(); ++i)
-            zeile << abfrage.value(i);
+    for (const Datensatzwerte &werte : gelesen) {
+        const QVariant position = werte.wert(u"Pos"_s);
+        if (vor > 0 && position.toInt() >= vor)
+            continue;
+        QVariantList zeile{position};
+        for (const QString &feld : felder)
+            zeile << werte.wert(feld);
         zeilen << zeile;
     }
     return zeilen;
@@ -161,9 +153,10 @@ std::optional<Fehler> berechnen(Belegregister &regie, bool abgabensatz)
 Uebertrag uebertrag(Belegregister &regie, int position)
 {
     Uebertrag summe;
-    const QString vorher = u" AND %1 < ?"_s.arg(regie.datenbank().quote(u"Pos"_s));
-    for (const QVariantList &zeile : positionswerte(
-             regie, {u"AbgabensatzZEDM"_s, u"AbgabensatzZE_1DM"_s, u"AbgabensatzZE_2DM"_s}, vorher, {position})) {
+    if (position < 1)
+        return summe;
+    for (const QVariantList &zeile :
+         positionswerte(regie, {u"AbgabensatzZEDM"_s, u"AbgabensatzZE_1DM"_s, u"AbgabensatzZE_2DM"_s}, position)) {
         summe.zoll += zeile[1].toDouble();
         summe.spalte2 += zeile[2].toDouble();
         summe.spalte3 += zeile[3].toDouble();
@@ -174,12 +167,12 @@ Uebertrag uebertrag(Belegregister &regie, int position)
 QList<QString> ueberschriften(Belegregister &regie, int position)
 {
     const int erste = position < 1 ? 1 : position - (position - 1) % 4;
-    const QString genau = u" AND %1 = ?"_s.arg(regie.datenbank().quote(u"Pos"_s));
-    const QList<QVariantList> zeilen = positionswerte(
-        regie, {u"Hinzu_a"_s, u"Abzugs_a"_s, u"Hinzu_b"_s, u"Abzugs_b"_s}, genau, {erste});
-    if (zeilen.isEmpty())
-        return {QString(), QString(), QString(), QString()};
-    return {zeilen[0][1].toString(), zeilen[0][2].toString(), zeilen[0][3].toString(), zeilen[0][4].toString()};
+    for (const QVariantList &zeile :
+         positionswerte(regie, {u"Hinzu_a"_s, u"Abzugs_a"_s, u"Hinzu_b"_s, u"Abzugs_b"_s}, erste + 1)) {
+        if (zeile[0].toInt() == erste)
+            return {zeile[1].toString(), zeile[2].toString(), zeile[3].toString(), zeile[4].toString()};
+    }
+    return {QString(), QString(), QString(), QString()};
 }
 
 } // namespace zollsummen

@@ -20,11 +20,10 @@ std::optional<double> zahlLesen(const QString &text);
 // A plain number text: shortest decimal form, decimal comma, no thousands.
 QString zahlText(double wert);
 
-// The lines of the register's current document, Pos first and then these
-// fields, in position order; `bedingung` adds to the WHERE clause with its
-// values bound after the number (" AND "Pos" < ?").
-QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, const QString &bedingung = {},
-                                   const QVariantList &werte = {});
+// The lines of the register's current document as posted, Pos first and
+// then these fields, in position order; with `vor` above 0 only the lines
+// numbered below it.
+QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &felder, int vor = 0);
 
 // What stopped a computation: the message and the position and field whose
 // text is no number (position 0: a field of the header).

@@ -34,12 +34,10 @@ QList<Druckposition> vorderseite()
     p << zeilenAb(u"we3_%1"_s, 1, 8, 220, 420);
     p << an(u"we4_1"_s, 1140, 740) << an(u"we5_1"_s, 1600, 740);
     p << zeilenAb(u"we6_%1"_s, 1, 6, 220, 840);
-    Druckposition kumuliert{.quelle = Quelle::Text, .feld = u"X"_s, .x = 1180, .y = 880, .hoehe = schrift,
-                            .bedingung = angekreuzt(u"we7_1"_s)};
+    const Druckposition kumuliert = kreuz(angekreuzt(u"we7_1"_s), 1180, 880, schrift);
     Druckposition land = an(u"we7_2"_s, 1610, 870);
     land.bedingung = angekreuzt(u"we7_1"_s);
-    Druckposition nichtKumuliert{.quelle = Quelle::Text, .feld = u"X"_s, .x = 1180, .y = 1010, .hoehe = schrift,
-                                 .bedingung = angekreuzt(u"we7_3"_s)};
+    Druckposition nichtKumuliert = kreuz(angekreuzt(u"we7_3"_s), 1180, 1010, schrift);
     nichtKumuliert.zudem = angekreuzt(u"we7_1"_s);
     nichtKumuliert.zudem.art = Bedingung::Art::Ungleich;
     p << kumuliert << land << nichtKumuliert;

@@ -73,10 +73,11 @@ Druckposition linieDanach(int abstand, int y, int bis)
 QList<Druckposition> ankreuzen(const QString &flag, int y)
 {
     Druckposition kaestchen{.x = 180, .y = y, .eintrag = Eintrag::Rechteck, .x2 = 205, .y2 = y + 25};
-    Druckposition kreuz = text(185, y, 2.5, u"X"_s);
-    kreuz.stil = fett;
-    kreuz.bedingung = {.art = Bedingung::Art::Gleich, .quelle = Quelle::Kopf, .feld = flag, .wert = u"True"_s};
-    return {kaestchen, kreuz};
+    Druckposition gesetzt = kreuzBei(flag, u"True"_s, 185, y);
+    gesetzt.hoehe = 2.5;
+    gesetzt.schrift = arial;
+    gesetzt.stil = fett;
+    return {kaestchen, gesetzt};
 }
 
 // The English line and the French one `abstand` below it.

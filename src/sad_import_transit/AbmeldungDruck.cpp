@@ -20,8 +20,7 @@ QList<Druckposition> abmeldungKopf()
     p << untereinander(tor, kopf, u"F0_3_%1"_s, 1, 6, 1520, 270, 40);
     p << untereinander(tor, kopf, u"F1_%1"_s, 1, 3, 250, 790, 40);
     p << Druckposition{.feld = u"F2"_s, .x = 250, .y = 990} << Druckposition{.feld = u"F3"_s, .x = 250, .y = 1070};
-    p << Druckposition{.quelle = Quelle::Text, .feld = u"X"_s, .x = 240, .y = 1920,
-                       .bedingung = {.art = Bedingung::Art::WeitereBlaetter}};
+    p << kreuz({.art = Bedingung::Art::WeitereBlaetter}, 240, 1920);
     p << kreuzBei(u"F6_1_BOOL"_s, u"True"_s, 240, 2000) << kreuzBei(u"F7_1_BOOL"_s, u"True"_s, 240, 2090)
       << kreuzBei(u"F6_2_BOOL"_s, u"True"_s, 740, 2090) << kreuzBei(u"F7_2_BOOL"_s, u"True"_s, 240, 2170)
       << kreuzBei(u"F6_3_BOOL"_s, u"True"_s, 740, 2170) << kreuzBei(u"F8_1_BOOL"_s, u"True"_s, 240, 2250)

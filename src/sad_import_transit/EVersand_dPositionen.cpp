@@ -74,9 +74,9 @@ const QList<Druckposition> &versandErsteSeite()
           << versandPosten(38, "f38", 1600, 1340) << versandPosten(40, "F40", 1370, 1425)
           << versandPosten(41, "f41_1", 1370, 1505, nur16);
         p << versandUntereinander(44, Quelle::Kopf, "f44_%1", 3, 6, 235, 1560, 40);
-        p << Druckposition{.tor = 44, .quelle = Quelle::Text, .feld = QStringLiteral("x"), .x = 230, .y = 1605,
-                           .bedingung = {.art = Bedingung::Art::Gleich, .feld = QStringLiteral("f44_10"),
-                                         .wert = QStringLiteral("j")}};
+        Druckposition kreuz44 = kreuzBei(QStringLiteral("f44_10"), QStringLiteral("j"), 230, 1605, QStringLiteral("x"));
+        kreuz44.tor = 44;
+        p << kreuz44;
         p << versandPosten(44, "Ret", 1360, 1590);
         p << einheitspapierWaehrung(44, 1360, 1690);
         p << versandPosten(46, "F46", 1690, 1675, nur16) << versandKopf(49, "F49", 1580, 1760, nur16)

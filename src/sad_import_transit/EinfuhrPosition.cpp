@@ -1,4 +1,4 @@
-// The import item form's own: the head, the summary shown on a
+// The import item form's own: the summary shown on a
 // continuation sheet's first item, the letters warning in box 47.
 #include "sad_import_transit/EinfuhrHaken.h"
 
@@ -47,7 +47,6 @@ private:
 
 void EinfuhrHaken::positionsformularGebaut(Positionsformular &formular)
 {
-    gemeinschaftKopfSetzen(formular, {220, 1040, 1230, 1110});
     Belegregister &regie = formular.regie().regie();
     const int position = formular.position();
     const int anzahl = EingabePositionen(regie).anzahl();

@@ -60,6 +60,7 @@ const Belegart &Einfuhranmeldung()
             .zaehlenNachAbbruch = true,
             .speicherfehlerFrage = QStringLiteral(
                 "Beim Speichern wurde ein fehlerhafter Eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?"),
+            .schmuck = {gemeinschaftKopf({220, 20, 640, 95})},
         },
         .position = {.name = QStringLiteral("frmEinAnl2"),
                      .titel = QStringLiteral("Packstücke und Warenbezeichnung"),
@@ -67,6 +68,7 @@ const Belegart &Einfuhranmeldung()
                      .auswahlen = EinAnl2Auswahlen(),
                      .speicherfehlerFrage = QStringLiteral(
                          "Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?"),
+                     .schmuck = {gemeinschaftKopf({220, 1040, 1230, 1110})},
                      .kopieVonZeile = EinAnl2Zusammenfassungskopie()},
         .pruefdialog = {.name = QStringLiteral("frmPlausi2"),
                         .titel = QStringLiteral("Genehmigungsprüfung Einheitspapier - Import"),

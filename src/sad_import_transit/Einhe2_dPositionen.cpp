@@ -114,9 +114,7 @@ const QList<Druckposition> &einfuhrErsteSeite()
         for (int n = 1; n <= 5; ++n)
             p << Druckposition{.quelle = posten, .feld = QStringLiteral("F44_%1").arg(n), .x = 240,
                                .y = zeilen44[n - 1]};
-        p << Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("x"), .x = 260, .y = 1480,
-                           .bedingung = {.art = Bedingung::Art::Gleich, .feld = QStringLiteral("F44_10"),
-                                         .wert = QStringLiteral("j")}};
+        p << kreuzBei(QStringLiteral("F44_10"), QStringLiteral("j"), 260, 1480, QStringLiteral("x"));
         p << einheitspapierWaehrung(Druckposition::keinTor, 1360, 1630) << einfuhrFeld(posten, "F46", 1670, 1650);
         p << einfuhrNebeneinander(kopf, {{"F48_1", 1130}, {"F49", 1590}}, 1740);
         p << untereinander(Druckposition::keinTor, kopf, QStringLiteral("FB%1"), 1, 7, 1580, 1820, 40);

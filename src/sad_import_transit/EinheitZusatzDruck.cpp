@@ -7,8 +7,7 @@ namespace {
 // A tick of the sheet prints as a small "x" where its field is set.
 Druckposition einheitZusatzKreuz(const QString &feld, int x, int y)
 {
-    return {.quelle = Quelle::Text, .feld = u"x"_s, .x = x, .y = y,
-            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = u"True"_s}};
+    return kreuzBei(feld, u"True"_s, x, y, u"x"_s);
 }
 
 Druckposition einheitZusatzFeld(const QString &feld, int x, int y)

@@ -52,6 +52,7 @@ const Belegart &Versandanmeldung()
                                  .aufloesung = Tippaufloesung::FilterWieGesetzt}},
             .textmenues = {vertretungsmenue(QStringLiteral("DBEdit34"))},
             .zaehlenNachAbbruch = true,
+            .schmuck = {gemeinschaftKopf({220, 20, 640, 95})},
         },
         .position = {.name = QStringLiteral("frmeversand_ex"),
                      .titel = QStringLiteral("Packstücke und Warenbezeichnung"),

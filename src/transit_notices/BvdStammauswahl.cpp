@@ -5,7 +5,8 @@
 #include "masterdata/Spedit.h"
 #include "masterdata/Ware.h"
 #include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,27 +14,31 @@ namespace transit_notices {
 
 namespace {
 
-// The first row of the statement, every column by name; none: nullopt.
-Auswahlergebnis ersteZeile(db::Query &abfrage)
+// The row the cursor stands on, every column by name.
+QHash<QString, QString> zeile(db::Table &tabelle)
 {
-    abfrage.open();
-    if (abfrage.eof())
-        return std::nullopt;
     QHash<QString, QString> werte;
-    const QStringList spalten = abfrage.columnNames();
-    for (int i = 0; i < spalten.size(); ++i)
-        werte.insert(spalten[i], abfrage.value(i).toString());
+    for (db::Field *feld : tabelle.fields())
+        werte.insert(feld->name(), feld->value().toString());
     return werte;
+}
+
+Auswahlergebnis finden(db::Database &datenbank, const QString &tabelle, const QString &felder,
+                       const QVariantList &werte)
+{
+    db::Table stamm(datenbank, tabelle);
+    stamm.setReadOnly(true);
+    stamm.open();
+    if (!stamm.locate(felder, werte))
+        return std::nullopt;
+    return zeile(stamm);
 }
 
 Auswahlergebnis nachNummer(db::Database &datenbank, const QString &tabelle, int nummer)
 {
     if (nummer < 0)
         return std::nullopt;
-    db::Query abfrage(datenbank, u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(
-                                     datenbank.quote(datenbank.storeTableName(tabelle)), datenbank.quote(u"nummer"_s)));
-    abfrage.bind(0, nummer);
-    return ersteZeile(abfrage);
+    return finden(datenbank, tabelle, u"nummer"_s, {nummer});
 }
 
 db::Database &programmspeicher()
@@ -48,12 +53,8 @@ Auswahlergebnis kundeNachNummer(db::Database &datenbank, int nummer)
     Auswahlergebnis kunde = nachNummer(datenbank, u"S_KUNDEN"_s, nummer);
     if (!kunde)
         return kunde;
-    db::Query land(datenbank, u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(
-                                  datenbank.quote(u"Bez"_s), datenbank.quote(datenbank.storeTableName(u"S_LANDBZ"_s)),
-                                  datenbank.quote(u"Land"_s)));
-    land.bind(0, spaltenwert(*kunde, u"land"_s));
-    if (const Auswahlergebnis name = ersteZeile(land))
-        kunde->insert(u"LandBez"_s, spaltenwert(*name, u"Bez"_s));
+    if (const Auswahlergebnis land = finden(datenbank, u"S_LANDBZ"_s, u"Land"_s, {spaltenwert(*kunde, u"land"_s)}))
+        kunde->insert(u"LandBez"_s, spaltenwert(*land, u"Bez"_s));
     return kunde;
 }
 
@@ -67,16 +68,9 @@ Auswahlergebnis wareNachTeilen(db::Database &datenbank, const QString &teile)
     if (teile.isEmpty())
         return std::nullopt;
     const QStringList teil = teile.split(u';');
-    // An empty alpha value is stored as null: compared as empty text.
-    QStringList bedingungen;
-    for (const char *feld : {"waren", "Waren2", "Waren3", "Waren4"})
-        bedingungen << u"COALESCE(%1, '') = ?"_s.arg(datenbank.quote(QLatin1String(feld)));
-    db::Query abfrage(datenbank, u"SELECT * FROM %1 WHERE %2"_s.arg(
-                                     datenbank.quote(datenbank.storeTableName(u"S_WARENN"_s)),
-                                     bedingungen.join(u" AND "_s)));
-    for (int i = 0; i < 4; ++i)
-        abfrage.bind(i, teil.value(i));
-    return ersteZeile(abfrage);
+    // An empty part matches a null field as well: empty text is stored as null.
+    return finden(datenbank, u"S_WARENN"_s, u"waren;Waren2;Waren3;Waren4"_s,
+                  {teil.value(0), teil.value(1), teil.value(2), teil.value(3)});
 }
 
 void bvdAuswahlenAnmelden()

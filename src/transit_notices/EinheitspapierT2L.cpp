@@ -35,6 +35,7 @@ const Belegart &EinheitspapierT2L()
             .textmenues = {vertretungsmenue(u"DBEditF14_1"_s)},
             .fokusmarken = true,
             .hilfebreite = 600,
+            .schmuck = {gemeinschaftKopf({220, 20, 640, 95})},
         },
         .position = {.name = u"frmEinPT2L"_s,
                      .titel = u"Einheitspapier T2L - Positionsbearbeitung"_s,

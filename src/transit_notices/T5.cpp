@@ -2,9 +2,19 @@
 
 #include "common/Einheitspapier.h"
 #include "transit_notices/T5Druck.h"
-#include "transit_notices/T5Statusleiste.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Both forms' status panels: the remark on how a box is filled ("- (wird
+// errechnet)", the help's last part) and the document number set apart in blue.
+Statusfarben t5Statusfarben()
+{
+    return {.zusaetze = {u" - (Datenübernahme"_s, u" - (wird errechnet)"_s}};
+}
+
+} // namespace
 
 const Belegart &T5Kontrollexemplar()
 {
@@ -43,23 +53,14 @@ const Belegart &T5Kontrollexemplar()
                                  Spalte{u"f31_6"_s, u"Bezeichnung"_s}, Spalte{u"f31_7"_s, u"Bezeichnung"_s},
                                  Spalte{u"f31_8"_s, u"Bezeichnung"_s}, Spalte{u"f31_9"_s, u"Bezeichnung"_s}},
             .positionsknoepfe = positionsknoepfe(u"Aktuelle Position bearbeiten"_s),
+            .statusfarben = t5Statusfarben(),
             .schmuck = T5Schmuck(),
         },
         .position = {.name = u"FormT5Pos"_s,
                      .titel = u"T5 (Zusatzblatt) (Positionen)"_s,
                      .felder = T5PositionFelder(),
-                     .auswahlen = T5PositionAuswahlen()},
-        .haken = [] { return std::make_unique<T5Haken>(); },
+                     .auswahlen = T5PositionAuswahlen(),
+                     .statusfarben = t5Statusfarben()},
     };
     return art;
-}
-
-T5Hilfe t5HilfeTeilen(const QString &hilfe)
-{
-    for (const QString &zusatz : {u" - (Datenübernahme"_s, u" - (wird errechnet)"_s}) {
-        const qsizetype ab = hilfe.indexOf(zusatz);
-        if (ab >= 0)
-            return {hilfe.left(ab), hilfe.mid(ab + 1)};
-    }
-    return {hilfe, {}};
 }

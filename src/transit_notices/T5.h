@@ -16,12 +16,3 @@ QList<Auswahlbindung> T5PositionAuswahlen();
 // Its print onto the form set (first sheet and continuation sheets).
 Belegart::Druck T5Druck();
 
-// A status text as the T5 forms show it: the box text and, set apart in
-// blue, the remark on how the box is filled ("- (wird errechnet)"); the
-// help texts carry both, the remark last.
-struct T5Hilfe
-{
-    QString text;
-    QString zusatz;
-};
-T5Hilfe t5HilfeTeilen(const QString &hilfe);

@@ -23,8 +23,7 @@ Druckposition t5Posten(const QString &feld, int x, int y)
 // A tick prints as "x" where its field is set.
 Druckposition t5Kreuz(const QString &feld, int x, int y)
 {
-    return {.quelle = Quelle::Text, .feld = u"x"_s, .x = x, .y = y,
-            .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = u"True"_s}};
+    return kreuzBei(feld, u"True"_s, x, y, u"x"_s);
 }
 
 QList<Druckposition> t5Reihe(Quelle quelle, const QString &muster, int von, int bis, int x, int y)

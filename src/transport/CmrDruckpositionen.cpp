@@ -43,10 +43,7 @@ const QList<Druckposition> &CmrKopfPositionen()
 // The permit squares: "X" for each kind of permit that holds "J".
 const QList<Druckposition> &CmrGenehmigungPositionen()
 {
-    auto kreuz = [](const QString &feld, int x) {
-        return Druckposition{.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = 2855,
-                             .bedingung = {.art = Bedingung::Art::Gleich, .feld = feld, .wert = QStringLiteral("J")}};
-    };
+    auto kreuz = [](const QString &feld, int x) { return kreuzBei(feld, QStringLiteral("J"), x, 2855); };
     static const QList<Druckposition> positionen{kreuz(QStringLiteral("NAT"), 1140), kreuz(QStringLiteral("BILAT"), 1420),
                                                  kreuz(QStringLiteral("EG"), 1650), kreuz(QStringLiteral("CEMT"), 1830)};
     return positionen;

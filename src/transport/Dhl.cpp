@@ -10,23 +10,16 @@ const Belegart &DhlFrachtbrief()
                       .plausi = QStringLiteral("Plausi_23"),
                       .festeFelder = QStringLiteral("Memo_23")},
         .druck = DhlDruck(),
-        .regie = [] {
-            Belegart::Regie regie =
-                kurierRegister({.titel = QStringLiteral("Regiezentrum: DHL - Frachtbrief"),
-                                .empfaenger = QStringLiteral("D2_1"),
-                                .druckTitel = QStringLiteral("Druck DHL - Frachtbrief - Belegnummer: "),
-                                .druckTitelEingabe = QStringLiteral("DHL - Frachtbrief - Belegnummer: ")});
-            regie.navigationsHinweise = {QStringLiteral("Erster DHL - Frachtbrief"),
-                                         QStringLiteral("Vorheriger DHL - Frachtbrief"),
-                                         QStringLiteral("Nächster DHL - Frachtbrief"),
-                                         QStringLiteral("Letzter DHL - Frachtbrief")};
-            // Box 7's date as day, month and two-digit year; a copy keeps
-            // its source's.
-            regie.neuwerte = {heuteNeu(QStringLiteral("D5_2"), QStringLiteral("dd")),
-                              heuteNeu(QStringLiteral("D5_3"), QStringLiteral("MM")),
-                              heuteNeu(QStringLiteral("D5_4"), QStringLiteral("yy"))};
-            return regie;
-        }(),
+        // Box 7's date as day, month and two-digit year; a copy keeps its
+        // source's.
+        .regie = kurierRegister({.titel = QStringLiteral("Regiezentrum: DHL - Frachtbrief"),
+                                 .empfaenger = QStringLiteral("D2_1"),
+                                 .druckTitel = QStringLiteral("Druck DHL - Frachtbrief - Belegnummer: "),
+                                 .druckTitelEingabe = QStringLiteral("DHL - Frachtbrief - Belegnummer: "),
+                                 .navigationsWort = QStringLiteral("DHL - Frachtbrief"),
+                                 .neuwerte = {heuteNeu(QStringLiteral("D5_2"), QStringLiteral("dd")),
+                                              heuteNeu(QStringLiteral("D5_3"), QStringLiteral("MM")),
+                                              heuteNeu(QStringLiteral("D5_4"), QStringLiteral("yy"))}}),
         .eingabe = {
             .name = QStringLiteral("frmdhl"),
             .titel = QStringLiteral("DHL - Frachtbrief"),

@@ -1,6 +1,5 @@
 #include "transport/Fedex.h"
 
-#include "transport/FedexHaken.h"
 #include "transport/Kurierdienst.h"
 
 namespace {
@@ -10,12 +9,11 @@ namespace {
 // record is dated today.
 Belegart::Regie fedexRegister()
 {
-    Belegart::Regie regie = kurierRegister({.titel = QStringLiteral("Regiezentrum: Fedex - Frachtbrief"),
-                                            .empfaenger = QStringLiteral("F3_3"),
-                                            .druckTitel = QStringLiteral("Druck FedEx - Belegnummer: ")});
-    regie.spalten.insert(2, {QStringLiteral("F2_1"), QStringLiteral("Auftrags-Nr.")});
-    regie.masterDatumEins = false;
-    return regie;
+    return kurierRegister({.titel = QStringLiteral("Regiezentrum: Fedex - Frachtbrief"),
+                           .empfaenger = QStringLiteral("F3_3"),
+                           .druckTitel = QStringLiteral("Druck FedEx - Belegnummer: "),
+                           .spaltenVorEmpfaenger = {{QStringLiteral("F2_1"), QStringLiteral("Auftrags-Nr.")}},
+                           .masterHeuteDatiert = true});
 }
 
 } // namespace
@@ -35,7 +33,6 @@ const Belegart &FedexFrachtbrief()
             .felder = FedexFelder(),
             .fokusmarken = true,
         },
-        .haken = [] { return std::make_unique<FedexHaken>(); },
     };
     return art;
 }

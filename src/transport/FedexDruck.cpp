@@ -38,7 +38,7 @@ Bedingung fedexDienstIst(const QString &feld)
 // The mark of a service, printed when it is the waybill's service.
 Druckposition fedexDienstmarke(const QString &feld, int x, int y)
 {
-    return {.quelle = Quelle::Text, .feld = u"X"_s, .x = x, .y = y, .bedingung = fedexDienstIst(feld)};
+    return kreuz(fedexDienstIst(feld), x, y);
 }
 
 // Where the print writes the waybill, x and y in 0.1 mm from the sheet's

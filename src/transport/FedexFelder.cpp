@@ -57,8 +57,9 @@ QList<Eingabefeld> FedexFelder()
         .marke(u"F4_2"_s, QString(), u"Versandart - sonstige Versandart"_s, true)
         .edit(u"F4_3"_s, u"Versandart - sonstige Versandart"_s, true);
     // The entry fields of another service and another instruction leave the
-    // form where it is.
+    // form where it is, and light their mark while the clerk types the name.
     kasten4.letzte().blaettern = Blaettern::Keins;
+    kasten4.letzte().art.markiert = {u"DBCheckBoxF4_2"_s};
     kasten4
         .marke(u"F4_4"_s, u"FedEx International First"_s, u"Versandart - FedEx International First"_s)
         .marke(u"F4_5"_s, u"FedEx Intl. Economy"_s, u"Versandart - FedEx Intl. Economy"_s, true)
@@ -75,6 +76,7 @@ QList<Eingabefeld> FedexFelder()
         .marke(u"F6_2"_s, QString(), u"6 Versandanweisung - andere Versandanweisung"_s, true)
         .edit(u"F6_3"_s, u"6 Versandanweisung - andere Versandanweisung"_s, true);
     kasten6.letzte().blaettern = Blaettern::Keins;
+    kasten6.letzte().art.markiert = {u"DBCheckBoxF6_2"_s};
     kasten6
         .marke(u"F6_4"_s, u"Verzollungsagent"_s, u"6 Versandanweisung - Verzollungsagent"_s)
         .marke(u"F6_5"_s, u"Auslieferung Werktags"_s, u"6 Versandanweiung - Auslieferung Werktags"_s, true)

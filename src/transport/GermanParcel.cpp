@@ -11,15 +11,13 @@ namespace {
 // "BelegNr. : ".
 Belegart::Regie germanParcelRegister()
 {
-    Belegart::Regie regie = kurierRegister({.titel = u"Regiezentrum: German Parcel"_s,
-                                            .empfaenger = u"GP1_1"_s,
-                                            .druckTitel = u"Druck German Parcel - Belegnummer: "_s});
-    regie.masterAusblenden = Belegart::MasterAusblenden::Nie;
-    regie.masterDatumEins = false;
-    regie.aktuelleBelegNr = Belegart::AktuelleNummer::Lesen;
-    regie.statusBeleg = u"BelegNr. : "_s;
-    regie.statusMaster = u"BelegNr. : Master-Formular"_s;
-    return regie;
+    return kurierRegister({.titel = u"Regiezentrum: German Parcel"_s,
+                           .empfaenger = u"GP1_1"_s,
+                           .druckTitel = u"Druck German Parcel - Belegnummer: "_s,
+                           .masterGelistet = true,
+                           .nummerNurLesen = true,
+                           .statusBeleg = u"BelegNr. : "_s,
+                           .statusMaster = u"BelegNr. : Master-Formular"_s});
 }
 
 } // namespace

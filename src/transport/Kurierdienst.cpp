@@ -15,7 +15,7 @@ Belegart::Regie kurierRegister(const Kurierregister &angaben)
         .masterAusblenden = angaben.masterGelistet ? Belegart::MasterAusblenden::Nie
                                                    : Belegart::MasterAusblenden::Schluesselbereich,
         .ausblendenNach = Belegart::AusblendenNach::Neu,
-        .masterDatumEins = !angaben.masterGelistet,
+        .masterDatumEins = !angaben.masterGelistet && !angaben.masterHeuteDatiert,
         .aktuelleBelegNr = angaben.nummerNurLesen ? Belegart::AktuelleNummer::Lesen
                                                   : Belegart::AktuelleNummer::LesenUndSchreiben,
         .neuAktualisiert = angaben.neuAktualisiert,
@@ -26,6 +26,7 @@ Belegart::Regie kurierRegister(const Kurierregister &angaben)
         .druckTitel = angaben.druckTitel,
         .druckTitelEingabe = angaben.druckTitelEingabe,
     };
+    regie.neuwerte = angaben.neuwerte;
     if (angaben.statusBeleg)
         regie.statusBeleg = *angaben.statusBeleg;
     if (angaben.statusMaster)
@@ -72,8 +73,7 @@ Druckposition kurierGesperrt(const QString &feld, int x, int y, int schritt)
 
 Druckposition kurierKreuz(const QString &feld, int x, int y, const QString &wert, double hoehe)
 {
-    return {.quelle = Quelle::Text, .feld = QStringLiteral("X"), .x = x, .y = y, .hoehe = hoehe,
-            .bedingung = {.art = Bedingung::Art::Genau, .feld = feld, .wert = wert}};
+    return kreuz({.art = Bedingung::Art::Genau, .feld = feld, .wert = wert}, x, y, hoehe);
 }
 
 Kurierkasten::Kurierkasten(QList<Eingabefeld> &felder, int &beschriftungen, const QString &kasten,

@@ -29,12 +29,16 @@ struct Kurierregister
     QList<Suchkriterium> weitereSuchkriterien = {};
     // The master record a row of the list, dated today like any document.
     bool masterGelistet = false;
+    // The master record hidden but dated today all the same, not "1".
+    bool masterHeuteDatiert = false;
     // Closing leaves AktuelleBelegNr as it was.
     bool nummerNurLesen = false;
     bool neuAktualisiert = true;
     QString navigationsWort = QStringLiteral("Antrag");     // "Erster Antrag", ...
     std::optional<QString> statusBeleg = {};
     std::optional<QString> statusMaster = {};
+    // Fields a new document takes from today (a copy keeps its source's).
+    QList<Belegart::Neuwert> neuwerte = {};
 };
 
 // The register: "BelegNr" and the date as text listed beside the consignee,

@@ -141,9 +141,13 @@ QList<Eingabefeld> PaketFelder()
     wann.abhaengige = {u"DBEdit54"_s};
     wann.sperrtBei = {u"S"_s};
     wann.abhaengigeLeeren = false;
+    // The days box stands in the gap of "Nach            Tagen", inside its
+    // group, as on the paper card.
+    Eingabefeld tage = paketEdit(54, u"Nach"_s, unzustellbar, u"Zurücksenden nach X Tagen"_s, {}, true);
+    tage.inLuecke = std::pair{u"DBRadioGroup3"_s, 1};
     felder << Eingabefeld{.steuerelement = u"DBRadioGroup3"_s, .feld = u"4"_s, .kasten = unzustellbar, .art = wann,
                           .blaettern = paketWeiter}
-           << paketEdit(54, u"Nach"_s, unzustellbar, u"Zurücksenden nach X Tagen"_s, {}, true)
+           << tage
            << Eingabefeld{.steuerelement = u"DBRadioGroup4"_s, .feld = u"5"_s, .kasten = unzustellbar,
                           .art = optionsgruppe({{u"auf dem preiswertesten Weg"_s, u"P"_s},
                                                 {u"auf dem Luftweg"_s, u"L"_s}}),

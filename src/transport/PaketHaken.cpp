@@ -9,8 +9,6 @@
 #include "transport/Paket.h"
 
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <optional>
@@ -96,35 +94,10 @@ void wareUebernehmen(Belegformular &formular, QWidget *fokus, const QHash<QStrin
     }
 }
 
-// The days box stands in the gap of "Nach            Tagen", inside its
-// group, as on the paper card.
-void tageInDieLuecke(Belegformular &formular)
-{
-    auto *gruppe = qobject_cast<ui::DataRadioGroup *>(formular.steuerelement(u"DBRadioGroup3"_s));
-    QWidget *tage = formular.steuerelement(u"DBEdit54"_s);
-    QRadioButton *nach = gruppe ? gruppe->button(1) : nullptr;
-    if (!nach || !tage)
-        return;
-    QStyleOptionButton option;
-    option.initFrom(nach);
-    option.text = nach->text();
-    const QRect inhalt = nach->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, nach);
-    const QFontMetrics schrift = nach->fontMetrics();
-    const int vor = schrift.horizontalAdvance(u"Nach "_s);
-    const int luecke = schrift.horizontalAdvance(u"Nach           "_s) - vor;
-    tage->setParent(nach);
-    tage->setFixedWidth(std::max(luecke, schrift.horizontalAdvance(u"00"_s) + 12));
-    // The button as high as the box with its frame.
-    nach->setMinimumHeight(tage->sizeHint().height());
-    tage->setGeometry(inhalt.left() + vor, 0, tage->width(), tage->sizeHint().height());
-    tage->show();
-}
-
 } // namespace
 
 void PaketHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    tageInDieLuecke(formular);
     hilfeBeiWahl(formular, u"DBRadioGroup3"_s, [&formular] { return std::optional(wannHilfe(formular)); });
     hilfeBeiWahl(formular, u"DBRadioGroup4"_s, [&formular] { return wieHilfe(formular); });
     formular.uebernahmeSetzen(paketWarenKnopf, [&formular](QWidget *fokus, const QHash<QString, QString> &ware) {

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -183,6 +185,35 @@ TEST_P(EingabeLayout, OwnWidgetsTakeTheirPlaceAndBoxesHideWhole)
     EXPECT_TRUE(form->steuerelement(QStringLiteral("DBEdit1"))->isVisible());
     form->setKastenSichtbar(QStringLiteral("2 Code"), true);
     EXPECT_TRUE(form->steuerelement(QStringLiteral("DBEdit2"))->isVisible());
+}
+
+// A control declared in the gap of an option's caption stands inside that
+// button, one blank clear of "Nach" and at least as wide as two digits; the
+// caption stays whole and the control keeps its field.
+TEST_P(EingabeLayout, AControlStandsInTheGapOfAnOptionsCaption)
+{
+    const QString nach = QStringLiteral("Nach            Tagen");
+    Eingabefeld gruppe = feld("DBRadioGroup1", "Code", "4 Rücksendung", {0, 0, 200, 80});
+    gruppe.art = optionsgruppe({{QStringLiteral("Sofort"), QStringLiteral("S")}, {nach, QStringLiteral("N")}});
+    Eingabefeld tage = feld("DBEdit1", "Datum", "4 Rücksendung");
+    tage.nebenVorigem = true;
+    tage.inLuecke = std::pair{QStringLiteral("DBRadioGroup1"), 1};
+    auto form = formular({gruppe, tage});
+    auto *optionen = qobject_cast<ui::DataRadioGroup *>(form->steuerelement(QStringLiteral("DBRadioGroup1")));
+    ASSERT_NE(optionen, nullptr);
+    QRadioButton *knopf = optionen->button(1);
+    QWidget *edit = form->steuerelement(QStringLiteral("DBEdit1"));
+    EXPECT_EQ(edit->parentWidget(), knopf);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(knopf->text(), nach);
+    const QFontMetrics schrift = knopf->fontMetrics();
+    EXPECT_GE(edit->x(), schrift.horizontalAdvance(QStringLiteral("Nach ")));
+    EXPECT_LE(edit->width(), schrift.horizontalAdvance(nach.left(nach.size() - 5))
+                                 - schrift.horizontalAdvance(QStringLiteral("Nach ")))
+        << "clear of \"Tagen\"";
+    EXPECT_GE(edit->width(), schrift.horizontalAdvance(QStringLiteral("00")));
+    EXPECT_GE(knopf->height(), edit->height());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(edit)->text(), QStringLiteral("02.01.2024"));
 }
 
 // A form opens as large as its boxes on their paper layout, as far as the

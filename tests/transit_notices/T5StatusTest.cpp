@@ -1,13 +1,18 @@
 #include "transit_notices/T5.h"
-#include "transit_notices/T5Statusleiste.h"
+#include "common/Statusfarben.h"
 
 #include <gtest/gtest.h>
 
 namespace t5status {
 
-// The help texts carry the remark last; panel 1 sets the number apart.
+// The help texts carry the remark last; panel 1 sets the number apart. Both
+// forms declare the same remarks.
 TEST(T5Status, TextsSplitIntoTheirColouredParts)
 {
+    const Belegart &t5 = T5Kontrollexemplar();
+    ASSERT_TRUE(t5.eingabe.statusfarben);
+    ASSERT_TRUE(t5.position.statusfarben);
+    EXPECT_EQ(t5.position.statusfarben->zusaetze, t5.eingabe.statusfarben->zusaetze);
     struct Hilfefall
     {
         const char *hilfe;
@@ -22,7 +27,7 @@ TEST(T5Status, TextsSplitIntoTheirColouredParts)
                                   Hilfefall{"D. Angebrachte Verschlüsse - (Anzahl)",
                                             "D. Angebrachte Verschlüsse - (Anzahl)", ""},
                                   Hilfefall{"", "", ""}}) {
-        const T5Hilfe teile = t5HilfeTeilen(QString::fromUtf8(fall.hilfe));
+        const Hilfeteile teile = hilfeTeilen(QString::fromUtf8(fall.hilfe), t5.eingabe.statusfarben->zusaetze);
         EXPECT_EQ(teile.text, QString::fromUtf8(fall.text));
         EXPECT_EQ(teile.zusatz, QString::fromUtf8(fall.zusatz));
     }
@@ -36,7 +41,7 @@ TEST(T5Status, TextsSplitIntoTheirColouredParts)
     for (const Belegfall &fall : {Belegfall{" BelegNr.: 17", " BelegNr.: ", "17", ""},
                                   Belegfall{" BelegNr.: 5 (3. Position)", " BelegNr.: ", "5", " (3. Position)"},
                                   Belegfall{" Master - Formular", " Master - Formular", "", ""}}) {
-        const T5Belegteile teile = t5BelegTeilen(QString::fromUtf8(fall.text));
+        const Belegteile teile = belegTeilen(QString::fromUtf8(fall.text));
         EXPECT_EQ(teile.vorher, QString::fromUtf8(fall.vorher));
         EXPECT_EQ(teile.nummer, QString::fromUtf8(fall.nummer));
         EXPECT_EQ(teile.danach, QString::fromUtf8(fall.danach));

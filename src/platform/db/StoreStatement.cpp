@@ -243,7 +243,7 @@ public:
         const Cell &cell = current_.cells[column];
         const char *declared = sqlite3_column_decltype(statement_, column);
         if (declared && *declared)
-            return cellValue(current_, column, fieldTypeFromSql(QString::fromUtf8(declared)));
+            return cellValue(current_, column, declaredType(column, declared));
         switch (cell.kind) {
         case Cell::Integer:
             return cell.integer;
@@ -334,6 +334,27 @@ private:
         return bound_[index - 1];
     }
 
+    // The field type a column's declared SQL type names, read once per
+    // declaration: a schema change that prepares the statement anew may
+    // change it, so the text is compared.
+    FieldType declaredType(int column, const char *declared)
+    {
+        if (declaredTypes_.size() <= size_t(column))
+            declaredTypes_.resize(size_t(column) + 1);
+        DeclaredType &known = declaredTypes_[size_t(column)];
+        if (known.text != declared) {
+            known.type = fieldTypeFromSql(QString::fromUtf8(declared));
+            known.text = declared;
+        }
+        return known.type;
+    }
+
+    struct DeclaredType
+    {
+        QByteArray text;
+        FieldType type = FieldType::Alpha;
+    };
+
     SqliteRegistry *registry_;
     sqlite3_stmt *statement_;
     QString sql_;
@@ -344,6 +365,7 @@ private:
     std::vector<const void *> sources_;   // readRow's text and bytes, by column
     // Values bound in place (SQLITE_STATIC), by parameter.
     std::vector<QByteArray> bound_;
+    std::vector<DeclaredType> declaredTypes_;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 

@@ -1,5 +1,6 @@
 #include "atlas/Atlas.h"
 
+#include "atlas/AtlasAEMain.h"
 #include "atlas/AtlasHaken.h"
 
 const Belegart &AtlasAusfuhranmeldung()
@@ -37,6 +38,9 @@ const Belegart &AtlasAusfuhranmeldung()
             .kopierfehler = QStringLiteral("Beim kopieren der Daten ist ein Fehler aufgetreten!"),
             .neuwerte = {{QStringLiteral("Art3"), [](QWidget *) { return std::optional<QVariant>(QStringLiteral("AM")); }}},
         },
+        .eingabe = AtlasAEMain(),
+        .position = AtlasAEWaren(),
+        .positionsgruppen = AtlasAEWarenListen(),
         .haken = [] { return std::make_unique<AtlasHaken>(); },
     };
     return art;

@@ -206,6 +206,7 @@ struct Belegart
         QString feld;
         QString titel;
         int breite = 0;           // characters; 0: from the field's size
+        bool nurLesen = false;    // in a grid typed into: not this column
     };
     enum class MasterAusblenden {
         Nie,                      // the master record is an ordinary row
@@ -491,6 +492,9 @@ struct Belegart
     Regie regie;
     Eingabe eingabe;
     Positionsform position;
+    // Lists of sub-lines on the line form, under the line it shows
+    // (Tabellen::unterpositionen), each as the entry form's further lists.
+    QList<Zeilengruppe> positionsgruppen = {};
     Pruefdialogart pruefdialog;
     Pruefung pruefung;             // of the entry form; none: no check
     Pruefung positionsPruefung;    // of the line form; none: no check

@@ -73,7 +73,10 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Gestellung Ausfuhrsendung"),
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
-                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung")});
+                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> Atlas Ausfuhranmeldung"),
+                            QStringLiteral("> Atlas Ausfuhranmeldung > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> Packstücke und Warenbezeichnung > Unterlagen")});
     beenden(*main);
 }
 

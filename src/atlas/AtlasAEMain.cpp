@@ -266,20 +266,14 @@ QList<A> auswahlen()
     return a;
 }
 
-QList<Navigatorknopf> navigator(const QString &vorne)
-{
-    const char *namen[] = {"Erste", "Vorige", "Naechste", "Letzte", "Neu", "Weg", "Bearbeiten"};
-    const char *titel[] = {"|<", "<", ">", ">|", "+", "-", "..."};
-    const char *hinweise[] = {"Erste Position",      "Vorherige Position",       "Nächste Position",
-                              "Letzte Position",     "Position hinzufügen",      "Aktuelle Position löschen",
-                              "aktuelle Position bearbeiten"};
-    QList<Navigatorknopf> knoepfe;
-    for (int i = 0; i < 7; ++i)
-        knoepfe << Navigatorknopf{vorne + QLatin1String(namen[i]), QLatin1String(titel[i]), QString::fromUtf8(hinweise[i])};
-    return knoepfe;
-}
-
 } // namespace
+
+QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was)
+{
+    return listenknoepfe(vorne, {u"Erste "_s + was, u"Vorherige "_s + was, u"Nächste "_s + was, u"Letzte "_s + was,
+                                 u"Position hinzufügen"_s, u"Aktuelle Position löschen"_s,
+                                 u"aktuelle Position bearbeiten"_s});
+}
 
 Belegart::Eingabe AtlasAEMain()
 {
@@ -308,7 +302,7 @@ Belegart::Eingabe AtlasAEMain()
         .auswahlen = auswahlen(),
         .positionsspalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"WarenNr"_s, u"Stat. Waren-Nr."_s, 14},
                              Spalte{u"WarenBez"_s, u"Waren Bezeichnung"_s, 55}},
-        .positionsknoepfe = navigator(u"sbWaren"_s),
+        .positionsknoepfe = AtlasListenknoepfe(u"sbWaren"_s, u"Position"_s),
         .seiten = seiten,
         .hilfebreite = 400,
         .zeilengruppen = {{.tabelle = u"AtlasRoute"_s,
@@ -316,13 +310,13 @@ Belegart::Eingabe AtlasAEMain()
                            .kasten = route,
                            .seite = routenSeite,
                            .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"LandName"_s, u"Land"_s, 30}},
-                           .knoepfe = navigator(u"sbRoute"_s)},
+                           .knoepfe = AtlasListenknoepfe(u"sbRoute"_s, u"Position"_s)},
                           {.tabelle = u"AtlasVerschluss"_s,
                            .steuerelement = u"DBGrid3"_s,
                            .kasten = verschluesse,
                            .seite = routenSeite + 2,
                            .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8, true}, Spalte{u"Zeichen"_s, u"Zeichen"_s, 22}},
-                           .knoepfe = navigator(u"sbVerschluss"_s),
+                           .knoepfe = AtlasListenknoepfe(u"sbVerschluss"_s, u"Position"_s),
                            .bearbeitbar = true}},
     };
 }

@@ -14,6 +14,10 @@ Belegart::Eingabe AtlasAEMain();
 Belegart::Positionsform AtlasAEWaren();
 QList<Belegart::Zeilengruppe> AtlasAEWarenListen();
 
+// The navigator under one of the forms' lists, its hints naming what the
+// list holds ("Erste Packstück"), adding and editing as the screens know them.
+QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was);
+
 // The required fields' colour: light yellow.
 inline const QColor AtlasMussfarbe{255, 255, 166};
 

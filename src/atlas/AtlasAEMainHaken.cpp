@@ -177,8 +177,9 @@ bool AtlasHaken::eingabeSchliessen(Belegformular &formular)
     const bool vollstaendig = mandanten && !mandanten->currentText().isEmpty()
                               && !formular.feldText(u"Art2"_s).isEmpty() && !formular.feldText(u"Art1"_s).isEmpty()
                               && !formular.feldText(u"Bezugsnummer"_s).isEmpty();
+    // Only "No" keeps the form; the question offers nothing else.
     if (!vollstaendig
-        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo) != ui::ModalResult::Yes)
+        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo) == ui::ModalResult::No)
         return false;
     if (mandanten && !MandantenSchreiben(eintraege(*mandanten)))
         ui::showError(u"Die Mandantenliste \"%1\" konnte nicht geschrieben werden."_s.arg(MandantenDatei()));

@@ -27,19 +27,6 @@ E warenPlatz(E feld, const Papierplatz &platz)
     return feld;
 }
 
-QList<Navigatorknopf> warenKnoepfe(const QString &vorne, const QString &was)
-{
-    const char *namen[] = {"Erste", "Vorige", "Naechste", "Letzte", "Neu", "Weg", "Bearbeiten"};
-    const char *titel[] = {"|<", "<", ">", ">|", "+", "-", "..."};
-    const QStringList hinweise{u"Erste "_s + was, u"Vorherige "_s + was, u"Nächste "_s + was, u"Letzte "_s + was,
-                               u"Position hinzufügen"_s, u"Aktuelle Position löschen"_s,
-                               u"aktuelle Position bearbeiten"_s};
-    QList<Navigatorknopf> knoepfe;
-    for (int i = 0; i < 7; ++i)
-        knoepfe << Navigatorknopf{vorne + QLatin1String(namen[i]), QLatin1String(titel[i]), hinweise[i]};
-    return knoepfe;
-}
-
 // A document's date as typed: "YYYYMMDD" or nothing.
 Verlassensregel datumsregel()
 {
@@ -174,7 +161,7 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
          .seite = 1,
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"Typ"_s, u"Typ"_s, 6},
                      Spalte{u"Referenz"_s, u"Referenz"_s, 35}, Spalte{u"Zusatz"_s, u"Zusatz"_s, 26}},
-         .knoepfe = warenKnoepfe(u"sbVorpapier"_s, u"Vorpapier"_s),
+         .knoepfe = AtlasListenknoepfe(u"sbVorpapier"_s, u"Vorpapier"_s),
          .formular = vorpapierform()},
         {.tabelle = u"AtlasPackst"_s,
          .steuerelement = u"DBGrid2"_s,
@@ -183,14 +170,14 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"Anzahl"_s, u"Anzahl"_s, 7},
                      Spalte{u"Verpackungsart"_s, u"Verpackungsart"_s, 14},
                      Spalte{u"ZeichenNummern"_s, u"Zeichen und Nummer"_s, 42}},
-         .knoepfe = warenKnoepfe(u"sbPackst"_s, u"Packstück"_s),
+         .knoepfe = AtlasListenknoepfe(u"sbPackst"_s, u"Packstück"_s),
          .formular = packstueckform()},
         {.tabelle = u"AtlasContainer"_s,
          .steuerelement = u"DBGrid3"_s,
          .kasten = u"Container"_s,
          .seite = 3,
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8, true}, Spalte{u"Nummer"_s, u"Nummer"_s, 20}},
-         .knoepfe = warenKnoepfe(u"sbContainer"_s, u"Container"_s),
+         .knoepfe = AtlasListenknoepfe(u"sbContainer"_s, u"Container"_s),
          .bearbeitbar = true},
         {.tabelle = u"AtlasUnterlage"_s,
          .steuerelement = u"DBGrid4"_s,
@@ -201,7 +188,7 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
                      Spalte{u"Zusatz"_s, u"Zusatz"_s, 20},
                      Spalte{u"DatumAusstellung"_s, u"Datum der Ausstellung"_s, 20},
                      Spalte{u"DatumGueltigEnde"_s, u"Datum Gültigkeitsende"_s, 20}},
-         .knoepfe = warenKnoepfe(u"sbUnterlage"_s, u"Unterlage"_s),
+         .knoepfe = AtlasListenknoepfe(u"sbUnterlage"_s, u"Unterlage"_s),
          .formular = unterlagenform()},
     };
 }

@@ -8,7 +8,7 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "Atlasdaten.h"
+#include "Atlasformular.h"
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/AtlasHaken.h"
 #include "atlas/TfrmRegieAtlas.h"
@@ -36,17 +36,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class AtlasEingabe : public SpeicherTest<Atlasdaten>
+class AtlasEingabe : public Atlasformular
 {
 protected:
-    void SetUp() override
-    {
-        SpeicherTest<Atlasdaten>::SetUp();
-        atlas::auswahlenAnmelden();
-        regie = std::make_unique<TfrmRegieAtlas>(daten->datenbank);
-        daten->zeileEinfuegen(u"AtlasKopf"_s, {{u"BelegNr"_s, 1}});
-        regie->kopf().refresh();
-    }
     std::unique_ptr<Belegformular> oeffnen(qint64 nummer = 1)
     {
         return eingabeOeffnen(*regie, int(nummer), nummer == master ? u"Master-Formular"_s : u"BelegNr: %1"_s.arg(nummer));
@@ -61,9 +53,6 @@ protected:
         form.setModalResult(ui::ModalResult::Cancel);
     }
     QString kopf(const QString &feld, qint64 nummer = 1) { return daten->kopffeld(nummer, feld); }
-
-    Programmordner ordner;
-    std::unique_ptr<TfrmRegieAtlas> regie;
 };
 
 // Each of the four required fields empty once: closing asks, and No keeps
@@ -262,6 +251,24 @@ TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
     ScriptedDialogs dialoge;
     dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::Yes);
     form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A route row takes its country from the country list; a lookup cancelled
+// leaves no row behind.
+TEST_P(AtlasEingabe, ARouteRowTakesItsCountryFromTheList)
+{
+    QList<Auswahlergebnis> antworten{std::nullopt, QHash<QString, QString>{{u"Lkz"_s, u"AT"_s}}};
+    auswahlRegistrieren(u"AuswahlLand"_s, [&antworten](const Auswahlanfrage &anfrage) {
+        EXPECT_EQ(anfrage.index.toUpper(), u"LKZ"_s);
+        return antworten.takeFirst();
+    });
+    auto form = oeffnen();
+    namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_TRUE(daten->zeilen(u"AtlasRoute"_s, 1).isEmpty());
+    namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
+    auswahlRegistrieren(u"AuswahlLand"_s, {});
+    fuellenUndSchliessen(*form);
 }
 
 SPEICHER_TESTS(AtlasEingabe);

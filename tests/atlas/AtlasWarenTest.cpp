@@ -7,7 +7,7 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "Atlasdaten.h"
+#include "Atlasformular.h"
 #include "atlas/AE_Sachbearbeiter.h"
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/TfrmRegieAtlas.h"
@@ -32,22 +32,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class AtlasWaren : public SpeicherTest<Atlasdaten>
+class AtlasWaren : public Atlasformular
 {
 protected:
-    void SetUp() override
+    AtlasWaren()
+        : Atlasformular({{u"IdMandantenNr"_s, u"M1"_s}, {u"Art1"_s, u"a"_s}, {u"Art2"_s, u"EX"_s},
+                         {u"Bezugsnummer"_s, u"R1"_s}})
     {
-        SpeicherTest<Atlasdaten>::SetUp();
-        atlas::auswahlenAnmelden();
-        regie = std::make_unique<TfrmRegieAtlas>(daten->datenbank);
-        daten->zeileEinfuegen(u"AtlasKopf"_s, {{u"BelegNr"_s, 1}, {u"IdMandantenNr"_s, u"M1"_s}, {u"Art1"_s, u"a"_s},
-                                               {u"Art2"_s, u"EX"_s}, {u"Bezugsnummer"_s, u"R1"_s}});
-        regie->kopf().refresh();
-    }
-    void TearDown() override
-    {
-        atlas::auswahlenAnmelden();
-        SpeicherTest<Atlasdaten>::TearDown();
     }
     // The goods-item form of item 1 opened from the entry form; `arbeit`
     // acts in it, then it and the entry form close.
@@ -61,9 +52,6 @@ protected:
         namens<ui::SpeedButton>(*form, u"sbWarenBearbeiten"_s)->click();
         form->setModalResult(ui::ModalResult::Cancel);
     }
-
-    Programmordner ordner;
-    std::unique_ptr<TfrmRegieAtlas> regie;
 };
 
 // The item's four lists stand on their pages, each on its table under the

@@ -1,6 +1,7 @@
 // The ATLAS entry form's own behaviour beside its declaration.
 #include "atlas/AtlasHaken.h"
 
+#include "atlas/EpasDruck.h"
 #include "atlas/Mandanten.h"
 #include "common/Belegformular.h"
 #include "common/Eingabeauswahl.h"
@@ -46,8 +47,9 @@ void allesBuchen(Belegformular &formular)
     }
 }
 
-// The menus of the transfers, the XML files and the EPAS print; they stand
-// disabled until those are built, and in the master record for good.
+// The menus of the transfers, the XML files and the EPAS print; the first
+// two stand disabled until those are built, all of them in the master
+// record for good.
 void menuesBauen(Belegformular &formular)
 {
     QMenuBar *leiste = formular.menuBar();
@@ -89,7 +91,13 @@ void menuesBauen(Belegformular &formular)
         eintrag(versand, QLatin1String(name), QString::fromUtf8(titel));
     auto *epas = new QAction(u"EPAS-Drucken"_s, leiste);
     epas->setObjectName(u"EPASDrucken1"_s);
-    epas->setEnabled(false);
+    Belegregister &daten = formular.regie().regie();
+    epas->setEnabled(!daten.aufMaster());
+    QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
+        allesBuchen(formular);
+        daten.parameter().checkBrowseMode();
+        ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
+    }));
     leiste->insertAction(formular.Schliessen1, epas);
 }
 

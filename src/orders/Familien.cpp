@@ -2,6 +2,7 @@
 
 #include "common/Familien.h"
 #include "orders/Lieferschein.h"
+#include "orders/Logistik.h"
 #include "orders/Speditionsauftrag.h"
 #include "orders/Auftrag.h"
 
@@ -11,7 +12,8 @@ void familienAnmelden()
 {
     ::familienAnmelden({{QStringLiteral("Speditionsauftrag"), Speditionsauftrag},
                         {QStringLiteral("Lieferschein"), Lieferschein},
-                        {QStringLiteral("Auftragsdaten"), Auftragsdaten}});
+                        {QStringLiteral("Auftragsdaten"), Auftragsdaten},
+                        {QStringLiteral("Logistik"), Logistik}});
 }
 
 } // namespace orders

@@ -383,7 +383,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5"),
                              QStringLiteral("mnuSpeditionsauftrag"), QStringLiteral("pmSpeditionsauftrag"),
                              QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
-                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15")};
+                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15"),
+                             QStringLiteral("mnuLogistik"), QStringLiteral("pmLogistik"),
+                             QStringLiteral("SpeedButton19")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -403,7 +405,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmLogistik"})
+    for (const char *name : {"pmPackliste"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
@@ -486,7 +488,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
     }
     // Entries of other families stay disabled and open nothing.
     TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuLogistik"))->trigger();
+    punkt(*main, QStringLiteral("mnuPackliste"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 
@@ -637,7 +639,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmLogistik"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);

@@ -230,7 +230,7 @@ TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)
 }
 
 // In the master record the menus of the transfers, files and print stand
-// disabled (as everywhere until they are built), the form has no "&Drucken".
+// disabled, the form has no "&Drucken"; a declaration offers the EPAS print.
 TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
 {
     auto form = oeffnen(master);
@@ -248,9 +248,15 @@ TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     EXPECT_EQ(eintraege, 2 + 14 + 1);
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::Yes);
-    form->setModalResult(ui::ModalResult::Cancel);
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::Yes);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    auto beleg = oeffnen();
+    EXPECT_TRUE(beleg->findChild<QAction *>(u"EPASDrucken1"_s)->isEnabled());
+    EXPECT_FALSE(beleg->findChild<QAction *>(u"AMExportieren1"_s)->isEnabled());
+    fuellenUndSchliessen(*beleg);
 }
 
 // A route row takes its country from the country list; a lookup cancelled

@@ -1,7 +1,9 @@
 #include "Formulare.h"
 
 #include "intrastat/TfrmRegieIntrastat.h"
+#include "atlas/AtlasAuswahlen.h"
 #include "atlas/TfrmRegieAtlas.h"
+#include "atlas/Unterlagen.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Geschft.h"
@@ -126,6 +128,8 @@ void FormulareAnmelden()
     ausfuhrAuswahlenAnmelden();
     transit_notices::bvdAuswahlenAnmelden();
     national_forms::auswahlenAnmelden();
+    atlas::auswahlenAnmelden();
+    anmelden(Formular::Unterlagen, erzeugen<TfrmUnterlagen>);
     anmelden(Formular::Bundeslaender, erzeugen<TfrmBundeslnder>);
     anmelden(Formular::Zollstellen, erzeugen<TfrmZoll>);
     anmelden(Formular::Haefen, erzeugen<TfrmHafen>);

@@ -1,5 +1,6 @@
 #include "atlas/Atlas.h"
 
+#include "atlas/AtlasAEMain.h"
 #include "atlas/AtlasHaken.h"
 
 const Belegart &AtlasAusfuhranmeldung()
@@ -40,6 +41,9 @@ const Belegart &AtlasAusfuhranmeldung()
             .zusatzbefehle = {{QStringLiteral("SpeedButton14"), QStringLiteral("&Atlas Razazu"),
                                QStringLiteral("&Atlas Razazu"), Belegart::Zusatzbefehl::Platz::NachSuchen}},
         },
+        .eingabe = AtlasAEMain(),
+        .position = AtlasAEWaren(),
+        .positionsgruppen = AtlasAEWarenListen(),
         .haken = [] { return std::make_unique<AtlasHaken>(); },
     };
     return art;

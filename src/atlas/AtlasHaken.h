@@ -2,11 +2,20 @@
 
 #include "common/Beleghaken.h"
 
-// What the ATLAS register does of its own: it makes the route table where
-// the store lacks it, shows the route countries by name (the route table's
-// calculated field "LandName").
+// What the ATLAS declaration does of its own: the register makes the route
+// table where the store lacks it, shows the route countries by name (the
+// route table's calculated field "LandName") and offers the batch export;
+// the entry form keeps the client list "Mandant.dat", its menus, the route
+// countries chosen from the country list, the parties' flags from the
+// customer lookup and its own close check.
 class AtlasHaken : public Beleghaken
 {
 public:
     void registerGebaut(TfrmRegie &regie) override;
+    void eingabeformularGebaut(Belegformular &formular) override;
+    bool eingabeSchliessen(Belegformular &formular) override;
 };
+
+// The question when a required field is empty.
+inline const QString AtlasMussfelderFrage = QStringLiteral(
+    "Sie haben nicht alle Mussfelder ausgefüllt!\r\nEin Datenimport in Atlas ist daher nicht möglich!\r\nDennoch fortsetzen?");

@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tab(int x)
-{
-    return EpasTab(x);
-}
-
 // Lays a block out row by row, its cells word-wrapped in the data font.
 class EpasLeger
 {
@@ -98,7 +93,7 @@ const Linierung &EpasPositionsformular()
         epasBeschriftungen(f, {
             {200, 40, u"<b>EUROPÄISCHE GEMEINSCHAFT</b>"_s, 40},
             {250, 150, u"<b>EPAS - LISTE DER WARENPOSITION - AUSFUHR</b>"_s, 40},
-            {1335, 60, u"<b>A</b>"_s + tab(1355) + u"VERSENDUNGS-/AUSFUHRZOLLSTELLE"_s},
+            {1335, 60, u"<b>A</b>"_s + EpasTab(1355) + u"VERSENDUNGS-/AUSFUHRZOLLSTELLE"_s},
             {1125, 185, u"Vordrucke (3)"_s},
             {70, 2870, u"<b>033026</b>  Einheitspapier Ausfuhr/Sicherheit - Liste der Warenpositionen<b> (2009)</b>"_s, 30},
         });

@@ -211,6 +211,7 @@ struct Belegart
         // A number shown in this display pattern ("#,##0.#", "0.000");
         // empty: as the field shows it.
         QString format = {};
+        bool nurLesen = false;    // in a grid typed into: not this column
     };
     enum class MasterAusblenden {
         Nie,                      // the master record is an ordinary row
@@ -502,6 +503,9 @@ struct Belegart
     Regie regie;
     Eingabe eingabe;
     Positionsform position;
+    // Lists of sub-lines on the line form, under the line it shows
+    // (Tabellen::unterpositionen), each as the entry form's further lists.
+    QList<Zeilengruppe> positionsgruppen = {};
     Pruefdialogart pruefdialog;
     Pruefung pruefung;             // of the entry form; none: no check
     Pruefung positionsPruefung;    // of the line form; none: no check

@@ -5,6 +5,7 @@
 #include "common/Programmzustand.h"
 #include "common/Pruefdialog.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Zeilengruppen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
@@ -19,37 +20,10 @@
 
 namespace {
 
-// The field table with a grid row for each further list of lines.
 QList<Eingabefeld> formularfelder(const Belegart::Eingabe &eingabe)
 {
-    QList<Eingabefeld> felder = eingabe.fokusmarken ? mitFokusmarken(eingabe.felder) : eingabe.felder;
-    for (const Belegart::Zeilengruppe &gruppe : eingabe.zeilengruppen)
-        felder << Eingabefeld{.steuerelement = gruppe.steuerelement,
-                              .kasten = gruppe.kasten,
-                              .art = Feldart::Positionsliste,
-                              .quelle = Datenquelle::Positionen,
-                              .seite = gruppe.seite,
-                              .zeilentabelle = gruppe.tabelle};
-    return felder;
-}
-
-QList<ui::GridColumn> gridspalten(TSR_dbGrid &liste, const QList<Belegart::Spalte> &spalten)
-{
-    QList<ui::GridColumn> gridspalten;
-    for (const Belegart::Spalte &spalte : spalten)
-        gridspalten << ui::GridColumn{.fieldName = spalte.feld,
-                                      .title = spalte.titel,
-                                      .width = spalte.breite > 0 ? liste.widthFor(spalte.breite) : 0,
-                                      .format = spalte.format};
-    return gridspalten;
-}
-
-// A grid of lines the clerk types into, cell by cell.
-void eintippbar(TSR_dbGrid &liste)
-{
-    liste.setReadOnly(false);
-    liste.setRowSelect(false);
-    liste.setFocusPolicy(Qt::StrongFocus);
+    return mitZeilengruppen(eingabe.fokusmarken ? mitFokusmarken(eingabe.felder) : eingabe.felder,
+                            eingabe.zeilengruppen);
 }
 
 Eingabeformular::Quellen formularquellen(Belegregister &daten)
@@ -67,13 +41,12 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
                       formularquellen(regie.regie()), parent),
       regie_(regie),
       positionen_(regie.regie()),
+      gruppen_(regie, *this, status),
       status_(status)
 {
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
     statusBar()->setPanels({art.eingabe.hilfebreite, -1});
-    if (art.eingabe.statusfarben)
-        statusfarbenSetzen(*this, *art.eingabe.statusfarben);
     setStatus(status);
     setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
@@ -101,7 +74,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
-        zeilengruppeEinrichten(gruppe);
+        gruppen_.einrichten(gruppe, [this] { regie_.haken().positionenGeaendert(*this); });
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
         kastentitelVerbergen();
@@ -134,6 +107,11 @@ bool Belegformular::belegPruefen()
                    [this, &art](const QStringList &angekreuzt) { return PruefdialogZeigen(art, angekreuzt, false, this); });
 }
 
+bool Belegformular::closeQuery()
+{
+    return belegPruefen() && regie_.haken().eingabeSchliessen(*this);
+}
+
 void Belegformular::Drucken()
 {
     druckenNachPruefung([this] { return belegPruefen(); },
@@ -157,42 +135,5 @@ QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Naviga
 
 EingabePositionen *Belegformular::zeilen(const QString &tabelle)
 {
-    for (auto &[name, zeilen] : gruppen_) {
-        if (name == tabelle.toLower())
-            return zeilen.get();
-    }
-    return nullptr;
-}
-
-void Belegformular::zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe)
-{
-    TSR_dbGrid *liste = zeilenliste(gruppe.tabelle);
-    db::Table *tabelle = regie_.regie().zeilen(gruppe.tabelle);
-    if (!liste || !tabelle)
-        return;
-    if (!gruppe.spalten.isEmpty())
-        liste->setColumns(gridspalten(*liste, gruppe.spalten));
-    if (gruppe.bearbeitbar)
-        eintippbar(*liste);
-    auto zeilen = std::make_unique<EingabePositionen>(regie_.regie(), gruppe.tabelle);
-    EingabePositionen *arbeit = zeilen.get();
-    gruppen_.emplace_back(gruppe.tabelle.toLower(), std::move(zeilen));
-    arbeit->neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
-    if (!gruppe.formular.name.isEmpty()) {
-        arbeit->positionsformular = [this, &gruppe] {
-            Positionsformular formular(regie_, status_, gruppe, this);
-            formular.showModal();
-        };
-    }
-    if (gruppe.knoepfe.isEmpty())
-        return;
-    auto *navigator = new Datensatznavigator(gruppe.knoepfe, *tabelle, liste->parentWidget(), zeilenKnoepfe(gruppe.tabelle));
-    zeilenKnoepfe(gruppe.tabelle)->addStretch();
-    navigator->hinzufuegen = [arbeit] { arbeit->hinzufuegen(); };
-    navigator->loeschen = [arbeit] { arbeit->loeschen(); };
-    navigator->bearbeiten = [arbeit] { arbeit->bearbeiten(); };
-    if (QAbstractButton *bearbeiten = navigator->knopf(Datensatznavigator::Bearbeiten); bearbeiten && !gruppe.bearbeitbar) {
-        connect(liste, &ui::DataGrid::enterPressed, bearbeiten, &QAbstractButton::click);
-        connect(liste, &ui::DataGrid::recordDoubleClicked, bearbeiten, &QAbstractButton::click);
-    }
+    return gruppen_.zeilen(tabelle);
 }

@@ -4,6 +4,7 @@
 #include "common/EingabePositionen.h"
 #include "common/Eingabeformular.h"
 #include "common/TfrmRegie.h"
+#include "common/Zeilengruppen.h"
 
 #include <memory>
 #include <utility>
@@ -51,15 +52,12 @@ protected:
     // click in the grid edit.
     QList<ui::SpeedButton *> positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe);
     Datensatznavigator *positionsNavigator() const { return navigator_; }
-    bool closeQuery() override { return belegPruefen(); }
+    bool closeQuery() override;
 
 private:
-    void zeilengruppeEinrichten(const Belegart::Zeilengruppe &gruppe);
-
     TfrmRegie &regie_;
     EingabePositionen positionen_;
-    // One per further list of lines, with its table's name in lower case.
-    std::vector<std::pair<QString, std::unique_ptr<EingabePositionen>>> gruppen_;
+    Zeilengruppen gruppen_;
     QString status_;
     Datensatznavigator *navigator_ = nullptr;
 };

@@ -49,4 +49,8 @@ public:
     // that asks something first (which paper form to fill) asks here. False
     // leaves the document as it is and opens nothing.
     virtual bool vorBearbeiten(TfrmRegie &) { return true; }
+    // The entry form is about to close, its check of required boxes passed:
+    // a family that checks or keeps something of its own does it here.
+    // False keeps the form open with every entry.
+    virtual bool eingabeSchliessen(Belegformular &) { return true; }
 };

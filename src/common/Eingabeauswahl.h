@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -42,6 +43,9 @@ struct Auswahlanfrage
     // The picker's top-left corner on the screen, where the form places it
     // itself (Pickerversatz); it comes before nebenKnopf.
     std::optional<QPoint> platz = {};
+    // The box the lookup starts from, on the screen (a picker that places
+    // itself against it); none without one.
+    std::optional<QRect> feld = {};
 };
 
 // Moves the picker where the form asked for it: to its place, or beside

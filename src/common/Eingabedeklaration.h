@@ -50,13 +50,19 @@ struct Papierplatz
 // the clerk's making. A change beyond them (typing, pasting, lines a picker
 // appends) loses what it brought in past the limit, and the message says
 // so; a text shown from the store keeps what it holds. 0: no limit.
+// Apart from these, `zeichen` limits the text as typed: once it holds so
+// many characters (a line break counting two, as the store keeps it), a
+// typed character of the class `begrenzt` ("[0-9]"; empty: any) is dropped
+// with a beep; other keys pass.
 struct Memogrenze
 {
     int zeilen = 0;
     int zeichenJeZeile = 0;
     QString meldung = {};
+    int zeichen = 0;
+    QString begrenzt = {};
 
-    bool leer() const { return zeilen <= 0 && zeichenJeZeile <= 0; }
+    bool leer() const { return zeilen <= 0 && zeichenJeZeile <= 0 && zeichen <= 0; }
 };
 
 // One control of the form, in tab order.

@@ -91,6 +91,8 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     anfrage.listenordnung = bindung->listenordnung;
     anfrage.titelZusatz = bindung->titelZusatz;
     anfrage.eltern = this;
+    if (ausgangspunkt)
+        anfrage.feld = QRect(ausgangspunkt->mapToGlobal(QPoint(0, 0)), ausgangspunkt->size());
     if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->vomFormular) {
         const Pickerversatz &versatz = *bindung->vomFormular;
         const int knopfOben = versatz.abKnopf ? knopf->mapTo(this, QPoint(0, 0)).y() : 0;

@@ -40,10 +40,21 @@ void vonZeileKopieren(Belegregister &regie, const Belegart::Positionsform::Zeile
     posten->post();
 }
 
+// The line's table, and the sub-lines of its lists by table.
+Eingabeformular::Quellen quellen(Belegregister &regie, const QString &tabelle,
+                                 const QList<Belegart::Zeilengruppe> &gruppen)
+{
+    Eingabeformular::Quellen quellen{nullptr, regie.zeilenQuelle(tabelle), nullptr};
+    for (const Belegart::Zeilengruppe &gruppe : gruppen)
+        quellen.zeilen.insert(gruppe.tabelle.toLower(), regie.zeilenQuelle(gruppe.tabelle));
+    return quellen;
+}
+
 } // namespace
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QWidget *parent)
-    : Positionsformular(regie, status, regie.art().position, regie.art().tabellen.positionen, parent)
+    : Positionsformular(regie, status, regie.art().position, regie.art().positionsgruppen,
+                        regie.art().tabellen.positionen, parent)
 {
     // The master record shows it on every line: its first line is the
     // template of the later ones.
@@ -56,17 +67,19 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Zeilengruppe &gruppe,
                                      QWidget *parent)
-    : Positionsformular(regie, status, gruppe.formular, gruppe.tabelle, parent)
+    : Positionsformular(regie, status, gruppe.formular, {}, gruppe.tabelle, parent)
 {
     positionen_ = false;
     regie.haken().zeilenformularGebaut(*this, gruppe.tabelle);
 }
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,
-                                     const QString &tabelle, QWidget *parent)
-    : Eingabeformular(form.name, form.fokusmarken ? mitFokusmarken(form.felder) : form.felder, form.auswahlen,
-                      {nullptr, regie.regie().zeilenQuelle(tabelle), nullptr}, parent),
-      regie_(regie)
+                                     const QList<Belegart::Zeilengruppe> &gruppen, const QString &tabelle,
+                                     QWidget *parent)
+    : Eingabeformular(form.name, mitZeilengruppen(form.fokusmarken ? mitFokusmarken(form.felder) : form.felder, gruppen),
+                      form.auswahlen, quellen(regie.regie(), tabelle, gruppen), parent),
+      regie_(regie),
+      gruppen_(regie, *this, status)
 {
     setWindowTitle(form.titel);
     statusBar()->setPanels({form.hilfebreite, -1});
@@ -80,6 +93,8 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     if (db::Table *zeilen = regie.regie().zeilen(tabelle))
         position_ = zeilen->field(regie.regie().istUnterpositionstabelle(tabelle) ? 2 : 1).asInteger();
     setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
+    for (const Belegart::Zeilengruppe &gruppe : gruppen)
+        gruppen_.einrichten(gruppe);
     seitenEinrichten(form.seiten);
     for (const Formschmuck &schmuck : form.schmuck)
         schmuckSetzen(schmuck);

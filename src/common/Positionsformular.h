@@ -2,6 +2,7 @@
 
 #include "common/Belegart.h"
 #include "common/Eingabeformular.h"
+#include "common/Zeilengruppen.h"
 
 class TfrmRegie;
 
@@ -23,6 +24,9 @@ public:
     TfrmRegie &regie() { return regie_; }
     // The position of the line it shows.
     int position() const { return position_; }
+    // The sub-lines of a list on the form (Belegart::positionsgruppen);
+    // nullptr when it has none of that table.
+    EingabePositionen *zeilen(const QString &tabelle) { return gruppen_.zeilen(tabelle); }
 
     QAction *Schliessen1;
 
@@ -31,10 +35,11 @@ protected:
 
 private:
     Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,
-                      const QString &tabelle, QWidget *parent);
+                      const QList<Belegart::Zeilengruppe> &gruppen, const QString &tabelle, QWidget *parent);
 
     TfrmRegie &regie_;
     int position_ = 0;
+    Zeilengruppen gruppen_;
     // The lines of `positionen`: the family's check of the lines applies.
     bool positionen_ = true;
 };

@@ -24,7 +24,10 @@ TfrmDateTime::TfrmDateTime(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDateTime"));
     setWindowTitle(QStringLiteral("Datum und Zeit auswählen"));
-    setFixedSize(232, 262);
+    // As wide as its caption needs, else 232 pixels.
+    resize(232, 262);
+    ui::fitToTitle(this);
+    setFixedSize(width(), 262);
 
     Label1 = new QLabel(QStringLiteral("Bitte das Datum auswählen:"), body());
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -32,6 +35,9 @@ TfrmDateTime::TfrmDateTime(QWidget *parent)
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
     MonthCalendar1->setSelectedDate(QDate::currentDate());
+    // Month and year in the navigation bar stand out on a ground of their own.
+    MonthCalendar1->setStyleSheet(QStringLiteral(
+        "QCalendarWidget QToolButton { color: white; background-color: palette(highlight); }"));
     Label2 = new QLabel(QStringLiteral("Zeit:"), body());
     Label2->setObjectName(QStringLiteral("Label2"));
     MaskEdit1 = new QLineEdit(body());

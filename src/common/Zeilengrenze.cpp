@@ -3,7 +3,10 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QList>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +25,25 @@ Zeilengrenze::Zeilengrenze(ui::DataMemo &memo, const Memogrenze &grenze)
     // After the memo has stored the change; the cut is a change it stores
     // again.
     connect(&memo, &QPlainTextEdit::textChanged, this, &Zeilengrenze::geaendert);
+    if (grenze_.zeichen > 0)
+        memo.installEventFilter(this);
+}
+
+bool Zeilengrenze::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &memo_ || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const QString getippt = static_cast<QKeyEvent *>(event)->text();
+    if (getippt.size() != 1 || !getippt[0].isPrint())
+        return false;
+    if (!grenze_.begrenzt.isEmpty()
+        && !QRegularExpression(QRegularExpression::anchoredPattern(grenze_.begrenzt)).match(getippt).hasMatch())
+        return false;
+    const QString text = memo_.toPlainText();
+    if (text.size() + text.count(QLatin1Char('\n')) < grenze_.zeichen)
+        return false;
+    QApplication::beep();
+    return true;
 }
 
 void Zeilengrenze::geaendert()

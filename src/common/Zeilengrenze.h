@@ -17,11 +17,15 @@ class DataMemo;
 // lines stay, wherever the caret is), and the end of its piece of a line
 // that grew too long. Each such change gets the message. A text shown from
 // the store beyond the limits stays as it is, and may then only not grow.
+// A limit of characters in all (Memogrenze::zeichen) acts on the keys typed.
 class Zeilengrenze : public QObject
 {
     Q_OBJECT
 public:
     Zeilengrenze(ui::DataMemo &memo, const Memogrenze &grenze);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void geaendert();

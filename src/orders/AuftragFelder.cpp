@@ -39,16 +39,6 @@ QList<E> beschriftetesFeld(const QString &titel, const QString &feld, const QStr
               .auswahl = auswahl, .art = art, .nebenVorigem = true, .verlassenBucht = true}};
 }
 
-QList<Navigatorknopf> listenknoepfe(const QString &vorne, const QStringList &hinweise)
-{
-    const char *namen[] = {"Erste", "Vorige", "Naechste", "Letzte", "Neu", "Weg", "Bearbeiten"};
-    const char *titel[] = {"|<", "<", ">", ">|", "+", "-", "..."};
-    QList<Navigatorknopf> knoepfe;
-    for (int i = 0; i < hinweise.size(); ++i)
-        knoepfe << Navigatorknopf{vorne + QLatin1String(namen[i]), QLatin1String(titel[i]), hinweise[i]};
-    return knoepfe;
-}
-
 const QString kEmpfaenger = u"Rechnungsempfänger"_s;
 const QString kBeleg = u"Belegdaten"_s;
 const QString kBestellung = u"Bestellung und Versand"_s;

@@ -87,7 +87,10 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
                             QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten"),
                             QStringLiteral("> Auftragsdaten > Artikelpositionen"),
-                            QStringLiteral("> Auftragsdaten > Packstücke")});
+                            QStringLiteral("> Auftragsdaten > Packstücke"),
+                            QStringLiteral("> Atlas Ausfuhranmeldung"),
+                            QStringLiteral("> Atlas Ausfuhranmeldung > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> Packstücke und Warenbezeichnung > Unterlagen")});
     beenden(*main);
 }
 

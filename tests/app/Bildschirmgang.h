@@ -258,6 +258,19 @@ private:
         } else {
             positionen();
         }
+        // The lists on a form's further pages: a line added opens its form.
+        if (auto *seiten = w->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
+            for (int seite = 1; seite < seiten->count(); ++seite) {
+                if (!seiten->isTabVisible(seite))
+                    continue;
+                seiten->setCurrentIndex(seite);
+                warten();
+                if (QAbstractButton *b = knopfMitHinweis(w, QStringLiteral("Position hinzufügen")))
+                    ausloesen(pfad, [b] { b->click(); });
+            }
+            seiten->setCurrentIndex(0);
+            warten();
+        }
         // The lookups beside the boxes.
         for (auto *b : w->findChildren<ui::SpeedButton *>()) {
             if (b->text() == QStringLiteral("...") && b->isVisibleTo(w) && b->isEnabled())

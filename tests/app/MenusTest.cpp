@@ -340,6 +340,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuVersandanschrift"), QStringLiteral("mnuKlausel"),
                              QStringLiteral("mnuZahlungsbedingungen"), QStringLiteral("mnuLaender"),
                              QStringLiteral("mnuEinhVerfahren1"), QStringLiteral("mnuEinhVerfahren2"),
+                             QStringLiteral("mnuUnterlagen"),
                              QStringLiteral("mnuLangzeitlieferantenerklaerung"), QStringLiteral("SpeedButton29"),
                              QStringLiteral("mnuATR"), QStringLiteral("pmATR"), QStringLiteral("SpeedButton12"),
                              QStringLiteral("mnuEUR2"), QStringLiteral("pmEUR2"), QStringLiteral("SpeedButton7"),

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -255,6 +257,42 @@ TEST(Formschmuck, MemoKeptToItsLinesAndCharacters)
         dialoge.answerMessage(platzVoll, ui::ModalResult::Ok);
         einfuegen(QStringLiteral("\nFass\nEimer"));
         EXPECT_EQ(memo->toPlainText(), "Kiste\nSack und P\nFass") << "three lines";
+    }
+}
+
+// A memo limited in characters as typed: once full (a line break counting
+// two), a character of the limited class is dropped, any other goes in; a
+// memo with room takes it.
+TEST(Formschmuck, MemoKeptToItsCharactersAsTyped)
+{
+    Schmuckfamilie familie;
+    Eingabeformular form(QStringLiteral("frmZeichen"),
+                         {{.steuerelement = QStringLiteral("DBMemo1"), .feld = QStringLiteral("Vermerk"),
+                           .kasten = QStringLiteral("Vermerk"), .art = Feldart::Memo,
+                           .grenze = {.zeichen = 6, .begrenzt = QStringLiteral("[a-z ]")}}},
+                         {}, {familie.quelle.get(), nullptr, nullptr});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("DBMemo1"));
+    ASSERT_TRUE(memo);
+    struct Fall
+    {
+        QString vorher;
+        QString getippt;
+        bool genommen;
+    };
+    for (const Fall &fall : {Fall{QStringLiteral("abcdef"), QStringLiteral("g"), false},
+                             Fall{QStringLiteral("abcde"), QStringLiteral("f"), true},
+                             Fall{QStringLiteral("abcdef"), QStringLiteral("7"), true},
+                             Fall{QStringLiteral("ab\ncd"), QStringLiteral("e"), false},
+                             Fall{QStringLiteral("ab\nc"), QStringLiteral(" "), true}}) {
+        SCOPED_TRACE((fall.vorher + u'+' + fall.getippt).toStdString());
+        memo->setPlainText(fall.vorher);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, fall.getippt);
+        QApplication::sendEvent(memo, &taste);
+        EXPECT_EQ(memo->toPlainText(), fall.genommen ? fall.vorher + fall.getippt : fall.vorher);
     }
 }
 

@@ -66,6 +66,10 @@ struct Vertragsfamilie
     // The header field the steps take while the family has no entry form
     // yet (no probe, no F6).
     const char *ohneFormular = nullptr;
+    // Header fields the master record is given, so that documents made
+    // from it close their entry form without the family's own question
+    // about required fields.
+    QList<std::pair<const char *, const char *>> mussfelder = {};
 };
 
 void einfacheLieferantenerklaerung(ModalForms &formulare)
@@ -118,7 +122,8 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"NachweisRueckwareneigenschaft", "DBEdit8"},
     {"Anschreibungsmitteilung", "DBEdit5"},
     {"GestellungAusfuhrsendung", "DBEdit1"},
-    {"AtlasAusfuhranmeldung", "", nullptr, nullptr, "EMP_Name"},
+    {"AtlasAusfuhranmeldung", "DBEditEMP_Name", nullptr, nullptr, nullptr,
+     {{"IdMandantenNr", "M1"}, {"Art1", "a"}, {"Art2", "EX"}, {"Bezugsnummer", "R1"}}},
     {"Speditionsauftrag", "DBEdit18"},
     {"Lieferschein", "DBEditL3_1"},
     {"Auftragsdaten", "dbedKunde1"},
@@ -292,6 +297,11 @@ protected:
             ASSERT_NE(familie.ohneFormular, nullptr) << familie.name;
             feld = QString::fromLatin1(familie.ohneFormular);
             return;
+        }
+        if (!familie.mussfelder.isEmpty()) {
+            regieOeffnen().reset();
+            for (const auto &[mussfeld, wert] : familie.mussfelder)
+                daten->kopfSetzen(master, QString::fromLatin1(mussfeld), QString::fromLatin1(wert));
         }
         const Eingabefeld *zeile = probefeld(*art, QString::fromLatin1(familie.probe));
         ASSERT_NE(zeile, nullptr) << "no control " << familie.probe;

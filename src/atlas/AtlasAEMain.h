@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/Belegart.h"
+
+#include <QColor>
+
+// "Atlas Ausfuhranmeldung", the entry form of one ATLAS declaration: the
+// declaration's header on the page "Anmeldung", the six parties on a page
+// each, then the route countries, the goods items and the seals.
+Belegart::Eingabe AtlasAEMain();
+
+// The goods-item form "Packstücke und Warenbezeichnung" and its lists of
+// previous documents, packages, containers and documents.
+Belegart::Positionsform AtlasAEWaren();
+QList<Belegart::Zeilengruppe> AtlasAEWarenListen();
+
+// The navigator under one of the forms' lists, its hints naming what the
+// list holds ("Erste Packstück"), adding and editing as the screens know them.
+QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was);
+
+// The required fields' colour: light yellow.
+inline const QColor AtlasMussfarbe{255, 255, 166};
+
+// The characters whose typing the ATLAS memos limit: letters, digits, the
+// blank, the printable ASCII signs but backslash and caret, and € § ² ³ ´ µ ß.
+inline const QString AtlasBegrenzteZeichen = QStringLiteral("[\\x20-\\x5B\\x5D\\x5F-\\x7E€§²³´µß]");

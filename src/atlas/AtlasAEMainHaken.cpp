@@ -1,0 +1,195 @@
+// The ATLAS entry form's own behaviour beside its declaration.
+#include "atlas/AtlasHaken.h"
+
+#include "atlas/EpasDruck.h"
+#include "atlas/Mandanten.h"
+#include "common/Belegformular.h"
+#include "common/Eingabeauswahl.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StatusBar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ui::DataComboBox *mandantenliste(Belegformular &formular)
+{
+    return qobject_cast<ui::DataComboBox *>(formular.steuerelement(u"cb_Mandant"_s));
+}
+
+QStringList eintraege(const QComboBox &liste)
+{
+    QStringList texte;
+    for (int i = 0; i < liste.count(); ++i)
+        texte << liste.itemText(i);
+    return texte;
+}
+
+// Every table the form edits, posted where an edit is pending.
+void allesBuchen(Belegformular &formular)
+{
+    Belegregister &daten = formular.regie().regie();
+    daten.kopf().checkBrowseMode();
+    for (const QString &tabelle : formular.art().zeilentabellen()) {
+        if (db::Table *zeilen = daten.zeilen(tabelle))
+            zeilen->checkBrowseMode();
+    }
+}
+
+// The menus of the transfers, the XML files and the EPAS print; the first
+// two stand disabled until those are built, all of them in the master
+// record for good.
+void menuesBauen(Belegformular &formular)
+{
+    QMenuBar *leiste = formular.menuBar();
+    // The declaration prints only as the EPAS document.
+    formular.Drucken1->setVisible(false);
+    const auto menue = [&](const QString &name, const QString &titel) {
+        auto *m = new QMenu(titel, leiste);
+        m->setObjectName(name);
+        leiste->insertMenu(formular.Schliessen1, m);
+        return m;
+    };
+    const auto eintrag = [](QMenu *m, const QString &name, const QString &titel) {
+        QAction *a = m->addAction(titel);
+        a->setObjectName(name);
+        a->setEnabled(false);
+    };
+    QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
+    eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
+    eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
+    QMenu *wechseln = menue(u"Wechseln1"_s, u"Wechseln in andere Formulare"_s);
+    QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
+    QMenu *papiere = wechseln->addMenu(u"Razazu Papiere"_s);
+    papiere->setObjectName(u"RazazuPapiere1"_s);
+    const QList<std::pair<const char *, const char *>> razazuPapiere{
+        {"AtlasToEinheit1", "Ausfuhranmeldung (nur für Notfälle)"}, {"AtlasToEur11", "Eur1"},
+        {"AtlasToAtr1", "At. R."}, {"AtlasToUrsprung1", "Ursprungszeugnis"},
+        {"AtlasToVersand1", "Versandanmeldung T1/T2"}};
+    for (const auto &[name, titel] : razazuPapiere)
+        eintrag(papiere, QLatin1String(name), QString::fromUtf8(titel));
+    QMenu *versand = wechseln->addMenu(u"Versand Papiere"_s);
+    versand->setObjectName(u"VersandPapiere1"_s);
+    const QList<std::pair<const char *, const char *>> versandPapiere{
+        {"AtlasToCmr1", "CMR-Frachtbrief"},          {"AtlasToDhl1", "DHL"},
+        {"AtlasToPackliste1", "Packliste"},          {"AtlasToPaketkarte1", "Paketkarte"},
+        {"AtlasToTntInland1", "TNT-Inland"},         {"AtlasToTntWorldwide1", "TNT-Worldwide"},
+        {"AtlasToFedex1", "FedEx"},                  {"AtlasToUps1", "UPS"},
+        {"AtlasToVersandauftrag1", "Versand-/ Speditionsauftrag"}};
+    for (const auto &[name, titel] : versandPapiere)
+        eintrag(versand, QLatin1String(name), QString::fromUtf8(titel));
+    auto *epas = new QAction(u"EPAS-Drucken"_s, leiste);
+    epas->setObjectName(u"EPASDrucken1"_s);
+    Belegregister &daten = formular.regie().regie();
+    epas->setEnabled(!daten.aufMaster());
+    QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
+        allesBuchen(formular);
+        daten.parameter().checkBrowseMode();
+        ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
+    }));
+    leiste->insertAction(formular.Schliessen1, epas);
+}
+
+// A route row takes its country from the country list; a lookup cancelled
+// drops a row just added and leaves an edited one as it was.
+void routeEinrichten(Belegformular &formular)
+{
+    EingabePositionen *route = formular.zeilen(u"AtlasRoute"_s);
+    db::Table *tabelle = formular.regie().regie().zeilen(u"AtlasRoute"_s);
+    if (!route || !tabelle)
+        return;
+    route->positionsformular = [&formular, route, tabelle] {
+        const Auswahlfunktion land = auswahlNamens(u"AuswahlLand"_s);
+        Auswahlanfrage anfrage{.formular = formular.objectName(), .index = u"LKZ"_s, .eltern = &formular};
+        anfrage.start = tabelle->fieldByName(u"Land"_s).asString();
+        const Auswahlergebnis gewaehlt = land ? land(anfrage) : std::nullopt;
+        if (gewaehlt) {
+            if (tabelle->state() == db::DatasetState::Browse)
+                tabelle->edit();
+            tabelle->fieldByName(u"Land"_s).setAsString(spaltenwert(*gewaehlt, u"Lkz"_s));
+            tabelle->post();
+        } else if (route->neu()) {
+            tabelle->cancel();
+            formular.regie().regie().zeileEntfernen(u"AtlasRoute"_s);
+        } else {
+            tabelle->cancel();
+        }
+    };
+}
+
+// The customer lookup also gives the party's flag of a German customs
+// number, which has no control of its own.
+void parteiflaggen(Belegformular &formular)
+{
+    const QList<std::pair<QString, QString>> flaggen{{u"SpeedButton1EXP"_s, u"EXP_ZollNr_DE"_s},
+                                                      {u"SpeedButton1ANM"_s, u"ANM_ZollNt_DE"_s},
+                                                      {u"SpeedButton1VER"_s, u"VER_Zoll_DE"_s},
+                                                      {u"SpeedButton1SUB"_s, u"SUB_Zoll_DE"_s}};
+    db::Table &kopf = formular.regie().regie().kopf();
+    for (const auto &[knopf, feld] : flaggen) {
+        formular.uebernahmeSetzen(knopf, [&kopf, feld](QWidget *, const QHash<QString, QString> &zeile) {
+            kopf.fieldByName(feld).setAsString(zeile.value(u"Flag"_s));
+        });
+    }
+}
+
+} // namespace
+
+void AtlasHaken::eingabeformularGebaut(Belegformular &formular)
+{
+    // The document stays in panel 1, where every entry form shows it.
+    ui::StatusBar *leiste = formular.statusBar();
+    leiste->setPanels({400, 250, -1});
+    leiste->setPanelText(2, u"!Farbige Felder müssen gelüllt sein!"_s);
+    if (ui::DataComboBox *mandanten = mandantenliste(formular)) {
+        mandanten->setItems(MandantenLesen());
+        QObject::connect(mandanten, &ui::DataComboBox::exited, mandanten, [mandanten] {
+            if (mandanten->findText(mandanten->currentText(), Qt::MatchExactly) < 0) {
+                const QStringList liste = eintraege(*mandanten) << mandanten->currentText();
+                mandanten->setItems(liste);
+            }
+        });
+    }
+    // The button beside "Art1" stands right of its edit, before "Art3".
+    if (QHBoxLayout *zeile = formular.zeileVon(u"ExDBEdit6"_s)) {
+        if (QWidget *knopf = formular.steuerelement(u"SpeedButton20"_s)) {
+            zeile->removeWidget(knopf);
+            zeile->insertWidget(zeile->indexOf(formular.steuerelement(u"ExDBEdit6"_s)) + 1, knopf);
+        }
+    }
+    for (const char *name : {"btnSachbearbeiterANM", "btnSachbearbeiterEXP", "btnSachbearbeiterVER",
+                             "btnSachbearbeiterSUB"}) {
+        if (auto *knopf = qobject_cast<QAbstractButton *>(formular.steuerelement(QLatin1String(name))))
+            knopf->setText(u"Sachbearbeiter"_s);
+    }
+    menuesBauen(formular);
+    routeEinrichten(formular);
+    parteiflaggen(formular);
+}
+
+bool AtlasHaken::eingabeSchliessen(Belegformular &formular)
+{
+    ui::commitPendingInput(&formular);
+    ui::DataComboBox *mandanten = mandantenliste(formular);
+    const bool vollstaendig = mandanten && !mandanten->currentText().isEmpty()
+                              && !formular.feldText(u"Art2"_s).isEmpty() && !formular.feldText(u"Art1"_s).isEmpty()
+                              && !formular.feldText(u"Bezugsnummer"_s).isEmpty();
+    // Only "No" keeps the form; the question offers nothing else.
+    if (!vollstaendig
+        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo) == ui::ModalResult::No)
+        return false;
+    if (mandanten && !MandantenSchreiben(eintraege(*mandanten)))
+        ui::showError(u"Die Mandantenliste \"%1\" konnte nicht geschrieben werden."_s.arg(MandantenDatei()));
+    return true;
+}

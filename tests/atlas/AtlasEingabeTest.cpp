@@ -1,0 +1,312 @@
+// The ATLAS entry form's own behaviour: its close check over the required
+// fields, the client list "Mandant.dat", the code-list picker opened under
+// its field, the memos' limits, the parties' customer lookup, new goods
+// items from the master's first, and its menus standing disabled.
+
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/ScriptedDialogs.h"
+
+#include "Atlasformular.h"
+#include "atlas/AtlasAuswahlen.h"
+#include "atlas/AtlasHaken.h"
+#include "atlas/TfrmRegieAtlas.h"
+#include "atlas/TfrmSpecialForm.h"
+#include "common/Belegformular.h"
+#include "common/Eingabeauswahl.h"
+#include "common/Positionsformular.h"
+#include "common/Programmordner.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AtlasEingabe : public Atlasformular
+{
+protected:
+    std::unique_ptr<Belegformular> oeffnen(qint64 nummer = 1)
+    {
+        return eingabeOeffnen(*regie, int(nummer), nummer == master ? u"Master-Formular"_s : u"BelegNr: %1"_s.arg(nummer));
+    }
+    // Closes the form without a question: the required fields filled.
+    static void fuellenUndSchliessen(Belegformular &form)
+    {
+        form.schreiben(u"cb_Mandant"_s, u"M1"_s);
+        form.schreiben(u"ExDBEdit6"_s, u"a"_s);
+        form.schreiben(u"ExDBEdit5"_s, u"EX"_s);
+        form.schreiben(u"DBEditBezugsnummer"_s, u"REF-1"_s);
+        form.setModalResult(ui::ModalResult::Cancel);
+    }
+    QString kopf(const QString &feld, qint64 nummer = 1) { return daten->kopffeld(nummer, feld); }
+};
+
+// Each of the four required fields empty once: closing asks, and No keeps
+// the form with every entry; all four filled (Art3 left empty) it closes
+// without a word.
+TEST_P(AtlasEingabe, TheCloseCheckAsksForEachEmptyRequiredField)
+{
+    struct Wert
+    {
+        QString steuerelement;
+        QString feld;
+        QString text;
+    };
+    const QList<Wert> werte{{u"cb_Mandant"_s, u"IdMandantenNr"_s, u"M1"_s},
+                            {u"ExDBEdit6"_s, u"Art1"_s, u"a"_s},
+                            {u"ExDBEdit5"_s, u"Art2"_s, u"EX"_s},
+                            {u"DBEditBezugsnummer"_s, u"Bezugsnummer"_s, u"REF-1"_s}};
+    for (const QString &leer : {u"cb_Mandant"_s, u"ExDBEdit6"_s, u"ExDBEdit5"_s, u"DBEditBezugsnummer"_s, QString()}) {
+        SCOPED_TRACE(leer.toStdString());
+        auto form = oeffnen();
+        for (const Wert &wert : werte)
+            form->schreiben(wert.steuerelement, wert.steuerelement == leer ? QString() : wert.text);
+        form->schreiben(u"DBEditKennumer"_s, u"K-7"_s);
+        ScriptedDialogs dialoge;
+        if (!leer.isEmpty()) {
+            dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::No);
+            form->setModalResult(ui::ModalResult::Cancel);
+            EXPECT_TRUE(form->isVisible());
+            for (const Wert &wert : werte)
+                EXPECT_EQ(form->feldText(wert.feld), wert.steuerelement == leer ? QString() : wert.text);
+            EXPECT_EQ(form->feldText(u"Kennumer"_s), u"K-7"_s);
+            dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::Yes);
+        }
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(kopf(u"Kennumer"_s), u"K-7"_s);
+    EXPECT_EQ(kopf(u"Art3"_s), QString());
+}
+
+// "Mandant.dat" fills the client list; a client typed there is added when
+// the field is left (an empty one too, once), and the whole list is written
+// back when the form closes.
+TEST_P(AtlasEingabe, TheClientListIsReadExtendedAndWrittenBack)
+{
+    QFile datei(ordner.datei(u"Mandant.dat"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("111\r\n222\r\n111\r\n");
+    datei.close();
+    auto form = oeffnen();
+    auto *liste = namens<ui::DataComboBox>(*form, u"cb_Mandant"_s);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->count(), 3);
+    QWidget *danach = form->steuerelement(u"DBEditPartner_TIN"_s);
+    for (const QString &mandant : {u"333"_s, u"111"_s, QString(), QString()}) {
+        liste->setFocus(Qt::OtherFocusReason);
+        form->schreiben(u"cb_Mandant"_s, mandant);
+        danach->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(liste->count(), 5);
+    form->schreiben(u"cb_Mandant"_s, u"111"_s);
+    fuellenUndSchliessen(*form);
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("111\r\n222\r\n111\r\n333\r\n\r\n"));
+    EXPECT_EQ(kopf(u"IdMandantenNr"_s), u"M1"_s);
+}
+
+// A code-list button opens the picker with its list just below its field
+// (moved in where the screen ends) and writes the code chosen.
+TEST_P(AtlasEingabe, ACodeListButtonOpensThePickerBelowItsFieldAndWritesTheCode)
+{
+    auto form = oeffnen();
+    QWidget *feld = form->steuerelement(u"ExDBEdit6"_s);
+    ASSERT_NE(feld, nullptr);
+    const QRect platz(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+    ModalForms formulare;
+    QStringList codes;
+    QPoint gezeigt;
+    QPoint erwartet;
+    formulare.whenShown<TfrmSpecialForm>([&](TfrmSpecialForm &picker) {
+        for (int i = 0; i < picker.ListView1->topLevelItemCount(); ++i)
+            codes << picker.ListView1->topLevelItem(i)->text(0);
+        gezeigt = picker.pos();
+        erwartet = PositionierePopup(platz, picker.size(), picker.screen()->geometry().size());
+        picker.ListView1->setCurrentItem(picker.ListView1->topLevelItem(2));
+        picker.BitBtnUebernehmen->click();
+    });
+    namens<ui::SpeedButton>(*form, u"SpeedButton20"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(codes, (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"i"_s}));
+    EXPECT_EQ(gezeigt, erwartet);
+    EXPECT_EQ(kopf(u"Art1"_s), u"c"_s) << "posted at once";
+    fuellenUndSchliessen(*form);
+}
+
+// The remark keeps 255 characters and the delivery text 140, a line break
+// counting two: a letter beyond them is dropped, an umlaut is not limited.
+TEST_P(AtlasEingabe, TheMemosKeepToTheirCharacters)
+{
+    struct Fall
+    {
+        const char *memo;
+        int vorher;           // characters already there, the last two a line break
+        const char *getippt;
+        bool genommen;
+    };
+    const Fall faelle[] = {{"DBMemo2", 255, "x", false}, {"DBMemo2", 254, "x", true}, {"DBMemo2", 255, "ä", true},
+                           {"DBMemo2", 255, "\\", true}, {"DBMemo3", 140, "7", false}, {"DBMemo3", 139, "7", true}};
+    auto form = oeffnen();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.memo) + " " + std::to_string(fall.vorher) + " " + fall.getippt);
+        auto *memo = namens<QPlainTextEdit>(*form, QLatin1String(fall.memo));
+        ASSERT_NE(memo, nullptr);
+        // n - 2 letters and a line break make n characters as stored.
+        memo->setPlainText(QString(fall.vorher - 2, u'a') + u'\n');
+        memo->setFocus(Qt::OtherFocusReason);
+        memo->moveCursor(QTextCursor::End);
+        const int vorher = int(memo->toPlainText().size());
+        tasteDruecken(0, QString::fromUtf8(fall.getippt));
+        EXPECT_EQ(memo->toPlainText().size(), vorher + (fall.genommen ? 1 : 0));
+    }
+    form->schreiben(u"DBMemo2"_s, {});
+    form->schreiben(u"DBMemo3"_s, {});
+    fuellenUndSchliessen(*form);
+}
+
+// The customer lookup of a party's page fills that party's address and,
+// for the exporter, the flag of a German customs number.
+TEST_P(AtlasEingabe, TheCustomerLookupFillsTheShownPartyWithItsFlag)
+{
+    auswahlRegistrieren(u"AtlasKunde"_s, [](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{u"TIN"_s, u"1234567"_s}, {u"Flag"_s, u"1"_s},    {u"Name"_s, u"Muster AG"_s},
+                                       {u"Street"_s, u"Weg 1"_s}, {u"PLZ"_s, u"12345"_s}, {u"City"_s, u"Ulm"_s},
+                                       {u"Land"_s, u"DE"_s}};
+    });
+    auto form = oeffnen();
+    namens<ui::SpeedButton>(*form, u"SpeedButton1EXP"_s)->click();
+    atlas::auswahlenAnmelden();
+    for (const auto &[feld, wert] : {std::pair{u"Exp_TIN"_s, u"1234567"_s}, std::pair{u"EXP_ZollNr_DE"_s, u"1"_s},
+                                     std::pair{u"EXP_Name"_s, u"Muster AG"_s}, std::pair{u"EXP_Street"_s, u"Weg 1"_s},
+                                     std::pair{u"EXP_PLZ"_s, u"12345"_s}, std::pair{u"EXP_City"_s, u"Ulm"_s},
+                                     std::pair{u"EXP_Land"_s, u"DE"_s}, std::pair{u"EMP_Name"_s, QString()}})
+        EXPECT_EQ(kopf(feld), wert) << feld.toStdString();
+    fuellenUndSchliessen(*form);
+}
+
+// A goods item added in a declaration takes every field of the master's
+// first item but number and position.
+TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)
+{
+    daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasWare"_s)));
+    daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, master}, {u"Pos"_s, 1}, {u"WarenNr"_s, u"84713000"_s},
+                                           {u"Bundesland"_s, u"08"_s}, {u"Vorpapier_Typ"_s, u"OHNE"_s},
+                                           {u"WarenBez"_s, u"Rechner"_s}});
+    daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, 1}, {u"WarenNr"_s, u"11111111"_s}});
+    regie->kopf().refresh();
+    auto form = oeffnen();
+    ModalForms formulare;
+    int position = 0;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &ware) {
+        EXPECT_EQ(ware.windowTitle(), u"Packstücke und Warenbezeichnung"_s);
+        position = ware.position();
+        ware.setModalResult(ui::ModalResult::Cancel);
+    });
+    namens<ui::SpeedButton>(*form, u"sbWarenNeu"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(position, 2);
+    const QStringList zeilen = daten->zeilen(u"AtlasWare"_s, 1);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen[1].section(u'|', 1), daten->zeilen(u"AtlasWare"_s, master)[0].section(u'|', 1));
+    EXPECT_TRUE(zeilen[1].startsWith(u"2|84713000|"_s)) << zeilen[1].toStdString();
+    fuellenUndSchliessen(*form);
+}
+
+// In the master record the menus of the transfers, files and print stand
+// disabled, the form has no "&Drucken"; a declaration offers the EPAS print.
+TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
+{
+    auto form = oeffnen(master);
+    QStringList titel;
+    for (QAction *a : form->menuBar()->actions())
+        titel << a->text();
+    EXPECT_EQ(titel, (QStringList{u"&Drucken"_s, u"Razazu"_s, u"Wechseln in andere Formulare"_s, u"EPAS-Drucken"_s,
+                                  u"&Schließen"_s}));
+    EXPECT_FALSE(form->Drucken1->isVisible());
+    int eintraege = 0;
+    for (QAction *a : form->menuBar()->findChildren<QAction *>()) {
+        if (a->menu() || a == form->Schliessen1 || a == form->Drucken1 || a->objectName().isEmpty())
+            continue;
+        ++eintraege;
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(eintraege, 2 + 14 + 1);
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(AtlasMussfelderFrage, ui::ModalResult::Yes);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    auto beleg = oeffnen();
+    EXPECT_TRUE(beleg->findChild<QAction *>(u"EPASDrucken1"_s)->isEnabled());
+    EXPECT_FALSE(beleg->findChild<QAction *>(u"AMExportieren1"_s)->isEnabled());
+    fuellenUndSchliessen(*beleg);
+}
+
+// A route row takes its country from the country list; a lookup cancelled
+// leaves no row behind.
+TEST_P(AtlasEingabe, ARouteRowTakesItsCountryFromTheList)
+{
+    QList<Auswahlergebnis> antworten{std::nullopt, QHash<QString, QString>{{u"Lkz"_s, u"AT"_s}}};
+    auswahlRegistrieren(u"AuswahlLand"_s, [&antworten](const Auswahlanfrage &anfrage) {
+        EXPECT_EQ(anfrage.index.toUpper(), u"LKZ"_s);
+        return antworten.takeFirst();
+    });
+    auto form = oeffnen();
+    namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_TRUE(daten->zeilen(u"AtlasRoute"_s, 1).isEmpty());
+    namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
+    auswahlRegistrieren(u"AuswahlLand"_s, {});
+    fuellenUndSchliessen(*form);
+}
+
+SPEICHER_TESTS(AtlasEingabe);
+
+// The presets of the date dialogs: a presentation's begin takes a field of
+// 8 characters, its end only a longer one; a document's date takes exactly
+// 8 that make a date; anything else opens on today (and now).
+TEST(AtlasDatum, PresetsComeFromTheFieldWhereItHoldsADate)
+{
+    const QString heute = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    struct Fall
+    {
+        QString text;
+        bool ende;
+        QString datum;
+        QString zeit;   // empty: now
+    };
+    for (const Fall &fall : {Fall{u"20240131"_s, false, u"31.01.2024"_s, {}},
+                             Fall{u"20240131"_s, true, heute, {}},
+                             Fall{u"202401311545"_s, true, u"31.01.2024"_s, u"15:45:00"_s},
+                             Fall{u"202413311545"_s, false, heute, u"15:45:00"_s},
+                             Fall{u"2024013"_s, false, heute, {}}}) {
+        SCOPED_TRACE(fall.text.toStdString());
+        const Gestellungsvorgabe vorgabe = GestellungVorgeben(fall.text, fall.ende);
+        EXPECT_EQ(vorgabe.datum, fall.datum);
+        if (!fall.zeit.isEmpty()) {
+            EXPECT_EQ(vorgabe.zeit, fall.zeit);
+        }
+    }
+    for (const auto &[text, datum] : {std::pair{u"20240229"_s, QDate(2024, 2, 29)}, std::pair{u"20230229"_s, QDate::currentDate()},
+                                      std::pair{u"2024022"_s, QDate::currentDate()}, std::pair{QString(), QDate::currentDate()}})
+        EXPECT_EQ(UnterlagenDatumVorgeben(text), datum) << text.toStdString();
+}
+
+} // namespace

@@ -315,7 +315,7 @@ Belegart::Eingabe AtlasAEMain()
                            .steuerelement = u"DBGrid3"_s,
                            .kasten = verschluesse,
                            .seite = routenSeite + 2,
-                           .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8, true}, Spalte{u"Zeichen"_s, u"Zeichen"_s, 22}},
+                           .spalten = {Spalte{.feld = u"Pos"_s, .titel = u"Position"_s, .breite = 8, .nurLesen = true}, Spalte{u"Zeichen"_s, u"Zeichen"_s, 22}},
                            .knoepfe = AtlasListenknoepfe(u"sbVerschluss"_s, u"Position"_s),
                            .bearbeitbar = true}},
     };

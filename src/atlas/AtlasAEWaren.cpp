@@ -176,7 +176,7 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
          .steuerelement = u"DBGrid3"_s,
          .kasten = u"Container"_s,
          .seite = 3,
-         .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8, true}, Spalte{u"Nummer"_s, u"Nummer"_s, 20}},
+         .spalten = {Spalte{.feld = u"Pos"_s, .titel = u"Position"_s, .breite = 8, .nurLesen = true}, Spalte{u"Nummer"_s, u"Nummer"_s, 20}},
          .knoepfe = AtlasListenknoepfe(u"sbContainer"_s, u"Container"_s),
          .bearbeitbar = true},
         {.tabelle = u"AtlasUnterlage"_s,

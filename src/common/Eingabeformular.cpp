@@ -390,6 +390,13 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
             edit->setFocusPolicy(Qt::NoFocus);
         }
     }
+    // A list that also takes typed text is as wide as its field, as an edit is.
+    if (auto *liste = qobject_cast<ui::DataComboBox *>(control); liste && liste->isEditable()) {
+        if (const db::Field *gebunden = liste->field(); gebunden && gebunden->type() == db::FieldType::Alpha) {
+            liste->setMinimumContentsLength(qBound(2, gebunden->size(), 45));
+            liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        }
+    }
     fokusVerbinden(control, feld);
     if (!feld.auswahl.isEmpty()) {
         for (const Auswahlbindung &bindung : auswahlen_) {

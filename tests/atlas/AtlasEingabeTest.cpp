@@ -4,6 +4,7 @@
 // items from the master's first, and its menus standing disabled.
 
 #include "support/Eingabehilfen.h"
+#include <QLineEdit>
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
@@ -106,6 +107,8 @@ TEST_P(AtlasEingabe, TheClientListIsReadExtendedAndWrittenBack)
     auto *liste = namens<ui::DataComboBox>(*form, u"cb_Mandant"_s);
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->count(), 3);
+    // A client number of the field's 15 characters shows whole.
+    EXPECT_GE(liste->lineEdit()->width(), liste->fontMetrics().horizontalAdvance(QString(15, u'0')));
     QWidget *danach = form->steuerelement(u"DBEditPartner_TIN"_s);
     for (const QString &mandant : {u"333"_s, u"111"_s, QString(), QString()}) {
         liste->setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,9 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
         wie.ohneLetztesKopffeld = art_.regie.kopie == Belegart::Kopie::MitPositionen;
         wie.zeilentabellen = art_.zeilentabellen();
         wie.positionsanzahl = art_.tabellen.positionsanzahl;
+        wie.positionsdatum = art_.tabellen.positionsdatum;
+        if (art_.tabellen.nurPositionstext)
+            wie.positionsnummer = art_.tabellen.positionstext;
     }
     belegKopierenNach(*kopf_, von, nach, wie);
     zeilenAktualisieren();
@@ -107,6 +110,10 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         return;
     zeilen->checkBrowseMode();
     kopf_->checkBrowseMode();
+    if (art_.tabellen.nurPositionstext && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0) {
+        textzeileEntfernen(*zeilen, danach);
+        return;
+    }
     // A line is keyed by the number and its position; a sub-line by the
     // number, its line and its position: it is renumbered under its line.
     const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
@@ -197,6 +204,26 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         throw;
     }
     zeilen->first();
+}
+
+// Lines numbered by text alone have no key to renumber by: the rest are
+// numbered anew in the order the store keeps them.
+void Belegregister::textzeileEntfernen(db::Table &zeilen, const std::function<void()> &danach)
+{
+    const qint64 beleg = zeilen.field(0).asLargeInt();
+    try {
+        db::Transaction schreiben(datenbank_);
+        zeilen.remove();
+        zeilenNummerieren(datenbank_, art_.tabellen.positionen, beleg, art_.tabellen.positionstext);
+        zeilenAktualisieren();
+        if (danach)
+            danach();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen());
+        throw;
+    }
+    zeilen.first();
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

@@ -60,6 +60,7 @@
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transit_notices/TfrmRegieZollmitteilungen.h"
 #include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmRegiePackliste.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 namespace {
@@ -97,6 +98,7 @@ void FormulareAnmelden()
     anmelden(Formular::Shippers, RegisterErzeugen<TfrmRegieShippers>);
     anmelden(Formular::Speditionsauftrag, RegisterErzeugen<TfrmregieVersandauftrag>);
     anmelden(Formular::Lieferschein, RegisterErzeugen<TfrmRegieLieferschein>);
+    anmelden(Formular::Packliste, RegisterErzeugen<TfrmRegiePackliste>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

@@ -59,6 +59,7 @@
 #include "transport/TfrmRegieIMO.h"
 #include "transport/TfrmRegieShippers.h"
 #include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmRegiePackliste.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 #include <QApplication>
@@ -147,6 +148,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieAtlas>("Atlas"),
         registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
         registerart<TfrmRegieLieferschein>("Lieferschein"),
+        registerart<TfrmRegiePackliste>("Packliste"),
         registerart<TfrmRegieAuftragsdaten>("Auftragsdaten"),
     };
     return alle;

@@ -73,7 +73,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Gestellung Ausfuhrsendung"),
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
-                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung")});
+                            QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> Packliste > Packliste Positionen")});
     beenden(*main);
 }
 

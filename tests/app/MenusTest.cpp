@@ -382,7 +382,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuAtlas"), QStringLiteral("LbSpeedButton5"),
                              QStringLiteral("mnuSpeditionsauftrag"), QStringLiteral("pmSpeditionsauftrag"),
                              QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
-                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15")};
+                             QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15"),
+                             QStringLiteral("mnuPackliste"), QStringLiteral("pmPackliste"),
+                             QStringLiteral("SpeedButton16")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {

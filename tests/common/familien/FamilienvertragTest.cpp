@@ -120,6 +120,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"AtlasAusfuhranmeldung", "", nullptr, nullptr, "EMP_Name"},
     {"Speditionsauftrag", "DBEdit18"},
     {"Lieferschein", "DBEditL3_1"},
+    {"Packliste", "DBEdit1"},
     {"Auftragsdaten", "dbedKunde1"},
 };
 

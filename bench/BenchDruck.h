@@ -5,6 +5,7 @@
 // the timing that tells what each further page costs.
 
 #include "common/Druckeinstellungen.h"
+#include "common/TfrmBelegdruck.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
@@ -206,4 +207,29 @@ inline void inPdfsDrucken(benchmark::State &state, const QString &datei, print::
     }
     ui::setDialogService(previous);
     seitenZaehlen(state, pages);
+}
+
+// The family's print dialog on document `number`, "OK" once per iteration,
+// every job of a run into a PDF of its own finished inside the timing, timed
+// by timePrintRuns under `kind` (the smallest document measured first).
+template<class Store>
+void druckdialogTimen(benchmark::State &state, Store &s, const Belegart &art, const QString &kind, int number,
+                      bool smallest)
+{
+    Clerk clerk;
+    ui::DialogService *previous = ui::setDialogService(&clerk);
+    int run = 0;
+    timePrintRuns(state, kind, smallest, [&] {
+        print::PdfBackend pdf(s.program.filePath(QStringLiteral("%1-%2-%3.pdf").arg(kind).arg(number).arg(run++)));
+        s.pdf = &pdf;
+        {
+            TfrmBelegdruck dialog(art, s.database);
+            dialog.belegSuchen(number);
+            dialog.BtnOKClick();
+        }
+        pdf.finish();
+        s.pdf = nullptr;
+        return pdf.pageCount();
+    });
+    ui::setDialogService(previous);
 }

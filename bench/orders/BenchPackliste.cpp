@@ -55,23 +55,7 @@ struct Store : Druckspeicher
 void printPackingList(benchmark::State &state)
 {
     const int number = int(state.range(0));
-    Store &s = benchStoreHolen<Store>();
-    Clerk clerk;
-    ui::DialogService *previous = ui::setDialogService(&clerk);
-    int run = 0;
-    timePrintRuns(state, QStringLiteral("PACKLISTE"), number == 31, [&] {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("PACKLISTE-%1-%2.pdf").arg(number).arg(run++)));
-        s.pdf = &pdf;
-        {
-            TfrmBelegdruck dialog(Packliste(), s.database);
-            dialog.belegSuchen(number);
-            dialog.BtnOKClick();
-        }
-        pdf.finish();
-        s.pdf = nullptr;
-        return pdf.pageCount();
-    });
-    ui::setDialogService(previous);
+    druckdialogTimen(state, benchStoreHolen<Store>(), Packliste(), QStringLiteral("PACKLISTE"), number, number == 31);
 }
 BENCHMARK(printPackingList)->Arg(31)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

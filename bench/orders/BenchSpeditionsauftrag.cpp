@@ -48,23 +48,8 @@ struct Store : Druckspeicher
 void printForwardingOrder(benchmark::State &state)
 {
     const int number = int(state.range(0));
-    Store &s = benchStoreHolen<Store>();
-    Clerk clerk;
-    ui::DialogService *previous = ui::setDialogService(&clerk);
-    int run = 0;
-    timePrintRuns(state, QStringLiteral("VERSAN"), number == 10, [&] {
-        print::PdfBackend pdf(s.program.filePath(QStringLiteral("VERSAN-%1-%2.pdf").arg(number).arg(run++)));
-        s.pdf = &pdf;
-        {
-            TfrmBelegdruck dialog(Speditionsauftrag(), s.database);
-            dialog.belegSuchen(number);
-            dialog.BtnOKClick();
-        }
-        pdf.finish();
-        s.pdf = nullptr;
-        return pdf.pageCount();
-    });
-    ui::setDialogService(previous);
+    druckdialogTimen(state, benchStoreHolen<Store>(), Speditionsauftrag(), QStringLiteral("VERSAN"), number,
+                     number == 10);
 }
 BENCHMARK(printForwardingOrder)->Arg(10)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -200,7 +200,6 @@ private:
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);
-    void textzeileEntfernen(db::Table &zeilen, const std::function<void()> &danach);
     void zeilenAktualisieren();
     QList<db::Table *> alleTabellen();
 

@@ -110,10 +110,6 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         return;
     zeilen->checkBrowseMode();
     kopf_->checkBrowseMode();
-    if (art_.tabellen.nurPositionstext && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0) {
-        textzeileEntfernen(*zeilen, danach);
-        return;
-    }
     // A line is keyed by the number and its position; a sub-line by the
     // number, its line and its position: it is renumbered under its line.
     const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
@@ -151,6 +147,10 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         werte << dazu;
         return werte;
     };
+    // Lines numbered by text alone have no key to renumber by: the rest are
+    // numbered anew in the order the store keeps them.
+    const bool nurText = art_.tabellen.nurPositionstext
+                         && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
     try {
         db::Transaction schreiben(datenbank_);
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
@@ -158,6 +158,8 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                                    .arg(unter.tabelle, unter.beleg, unter.zeile),
                                {beleg, weg});
         zeilen->remove();
+        if (nurText)
+            zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
         // Ascending, each line moves down onto a number no other line holds,
         // its sub-lines with it.
         QList<int> nummern;
@@ -166,7 +168,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
                                      ? posFeld
                                      : datenbank_.quote(art_.tabellen.positionstext);
-        {
+        if (!nurText) {
             db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 ORDER BY %3")
                                               .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld,
                                                    textFeld));
@@ -204,26 +206,6 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         throw;
     }
     zeilen->first();
-}
-
-// Lines numbered by text alone have no key to renumber by: the rest are
-// numbered anew in the order the store keeps them.
-void Belegregister::textzeileEntfernen(db::Table &zeilen, const std::function<void()> &danach)
-{
-    const qint64 beleg = zeilen.field(0).asLargeInt();
-    try {
-        db::Transaction schreiben(datenbank_);
-        zeilen.remove();
-        zeilenNummerieren(datenbank_, art_.tabellen.positionen, beleg, art_.tabellen.positionstext);
-        zeilenAktualisieren();
-        if (danach)
-            danach();
-        schreiben.commit();
-    } catch (...) {
-        nachFehlschlagZuruecksetzen(alleTabellen());
-        throw;
-    }
-    zeilen.first();
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

@@ -45,7 +45,7 @@ const Belegart &Packliste()
             .titel = QStringLiteral("Packliste"),
             .felder = PacklisteFelder(),
             .auswahlen = PacklisteAuswahlen(),
-            .positionsspalten = {Spalte{QStringLiteral("auftrnr"), QStringLiteral("Nr. :"), 4},
+            .positionsspalten = {Spalte{QStringLiteral("auftrnr"), QStringLiteral("Nr. :")},
                                  Spalte{QStringLiteral("packstnr"), QStringLiteral("Packst-Nr. :"), 8},
                                  Spalte{QStringLiteral("bez"), QStringLiteral("Bezeichnung :")},
                                  Spalte{QStringLiteral("brutto"), QStringLiteral("Brutto - Gewicht :"), 12},

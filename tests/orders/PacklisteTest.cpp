@@ -7,6 +7,9 @@
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
+#include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Packst.h"
+#include "masterdata/Tabelle_S_PACKST.h"
 #include "orders/TfrmRegiePackliste.h"
 #include "platform/db/Field.h"
 #include "platform/db/Schema.h"
@@ -106,6 +109,35 @@ TEST_P(PacklistenTest, TareFollowsTheTypedWeights)
     knopf(*form, "sbPosBearbeiten");
     EXPECT_EQ(status, u"BelegNr: 4 (1. Position)"_s);
     EXPECT_EQ(daten->positionen(4, u"tara"_s), QStringList{u"12.75"_s});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The package pick fills the description, the kind's code and the three
+// measurements; weights and contents stay as they were.
+TEST_P(PacklistenTest, ThePackagePickFillsKindAndMeasurements)
+{
+    masterdata::eingabeauswahlenAnmelden();
+    daten->datenbank.createTable(Tabelle_S_PACKST());
+    daten->datenbank.execute(u"INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", \"hoehe\") "
+                             "VALUES ('CTN', 'Karton', 60, 40, 30)"_s);
+    daten->packliste(4);
+    daten->position(4, u"1"_s, u"KISTE"_s, u"Schrauben"_s, 12.5, 10.0);
+    TfrmRegiePackliste regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+    ModalForms formulare;
+    // The picker opens inside the position form's own modal loop.
+    formulare.whenShown<Positionsformular>([](Positionsformular &zeile) {
+        ModalForms picker;
+        picker.whenShown<TfrmPackst>([](TfrmPackst &packst) { packst.uebernehmenKnopf()->click(); });
+        namens<ui::SpeedButton>(zeile, u"sbPackstueck"_s)->click();
+        zeile.Schliessen1->trigger();
+    });
+    knopf(*form, "sbPosBearbeiten");
+    for (const auto &[feld, wert] : {std::pair{u"bez"_s, u"Karton"_s}, std::pair{u"packart"_s, u"CTN"_s},
+                                     std::pair{u"laenge"_s, u"60"_s}, std::pair{u"breite"_s, u"40"_s},
+                                     std::pair{u"hoehe"_s, u"30"_s}, std::pair{u"brutto"_s, u"12.5"_s},
+                                     std::pair{u"contents"_s, u"Schrauben"_s}})
+        EXPECT_EQ(daten->positionen(4, feld), QStringList{wert}) << feld.toStdString();
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -61,6 +61,7 @@
 #include "transit_notices/TfrmRegieZollmitteilungen.h"
 #include "orders/TfrmRegieLieferschein.h"
 #include "orders/TfrmRegiePackliste.h"
+#include "orders/TfrmRegieLogistik.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 namespace {
@@ -99,6 +100,7 @@ void FormulareAnmelden()
     anmelden(Formular::Speditionsauftrag, RegisterErzeugen<TfrmregieVersandauftrag>);
     anmelden(Formular::Lieferschein, RegisterErzeugen<TfrmRegieLieferschein>);
     anmelden(Formular::Packliste, RegisterErzeugen<TfrmRegiePackliste>);
+    anmelden(Formular::Logistik, RegisterErzeugen<TfrmRegieLogistik>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);
     anmelden(Formular::TNTInland, RegisterErzeugen<TfrmRegieTNTInland>);

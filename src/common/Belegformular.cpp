@@ -66,6 +66,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Drucken1, &QAction::triggered, this, ui::guarded([this] { Drucken(); }));
+    // A family that prints nothing offers no print.
+    Drucken1->setVisible(!art.regie.ohneDruck);
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
 
     Belegregister &daten = regie.regie();

@@ -242,7 +242,9 @@ qint64 Belegregister::aktuelleNummer()
 
 bool Belegregister::aufMaster()
 {
-    return !art_.regie.ohneMaster && aktuelleNummer() >= master;
+    // Without a master record the document of that number still keeps the
+    // fixed fields (F6) and shows every line's boxes.
+    return art_.regie.ohneMaster ? aktuelleNummer() == master : aktuelleNummer() >= master;
 }
 
 bool Belegregister::pruefungAn()

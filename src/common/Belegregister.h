@@ -76,6 +76,8 @@ public:
     bool vorhanden(qint64 nummer);
     // The current document's number; 0 when the list is empty.
     qint64 aktuelleNummer();
+    // On the master record; for a family without one, on the document
+    // numbered as the master would be (where F6 keeps the fixed fields).
     bool aufMaster();
     // The family's plausibility switch as S_PARAME holds it now (off for a
     // family without one).

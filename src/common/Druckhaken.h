@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Drucklauf;
 class TfrmBelegdruck;
@@ -37,6 +38,9 @@ public:
     // Before anything is asked or printed; false ends the run and the
     // dialog stays open.
     virtual bool vorLauf(Drucklauf &) { return true; }
+    // The sheets of the document where the family lays them out itself
+    // (blocks of measured height it draws); none: the engine's count.
+    virtual std::optional<int> blaetter(Drucklauf &) { return std::nullopt; }
     // After every sheet printed.
     virtual void nachLauf(Drucklauf &) {}
     // Right before a prompt before the sheet is shown (after the printer

@@ -48,6 +48,8 @@ int Drucklauf::anzahlPositionen() const
 
 int Drucklauf::blaetter()
 {
+    if (const std::optional<int> eigene = haken_.blaetter(*this))
+        return *eigene;
     return zeilenweise() ? int(zeilenplan().size()) : beleg_.blaetter();
 }
 

@@ -64,7 +64,7 @@ public:
     bool istMaster() const { return job_.belegNr == Belegart::MasterFormularNr; }
     int anzahlPositionen() const;
     // The sheets of the document: its lines spread by count, or laid out by
-    // the lines they print (Zeilenbereich).
+    // the lines they print (Zeilenbereich), or as the family's hook counts them.
     int blaetter();
     int medium() const { return job_.medium; }
     bool weissesPapier() const;

@@ -34,6 +34,21 @@ bool markupIstZeilenruecksprung(const QString &markup, qsizetype i)
            && markup[i + 3] == QLatin1Char('>');
 }
 
+// "<T0260>": the x of a tab stop; -1 where the text holds none at i.
+int markupTabulator(const QString &markup, qsizetype i)
+{
+    if (i + 6 >= markup.size() || markup[i] != QLatin1Char('<') || markup[i + 1].toUpper() != QLatin1Char('T')
+        || markup[i + 6] != QLatin1Char('>'))
+        return -1;
+    int x = 0;
+    for (qsizetype k = i + 2; k < i + 6; ++k) {
+        if (markup[k] < QLatin1Char('0') || markup[k] > QLatin1Char('9'))
+            return -1;
+        x = x * 10 + markup[k].digitValue();
+    }
+    return x;
+}
+
 } // namespace
 
 print::FontStyles markupLesen(const QString &markup, print::FontStyles startStil, const MarkupLeser &leser)
@@ -73,6 +88,13 @@ print::FontStyles markupLesen(const QString &markup, print::FontStyles startStil
                 }
                 if (leser.zeilenumbruch)
                     leser.zeilenumbruch(zurueck);
+                continue;
+            }
+            if (const int x = markupTabulator(markup, i); x >= 0) {
+                ausgeben();
+                if (leser.tabulator)
+                    leser.tabulator(x);
+                i += 7;
                 continue;
             }
         }
@@ -187,6 +209,7 @@ QPoint markupZeichnen(Markupflaeche &flaeche, int x, int y, const QString &text,
         oben += hoehe + zeilenabstand - markupZurueck(zurueck, hoehe);
         links = x;
     };
+    leser.tabulator = [&](int tab) { links = tab; };
     flaeche.setStil(markupLesen(text, start, leser));
     const bool umbrochen = breiteste != std::numeric_limits<int>::min();
     return {umbrochen ? breiteste : links, oben + flaeche.zeilenhoehe() + zeilenabstand};

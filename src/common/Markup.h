@@ -22,16 +22,19 @@ class Canvas;
 //           line back up by half a line height and "<:4>" by three quarters
 //           of one (another digit moves nothing), so a smaller text can sit
 //           close under a bigger one;
+//   "<Tnnnn>" a tab stop (T any case, four digits): the text goes on at the
+//           absolute x nnnn, in the surface's units;
 //   anything else is text, also a "<" that starts none of these.
 // Styles add up; there is no nesting check.
 
-// Calls text() for every run of text with the style in force and
+// Calls text() for every run of text with the style in force,
 // zeilenumbruch() at every line break with the digit of the line-back tag
-// that follows it (0 without one).
+// that follows it (0 without one) and tabulator() at every tab stop.
 struct MarkupLeser
 {
     std::function<void(const QString &text, print::FontStyles stil)> text;
     std::function<void(int zurueck)> zeilenumbruch;
+    std::function<void(int x)> tabulator = {};
 };
 // Answers the style in force at the end.
 print::FontStyles markupLesen(const QString &markup, print::FontStyles startStil, const MarkupLeser &leser);

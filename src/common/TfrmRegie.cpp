@@ -183,6 +183,13 @@ void TfrmRegie::formularAufbauen()
         bbtDrucken->hide();
         druckEintrag_->setVisible(false);
     }
+    if (regie.ohneMaster) {
+        BitBtnMasterForm->hide();
+        for (QAction *eintrag : PopupMenu1->actions()) {
+            if (eintrag->objectName() == BitBtnMasterForm->objectName() + QStringLiteral("Menu"))
+                eintrag->setVisible(false);
+        }
+    }
     if (!register_->art().regie.ohneKontextmenue)
         ui::setContextMenu(dbgrRegie, PopupMenu1);
 
@@ -387,7 +394,8 @@ void TfrmRegie::Bearbeiten()
     if (IstDatensatzGesperrt(tabelle, text) || !bearbeitenBeginnt())
         return;
     DatensatzSperren(tabelle, text);
-    const QString status = regie.aufMaster() ? regie.art().regie.statusMaster : regie.art().regie.statusBeleg + text;
+    const bool imMaster = regie.aufMaster() && !regie.art().regie.ohneMaster;
+    const QString status = imMaster ? regie.art().regie.statusMaster : regie.art().regie.statusBeleg + text;
     try {
         eingabeformularZeigen(status);
         if (regie.kopf().findKey({nummer}))

@@ -5,6 +5,8 @@
 #include "orders/Tabelle_B_PALI2.h"
 #include "orders/Tabelle_LIEFER1.h"
 #include "orders/Tabelle_LIEFER2.h"
+#include "orders/Tabelle_LogPos.h"
+#include "orders/Tabelle_Logistik.h"
 #include "orders/Tabelle_VERSAN.h"
 #include "orders/Tabelle_VPOS.h"
 #include "orders/Tabelle_PACK.h"
@@ -27,6 +29,8 @@ void tabellenAnmelden()
     db::Schema::registerTable(alias, Tabelle_VPOS());
     db::Schema::registerTable(alias, Tabelle_LIEFER1());
     db::Schema::registerTable(alias, Tabelle_LIEFER2());
+    db::Schema::registerTable(alias, Tabelle_Logistik());
+    db::Schema::registerTable(alias, Tabelle_LogPos());
 }
 
 } // namespace orders

@@ -60,6 +60,7 @@
 #include "transport/TfrmRegieShippers.h"
 #include "orders/TfrmRegieLieferschein.h"
 #include "orders/TfrmRegiePackliste.h"
+#include "orders/TfrmRegieLogistik.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
 #include <QApplication>
@@ -88,10 +89,16 @@ struct Familie<Familienregister<Art>>
     static const Belegart &art() { return Art(); }
 };
 
+// A question the register asks as it opens (the logistics register offers
+// its import) is answered No.
 template<typename Register>
 Registerart registerart(const char *name)
 {
-    return {name, [](db::Database &datenbank) { return std::make_unique<Register>(datenbank); },
+    return {name,
+            [](db::Database &datenbank) {
+                RecordingDialogs nein;
+                return std::make_unique<Register>(datenbank);
+            },
             &Familie<Register>::art};
 }
 
@@ -150,6 +157,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieLieferschein>("Lieferschein"),
         registerart<TfrmRegiePackliste>("Packliste"),
         registerart<TfrmRegieAuftragsdaten>("Auftragsdaten"),
+        registerart<TfrmRegieLogistik>("Logistik"),
     };
     return alle;
 }

@@ -7,6 +7,8 @@
 #include "Bildschirmgang.h"
 #include "Hauptfenster.h"
 
+#include "atlas/EpasDruck.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ProgramStyle.h"
 
@@ -52,6 +54,15 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
             continue;
         gang.ausloesen(bildschirm::ohneKuerzel(knopf->text()).trimmed(), [knopf] { knopf->click(); });
     }
+    // The EPAS print, which the ATLAS entry form opens: its print-fields
+    // dialog and its print form on the master record the register made.
+    gang.ausloesen(QStringLiteral("EPAS-Drucken"), [] {
+        TEpasDruckParameter felder;
+        ZeigeEpasFelder(felder);
+    });
+    gang.ausloesen(QStringLiteral("EPAS-Drucken > Druck EPAS"), [] {
+        EpasDruckformZeigen(int(Belegart::MasterFormularNr), {}, db::Database::alias(QStringLiteral("Z_Tavero")));
+    });
     ui::setDialogService(skript);
 
     for (const auto &[form, befund] : gang.fehler)
@@ -74,7 +85,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
                             QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
-                            QStringLiteral("> Packliste > Packliste Positionen")});
+                            QStringLiteral("> Packliste > Packliste Positionen"),
+                            QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten")});
     beenden(*main);
 }
 

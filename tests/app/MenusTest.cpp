@@ -384,7 +384,9 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
                              QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15"),
                              QStringLiteral("mnuPackliste"), QStringLiteral("pmPackliste"),
-                             QStringLiteral("SpeedButton16")};
+                             QStringLiteral("SpeedButton16"),
+                             QStringLiteral("mnuLogistik"), QStringLiteral("pmLogistik"),
+                             QStringLiteral("SpeedButton19")};
     const auto main = starten();
     for (const auto &menues : {hauptmenue, kontextmenue}) {
         for (const Menu &menu : menues) {
@@ -404,7 +406,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
         }
     }
     main->PopupMenu1->popup(QPoint(10, 10));
-    for (const char *name : {"pmLogistik"})
+    for (const char *name : {"pmPackliste"})
         EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
@@ -487,7 +489,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
     }
     // Entries of other families stay disabled and open nothing.
     TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuLogistik"))->trigger();
+    punkt(*main, QStringLiteral("mnuPackliste"))->trigger();
     EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 
@@ -638,7 +640,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmLogistik"))->isEnabled());
+    EXPECT_FALSE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "support/Testspeicher.h"
 
 #include "common/Druckbeleg.h"
+#include "common/Druckhaken.h"
 #include "common/Druckjob.h"
 #include "common/Drucklauf.h"
 #include "common/Ini.h"
@@ -154,6 +155,22 @@ TEST_F(DrucklaufTest, AJobPrintsWithoutADialog)
     job.belegNr = 99;
     EXPECT_FALSE(belegDrucken(laufart(), speicher.datenbank, job));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
+// A family that lays its sheets out itself (blocks it measures and draws)
+// says how many there are: the run prints that many, each with its number.
+TEST_F(DrucklaufTest, TheFamilyMayCountTheSheets)
+{
+    beleg(1, 1);
+    struct Dreiblatt : Druckhaken
+    {
+        std::optional<int> blaetter(Drucklauf &) override { return 3; }
+    };
+    Belegart art = laufart();
+    art.druck.haken = [] { return std::make_unique<Dreiblatt>(); };
+    ScriptedDialogs keineFragen;
+    EXPECT_TRUE(belegDrucken(art, speicher.datenbank, druckjobVorgabe(art.druck, 1)));
+    EXPECT_EQ(seiten(), (QStringList{"Empfänger 0 1 Zeile 1", "Empfänger 0 2", "Empfänger 0 3"}));
 }
 
 // The job the dialog fills is what the run prints: the same as a caller's.

@@ -93,6 +93,40 @@ TEST_F(MarkupTest, TagsAreNotDrawnAndTheCanvasKeepsItsStyle)
     }
 }
 
+// A tab stop puts the text after it at an absolute x, whatever was drawn
+// before; it is no text itself. Only four digits make one.
+TEST_F(MarkupTest, TabStopsGoOnAtTheirX)
+{
+    struct Fall
+    {
+        const char *markup;
+        QList<QPoint> gezeichnet;
+        QStringList texte;
+    };
+    const int a = breite(QStringLiteral("A"));
+    const QList<Fall> faelle{
+        {"<b>2</b><T0260>Nr.", {{100, 1000}, {260, 1000}}, {"2", "Nr."}},
+        {"A<t0050>B", {{100, 1000}, {50, 1000}}, {"A", "B"}},
+        {"A<br><T0300>B", {{100, 1000}, {300, 1000 + zeile}}, {"A", "B"}},
+        {"A<T026>B", {{100, 1000}}, {"A<T026>B"}},
+        {"A<T02x0>B", {{100, 1000}}, {"A<T02x0>B"}},
+        {"A<T0260>", {{100, 1000}}, {"A"}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.markup);
+        aufnahme.clear();
+        markupDrucken(canvas, 100, 1000, QString::fromUtf8(fall.markup));
+        EXPECT_EQ(gezeichnetAn(), fall.gezeichnet);
+        QStringList texte;
+        for (const auto &text : aufnahme.texts())
+            texte << text.text;
+        EXPECT_EQ(texte, fall.texte);
+    }
+    // The end point follows the tab: the line ends where its last text ends.
+    aufnahme.clear();
+    EXPECT_EQ(markupDrucken(canvas, 100, 1000, QStringLiteral("A<T0500>A")), QPoint(500 + a, 1000 + zeile));
+}
+
 // Styles switch on and off in either case and add up: in the heading only
 // its first words are bold alone, the rest bold and underlined.
 TEST_F(MarkupTest, StylesNestAndSwitchInEitherCase)

@@ -669,6 +669,7 @@ TEST_P(RegisterEngineTest, AFamilyWithoutAMasterRecord)
     auto regie = regieOeffnen(ohneMasterfamilie());
     EXPECT_EQ(daten->belege(QStringLiteral("OKOPF")), QList<qint64>{3});
     EXPECT_FALSE(regie->BitBtnMasterForm->isEnabled());
+    EXPECT_TRUE(regie->BitBtnMasterForm->isHidden());
 
     ScriptedDialogs dialoge;
     dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QStringLiteral("2000000005"));
@@ -686,6 +687,25 @@ TEST_P(RegisterEngineTest, AFamilyWithoutAMasterRecord)
     positionen.masterwerteLesen();
     positionen.hinzufuegen();
     EXPECT_EQ(daten->zeilen(QStringLiteral("OZEILE"), 1), QStringList{QStringLiteral("1:Vorgabe drei")});
+}
+
+// Without a master record the document numbered as the master keeps the
+// fixed fields all the same: the register counts it as the master there
+// (F6, lines not pre-filled) and nowhere else, and shows its number.
+TEST_P(RegisterEngineTest, WithoutAMasterRecordItsNumberStillKeepsTheFixedFields)
+{
+    daten->beleg(QStringLiteral("OKOPF"), 3, QStringLiteral("Drei"));
+    daten->beleg(QStringLiteral("OKOPF"), 2000000000, QStringLiteral("Fest"));
+    daten->beleg(QStringLiteral("OKOPF"), 2000000001, QStringLiteral("Dahinter"));
+    auto regie = regieOeffnen(ohneMasterfamilie());
+    for (const auto &[nummer, fest] : {std::pair{3, false}, std::pair{2000000000, true}, std::pair{2000000001, false}}) {
+        SCOPED_TRACE(nummer);
+        ASSERT_TRUE(regie->kopf().findKey({nummer}));
+        EXPECT_EQ(regie->regie().aufMaster(), fest);
+        regie->Bearbeiten();
+        EXPECT_EQ(protokoll.formulare.value(0), QStringLiteral("BelegNr: %1").arg(nummer));
+        protokoll.formulare.clear();
+    }
 }
 
 // The family's word before the number box and before "&Bearbeiten".

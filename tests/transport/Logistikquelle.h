@@ -1,10 +1,8 @@
 #pragma once
 
-// A stand-in for the logistics record as its transfers read it (the record
-// itself is not built yet): record 55 with the consignee in box 8 and the
-// place in box 54, and so many positions, position n with "n FS" packages,
-// "Farbe n" and n × 10 + 0,5 kg; announced as "Logistik" beside the
-// transport families.
+// The logistics record as its transfers read it: record 55 with the
+// consignee in box 8 and the place in box 54, and so many positions,
+// position n with "n FS" packages, "Farbe n" and n × 10 + 0,5 kg.
 
 #include "support/ModalForms.h"
 #include "support/Testspeicher.h"
@@ -14,6 +12,9 @@
 #include "common/Familien.h"
 #include "common/Uebertragung.h"
 #include "platform/db/Table.h"
+#include "orders/Familien.h"
+#include "orders/Tabelle_LogPos.h"
+#include "orders/Tabelle_Logistik.h"
 #include "transport/Familien.h"
 
 #include <QDate>
@@ -21,31 +22,18 @@
 
 inline constexpr int logistikNummer = 55;
 
-inline const Belegart &logistikQuelle()
-{
-    static const Belegart art{.tabellen = {.kopf = QStringLiteral("LOGKOPF"), .positionen = QStringLiteral("LOGPOS")},
-                              .parameter = {.vorschlag = QStringLiteral("VorschlagNr_10")}};
-    return art;
-}
-
 inline void logistikAnlegen(db::Database &datenbank, int positionen)
 {
-    using enum db::FieldType;
-    QList<db::FieldDef> kopf{{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("DATUM"), Date}};
-    for (int n = 1; n <= 5; ++n)
-        kopf << db::FieldDef{QStringLiteral("F8_%1").arg(n), Alpha, 40};
-    kopf << db::FieldDef{QStringLiteral("F54_1"), Alpha, 40};
-    datenbank.createTable({.name = QStringLiteral("LOGKOPF"), .fields = kopf, .primaryKey = {QStringLiteral("BELEGNR")}});
-    datenbank.createTable({.name = QStringLiteral("LOGPOS"),
-                           .fields = {{QStringLiteral("BELEGNR"), Long}, {QStringLiteral("POS"), Long},
-                                      {QStringLiteral("F31_1"), Alpha, 30}, {QStringLiteral("F31_2"), Alpha, 40},
-                                      {QStringLiteral("F35_1"), Alpha, 15}},
-                           .primaryKey = {QStringLiteral("BELEGNR"), QStringLiteral("POS")}});
-    datenbank.execute(QStringLiteral("INSERT INTO \"LOGKOPF\" VALUES (?, ?, 'Hafen AG', 'Kai 3', 'Santos', "
+    datenbank.createTable(Tabelle_Logistik());
+    datenbank.createTable(Tabelle_LogPos());
+    datenbank.execute(QStringLiteral("INSERT INTO \"Logistik\" (\"BELEGNR\", \"DATUM\", \"F8_1\", \"F8_2\", \"F8_3\", "
+                                     "\"F8_4\", \"F8_5\", \"F54_1\") VALUES (?, ?, 'Hafen AG', 'Kai 3', 'Santos', "
                                      "'Cargo City', 'Brasilien', 'Bremen, 02.05.2024')"),
                       {logistikNummer, QDate(2024, 5, 2)});
     for (int pos = 1; pos <= positionen; ++pos)
-        datenbank.execute(QStringLiteral("INSERT INTO \"LOGPOS\" VALUES (?, ?, ?, ?, ?)"),
+        datenbank.execute(QStringLiteral("INSERT INTO \"LogPos\" "
+                                         "(\"BELEGNR\", \"POS\", \"F31_1\", \"F31_2\", \"F35_1\") "
+                                         "VALUES (?, ?, ?, ?, ?)"),
                           {logistikNummer, pos, QStringLiteral("%1 FS").arg(pos), QStringLiteral("Farbe %1").arg(pos),
                            QStringLiteral("%1,5").arg(pos * 10)});
 }
@@ -59,10 +47,12 @@ protected:
     {
         SpeicherTest<Daten>::SetUp();
         transport::familienAnmelden();
-        familienAnmelden({{QStringLiteral("Logistik"), logistikQuelle}});
+        orders::familienAnmelden();
         if (!this->daten)
             return;
-        quelle = std::make_unique<Belegregister>(logistikQuelle(), this->daten->datenbank);
+        const Belegart *logistik = familieNamens(QStringLiteral("Logistik"));
+        ASSERT_NE(logistik, nullptr);
+        quelle = std::make_unique<Belegregister>(*logistik, this->daten->datenbank);
         quelle->oeffnen();
         ASSERT_TRUE(quelle->kopf().findKey({logistikNummer}));
     }

@@ -5,6 +5,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
+#include "support/RecordingDialogs.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
@@ -122,6 +123,7 @@ const Vertragsfamilie vertragsfamilien[] = {
     {"Lieferschein", "DBEditL3_1"},
     {"Packliste", "DBEdit1"},
     {"Auftragsdaten", "dbedKunde1"},
+    {"Logistik", "DBEditF7"},
 };
 
 void allesAnmelden()
@@ -318,7 +320,12 @@ protected:
     }
     std::unique_ptr<TfrmRegie> regieOeffnen()
     {
-        auto regie = std::make_unique<TfrmRegie>(*art, daten->datenbank);
+        std::unique_ptr<TfrmRegie> regie;
+        {
+            // A question on opening (the logistics import's offer) answered No.
+            RecordingDialogs nein;
+            regie = std::make_unique<TfrmRegie>(*art, daten->datenbank);
+        }
         regie->show();
         return regie;
     }
@@ -396,17 +403,20 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_FALSE(daten->vorhanden(5));
     EXPECT_EQ(daten->zeilen(4) + daten->zeilen(5), 0);
     EXPECT_TRUE(daten->vorhanden(6));
-    EXPECT_TRUE(daten->vorhanden(master));
+    EXPECT_EQ(daten->vorhanden(master), !art->regie.ohneMaster);
 }
 
 // F6 in the master record lists the control in the fixed-field list; in an
-// ordinary document it is then off; F6 again frees it.
+// ordinary document it is then off; F6 again frees it. A family without a
+// master record keeps its list in the document numbered as the master.
 TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
 {
     if (!art->eingabe.festeFelderUmschalten || !mitFormular())
         GTEST_SKIP() << "the family applies its list without F6, or has no entry form";
     auto regie = regieOeffnen();
     regie->regie().neuerBeleg(3);
+    if (art->regie.ohneMaster)
+        regie->regie().neuerBeleg(master);
     regie->regie().masterZeigen();
     regie->kopf().refresh();
     imMasterFestlegen(*regie, int(master), {probeName()});

@@ -1,0 +1,85 @@
+#include "orders/LogistikHaken.h"
+
+#include "common/Belegformular.h"
+#include "common/Feldbau.h"
+#include "common/Positionsformular.h"
+#include "orders/LogistikImport.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+void LogistikHaken::registerGebaut(TfrmRegie &regie)
+{
+    const QString frage =
+        u"Sie haben die Möglichkeit Daten zu importieren !\n        Wollen Sie die Daten importieren?"_s;
+    if (ui::messageDlg(frage, ui::MessageType::Confirmation, ui::Buttons::YesNo)
+        == ui::ModalResult::Yes)
+        LogistikImportieren(regie, Importanlass::Angebot);
+}
+
+// "&Wechseln": the documents a record becomes; they stand disabled until
+// their transfers are built.
+void LogistikHaken::eingabeformularGebaut(Belegformular &formular)
+{
+    QMenuBar *leiste = formular.menuBar();
+    QMenu *wechseln = ui::addSubMenu(leiste, u"Wechseln1"_s, u"&Wechseln"_s);
+    leiste->removeAction(wechseln->menuAction());
+    leiste->insertAction(formular.Schliessen1, wechseln->menuAction());
+    const QList<std::tuple<QString, QString, QStringList>> gruppen{
+        {u"RazazuPapiere1"_s, u"Razazu Papiere"_s,
+         {u"&Ausfuhranmeldung"_s, u"A&ktive Veredelung"_s, u"A.T.A. - &Carnet"_s, u"A&T.R."_s, u"EUR. &1"_s,
+          u"Intrastat / &Eingang"_s, u"Intrastat / &Versendung"_s, u"&Ursprungszeugnis"_s, u"&Versandanmeldung"_s}},
+        {u"VersandPapiere1"_s, u"Versand Papiere"_s,
+         {u"&CMR-Frachtbrief"_s, u"&IMO-Erklärung"_s, u"S&hippers`s declaration"_s, u"&Speditionsauftrag"_s}},
+    };
+    for (const auto &[name, titel, eintraege] : gruppen) {
+        QMenu *gruppe = ui::addSubMenu(wechseln, name, titel);
+        int nummer = 0;
+        for (const QString &eintrag : eintraege)
+            ui::addMenuItem(gruppe, name.chopped(1) + QString::number(++nummer), eintrag)->setEnabled(false);
+    }
+}
+
+namespace {
+
+// Box 44 of a position: as many declarations ticked, so many pairs of lines
+// taken from the top; a pair taken by a click is emptied, a record shown
+// keeps what it holds.
+void zeilenpaareAnwenden(Positionsformular &formular, bool leeren)
+{
+    int angekreuzt = 0;
+    for (const QString &name : {u"DBCheckBoxF44_10"_s, u"DBCheckBoxF44_11"_s}) {
+        if (auto *kaestchen = qobject_cast<ui::DataCheckBox *>(formular.steuerelement(name)))
+            angekreuzt += kaestchen->fieldChecked() ? 1 : 0;
+    }
+    for (int paar = 0; paar < 2; ++paar) {
+        const bool frei = angekreuzt <= paar;
+        for (int zeile = 1; zeile <= 2; ++zeile) {
+            QWidget *edit = formular.steuerelement(u"DBEditF44_%1"_s.arg(paar * 2 + zeile));
+            if (!edit)
+                continue;
+            if (!frei && leeren && !feldwert(edit).isEmpty())
+                feldSchreiben(edit, QString());
+            edit->setEnabled(frei);
+        }
+    }
+}
+
+} // namespace
+
+void LogistikHaken::positionsformularGebaut(Positionsformular &formular)
+{
+    for (const QString &name : {u"DBCheckBoxF44_10"_s, u"DBCheckBoxF44_11"_s}) {
+        if (auto *kaestchen = qobject_cast<ui::DataCheckBox *>(formular.steuerelement(name)))
+            QObject::connect(kaestchen, &QAbstractButton::clicked, &formular,
+                             ui::guarded([&formular] { zeilenpaareAnwenden(formular, true); }));
+    }
+    zeilenpaareAnwenden(formular, false);
+}

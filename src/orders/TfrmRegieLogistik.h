@@ -1,0 +1,7 @@
+#pragma once
+
+#include "common/TfrmRegie.h"
+#include "orders/Logistik.h"
+
+// "Regiezentrum: Logistik", the register of the logistics records.
+using TfrmRegieLogistik = Familienregister<Logistik>;

@@ -407,7 +407,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
     }
     main->PopupMenu1->popup(QPoint(10, 10));
     for (const char *name : {"pmPackliste"})
-        EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());

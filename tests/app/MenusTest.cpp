@@ -461,6 +461,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Rueckwareneigenschaft, "mnuRueckwareneigenschaft", "SpeedButton27", "pmRueckwareneigenschaft"},
         {Formular::Anschreibeverfahren, "mnuAnschreibeverfahren", "SpeedButton28", "pmAnschreibeverfahren"},
         {Formular::GestellungAusfuhr, "mnuGestellungAusfuhr", "LbSpeedButton1", "pmGestellungAusfuhr"},
+        {Formular::Packliste, "mnuPackliste", "SpeedButton16", "pmPackliste"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);
@@ -487,10 +488,6 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
             EXPECT_EQ(TestRegister::lebend, 0);
         }
     }
-    // Entries of other families stay disabled and open nothing.
-    TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuPackliste"))->trigger();
-    EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 
 // Each code table opens from its item of "&Tabellen" as its master form,
@@ -640,7 +637,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
+    EXPECT_TRUE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);

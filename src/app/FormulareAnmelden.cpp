@@ -62,6 +62,7 @@
 #include "transit_notices/TfrmRegie_BVD.h"
 #include "transit_notices/TfrmRegieZollmitteilungen.h"
 #include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmRegiePackliste.h"
 #include "orders/TfrmRegieLogistik.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
@@ -100,6 +101,7 @@ void FormulareAnmelden()
     anmelden(Formular::Shippers, RegisterErzeugen<TfrmRegieShippers>);
     anmelden(Formular::Speditionsauftrag, RegisterErzeugen<TfrmregieVersandauftrag>);
     anmelden(Formular::Lieferschein, RegisterErzeugen<TfrmRegieLieferschein>);
+    anmelden(Formular::Packliste, RegisterErzeugen<TfrmRegiePackliste>);
     anmelden(Formular::Logistik, RegisterErzeugen<TfrmRegieLogistik>);
     anmelden(Formular::DPD, RegisterErzeugen<TfrmRegieDPD>);
     anmelden(Formular::TNTWorldWide, RegisterErzeugen<TfrmRegieTNTWorldWide>);

@@ -111,9 +111,13 @@ int zeilenKopieren(db::Database &datenbank, const QString &tabelle, qint64 quell
     }
     werte << quelle;
     const QString name = datenbank.quote(datenbank.storeTableName(tabelle));
-    return datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = ?")
+    // Lines kept in the order written arrive in their order.
+    const QString folge = datenbank.hasRowIdColumn(tabelle)
+                              ? QStringLiteral(" ORDER BY ") + datenbank.quote(db::Database::rowIdColumn())
+                              : QString();
+    return datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = ?%5")
                                  .arg(name, spalten.join(u','), auswahl.join(u','),
-                                      datenbank.quote(def.fields[0].name)),
+                                      datenbank.quote(def.fields[0].name), folge),
                              werte);
 }
 
@@ -193,10 +197,37 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
         for (int i = 0; i < wie.zeilentabellen.size(); ++i)
             zeilenKopieren(datenbank, wie.zeilentabellen[i], quelle, ziel, i == 0 ? wie.positionsdatum : QString(),
                            wie.textdatum);
+        if (!wie.positionsnummer.isEmpty() && !wie.zeilentabellen.isEmpty())
+            zeilenNummerieren(datenbank, wie.zeilentabellen.first(), ziel, wie.positionsnummer);
         schreiben.commit();
     } catch (...) {
         nachFehlschlagZuruecksetzen({&kopf}, [&] { sucheBeleg(kopf, quelle); });
         throw;
+    }
+}
+
+void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld)
+{
+    if (!datenbank.hasRowIdColumn(tabelle))
+        throw db::DatabaseError(
+            QStringLiteral("Die Positionen der Tabelle %1 haben keine gespeicherte Reihenfolge.").arg(tabelle));
+    const db::TableDef def = datenbank.tableDef(tabelle);
+    const QString name = datenbank.quote(datenbank.storeTableName(tabelle));
+    const QString zeile = datenbank.quote(db::Database::rowIdColumn());
+    const QString text = datenbank.quote(textfeld);
+    QList<std::pair<QVariant, QString>> zeilen;
+    {
+        db::Query abfrage(datenbank, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                         .arg(zeile, text, name, datenbank.quote(def.fields.value(0).name)));
+        abfrage.bind(0, nummer);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            zeilen.append({abfrage.value(0), abfrage.value(1).toString()});
+    }
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString neu = QString::number(i + 1);
+        if (zeilen[i].second != neu)
+            datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(name, text, zeile),
+                              {neu, zeilen[i].first});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace db {
+class Database;
 class Field;
 class Table;
 }
@@ -62,6 +63,10 @@ struct Belegkopie
     QString positionsdatum;
     // A header field that takes the number of lines of the first line table.
     QString positionsanzahl;
+    // A text field of the first line table that the copied lines are
+    // numbered in, "1", "2", ... in the order of the source's lines; empty:
+    // they keep their numbers.
+    QString positionsnummer = {};
 };
 
 // The copy itself, for callers that run it inside a write of their own (a
@@ -70,6 +75,12 @@ struct Belegkopie
 // undoing its own part. The header table stands on the copy afterwards, and
 // line tables open on it show the copy's lines once they are read again.
 void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegkopie &wie);
+
+// Numbers the document's lines in a line table whose store keeps the order
+// they were written in: the text field takes "1", "2", ... in that order.
+// Only lines whose number changes are written. The caller holds the
+// transaction.
+void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld);
 
 // Today into a document's date field: a date, or text in the format.
 void heuteEintragen(db::Field &datum, const QString &textdatum);

@@ -68,6 +68,14 @@ struct Belegart
         // clerk says so): a new line takes its number; renumbering rewrites
         // it only where it holds a whole number. Empty: none.
         QString positionstext = {};
+        // The lines have no whole-number Pos: `positionstext` alone numbers
+        // them ("1", "2", ...) and they keep the order in which they were
+        // written. A new line takes the count + 1; deleting one and copying
+        // the document number them all anew in that order.
+        bool nurPositionstext = false;
+        // A date field of the lines that a copy of the document dates
+        // today; empty: the copied lines keep their dates.
+        QString positionsdatum = {};
         // Further line tables under the same header, keyed like `positionen`
         // (an order keeps articles, calculation lines and packages).
         QStringList weiterePositionen;

@@ -206,7 +206,10 @@ void Belegregister::masterAnlegen()
     for (db::Table *tabelle : std::as_const(ohneErsteZeile)) {
         tabelle->append();
         tabelle->field(0).setValue(master);
-        tabelle->field(1).setAsInteger(1);
+        if (art_.tabellen.nurPositionstext && tabelle == positionen_.get())
+            tabelle->fieldByName(art_.tabellen.positionstext).setAsString(QStringLiteral("1"));
+        else
+            tabelle->field(1).setAsInteger(1);
         tabelle->post();
     }
     schreiben.commit();

@@ -47,6 +47,9 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
         wie.ohneLetztesKopffeld = art_.regie.kopie == Belegart::Kopie::MitPositionen;
         wie.zeilentabellen = art_.zeilentabellen();
         wie.positionsanzahl = art_.tabellen.positionsanzahl;
+        wie.positionsdatum = art_.tabellen.positionsdatum;
+        if (art_.tabellen.nurPositionstext)
+            wie.positionsnummer = art_.tabellen.positionstext;
     }
     belegKopierenNach(*kopf_, von, nach, wie);
     zeilenAktualisieren();
@@ -144,6 +147,10 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         werte << dazu;
         return werte;
     };
+    // Lines numbered by text alone have no key to renumber by: the rest are
+    // numbered anew in the order the store keeps them.
+    const bool nurText = art_.tabellen.nurPositionstext
+                         && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
     try {
         db::Transaction schreiben(datenbank_);
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
@@ -151,6 +158,8 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                                    .arg(unter.tabelle, unter.beleg, unter.zeile),
                                {beleg, weg});
         zeilen->remove();
+        if (nurText)
+            zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
         // Ascending, each line moves down onto a number no other line holds,
         // its sub-lines with it.
         QList<int> nummern;
@@ -159,7 +168,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
                                      ? posFeld
                                      : datenbank_.quote(art_.tabellen.positionstext);
-        {
+        if (!nurText) {
             db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 ORDER BY %3")
                                               .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld,
                                                    textFeld));

@@ -9,8 +9,14 @@ Druckbeleg::Druckbeleg(const Belegart &art, db::Database &datenbank)
     : art_(art)
 {
     kopf_ = std::make_unique<db::Table>(datenbank, art.tabellen.kopf);
-    if (art.hatPositionen())
+    if (art.hatPositionen()) {
         zeilen_ = std::make_unique<db::Table>(datenbank, art.tabellen.positionen);
+        // Lines kept in the order written have no key by their document:
+        // the range below needs the index that begins with its number.
+        const db::TableDef zeilenDef = datenbank.tableDef(art.tabellen.positionen);
+        if (zeilenDef.primaryKey.isEmpty() && !zeilenDef.fields.isEmpty())
+            zeilen_->setIndexFieldNames(zeilenDef.fields.first().name);
+    }
     for (db::Table *tabelle : {kopf_.get(), zeilen_.get()}) {
         if (!tabelle)
             continue;

@@ -96,12 +96,37 @@ bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext)
     return false;
 }
 
+QString zahlGerundet(double zahl, int nachkomma, int stellen)
+{
+    if (!std::isfinite(zahl))
+        return {};
+    stellen = std::max(1, stellen);
+    // Rounded to its significant digits first: 99999,96 is 100.000 then.
+    const double gerundet = QString::number(zahl, 'g', stellen).toDouble();
+    const int ganzeStellen = gerundet == 0 ? 1 : int(std::floor(std::log10(std::fabs(gerundet)))) + 1;
+    if (ganzeStellen <= stellen)
+        return sys::german::formatNumber(gerundet, std::max(0, nachkomma), true);
+    // "1.23460e+05" becomes "1,2346E5".
+    const QString wissenschaftlich = QString::number(gerundet, 'e', stellen - 1);
+    const qsizetype e = wissenschaftlich.indexOf(u'e');
+    QString mantisse = wissenschaftlich.left(e);
+    if (mantisse.contains(u'.')) {
+        while (mantisse.endsWith(u'0'))
+            mantisse.chop(1);
+        if (mantisse.endsWith(u'.'))
+            mantisse.chop(1);
+    }
+    mantisse.replace(u'.', u',');
+    return mantisse + u'E' + QString::number(wissenschaftlich.mid(e + 1).toInt());
+}
+
 namespace {
 
 bool positionsZahlformat(Format format)
 {
     return format == Format::Ganzzahl || format == Format::Zahl || format == Format::Betrag
-           || format == Format::BetragOhneTausender || format == Format::VorKomma || format == Format::NachKomma;
+           || format == Format::BetragOhneTausender || format == Format::VorKomma || format == Format::NachKomma
+           || format == Format::Gerundet;
 }
 
 // A number box: empty stays empty unless it counts as 0, a text that is no
@@ -128,6 +153,8 @@ QString positionsZahlText(const Druckposition &position, const QString &text)
         return sys::german::formatNumber(*zahl);
     case Format::Betrag:
         return sys::german::formatNumber(*zahl, 2, true);
+    case Format::Gerundet:
+        return zahlGerundet(*zahl, position.nachkomma, position.stellen);
     case Format::VorKomma:
     case Format::NachKomma: {
         const QString zahlText = sys::german::formatNumber(*zahl);

@@ -75,6 +75,9 @@ enum class Format {
                           // its parts alone with "dd", "mm", "yyyy" or "yy"
     VorKomma,             // a number split at its decimal comma into two boxes: "12"
     NachKomma,            // of 12,5 and "5"; a whole number leaves this box empty
+    Gerundet,             // thousands separators and `nachkomma` decimals, rounded to
+                          // `stellen` significant digits ("1.234,6"); a whole part of more
+                          // digits than that in exponent form ("1,2346E5")
 };
 
 // Numbers the box leaves empty.
@@ -125,6 +128,8 @@ struct Druckposition
     Format format = Format::Text;
     int von = 0;                // Zeichen
     int anzahl = 0;
+    int nachkomma = 0;          // Gerundet
+    int stellen = 15;
     Bedingung bedingung;
     // A further condition that must hold as well (a cross for one box
     // only while another is not ticked); Immer: none.
@@ -180,6 +185,9 @@ struct Druckposition
     // the value; a copy beyond the list prints nothing. Empty: the value.
     QStringList jeKopie = {};
 };
+
+// A number as Format::Gerundet prints it.
+QString zahlGerundet(double zahl, int nachkomma, int stellen);
 
 // What a table is printed against.
 struct Druckkontext

@@ -2,6 +2,7 @@
 
 #include "common/Belegart.h"
 #include "common/Belegregister.h"
+#include "common/Datensatzwerte.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -56,6 +57,9 @@ int EingabePositionen::anzahl()
     db::Table *positionen = zeilen();
     if (!positionen || regie_.kopf().isEmpty())
         return 0;
+    // Lines numbered by text count whatever their number holds.
+    if (tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext)
+        return regie_.zeilenwerte({}, regie_.aktuelleNummer(), {positionen->field(0).name()}).size();
     if (tabelle_.isEmpty())
         return db::Query::scalar(regie_.datenbank(),
                                  positionenSql(regie_, QStringLiteral("SELECT COUNT(%3) FROM %1 WHERE %2 = ?")),
@@ -86,7 +90,9 @@ void EingabePositionen::hinzufuegen()
         }
         positionen->field(1).setValue(ueber->field(1).value());
     }
-    positionen->field(vorne()).setAsInteger(neu);
+    const bool nurText = tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext;
+    if (!nurText)
+        positionen->field(vorne()).setAsInteger(neu);
     // The master's first line stays new for its line form; further lines
     // start keyed and empty.
     if (tabelle_.isEmpty() && !regie_.aufMaster()) {

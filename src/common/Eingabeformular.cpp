@@ -348,8 +348,8 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         auto *rahmen = new QWidget(eltern);
         auto *spalte = new QVBoxLayout(rahmen);
         spalte->setContentsMargins(0, 0, 0, 0);
-        if (!feld.zeilentabelle.isEmpty())
-            quelle = quellen_.zeilen.value(feld.zeilentabelle.toLower());
+        // A grid of lines lists the lines, whatever source its row names.
+        quelle = feld.zeilentabelle.isEmpty() ? quellen_.positionen : quellen_.zeilen.value(feld.zeilentabelle.toLower());
         auto *liste = static_cast<TSR_dbGrid *>(
             feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, rahmen));
         liste->setMinimumHeight(130);

@@ -90,9 +90,19 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     Schliessen1 = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
     connect(Schliessen1, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
     // The position is the key's last field: a sub-line's comes after its line's.
-    if (db::Table *zeilen = regie.regie().zeilen(tabelle))
-        position_ = zeilen->field(regie.regie().istUnterpositionstabelle(tabelle) ? 2 : 1).asInteger();
-    setStatus(status + QStringLiteral(" (") + QString::number(position_) + QStringLiteral(". Position)"));
+    QString nummer;
+    if (db::Table *zeilen = regie.regie().zeilen(tabelle)) {
+        const Belegart::Tabellen &tabellen = regie.art().tabellen;
+        if (tabellen.nurPositionstext && tabelle.compare(tabellen.positionen, Qt::CaseInsensitive) == 0) {
+            nummer = zeilen->fieldByName(tabellen.positionstext).asString();
+            position_ = nummer.toInt();
+        } else {
+            position_ = zeilen->field(regie.regie().istUnterpositionstabelle(tabelle) ? 2 : 1).asInteger();
+            nummer = QString::number(position_);
+        }
+    }
+    setStatus(status + QStringLiteral(" (") + (nummer.isEmpty() ? QStringLiteral("0") : nummer)
+              + QStringLiteral(". Position)"));
     for (const Belegart::Zeilengruppe &gruppe : gruppen)
         gruppen_.einrichten(gruppe);
     seitenEinrichten(form.seiten);

@@ -112,7 +112,10 @@ Auswahlergebnis packstueckWahl(const std::optional<Packstueckwahl> &wahl)
         return std::nullopt;
     return QHash<QString, QString>{{QStringLiteral("Anzahl"), wahl->anzahl},
                                    {QStringLiteral("packart"), wahl->packart},
-                                   {QStringLiteral("bez"), wahl->bez}};
+                                   {QStringLiteral("bez"), wahl->bez},
+                                   {QStringLiteral("laenge"), QString::number(wahl->laenge)},
+                                   {QStringLiteral("breite"), QString::number(wahl->breite)},
+                                   {QStringLiteral("hoehe"), QString::number(wahl->hoehe)}};
 }
 
 Auswahlergebnis packstueckWaehlen(const Auswahlanfrage &anfrage)

@@ -2,6 +2,7 @@
 
 #include "common/Familien.h"
 #include "orders/Lieferschein.h"
+#include "orders/Packliste.h"
 #include "orders/Logistik.h"
 #include "orders/Speditionsauftrag.h"
 #include "orders/Auftrag.h"
@@ -12,6 +13,7 @@ void familienAnmelden()
 {
     ::familienAnmelden({{QStringLiteral("Speditionsauftrag"), Speditionsauftrag},
                         {QStringLiteral("Lieferschein"), Lieferschein},
+                        {QStringLiteral("Packliste"), Packliste},
                         {QStringLiteral("Auftragsdaten"), Auftragsdaten},
                         {QStringLiteral("Logistik"), Logistik}});
 }

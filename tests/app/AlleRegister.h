@@ -59,6 +59,7 @@
 #include "transport/TfrmRegieIMO.h"
 #include "transport/TfrmRegieShippers.h"
 #include "orders/TfrmRegieLieferschein.h"
+#include "orders/TfrmRegiePackliste.h"
 #include "orders/TfrmRegieLogistik.h"
 #include "orders/TfrmregieVersandauftrag.h"
 
@@ -154,6 +155,7 @@ inline const QList<Registerart> &alleRegister()
         registerart<TfrmRegieAtlas>("Atlas"),
         registerart<TfrmregieVersandauftrag>("Speditionsauftrag"),
         registerart<TfrmRegieLieferschein>("Lieferschein"),
+        registerart<TfrmRegiePackliste>("Packliste"),
         registerart<TfrmRegieAuftragsdaten>("Auftragsdaten"),
         registerart<TfrmRegieLogistik>("Logistik"),
     };

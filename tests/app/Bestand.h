@@ -71,6 +71,13 @@ inline void bestandAnlegen(db::Database &datenbank)
             spalten << datenbank.quote(feld.name);
             platz << QStringLiteral("?");
         }
+        // Lines kept in the order written, found by their document's number
+        // alone, belong to documents 1 to 6 as a key would have them.
+        QStringList schluesselFelder = def.primaryKey;
+        if (schluesselFelder.isEmpty() && !def.indexes.isEmpty() && !def.fields.isEmpty()
+            && def.indexes.first().fields == QStringList{def.fields.first().name}
+            && def.fields.first().type == db::FieldType::Long)
+            schluesselFelder = def.indexes.first().fields;
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tabelle, spalten.join(u','), platz.join(u','));
         for (int zeile = 0; zeile < 6; ++zeile) {
@@ -79,9 +86,9 @@ inline void bestandAnlegen(db::Database &datenbank)
                 if (feld.type == db::FieldType::AutoInc || feld.type == db::FieldType::Graphic
                     || feld.type == db::FieldType::Blob)
                     continue;
-                const int schluessel = def.primaryKey.indexOf(feld.name);
+                const int schluessel = schluesselFelder.indexOf(feld.name);
                 const bool zahl = feld.type == db::FieldType::Long || feld.type == db::FieldType::Short;
-                if (schluessel == 0 && def.primaryKey.size() == 1)
+                if (schluessel == 0 && schluesselFelder.size() == 1)
                     werte << (zahl ? QVariant(1 + zeile) : typischerWert(feld, 1 + zeile));
                 else if (schluessel == 0)
                     werte << (zahl ? QVariant(1 + zeile / 3) : typischerWert(feld, 1 + zeile / 3));

@@ -90,7 +90,8 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Auftragsdaten > Packstücke"),
                             QStringLiteral("> Atlas Ausfuhranmeldung"),
                             QStringLiteral("> Atlas Ausfuhranmeldung > Packstücke und Warenbezeichnung"),
-                            QStringLiteral("> Packstücke und Warenbezeichnung > Unterlagen")});
+                            QStringLiteral("> Packstücke und Warenbezeichnung > Unterlagen"),
+                            QStringLiteral("> Packliste > Packliste Positionen")});
     beenden(*main);
 }
 

@@ -384,6 +384,8 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
                              QStringLiteral("mnuSpeditionsauftrag"), QStringLiteral("pmSpeditionsauftrag"),
                              QStringLiteral("SpeedButton2"), QStringLiteral("mnuLieferschein"),
                              QStringLiteral("pmLieferschein"), QStringLiteral("SpeedButton15"),
+                             QStringLiteral("mnuPackliste"), QStringLiteral("pmPackliste"),
+                             QStringLiteral("SpeedButton16"),
                              QStringLiteral("mnuLogistik"), QStringLiteral("pmLogistik"),
                              QStringLiteral("SpeedButton19")};
     const auto main = starten();
@@ -406,7 +408,7 @@ TEST_F(Menues, WithoutRegistersNothingPretendsToOpen)
     }
     main->PopupMenu1->popup(QPoint(10, 10));
     for (const char *name : {"pmPackliste"})
-        EXPECT_FALSE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(punkt(*main, QString::fromLatin1(name))->isEnabled()) << name;
     main->PopupMenu1->hide();
     // Both parcel cards are built.
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmiInland"))->isEnabled());
@@ -460,6 +462,7 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
         {Formular::Rueckwareneigenschaft, "mnuRueckwareneigenschaft", "SpeedButton27", "pmRueckwareneigenschaft"},
         {Formular::Anschreibeverfahren, "mnuAnschreibeverfahren", "SpeedButton28", "pmAnschreibeverfahren"},
         {Formular::GestellungAusfuhr, "mnuGestellungAusfuhr", "LbSpeedButton1", "pmGestellungAusfuhr"},
+        {Formular::Packliste, "mnuPackliste", "SpeedButton16", "pmPackliste"},
     };
     for (const Fall &fall : faelle)
         anmeldungen.anmelden(fall.formular);
@@ -486,10 +489,6 @@ TEST_F(Menues, ARegisteredRegisterOpensFromEachOfItsEntriesAndIsFreed)
             EXPECT_EQ(TestRegister::lebend, 0);
         }
     }
-    // Entries of other families stay disabled and open nothing.
-    TestRegister::zuruecksetzen();
-    punkt(*main, QStringLiteral("mnuPackliste"))->trigger();
-    EXPECT_EQ(TestRegister::erzeugt, 0);
 }
 
 // Each code table opens from its item of "&Tabellen" as its master form,
@@ -639,7 +638,7 @@ TEST_F(Menues, ContextMenuItemsTakeTheEnabledStateOfTheirButtonWhenTheMenuOpens)
     ASSERT_TRUE(main->PopupMenu1->isVisible());
     EXPECT_FALSE(punkt(*main, QStringLiteral("pmCMR"))->isEnabled());
     EXPECT_TRUE(punkt(*main, QStringLiteral("pmDPD"))->isEnabled());
-    EXPECT_FALSE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
+    EXPECT_TRUE(punkt(*main, QStringLiteral("pmPackliste"))->isEnabled());
     main->PopupMenu1->hide();
 
     knopf->setEnabled(true);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint64 masterNummer = Belegart::MasterFormularNr;
@@ -107,6 +109,25 @@ const Belegart &ohneMasterfamilie()
     return art;
 }
 
+// Lines without a whole-number Pos: numbered by the text field "Nr" in the
+// order written, dated today by a copy.
+const Belegart &textnummernfamilie()
+{
+    static const Belegart art{
+        .tabellen = {.kopf = QStringLiteral("NKOPF"),
+                     .positionen = QStringLiteral("NZEILE"),
+                     .positionstext = QStringLiteral("Nr"),
+                     .nurPositionstext = true,
+                     .positionsdatum = QStringLiteral("Tag")},
+        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_16")},
+        .regie = {.titel = QStringLiteral("Regiezentrum: Textnummern"),
+                  .masterPosition = true,
+                  .masterPositionVorlage = false,
+                  .kopieOhneUntergrenze = true},
+    };
+    return art;
+}
+
 // What the engine asked the family, and what the family answers.
 struct Protokoll
 {
@@ -171,10 +192,38 @@ struct Enginedaten : Testspeicher
         for (const char *zeilen : {"EZEILE", "EPACK", "TZEILE", "RZEILE_E", "RZEILE_V", "OZEILE"})
             datenbank.createTable(zeilenTabelle(QLatin1String(zeilen)));
         datenbank.createTable(zeilenTabelle(QStringLiteral("EUNTER"), true));
+        datenbank.createTable(kopfTabelle(QStringLiteral("NKOPF")));
+        using enum db::FieldType;
+        datenbank.createTable({.name = QStringLiteral("NZEILE"),
+                               .fields = {{QStringLiteral("BelegNr"), Long},
+                                          {QStringLiteral("Nr"), Alpha, 6},
+                                          {QStringLiteral("Tag"), Date},
+                                          {QStringLiteral("Text"), Alpha, 20}},
+                               .indexes = {{QStringLiteral("BelegNr"), {QStringLiteral("BelegNr")}}}});
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_10\", \"VorschlagNr_15\", "
-                                         "\"VorschlagNr_2_1\", \"VorschlagNr_2_2\", \"VorschlagNr_24\") "
-                                         "VALUES (1, 1, 1, 1, 1, 1)"));
+                                         "\"VorschlagNr_2_1\", \"VorschlagNr_2_2\", \"VorschlagNr_24\", "
+                                         "\"VorschlagNr_16\") VALUES (1, 1, 1, 1, 1, 1, 1)"));
+    }
+    // A line numbered by text, after the document's others.
+    void textzeile(qint64 nummer, const QString &nr, const QString &text, const QDate &tag = QDate(2020, 5, 1))
+    {
+        datenbank.execute(QStringLiteral("INSERT INTO \"NZEILE\" (\"BelegNr\", \"Nr\", \"Tag\", \"Text\") "
+                                         "VALUES (?, ?, ?, ?)"),
+                          {nummer, nr, tag, text});
+    }
+    // "Nr:Text:dd.MM.yyyy" of the document's lines in the order they are kept.
+    QStringList textzeilen(qint64 nummer)
+    {
+        db::Query abfrage(datenbank, QStringLiteral("SELECT \"Nr\", \"Text\", \"Tag\" FROM \"NZEILE\" WHERE "
+                                                    "\"BelegNr\" = ? ORDER BY %1")
+                                         .arg(datenbank.quote(db::Database::rowIdColumn())));
+        abfrage.bind(0, nummer);
+        QStringList gefunden;
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            gefunden << abfrage.value(0).toString() + u':' + abfrage.value(1).toString() + u':'
+                            + abfrage.value(2).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return gefunden;
     }
     void beleg(const QString &tabelle, qint64 nummer, const QString &name, const QVariant &datum = QDate(2024, 3, 1))
     {
@@ -571,6 +620,43 @@ TEST_P(RegisterEngineTest, SubLinesAreDeletedAndRenumberedWithTheirLine)
     EXPECT_EQ(zeilen.field(1).asInteger(), 1);
     ASSERT_TRUE(zeilen.findKey({4, 2}));
     EXPECT_EQ(regie->regie().zeilen(QStringLiteral("EUNTER"))->recordCount(), 1);
+}
+
+// Lines numbered by a text field: the master's first line is "1"; a copy
+// numbers its lines "1", "2", "3" in the order they were written, whatever
+// they held ("10" sorts before "2" as text), and dates them today; a new
+// line takes the count + 1; deleting one numbers the rest anew in order.
+TEST_P(RegisterEngineTest, LinesNumberedByText)
+{
+    daten->beleg(QStringLiteral("NKOPF"), 4, QStringLiteral("Vier"));
+    daten->textzeile(4, QStringLiteral("9"), QStringLiteral("Kiste"));
+    daten->textzeile(4, QStringLiteral("10"), QStringLiteral("Sack"));
+    daten->textzeile(4, QStringLiteral("2"), QStringLiteral("Fass"));
+    auto regie = regieOeffnen(textnummernfamilie());
+    EXPECT_EQ(daten->textzeilen(masterNummer).value(0).section(u':', 0, 0), QStringLiteral("1"));
+
+    regie->regie().kopieren(4, 5);
+    const QString heute = heutigesDatum().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(daten->textzeilen(5), (QStringList{u"1:Kiste:"_s + heute, u"2:Sack:"_s + heute, u"3:Fass:"_s + heute}));
+    EXPECT_EQ(daten->textzeilen(4), (QStringList{u"9:Kiste:01.05.2020"_s, u"10:Sack:01.05.2020"_s,
+                                                 u"2:Fass:01.05.2020"_s}))
+        << "the source keeps its lines";
+
+    ASSERT_TRUE(regie->kopf().findKey({5}));
+    EingabePositionen positionen(regie->regie());
+    positionen.hinzufuegen();
+    ASSERT_EQ(daten->textzeilen(5).size(), 4);
+    EXPECT_EQ(daten->textzeilen(5).last().section(u':', 0, 1), QStringLiteral("4:"));
+
+    db::Table &zeilen = *regie->regie().positionen();
+    zeilen.first();
+    zeilen.next();
+    ASSERT_EQ(zeilen.fieldByName(QStringLiteral("Text")).asString(), QStringLiteral("Sack"));
+    regie->regie().positionEntfernen();
+    QStringList nummernUndTexte;
+    for (const QString &zeile : daten->textzeilen(5))
+        nummernUndTexte << zeile.section(u':', 0, 1);
+    EXPECT_EQ(nummernUndTexte, (QStringList{u"1:Kiste"_s, u"2:Fass"_s, u"3:"_s}));
 }
 
 // A family without a master record: nothing is made on opening, "&Neu"

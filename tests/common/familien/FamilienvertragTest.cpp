@@ -126,6 +126,7 @@ const Vertragsfamilie vertragsfamilien[] = {
      {{"IdMandantenNr", "M1"}, {"Art1", "a"}, {"Art2", "EX"}, {"Bezugsnummer", "R1"}}},
     {"Speditionsauftrag", "DBEdit18"},
     {"Lieferschein", "DBEditL3_1"},
+    {"Packliste", "DBEdit1"},
     {"Auftragsdaten", "dbedKunde1"},
     {"Logistik", "DBEditF7"},
 };

@@ -1,0 +1,202 @@
+#include "Packlistendaten.h"
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "common/Positionsformular.h"
+#include "common/Programmzustand.h"
+#include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Packst.h"
+#include "masterdata/Tabelle_S_PACKST.h"
+#include "orders/TfrmRegiePackliste.h"
+#include "platform/db/Field.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace packlistentest {
+
+constexpr int master = 2000000000;
+
+void knopf(Eingabeformular &form, const char *name)
+{
+    namens<ui::SpeedButton>(form, QString::fromLatin1(name))->click();
+}
+
+// A copy numbers its positions "1", "2", "3" in their order, whatever they
+// held, dates them today and takes every header field and both memos line
+// by line.
+TEST_P(PacklistenTest, CopyRenumbersThePositionsAndDatesThemToday)
+{
+    daten->packliste(4, u"01.02.2020"_s, u"Kandrel GmbH"_s);
+    const db::TableDef kopfDef = Tabelle_B_PALI();
+    QStringList felder;
+    for (int i = 2; i < kopfDef.fields.size() - 1; ++i) {
+        felder << kopfDef.fields[i].name;
+        daten->datenbank.execute(u"UPDATE \"B_PALI\" SET \"%1\" = ? WHERE \"belegnr\" = 4"_s.arg(kopfDef.fields[i].name),
+                                 {u"W%1"_s.arg(i)});
+    }
+    daten->position(4, u"2"_s, u"KISTE"_s, u"Schrauben\nMuttern"_s, 12.5, 10.0);
+    daten->position(4, u"9"_s, u"SACK"_s, u"Mehl"_s, 30.0, 29.0);
+    daten->position(4, u"5"_s, u"FASS"_s, {}, 200.0, 180.0);
+    TfrmRegiePackliste regie(daten->datenbank);
+    regie.regie().kopieren(4, 7);
+
+    EXPECT_EQ(daten->positionen(7, u"auftrnr"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(daten->positionen(7, u"bez"_s), (QStringList{u"KISTE"_s, u"SACK"_s, u"FASS"_s}));
+    for (const QString &datum : daten->positionen(7, u"datu"_s))
+        EXPECT_EQ(QDate::fromString(datum.left(10), Qt::ISODate), heutigesDatum()) << datum.toStdString();
+    EXPECT_EQ(daten->positionen(7, u"contents"_s), (QStringList{u"Schrauben\nMuttern"_s, u"Mehl"_s, QString()}));
+    EXPECT_EQ(daten->positionen(7, u"Text"_s), daten->positionen(4, u"Text"_s));
+    EXPECT_EQ(daten->positionen(7, u"brutto"_s), daten->positionen(4, u"brutto"_s));
+    EXPECT_EQ(daten->positionen(4, u"auftrnr"_s), (QStringList{u"2"_s, u"9"_s, u"5"_s})) << "the source stays";
+    for (const QString &feld : felder)
+        EXPECT_EQ(daten->kopf(7, feld), daten->kopf(4, feld)) << feld.toStdString();
+    EXPECT_EQ(daten->kopf(7, u"Datum"_s), heutigesDatum().toString(u"dd.MM.yyyy"_s));
+}
+
+// The tare follows every keystroke in either weight while both are filled;
+// a weight that is no number gets "Ungültige Eingabe" and the tare stays.
+TEST_P(PacklistenTest, TareFollowsTheTypedWeights)
+{
+    daten->packliste(4);
+    daten->position(4, u"1"_s, u"KISTE"_s);
+    TfrmRegiePackliste regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+    struct Fall
+    {
+        const char *brutto;
+        const char *netto;
+        const char *tara;
+        bool meldung;
+    };
+    // Gross weight typed first, then net weight.
+    const Fall faelle[] = {
+        {"12,5", "10", "2,5", false},
+        {"12,5", "", "2,5", false},
+        {"1.000", "0,3", "999,7", false},
+        {"abc", "", "999,7", true},
+        {"20", "7,25", "12,75", false},
+    };
+    ModalForms formulare;
+    QString status;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+        status = zeile.statusBar()->panelText(1);
+        auto *brutto = qobject_cast<ui::DataEdit *>(zeile.steuerelement(u"DBEdit5"_s));
+        auto *netto = qobject_cast<ui::DataEdit *>(zeile.steuerelement(u"DBEdit6"_s));
+        auto *tara = zeile.steuerelement(u"DBEdit7"_s);
+        ASSERT_TRUE(brutto && netto && tara);
+        for (const Fall &fall : faelle) {
+            SCOPED_TRACE(testing::Message() << fall.brutto << " - " << fall.netto);
+            ScriptedDialogs dialoge;
+            if (fall.meldung)
+                dialoge.answerMessage(u"Ungültige Eingabe"_s, ui::ModalResult::Ok);
+            brutto->enterText(QString::fromUtf8(fall.brutto));
+            netto->enterText(QString::fromUtf8(fall.netto));
+            EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_EQ(regie.regie().positionen()->fieldByName(u"tara"_s).asString(), QString::fromUtf8(fall.tara));
+        }
+        zeile.Schliessen1->trigger();
+    });
+    knopf(*form, "sbPosBearbeiten");
+    EXPECT_EQ(status, u"BelegNr: 4 (1. Position)"_s);
+    EXPECT_EQ(daten->positionen(4, u"tara"_s), QStringList{u"12.75"_s});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The package pick fills the description, the kind's code and the three
+// measurements; weights and contents stay as they were.
+TEST_P(PacklistenTest, ThePackagePickFillsKindAndMeasurements)
+{
+    masterdata::eingabeauswahlenAnmelden();
+    daten->datenbank.createTable(Tabelle_S_PACKST());
+    daten->datenbank.execute(u"INSERT INTO \"S_PACKST\" (\"packart\", \"bez\", \"laenge\", \"breite\", \"hoehe\") "
+                             "VALUES ('CTN', 'Karton', 60, 40, 30)"_s);
+    daten->packliste(4);
+    daten->position(4, u"1"_s, u"KISTE"_s, u"Schrauben"_s, 12.5, 10.0);
+    TfrmRegiePackliste regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+    ModalForms formulare;
+    // The picker opens inside the position form's own modal loop.
+    formulare.whenShown<Positionsformular>([](Positionsformular &zeile) {
+        ModalForms picker;
+        picker.whenShown<TfrmPackst>([](TfrmPackst &packst) { packst.uebernehmenKnopf()->click(); });
+        namens<ui::SpeedButton>(zeile, u"sbPackstueck"_s)->click();
+        zeile.Schliessen1->trigger();
+    });
+    knopf(*form, "sbPosBearbeiten");
+    for (const auto &[feld, wert] : {std::pair{u"bez"_s, u"Karton"_s}, std::pair{u"packart"_s, u"CTN"_s},
+                                     std::pair{u"laenge"_s, u"60"_s}, std::pair{u"breite"_s, u"40"_s},
+                                     std::pair{u"hoehe"_s, u"30"_s}, std::pair{u"brutto"_s, u"12.5"_s},
+                                     std::pair{u"contents"_s, u"Schrauben"_s}})
+        EXPECT_EQ(daten->positionen(4, feld), QStringList{wert}) << feld.toStdString();
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A new position after three takes "4" and the header's date; a header date
+// that is no date leaves it undated. Deleting the second of four, after
+// "Datensatz löschen?", numbers the rest "1", "2", "3" in their order.
+TEST_P(PacklistenTest, AddAndDeleteNumberThePositions)
+{
+    for (const auto &[datum, erwartet] : {std::pair{u"03.04.2024"_s, QDate(2024, 4, 3)}, std::pair{u"bald"_s, QDate()}}) {
+        SCOPED_TRACE(datum.toStdString());
+        daten->datenbank.execute(u"DELETE FROM \"B_PALI\" WHERE \"belegnr\" = 4"_s);
+        daten->datenbank.execute(u"DELETE FROM \"B_PALI2\" WHERE \"belegnr\" = 4"_s);
+        daten->packliste(4, datum);
+        for (const QString &bez : {u"A"_s, u"B"_s, u"C"_s})
+            daten->position(4, QString::number(bez[0].unicode() - 'A' + 1), bez);
+        TfrmRegiePackliste regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+        {
+            ModalForms formulare;
+            QString status;
+            formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+                status = zeile.statusBar()->panelText(1);
+                zeile.Schliessen1->trigger();
+            });
+            knopf(*form, "sbPosHinzufuegen");
+            EXPECT_EQ(status, u"BelegNr: 4 (4. Position)"_s);
+        }
+        EXPECT_EQ(daten->positionen(4, u"auftrnr"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        const QString neu = daten->positionen(4, u"datu"_s).value(3);
+        EXPECT_EQ(QDate::fromString(neu.left(10), Qt::ISODate), erwartet) << neu.toStdString();
+
+        db::Table &zeilen = *regie.regie().positionen();
+        zeilen.first();
+        zeilen.next();
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(u"Datensatz löschen?"_s, ui::ModalResult::Ok);
+        knopf(*form, "sbPosLoeschen");
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(daten->positionen(4, u"auftrnr"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        EXPECT_EQ(daten->positionen(4, u"bez"_s), (QStringList{u"A"_s, u"C"_s, QString()}));
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
+// "&Neu" copies the master header without its positions; the master keeps
+// its position "1".
+TEST_P(PacklistenTest, NewListsStartWithoutPositions)
+{
+    {
+        TfrmRegiePackliste regie(daten->datenbank);
+    }
+    EXPECT_EQ(daten->positionen(master, u"auftrnr"_s), QStringList{u"1"_s});
+    daten->position(master, u"2"_s, u"KISTE"_s);
+    TfrmRegiePackliste regie(daten->datenbank);
+    regie.regie().neuerBeleg(5);
+    EXPECT_EQ(daten->positionen(5, u"auftrnr"_s), QStringList());
+    EXPECT_EQ(daten->kopf(5, u"Datum"_s), heutigesDatum().toString(u"dd.MM.yyyy"_s));
+}
+
+SPEICHER_TESTS(PacklistenTest);
+
+} // namespace packlistentest

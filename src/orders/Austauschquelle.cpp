@@ -146,9 +146,21 @@ void strukturPruefen(Austauschquelle &quelle, const db::TableDef &ziel)
     }
 }
 
+bool textUebernehmen(const QVariant &wert, db::FieldType zieltyp)
+{
+    return wert.typeId() == QMetaType::QString
+           && (zieltyp == db::FieldType::Alpha || zieltyp == db::FieldType::Memo)
+           && !QStringView(*static_cast<const QString *>(wert.constData())).trimmed().isEmpty();
+}
+
 std::optional<QVariant> zielwert(const QVariant &wert, db::FieldType quelltyp, db::FieldType zieltyp)
 {
     if (!wert.isValid() || wert.isNull())
+        return QVariant();
+    if (textUebernehmen(wert, zieltyp))
+        return wert;
+    if (wert.typeId() == QMetaType::QString
+        && QStringView(*static_cast<const QString *>(wert.constData())).trimmed().isEmpty())
         return QVariant();
     if (wert.typeId() == QMetaType::QString)
         return files::valuetext::parse(wert.toString(), zieltyp);

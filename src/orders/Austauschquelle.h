@@ -91,6 +91,10 @@ void strukturPruefen(Austauschquelle &quelle, const db::TableDef &ziel);
 // through their text; std::nullopt when it is none.
 std::optional<QVariant> zielwert(const QVariant &wert, db::FieldType quelltyp, db::FieldType zieltyp);
 
+// A text for a text field that the field takes as it is (not blank: blank
+// text is null).
+bool textUebernehmen(const QVariant &wert, db::FieldType zieltyp);
+
 // A date with an optional time, as the clerk's settings write it; null for
 // blank text.
 std::optional<QVariant> datumMitZeit(const QString &text);

@@ -73,31 +73,38 @@ std::vector<Sonderspalte> getrenntRegeln(const db::TableDef &ziel, bool position
     return regeln;
 }
 
-void zeileUmsetzen(const QVariantList &zeile, const db::TableDef &ziel, const std::vector<Sonderspalte> &regeln,
+// Texts into text fields change places with the values werte held: the
+// source reads its next row into the room of the last one.
+void zeileUmsetzen(QVariantList &zeile, const db::TableDef &ziel, const std::vector<Sonderspalte> &regeln,
                    const Austauschquelle &quelle, QVariantList &werte)
 {
     werte.resize(ziel.fields.size());
+    static const QVariant leer;
     for (qsizetype i = 0; i < ziel.fields.size(); ++i) {
         const db::FieldDef &feld = ziel.fields[i];
-        const QVariant wert = i < zeile.size() ? zeile[i] : QVariant();
+        const Sonderspalte regel = regeln.empty() ? Sonderspalte::Keine : regeln[i];
+        if (regel == Sonderspalte::Keine && i < zeile.size() && textUebernehmen(zeile[i], feld.type)) {
+            werte[i].swap(zeile[i]);
+            continue;
+        }
+        const QVariant &wert = i < zeile.size() ? zeile[i] : leer;
         std::optional<QVariant> umgesetzt;
-        const QString text = wert.toString();
-        switch (regeln.empty() ? Sonderspalte::Keine : regeln[i]) {
+        switch (regel) {
         case Sonderspalte::Datum:
-            umgesetzt = datumMitZeit(text);
+            umgesetzt = datumMitZeit(wert.toString());
             break;
         case Sonderspalte::Ganzzahl:
-            umgesetzt = ganzzahlwert(text);
+            umgesetzt = ganzzahlwert(wert.toString());
             break;
         case Sonderspalte::Logisch:
-            umgesetzt = logischwert(text);
+            umgesetzt = logischwert(wert.toString());
             break;
         case Sonderspalte::Keine:
             umgesetzt = zielwert(wert, quelle.typ(i), feld.type);
             break;
         }
         if (!umgesetzt)
-            throw wertfehler(quelle, feld.name, text);
+            throw wertfehler(quelle, feld.name, wert.toString());
         werte[i] = std::move(*umgesetzt);
     }
 }

@@ -30,28 +30,11 @@ const QString positionsSchluessel = u"LogistikDB2"_s;
 void filterSetzen(ui::FileRequest &frage, int format)
 {
     static QString filter = u"Access-Datenbank (*.mdb)"_s;
-    switch (format) {
-    case Datenbankformat::DBase:
-        filter = u"DBase (*.DBF *.dbf)"_s;
-        frage.defaultSuffix = u"DBF"_s;
-        break;
-    case Datenbankformat::Paradox:
-        filter = u"Paradox (*.DB *.db)"_s;
-        frage.defaultSuffix = u"DB"_s;
-        break;
-    case Datenbankformat::TextFixed:
-    case Datenbankformat::TextDelimited:
-        filter = u"Text-Datei (*.TXT *.txt)"_s;
-        frage.defaultSuffix = u"TXT"_s;
-        break;
-    case Datenbankformat::MicrosoftAccess:
+    if (format == Datenbankformat::MicrosoftAccess) {
         filter = u"MS - Access (*.MDB *.mdb)"_s;
         frage.defaultSuffix = u"MDB"_s;
-        break;
-    default:
-        break;
     }
-    frage.filter = filter;
+    dateifilterSetzen(frage, format, filter);
 }
 
 // The file under schluessel, or the one the clerk chooses (asked until it

@@ -146,24 +146,7 @@ ui::FileRequest TfrmRechnungimport::dateiFrage(const QString &titel)
 {
     ui::FileRequest frage;
     frage.caption = titel;
-    switch (frmDatenbank_.formatIndex()) {
-    case Datenbankformat::DBase:
-        filter_ = u"DBase (*.DBF *.dbf)"_s;
-        frage.defaultSuffix = u"DBF"_s;
-        break;
-    case Datenbankformat::Paradox:
-        filter_ = u"Paradox (*.DB *.db)"_s;
-        frage.defaultSuffix = u"DB"_s;
-        break;
-    case Datenbankformat::TextFixed:
-    case Datenbankformat::TextDelimited:
-        filter_ = u"Text-Datei (*.TXT *.txt)"_s;
-        frage.defaultSuffix = u"TXT"_s;
-        break;
-    default:
-        break;
-    }
-    frage.filter = filter_;
+    dateifilterSetzen(frage, frmDatenbank_.formatIndex(), filter_);
     return frage;
 }
 

@@ -100,3 +100,25 @@ void TfrmDatenbank::done(int)
         return;
     ui::Form::done(ui::ModalResult::Cancel);
 }
+
+void dateifilterSetzen(ui::FileRequest &frage, int format, QString &filter)
+{
+    switch (format) {
+    case Datenbankformat::DBase:
+        filter = QStringLiteral("DBase (*.DBF *.dbf)");
+        frage.defaultSuffix = QStringLiteral("DBF");
+        break;
+    case Datenbankformat::Paradox:
+        filter = QStringLiteral("Paradox (*.DB *.db)");
+        frage.defaultSuffix = QStringLiteral("DB");
+        break;
+    case Datenbankformat::TextFixed:
+    case Datenbankformat::TextDelimited:
+        filter = QStringLiteral("Text-Datei (*.TXT *.txt)");
+        frage.defaultSuffix = QStringLiteral("TXT");
+        break;
+    default:
+        break;
+    }
+    frage.filter = filter;
+}

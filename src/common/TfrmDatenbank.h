@@ -3,6 +3,10 @@
 #include "platform/files/formats/DelimitedText.h"
 #include "platform/ui/Form.h"
 
+namespace ui {
+struct FileRequest;
+}
+
 class QComboBox;
 class QPushButton;
 class RadioGroup;
@@ -44,3 +48,8 @@ private:
     void formatGewaehlt();
     void schliessen();
 };
+
+// The file dialog's filter and default extension for a format of the
+// chooser; for "CSV-Dateien" and none the dialog keeps the filter it had,
+// which filter holds from one dialog to the next.
+void dateifilterSetzen(ui::FileRequest &frage, int format, QString &filter);

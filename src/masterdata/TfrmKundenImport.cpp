@@ -32,29 +32,6 @@ namespace {
 
 const QString keinFormat = QStringLiteral("Es wurde kein Datenbank-Format gewählt");
 
-struct Dateifilter
-{
-    QString filter;
-    QString endung;
-};
-
-// The file dialog's filter and default extension of a format; none for
-// "CSV-Dateien", where the dialog keeps the one it had.
-std::optional<Dateifilter> dateifilter(int format)
-{
-    switch (format) {
-    case Datenbankformat::DBase:
-        return Dateifilter{QStringLiteral("DBase (*.DBF *.dbf)"), QStringLiteral("DBF")};
-    case Datenbankformat::Paradox:
-        return Dateifilter{QStringLiteral("Paradox (*.DB *.db)"), QStringLiteral("DB")};
-    case Datenbankformat::TextFixed:
-    case Datenbankformat::TextDelimited:
-        return Dateifilter{QStringLiteral("Text-Datei (*.TXT *.txt)"), QStringLiteral("TXT")};
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 TfrmKundenImport::TfrmKundenImport(TfrmDatenbank &frmDatenbank, QWidget *parent)
@@ -122,11 +99,7 @@ TfrmKundenImport::~TfrmKundenImport()
 ui::FileRequest TfrmKundenImport::dateiFrage(int format)
 {
     ui::FileRequest frage;
-    if (const std::optional<Dateifilter> filter = dateifilter(format)) {
-        filter_ = filter->filter;
-        frage.defaultSuffix = filter->endung;
-    }
-    frage.filter = filter_;
+    dateifilterSetzen(frage, format, filter_);
     return frage;
 }
 

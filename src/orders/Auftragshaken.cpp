@@ -7,8 +7,11 @@
 #include "common/TfrmRegie.h"
 #include "orders/Auftrag.h"
 #include "orders/Auftragsformular.h"
+#include "orders/TfrmRechnungimport.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/SpeedButton.h"
 
 namespace {
 
@@ -28,6 +31,20 @@ void neuerAuftrag(Belegregister &regie)
 }
 
 } // namespace
+
+// "&Daten-Import": the invoices to and from other systems; the register
+// shows what came in.
+void Auftragshaken::registerGebaut(TfrmRegie &regie)
+{
+    ui::SpeedButton *knopf = regie.zusatzbefehl(QStringLiteral("SpeedButton13"));
+    if (!knopf)
+        return;
+    knopf->setEnabled(true);
+    QObject::connect(knopf, &QAbstractButton::clicked, &regie, ui::guarded([&regie] {
+                         RechnungenAustauschen(&regie, regie.regie().datenbank());
+                         regie.regie().kopf().refresh();
+                     }));
+}
 
 void Auftragshaken::nachNeu(TfrmRegie &regie)
 {

@@ -12,6 +12,7 @@
 class Auftragshaken : public Beleghaken
 {
 public:
+    void registerGebaut(TfrmRegie &regie) override;
     void nachNeu(TfrmRegie &regie) override;
     void nachKopie(TfrmRegie &regie) override;
     void positionenGeaendert(Belegformular &formular) override;

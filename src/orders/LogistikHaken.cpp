@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,6 +18,11 @@ using namespace Qt::StringLiterals;
 
 void LogistikHaken::registerGebaut(TfrmRegie &regie)
 {
+    if (ui::SpeedButton *knopf = regie.zusatzbefehl(u"bbtImport"_s)) {
+        knopf->setEnabled(true);
+        QObject::connect(knopf, &QAbstractButton::clicked, &regie,
+                         ui::guarded([&regie] { LogistikImportieren(regie, Importanlass::Knopf); }));
+    }
     const QString frage =
         u"Sie haben die Möglichkeit Daten zu importieren !\n        Wollen Sie die Daten importieren?"_s;
     if (ui::messageDlg(frage, ui::MessageType::Confirmation, ui::Buttons::YesNo)

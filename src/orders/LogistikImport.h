@@ -7,5 +7,6 @@ class TfrmRegie;
 enum class Importanlass { Angebot, Knopf };
 
 // Replaces the register's logistics records by those of an outside file.
-// Not built yet: the clerk is told so and every table stays as it is.
+// Asks for the format and the files, then replaces every record; a source
+// that does not fit leaves every record as it was.
 void LogistikImportieren(TfrmRegie &regie, Importanlass anlass);

@@ -182,7 +182,7 @@ TEST_P(AuftragsregisterTest, ListAndCommandsAreTheOrdersOwn)
     ASSERT_NE(intrastat, nullptr);
     EXPECT_EQ(import->text(), QStringLiteral("&Daten-Import"));
     EXPECT_EQ(intrastat->text(), QStringLiteral("&Intrastat"));
-    EXPECT_FALSE(import->isEnabled());
+    EXPECT_TRUE(import->isEnabled());
     EXPECT_FALSE(intrastat->isEnabled());
     QStringList eintraege;
     for (QAction *eintrag : regie.PopupMenu1->actions()) {
@@ -192,7 +192,7 @@ TEST_P(AuftragsregisterTest, ListAndCommandsAreTheOrdersOwn)
     EXPECT_EQ(eintraege, QStringList({"&Neu", "&Bearbeiten", "&Löschen", "&Kopieren", "&Suchen", "&Drucken",
                                       "&Master - Form", "&Parameter", "Daten-Import", "Schließen"}));
     regie.PopupMenu1->popup(QPoint(0, 0));
-    EXPECT_FALSE(regie.PopupMenu1->actions().at(regie.PopupMenu1->actions().size() - 3)->isEnabled());
+    EXPECT_TRUE(regie.PopupMenu1->actions().at(regie.PopupMenu1->actions().size() - 3)->isEnabled());
     regie.PopupMenu1->hide();
 }
 

@@ -8,7 +8,7 @@
 #include "support/RecordingDialogs.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
-#include "support/Testspeicher.h"
+#include "Logistikdaten.h"
 
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
@@ -31,50 +31,6 @@ using namespace Qt::StringLiterals;
 
 constexpr int fest = 2000000000;
 
-struct Logistikdaten : Testspeicher
-{
-    explicit Logistikdaten(Speicher speicher) : Testspeicher(speicher)
-    {
-        datenbank.createTable(Tabelle_Logistik());
-        datenbank.createTable(Tabelle_LogPos());
-        datenbank.createTable(Tabelle_S_PARAME());
-        datenbank.execute(u"INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_24\") VALUES (1, 1)"_s);
-    }
-    // A record with its consignee, box B filled to the last line, and so
-    // many positions, position n described "Ware <nummer>/<n>".
-    void beleg(int nummer, int positionen)
-    {
-        datenbank.execute(u"INSERT INTO \"Logistik\" (\"BELEGNR\", \"DATUM\", \"F8_1\", \"FB1\", \"FB4\") "
-                          "VALUES (?, ?, ?, 'Konto 1', 'Konto 4')"_s,
-                          {nummer, QDate(2024, 5, 2), u"Empfänger %1"_s.arg(nummer)});
-        for (int pos = 1; pos <= positionen; ++pos)
-            datenbank.execute(u"INSERT INTO \"LogPos\" (\"BELEGNR\", \"POS\", \"F31_2\", \"F33_1\", \"F44_1\") "
-                              "VALUES (?, ?, ?, '84713000', 'Vermerk')"_s,
-                              {nummer, pos, u"Ware %1/%2"_s.arg(nummer).arg(pos)});
-    }
-    QVariant wert(const QString &sql, const QVariantList &werte = {})
-    {
-        return db::Query::scalar(datenbank, sql, werte);
-    }
-    QString kopf(int nummer, const QString &feld)
-    {
-        return wert(u"SELECT \"%1\" FROM \"Logistik\" WHERE \"BELEGNR\" = ?"_s.arg(feld), {nummer})
-            .toString()
-            .trimmed();
-    }
-    QString position(int nummer, int pos, const QString &feld)
-    {
-        return wert(u"SELECT \"%1\" FROM \"LogPos\" WHERE \"BELEGNR\" = ? AND \"POS\" = ?"_s.arg(feld), {nummer, pos})
-            .toString()
-            .trimmed();
-    }
-    int positionen(int nummer)
-    {
-        return wert(u"SELECT COUNT(*) FROM \"LogPos\" WHERE \"BELEGNR\" = ?"_s, {nummer}).toInt();
-    }
-    int belege() { return wert(u"SELECT COUNT(*) FROM \"Logistik\""_s).toInt(); }
-};
-
 class LogistikTest : public SpeicherTest<Logistikdaten>
 {
 protected:
@@ -95,9 +51,9 @@ void knopf(QWidget &form, const QString &name)
 }
 
 // Opening offers the import: No opens the records as they are; Yes runs
-// the import, which is not built yet and says so, the records untouched.
-// The register has "&Daten-Import" (off until the import exists) where
-// others have "&Drucken" and "&Master-Form".
+// the import, whose file dialog cancelled leaves the records untouched.
+// The register has "&Daten-Import" where others have "&Drucken" and
+// "&Master-Form".
 TEST_P(LogistikTest, OpeningOffersTheImport)
 {
     daten->beleg(4, 2);
@@ -108,7 +64,7 @@ TEST_P(LogistikTest, OpeningOffersTheImport)
                               "importieren?"_s,
                               antwort);
         if (antwort == ui::ModalResult::Yes)
-            dialoge.answerMessage(u"Der Daten-Import ist noch nicht verfügbar."_s, ui::ModalResult::Ok);
+            dialoge.answerOpenFile(std::nullopt);
         TfrmRegieLogistik regie(daten->datenbank);
         regie.show();
         EXPECT_TRUE(dialoge.allAnswered());
@@ -118,7 +74,7 @@ TEST_P(LogistikTest, OpeningOffersTheImport)
         ui::SpeedButton *import = regie.zusatzbefehl(u"bbtImport"_s);
         ASSERT_NE(import, nullptr);
         EXPECT_EQ(import->text(), u"&Daten-Import"_s);
-        EXPECT_FALSE(import->isEnabled());
+        EXPECT_TRUE(import->isEnabled());
         EXPECT_TRUE(regie.bbtDrucken->isHidden());
         EXPECT_TRUE(regie.BitBtnMasterForm->isHidden());
         EXPECT_EQ(spaltentitel(regie), (QStringList{u"BelegNr"_s, u"Datum"_s, u"Empfänger"_s}));

@@ -544,4 +544,11 @@ void appendRows(Database &database, const QString &tableName, const QStringList 
     transaction.commit();
 }
 
+void emptyTable(Database &database, const QString &tableName)
+{
+    if (!database.isOpen())
+        database.open();
+    database.execute(QStringLiteral("DELETE FROM %1").arg(database.quote(database.storeTableName(tableName))));
+}
+
 } // namespace db

@@ -43,4 +43,8 @@ int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantLis
 void appendRows(Database &database, const QString &tableName, const QStringList &columns,
                 const std::vector<QVariantList> &rows);
 
+// Deletes every row of the table; inside the caller's transaction when one
+// is open, so a failed load after it brings the rows back.
+void emptyTable(Database &database, const QString &tableName);
+
 } // namespace db

@@ -124,6 +124,20 @@ TEST_P(BatchMoveTest, AppendConvertsByNameAndFailsAsAWhole)
     EXPECT_EQ(count(database(), QStringLiteral("Archiv")), 5);
 }
 
+// Emptying a table inside a transaction that fails afterwards leaves its
+// rows; committed, they are gone (the name in any spelling).
+TEST_P(BatchMoveTest, EmptyTableGoesWithTheCallersTransaction)
+{
+    {
+        Transaction transaction(database());
+        emptyTable(database(), QStringLiteral("belege.db"));
+        EXPECT_EQ(count(database(), QStringLiteral("Belege")), 0);
+    }
+    EXPECT_EQ(count(database(), QStringLiteral("Belege")), 5);
+    emptyTable(database(), QStringLiteral("Belege"));
+    EXPECT_EQ(count(database(), QStringLiteral("Belege")), 0);
+}
+
 // Each value arrives as the destination's field would take it: cut, made
 // null where it does not fit, whether the store's value can be taken as it
 // is or must be converted.

@@ -33,9 +33,9 @@ protected:
         SpeicherTest<Auftragsspeicher>::SetUp();
         daten->auftrag(5, kniffligerName);
         daten->auftrag(7, u"Schulz"_s);
-        daten->auftrag(master, u"Vorlage"_s);
+        daten->auftrag(Belegart::MasterFormularNr, u"Vorlage"_s);
         daten->zeilen(u"ARTIKE"_s, 5, {1, 2});
-        daten->zeilen(u"ARTIKE"_s, master, {1});
+        daten->zeilen(u"ARTIKE"_s, Belegart::MasterFormularNr, {1});
         daten->datenbank.execute(u"UPDATE \"ARTIKE\" SET \"Praefberech\" = (\"Pos\" = 2) WHERE \"Belegnr\" = 5"_s);
     }
     int rechnungen() { return daten->wert(u"SELECT COUNT(*) FROM \"RECHNUNG\""_s).toInt(); }
@@ -115,7 +115,7 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         EXPECT_TRUE(position(neu[0], 2, u"Praefberech"_s).toBool());
         EXPECT_FALSE(position(neu[0], 1, u"Praefberech"_s).toBool());
         EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[1]), QStringList());
-        EXPECT_EQ(daten->kopf(master, u"kunde1"_s), u"Vorlage"_s);
+        EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
         // Back to the store the next format starts from.
         for (qint64 nummer : neu) {
             daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" = ?"_s, {nummer});
@@ -152,15 +152,15 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.start);
-        daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" < ?"_s, {master});
-        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\" WHERE \"Belegnr\" < ?"_s, {master});
+        daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" < ?"_s, {Belegart::MasterFormularNr});
+        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\" WHERE \"Belegnr\" < ?"_s, {Belegart::MasterFormularNr});
         for (int nummer : fall.vorhanden)
             daten->auftrag(nummer, u"Bestand"_s);
-        const auto [kopf, positionen] = textdateien({1, master, 2});
+        const auto [kopf, positionen] = textdateien({1, Belegart::MasterFormularNr, 2});
         EXPECT_EQ(Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, fall.start), fall.neu);
         EXPECT_EQ(daten->kopf(fall.neu[1], u"kunde1"_s), u"Kunde 2"_s);
         EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, fall.neu[1]), (QStringList{u"1=Ware 2"_s, u"2=Ware 2"_s}));
-        EXPECT_EQ(daten->kopf(master, u"kunde1"_s), u"Vorlage"_s);
+        EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
     }
 
     struct Eingabe

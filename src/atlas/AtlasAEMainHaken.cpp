@@ -1,6 +1,7 @@
 // The ATLAS entry form's own behaviour beside its declaration.
 #include "atlas/AtlasHaken.h"
 
+#include "atlas/AtlasExport.h"
 #include "atlas/EpasDruck.h"
 #include "atlas/Mandanten.h"
 #include "common/Belegformular.h"
@@ -47,8 +48,8 @@ void allesBuchen(Belegformular &formular)
     }
 }
 
-// The menus of the transfers, the XML files and the EPAS print; the first
-// two stand disabled until those are built, all of them in the master
+// The menus of the transfers, the XML files and the EPAS print; the
+// transfers stand disabled until they are built, all of them in the master
 // record for good.
 void menuesBauen(Belegformular &formular)
 {
@@ -69,6 +70,7 @@ void menuesBauen(Belegformular &formular)
     QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
+    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
     QMenu *wechseln = menue(u"Wechseln1"_s, u"Wechseln in andere Formulare"_s);
     QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
     QMenu *papiere = wechseln->addMenu(u"Razazu Papiere"_s);

@@ -89,8 +89,8 @@ void exportieren(benchmark::State &state, int beleg, int posten)
         AtlasDokumentSchreiben(xml, datei, *daten.datenbank, AtlasKoepfe(*daten.datenbank, bedingung), QStringLiteral("K-1"));
         xml.save(pfad, &schema);
     }
-    state.counters["je Posten (ms)"] =
-        benchmark::Counter(double(posten) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Posten"] =
+        benchmark::Counter(double(posten), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_AtlasXml999Posten(benchmark::State &state)

@@ -4,11 +4,9 @@
 // against the schema, written), without the message boxes. Per item the
 // large file should cost at most 1.5 times the small one.
 #include "../QtBenchMain.h"
+#include "Atlasbestand.h"
 #include "atlas/AtlasExport.h"
 #include "atlas/AtlasXmlSchreiben.h"
-#include "atlas/Tabelle_AtlasKopf.h"
-#include "atlas/Tabellen_AtlasZeilen.h"
-#include "platform/db/Database.h"
 #include "platform/files/exchange/XmlSchema.h"
 #include "platform/files/exchange/XmlWriter.h"
 
@@ -29,40 +27,10 @@ struct Bestand
         datenbank = std::make_unique<db::Database>(QStringLiteral("BenchAtlasXml"));
         datenbank->setPath(ordner.path());
         datenbank->open();
-        for (const db::TableDef &def :
-             {Tabelle_AtlasKopf(), Tabelle_AtlasWare(), Tabelle_AtlasVerschluss(), Tabelle_AtlasRoute(),
-              Tabelle_AtlasVorpapier(), Tabelle_AtlasPackst(), Tabelle_AtlasContainer(), Tabelle_AtlasUnterlage()})
-            datenbank->createTable(def);
+        atlasTabellenAnlegen(*datenbank);
         db::Transaction schreiben(*datenbank);
-        for (const auto &[beleg, posten] : {std::pair{1, 999}, std::pair{2, 1}}) {
-            datenbank->execute(QStringLiteral("INSERT INTO \"AtlasKopf\" (\"BelegNr\", \"Datum\", \"EMP_Name\", \"Art1\", "
-                                              "\"Art2\", \"Container\") VALUES (?, '01.12.2026', 'Empfänger AG', 'EX', "
-                                              "'ex', 'j')"),
-                               {beleg});
-            const QString zahlen = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < %1) ")
-                                       .arg(posten);
-            const QVariantList werte{beleg};
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasWare\" (\"BelegNr\", \"Pos\", \"WarenNr\", "
-                                                       "\"WarenBez\", \"Rohmasse\", \"Verfahren_angemeldet\") SELECT ?, x, "
-                                                       "'84713000', 'Rechner Typ ' || x, '12,5', '1000' FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasVorpapier\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Typ\", \"Referenz\") SELECT ?, x, 1, 'N82', 'Ref ' || x FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasPackst\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Anzahl\", \"Verpackungsart\") SELECT ?, x, 1, '2', 'CT' FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasContainer\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Nummer\") SELECT ?, x, 1, 'MSCU123456' FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasUnterlage\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Quali\", \"Typ\", \"Referenz\") SELECT ?, x, 1, 'A', 'N380', "
-                                                       "'Rechnung ' || x FROM n"),
-                               werte);
-            datenbank->execute(QStringLiteral("INSERT INTO \"AtlasVerschluss\" (\"BelegNr\", \"Pos\", \"Zeichen\") "
-                                              "VALUES (?, 1, 'Plombe')"),
-                               werte);
-        }
+        atlasBelegEinfuegen(*datenbank, 1, 999, 1);
+        atlasBelegEinfuegen(*datenbank, 2, 1, 1);
         schreiben.commit();
     }
 };

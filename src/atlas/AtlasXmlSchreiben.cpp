@@ -149,24 +149,30 @@ void AtlasDokumentSchreiben(files::XmlWriter &xml, const AtlasDatei &datei, db::
     xml.endElement();
 }
 
-QString AtlasGross(const QString &text)
+namespace {
+
+// The letters first..last moved by `abstand` (from one case to the other);
+// every other character stays.
+QString buchstabenVerschieben(const QString &text, char16_t erster, char16_t letzter, int abstand)
 {
     QString ergebnis = text;
     for (QChar &c : ergebnis) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
+        if (c >= erster && c <= letzter)
+            c = QChar(c.unicode() + abstand);
     }
     return ergebnis;
 }
 
+} // namespace
+
+QString AtlasGross(const QString &text)
+{
+    return buchstabenVerschieben(text, u'a', u'z', u'A' - u'a');
+}
+
 QString AtlasKlein(const QString &text)
 {
-    QString ergebnis = text;
-    for (QChar &c : ergebnis) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() - u'A' + u'a');
-    }
-    return ergebnis;
+    return buchstabenVerschieben(text, u'A', u'Z', u'a' - u'A');
 }
 
 QString AtlasContainer(const QString &text)

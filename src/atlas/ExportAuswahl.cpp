@@ -23,6 +23,7 @@ TfrmExportAuswahl::TfrmExportAuswahl(db::Database &datenbank, QWidget *parent)
 {
     setObjectName(u"frmExportAuswahl"_s);
     setWindowTitle(u"frmExportAuswahl"_s);
+    setFont(QFont(u"Tahoma"_s, 8));
     resize(611, 257);
 
     Panel1 = new QFrame(body());

@@ -8,14 +8,28 @@
 #include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 
-inline void atlasTabellenAnlegen(db::Database &datenbank)
+#include <QTemporaryDir>
+
+#include <memory>
+
+// An SQLite store in a temporary folder with the tables, empty.
+struct Atlasspeicher
 {
-    for (const db::TableDef &def :
-         {Tabelle_AtlasKopf(), Tabelle_AtlasWare(), Tabelle_AtlasVerschluss(), Tabelle_AtlasRoute(),
-          Tabelle_AtlasVorpapier(), Tabelle_AtlasPackst(), Tabelle_AtlasContainer(), Tabelle_AtlasUnterlage(),
-          Tabelle_S_PARAME()})
-        datenbank.createTable(def);
-}
+    QTemporaryDir ordner;
+    std::unique_ptr<db::Database> datenbank;
+
+    explicit Atlasspeicher(const QString &alias)
+    {
+        datenbank = std::make_unique<db::Database>(alias);
+        datenbank->setPath(ordner.path());
+        datenbank->open();
+        for (const db::TableDef &def :
+             {Tabelle_AtlasKopf(), Tabelle_AtlasWare(), Tabelle_AtlasVerschluss(), Tabelle_AtlasRoute(),
+              Tabelle_AtlasVorpapier(), Tabelle_AtlasPackst(), Tabelle_AtlasContainer(), Tabelle_AtlasUnterlage(),
+              Tabelle_S_PARAME()})
+            datenbank->createTable(def);
+    }
+};
 
 // The header of declaration `beleg`, its goods items 1..posten and under each
 // item `jeZeile` lines (Pos 1..jeZeile) in every sub-line table, with as many

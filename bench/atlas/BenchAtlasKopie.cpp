@@ -11,7 +11,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,17 +25,10 @@ const QStringList zeilentabellen{QStringLiteral("AtlasVerschluss"), QStringLiter
                                  QStringLiteral("AtlasContainer"), QStringLiteral("AtlasUnterlage"),
                                  QStringLiteral("AtlasRoute")};
 
-struct Bestand
+struct Bestand : Atlasspeicher
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-
-    Bestand()
+    Bestand() : Atlasspeicher(QStringLiteral("BenchAtlas"))
     {
-        datenbank = std::make_unique<db::Database>(QStringLiteral("BenchAtlas"));
-        datenbank->setPath(ordner.path());
-        datenbank->open();
-        atlasTabellenAnlegen(*datenbank);
         db::Transaction schreiben(*datenbank);
         datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Vorschlag_AtlasAE\") VALUES (1, 1)"));
         atlasBelegEinfuegen(*datenbank, quelle, 999, 3);

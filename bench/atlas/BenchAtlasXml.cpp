@@ -10,24 +10,16 @@
 #include "platform/files/exchange/XmlSchema.h"
 #include "platform/files/exchange/XmlWriter.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-struct Bestand
+struct Bestand : Atlasspeicher
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-
-    Bestand()
+    Bestand() : Atlasspeicher(QStringLiteral("BenchAtlasXml"))
     {
-        datenbank = std::make_unique<db::Database>(QStringLiteral("BenchAtlasXml"));
-        datenbank->setPath(ordner.path());
-        datenbank->open();
-        atlasTabellenAnlegen(*datenbank);
         db::Transaction schreiben(*datenbank);
         atlasBelegEinfuegen(*datenbank, 1, 999, 1);
         atlasBelegEinfuegen(*datenbank, 2, 1, 1);

@@ -6,6 +6,7 @@
 #include "atlas/Mandanten.h"
 #include "common/Belegformular.h"
 #include "common/Eingabeauswahl.h"
+#include "common/Folgebelegmenue.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -71,26 +72,8 @@ void menuesBauen(Belegformular &formular)
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
     AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
-    QMenu *wechseln = menue(u"Wechseln1"_s, u"Wechseln in andere Formulare"_s);
+    QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
     QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
-    QMenu *papiere = wechseln->addMenu(u"Razazu Papiere"_s);
-    papiere->setObjectName(u"RazazuPapiere1"_s);
-    const QList<std::pair<const char *, const char *>> razazuPapiere{
-        {"AtlasToEinheit1", "Ausfuhranmeldung (nur für Notfälle)"}, {"AtlasToEur11", "Eur1"},
-        {"AtlasToAtr1", "At. R."}, {"AtlasToUrsprung1", "Ursprungszeugnis"},
-        {"AtlasToVersand1", "Versandanmeldung T1/T2"}};
-    for (const auto &[name, titel] : razazuPapiere)
-        eintrag(papiere, QLatin1String(name), QString::fromUtf8(titel));
-    QMenu *versand = wechseln->addMenu(u"Versand Papiere"_s);
-    versand->setObjectName(u"VersandPapiere1"_s);
-    const QList<std::pair<const char *, const char *>> versandPapiere{
-        {"AtlasToCmr1", "CMR-Frachtbrief"},          {"AtlasToDhl1", "DHL"},
-        {"AtlasToPackliste1", "Packliste"},          {"AtlasToPaketkarte1", "Paketkarte"},
-        {"AtlasToTntInland1", "TNT-Inland"},         {"AtlasToTntWorldwide1", "TNT-Worldwide"},
-        {"AtlasToFedex1", "FedEx"},                  {"AtlasToUps1", "UPS"},
-        {"AtlasToVersandauftrag1", "Versand-/ Speditionsauftrag"}};
-    for (const auto &[name, titel] : versandPapiere)
-        eintrag(versand, QLatin1String(name), QString::fromUtf8(titel));
     auto *epas = new QAction(u"EPAS-Drucken"_s, leiste);
     epas->setObjectName(u"EPASDrucken1"_s);
     Belegregister &daten = formular.regie().regie();

@@ -19,3 +19,8 @@ public:
 // The question when a required field is empty.
 inline const QString AtlasMussfelderFrage = QStringLiteral(
     "Sie haben nicht alle Mussfelder ausgefüllt!\r\nEin Datenimport in Atlas ist daher nicht möglich!\r\nDennoch fortsetzen?");
+
+// The declaration as a document of another family ("Wechseln in andere
+// Formulare").
+struct Folgebelegliste;
+const Folgebelegliste &AtlasFolgebelege();

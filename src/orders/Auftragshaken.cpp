@@ -3,6 +3,7 @@
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
 #include "common/Feldbau.h"
+#include "common/Folgebelegmenue.h"
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
 #include "orders/Auftrag.h"
@@ -65,6 +66,7 @@ void Auftragshaken::positionenGeaendert(Belegformular &formular)
 void Auftragshaken::eingabeformularGebaut(Belegformular &formular)
 {
     auftrag::formularEinrichten(formular);
+    FolgebelegmenueBauen(formular, AuftragFolgebelege(), formular.Drucken1);
 }
 
 void Auftragshaken::positionsformularGebaut(Positionsformular &formular)

@@ -20,3 +20,7 @@ public:
     void positionsformularGebaut(Positionsformular &formular) override;
     void zeilenformularGebaut(Positionsformular &formular, const QString &tabelle) override;
 };
+
+// The order under its number in another family ("&Wechseln").
+struct Folgebelegliste;
+const Folgebelegliste &AuftragFolgebelege();

@@ -2,17 +2,14 @@
 
 #include "common/Belegformular.h"
 #include "common/Feldbau.h"
+#include "common/Folgebelegmenue.h"
 #include "common/Positionsformular.h"
 #include "orders/LogistikImport.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/SpeedButton.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
@@ -30,27 +27,10 @@ void LogistikHaken::registerGebaut(TfrmRegie &regie)
         LogistikImportieren(regie, Importanlass::Angebot);
 }
 
-// "&Wechseln": the documents a record becomes; they stand disabled until
-// their transfers are built.
+// "&Wechseln": the documents a record becomes.
 void LogistikHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    QMenuBar *leiste = formular.menuBar();
-    QMenu *wechseln = ui::addSubMenu(leiste, u"Wechseln1"_s, u"&Wechseln"_s);
-    leiste->removeAction(wechseln->menuAction());
-    leiste->insertAction(formular.Schliessen1, wechseln->menuAction());
-    const QList<std::tuple<QString, QString, QStringList>> gruppen{
-        {u"RazazuPapiere1"_s, u"Razazu Papiere"_s,
-         {u"&Ausfuhranmeldung"_s, u"A&ktive Veredelung"_s, u"A.T.A. - &Carnet"_s, u"A&T.R."_s, u"EUR. &1"_s,
-          u"Intrastat / &Eingang"_s, u"Intrastat / &Versendung"_s, u"&Ursprungszeugnis"_s, u"&Versandanmeldung"_s}},
-        {u"VersandPapiere1"_s, u"Versand Papiere"_s,
-         {u"&CMR-Frachtbrief"_s, u"&IMO-Erklärung"_s, u"S&hippers`s declaration"_s, u"&Speditionsauftrag"_s}},
-    };
-    for (const auto &[name, titel, eintraege] : gruppen) {
-        QMenu *gruppe = ui::addSubMenu(wechseln, name, titel);
-        int nummer = 0;
-        for (const QString &eintrag : eintraege)
-            ui::addMenuItem(gruppe, name.chopped(1) + QString::number(++nummer), eintrag)->setEnabled(false);
-    }
+    FolgebelegmenueBauen(formular, LogistikFolgebelege(), formular.Schliessen1);
 }
 
 namespace {

@@ -12,3 +12,7 @@ public:
     void eingabeformularGebaut(Belegformular &formular) override;
     void positionsformularGebaut(Positionsformular &formular) override;
 };
+
+// The record under its number in another family ("&Wechseln").
+struct Folgebelegliste;
+const Folgebelegliste &LogistikFolgebelege();

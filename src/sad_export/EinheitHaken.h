@@ -16,6 +16,7 @@ public:
 };
 
 // "&Wechseln" of the entry form: the declaration under its number in another
-// family. Only the families built so far are offered, none from the master
-// record.
+// family, from its follow-up list.
+struct Folgebelegliste;
+const Folgebelegliste &AusfuhranmeldungFolgebelege();
 void WechselnMenueBauen(Belegformular &formular);

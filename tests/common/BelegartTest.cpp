@@ -9,6 +9,7 @@
 #include "common/Beleghaken.h"
 #include "common/Belegformular.h"
 #include "common/Eingabeauswahl.h"
+#include "common/Folgebelegmenue.h"
 #include "common/Positionsformular.h"
 #include "common/Pruefdialog.h"
 #include "common/TSR_dbGrid.h"
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -240,6 +243,65 @@ TEST_P(BelegartTest, TheLineFormChecksItsBoxesInItsOwnGroup)
         });
         namens<ui::SpeedButton>(form, QStringLiteral("nbNeu"))->click();
         form.schreiben(QStringLiteral("DBEdit2"), QStringLiteral("Ort"));
+        form.setModalResult(ui::ModalResult::Cancel);
+    });
+    regie.Bearbeiten();
+    EXPECT_TRUE(formulare.allShown());
+}
+
+// A follow-up list becomes the menu: submenus nested, a hidden item, items
+// without a transfer disabled; a transfer reads what the form holds, text
+// typed but not yet stored included; in the master record every item
+// stands disabled.
+TEST_P(BelegartTest, TheFollowUpListBuildsItsMenu)
+{
+    QStringList gelesen;
+    const Folgebelegliste liste{
+        .eintraege = {{.name = QStringLiteral("Papiere1"),
+                       .titel = QStringLiteral("&Papiere"),
+                       .unter = {{.name = QStringLiteral("Eins1"),
+                                  .titel = QStringLiteral("&Eins"),
+                                  .erstellen = [&](Belegregister &quelle) {
+                                      gelesen << quelle.kopf().fieldByName(QStringLiteral("Empfaenger")).asString();
+                                      return true;
+                                  }},
+                                 {.name = QStringLiteral("Zwei1"), .titel = QStringLiteral("&Zwei")},
+                                 {.name = QStringLiteral("Drei1"), .titel = QStringLiteral("Drei"), .verborgen = true},
+                                 {.name = QStringLiteral("Mehr1"),
+                                  .titel = QStringLiteral("Mehr"),
+                                  .unter = {{.name = QStringLiteral("Vier1"), .titel = QStringLiteral("Vier")}}}}}},
+    };
+    const auto menue = [&](Belegformular &form) {
+        QMenu *wechseln = FolgebelegmenueBauen(form, liste, form.Drucken1);
+        QStringList leiste;
+        for (QAction *eintrag : form.menuBar()->actions())
+            leiste << eintrag->text();
+        EXPECT_EQ(leiste, (QStringList{"&Wechseln", "&Drucken", "&Schließen"}));
+        EXPECT_EQ(wechseln->objectName(), "Wechseln1");
+        QStringList eintraege;
+        for (QAction *eintrag : namens<QMenu>(form, QStringLiteral("Papiere1"))->actions())
+            eintraege << eintrag->text() + (eintrag->isVisible() ? "" : " (verborgen)")
+                             + (eintrag->isEnabled() ? " an" : " aus");
+        return eintraege;
+    };
+    TfrmRegie regie(testart(), daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({1}));
+    ModalForms formulare;
+    formulare.whenShown<Belegformular>([&](Belegformular &form) {
+        EXPECT_EQ(menue(form), (QStringList{"&Eins an", "&Zwei aus", "Drei (verborgen) aus", "Mehr an"}));
+        EXPECT_FALSE(namens<QAction>(form, QStringLiteral("Vier1"))->isEnabled());
+        form.schreiben(QStringLiteral("DBEdit1"), QStringLiteral("Neuer Kunde"));
+        namens<QAction>(form, QStringLiteral("Eins1"))->trigger();
+        EXPECT_EQ(gelesen, (QStringList{"Neuer Kunde"}));
+        form.setModalResult(ui::ModalResult::Cancel);
+    });
+    regie.Bearbeiten();
+    EXPECT_TRUE(formulare.allShown());
+
+    ASSERT_TRUE(regie.kopf().findKey({Belegart::MasterFormularNr}));
+    formulare.whenShown<Belegformular>([&](Belegformular &form) {
+        EXPECT_EQ(menue(form), (QStringList{"&Eins aus", "&Zwei aus", "Drei (verborgen) aus", "Mehr an"}));
+        form.schreiben(QStringLiteral("DBEdit1"), QStringLiteral("Vorlage"));
         form.setModalResult(ui::ModalResult::Cancel);
     });
     regie.Bearbeiten();

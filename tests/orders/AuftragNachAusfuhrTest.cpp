@@ -3,22 +3,28 @@
 // the items, the question when the number exists, and a failure leaving
 // the target as it was.
 #include "Auftragsspeicher.h"
+#include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
+#include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
+#include "common/Seitenwahl.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragUmwandlungen.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_export/Familien.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"
 
+#include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -324,6 +330,45 @@ TEST_P(AuftragNachAusfuhrTest, ADispatchWithoutPositionsHasOneEmptyLine)
     EXPECT_TRUE(wechseln(IntrastatAusAuftrag, u"BelegNr. : 5"_s));
     EXPECT_EQ(daten->liste(u"SELECT \"Pos\", \"int13_1\", \"int16_1\" FROM \"INTRAV_X\" WHERE \"belegnr\" = 5"_s),
               "1||");
+}
+
+// The leaf items of a menu in order, "name" or "name an" when enabled.
+QStringList menueintraege(const QMenu &menue)
+{
+    QStringList gelesen;
+    for (QAction *eintrag : menue.actions()) {
+        if (eintrag->menu())
+            gelesen << menueintraege(*eintrag->menu());
+        else
+            gelesen << eintrag->objectName() + (eintrag->isEnabled() ? u" an"_s : QString());
+    }
+    return gelesen;
+}
+
+// "&Wechseln" lists the sixteen kinds, none of them from the master record;
+// opening it shows the page of positions and totals.
+TEST_P(AuftragNachAusfuhrTest, TheChangeMenuListsTheSixteenKinds)
+{
+    const QStringList namen{u"mnuEinheitspapier"_s, u"mnuIntrastat"_s, u"mnuEUR1"_s, u"mnuUrsprungszeugnis"_s,
+                            u"ATR1"_s, u"mnuVersandauftrag"_s, u"mnuCMRFrachtbrief"_s, u"mnuPaketkarte"_s,
+                            u"Packliste1"_s, u"DHL1"_s, u"DPD1"_s, u"FedEx1"_s, u"GermanParcel1"_s,
+                            u"TNTInland1"_s, u"TNTWorldWide1"_s, u"UPS1"_s};
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    {
+        auto master = eingabeOeffnen(regie, Belegart::MasterFormularNr, u"BelegNr.: Master-Formular"_s);
+        EXPECT_EQ(menueintraege(*namens<QMenu>(*master, u"Wechseln1"_s)), namen);
+        master->setModalResult(ui::ModalResult::Cancel);
+    }
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    auto *wechseln = namens<QMenu>(*form, u"Wechseln1"_s);
+    const QStringList eintraege = menueintraege(*wechseln);
+    ASSERT_EQ(eintraege.size(), 16);
+    EXPECT_EQ(eintraege[0], u"mnuEinheitspapier an"_s);
+    EXPECT_EQ(eintraege[1], u"mnuIntrastat an"_s);
+    form->seiten()->zeigen(0);
+    emit wechseln->aboutToShow();
+    EXPECT_EQ(form->seiten()->aktuelleSeite(), 1);
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 SPEICHER_TESTS(AuftragNachAusfuhrTest);

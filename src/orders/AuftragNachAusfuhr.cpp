@@ -195,16 +195,20 @@ void ausfuhrFuellen(Belegregister &ziel, const Auftragswerte &auftrag)
 
 } // namespace
 
-bool AusfuhrAusAuftrag(Belegregister &auftrag)
+Folgebelegfuellung AusfuhrAusAuftragFuellung(Belegregister &auftrag)
 {
     const qint64 nummer = auftrag.aktuelleNummer();
-    const Auftragswerte werte{
+    auto werte = std::make_shared<const Auftragswerte>(Auftragswerte{
         Datensatzwerte::aus(auftrag.kopf(), {u"kunde1"_s, u"kunde2"_s, u"kunde3"_s, u"kunde4"_s, u"kunde5"_s,
                                              u"Waehrung"_s, u"proforma"_s, u"aufnr"_s, u"land"_s}),
         auftrag.zeilenwerte(u"TEXTE"_s, nummer, {u"ken"_s, u"quersum"_s}),
         auftrag.zeilenwerte({}, nummer, Positionsfelder(OrderToEinheitLines())),
-    };
-    return FolgebelegInFamilie(u"Ausfuhranmeldung"_s, auftrag.datenbank(), int(nummer),
-                               [&werte](Belegregister &ziel) { ausfuhrFuellen(ziel, werte); },
-                               {.frage = AuftragUeberschreibfrage()});
+    });
+    return [werte](Belegregister &ziel) { ausfuhrFuellen(ziel, *werte); };
+}
+
+bool AusfuhrAusAuftrag(Belegregister &auftrag)
+{
+    return FolgebelegInFamilie(u"Ausfuhranmeldung"_s, auftrag.datenbank(), int(auftrag.aktuelleNummer()),
+                               AusfuhrAusAuftragFuellung(auftrag), {.frage = AuftragUeberschreibfrage()});
 }

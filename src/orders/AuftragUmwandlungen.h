@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Folgebeleg.h"
+
 class Belegformular;
-class Belegregister;
-struct Ueberschreibfrage;
 
 // The order the register stands on as a document of another family
 // ("&Wechseln" of its entry form), under the order's number. Each answers
@@ -17,6 +17,8 @@ const Ueberschreibfrage &AuftragUeberschreibfrage();
 // mass on item 1), whose origin gives box 16, the region and the procedure
 // codes, and whose statistical value the delivery terms adjust.
 bool AusfuhrAusAuftrag(Belegregister &auftrag);
+// Its filling of the new declaration, from the order as it is read now.
+Folgebelegfuellung AusfuhrAusAuftragFuellung(Belegregister &auftrag);
 
 // "&Intrastat": the Intrastat dispatch declaration; the positions grouped
 // into its lines, the header as the dispatch master gives it.

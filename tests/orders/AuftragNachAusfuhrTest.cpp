@@ -19,12 +19,17 @@
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StatusBar.h"
+#include "sad_export/Ausfuhranmeldung.h"
 #include "sad_export/Familien.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -330,6 +335,49 @@ TEST_P(AuftragNachAusfuhrTest, ADispatchWithoutPositionsHasOneEmptyLine)
     EXPECT_TRUE(wechseln(IntrastatAusAuftrag, u"BelegNr. : 5"_s));
     EXPECT_EQ(daten->liste(u"SELECT \"Pos\", \"int13_1\", \"int16_1\" FROM \"INTRAV_X\" WHERE \"belegnr\" = 5"_s),
               "1||");
+}
+
+// Another workstation holding the export declarations: the declaration's
+// register, open in a process of its own until it is ended.
+TEST(AuftragNachAusfuhrKind, HoldsTheDeclarations)
+{
+    if (qEnvironmentVariableIsEmpty("RAZAZU_AUSFUHR_KIND"))
+        GTEST_SKIP() << "started by AuftragNachAusfuhrTest.AnotherWorkstationHoldingTheDeclarations only";
+    Testspeicher speicher(Speicher::SQLite, qEnvironmentVariable("RAZAZU_AUSFUHR_KIND"));
+    Belegregister ausfuhr(Ausfuhranmeldung(), speicher.datenbank);
+    ausfuhr.oeffnen();
+    std::fputs("offen\n", stdout);
+    std::fflush(stdout);
+    QThread::sleep(120);
+}
+
+// While another workstation holds the export declarations the clerk reads
+// the store's message and nothing is written.
+TEST_P(AuftragNachAusfuhrTest, AnotherWorkstationHoldingTheDeclarations)
+{
+    daten->positionen({P{u"84713000"_s, u"CH"_s, {}, 1.0, 1.0, 5.0}});
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"RAZAZU_AUSFUHR_KIND"_s, daten->datenbank.path());
+    kind.setProcessEnvironment(umgebung);
+    kind.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=AuftragNachAusfuhrKind.*"_s});
+    ASSERT_TRUE(kind.waitForStarted(10000));
+    QByteArray ausgabe;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!ausgabe.contains("offen") && uhr.elapsed() < 30000 && kind.state() == QProcess::Running) {
+        kind.waitForReadyRead(200);
+        ausgabe += kind.readAllStandardOutput();
+    }
+    ASSERT_TRUE(ausgabe.contains("offen")) << ausgabe.toStdString() << kind.readAllStandardError().toStdString();
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(u"anderen Arbeitsplatz"_s, ui::ModalResult::Ok);
+        EXPECT_FALSE(wechseln(AusfuhrAusAuftrag));
+    }
+    kind.kill();
+    kind.waitForFinished(10000);
+    EXPECT_EQ(daten->zahl(u"SELECT COUNT(*) FROM \"EINHEIT\" WHERE \"belegnr\" = 5"_s), 0);
 }
 
 // The leaf items of a menu in order, "name" or "name an" when enabled.

@@ -313,19 +313,23 @@ TEST_P(AuftragNachAusfuhrTest, AFailureLeavesTheDeclarationAsItWas)
 }
 
 // The dispatch: positions A, B, A give two lines in first-seen order, A's
-// with the sums of both; the texts of the group's first position; month and
-// year from the dispatch master.
+// with the sums of both; the texts of the group's first position; each sum
+// cut to its field's eleven characters as it is written; month and year
+// from the dispatch master.
 TEST_P(AuftragNachAusfuhrTest, TheDispatchSumsOneLinePerGroup)
 {
     daten->positionen({P{u"84713000"_s, u"FR"_s, u"05"_s, 1.0, 1.5, 10.0},
                        P{u"85444290"_s, u"FR"_s, u"05"_s, 1.0, 7.0, 3.0},
-                       P{u"84713000"_s, u"FR"_s, u"05"_s, 1.0, 2.25, 5.5}});
+                       P{u"84713000"_s, u"FR"_s, u"05"_s, 1.0, 2.25, 5.5},
+                       P{u"01012100"_s, u"FR"_s, u"05"_s, 1.0, 12345678.125, 1.0},
+                       P{u"01012100"_s, u"FR"_s, u"05"_s, 1.0, 0.005, 1.0}});
     EXPECT_TRUE(wechseln(IntrastatAusAuftrag, u"BelegNr. : 5"_s));
     EXPECT_EQ(daten->liste(u"SELECT \"Pos\", \"int13_1\", \"int8_1\", \"int8_2\", \"int6_1\", \"int16_1\", "
                            "\"int18_1\" FROM \"INTRAV_X\" WHERE \"belegnr\" = 5 ORDER BY \"Pos\""_s),
-              "1|84713000|FR|05|Artikel 1|3,75|15,5\n2|85444290|FR|05|Artikel 2|7|3");
+              "1|84713000|FR|05|Artikel 1|3,75|15,5\n2|85444290|FR|05|Artikel 2|7|3\n"
+              "3|01012100|FR|05|Artikel 4|12345678,12|2");
     EXPECT_EQ(daten->liste(u"SELECT \"int2_1\", \"int2_2\", \"Positionen\" FROM \"INTRAV\" WHERE \"belegnr\" = 5"_s),
-              "04|24|2");
+              "04|24|3");
     EXPECT_EQ(daten->zahl(u"SELECT \"VorschlagNr_2_2\" FROM \"S_PARAME\""_s), 3);
 }
 

@@ -114,9 +114,16 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
     }
     // The places of the fields read, once for all positions.
     const Datensatzwerte &erste = positionen.first();
-    const int ware = erste.stelle(gruppierung_.texte.value(0).quellen.value(0));
-    const int ursprung = erste.stelle(gruppierung_.texte.value(1).quellen.value(0));
-    const int region = erste.stelle(gruppierung_.texte.value(2).quellen.value(0));
+    const auto quelleVon = [&](const QString &ziel) {
+        for (const Feldzuordnung &zuordnung : gruppierung_.texte) {
+            if (zuordnung.ziel.compare(ziel, Qt::CaseInsensitive) == 0)
+                return erste.stelle(zuordnung.quellen.value(0));
+        }
+        return -1;
+    };
+    const int ware = quelleVon(gruppierung_.ware);
+    const int ursprung = quelleVon(gruppierung_.ursprung);
+    const int region = quelleVon(gruppierung_.region);
     struct Summe
     {
         const Warensumme *art;

@@ -33,7 +33,8 @@ struct Warensumme
 // One target's map.
 struct Warengruppierung
 {
-    // The line fields of the key: goods number, origin, region.
+    // The line fields of the key: goods number, origin, region (each
+    // filled by one of `texte`).
     QString ware;
     QString ursprung;
     QString region;

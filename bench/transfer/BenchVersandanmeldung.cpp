@@ -37,12 +37,11 @@ constexpr int viele = 999;
 struct Store
 {
     QTemporaryDir folder;
-    std::unique_ptr<db::Database> database;
+    // The country master is read where the program keeps it.
+    db::Database *database = &db::Database::alias(QStringLiteral("Z_Tavero"));
 
     Store()
     {
-        // The country master is read where the program keeps it.
-        database = std::make_unique<db::Database>(QStringLiteral("Z_Tavero"));
         database->setPath(folder.path());
         database->open();
         for (const db::TableDef &def : {Tabelle_EINHEIT(), Tabelle_EINFOLG(), Tabelle_AUSFUHR(), Tabelle_AUSFOLG(),
@@ -68,6 +67,7 @@ struct Store
         TfrmRegie ausfuhr(Ausfuhranmeldung(), *database);
         TfrmRegie versand(Versandanmeldung(), *database);
     }
+    ~Store() { database->close(); }
 };
 
 std::unique_ptr<Store> store;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Folgebeleg.h"
+#include "platform/db/DatabaseError.h"
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,21 @@ inline Feldzuordnung fest(const QString &ziel, const QString &wert)
 {
     return {.ziel = ziel, .wert = wert};
 }
+// A source text the map cannot carry over (a count that is no whole
+// number): the transfer stops and nothing of it stays. The clerk reads the
+// message, the line it came from named in front ("Position 2, ...").
+class Uebertragungsfehler : public db::ConversionError
+{
+public:
+    using ConversionError::ConversionError;
+};
+// For a converter: the text as a whole number ("1.000" is 1000), empty as
+// empty; anything else stops the transfer, the message naming `feld`
+// ("Feld 38 (Eigenmasse)").
+QString ganzeZahl(const QString &text, const QString &feld);
+// The same for any number ("12,5").
+QString zahl(const QString &text, const QString &feld);
+
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
 // The target fields in order from the numbered source rows 1, 2, ...:
@@ -59,17 +75,21 @@ struct Zeilenuebertragung
     // fields never are).
     bool gleichnamig = false;
     QStringList ausser = {};
+    // Fields every line takes from the source's header (its date, say).
+    QList<Feldzuordnung> ausKopf = {};
 };
 
 // The lines of one source line table into numbered fields of the target's
 // header (a form whose goods rows are fields of its one record): line k, in
 // the source's order from 1, fills each row's `ziel` with "%1" as k; lines
-// past `hoechstens` are not carried over.
+// past `hoechstens` are not carried over, and the clerk is told how many
+// of how many were.
 struct ZeilenInKopf
 {
     QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
     QList<Feldzuordnung> felder = {};
     int hoechstens = 0;
+    int ab = 1;                   // the row line 1 fills ("%1" is ab + k - 1)
 };
 
 struct Uebertragung
@@ -98,7 +118,11 @@ public:
     // stored.
     Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
     ~Uebertragungsquelle();
+    // After the lines: the family's counters and sums of them stored.
     void fuellen(Belegregister &ziel) const;
+    // "Es wurden 23 von 30 Positionen übernommen; ..." where lines stayed
+    // behind; empty otherwise.
+    QString hinweis() const;
 
 private:
     struct Daten;

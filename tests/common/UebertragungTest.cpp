@@ -188,21 +188,100 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
 }
 
 // A form keeping its lines as numbered header fields: line k fills the
-// k-th field by the map, lines past the limit stay out, no line table is
-// written.
+// k-th field from the first row on by the map, lines past the limit stay
+// out, and the clerk is told how many of how many were taken before the
+// entry form opens; no line table is written.
 TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
 {
+    struct Fall
+    {
+        int ab;
+        int hoechstens;
+        const char *ware1;
+        const char *ware2;
+        const char *hinweis;
+    };
+    for (const Fall &fall : {Fall{1, 1, "2,5 x Kiste", "", "Es wurden 1 von 2 Positionen übernommen"},
+                             Fall{2, 1, "", "2,5 x Kiste", "Es wurden 1 von 2 Positionen übernommen"},
+                             Fall{1, 2, "2,5 x Kiste", "10 x Sack", nullptr}}) {
+        SCOPED_TRACE(fall.ab * 10 + fall.hoechstens);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
+        geoeffnet.clear();
+        Uebertragung uebertragung = testuebertragung();
+        uebertragung.zeilen.clear();
+        uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
+                                                  .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
+                                                  .muster = QStringLiteral("%1 x %2")}},
+                                      .hoechstens = fall.hoechstens,
+                                      .ab = fall.ab}};
+        ASSERT_TRUE(quelle->kopf().findKey({4}));
+        ScriptedDialogs dialoge;
+        QStringList vorDemFormular;
+        if (fall.hinweis)
+            dialoge.answerMessage(QString::fromUtf8(fall.hinweis), ui::ModalResult::Ok,
+                                  [&] { vorDemFormular = geoeffnet; });
+        EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_TRUE(vorDemFormular.isEmpty()) << "the message comes before the entry form";
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware1);
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware2);
+        EXPECT_TRUE(daten->zeilen(4).isEmpty());
+        EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
+    }
+}
+
+// Every line may take fields of the source's header (its place, cut to the
+// line's field).
+TEST_P(UebertragungTest, LinesTakeFieldsOfTheSourcesHeader)
+{
     Uebertragung uebertragung = testuebertragung();
-    uebertragung.zeilen.clear();
-    uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
-                                              .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
-                                              .muster = QStringLiteral("%1 x %2")}},
-                                  .hoechstens = 1}};
+    uebertragung.zeilen[0].ausKopf = {aus(QStringLiteral("Notiz"), QStringLiteral("Name"))};
     ASSERT_TRUE(quelle->kopf().findKey({4}));
     EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "2,5 x Kiste");
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), QString());
-    EXPECT_TRUE(daten->zeilen(4).isEmpty());
+    EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("1|Kiste|Kunde|2,5 x Kiste"),
+                                             QStringLiteral("2|Sack|Kunde|10 x Sack")}));
+}
+
+// A converter refusing a source text (no whole number) stops the transfer:
+// the clerk reads which line and field, then that the document was not
+// made; nothing of it stays and no entry form opens. A whole number with
+// thousands separators passes.
+TEST_P(UebertragungTest, AConverterRefusalNamesTheLineAndLeavesNothing)
+{
+    const auto ganz = [](const QString &feld) {
+        return [feld](const QStringList &texte) { return ganzeZahl(texte.value(0), feld); };
+    };
+    struct Fall
+    {
+        const char *name;
+        bool kopf;
+        const char *meldung;
+    };
+    for (const Fall &fall : {Fall{"a line", false, "Position 1, Feld Menge: \"2,5\" ist keine ganze Zahl."},
+                             Fall{"the header", true, "Feld Name: \"Kunde\" ist keine ganze Zahl."}}) {
+        SCOPED_TRACE(fall.name);
+        Uebertragung uebertragung = testuebertragung();
+        if (fall.kopf)
+            uebertragung.kopf << Feldzuordnung{.ziel = QStringLiteral("Vermerk"), .quellen = {QStringLiteral("Name")},
+                                               .umwandlung = ganz(QStringLiteral("Feld Name"))};
+        else
+            uebertragung.zeilen[0].felder << Feldzuordnung{.ziel = QStringLiteral("Notiz"),
+                                                           .quellen = {QStringLiteral("Menge")},
+                                                           .umwandlung = ganz(QStringLiteral("Feld Menge"))};
+        ASSERT_TRUE(quelle->kopf().findKey({4}));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QString::fromUtf8(fall.meldung) + QStringLiteral("\nDer Beleg 4 wurde nicht angelegt."),
+                              ui::ModalResult::Ok);
+        EXPECT_FALSE(FolgebelegUebertragen(*quelle, uebertragung));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "0");
+        EXPECT_TRUE(daten->zeilen(4).isEmpty());
+        EXPECT_TRUE(geoeffnet.isEmpty());
+    }
+    EXPECT_EQ(ganzeZahl(QStringLiteral(" 1.000 "), QStringLiteral("Feld")), "1000");
+    EXPECT_EQ(ganzeZahl(QString(), QStringLiteral("Feld")), QString());
+    EXPECT_EQ(zahl(QStringLiteral("12,50"), QStringLiteral("Feld")), "12,5");
+    EXPECT_THROW(zahl(QStringLiteral("viel"), QStringLiteral("Feld")), Uebertragungsfehler);
 }
 
 // The store refuses the second line: no target header, no line stays, the

@@ -200,30 +200,12 @@ void Felderfuellen(db::Table &tabelle, const QList<Feldzuordnung> &felder, const
     }
 }
 
-bool AtlasUebertragen(Belegregister &atlas, const AtlasZiel &ziel, qint64 nummer, Folgebelegnummer regel,
-                      qint64 *angelegt)
+Folgebelegfuellung AtlasFuellung(const AtlasBeleg &beleg, const AtlasZiel &ziel, qint64 *angelegt)
 {
-    const Belegart *art = familieNamens(ziel.familie);
-    if (!art) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(ziel.familie));
-        return false;
-    }
-    const AtlasBeleg beleg(atlas);
-    if (nummer == 0)
-        nummer = beleg.nummer;
-    // The customer master is asked before the write.
     QList<TKundenAdresse> parteien;
     for (const Parteibox &box : ziel.parteien)
         parteien << AtlasBeteiligter(beleg.kopf, box.praefixe);
-    std::unique_ptr<TfrmRegie> register_;
-    try {
-        ui::WaitCursor warten;
-        register_ = std::make_unique<TfrmRegie>(*art, atlas.datenbank());
-    } catch (const db::LockError &fehler) {
-        ui::showError(fehler.message());
-        return false;
-    }
-    const auto fuellen = [&](Belegregister &regie) {
+    return [&beleg, &ziel, parteien, angelegt](Belegregister &regie) {
         db::Table &kopf = regie.kopf();
         kopf.edit();
         Felderfuellen(kopf, {aus(QStringLiteral("Datum"), QStringLiteral("Datum"))}, beleg.kopf);
@@ -236,6 +218,28 @@ bool AtlasUebertragen(Belegregister &atlas, const AtlasZiel &ziel, qint64 nummer
         if (angelegt)
             *angelegt = regie.aktuelleNummer();
     };
+}
+
+bool AtlasUebertragen(Belegregister &atlas, const AtlasZiel &ziel, qint64 nummer, Folgebelegnummer regel,
+                      qint64 *angelegt)
+{
+    const Belegart *art = familieNamens(ziel.familie);
+    if (!art) {
+        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(ziel.familie));
+        return false;
+    }
+    const AtlasBeleg beleg(atlas);
+    if (nummer == 0)
+        nummer = beleg.nummer;
+    std::unique_ptr<TfrmRegie> register_;
+    try {
+        ui::WaitCursor warten;
+        register_ = std::make_unique<TfrmRegie>(*art, atlas.datenbank());
+    } catch (const db::LockError &fehler) {
+        ui::showError(fehler.message());
+        return false;
+    }
+    const Folgebelegfuellung fuellen = AtlasFuellung(beleg, ziel, angelegt);
     return FolgebelegErstellen(*register_, int(nummer), fuellen,
                                {.anfang = Folgebeleganfang::Master, .nummer = regel,
                                 .frage = AtlasUeberschreibfrage(nummer)});

@@ -74,6 +74,11 @@ struct AtlasZiel
 // The question of an ATLAS transfer when the target number is taken.
 Ueberschreibfrage AtlasUeberschreibfrage(qint64 nummer);
 
+// The filling of the target's new document from the declaration (which
+// must outlive it): the customer master is asked at once, before the write.
+// `angelegt` takes the number of the document made.
+Folgebelegfuellung AtlasFuellung(const AtlasBeleg &beleg, const AtlasZiel &ziel, qint64 *angelegt = nullptr);
+
 // The transfer from the ATLAS register's current declaration, under its
 // own number or as the rule says from `nummer` on; `angelegt` takes the
 // number of the document made. A target family nobody announced, or whose

@@ -29,6 +29,8 @@ int feldbreite(Belegregister &ziel, const QString &tabelle, const QString &feld)
     return 0;
 }
 
+} // namespace
+
 const AtlasZiel &AtlasZuEinheit()
 {
     static const AtlasZiel ziel{
@@ -53,8 +55,6 @@ const AtlasZiel &AtlasZuEinheit()
     };
     return ziel;
 }
-
-} // namespace
 
 QString BestimmungslandName(const QStringList &texte)
 {

@@ -4,6 +4,10 @@
 
 class Belegregister;
 struct AtlasBeleg;
+struct AtlasZiel;
+
+// The export declaration's map.
+const AtlasZiel &AtlasZuEinheit();
 
 // The goods items as items of a single administrative document (export or
 // transit declaration): lines 1 to 8 of the description, masses, procedure,

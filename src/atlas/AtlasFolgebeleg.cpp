@@ -9,7 +9,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/db/TextFormat.h"
 
 #include <algorithm>
 #include <memory>
@@ -97,43 +96,10 @@ Ueberschreibfrage AtlasUeberschreibfrage(qint64 nummer)
             .mitAbbrechen = true};
 }
 
-QVariant Zielwert(const db::FieldDef &def, const QString &text)
-{
-    using enum db::FieldType;
-    switch (def.type) {
-    case Alpha:
-        return def.size > 0 ? text.left(def.size) : text;
-    case Memo:
-        return text;
-    default:
-        break;
-    }
-    if (text.trimmed().isEmpty())
-        return {};
-    switch (def.type) {
-    case Date:
-        if (const auto datum = db::parseDate(text))
-            return *datum;
-        return {};
-    case Short:
-    case Long:
-    case AutoInc:
-        if (const auto zahl = db::parseInteger(text))
-            return *zahl;
-        return {};
-    default:
-        // A mass that is no number in the user's format stays out rather
-        // than stopping the whole transfer.
-        if (const auto zahl = db::parseNumber(text))
-            return *zahl;
-        return {};
-    }
-}
-
 void Zielfeld(db::Table &tabelle, const QString &feld, const QString &text)
 {
     db::Field &ziel = tabelle.fieldByName(feld);
-    const QVariant wert = Zielwert(ziel.def(), text);
+    const QVariant wert = Feldwert(ziel.def(), text);
     if (wert.isValid())
         ziel.setValue(wert);
     else
@@ -168,7 +134,7 @@ void AtlasZeilen(Belegregister &ziel, const QStringList &felder, const AtlasBele
             const QStringList texte = zeile(beleg.waren[k - 1], k);
             werte = {nummer, k};
             for (int i = 0; i < felder.size(); ++i)
-                werte << Zielwert(layout.fields[i + 2], texte.value(i));
+                werte << Feldwert(layout.fields[i + 2], texte.value(i));
             return true;
         },
         datenbank, name, db::BatchMode::Append);

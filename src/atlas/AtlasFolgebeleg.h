@@ -11,7 +11,6 @@
 class Belegregister;
 namespace db {
 class Table;
-struct FieldDef;
 }
 
 // An ATLAS declaration turned into a paper document of another family: the
@@ -87,10 +86,7 @@ Folgebelegfuellung AtlasFuellung(const AtlasBeleg &beleg, const AtlasZiel &ziel,
 bool AtlasUebertragen(Belegregister &atlas, const AtlasZiel &ziel, qint64 nummer = 0,
                       Folgebelegnummer regel = Folgebelegnummer::Quelle, qint64 *angelegt = nullptr);
 
-// A text as a field of that layout stores it: a text field keeps at most
-// its width, a number or date field takes the text read in the user's
-// format (empty, or no number: null).
-QVariant Zielwert(const db::FieldDef &def, const QString &text);
+// A text into a field of the record being edited, as Feldwert stores it.
 void Zielfeld(db::Table &tabelle, const QString &feld, const QString &text);
 
 // The fields of a map from the declaration's values into the record being

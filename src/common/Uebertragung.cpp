@@ -294,3 +294,8 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
     return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, uebertragung.art);
 }
+
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text)
+{
+    return gespeichert(ziel, text);
+}

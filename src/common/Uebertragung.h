@@ -5,11 +5,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
 class Belegregister;
 class Datensatzwerte;
+namespace db {
+struct FieldDef;
+}
 
 // A follow-up transfer as data: which family's document becomes which
 // family's, both named as announced (Familien.h), and what goes where. The
@@ -107,3 +111,9 @@ private:
 // holds, gets its message and nothing is made. Answers whether the target's
 // entry form opened.
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);
+
+// A text as a target field of that layout stores it: cut to a text field's
+// size, read as a number, a date or a truth value otherwise (in the user's
+// format); empty is null. Text that is none stays text, which the store
+// refuses.
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text);

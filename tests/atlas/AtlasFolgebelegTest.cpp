@@ -196,7 +196,8 @@ protected:
 
 // The customer of a known TIN (TIN emptied, postcode cut to five); an
 // unknown TIN with a name of its own, and no TIN, take the declaration's
-// fields; without a name the party is absent.
+// fields; without a name, or when the customer master cannot be read, the
+// party is absent.
 TEST_P(AtlasFolgebeleg, APartyComesFromTheCustomerOrTheDeclarationsOwnFields)
 {
     struct Fall
@@ -237,6 +238,14 @@ TEST_P(AtlasFolgebeleg, APartyComesFromTheCustomerOrTheDeclarationsOwnFields)
     // The four lines: the country by its German name.
     const TKundenAdresse empfaenger = AtlasBeteiligter(Datensatzwerte::aus(regie->kopf()), {u"EMP"_s});
     EXPECT_EQ(AtlasAnschrift(empfaenger), QStringList({u"Empfänger GmbH"_s, u"Ring 1"_s, u"1010 Wien"_s, u"Österreich"_s}));
+
+    // The customer master unreadable: "Fehler", and the party is absent.
+    daten->datenbank.dropTable(u"S_KUNDEN"_s);
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(u"Fehler"_s, ui::ModalResult::Ok);
+    TKundenAdresse anmelder;
+    AtlasBeteiligterLesen(Datensatzwerte::aus(regie->kopf()), u"ANM"_s, anmelder);
+    EXPECT_EQ(anmelder.TIN, u"nil"_s);
 }
 
 // Export declarations 1 and 2 exist: the first transfer makes 3 from the

@@ -175,6 +175,13 @@ protected:
                                      {u"Anzahl"_s, anzahl},
                                      {u"Verpackungsart"_s, art}});
     }
+    // A CMR 1 as a clerk made it before: consignee "Alt", two lines.
+    void alterFrachtbrief()
+    {
+        einfuegen(u"CMR"_s, {{u"BELEGNR"_s, 1}, {u"DATUM"_s, QDate(2023, 7, 1)}, {u"C2_1"_s, u"Alt"_s}});
+        for (int pos = 1; pos <= 2; ++pos)
+            einfuegen(u"Cmrfolg"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"C6"_s, u"Kiste %1"_s.arg(pos)}});
+    }
     // Runs the transfer; the target's entry form, when it opens, is closed
     // at once. Answers whether it opened.
     bool uebertragen(bool (*transfer)(Belegregister &), bool formErwartet = true)
@@ -330,9 +337,7 @@ TEST_P(AtlasFolgebeleg, ThePaperDeclarationGoesUnderTheFirstFreeNumberAndIsRebui
 TEST_P(AtlasFolgebeleg, ATakenNumberAsksYesNoOrAbort)
 {
     ware(1, {{u"WarenBez"_s, u"Laptops"_s}, {u"WarenNr"_s, u"84713000"_s}, {u"Rohmasse"_s, u"25"_s}});
-    einfuegen(u"CMR"_s, {{u"BELEGNR"_s, 1}, {u"DATUM"_s, QDate(2023, 7, 1)}, {u"C2_1"_s, u"Alt"_s}});
-    for (int pos = 1; pos <= 2; ++pos)
-        einfuegen(u"Cmrfolg"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"C6"_s, u"Kiste %1"_s.arg(pos)}});
+    alterFrachtbrief();
     struct Fall
     {
         const char *antwort;
@@ -399,9 +404,7 @@ TEST_P(AtlasFolgebeleg, TheForwardingOrderAndTheCmrCountOnlyTheFirstPackage)
 TEST_P(AtlasFolgebeleg, AFailedWriteLeavesTheOldDocument)
 {
     ware(1, {{u"WarenBez"_s, u"Laptops"_s}, {u"WarenNr"_s, u"BAD"_s}});
-    einfuegen(u"CMR"_s, {{u"BELEGNR"_s, 1}, {u"DATUM"_s, QDate(2023, 7, 1)}, {u"C2_1"_s, u"Alt"_s}});
-    for (int pos = 1; pos <= 2; ++pos)
-        einfuegen(u"Cmrfolg"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"C6"_s, u"Kiste %1"_s.arg(pos)}});
+    alterFrachtbrief();
     daten->schreibenAblehnen(u"Cmrfolg"_s, u"C10"_s, u"BAD"_s, u"Nein"_s);
     ScriptedDialogs dialoge;
     dialoge.answerMessage(frage(1), ui::ModalResult::Yes);

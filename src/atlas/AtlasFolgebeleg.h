@@ -39,8 +39,8 @@ struct AtlasBeleg
 QStringList Feldnamen(const QString &muster, int von = 1, int bis = 4);
 
 // The parties' usual orders: the consignee; the exporter, else the declarant.
-inline const QStringList Empfaenger{QStringLiteral("EMP")};
-inline const QStringList AusfuehrerOderAnmelder{QStringLiteral("EXP"), QStringLiteral("ANM")};
+inline const QStringList AtlasEmpfaenger{QStringLiteral("EMP")};
+inline const QStringList AtlasAusfuehrerOderAnmelder{QStringLiteral("EXP"), QStringLiteral("ANM")};
 
 // The first line of a goods description.
 QString ErsteZeile(const QString &text);

@@ -40,8 +40,8 @@ bool AtlasToEur1(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("Eur1Bescheinigung"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("WE3_%1"))},
-                     {.praefixe = AusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("WE3_%1"))},
+                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
         .kopf = {landname(QStringLiteral("WE2_2")), landname(QStringLiteral("WE5_1"))},
         .weiter = warenAlsEintraege(2),
     };
@@ -52,8 +52,8 @@ bool AtlasToAtr(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("AtrBescheinigung"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("Empfaenger_%1"))},
-                     {.praefixe = AusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("Absender_%1"))}},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("Empfaenger_%1"))},
+                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("Absender_%1"))}},
         .kopf = {landname(QStringLiteral("Staat2"))},
         .weiter = warenAlsEintraege(2),
     };
@@ -64,8 +64,8 @@ bool AtlasToUrsprung(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("Ursprungszeugnis"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("WE2_%1"))},
-                     {.praefixe = AusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("WE2_%1"))},
+                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
         .weiter = warenAlsEintraege(3),
     };
     return AtlasUebertragen(atlas, ziel);

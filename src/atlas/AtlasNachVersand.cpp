@@ -65,7 +65,7 @@ bool AtlasToVersand(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("Versandanmeldung"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("F8_%1"))},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("F8_%1"))},
                      {.praefixe = {QStringLiteral("EXP")}, .zeilen = Feldnamen(QStringLiteral("F2_%1"))},
                      // The transit declaration keeps three lines for the
                      // declarant: the country stays out.
@@ -92,8 +92,8 @@ bool AtlasToCmr(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("CmrFrachtbrief"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("C2_%1"))},
-                     {.praefixe = AusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("C1_%1"))}},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("C2_%1"))},
+                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("C1_%1"))}},
         .weiter =
             [](const AtlasBeleg &beleg, Belegregister &ziel) {
                 AtlasZeilen(ziel, {QStringLiteral("C6"), QStringLiteral("C10"), QStringLiteral("C11")}, beleg,
@@ -114,8 +114,8 @@ bool AtlasToVersandauftrag(Belegregister &atlas)
 {
     static const AtlasZiel ziel{
         .familie = QStringLiteral("Speditionsauftrag"),
-        .parteien = {{.praefixe = Empfaenger, .zeilen = Feldnamen(QStringLiteral("S11_%1"))},
-                     {.praefixe = AusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("S1_%1"))}},
+        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("S11_%1"))},
+                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("S1_%1"))}},
         .weiter = versandauftragsWaren,
     };
     return AtlasUebertragen(atlas, ziel);

@@ -360,3 +360,8 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
     return FolgebelegInFamilie(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }
+
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text)
+{
+    return gespeichert(ziel, text);
+}

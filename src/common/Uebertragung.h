@@ -6,14 +6,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
 class Belegregister;
 class Datensatzwerte;
-
 namespace db {
 class Database;
+struct FieldDef;
 }
 
 // A follow-up transfer as data: which family's document becomes which
@@ -143,3 +144,9 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
 // is made. Answers whether the target's entry form opened.
 bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
                          const Folgebelegfuellung &fuellen, const Folgebelegart &art = {});
+
+// A text as a target field of that layout stores it: cut to a text field's
+// size, read as a number, a date or a truth value otherwise (in the user's
+// format); empty is null. Text that is none stays text, which the store
+// refuses.
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text);

@@ -330,4 +330,27 @@ TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
 
 SPEICHER_TESTS(UebertragungTest);
 
+// A text as a target field stores it: cut to a text field's size, read in
+// the user's format into numbers and dates, empty as null, and text that is
+// no number left as text for the store to refuse.
+TEST(Feldwert, TheTextAsTheTargetFieldStoresIt)
+{
+    using enum db::FieldType;
+    struct Fall
+    {
+        db::FieldDef feld;
+        QString text;
+        QVariant wert;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("C6"), Alpha, 5}, QStringLiteral("Laptops"), QStringLiteral("Lapto")},
+        {{QStringLiteral("S24"), Number}, QStringLiteral("1.234,5"), 1234.5},
+        {{QStringLiteral("S24"), Number}, QStringLiteral(" "), QVariant()},
+        {{QStringLiteral("S24"), Number}, QStringLiteral("viel"), QStringLiteral("viel")},
+        {{QStringLiteral("Datum"), Date}, QStringLiteral("02.05.2024"), QDate(2024, 5, 2)},
+    };
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(Feldwert(fall.feld, fall.text), fall.wert) << fall.text.toStdString();
+}
+
 } // namespace uebertragungstest

@@ -259,6 +259,25 @@ TEST_P(AuftragBerechnungTest, ACancelledAppendLeavesNoLine)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Editing an order without calculation lines makes its first line.
+TEST_P(AuftragBerechnungTest, EditingWithoutLinesMakesTheFirst)
+{
+    daten->auftrag(5, u"Kunde 5"_s);
+    position(5, 1, 80.0);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        dialog.RadioGroup1->button(4)->click();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
+    namens<ui::SpeedButton>(*form, u"sbTexteBearbeiten"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5), QStringList{u"1=Endsumme"_s});
+    EXPECT_EQ(betraege(5), QStringList{u"80,00"_s});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 SPEICHER_TESTS(AuftragBerechnungTest);
 
 } // namespace

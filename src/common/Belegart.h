@@ -420,6 +420,8 @@ struct Belegart
         QList<Knopf> knoepfe = {};
         Positionsform formular = {};       // no name: the grid alone edits
         bool bearbeitbar = false;          // typed into in the grid
+        // "Bearbeiten" with no lines adds the first one (with its form).
+        bool bearbeitenLegtAn = false;
     };
     // The entry form of one document.
     struct Eingabe

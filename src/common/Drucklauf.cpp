@@ -266,6 +266,12 @@ QList<int> Drucklauf::satzKopien(const Blattart &art) const
 void Drucklauf::blattDrucken(int blatt, int kopie, bool offenLassen)
 {
     const Blattart &art = blattart(blatt);
+    // A picture the sheet needs stops the print before its job begins.
+    {
+        const Druckkontext k = kontext(blatt, kopie);
+        druckbilderPruefen(art.kopf, k);
+        druckbilderPruefen(art.fuss, k);
+    }
     const bool weiss = weissesPapier();
     const bool satz = weiss && art.satz > 0 && art.satzFormular;
     const QList<int> seiten = satz ? satzKopien(art) : QList<int>{1};

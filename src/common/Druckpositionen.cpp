@@ -295,10 +295,15 @@ QPoint positionsTextZeichnen(print::Canvas &canvas, const Druckposition &positio
 
 // A picture stretched into its box; a name without a folder lies in the
 // program folder.
+QString positionsBilddatei(const QString &name)
+{
+    return name.startsWith(u':') || QDir::isAbsolutePath(name) ? name : ProgrammVerzeichnis() + name;
+}
+
 void positionsBildZeichnen(print::Canvas &canvas, const Druckposition &position, QPoint an, QPoint bis,
                            const QString &name)
 {
-    const QString datei = name.startsWith(u':') || QDir::isAbsolutePath(name) ? name : ProgrammVerzeichnis() + name;
+    const QString datei = positionsBilddatei(name);
     if (position.bildOptional && QImage(datei).isNull())
         return;
     canvas.drawImage(an.x(), an.y(), bis.x(), bis.y(), datei);
@@ -396,6 +401,16 @@ QString druckText(const Druckposition &position, const Druckkontext &kontext)
     if (!druckpositionGilt(position, kontext))
         return {};
     return positionsWert(position, kontext);
+}
+
+void druckbilderPruefen(const QList<Druckposition> &positionen, const Druckkontext &kontext)
+{
+    for (const Druckposition &position : positionen) {
+        if (position.eintrag != Eintrag::Bild || position.bildOptional)
+            continue;
+        if (const QString name = druckText(position, kontext); !name.isEmpty())
+            print::readImageFile(positionsBilddatei(name));
+    }
 }
 
 Druckkontext druckkontextInAusdruckschrift()

@@ -247,6 +247,11 @@ QPoint druckpositionOrt(const Druckposition &position, const Druckkontext &konte
 // the entry's field group.
 QPoint druckpositionVersatz(const Druckposition &position, const Druckkontext &kontext);
 
+// The pictures the entries must print (Eintrag::Bild, not optional) read
+// once: one that cannot be read raises its file error, so a sheet can be
+// refused before its job begins.
+void druckbilderPruefen(const QList<Druckposition> &positionen, const Druckkontext &kontext);
+
 // Whether the condition holds for the document, sheet and copy printed.
 bool bedingungErfuellt(const Bedingung &bedingung, const Druckkontext &kontext);
 

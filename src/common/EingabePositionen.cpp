@@ -135,6 +135,10 @@ void EingabePositionen::bearbeiten()
     db::Table *positionen = zeilen();
     if (!positionen)
         return;
+    if (bearbeitenLegtAn && anzahl() == 0) {
+        hinzufuegen();
+        return;
+    }
     if (anzahl() > 0) {
         if (positionen->state() == db::DatasetState::Browse)
             positionen->edit();

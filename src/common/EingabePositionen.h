@@ -33,6 +33,9 @@ public:
     std::function<void(db::Table &zeile)> vorbelegen;
     // The line form, shown modally on the current line.
     std::function<void()> positionsformular;
+    // "bearbeiten" on a document without lines adds its first line, as
+    // "hinzufuegen" does (Belegart::Zeilengruppe::bearbeitenLegtAn).
+    bool bearbeitenLegtAn = false;
 
     // The values of the master record's first line, from its third field on,
     // as new lines take them; none when it has no first line.

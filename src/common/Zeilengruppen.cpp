@@ -70,6 +70,7 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     EingabePositionen *arbeit = zeilen.get();
     gruppen_.emplace_back(gruppe.tabelle.toLower(), std::move(zeilen));
     arbeit->neuBerechnen = std::move(neuBerechnen);
+    arbeit->bearbeitenLegtAn = gruppe.bearbeitenLegtAn;
     if (!gruppe.formular.name.isEmpty()) {
         arbeit->positionsformular = [this, &gruppe] {
             Positionsformular formular(regie_, status_, gruppe, &formular_);

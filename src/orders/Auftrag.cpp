@@ -38,6 +38,7 @@ const Belegart &Auftragsdaten()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_8"),
                       .plausi = QStringLiteral("Plausi_8"),
                       .festeFelder = QStringLiteral("Memo_8")},
+        .druck = AuftragDruck(),
         .regie = {
             .titel = QStringLiteral("Regiezentrum: Rechnung"),
             .navigationsHinweise = {QStringLiteral("Erste Rechnung"), QStringLiteral("Vorherige Rechnung"),

@@ -23,6 +23,11 @@ QList<Belegart::Zeilengruppe> AuftragZeilengruppen();
 Belegart::Positionsform AuftragPositionsform();
 Belegart::Positionsform AuftragPackform();
 
+// Its print on blank paper as an invoice, order confirmation, delivery note
+// or credit note, in the order's language: the head on every page, the body
+// by the lines it prints (AuftragDruckzeilen.h).
+Belegart::Druck AuftragDruck();
+
 namespace auftrag {
 // The header fields that keep the counts of positions and package lines.
 inline const QString positionsanzahl = QStringLiteral("AnzPos");

@@ -7,6 +7,9 @@
 #include "common/TSR_dbGrid.h"
 #include "common/Tabellenordnung.h"
 #include "orders/Auftrag.h"
+#include "orders/AuftragBerechnung.h"
+#include "orders/TfrmTexte_e.h"
+#include "common/EingabePositionen.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -105,13 +108,20 @@ void berechnungsknoepfe(Belegformular &formular)
     ui::setHint(einfuegen, u"Berechnungsposition einfügen"_s);
     QObject::connect(einfuegen, &QAbstractButton::clicked, &formular,
                      ui::guarded([&formular] { auftrag::berechnungszeileEinfuegen(formular); }));
-    // The totals come with the calculation lines' own work.
     auto *aktualisieren = new ui::SpeedButton(auftrag::berechnungAktualisieren, u"Berechnung aktualisieren"_s, eltern);
-    aktualisieren->setEnabled(false);
-    // Before the stretch that ends the row.
-    const int ende = std::max(0, zeile->count() - 1);
-    zeile->insertWidget(ende, einfuegen);
-    zeile->insertWidget(ende + 1, aktualisieren);
+    ui::setHint(aktualisieren, u"Berechnung aktualisieren"_s);
+    QObject::connect(aktualisieren, &QAbstractButton::clicked, &formular, ui::guarded([&formular] {
+                         AuftragBerechnen(formular.regie().regie());
+                         if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s))
+                             liste->setFocus();
+                     }));
+    // "Einfügen" after the moves, before appending; the totals before the
+    // stretch that ends the row.
+    zeile->insertWidget(std::min(4, std::max(0, zeile->count() - 1)), einfuegen);
+    zeile->insertWidget(std::max(0, zeile->count() - 1), aktualisieren);
+    // The lines' own dialog adds, inserts and edits them.
+    if (EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s))
+        zeilen->positionsformular = [&formular, zeilen] { auftrag::berechnungszeileBearbeiten(formular, *zeilen); };
 }
 
 } // namespace
@@ -175,4 +185,23 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     }
     if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s))
         liste->setFocus();
+}
+
+void auftrag::berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen)
+{
+    Belegregister &regie = formular.regie().regie();
+    db::Table *texte = regie.zeilen(u"TEXTE"_s);
+    db::DataSource *quelle = regie.zeilenQuelle(u"TEXTE"_s);
+    if (!texte || !quelle)
+        return;
+    if (TexteBearbeiten(*quelle, &formular) == ui::ModalResult::Ok) {
+        if (texte->state() != db::DatasetState::Browse)
+            texte->post();
+        return;
+    }
+    if (texte->state() != db::DatasetState::Browse)
+        texte->cancel();
+    // A line appended for the dialog goes again with it.
+    if (zeilen.neu() && texte->state() == db::DatasetState::Browse && !texte->isEmpty())
+        regie.zeileEntfernen(u"TEXTE"_s);
 }

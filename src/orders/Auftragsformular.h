@@ -1,6 +1,7 @@
 #pragma once
 
 class Belegformular;
+class EingabePositionen;
 
 namespace auftrag {
 
@@ -17,5 +18,10 @@ void formularEinrichten(Belegformular &formular);
 // its line form when the list has one (the line dropped unless it is
 // kept), else the line is kept as it is.
 void berechnungszeileEinfuegen(Belegformular &formular);
+
+// The calculation line's dialog on the current line, which "Einfügen",
+// appending or editing has made ready: "OK" posts it, "Abbruch" drops what
+// was typed, and a line appended for it.
+void berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen);
 
 } // namespace auftrag

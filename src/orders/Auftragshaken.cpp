@@ -7,6 +7,7 @@
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
 #include "orders/Auftrag.h"
+#include "orders/AuftragBerechnung.h"
 #include "orders/Auftragsformular.h"
 #include "orders/TfrmRechnungimport.h"
 #include "platform/db/Field.h"
@@ -61,6 +62,14 @@ void Auftragshaken::positionenGeaendert(Belegformular &formular)
 {
     Beleghaken::positionenGeaendert(formular);
     formular.regie().regie().zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
+    AuftragBerechnen(formular.regie().regie());
+}
+
+void Auftragshaken::druckformularAusEingabe(Belegformular &formular, int belegNr)
+{
+    // The lines print as the positions make them now.
+    if (AuftragBerechnen(formular.regie().regie()))
+        Beleghaken::druckformularAusEingabe(formular, belegNr);
 }
 
 void Auftragshaken::eingabeformularGebaut(Belegformular &formular)

@@ -7,7 +7,8 @@
 // beside its positions. On the entry form: the names of the order's country
 // and language, the lookups that carry the country and language along, the
 // clerk's telephone and reference, and "Einfügen" among the calculation
-// lines; the article texts come in the order's language; taking a package
+// lines; the totals after every change of the lines and before printing;
+// the article texts come in the order's language; taking a package
 // kind gives the package its volume.
 class Auftragshaken : public Beleghaken
 {
@@ -16,6 +17,7 @@ public:
     void nachNeu(TfrmRegie &regie) override;
     void nachKopie(TfrmRegie &regie) override;
     void positionenGeaendert(Belegformular &formular) override;
+    void druckformularAusEingabe(Belegformular &formular, int belegNr) override;
     void eingabeformularGebaut(Belegformular &formular) override;
     void positionsformularGebaut(Positionsformular &formular) override;
     void zeilenformularGebaut(Positionsformular &formular, const QString &tabelle) override;

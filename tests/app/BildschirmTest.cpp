@@ -88,6 +88,7 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten"),
                             QStringLiteral("> Auftragsdaten > Artikelpositionen"),
                             QStringLiteral("> Auftragsdaten > Packstücke"),
+                            QStringLiteral("> Auftragsdaten > Eingabe für Summen-Berechnung"),
                             QStringLiteral("> Atlas Ausfuhranmeldung"),
                             QStringLiteral("> Atlas Ausfuhranmeldung > Packstücke und Warenbezeichnung"),
                             QStringLiteral("> frmExportAuswahl"),

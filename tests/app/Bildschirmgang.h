@@ -266,8 +266,11 @@ private:
                     continue;
                 seiten->setCurrentIndex(seite);
                 warten();
-                if (QAbstractButton *b = knopfMitHinweis(w, QStringLiteral("Position hinzufügen")))
-                    ausloesen(pfad, [b] { b->click(); });
+                for (const QString &hinweis :
+                     {QStringLiteral("Position hinzufügen"), QStringLiteral("Berechnungsposition Anhängen")}) {
+                    if (QAbstractButton *b = knopfMitHinweis(w, hinweis))
+                        ausloesen(pfad, [b] { b->click(); });
+                }
             }
             seiten->setCurrentIndex(0);
             warten();

@@ -234,8 +234,8 @@ TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)
 }
 
 // In the master record the menus of the transfers, files and print stand
-// disabled, the form has no "&Drucken"; a declaration offers the EPAS print
-// and the two files.
+// disabled, the form has no "&Drucken"; a declaration offers the EPAS print,
+// the two files and the transfers.
 TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
 {
     auto form = oeffnen(master);
@@ -262,7 +262,7 @@ TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
     EXPECT_TRUE(beleg->findChild<QAction *>(u"EPASDrucken1"_s)->isEnabled());
     EXPECT_TRUE(beleg->findChild<QAction *>(u"AMExportieren1"_s)->isEnabled());
     EXPECT_TRUE(beleg->findChild<QAction *>(u"ErgAMExportieren1"_s)->isEnabled());
-    EXPECT_FALSE(beleg->findChild<QAction *>(u"AtlasToEur11"_s)->isEnabled());
+    EXPECT_TRUE(beleg->findChild<QAction *>(u"AtlasToEur11"_s)->isEnabled());
     fuellenUndSchliessen(*beleg);
 }
 

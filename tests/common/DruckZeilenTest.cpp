@@ -11,6 +11,7 @@
 #include "common/Drucklauf.h"
 #include "platform/db/Database.h"
 #include "platform/print/Canvas.h"
+#include "platform/print/PrintError.h"
 
 #include <QDate>
 #include <QImage>
@@ -301,6 +302,23 @@ TEST_F(DruckZeilenTest, APictureAndATurnedEntryAtTheirPlaces)
     const PdfWord *nummer = woerter.find(QStringLiteral("N1"));
     ASSERT_NE(nummer, nullptr);
     EXPECT_NEAR(nummer->yMin, 1000, 3);
+}
+
+// A picture the sheet cannot do without that cannot be read stops the
+// print with its file error before the sheet's job begins.
+TEST_F(DruckZeilenTest, ARequiredPictureMissingStopsBeforeTheJob)
+{
+    zeile(1);
+    Belegart art = zeilenart();
+    art.druck.blattarten[0].kopf << Druckposition{.quelle = Quelle::Text,
+                                                 .feld = QStringLiteral("fehlt.png"),
+                                                 .x = 230,
+                                                 .y = 150,
+                                                 .eintrag = Eintrag::Bild,
+                                                 .x2 = 430,
+                                                 .y2 = 350};
+    EXPECT_THROW(drucken(art), print::PrintError);
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
 } // namespace druckzeilen

@@ -598,6 +598,26 @@ TEST_P(RegisterEngineTest, ALineLimitWithItsOwnMessage)
     }
 }
 
+// "Bearbeiten" on a document without lines in a further table does
+// nothing, unless the list says it makes the first line: then, as adding,
+// line 1 with its form.
+TEST_P(RegisterEngineTest, EditingWithoutLinesMakesTheFirstWhereTheListSaysSo)
+{
+    daten->beleg(QStringLiteral("EKOPF"), 6, QStringLiteral("Kunde 6"));
+    auto regie = regieOeffnen(zeilenfamilie());
+    ASSERT_TRUE(regie->kopf().findKey({6}));
+    for (const bool legtAn : {false, true}) {
+        SCOPED_TRACE(legtAn);
+        EingabePositionen pack(regie->regie(), QStringLiteral("EPACK"));
+        pack.bearbeitenLegtAn = legtAn;
+        int formulare = 0;
+        pack.positionsformular = [&formulare] { ++formulare; };
+        pack.bearbeiten();
+        EXPECT_EQ(formulare, legtAn ? 1 : 0);
+        EXPECT_EQ(daten->zeilen(QStringLiteral("EPACK"), 6).size(), legtAn ? 1 : 0);
+    }
+}
+
 // Deleting a line renumbers the rest 1..n, and the sub-lines go and move
 // with their line.
 TEST_P(RegisterEngineTest, SubLinesAreDeletedAndRenumberedWithTheirLine)

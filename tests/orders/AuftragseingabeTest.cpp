@@ -22,6 +22,9 @@
 #include "common/Seitenwahl.h"
 #include "common/TSR_dbGrid.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
+#include "orders/TfrmTexte_e.h"
+#include "platform/ui/DataControls.h"
+#include <QRadioButton>
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
@@ -110,11 +113,25 @@ TEST_P(AuftragseingabeTest, InsertingACalculationLineMovesTheLaterLinesUp)
     auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
     db::Table *texte = regie.regie().zeilen(QStringLiteral("TEXTE"));
     ASSERT_TRUE(texte->findKey({5, 2}));
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([texte](TfrmTexte_e &dialog) {
+        EXPECT_EQ(texte->field(1).asInteger(), 2);
+        dialog.RadioGroup1->button(0)->click();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
     namens<ui::SpeedButton>(*form, QStringLiteral("sbTexteEinfuegen"))->click();
-    EXPECT_EQ(texte->field(1).asInteger(), 2);
+    EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 5),
+              (QStringList{QStringLiteral("1=5/1"), QStringLiteral("2=Zwischensumme"), QStringLiteral("3=5/2"),
+                           QStringLiteral("4=5/3")}));
+    // Cancelled, the new line goes and the later ones keep their numbers.
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) { dialog.setModalResult(ui::ModalResult::Cancel); });
+    ASSERT_TRUE(texte->findKey({5, 1}));
+    namens<ui::SpeedButton>(*form, QStringLiteral("sbTexteEinfuegen"))->click();
+    EXPECT_TRUE(formulare.allShown());
     form->setModalResult(ui::ModalResult::Cancel);
     EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 5),
-              (QStringList{QStringLiteral("1=5/1"), QStringLiteral("2="), QStringLiteral("3=5/2"), QStringLiteral("4=5/3")}));
+              (QStringList{QStringLiteral("2=5/1"), QStringLiteral("3=Zwischensumme"), QStringLiteral("4=5/2"),
+                           QStringLiteral("5=5/3")}));
     EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 6), (QStringList{QStringLiteral("1=6/1"), QStringLiteral("2=6/2")}));
 }
 

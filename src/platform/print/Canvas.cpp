@@ -367,12 +367,18 @@ void Canvas::drawImage(int x1, int y1, int x2, int y2, const QImage &image)
 void Canvas::drawImage(int x1, int y1, int x2, int y2, const QString &fileName)
 {
     requireJob();
+    const QImage image = readImageFile(fileName);
+    backend_.drawImage(ImageOperation{QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), offset_, image, fileName});
+}
+
+QImage readImageFile(const QString &fileName)
+{
     QImageReader reader(fileName);
     const QImage image = reader.read();
     if (image.isNull())
         throw PrintError(QStringLiteral("Das Bild \"%1\" konnte nicht gelesen werden: %2")
                              .arg(fileName, sys::imageReason(reader)));
-    backend_.drawImage(ImageOperation{QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), offset_, image, fileName});
+    return image;
 }
 
 } // namespace print

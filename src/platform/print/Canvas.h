@@ -138,4 +138,9 @@ private:
     QPoint penPos_;
 };
 
+// A picture file as drawImage reads it (BMP, JPEG, PNG); one that cannot
+// be read raises the same PrintError, so a print can check its pictures
+// before its job begins.
+QImage readImageFile(const QString &fileName);
+
 } // namespace print

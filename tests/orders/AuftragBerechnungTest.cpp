@@ -1,0 +1,283 @@
+// The order's totals over its calculation lines, the lines' dialog and the
+// order form's commands on them.
+#include "Auftragsspeicher.h"
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/PressKey.h"
+#include "support/ScriptedDialogs.h"
+
+#include "common/Belegformular.h"
+#include "orders/AuftragBerechnung.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
+#include "orders/TfrmTexte_e.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A key typed into the box, pressed and let go.
+void tippen(QWidget *box, int taste, const QString &text)
+{
+    QKeyEvent druecken(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &loslassen);
+}
+
+struct Summenfall
+{
+    const char *name;
+    double positionen;
+    QList<auftrag::Berechnungszeile> zeilen;
+    QStringList betraege;
+};
+
+// What each line gets from the positions' total at 19 % VAT.
+TEST(Auftragssummen, EachLineSequenceGivesItsAmounts)
+{
+    const QList<Summenfall> faelle{
+        {"subtotal, surcharge, negative discount, VAT, rule, total",
+         150,
+         {{u"Zwischensumme"_s, {}}, {u"Aufschlag"_s, u"10"_s}, {u"Abschlag"_s, u"-5"_s}, {u"MWSt"_s, {}},
+          {u"Strich2"_s, u"==========="_s}, {u"Endsumme"_s, {}}},
+         {u"150,00"_s, u"10"_s, u"-5"_s, u"29,45"_s, u"==========="_s, u"184,45"_s}},
+        {"discounts reduce by their size, a negative surcharge reduces",
+         100,
+         {{u"Abschlag"_s, u"5"_s}, {u"Abschlag"_s, u"-5"_s}, {u"Aufschlag"_s, u"-5"_s}, {u"Endsumme"_s, {}}},
+         {u"5"_s, u"-5"_s, u"-5"_s, u"85,00"_s}},
+        {"a second VAT line taxes the first",
+         100,
+         {{u"MWSt"_s, {}}, {u"MWSt"_s, {}}, {u"Endsumme"_s, {}}},
+         {u"19,00"_s, u"22,61"_s, u"141,61"_s}},
+        {"a total above a VAT line leaves that VAT out",
+         100,
+         {{u"Strich1"_s, u"----------"_s}, {u"Endsumme"_s, u"alt"_s}, {u"MWSt"_s, {}}},
+         {u"----------"_s, u"100,00"_s, u"19,00"_s}},
+        {"thousands separators, typed ones read",
+         1234567.891,
+         {{u"Zwischensumme"_s, {}}, {u"Aufschlag"_s, u"1.000,5"_s}, {u"Endsumme"_s, {}}},
+         {u"1.234.567,89"_s, u"1.000,5"_s, u"1.235.568,39"_s}},
+        {"beyond 11 whole digits in exponent form",
+         123456789012,
+         {{u"Endsumme"_s, {}}},
+         {u"1,2345678901E11"_s}},
+        {"a kind of no meaning keeps its amount", 10, {{u"Bemerkung"_s, u"x"_s}}, {u"x"_s}},
+    };
+    for (const Summenfall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(auftrag::berechnungszeilen(fall.positionen, 19, fall.zeilen), fall.betraege);
+    }
+    int fehler = -1;
+    EXPECT_FALSE(auftrag::berechnungszeilen(10, 19, {{u"Zwischensumme"_s, {}}, {u"Abschlag"_s, u"zehn"_s}}, &fehler));
+    EXPECT_EQ(fehler, 1);
+    EXPECT_FALSE(auftrag::berechnungszeilen(10, 19, {{u"Aufschlag"_s, {}}}));
+}
+
+class AuftragBerechnungTest : public SpeicherTest<Auftragsspeicher>
+{
+protected:
+    void position(qint64 nummer, int pos, const QVariant &quersum)
+    {
+        daten->datenbank.execute(u"INSERT INTO \"ARTIKE\" (\"Belegnr\", \"Pos\", \"quersum\") VALUES (?, ?, ?)"_s,
+                                 {nummer, pos, quersum});
+    }
+    void zeile(qint64 nummer, int pos, const QString &ken, const QString &quersum = {})
+    {
+        daten->datenbank.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") "
+                                 "VALUES (?, ?, ?, ?, ?)"_s,
+                                 {nummer, pos, ken, ken, quersum});
+    }
+    QStringList betraege(qint64 nummer)
+    {
+        QStringList liste;
+        db::Query abfrage(daten->datenbank,
+                          u"SELECT \"quersum\" FROM \"TEXTE\" WHERE \"Belegnr\" = ? ORDER BY \"Pos\""_s);
+        abfrage.bind(0, nummer);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            liste << abfrage.value(0).toString().trimmed();
+        return liste;
+    }
+    // Order 5: positions of 100 and 50 (and one without a total) under six
+    // lines; order 6 beside it with a line of its own.
+    void beispiel()
+    {
+        daten->auftrag(5, u"Kunde 5"_s);
+        daten->auftrag(6, u"Kunde 6"_s);
+        position(5, 1, 100.0);
+        position(5, 2, 50.0);
+        position(5, 3, QVariant());
+        position(6, 1, 7.0);
+        for (const auto &[pos, ken, betrag] :
+             {std::tuple{1, "Zwischensumme", ""}, std::tuple{2, "Aufschlag", "10"}, std::tuple{3, "Abschlag", "-5"},
+              std::tuple{4, "MWSt", ""}, std::tuple{5, "Strich2", "==========="}, std::tuple{6, "Endsumme", ""}})
+            zeile(5, pos, QLatin1String(ken), QLatin1String(betrag));
+        zeile(6, 1, u"Endsumme"_s, u"1,00"_s);
+    }
+};
+
+// "Berechnung aktualisieren" writes the amounts of the order's lines, the
+// other order's stay; a line of the rules and the typed amounts stay.
+TEST_P(AuftragBerechnungTest, TheButtonWritesTheAmountsOfTheCurrentOrder)
+{
+    beispiel();
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    auto *knopf = namens<ui::SpeedButton>(*form, u"sbBerechnung"_s);
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isEnabled());
+    db::Table *texte = regie.regie().zeilen(u"TEXTE"_s);
+    ASSERT_TRUE(texte->findKey({5, 4}));
+    knopf->click();
+    EXPECT_EQ(betraege(5), (QStringList{u"150,00"_s, u"10"_s, u"-5"_s, u"29,45"_s, u"==========="_s, u"184,45"_s}));
+    EXPECT_EQ(betraege(6), QStringList{u"1,00"_s});
+    // The list stays on its line and shows the new amounts.
+    EXPECT_EQ(texte->fieldByName(u"Pos"_s).asInteger(), 4);
+    EXPECT_EQ(texte->fieldByName(u"quersum"_s).asString().trimmed(), u"29,45"_s);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The rate is today's, not the order's own.
+TEST_P(AuftragBerechnungTest, TheRateIsTheParametersOfToday)
+{
+    beispiel();
+    daten->datenbank.execute(u"UPDATE \"S_PARAME\" SET \"Mwst\" = 10"_s);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    EXPECT_TRUE(AuftragBerechnen(regie.regie()));
+    EXPECT_EQ(betraege(5).value(3), u"15,50"_s);
+}
+
+// A discount that is no number: the clerk is told which line, and nothing
+// is written, not even the lines above it.
+TEST_P(AuftragBerechnungTest, ADiscountThatIsNoNumberChangesNothing)
+{
+    beispiel();
+    daten->datenbank.execute(u"UPDATE \"TEXTE\" SET \"quersum\" = 'fünf' WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(u"Berechnungsposition 3 (Abschlag)"_s, ui::ModalResult::Ok);
+    EXPECT_FALSE(AuftragBerechnen(regie.regie()));
+    EXPECT_EQ(betraege(5), (QStringList{QString(), u"10"_s, u"fünf"_s, QString(), u"==========="_s, QString()}));
+}
+
+// Without positions an order keeps no calculation lines; the other
+// order's stay.
+TEST_P(AuftragBerechnungTest, AnOrderWithoutPositionsLosesItsLines)
+{
+    beispiel();
+    daten->datenbank.execute(u"DELETE FROM \"ARTIKE\" WHERE \"Belegnr\" = 5"_s);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    EXPECT_TRUE(AuftragBerechnen(regie.regie()));
+    EXPECT_TRUE(betraege(5).isEmpty());
+    EXPECT_TRUE(regie.regie().zeilen(u"TEXTE"_s)->isEmpty());
+    EXPECT_EQ(betraege(6), QStringList{u"1,00"_s});
+}
+
+// The dialog: each kind shows its edits and writes what it fixes; a
+// wrong amount is warned of while typed and stays; OK keeps the line
+// appended, and deleting a line runs the totals.
+TEST_P(AuftragBerechnungTest, TheLineDialogFollowsTheKindChosen)
+{
+    beispiel();
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(u"Bitte Gleitkomma-zahlenwert eingeben in Feld -Betrag-!"_s, ui::ModalResult::Ok);
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Eingabe für Summen-Berechnung"_s);
+        EXPECT_EQ(dialog.RadioGroup1->title(), u"Kenzeichen-Typ (Bezeichnung , Betrag)"_s);
+        // A new line shows neither edit.
+        EXPECT_TRUE(dialog.DBEdit1->isHidden());
+        EXPECT_TRUE(dialog.DBEdit2->isHidden());
+        struct Art
+        {
+            int item;
+            bool text, betrag;
+            const char *bez1, *quersum;
+        };
+        eintippen(dialog.DBEdit1, u"Rabatt"_s);
+        for (const Art &art : {Art{2, true, true, "Rabatt", ""}, Art{5, false, false, "", "----------"},
+                               Art{6, false, false, "", "==========="}, Art{0, true, false, "", ""},
+                               Art{3, true, true, "", ""}}) {
+            SCOPED_TRACE(art.item);
+            dialog.RadioGroup1->button(art.item)->click();
+            EXPECT_EQ(dialog.DBEdit1->isHidden(), !art.text);
+            EXPECT_EQ(dialog.DBEdit2->isHidden(), !art.betrag);
+            EXPECT_EQ(dialog.DBEdit1->text(), QLatin1String(art.bez1));
+            EXPECT_EQ(dialog.DBEdit2->text(), QLatin1String(art.quersum));
+        }
+        dialog.DBEdit2->setFocus();
+        // One character is not checked yet, the second is.
+        tippen(dialog.DBEdit2, Qt::Key_X, u"x"_s);
+        tippen(dialog.DBEdit2, Qt::Key_Y, u"y"_s);
+        EXPECT_EQ(dialog.DBEdit2->text(), u"xy"_s);
+        dialog.DBEdit2->clear();
+        for (const QChar zeichen : u"2,5"_s)
+            tippen(dialog.DBEdit2, 0, zeichen);
+        pressKey(&dialog, Qt::Key_Return);
+    });
+    namens<ui::SpeedButton>(*form, u"sbTexteNeu"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    // The discount appended counts at once.
+    QStringList erwartet{u"150,00"_s, u"10"_s, u"-5"_s, u"29,45"_s, u"==========="_s, u"184,45"_s, u"2,5"_s};
+    EXPECT_EQ(betraege(5), erwartet);
+    EXPECT_EQ(daten->wert(u"SELECT \"ken\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 7"_s).toString().trimmed(),
+              u"Abschlag"_s);
+    // Deleting the surcharge renumbers and recomputes.
+    dialoge.answerMessage(u"Datensatz löschen?"_s, ui::ModalResult::Ok);
+    ASSERT_TRUE(regie.regie().zeilen(u"TEXTE"_s)->findKey({5, 2}));
+    namens<ui::SpeedButton>(*form, u"sbTexteWeg"_s)->click();
+    EXPECT_EQ(betraege(5), (QStringList{u"150,00"_s, u"-5"_s, u"27,55"_s, u"==========="_s, u"172,55"_s, u"2,5"_s}));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A line appended and then cancelled is gone again.
+TEST_P(AuftragBerechnungTest, ACancelledAppendLeavesNoLine)
+{
+    beispiel();
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        dialog.RadioGroup1->button(0)->click();
+        pressKey(&dialog, Qt::Key_Escape);
+    });
+    namens<ui::SpeedButton>(*form, u"sbTexteNeu"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(betraege(5).size(), 6);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Editing an order without calculation lines makes its first line.
+TEST_P(AuftragBerechnungTest, EditingWithoutLinesMakesTheFirst)
+{
+    daten->auftrag(5, u"Kunde 5"_s);
+    position(5, 1, 80.0);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        dialog.RadioGroup1->button(4)->click();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
+    namens<ui::SpeedButton>(*form, u"sbTexteBearbeiten"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5), QStringList{u"1=Endsumme"_s});
+    EXPECT_EQ(betraege(5), QStringList{u"80,00"_s});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+SPEICHER_TESTS(AuftragBerechnungTest);
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/TextFormat.h"
 
 #include <QSet>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -176,6 +177,8 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
     for (const Feldzuordnung &zuordnung : art.felder)
         ausgenommen.insert(zuordnung.ziel.toLower());
     QList<Zielspalte> spalten;
+    // The map may number the lines itself (by the source's own numbers).
+    std::optional<Zielspalte> nummerierung;
     if (art.gleichnamig) {
         for (int i = 2; i < def.fields.size(); ++i) {
             if (!ausgenommen.contains(def.fields[i].name.toLower()) && erste.hat(def.fields[i].name))
@@ -189,7 +192,10 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
             Zielspalte spalte{feld, &zuordnung, {}};
             for (const QString &quelle : zuordnung.quellen)
                 spalte.quellen << erste.stelle(quelle);
-            spalten << spalte;
+            if (def.fields.size() > 1 && &feld == &def.fields[1])
+                nummerierung = spalte;
+            else
+                spalten << spalte;
         }
     }
     db::TableDef layout{.name = name, .fields = {def.fields.value(0), def.fields.value(1)}};
@@ -203,7 +209,8 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
             if (pos >= zeilen.size())
                 return false;
             const Datensatzwerte &quelle = zeilen[pos++];
-            werte = {nummer, pos};
+            werte = {nummer, nummerierung ? gespeichert(nummerierung->def, spaltentext(*nummerierung, quelle))
+                                          : QVariant(pos)};
             for (const Zielspalte &spalte : std::as_const(spalten))
                 werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
             return true;
@@ -236,7 +243,17 @@ struct Uebertragungsquelle::Daten
     Datensatzwerte kopf;
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
+    QString hinweis = {};
 };
+
+namespace {
+
+bool genommen(const ZeilenInKopf &art, const Datensatzwerte &zeile)
+{
+    return art.nurWenn.isEmpty() || zeile.wert(art.nurWenn).toBool();
+}
+
+} // namespace
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
     : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}})
@@ -244,10 +261,33 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
+    QStringList hinweise;
     for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
-        QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = zeilen.felder}));
-        daten_->zeilenInKopf << werte.mid(0, zeilen.hoechstens);
+        QList<Feldzuordnung> felder = zeilen.felder;
+        if (!zeilen.nurWenn.isEmpty())
+            felder << aus(QString(), zeilen.nurWenn);
+        const QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = felder}));
+        const qsizetype platz = zeilen.hoechstens > 0 ? zeilen.hoechstens : werte.size();
+        daten_->zeilenInKopf << werte.mid(0, platz);
+        // Lines past the last row would be lost without a word.
+        qsizetype alle = 0, passen = 0;
+        for (qsizetype k = 0; k < werte.size(); ++k) {
+            if (genommen(zeilen, werte[k])) {
+                ++alle;
+                passen += k < platz ? 1 : 0;
+            }
+        }
+        if (passen < alle)
+            hinweise << QStringLiteral("Es wurden %1 von %2 Positionen übernommen; mehr fasst das Formular nicht.")
+                            .arg(passen)
+                            .arg(alle);
     }
+    daten_->hinweis = hinweise.join(QLatin1Char('\n'));
+}
+
+QString Uebertragungsquelle::hinweis() const
+{
+    return daten_->hinweis;
 }
 
 Uebertragungsquelle::~Uebertragungsquelle() = default;
@@ -260,9 +300,12 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, uebertragung.kopf);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
+        const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
         for (int k = 0; k < zeilen.size(); ++k) {
-            for (Feldzuordnung zuordnung : uebertragung.zeilenInKopf[i].felder) {
-                zuordnung.ziel = zuordnung.ziel.arg(k + 1);
+            if (!genommen(art, zeilen[k]))
+                continue;
+            for (Feldzuordnung zuordnung : art.felder) {
+                zuordnung.ziel = zuordnung.ziel.arg(art.erste + k);
                 datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
             }
         }
@@ -291,6 +334,9 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
         ui::showError(fehler.message());
         return false;
     }
+    Folgebelegart art = uebertragung.art;
+    if (art.hinweis.isEmpty())
+        art.hinweis = werte.hinweis();
     return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
-                               [&](Belegregister &regie) { werte.fuellen(regie); }, uebertragung.art);
+                               [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }

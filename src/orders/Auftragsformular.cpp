@@ -7,6 +7,7 @@
 #include "common/TSR_dbGrid.h"
 #include "common/Tabellenordnung.h"
 #include "orders/Auftrag.h"
+#include "orders/Stammnachschlag.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -21,21 +22,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using auftrag::nachschlagen;
 
-// The field of the row of a master table whose key (in the order given)
-// is the value; empty for an empty value, no such row or no such table.
-QString nachschlagen(db::Database &datenbank, const QString &tabelle, const QString &ordnung, const QString &wert,
-                     const QString &feld)
-{
-    if (wert.trimmed().isEmpty() || !datenbank.tableExists(tabelle))
-        return {};
-    db::Table zeilen(datenbank, tabelle);
-    zeilen.setReadOnly(true);
-    ordnungSetzen(zeilen, ordnung);
-    zeilen.open();
-    return zeilen.findKey({wert}) ? zeilen.fieldByName(feld).asString() : QString();
-}
+namespace {
 
 void namenZeigen(Belegformular &formular)
 {

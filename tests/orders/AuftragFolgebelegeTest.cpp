@@ -167,6 +167,15 @@ struct Folgespeicher : Auftragsspeicher
     }
 };
 
+const Ziel &ziel(const char *name);
+
+// A target and the fields of document 5 it should hold afterwards.
+struct Felderfall
+{
+    const char *ziel;
+    QList<std::pair<const char *, QString>> felder;
+};
+
 class AuftragFolgebelegeTest : public SpeicherTest<Folgespeicher>
 {
 protected:
@@ -223,6 +232,18 @@ protected:
 
     const QString frage = u"Diese Beleg-Nr. wurde bereits vergeben! \rMöchten Sie diese Überschreiben?"_s;
 
+    // Each target made from order 5 holds its fields.
+    void felderPruefen(std::initializer_list<Felderfall> faelle)
+    {
+        for (const Felderfall &fall : faelle) {
+            SCOPED_TRACE(fall.ziel);
+            const Ziel &z = ziel(fall.ziel);
+            ASSERT_TRUE(uebertragen(z.transfer));
+            for (const auto &[feld, wert] : fall.felder)
+                EXPECT_EQ(daten->feld(z, QString::fromLatin1(feld)), wert) << feld;
+        }
+    }
+
     std::unique_ptr<Belegregister> auftrag;
 };
 
@@ -246,12 +267,7 @@ TEST_P(AuftragFolgebelegeTest, ProofsTakeEachPositionIntoItsOwnRow)
     daten->position(5, {.pos = 2, .anzahl = 7, .brutto = 3, .bruttoges = 21, .bez = {u"Schlauch"_s}});
     daten->position(5, {.pos = 3, .anzahl = 10, .brutto = 2.5, .bruttoges = 25, .praeferenz = true,
                         .bez = {u"Ventil"_s}});
-    struct Fall
-    {
-        const char *ziel;
-        QList<std::pair<const char *, QString>> felder;
-    };
-    const Fall faelle[] = {
+    felderPruefen({
         {"EUR.1",
          {{"Eintrag3_1", u"1.  4 * 1  kg  Rohr"_s}, {"Eintrag3_2", u"4"_s}, {"Eintrag4_1", u"Master"_s},
           {"Eintrag4_2", {}}, {"Eintrag5_1", u"3.  10 * 2,5  kg  Ventil"_s}, {"Eintrag5_2", u"25"_s},
@@ -264,14 +280,7 @@ TEST_P(AuftragFolgebelegeTest, ProofsTakeEachPositionIntoItsOwnRow)
          {{"Eintrag3_1", u"1.  4 * Rohr"_s}, {"Eintrag4_1", u"2.  7 * Schlauch"_s}, {"Eintrag5_1", u"3.  10 * Ventil"_s},
           {"Eintrag5_2", u"25"_s}, {"Empfaenger_5", u"SW1"_s}, {"Staat2", u"Vereinigtes Königreich"_s.left(20)},
           {"Ort_datum", u"03.02.2024"_s}}},
-    };
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.ziel);
-        const Ziel &z = ziel(fall.ziel);
-        ASSERT_TRUE(uebertragen(z.transfer));
-        for (const auto &[feld, wert] : fall.felder)
-            EXPECT_EQ(daten->feld(z, QString::fromLatin1(feld)), wert) << feld;
-    }
+    });
 }
 
 // Thirty positions: each proof fills its rows to the last and says how many
@@ -407,12 +416,7 @@ TEST_P(AuftragFolgebelegeTest, CarrierFormsTakeTheAddressTheyHaveRoomFor)
 {
     const QString lang = u"Industriestraße 123 Hinterhof"_s;   // 29, the order's width
     adresse({u"Kunde GmbH"_s, u"Einkauf"_s, u"Halle 2"_s, lang, u"20095 Hamburg"_s, u"Zeile sechs"_s});
-    struct Fall
-    {
-        const char *ziel;
-        QList<std::pair<const char *, QString>> felder;
-    };
-    const Fall faelle[] = {
+    felderPruefen({
         {"DHL", {{"D2_1", u"Kunde GmbH"_s}, {"D2_4", lang}, {"D2_5", u"Master"_s}, {"D2_6", u"Vereinigtes Königreich"_s.left(15)}}},
         {"DPD", {{"D1_1", u"Kunde GmbH"_s}, {"D1_4", lang}, {"D1_5", u"20095 Hamburg"_s}}},
         {"FedEx",
@@ -425,14 +429,7 @@ TEST_P(AuftragFolgebelegeTest, CarrierFormsTakeTheAddressTheyHaveRoomFor)
          {{"TNT2_1", u"Kunde GmbH"_s}, {"TNT2_4", lang}, {"TNT2_5", u"20095 Hamburg"_s},
           {"TNT2_9", u"Vereinigtes Königreich"_s.left(20)}}},
         {"UPS", {{"U2_5", u"Kunde GmbH"_s}, {"U2_8", lang}, {"U2_9", {}}, {"U2_10", u"Vereinigtes Königreich"_s.left(20)}}},
-    };
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.ziel);
-        const Ziel &z = ziel(fall.ziel);
-        ASSERT_TRUE(uebertragen(z.transfer));
-        for (const auto &[feld, wert] : fall.felder)
-            EXPECT_EQ(daten->feld(z, QString::fromLatin1(feld)), wert) << feld;
-    }
+    });
 }
 
 // A number the target holds already: the order's question; Yes makes the

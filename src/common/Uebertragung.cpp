@@ -318,25 +318,31 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i]);
 }
 
-bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
+bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art)
 {
-    const Belegart *ziel = familieNamens(uebertragung.ziel);
+    const Belegart *ziel = familieNamens(familie);
     if (!ziel) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(uebertragung.ziel));
+        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(familie));
         return false;
     }
-    const Uebertragungsquelle werte(quelle, uebertragung);
     std::unique_ptr<TfrmRegie> register_;
     try {
         ui::WaitCursor warten;
-        register_ = std::make_unique<TfrmRegie>(*ziel, quelle.datenbank());
+        register_ = std::make_unique<TfrmRegie>(*ziel, datenbank);
     } catch (const db::LockError &fehler) {
         ui::showError(fehler.message());
         return false;
     }
+    return FolgebelegErstellen(*register_, nummer, fuellen, art);
+}
+
+bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
+{
+    const Uebertragungsquelle werte(quelle, uebertragung);
     Folgebelegart art = uebertragung.art;
     if (art.hinweis.isEmpty())
         art.hinweis = werte.hinweis();
-    return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
+    return FolgebelegInFamilie(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }

@@ -11,6 +11,10 @@
 class Belegregister;
 class Datensatzwerte;
 
+namespace db {
+class Database;
+}
+
 // A follow-up transfer as data: which family's document becomes which
 // family's, both named as announced (Familien.h), and what goes where. The
 // engine reads the source through its register, makes the target through
@@ -116,3 +120,11 @@ private:
 // holds, gets its message and nothing is made. Answers whether the target's
 // entry form opened.
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);
+
+// A follow-up document in the family announced under the name, filled by
+// the caller (FolgebelegErstellen), through a register of that family made
+// unshown on the database and freed afterwards. A family nobody announced,
+// or whose tables another workstation holds, gets its message and nothing
+// is made. Answers whether the target's entry form opened.
+bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art = {});

@@ -2,6 +2,7 @@
 
 #include "common/Folgebelegmenue.h"
 #include "orders/AuftragUebertragungen.h"
+#include "orders/AuftragUmwandlungen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +13,8 @@ const Folgebelegliste &AuftragFolgebelege()
         .eintraege = {
             {.name = u"Razazu1"_s,
              .titel = u"Razazu"_s,
-             .unter = {{.name = u"mnuEinheitspapier"_s, .titel = u"&Ausfuhrmeldung"_s},
-                       {.name = u"mnuIntrastat"_s, .titel = u"&Intrastat"_s},
+             .unter = {{.name = u"mnuEinheitspapier"_s, .titel = u"&Ausfuhrmeldung"_s, .erstellen = AusfuhrAusAuftrag},
+                       {.name = u"mnuIntrastat"_s, .titel = u"&Intrastat"_s, .erstellen = IntrastatAusAuftrag},
                        {.name = u"mnuEUR1"_s, .titel = u"EUR. &1"_s, .erstellen = Eur1AusAuftrag},
                        {.name = u"mnuUrsprungszeugnis"_s, .titel = u"&Ursprungszeugnis"_s, .erstellen = UrsprungszeugnisAusAuftrag},
                        {.name = u"ATR1"_s, .titel = u"AT.R."_s, .erstellen = AtrAusAuftrag}}},
@@ -33,6 +34,7 @@ const Folgebelegliste &AuftragFolgebelege()
                                   {.name = u"TNTWorldWide1"_s, .titel = u"TNT WorldWide"_s, .erstellen = TntWeltweitAusAuftrag},
                                   {.name = u"UPS1"_s, .titel = u"UPS"_s, .erstellen = UpsAusAuftrag}}}}},
         },
+        .beimOeffnen = AuftragWechselnOeffnen,
     };
     return liste;
 }

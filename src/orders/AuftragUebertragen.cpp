@@ -1,12 +1,12 @@
 #include "orders/AuftragUebertragungen.h"
 
 #include "common/Uebertragung.h"
+#include "orders/AuftragUmwandlungen.h"
 #include "orders/Stammnachschlag.h"
 
 Folgebelegart Auftragsfolgebelegart(Folgebeleganfang anfang)
 {
-    return {.anfang = anfang,
-            .frage = {.text = QStringLiteral("Diese Beleg-Nr. wurde bereits vergeben! \rMöchten Sie diese Überschreiben?")}};
+    return {.anfang = anfang, .frage = AuftragUeberschreibfrage()};
 }
 
 bool AuftragUebertragen(Belegregister &auftrag, const Uebertragung &uebertragung, const QStringList &landfelder)

@@ -273,6 +273,21 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
     EXPECT_TRUE(dialoge.allAnswered());
 }
 
+// A filling of the caller's own into the family announced under the name:
+// the document made from that family's master under the number, opened.
+TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
+{
+    EXPECT_TRUE(FolgebelegInFamilie(QStringLiteral("Testziel"), daten->datenbank, 9, [](Belegregister &ziel) {
+        db::Table &kopf = ziel.kopf();
+        kopf.edit();
+        kopf.fieldByName(QStringLiteral("Ort")).setAsString(QStringLiteral("Kiel"));
+        kopf.post();
+    }));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ort\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 9")), "Kiel");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Geheim\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 9")), "Ziel");
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 9")});
+}
+
 SPEICHER_TESTS(UebertragungTest);
 
 } // namespace uebertragungstest

@@ -13,6 +13,7 @@
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragUebertragungen.h"
+#include "orders/AuftragUmwandlungen.h"
 #include "orders/Familien.h"
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"
@@ -230,7 +231,7 @@ protected:
         return geoeffnet;
     }
 
-    const QString frage = u"Diese Beleg-Nr. wurde bereits vergeben! \rMöchten Sie diese Überschreiben?"_s;
+    const QString frage = AuftragUeberschreibfrage().text;
 
     // Each target made from order 5 holds its fields.
     void felderPruefen(std::initializer_list<Felderfall> faelle)

@@ -10,6 +10,7 @@
 #include "platform/db/TextFormat.h"
 
 #include <QSet>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -191,6 +192,8 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
     for (const Feldzuordnung &zuordnung : std::as_const(felder))
         ausgenommen.insert(zuordnung.ziel.toLower());
     QList<Zielspalte> spalten;
+    // The map may number the lines itself (by the source's own numbers).
+    std::optional<Zielspalte> nummerierung;
     if (art.gleichnamig) {
         for (int i = 2; i < def.fields.size(); ++i) {
             if (!ausgenommen.contains(def.fields[i].name.toLower()) && erste.hat(def.fields[i].name))
@@ -204,7 +207,10 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
             Zielspalte spalte{feld, &zuordnung, {}};
             for (const QString &quelle : zuordnung.quellen)
                 spalte.quellen << erste.stelle(quelle);
-            spalten << spalte;
+            if (def.fields.size() > 1 && &feld == &def.fields[1])
+                nummerierung = spalte;
+            else
+                spalten << spalte;
         }
     }
     db::TableDef layout{.name = name, .fields = {def.fields.value(0), def.fields.value(1)}};
@@ -218,8 +224,9 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
             if (pos >= zeilen.size())
                 return false;
             const Datensatzwerte &quelle = zeilen[pos++];
-            werte = {nummer, pos};
             mitZeile(pos, [&] {
+                werte = {nummer, nummerierung ? gespeichert(nummerierung->def, spaltentext(*nummerierung, quelle))
+                                              : QVariant(pos)};
                 for (const Zielspalte &spalte : std::as_const(spalten))
                     werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
             });
@@ -271,10 +278,17 @@ struct Uebertragungsquelle::Daten
     Datensatzwerte kopf;
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
-    // Lines of the source and lines carried over, where some stayed behind.
-    int gelesen = 0;
-    int uebernommen = 0;
+    QString hinweis = {};
 };
+
+namespace {
+
+bool genommen(const ZeilenInKopf &art, const Datensatzwerte &zeile)
+{
+    return art.nurWenn.isEmpty() || zeile.wert(art.nurWenn).toBool();
+}
+
+} // namespace
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
     : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}})
@@ -282,14 +296,33 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
+    QStringList hinweise;
     for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
-        QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = zeilen.felder}));
-        if (werte.size() > zeilen.hoechstens) {
-            daten_->gelesen = int(werte.size());
-            daten_->uebernommen = zeilen.hoechstens;
+        QList<Feldzuordnung> felder = zeilen.felder;
+        if (!zeilen.nurWenn.isEmpty())
+            felder << aus(QString(), zeilen.nurWenn);
+        const QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = felder}));
+        const qsizetype platz = zeilen.hoechstens > 0 ? zeilen.hoechstens : werte.size();
+        daten_->zeilenInKopf << werte.mid(0, platz);
+        // Lines past the last row would be lost without a word.
+        qsizetype alle = 0, passen = 0;
+        for (qsizetype k = 0; k < werte.size(); ++k) {
+            if (genommen(zeilen, werte[k])) {
+                ++alle;
+                passen += k < platz ? 1 : 0;
+            }
         }
-        daten_->zeilenInKopf << werte.mid(0, zeilen.hoechstens);
+        if (passen < alle)
+            hinweise << QStringLiteral("Es wurden %1 von %2 Positionen übernommen; mehr fasst das Formular nicht.")
+                            .arg(passen)
+                            .arg(alle);
     }
+    daten_->hinweis = hinweise.join(QLatin1Char('\n'));
+}
+
+QString Uebertragungsquelle::hinweis() const
+{
+    return daten_->hinweis;
 }
 
 Uebertragungsquelle::~Uebertragungsquelle() = default;
@@ -304,9 +337,11 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
         for (int k = 0; k < zeilen.size(); ++k) {
+            if (!genommen(art, zeilen[k]))
+                continue;
             mitZeile(k + 1, [&] {
                 for (Feldzuordnung zuordnung : art.felder) {
-                    zuordnung.ziel = zuordnung.ziel.arg(art.ab + k);
+                    zuordnung.ziel = zuordnung.ziel.arg(art.erste + k);
                     datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
                 }
             });
@@ -322,15 +357,6 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         ziel.vordruckzaehlerSpeichern();
         ziel.positionssummenSpeichern();
     }
-}
-
-QString Uebertragungsquelle::hinweis() const
-{
-    if (daten_->gelesen == 0)
-        return {};
-    return QStringLiteral("Es wurden %1 von %2 Positionen übernommen; mehr fasst der Beleg nicht.")
-        .arg(daten_->uebernommen)
-        .arg(daten_->gelesen);
 }
 
 bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
@@ -356,7 +382,8 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
 {
     const Uebertragungsquelle werte(quelle, uebertragung);
     Folgebelegart art = uebertragung.art;
-    art.hinweis = werte.hinweis();
+    if (art.hinweis.isEmpty())
+        art.hinweis = werte.hinweis();
     return FolgebelegInFamilie(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }

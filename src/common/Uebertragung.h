@@ -66,7 +66,8 @@ QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int
 QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle);
 
 // The lines of one source line table as lines of one target line table,
-// numbered 1..n in the source's order.
+// numbered 1..n in the source's order, unless the map names the target's
+// second key field itself.
 struct Zeilenuebertragung
 {
     QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
@@ -82,15 +83,18 @@ struct Zeilenuebertragung
 
 // The lines of one source line table into numbered fields of the target's
 // header (a form whose goods rows are fields of its one record): line k, in
-// the source's order from 1, fills each row's `ziel` with "%1" as k; lines
-// past `hoechstens` are not carried over, and the clerk is told how many
-// of how many were.
+// the source's order from 1, fills each row's `ziel` with "%1" as
+// erste + k - 1; lines past `hoechstens` are not carried over, and the clerk
+// is told how many were.
 struct ZeilenInKopf
 {
     QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
     QList<Feldzuordnung> felder = {};
-    int hoechstens = 0;
-    int ab = 1;                   // the row line 1 fills ("%1" is ab + k - 1)
+    int hoechstens = 0;           // 0: as many as there are
+    int erste = 1;                // the row number of the first line
+    // A truth field of the line: a line without it leaves its row as the
+    // target has it (the row is not given to a later line).
+    QString nurWenn = {};
 };
 
 struct Uebertragung
@@ -121,8 +125,8 @@ public:
     ~Uebertragungsquelle();
     // After the lines: the family's counters and sums of them stored.
     void fuellen(Belegregister &ziel) const;
-    // "Es wurden 23 von 30 Positionen übernommen; ..." where lines stayed
-    // behind; empty otherwise.
+    // What the clerk reads once the document is made: lines the target has
+    // no room for; empty when all fitted.
     QString hinweis() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "orders/AuftragBerechnung.h"
 #include "orders/TfrmTexte_e.h"
 #include "common/EingabePositionen.h"
+#include "orders/Stammnachschlag.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -24,21 +25,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using auftrag::nachschlagen;
 
-// The field of the row of a master table whose key (in the order given)
-// is the value; empty for an empty value, no such row or no such table.
-QString nachschlagen(db::Database &datenbank, const QString &tabelle, const QString &ordnung, const QString &wert,
-                     const QString &feld)
-{
-    if (wert.trimmed().isEmpty() || !datenbank.tableExists(tabelle))
-        return {};
-    db::Table zeilen(datenbank, tabelle);
-    zeilen.setReadOnly(true);
-    ordnungSetzen(zeilen, ordnung);
-    zeilen.open();
-    return zeilen.findKey({wert}) ? zeilen.fieldByName(feld).asString() : QString();
-}
+namespace {
 
 void namenZeigen(Belegformular &formular)
 {

@@ -16,7 +16,7 @@ ZeilenInKopf warenzeilen(int ab, int hoechstens)
                         .muster = QStringLiteral("%1. %2 %3")},
                        aus(QStringLiteral("Eintrag%1_2"), QStringLiteral("f35_1"))},
             .hoechstens = hoechstens,
-            .ab = ab};
+            .erste = ab};
 }
 
 } // namespace nachweise

@@ -84,7 +84,8 @@ db::TableDef zeilenTabelle(const QString &name)
                        {QStringLiteral("Text"), Alpha, 20},
                        {QStringLiteral("Menge"), Number},
                        {QStringLiteral("Notiz"), Alpha, 20},
-                       {QStringLiteral("Ware"), Alpha, 30}},
+                       {QStringLiteral("Ware"), Alpha, 30},
+                       {QStringLiteral("Frei"), Logical}},
             .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}};
 }
 
@@ -104,13 +105,14 @@ struct Uebertragungsdaten : Testspeicher
         datenbank.execute(QStringLiteral("INSERT INTO \"QKOPF\" (\"BelegNr\", \"Datum\", \"Name\", \"Ort\", \"Geheim\") "
                                          "VALUES (4, ?, 'Kunde', 'Hamburg-Altona', 'Quelle')"),
                           {QDate(2024, 3, 1)});
-        datenbank.execute(QStringLiteral("INSERT INTO \"ZKOPF\" (\"BelegNr\", \"Datum\", \"Geheim\") "
-                                         "VALUES (?, ?, 'Ziel')"),
+        datenbank.execute(QStringLiteral("INSERT INTO \"ZKOPF\" (\"BelegNr\", \"Datum\", \"Geheim\", \"Ware2\") "
+                                         "VALUES (?, ?, 'Ziel', 'Master')"),
                           {master, QDate(2020, 1, 1)});
         int pos = 0;
         for (const auto &[text, menge] : {std::pair{"Kiste", 2.5}, std::pair{"Sack", 10.0}})
-            datenbank.execute(QStringLiteral("INSERT INTO \"QZEILE\" VALUES (4, ?, ?, ?, 'intern', '')"),
-                              {++pos, QString::fromLatin1(text), menge});
+            datenbank.execute(QStringLiteral("INSERT INTO \"QZEILE\" (\"BelegNr\", \"Pos\", \"Text\", \"Menge\", "
+                                             "\"Notiz\", \"Ware\", \"Frei\") VALUES (4, ?, ?, ?, 'intern', '', ?)"),
+                              {++pos, QString::fromLatin1(text), menge, pos == 1});
     }
     QString wert(const QString &sql) { return db::Query::scalar(datenbank, sql).toString(); }
     QStringList zeilen(qint64 nummer)
@@ -188,46 +190,58 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
 }
 
 // A form keeping its lines as numbered header fields: line k fills the
-// k-th field from the first row on by the map, lines past the limit stay
-// out, and the clerk is told how many of how many were taken before the
-// entry form opens; no line table is written.
+// row of its own number from the first row on, by the map; a line without
+// the truth field leaves its row as the master has it; lines past the limit
+// stay out and the clerk reads how many came; no line table is written.
 TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
 {
     struct Fall
     {
-        int ab;
-        int hoechstens;
-        const char *ware1;
-        const char *ware2;
-        const char *hinweis;
+        const char *name;
+        ZeilenInKopf art;
+        QString ware1, ware2, hinweis;
     };
-    for (const Fall &fall : {Fall{1, 1, "2,5 x Kiste", "", "Es wurden 1 von 2 Positionen übernommen"},
-                             Fall{2, 1, "", "2,5 x Kiste", "Es wurden 1 von 2 Positionen übernommen"},
-                             Fall{1, 2, "2,5 x Kiste", "10 x Sack", nullptr}}) {
-        SCOPED_TRACE(fall.ab * 10 + fall.hoechstens);
-        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
-        geoeffnet.clear();
+    const Feldzuordnung ware{.ziel = QStringLiteral("Ware%1"),
+                             .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
+                             .muster = QStringLiteral("%1 x %2")};
+    const QString einer = QStringLiteral("Es wurden 1 von 2 Positionen übernommen; mehr fasst das Formular nicht.");
+    const Fall faelle[] = {
+        {"limit", {.felder = {ware}, .hoechstens = 1}, QStringLiteral("2,5 x Kiste"), QStringLiteral("Master"), einer},
+        {"from row 2", {.felder = {ware}, .hoechstens = 1, .erste = 2}, QString(), QStringLiteral("2,5 x Kiste"), einer},
+        {"all", {.felder = {ware}}, QStringLiteral("2,5 x Kiste"), QStringLiteral("10 x Sack"), QString()},
+        {"only where true", {.felder = {ware}, .hoechstens = 2, .nurWenn = QStringLiteral("Frei")},
+         QStringLiteral("2,5 x Kiste"), QStringLiteral("Master"), QString()},
+    };
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
         Uebertragung uebertragung = testuebertragung();
+        uebertragung.gleichnamig = false;   // the master's rows stay where no line goes
         uebertragung.zeilen.clear();
-        uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
-                                                  .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
-                                                  .muster = QStringLiteral("%1 x %2")}},
-                                      .hoechstens = fall.hoechstens,
-                                      .ab = fall.ab}};
-        ASSERT_TRUE(quelle->kopf().findKey({4}));
+        uebertragung.zeilenInKopf = {fall.art};
         ScriptedDialogs dialoge;
-        QStringList vorDemFormular;
-        if (fall.hinweis)
-            dialoge.answerMessage(QString::fromUtf8(fall.hinweis), ui::ModalResult::Ok,
-                                  [&] { vorDemFormular = geoeffnet; });
+        if (!fall.hinweis.isEmpty())
+            dialoge.answerMessage(fall.hinweis, ui::ModalResult::Ok);
         EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
         EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_TRUE(vorDemFormular.isEmpty()) << "the message comes before the entry form";
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware1);
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware2);
         EXPECT_TRUE(daten->zeilen(4).isEmpty());
-        EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
     }
+}
+
+// A map naming the target's second key field numbers the lines itself.
+TEST_P(UebertragungTest, TheMapMayNumberTheLines)
+{
+    Uebertragung uebertragung = testuebertragung();
+    uebertragung.zeilen = {{.felder = {{.ziel = QStringLiteral("Pos"),
+                                        .quellen = {QStringLiteral("Pos")},
+                                        .umwandlung = [](const QStringList &texte) { return texte[0] + u'0'; }},
+                                       aus(QStringLiteral("Text"), QStringLiteral("Text"))}}};
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+    EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("10|Kiste||"), QStringLiteral("20|Sack||")}));
 }
 
 // Every line may take fields of the source's header (its place, cut to the

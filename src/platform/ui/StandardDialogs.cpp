@@ -140,7 +140,12 @@ int StandardDialogs::message(const MessageRequest &request)
     QMessageBox box(dialogParent());
     box.setIcon(iconFor(request.type));
     box.setWindowTitle(messageCaption(request));
-    box.setText(request.text);
+    // The program's texts break their lines with a carriage return, which
+    // a plain label would not.
+    QString text = request.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
     fitToTitle(&box);
     const QList<int> results = messageButtons(request.buttons);
     QHash<QAbstractButton *, int> resultOf;

@@ -138,6 +138,22 @@ TEST(StandardDialogs, MessageBoxesHaveGermanButtonsAndTheOldResults)
     EXPECT_EQ(caption, QStringLiteral("Fehler"));
 }
 
+// A carriage return in a message breaks its line, as a line feed does.
+TEST(StandardDialogs, ACarriageReturnBreaksTheLine)
+{
+    ui::StandardDialogs standard;
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        box->close();
+    });
+    standard.message({ui::MessageType::Warning, QStringLiteral("Vergeben! \rÜberschreiben?\r\nJa"), {}, ui::Buttons::YesNo});
+    EXPECT_EQ(text, QStringLiteral("Vergeben! \nÜberschreiben?\nJa"));
+}
+
 TEST(StandardDialogs, ThePrintLayerPlugsItsPrinterSetUpIn)
 {
     ui::StandardDialogs standard;

@@ -52,6 +52,8 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
         QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(zielnummer));
     if (!angelegt)
         return false;
+    if (!art.hinweis.isEmpty())
+        ui::showInformation(art.hinweis);
     ziel.Bearbeiten();
     return true;
 }

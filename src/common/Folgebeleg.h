@@ -41,6 +41,8 @@ struct Folgebelegart
     Folgebeleganfang anfang = Folgebeleganfang::Master;
     Folgebelegnummer nummer = Folgebelegnummer::Quelle;
     Ueberschreibfrage frage;
+    // Shown once the document is made, before its entry form opens.
+    QString hinweis = {};
 };
 
 // Whether the target family holds the number (whatever its list hides);

@@ -236,6 +236,7 @@ struct Uebertragungsquelle::Daten
     Datensatzwerte kopf;
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
+    QString hinweis;
 };
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
@@ -246,6 +247,11 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
     for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
         QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = zeilen.felder}));
+        if (werte.size() > zeilen.hoechstens && daten_->hinweis.isEmpty())
+            daten_->hinweis = QStringLiteral("Es wurden %1 von %2 Positionen übernommen: "
+                                             "der Vordruck hat nur %1 Warenzeilen.")
+                                  .arg(zeilen.hoechstens)
+                                  .arg(werte.size());
         daten_->zeilenInKopf << werte.mid(0, zeilen.hoechstens);
     }
 }
@@ -262,7 +268,9 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         for (int k = 0; k < zeilen.size(); ++k) {
             for (Feldzuordnung zuordnung : uebertragung.zeilenInKopf[i].felder) {
-                zuordnung.ziel = zuordnung.ziel.arg(k + 1);
+                zuordnung.ziel = zuordnung.ziel.arg(k + uebertragung.zeilenInKopf[i].erste);
+                if (zuordnung.zeilennummer)
+                    zuordnung.muster = zuordnung.muster.arg(k + 1);
                 datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
             }
         }
@@ -273,6 +281,13 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         ziel.positionenLeeren();
     for (int i = 0; i < uebertragung.zeilen.size(); ++i)
         zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i]);
+    if (uebertragung.danach)
+        uebertragung.danach(ziel);
+}
+
+QString Uebertragungsquelle::hinweis() const
+{
+    return daten_->hinweis;
 }
 
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
@@ -291,6 +306,8 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
         ui::showError(fehler.message());
         return false;
     }
+    Folgebelegart art = uebertragung.art;
+    art.hinweis = werte.hinweis();
     return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
-                               [&](Belegregister &regie) { werte.fuellen(regie); }, uebertragung.art);
+                               [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }

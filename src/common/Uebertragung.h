@@ -27,6 +27,9 @@ struct Feldzuordnung
     QString muster = {};        // "%1 %2"; empty: the first source as it is
     // The sources' texts into the target's text; it comes before the pattern.
     std::function<QString(const QStringList &texte)> umwandlung = {};
+    // In a row of ZeilenInKopf: the pattern's %1 is the row's running count
+    // from 1, the sources follow as %2, %3, ...
+    bool zeilennummer = false;
 };
 
 inline Feldzuordnung aus(const QString &ziel, const QString &quelle)
@@ -66,6 +69,8 @@ struct ZeilenInKopf
     QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
     QList<Feldzuordnung> felder = {};
     int hoechstens = 0;
+    // The number of the target's first row ("%1" of the first line).
+    int erste = 1;
 };
 
 struct Uebertragung
@@ -82,6 +87,9 @@ struct Uebertragung
     QList<Zeilenuebertragung> zeilen = {};
     QList<ZeilenInKopf> zeilenInKopf = {};
     Folgebelegart art = {};
+    // The target's own rule once header and lines are written, in the same
+    // write (boxes 3 and 5 from the line count).
+    std::function<void(Belegregister &ziel)> danach = {};
 };
 
 // The filling of the target's new document from the source's document the
@@ -95,6 +103,9 @@ public:
     Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
     ~Uebertragungsquelle();
     void fuellen(Belegregister &ziel) const;
+    // What the clerk is told once the document is made: positions left out
+    // for want of rows. Empty: nothing.
+    QString hinweis() const;
 
 private:
     struct Daten;

@@ -187,22 +187,37 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
     quelle->kopf().cancel();
 }
 
-// A form keeping its lines as numbered header fields: line k fills the
-// k-th field by the map, lines past the limit stay out, no line table is
-// written.
+// A form keeping its lines as numbered header fields: line k fills field
+// k from the first row the map names, its running count in the pattern;
+// lines past the limit stay out and the clerk is told how many of how many
+// were taken before the form opens; no line table is written. The map's own
+// rule runs last, in the same write.
 TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
 {
     Uebertragung uebertragung = testuebertragung();
     uebertragung.zeilen.clear();
     uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
                                               .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
-                                              .muster = QStringLiteral("%1 x %2")}},
-                                  .hoechstens = 1}};
+                                              .muster = QStringLiteral("%1. %2 x %3"),
+                                              .zeilennummer = true}},
+                                  .hoechstens = 1,
+                                  .erste = 2}};
+    uebertragung.danach = [](Belegregister &ziel) {
+        ziel.kopf().edit();
+        ziel.kopf().fieldByName(QStringLiteral("Vermerk")).setAsString(QStringLiteral("zuletzt"));
+        ziel.kopf().post();
+    };
     ASSERT_TRUE(quelle->kopf().findKey({4}));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Es wurden 1 von 2 Positionen übernommen"), ui::ModalResult::Ok,
+                          [] { EXPECT_TRUE(geoeffnet.isEmpty()); });
     EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "2,5 x Kiste");
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), QString());
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "1. 2,5 x Kiste");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), QString());
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Vermerk\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "zuletzt");
     EXPECT_TRUE(daten->zeilen(4).isEmpty());
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
 }
 
 // The store refuses the second line: no target header, no line stays, the

@@ -104,10 +104,14 @@ using ImoUebertragungTest = Logistiktest<Logistikdaten>;
 // Twenty positions give the declaration under the record's number, dated
 // today and started empty: the consignee's lines, the place, and goods rows
 // 1 to 13 (masses of rows 6 to 13 kept, though nothing shows them); the
-// entry form opens on it.
+// clerk is told that 13 of the 20 positions were taken, and the entry form
+// opens on it.
 TEST_P(ImoUebertragungTest, TheFirstThirteenPositionsBecomeGoodsRows)
 {
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Es wurden 13 von 20 Positionen übernommen"), ui::ModalResult::Ok);
     EXPECT_EQ(uebertragen(LogistikZuImo()), "BelegNr: 55");
+    EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(daten->datumVon(55), QDate::currentDate());
     EXPECT_EQ(daten->feld(55, QStringLiteral("em1")), "Hafen AG");
     EXPECT_EQ(daten->feld(55, QStringLiteral("em3")), "Santos");

@@ -5,14 +5,12 @@
 // one. The copy is removed again outside the timing.
 #include "../QtBenchMain.h"
 #include "../RawSqlite.h"
+#include "Atlasbestand.h"
 #include "atlas/Tabelle_AtlasKopf.h"
-#include "atlas/Tabellen_AtlasZeilen.h"
 #include "atlas/TfrmRegieAtlas.h"
-#include "common/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,52 +25,13 @@ const QStringList zeilentabellen{QStringLiteral("AtlasVerschluss"), QStringLiter
                                  QStringLiteral("AtlasContainer"), QStringLiteral("AtlasUnterlage"),
                                  QStringLiteral("AtlasRoute")};
 
-struct Bestand
+struct Bestand : Atlasspeicher
 {
-    QTemporaryDir ordner;
-    std::unique_ptr<db::Database> datenbank;
-
-    Bestand()
+    Bestand() : Atlasspeicher(QStringLiteral("BenchAtlas"))
     {
-        datenbank = std::make_unique<db::Database>(QStringLiteral("BenchAtlas"));
-        datenbank->setPath(ordner.path());
-        datenbank->open();
-        for (const db::TableDef &def :
-             {Tabelle_AtlasKopf(), Tabelle_AtlasWare(), Tabelle_AtlasVerschluss(), Tabelle_AtlasRoute(),
-              Tabelle_AtlasVorpapier(), Tabelle_AtlasPackst(), Tabelle_AtlasContainer(), Tabelle_AtlasUnterlage(),
-              Tabelle_S_PARAME()})
-            datenbank->createTable(def);
         db::Transaction schreiben(*datenbank);
         datenbank->execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Vorschlag_AtlasAE\") VALUES (1, 1)"));
-        datenbank->execute(QStringLiteral("INSERT INTO \"AtlasKopf\" (\"BelegNr\", \"Datum\", \"EMP_Name\", \"Art1\") "
-                                          "VALUES (?, '01.12.2026', 'Empfänger AG', 'a')"),
-                           {quelle});
-        const QString zahlen = QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 999) ");
-        datenbank->execute(zahlen
-                           + QStringLiteral("INSERT INTO \"AtlasWare\" (\"BelegNr\", \"Pos\", \"WarenNr\", \"WarenBez\", "
-                                            "\"Rohmasse\") SELECT ?, x, '84713000', 'Rechner Typ ' || x, '12,5' FROM n"),
-                           {quelle});
-        for (int pos = 1; pos <= 3; ++pos) {
-            const QVariantList werte{quelle, pos};
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasVorpapier\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Typ\", \"Referenz\") SELECT ?, x, ?, 'N82', 'Ref ' || x FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasPackst\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Anzahl\", \"Verpackungsart\") SELECT ?, x, ?, '2', 'CT' FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasContainer\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Nummer\") SELECT ?, x, ?, 'MSCU123456' FROM n"),
-                               werte);
-            datenbank->execute(zahlen + QStringLiteral("INSERT INTO \"AtlasUnterlage\" (\"BelegNr\", \"WarenPos\", \"Pos\", "
-                                                       "\"Quali\", \"Typ\", \"Referenz\") SELECT ?, x, ?, 'A', 'N380', "
-                                                       "'Rechnung ' || x FROM n"),
-                               werte);
-            datenbank->execute(QStringLiteral("INSERT INTO \"AtlasVerschluss\" (\"BelegNr\", \"Pos\", \"Zeichen\") "
-                                              "VALUES (?, ?, 'Plombe')"),
-                               werte);
-            datenbank->execute(QStringLiteral("INSERT INTO \"AtlasRoute\" (\"BelegNr\", \"Pos\", \"Land\") VALUES (?, ?, 'AT')"),
-                               werte);
-        }
+        atlasBelegEinfuegen(*datenbank, quelle, 999, 3);
         schreiben.commit();
     }
 

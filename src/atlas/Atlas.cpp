@@ -1,7 +1,11 @@
 #include "atlas/Atlas.h"
 
 #include "atlas/AtlasAEMain.h"
+#include "atlas/AtlasExport.h"
 #include "atlas/AtlasHaken.h"
+#include "atlas/ExportAuswahl.h"
+#include "common/Belegregister.h"
+#include "common/TfrmRegie.h"
 
 const Belegart &AtlasAusfuhranmeldung()
 {
@@ -37,9 +41,15 @@ const Belegart &AtlasAusfuhranmeldung()
             .kopie = Belegart::Kopie::Ganz,
             .kopierfehler = QStringLiteral("Beim kopieren der Daten ist ein Fehler aufgetreten!"),
             .neuwerte = {{QStringLiteral("Art3"), [](QWidget *) { return std::optional<QVariant>(QStringLiteral("AM")); }}},
-            // The batch export comes with the ATLAS files; until then it stands disabled.
+            // The declarations the clerk picks, in one file of the older schema.
             .zusatzbefehle = {{QStringLiteral("SpeedButton14"), QStringLiteral("&Atlas Razazu"),
-                               QStringLiteral("&Atlas Razazu"), Belegart::Zusatzbefehl::Platz::NachSuchen}},
+                               QStringLiteral("&Atlas Razazu"), Belegart::Zusatzbefehl::Platz::NachSuchen,
+                               [](TfrmRegie &regie) {
+                                   QString bedingung;
+                                   db::Database &datenbank = regie.regie().datenbank();
+                                   if (TfrmExportAuswahl::WaehleBelege(bedingung, datenbank, &regie))
+                                       AtlasExportieren(datenbank, bedingung);
+                               }}},
         },
         .eingabe = AtlasAEMain(),
         .position = AtlasAEWaren(),

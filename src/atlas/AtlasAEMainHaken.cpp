@@ -1,6 +1,7 @@
 // The ATLAS entry form's own behaviour beside its declaration.
 #include "atlas/AtlasHaken.h"
 
+#include "atlas/AtlasExport.h"
 #include "atlas/EpasDruck.h"
 #include "atlas/Mandanten.h"
 #include "common/Belegformular.h"
@@ -48,8 +49,8 @@ void allesBuchen(Belegformular &formular)
     }
 }
 
-// The menus of the transfers, the XML files and the EPAS print; the first
-// two stand disabled until those are built, all of them in the master
+// The menus of the transfers, the XML files and the EPAS print; the
+// transfers stand disabled until they are built, all of them in the master
 // record for good.
 void menuesBauen(Belegformular &formular)
 {
@@ -70,6 +71,7 @@ void menuesBauen(Belegformular &formular)
     QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
+    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
     QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
     QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
     auto *epas = new QAction(u"EPAS-Drucken"_s, leiste);

@@ -41,7 +41,8 @@ struct Folgebelegart
     Folgebeleganfang anfang = Folgebeleganfang::Master;
     Folgebelegnummer nummer = Folgebelegnummer::Quelle;
     Ueberschreibfrage frage;
-    // Shown once the document is made, before its entry form opens.
+    // Shown once the document is made, before its entry form opens; empty:
+    // nothing.
     QString hinweis = {};
 };
 

@@ -157,9 +157,20 @@ QString spaltentext(const Zielspalte &spalte, const Datensatzwerte &quelle)
     return text;
 }
 
+// A converter's refusal on line `zeile` names the line in front.
+void mitZeile(int zeile, const std::function<void()> &fuellen)
+{
+    try {
+        fuellen();
+    } catch (const Uebertragungsfehler &fehler) {
+        throw Uebertragungsfehler(QStringLiteral("Position %1, %2").arg(zeile).arg(fehler.message()));
+    }
+}
+
 // The lines appended in one move (the register's line list is read anew
 // afterwards): numbered 1..n, the same-name fields, the map.
-void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const QList<Datensatzwerte> &zeilen)
+void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const QList<Datensatzwerte> &zeilen,
+                     const Datensatzwerte &kopfwerte)
 {
     if (zeilen.isEmpty())
         return;
@@ -173,7 +184,11 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
     QSet<QString> ausgenommen;
     for (const QString &feld : art.ausser)
         ausgenommen.insert(feld.toLower());
-    for (const Feldzuordnung &zuordnung : art.felder)
+    // The header's values stand as constants of every line.
+    QList<Feldzuordnung> felder = art.felder;
+    for (const Feldzuordnung &zuordnung : art.ausKopf)
+        felder << fest(zuordnung.ziel, zieltext(zuordnung, kopfwerte));
+    for (const Feldzuordnung &zuordnung : std::as_const(felder))
         ausgenommen.insert(zuordnung.ziel.toLower());
     QList<Zielspalte> spalten;
     if (art.gleichnamig) {
@@ -182,7 +197,7 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
                 spalten << Zielspalte{def.fields[i], nullptr, {erste.stelle(def.fields[i].name)}};
         }
     }
-    for (const Feldzuordnung &zuordnung : art.felder) {
+    for (const Feldzuordnung &zuordnung : std::as_const(felder)) {
         for (const db::FieldDef &feld : def.fields) {
             if (feld.name.compare(zuordnung.ziel, Qt::CaseInsensitive) != 0)
                 continue;
@@ -204,8 +219,10 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
                 return false;
             const Datensatzwerte &quelle = zeilen[pos++];
             werte = {nummer, pos};
-            for (const Zielspalte &spalte : std::as_const(spalten))
-                werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
+            mitZeile(pos, [&] {
+                for (const Zielspalte &spalte : std::as_const(spalten))
+                    werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
+            });
             return true;
         },
         datenbank, name, db::BatchMode::Append);
@@ -213,6 +230,24 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
 }
 
 } // namespace
+
+QString ganzeZahl(const QString &text, const QString &feld)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (const std::optional<qint64> wert = db::parseInteger(text.trimmed()))
+        return QString::number(*wert);
+    throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine ganze Zahl.").arg(feld, text));
+}
+
+QString zahl(const QString &text, const QString &feld)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (const std::optional<double> wert = db::parseNumber(text.trimmed()))
+        return db::formatNumber(*wert);
+    throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
+}
 
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis)
 {
@@ -236,7 +271,9 @@ struct Uebertragungsquelle::Daten
     Datensatzwerte kopf;
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
-    QString hinweis;
+    // Lines of the source and lines carried over, where some stayed behind.
+    int gelesen = 0;
+    int uebernommen = 0;
 };
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
@@ -247,11 +284,10 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
     for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
         QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen({.felder = zeilen.felder}));
-        if (werte.size() > zeilen.hoechstens && daten_->hinweis.isEmpty())
-            daten_->hinweis = QStringLiteral("Es wurden %1 von %2 Positionen übernommen: "
-                                             "der Vordruck hat nur %1 Warenzeilen.")
-                                  .arg(zeilen.hoechstens)
-                                  .arg(werte.size());
+        if (werte.size() > zeilen.hoechstens) {
+            daten_->gelesen = int(werte.size());
+            daten_->uebernommen = zeilen.hoechstens;
+        }
         daten_->zeilenInKopf << werte.mid(0, zeilen.hoechstens);
     }
 }
@@ -266,13 +302,16 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, uebertragung.kopf);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
+        const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
         for (int k = 0; k < zeilen.size(); ++k) {
-            for (Feldzuordnung zuordnung : uebertragung.zeilenInKopf[i].felder) {
-                zuordnung.ziel = zuordnung.ziel.arg(k + uebertragung.zeilenInKopf[i].erste);
-                if (zuordnung.zeilennummer)
-                    zuordnung.muster = zuordnung.muster.arg(k + 1);
-                datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
-            }
+            mitZeile(k + 1, [&] {
+                for (Feldzuordnung zuordnung : art.felder) {
+                    zuordnung.ziel = zuordnung.ziel.arg(art.ab + k);
+                    if (zuordnung.zeilennummer)
+                        zuordnung.muster = zuordnung.muster.arg(k + 1);
+                    datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
+                }
+            });
         }
     }
     kopf.post();
@@ -280,34 +319,51 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     if (!uebertragung.zeilen.isEmpty() && uebertragung.art.anfang == Folgebeleganfang::MasterMitPositionen)
         ziel.positionenLeeren();
     for (int i = 0; i < uebertragung.zeilen.size(); ++i)
-        zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i]);
-    if (uebertragung.danach)
-        uebertragung.danach(ziel);
+        zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i], daten_->kopf);
+    if (!uebertragung.zeilen.isEmpty()) {
+        ziel.vordruckzaehlerSpeichern();
+        ziel.positionssummenSpeichern();
+    }
 }
 
 QString Uebertragungsquelle::hinweis() const
 {
-    return daten_->hinweis;
+    if (daten_->gelesen == 0)
+        return {};
+    return QStringLiteral("Es wurden %1 von %2 Positionen übernommen; mehr fasst der Beleg nicht.")
+        .arg(daten_->uebernommen)
+        .arg(daten_->gelesen);
 }
 
-bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
+bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art)
 {
-    const Belegart *ziel = familieNamens(uebertragung.ziel);
+    const Belegart *ziel = familieNamens(familie);
     if (!ziel) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(uebertragung.ziel));
+        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(familie));
         return false;
     }
-    const Uebertragungsquelle werte(quelle, uebertragung);
     std::unique_ptr<TfrmRegie> register_;
     try {
         ui::WaitCursor warten;
-        register_ = std::make_unique<TfrmRegie>(*ziel, quelle.datenbank());
+        register_ = std::make_unique<TfrmRegie>(*ziel, datenbank);
     } catch (const db::LockError &fehler) {
         ui::showError(fehler.message());
         return false;
     }
+    return FolgebelegErstellen(*register_, nummer, fuellen, art);
+}
+
+bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
+{
+    const Uebertragungsquelle werte(quelle, uebertragung);
     Folgebelegart art = uebertragung.art;
     art.hinweis = werte.hinweis();
-    return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
+    return FolgebelegInFamilie(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, art);
+}
+
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text)
+{
+    return gespeichert(ziel, text);
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "common/Folgebeleg.h"
+#include "platform/db/DatabaseError.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
 class Belegregister;
 class Datensatzwerte;
+namespace db {
+class Database;
+struct FieldDef;
+}
 
 // A follow-up transfer as data: which family's document becomes which
 // family's, both named as announced (Familien.h), and what goes where. The
@@ -40,6 +46,21 @@ inline Feldzuordnung fest(const QString &ziel, const QString &wert)
 {
     return {.ziel = ziel, .wert = wert};
 }
+// A source text the map cannot carry over (a count that is no whole
+// number): the transfer stops and nothing of it stays. The clerk reads the
+// message, the line it came from named in front ("Position 2, ...").
+class Uebertragungsfehler : public db::ConversionError
+{
+public:
+    using ConversionError::ConversionError;
+};
+// For a converter: the text as a whole number ("1.000" is 1000), empty as
+// empty; anything else stops the transfer, the message naming `feld`
+// ("Feld 38 (Eigenmasse)").
+QString ganzeZahl(const QString &text, const QString &feld);
+// The same for any number ("12,5").
+QString zahl(const QString &text, const QString &feld);
+
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
 // The target fields in order from the numbered source rows 1, 2, ...:
@@ -58,19 +79,21 @@ struct Zeilenuebertragung
     // fields never are).
     bool gleichnamig = false;
     QStringList ausser = {};
+    // Fields every line takes from the source's header (its date, say).
+    QList<Feldzuordnung> ausKopf = {};
 };
 
 // The lines of one source line table into numbered fields of the target's
 // header (a form whose goods rows are fields of its one record): line k, in
 // the source's order from 1, fills each row's `ziel` with "%1" as k; lines
-// past `hoechstens` are not carried over.
+// past `hoechstens` are not carried over, and the clerk is told how many
+// of how many were.
 struct ZeilenInKopf
 {
     QString quelle = {};          // the source's line table; empty: its lines (`positionen`)
     QList<Feldzuordnung> felder = {};
     int hoechstens = 0;
-    // The number of the target's first row ("%1" of the first line).
-    int erste = 1;
+    int ab = 1;                   // the row line 1 fills ("%1" is ab + k - 1)
 };
 
 struct Uebertragung
@@ -87,9 +110,6 @@ struct Uebertragung
     QList<Zeilenuebertragung> zeilen = {};
     QList<ZeilenInKopf> zeilenInKopf = {};
     Folgebelegart art = {};
-    // The target's own rule once header and lines are written, in the same
-    // write (boxes 3 and 5 from the line count).
-    std::function<void(Belegregister &ziel)> danach = {};
 };
 
 // The filling of the target's new document from the source's document the
@@ -102,9 +122,10 @@ public:
     // stored.
     Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
     ~Uebertragungsquelle();
+    // After the lines: the family's counters and sums of them stored.
     void fuellen(Belegregister &ziel) const;
-    // What the clerk is told once the document is made: positions left out
-    // for want of rows. Empty: nothing.
+    // "Es wurden 23 von 30 Positionen übernommen; ..." where lines stayed
+    // behind; empty otherwise.
     QString hinweis() const;
 
 private:
@@ -118,3 +139,17 @@ private:
 // holds, gets its message and nothing is made. Answers whether the target's
 // entry form opened.
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);
+
+// A follow-up document in the family announced under the name, filled by
+// the caller (FolgebelegErstellen), through a register of that family made
+// unshown on the database and freed afterwards. A family nobody announced,
+// or whose tables another workstation holds, gets its message and nothing
+// is made. Answers whether the target's entry form opened.
+bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art = {});
+
+// A text as a target field of that layout stores it: cut to a text field's
+// size, read as a number, a date or a truth value otherwise (in the user's
+// format); empty is null. Text that is none stays text, which the store
+// refuses.
+QVariant Feldwert(const db::FieldDef &ziel, const QString &text);

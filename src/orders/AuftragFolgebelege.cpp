@@ -1,6 +1,7 @@
 #include "orders/Auftragshaken.h"
 
 #include "common/Folgebelegmenue.h"
+#include "orders/AuftragUmwandlungen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,8 +12,8 @@ const Folgebelegliste &AuftragFolgebelege()
         .eintraege = {
             {.name = u"Razazu1"_s,
              .titel = u"Razazu"_s,
-             .unter = {{.name = u"mnuEinheitspapier"_s, .titel = u"&Ausfuhrmeldung"_s},
-                       {.name = u"mnuIntrastat"_s, .titel = u"&Intrastat"_s},
+             .unter = {{.name = u"mnuEinheitspapier"_s, .titel = u"&Ausfuhrmeldung"_s, .erstellen = AusfuhrAusAuftrag},
+                       {.name = u"mnuIntrastat"_s, .titel = u"&Intrastat"_s, .erstellen = IntrastatAusAuftrag},
                        {.name = u"mnuEUR1"_s, .titel = u"EUR. &1"_s},
                        {.name = u"mnuUrsprungszeugnis"_s, .titel = u"&Ursprungszeugnis"_s},
                        {.name = u"ATR1"_s, .titel = u"AT.R."_s}}},
@@ -32,6 +33,7 @@ const Folgebelegliste &AuftragFolgebelege()
                                   {.name = u"TNTWorldWide1"_s, .titel = u"TNT WorldWide"_s},
                                   {.name = u"UPS1"_s, .titel = u"UPS"_s}}}}},
         },
+        .beimOeffnen = AuftragWechselnOeffnen,
     };
     return liste;
 }

@@ -1,6 +1,5 @@
 #include "orders/LogistikUebertragungen.h"
 
-#include "common/Belegregister.h"
 #include "common/Uebertragung.h"
 #include "platform/db/TextFormat.h"
 
@@ -18,9 +17,9 @@ const Uebertragung &LogistikZuAusfuhranmeldung()
         .zeilen = {{.gleichnamig = true,
                     .ausser = {u"F31_10"_s, u"F31_11"_s, u"Art"_s, u"Verkehr"_s, u"Hafen"_s, u"Rechnung"_s,
                                u"Bestland"_s}}},
+        // The record's own boxes 3 and 5 come with the copy; the engine sets
+        // them from the items afterwards.
         .art = {.anfang = Folgebeleganfang::Leer},
-        // The record's own boxes 3 and 5 came with the copy; the items decide.
-        .danach = [](Belegregister &ziel) { ziel.vordruckzaehlerSpeichern(); },
     };
     return uebertragung;
 }

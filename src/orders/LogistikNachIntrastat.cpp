@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Uebertragung intrastat(bool versendung)
+Uebertragung intrastatKarte(bool versendung)
 {
     Uebertragung uebertragung{
         .quelle = u"Logistik"_s,
@@ -37,7 +37,7 @@ Uebertragung intrastat(bool versendung)
 
 const Uebertragung &LogistikZuIntrastat(bool versendung)
 {
-    static const Uebertragung eingang = intrastat(false);
-    static const Uebertragung versand = intrastat(true);
+    static const Uebertragung eingang = intrastatKarte(false);
+    static const Uebertragung versand = intrastatKarte(true);
     return versendung ? versand : eingang;
 }

@@ -1,28 +1,19 @@
 #include "orders/LogistikUebertragungen.h"
 
 #include "common/Uebertragung.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/TextFormat.h"
 #include "sad_export/Umwandlungen.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList packstuecke(const QString &f31_1)
+QStringList logistikPackstuecke(const QString &f31_1)
 {
     const Packstuecke geteilt = PackstueckeTeilen(f31_1);
     return {geteilt.anzahl, geteilt.art};
 }
 
 } // namespace
-
-QString LogistikZahl(const QString &text, const QString &was, const QString &position)
-{
-    if (text.trimmed().isEmpty() || db::parseNumber(text.trimmed()))
-        return text.trimmed();
-    throw db::ConversionError(u"Position %1: %2 \"%3\" ist keine Zahl."_s.arg(position, was, text));
-}
 
 const Uebertragung &LogistikZuCmr()
 {
@@ -34,7 +25,7 @@ const Uebertragung &LogistikZuCmr()
                                 .quellen = {u"F31_1"_s, u"F31_2"_s, u"F31_3"_s},
                                 .umwandlung =
                                     [](const QStringList &texte) {
-                                        return (packstuecke(texte.value(0)) << texte.value(1) << texte.value(2))
+                                        return (logistikPackstuecke(texte.value(0)) << texte.value(1) << texte.value(2))
                                             .join(u' ');
                                     }},
                                aus(u"C10"_s, u"F33_1"_s), aus(u"C11"_s, u"F35_1"_s)}}},
@@ -51,28 +42,28 @@ const Uebertragung &LogistikZuSpeditionsauftrag()
         .kopf = reihenweise(u"S11_%1"_s, u"F8_%1"_s, 1, 5)
             << aus(u"S31_1"_s, u"F20_1"_s) << aus(u"S32_1"_s, u"F22_2"_s),
         .zeilen = {{.felder = {{.ziel = u"S19"_s,
-                                .quellen = {u"F31_1"_s, u"POS"_s},
+                                .quellen = {u"F31_1"_s},
                                 .umwandlung =
                                     [](const QStringList &texte) {
-                                        return LogistikZahl(packstuecke(texte.value(0)).value(0),
-                                                            u"Die Anzahl der Packstücke"_s, texte.value(1));
+                                        return zahl(logistikPackstuecke(texte.value(0)).value(0),
+                                                    u"Feld 19 (Anzahl der Packstücke)"_s);
                                     }},
                                {.ziel = u"S20"_s,
                                 .quellen = {u"F31_1"_s},
                                 .umwandlung = [](const QStringList &texte) {
-                                    return packstuecke(texte.value(0)).value(1);
+                                    return logistikPackstuecke(texte.value(0)).value(1);
                                 }},
                                aus(u"S22"_s, u"F31_2"_s),
                                {.ziel = u"S23"_s,
-                                .quellen = {u"F38"_s, u"POS"_s},
+                                .quellen = {u"F38"_s},
                                 .umwandlung =
                                     [](const QStringList &texte) {
-                                        return LogistikZahl(texte.value(0), u"Die Eigenmasse"_s, texte.value(1));
+                                        return zahl(texte.value(0), u"Feld 23 (Eigenmasse)"_s);
                                     }},
                                {.ziel = u"S24"_s,
-                                .quellen = {u"F35_1"_s, u"POS"_s},
+                                .quellen = {u"F35_1"_s},
                                 .umwandlung = [](const QStringList &texte) {
-                                    return LogistikZahl(texte.value(0), u"Die Rohmasse"_s, texte.value(1));
+                                    return zahl(texte.value(0), u"Feld 24 (Rohmasse)"_s);
                                 }}}}},
         .art = {.anfang = Folgebeleganfang::Leer},
     };

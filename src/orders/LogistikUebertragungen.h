@@ -37,10 +37,8 @@ const Uebertragung &LogistikZuUrsprungszeugnis();
 // position the packages split into count and kind.
 const Uebertragung &LogistikZuCmr();
 const Uebertragung &LogistikZuSpeditionsauftrag();
-// A count or mass of a forwarding-order position as the number it stores;
-// text that is no number stops the transfer (db::ConversionError) with a
-// message naming the position and the box.
-QString LogistikZahl(const QString &text, const QString &was, const QString &position);
+// A count or mass of a forwarding-order position that is no number stops
+// the transfer; the clerk reads which position and box.
 
 // The A.T.A. carnet: number and today's date, a goods line per position
 // numbered 1, 2, ... whatever the positions' own numbers.

@@ -39,48 +39,6 @@ const Uebertragung &AusfuhranmeldungZuCmr()
     return uebertragung;
 }
 
-// The carriers' waybills: the consignee's first four lines to the
-// recipient, the exporter's to the sender, and the declaration's date.
-const Uebertragung &AusfuhranmeldungZuDhl()
-{
-    static const Uebertragung uebertragung{
-        .quelle = QStringLiteral("Ausfuhranmeldung"),
-        .ziel = QStringLiteral("DhlFrachtbrief"),
-        .kopf = QList<Feldzuordnung>{aus(QStringLiteral("Datum"), QStringLiteral("datum"))}
-            + reihenweise(QStringLiteral("D2_%1"), QStringLiteral("f8_%1"), 1, 4)
-            + zeilenweiseNach({QStringLiteral("D1_4"), QStringLiteral("D1_5"), QStringLiteral("D1_6"),
-                               QStringLiteral("D1_7")},
-                              QStringLiteral("f2_%1")),
-    };
-    return uebertragung;
-}
-
-const Uebertragung &AusfuhranmeldungZuFedex()
-{
-    static const Uebertragung uebertragung{
-        .quelle = QStringLiteral("Ausfuhranmeldung"),
-        .ziel = QStringLiteral("FedexFrachtbrief"),
-        .kopf = QList<Feldzuordnung>{aus(QStringLiteral("Datum"), QStringLiteral("datum"))}
-            + zeilenweiseNach({QStringLiteral("F3_3"), QStringLiteral("F3_5"), QStringLiteral("F3_6"),
-                               QStringLiteral("F3_7")},
-                              QStringLiteral("f8_%1"))
-            + zeilenweiseNach({QStringLiteral("F1_4"), QStringLiteral("F1_6"), QStringLiteral("F1_7"),
-                               QStringLiteral("F1_8")},
-                              QStringLiteral("f2_%1")),
-    };
-    return uebertragung;
-}
-
-bool DhlAusAusfuhranmeldung(Belegregister &ausfuhr)
-{
-    return FolgebelegUebertragen(ausfuhr, AusfuhranmeldungZuDhl());
-}
-
-bool FedexAusAusfuhranmeldung(Belegregister &ausfuhr)
-{
-    return FolgebelegUebertragen(ausfuhr, AusfuhranmeldungZuFedex());
-}
-
 bool CmrAusAusfuhranmeldung(Belegregister &ausfuhr)
 {
     return FolgebelegUebertragen(ausfuhr, AusfuhranmeldungZuCmr());

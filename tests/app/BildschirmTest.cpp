@@ -90,6 +90,7 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Auftragsdaten > Packstücke"),
                             QStringLiteral("> Atlas Ausfuhranmeldung"),
                             QStringLiteral("> Atlas Ausfuhranmeldung > Packstücke und Warenbezeichnung"),
+                            QStringLiteral("> frmExportAuswahl"),
                             QStringLiteral("> Packstücke und Warenbezeichnung > Unterlagen"),
                             QStringLiteral("> Packliste > Packliste Positionen")});
     beenden(*main);

@@ -1,7 +1,8 @@
 // The ATLAS entry form's own behaviour: its close check over the required
 // fields, the client list "Mandant.dat", the code-list picker opened under
 // its field, the memos' limits, the parties' customer lookup, new goods
-// items from the master's first, and its menus standing disabled.
+// items from the master's first, and its menus standing disabled in the
+// master.
 
 #include "support/Eingabehilfen.h"
 #include <QLineEdit>
@@ -233,7 +234,8 @@ TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)
 }
 
 // In the master record the menus of the transfers, files and print stand
-// disabled, the form has no "&Drucken"; a declaration offers the EPAS print.
+// disabled, the form has no "&Drucken"; a declaration offers the EPAS print
+// and the two files.
 TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
 {
     auto form = oeffnen(master);
@@ -258,7 +260,9 @@ TEST_P(AtlasEingabe, TheMenusStandDisabledInTheMaster)
     }
     auto beleg = oeffnen();
     EXPECT_TRUE(beleg->findChild<QAction *>(u"EPASDrucken1"_s)->isEnabled());
-    EXPECT_FALSE(beleg->findChild<QAction *>(u"AMExportieren1"_s)->isEnabled());
+    EXPECT_TRUE(beleg->findChild<QAction *>(u"AMExportieren1"_s)->isEnabled());
+    EXPECT_TRUE(beleg->findChild<QAction *>(u"ErgAMExportieren1"_s)->isEnabled());
+    EXPECT_FALSE(beleg->findChild<QAction *>(u"AtlasToEur11"_s)->isEnabled());
     fuellenUndSchliessen(*beleg);
 }
 

@@ -234,9 +234,9 @@ TEST_P(AtlasRegister, AFailedCopyLeavesNothing)
     EXPECT_EQ(daten->zeilenImBereich(8, 8), 0);
 }
 
-// The register's face: its columns, no print, and the batch export standing
-// disabled, in the context menu as well.
-TEST_P(AtlasRegister, TheRegisterShowsItsColumnsWithoutPrintAndItsExportDisabled)
+// The register's face: its columns, no print, and the batch export, in the
+// context menu as well.
+TEST_P(AtlasRegister, TheRegisterShowsItsColumnsWithoutPrintAndItsExport)
 {
     auto regie = oeffnen();
     EXPECT_EQ(regie->windowTitle(), QStringLiteral("Regiezentrum: Atlas AE"));
@@ -246,12 +246,12 @@ TEST_P(AtlasRegister, TheRegisterShowsItsColumnsWithoutPrintAndItsExportDisabled
     ASSERT_NE(export_, nullptr);
     EXPECT_EQ(export_->text(), QStringLiteral("&Atlas Razazu"));
     EXPECT_TRUE(export_->isVisible());
-    EXPECT_FALSE(export_->isEnabled());
+    EXPECT_TRUE(export_->isEnabled());
     bool imMenue = false;
     for (QAction *eintrag : regie->PopupMenu1->actions()) {
         if (eintrag->text() == QStringLiteral("&Atlas Razazu")) {
             imMenue = true;
-            EXPECT_FALSE(eintrag->isEnabled());
+            EXPECT_TRUE(eintrag->isEnabled());
         }
         if (eintrag->text() == QStringLiteral("&Drucken")) {
             EXPECT_FALSE(eintrag->isVisible());

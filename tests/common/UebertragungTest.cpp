@@ -187,37 +187,106 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
     quelle->kopf().cancel();
 }
 
-// A form keeping its lines as numbered header fields: line k fills field
-// k from the first row the map names, its running count in the pattern;
-// lines past the limit stay out and the clerk is told how many of how many
-// were taken before the form opens; no line table is written. The map's own
-// rule runs last, in the same write.
+// A form keeping its lines as numbered header fields: line k fills the
+// k-th field from the first row on by the map (its running count in the
+// pattern where the map asks), lines past the limit stay
+// out, and the clerk is told how many of how many were taken before the
+// entry form opens; no line table is written.
 TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
 {
-    Uebertragung uebertragung = testuebertragung();
-    uebertragung.zeilen.clear();
-    uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
-                                              .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
-                                              .muster = QStringLiteral("%1. %2 x %3"),
-                                              .zeilennummer = true}},
-                                  .hoechstens = 1,
-                                  .erste = 2}};
-    uebertragung.danach = [](Belegregister &ziel) {
-        ziel.kopf().edit();
-        ziel.kopf().fieldByName(QStringLiteral("Vermerk")).setAsString(QStringLiteral("zuletzt"));
-        ziel.kopf().post();
+    struct Fall
+    {
+        int ab;
+        int hoechstens;
+        const char *ware1;
+        const char *ware2;
+        const char *hinweis;
+        bool zeilennummer = false;
     };
+    for (const Fall &fall : {Fall{1, 1, "2,5 x Kiste", "", "Es wurden 1 von 2 Positionen übernommen"},
+                             Fall{2, 1, "", "2,5 x Kiste", "Es wurden 1 von 2 Positionen übernommen"},
+                             Fall{1, 2, "2,5 x Kiste", "10 x Sack", nullptr},
+                             Fall{2, 1, "", "1. 2,5 x Kiste", "Es wurden 1 von 2 Positionen übernommen", true}}) {
+        SCOPED_TRACE(fall.ab * 10 + fall.hoechstens);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
+        geoeffnet.clear();
+        Uebertragung uebertragung = testuebertragung();
+        uebertragung.zeilen.clear();
+        uebertragung.zeilenInKopf = {{.felder = {{.ziel = QStringLiteral("Ware%1"),
+                                                  .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
+                                                  .muster = fall.zeilennummer ? QStringLiteral("%1. %2 x %3")
+                                                                              : QStringLiteral("%1 x %2"),
+                                                  .zeilennummer = fall.zeilennummer}},
+                                      .hoechstens = fall.hoechstens,
+                                      .ab = fall.ab}};
+        ASSERT_TRUE(quelle->kopf().findKey({4}));
+        ScriptedDialogs dialoge;
+        QStringList vorDemFormular;
+        if (fall.hinweis)
+            dialoge.answerMessage(QString::fromUtf8(fall.hinweis), ui::ModalResult::Ok,
+                                  [&] { vorDemFormular = geoeffnet; });
+        EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_TRUE(vorDemFormular.isEmpty()) << "the message comes before the entry form";
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware1);
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), fall.ware2);
+        EXPECT_TRUE(daten->zeilen(4).isEmpty());
+        EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
+    }
+}
+
+// Every line may take fields of the source's header (its place, cut to the
+// line's field).
+TEST_P(UebertragungTest, LinesTakeFieldsOfTheSourcesHeader)
+{
+    Uebertragung uebertragung = testuebertragung();
+    uebertragung.zeilen[0].ausKopf = {aus(QStringLiteral("Notiz"), QStringLiteral("Name"))};
     ASSERT_TRUE(quelle->kopf().findKey({4}));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Es wurden 1 von 2 Positionen übernommen"), ui::ModalResult::Ok,
-                          [] { EXPECT_TRUE(geoeffnet.isEmpty()); });
     EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
-    EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "1. 2,5 x Kiste");
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), QString());
-    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Vermerk\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "zuletzt");
-    EXPECT_TRUE(daten->zeilen(4).isEmpty());
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 4")});
+    EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("1|Kiste|Kunde|2,5 x Kiste"),
+                                             QStringLiteral("2|Sack|Kunde|10 x Sack")}));
+}
+
+// A converter refusing a source text (no whole number) stops the transfer:
+// the clerk reads which line and field, then that the document was not
+// made; nothing of it stays and no entry form opens. A whole number with
+// thousands separators passes.
+TEST_P(UebertragungTest, AConverterRefusalNamesTheLineAndLeavesNothing)
+{
+    const auto ganz = [](const QString &feld) {
+        return [feld](const QStringList &texte) { return ganzeZahl(texte.value(0), feld); };
+    };
+    struct Fall
+    {
+        const char *name;
+        bool kopf;
+        const char *meldung;
+    };
+    for (const Fall &fall : {Fall{"a line", false, "Position 1, Feld Menge: \"2,5\" ist keine ganze Zahl."},
+                             Fall{"the header", true, "Feld Name: \"Kunde\" ist keine ganze Zahl."}}) {
+        SCOPED_TRACE(fall.name);
+        Uebertragung uebertragung = testuebertragung();
+        if (fall.kopf)
+            uebertragung.kopf << Feldzuordnung{.ziel = QStringLiteral("Vermerk"), .quellen = {QStringLiteral("Name")},
+                                               .umwandlung = ganz(QStringLiteral("Feld Name"))};
+        else
+            uebertragung.zeilen[0].felder << Feldzuordnung{.ziel = QStringLiteral("Notiz"),
+                                                           .quellen = {QStringLiteral("Menge")},
+                                                           .umwandlung = ganz(QStringLiteral("Feld Menge"))};
+        ASSERT_TRUE(quelle->kopf().findKey({4}));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QString::fromUtf8(fall.meldung) + QStringLiteral("\nDer Beleg 4 wurde nicht angelegt."),
+                              ui::ModalResult::Ok);
+        EXPECT_FALSE(FolgebelegUebertragen(*quelle, uebertragung));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "0");
+        EXPECT_TRUE(daten->zeilen(4).isEmpty());
+        EXPECT_TRUE(geoeffnet.isEmpty());
+    }
+    EXPECT_EQ(ganzeZahl(QStringLiteral(" 1.000 "), QStringLiteral("Feld")), "1000");
+    EXPECT_EQ(ganzeZahl(QString(), QStringLiteral("Feld")), QString());
+    EXPECT_EQ(zahl(QStringLiteral("12,50"), QStringLiteral("Feld")), "12,5");
+    EXPECT_THROW(zahl(QStringLiteral("viel"), QStringLiteral("Feld")), Uebertragungsfehler);
 }
 
 // The store refuses the second line: no target header, no line stays, the
@@ -249,6 +318,44 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
     EXPECT_TRUE(dialoge.allAnswered());
 }
 
+// A filling of the caller's own into the family announced under the name:
+// the document made from that family's master under the number, opened.
+TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
+{
+    EXPECT_TRUE(FolgebelegInFamilie(QStringLiteral("Testziel"), daten->datenbank, 9, [](Belegregister &ziel) {
+        db::Table &kopf = ziel.kopf();
+        kopf.edit();
+        kopf.fieldByName(QStringLiteral("Ort")).setAsString(QStringLiteral("Kiel"));
+        kopf.post();
+    }));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ort\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 9")), "Kiel");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Geheim\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 9")), "Ziel");
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("BelegNr: 9")});
+}
+
 SPEICHER_TESTS(UebertragungTest);
+
+// A text as a target field stores it: cut to a text field's size, read in
+// the user's format into numbers and dates, empty as null, and text that is
+// no number left as text for the store to refuse.
+TEST(Feldwert, TheTextAsTheTargetFieldStoresIt)
+{
+    using enum db::FieldType;
+    struct Fall
+    {
+        db::FieldDef feld;
+        QString text;
+        QVariant wert;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("C6"), Alpha, 5}, QStringLiteral("Laptops"), QStringLiteral("Lapto")},
+        {{QStringLiteral("S24"), Number}, QStringLiteral("1.234,5"), 1234.5},
+        {{QStringLiteral("S24"), Number}, QStringLiteral(" "), QVariant()},
+        {{QStringLiteral("S24"), Number}, QStringLiteral("viel"), QStringLiteral("viel")},
+        {{QStringLiteral("Datum"), Date}, QStringLiteral("02.05.2024"), QDate(2024, 5, 2)},
+    };
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(Feldwert(fall.feld, fall.text), fall.wert) << fall.text.toStdString();
+}
 
 } // namespace uebertragungstest

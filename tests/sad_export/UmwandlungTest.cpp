@@ -104,10 +104,10 @@ protected:
 };
 
 // "&Wechseln" stands before "&Drucken" and "&Schließen" with its two
-// sub-menus; of the families the CMR, DHL and FedEx are built, so their
-// items alone are on, and not from the master record, whose conversion
-// would replace the target's own master.
-TEST_P(UmwandlungTest, TheChangeMenuOffersTheBuiltFamiliesAndNotFromTheMaster)
+// sub-menus; every item makes its document but the hidden "EUR &2", and
+// none from the master record, whose conversion would replace the target's
+// own master.
+TEST_P(UmwandlungTest, TheChangeMenuOffersEveryKindAndNothingFromTheMaster)
 {
     TfrmRegieAE regie;
     ASSERT_TRUE(regie.kopf().findKey({5}));
@@ -128,17 +128,20 @@ TEST_P(UmwandlungTest, TheChangeMenuOffersTheBuiltFamiliesAndNotFromTheMaster)
     EXPECT_EQ(namens<QMenu>(form, QStringLiteral("Wechseln1"))->actions()[0]->text(), "&Razazu-Papiere");
     EXPECT_EQ(namens<QMenu>(form, QStringLiteral("Wechseln1"))->actions()[1]->text(), "&Versand-Papiere");
     EXPECT_EQ(eintraege(namens<QMenu>(form, QStringLiteral("RazazuPapiere1"))),
-              QStringList({"EP7 &AT. R.", "EP2 EUR &1", "EP3 EUR &2 verborgen", "EP4 &Ursprngszeugnis",
-                           "EP6 &Versandanmeldung T1, T2"}));
+              QStringList({"EP7 &AT. R. an", "EP2 EUR &1 an", "EP3 EUR &2 verborgen", "EP4 &Ursprngszeugnis an",
+                           "EP6 &Versandanmeldung T1, T2 an"}));
     EXPECT_EQ(eintraege(namens<QMenu>(form, QStringLiteral("VersandPapiere1"))),
-              QStringList({"VP3 &CMR - Frachtbrief an", "VP11 &DHL an", "VP5 &Packliste", "VP6 Paket&karte",
-                           "VP8 TNT - &Express Inland", "VP9 TNT - &Worldwide", "FedEX1 FedEX an", "VP10 &UPS",
-                           "VP2 &Versand- / Speditionsauftrag"}));
+              QStringList({"VP3 &CMR - Frachtbrief an", "VP11 &DHL an", "VP5 &Packliste an", "VP6 Paket&karte an",
+                           "VP8 TNT - &Express Inland an", "VP9 TNT - &Worldwide an", "FedEX1 FedEX an", "VP10 &UPS an",
+                           "VP2 &Versand- / Speditionsauftrag an"}));
     form.setModalResult(ui::ModalResult::Cancel);
 
     ASSERT_TRUE(regie.kopf().findKey({Belegart::MasterFormularNr}));
     Belegformular master(regie, QStringLiteral("Master-Formular"));
-    EXPECT_FALSE(namens<QAction>(master, QStringLiteral("VP3"))->isEnabled());
+    for (const char *menue : {"RazazuPapiere1", "VersandPapiere1"}) {
+        for (const QAction *eintrag : namens<QMenu>(master, QString::fromLatin1(menue))->actions())
+            EXPECT_FALSE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
+    }
     master.setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -104,8 +104,8 @@ using ImoUebertragungTest = Logistiktest<Logistikdaten>;
 // Twenty positions give the declaration under the record's number, dated
 // today and started empty: the consignee's lines, the place, and goods rows
 // 1 to 13 (masses of rows 6 to 13 kept, though nothing shows them); the
-// clerk is told that 13 of the 20 positions were taken, and the entry form
-// opens on it.
+// clerk is told that 13 of the 20 were taken, and the entry form opens on
+// it.
 TEST_P(ImoUebertragungTest, TheFirstThirteenPositionsBecomeGoodsRows)
 {
     ScriptedDialogs dialoge;

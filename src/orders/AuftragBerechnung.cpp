@@ -1,0 +1,7 @@
+#include "orders/AuftragBerechnung.h"
+
+bool AuftragBerechnen(Belegregister &)
+{
+    // placeholder until the totals run lands
+    return true;
+}

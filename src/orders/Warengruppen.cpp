@@ -1,0 +1,184 @@
+#include "orders/Warengruppen.h"
+
+#include "common/Belegregister.h"
+#include "common/Datensatzwerte.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/TextFormat.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+const Warengruppierung &OrderToEinheitLines()
+{
+    static const Warengruppierung gruppierung{
+        .ware = u"f33_1"_s,
+        .ursprung = u"f34_1"_s,
+        .region = u"f34_2"_s,
+        .texte = QList<Feldzuordnung>{aus(u"f33_1"_s, u"waren"_s), aus(u"f34_1"_s, u"urland"_s),
+                                      aus(u"f34_2"_s, u"buland"_s)}
+            + zeilenweiseNach({u"f31_2"_s, u"f31_3"_s, u"f31_4"_s, u"f31_5"_s, u"f31_6"_s, u"f31_7"_s, u"f31_8"_s,
+                               u"f31_9"_s},
+                              u"wabe%1"_s),
+        .summen = {{u"f35_1"_s, u"bruttoges"_s, {}, true},
+                   {u"f38"_s, u"nettoges"_s, {}, true},
+                   {u"f46"_s, u"quersum"_s, {}, true},
+                   {u"f41_1"_s, u"anzahl"_s, u"BesMassEinheit"_s, true}},
+    };
+    return gruppierung;
+}
+
+const Warengruppierung &OrderToIntrastatLines()
+{
+    static const Warengruppierung gruppierung{
+        .ware = u"int13_1"_s,
+        .ursprung = u"int8_1"_s,
+        .region = u"int8_2"_s,
+        .texte = QList<Feldzuordnung>{aus(u"int13_1"_s, u"waren"_s), aus(u"int8_1"_s, u"urland"_s),
+                                      aus(u"int8_2"_s, u"buland"_s)}
+            + reihenweise(u"int6_%1"_s, u"bez%1"_s, 1, 8),
+        .summen = {{u"int16_1"_s, u"nettoges"_s}, {u"int18_1"_s, u"quersum"_s}},
+        .ohnePositionenLeereZeile = true,
+    };
+    return gruppierung;
+}
+
+QStringList Positionsfelder(const Warengruppierung &gruppierung)
+{
+    QStringList felder;
+    const auto dazu = [&felder](const QString &feld) {
+        if (!feld.isEmpty() && !felder.contains(feld, Qt::CaseInsensitive))
+            felder << feld;
+    };
+    for (const Feldzuordnung &zuordnung : gruppierung.texte) {
+        for (const QString &feld : zuordnung.quellen)
+            dazu(feld);
+    }
+    for (const Warensumme &summe : gruppierung.summen) {
+        dazu(summe.quelle);
+        dazu(summe.nurWenn);
+    }
+    return felder;
+}
+
+void Warenzeile::setzen(const QString &feld, const QString &text)
+{
+    const QString name = feld.toLower();
+    const int breite = breiten_ ? breiten_->value(name) : 0;
+    texte_.insert(name, breite > 0 ? text.left(breite) : text);
+}
+
+double Warenzahl(const QString &text)
+{
+    if (const std::optional<double> zahl = db::parseNumber(text.trimmed()))
+        return *zahl;
+    throw db::ConversionError(u"'%1' ist kein gültiger Gleitkommawert."_s.arg(text));
+}
+
+qint64 Ganzzahlig(double wert)
+{
+    // The default rounding mode rounds halves to the even number.
+    return qint64(std::nearbyint(wert));
+}
+
+namespace {
+
+// A position's value as a number: empty counts 0.
+double positionswert(const Datensatzwerte &position, int stelle)
+{
+    const QString text = position.text(stelle);
+    return text.isEmpty() ? 0.0 : Warenzahl(text);
+}
+
+} // namespace
+
+Warenzeilen::Warenzeilen(const Warengruppierung &gruppierung, const db::TableDef &ziel) : gruppierung_(gruppierung)
+{
+    for (const db::FieldDef &feld : ziel.fields) {
+        if (feld.type == db::FieldType::Alpha)
+            breiten_.insert(feld.name.toLower(), feld.size);
+    }
+}
+
+void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
+{
+    zeilen_.clear();
+    if (positionen.isEmpty()) {
+        if (!gruppierung_.ohnePositionenLeereZeile)
+            throw db::ConversionError(u"Der Auftrag hat keine Artikelpositionen."_s);
+        zeilen_ << Warenzeile(&breiten_);
+        return;
+    }
+    // The places of the fields read, once for all positions.
+    const Datensatzwerte &erste = positionen.first();
+    const auto quelleVon = [&](const QString &ziel) {
+        for (const Feldzuordnung &zuordnung : gruppierung_.texte) {
+            if (zuordnung.ziel.compare(ziel, Qt::CaseInsensitive) == 0)
+                return erste.stelle(zuordnung.quellen.value(0));
+        }
+        return -1;
+    };
+    const int ware = quelleVon(gruppierung_.ware);
+    const int ursprung = quelleVon(gruppierung_.ursprung);
+    const int region = quelleVon(gruppierung_.region);
+    struct Summe
+    {
+        const Warensumme *art;
+        int quelle;
+        int bedingung;
+    };
+    QList<Summe> summen;
+    for (const Warensumme &summe : gruppierung_.summen)
+        summen << Summe{&summe, erste.stelle(summe.quelle), summe.nurWenn.isEmpty() ? -1 : erste.stelle(summe.nurWenn)};
+    const auto zaehlt = [](const Summe &summe, const Datensatzwerte &position) {
+        if (summe.bedingung >= 0 && !position.wert(summe.bedingung).toBool())
+            return false;
+        return !(summe.art->leereAuslassen && position.text(summe.quelle).isEmpty());
+    };
+
+    QHash<QString, qsizetype> gruppen;
+    for (const Datensatzwerte &position : positionen) {
+        const QString schluessel = position.text(ware) + QChar(0x1f) + position.text(ursprung) + QChar(0x1f)
+            + position.text(region);
+        const auto gefunden = gruppen.constFind(schluessel);
+        if (gefunden == gruppen.cend()) {
+            gruppen.insert(schluessel, zeilen_.size());
+            Warenzeile zeile(&breiten_);
+            for (const Feldzuordnung &zuordnung : gruppierung_.texte)
+                zeile.setzen(zuordnung.ziel, position.text(zuordnung.quellen.value(0)));
+            for (const Summe &summe : std::as_const(summen)) {
+                if (summe.bedingung < 0 || position.wert(summe.bedingung).toBool())
+                    zeile.setzen(summe.art->ziel, position.text(summe.quelle));
+            }
+            zeilen_ << zeile;
+            continue;
+        }
+        Warenzeile &zeile = zeilen_[*gefunden];
+        for (const Summe &summe : std::as_const(summen)) {
+            if (!zaehlt(summe, position))
+                continue;
+            const double bisher = Warenzahl(zeile.text(summe.art->ziel));
+            zeile.setzen(summe.art->ziel, db::formatNumber(bisher + positionswert(position, summe.quelle)));
+        }
+    }
+}
+
+void Warenzeilen::schreiben(Belegregister &ziel, const QString &tabelle) const
+{
+    db::Table *liste = tabelle.isEmpty() ? ziel.positionen() : ziel.zeilen(tabelle);
+    if (!liste)
+        throw db::DatabaseError(u"Die Belegart hat keine Positionen."_s);
+    const qint64 nummer = ziel.aktuelleNummer();
+    int pos = 0;
+    for (const Warenzeile &zeile : zeilen_) {
+        liste->append();
+        liste->field(0).setValue(nummer);
+        liste->field(1).setValue(++pos);
+        for (auto it = zeile.texte().cbegin(); it != zeile.texte().cend(); ++it)
+            liste->fieldByName(it.key()).setAsString(it.value());
+        liste->post();
+    }
+}

@@ -342,6 +342,8 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
             mitZeile(k + 1, [&] {
                 for (Feldzuordnung zuordnung : art.felder) {
                     zuordnung.ziel = zuordnung.ziel.arg(art.erste + k);
+                    if (zuordnung.zeilennummer)
+                        zuordnung.muster = zuordnung.muster.arg(k + 1);
                     datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
                 }
             });

@@ -33,6 +33,9 @@ struct Feldzuordnung
     QString muster = {};        // "%1 %2"; empty: the first source as it is
     // The sources' texts into the target's text; it comes before the pattern.
     std::function<QString(const QStringList &texte)> umwandlung = {};
+    // In a row of ZeilenInKopf: the pattern's %1 is the row's running count
+    // from 1, the sources follow as %2, %3, ...
+    bool zeilennummer = false;
 };
 
 inline Feldzuordnung aus(const QString &ziel, const QString &quelle)

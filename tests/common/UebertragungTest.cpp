@@ -191,7 +191,8 @@ TEST_P(UebertragungTest, TheMapAndTheSameNameCopyFillTheTarget)
 
 // A form keeping its lines as numbered header fields: line k fills the
 // row of its own number from the first row on, by the map; a line without
-// the truth field leaves its row as the master has it; lines past the limit
+// the truth field leaves its row as the master has it; the pattern may
+// take the row's running count; lines past the limit
 // stay out and the clerk reads how many came; no line table is written.
 TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
 {
@@ -204,10 +205,15 @@ TEST_P(UebertragungTest, LinesIntoNumberedHeaderFieldsUpToTheLimit)
     const Feldzuordnung ware{.ziel = QStringLiteral("Ware%1"),
                              .quellen = {QStringLiteral("Menge"), QStringLiteral("Text")},
                              .muster = QStringLiteral("%1 x %2")};
+    Feldzuordnung gezaehlt = ware;
+    gezaehlt.muster = QStringLiteral("%1. %2 x %3");
+    gezaehlt.zeilennummer = true;
     const QString einer = QStringLiteral("Es wurden 1 von 2 Positionen übernommen; mehr fasst das Formular nicht.");
     const Fall faelle[] = {
         {"limit", {.felder = {ware}, .hoechstens = 1}, QStringLiteral("2,5 x Kiste"), QStringLiteral("Master"), einer},
         {"from row 2", {.felder = {ware}, .hoechstens = 1, .erste = 2}, QString(), QStringLiteral("2,5 x Kiste"), einer},
+        {"running count", {.felder = {gezaehlt}, .hoechstens = 1, .erste = 2}, QString(),
+         QStringLiteral("1. 2,5 x Kiste"), einer},
         {"all", {.felder = {ware}}, QStringLiteral("2,5 x Kiste"), QStringLiteral("10 x Sack"), QString()},
         {"only where true", {.felder = {ware}, .hoechstens = 2, .nurWenn = QStringLiteral("Frei")},
          QStringLiteral("2,5 x Kiste"), QStringLiteral("Master"), QString()},

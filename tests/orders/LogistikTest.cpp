@@ -345,24 +345,15 @@ TEST_P(LogistikTest, TheNuclearDeclarationTakesTheFreeLines)
     EXPECT_EQ(daten->kopf(37, u"F44_11"_s), u"n"_s);
 }
 
-// "&Wechseln" stands in the menu, its items off until the transfers exist;
-// the form prints nothing.
-TEST_P(LogistikTest, TheEntryFormOffersItsTransfersDisabled)
+// The entry form prints nothing (its "&Wechseln" is tested with the
+// transfers).
+TEST_P(LogistikTest, TheEntryFormPrintsNothing)
 {
     daten->beleg(37, 0);
     auto regie = oeffnen();
     auto form = eingabeOeffnen(*regie, 37, u"BelegNr: 37"_s);
     EXPECT_FALSE(form->Drucken1->isVisible());
-    auto *wechseln = namens<QMenu>(*form, u"Wechseln1"_s);
-    ASSERT_NE(wechseln, nullptr);
-    int eintraege = 0;
-    for (QMenu *gruppe : wechseln->findChildren<QMenu *>()) {
-        for (QAction *eintrag : gruppe->actions()) {
-            ++eintraege;
-            EXPECT_FALSE(eintrag->isEnabled()) << eintrag->text().toStdString();
-        }
-    }
-    EXPECT_EQ(eintraege, 13);
+    EXPECT_NE(namens<QMenu>(*form, u"Wechseln1"_s), nullptr);
     EXPECT_EQ(form->windowTitle(), u"Logistik Kopf-Daten"_s);
     form->setModalResult(ui::ModalResult::Cancel);
 }

@@ -44,10 +44,20 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
             break;
         }
     }
+    // A number of the target's own is drawn again inside the write, where no
+    // other workstation can take it meanwhile.
+    const auto ziehen = [&]() -> qint64 {
+        if (art.nummer == Folgebelegnummer::ErsteFreieAb)
+            return regie.ersteFreieNummerAb(nummer);
+        return regie.nummerNachDerHoechsten();
+    };
     const bool angelegt = mitMeldung(
         [&] {
             ui::WaitCursor warten;
-            regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+            if (art.nummer == Folgebelegnummer::Quelle)
+                regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+            else
+                zielnummer = regie.folgebelegUnterFreierNummer(ziehen, fuellen, art.anfang);
         },
         QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(zielnummer));
     if (!angelegt)

@@ -1,6 +1,7 @@
 #include "common/Folgebeleg.h"
 
 #include "common/BelegKopieren.h"
+#include "common/Familien.h"
 #include "platform/db/Table.h"
 
 Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueberschreibfrage &frage)
@@ -64,4 +65,23 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
         return false;
     ziel.Bearbeiten();
     return true;
+}
+
+bool FolgebelegErstellen(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art)
+{
+    const Belegart *zielart = familieNamens(familie);
+    if (!zielart) {
+        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(familie));
+        return false;
+    }
+    std::unique_ptr<TfrmRegie> ziel;
+    try {
+        ui::WaitCursor warten;
+        ziel = std::make_unique<TfrmRegie>(*zielart, datenbank);
+    } catch (const db::LockError &fehler) {
+        ui::showError(fehler.message());
+        return false;
+    }
+    return FolgebelegErstellen(*ziel, nummer, fuellen, art);
 }

@@ -277,20 +277,9 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
 
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
 {
-    const Belegart *ziel = familieNamens(uebertragung.ziel);
-    if (!ziel) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(uebertragung.ziel));
-        return false;
-    }
+    if (!familieNamens(uebertragung.ziel))
+        return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), 0, {}, uebertragung.art);
     const Uebertragungsquelle werte(quelle, uebertragung);
-    std::unique_ptr<TfrmRegie> register_;
-    try {
-        ui::WaitCursor warten;
-        register_ = std::make_unique<TfrmRegie>(*ziel, quelle.datenbank());
-    } catch (const db::LockError &fehler) {
-        ui::showError(fehler.message());
-        return false;
-    }
-    return FolgebelegErstellen(*register_, int(quelle.aktuelleNummer()),
+    return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, uebertragung.art);
 }

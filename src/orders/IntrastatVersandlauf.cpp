@@ -2,7 +2,6 @@
 
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
-#include "common/Familien.h"
 #include "common/Folgebeleg.h"
 #include "common/Programmzustand.h"
 #include "intrastat/Mitgliedstaaten.h"
@@ -15,8 +14,6 @@
 #include <cmath>
 
 namespace {
-
-const QString dispatches = QStringLiteral("IntrastatVersendung");
 
 const QStringList positionsfelder{
     QStringLiteral("waren"),    QStringLiteral("urland"), QStringLiteral("buland"), QStringLiteral("nettoges"),
@@ -130,22 +127,10 @@ void VersandmonatEintragen(Belegregister &ziel, const Versandmonat &summen, int 
 
 bool IntrastatVersandErstellen(Belegregister &auftraege, int monat, int jahr, const Versandvorgaben &vorgaben)
 {
-    const Belegart *versendung = familieNamens(dispatches);
-    if (!versendung) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(dispatches));
-        return false;
-    }
     const Versandmonat summen = VersandmonatSammeln(auftraege, monat, jahr);
-    std::unique_ptr<TfrmRegie> ziel;
-    try {
-        ui::WaitCursor warten;
-        ziel = std::make_unique<TfrmRegie>(*versendung, auftraege.datenbank());
-    } catch (const db::LockError &fehler) {
-        ui::showError(fehler.message());
-        return false;
-    }
     return FolgebelegErstellen(
-        *ziel, 0, [&](Belegregister &regie) { VersandmonatEintragen(regie, summen, monat, jahr, vorgaben); },
+        QStringLiteral("IntrastatVersendung"), auftraege.datenbank(), 0,
+        [&](Belegregister &regie) { VersandmonatEintragen(regie, summen, monat, jahr, vorgaben); },
         {.nummer = Folgebelegnummer::NachDerHoechsten});
 }
 

@@ -178,6 +178,12 @@ public:
     // header table stands on the new document afterwards.
     void folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
                            Folgebeleganfang anfang = Folgebeleganfang::Master);
+    // The same under the number `nummer` answers inside that write (the first
+    // free one, say): two workstations drawing at once never get the same
+    // number, and none can remove the other's document. Answers the number.
+    qint64 folgebelegUnterFreierNummer(const std::function<qint64()> &nummer,
+                                       const std::function<void(Belegregister &)> &fuellen,
+                                       Folgebeleganfang anfang = Folgebeleganfang::Master);
     // The first number at or above `ab` that no document has (a follow-up
     // document under a number of its own).
     qint64 ersteFreieNummerAb(qint64 ab);
@@ -196,6 +202,10 @@ private:
     };
 
     void ereignisseAnschliessen(db::Table &tabelle);
+    // A follow-up document under `nummer`, or, with `ziehen`, under the
+    // number it draws inside the write while the header table is held.
+    qint64 folgebelegSchreiben(const std::function<qint64()> &ziehen, qint64 nummer,
+                               const std::function<void(Belegregister &)> &fuellen, Folgebeleganfang anfang);
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     void masterAnlegen();

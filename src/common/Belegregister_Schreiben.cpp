@@ -246,11 +246,29 @@ void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
                                       Folgebeleganfang anfang)
 {
+    folgebelegSchreiben({}, nummer, fuellen, anfang);
+}
+
+qint64 Belegregister::folgebelegUnterFreierNummer(const std::function<qint64()> &ziehen,
+                                                  const std::function<void(Belegregister &)> &fuellen,
+                                                  Folgebeleganfang anfang)
+{
+    return folgebelegSchreiben(ziehen, 0, fuellen, anfang);
+}
+
+qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen, qint64 nummer,
+                                          const std::function<void(Belegregister &)> &fuellen,
+                                          Folgebeleganfang anfang)
+{
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     masterZeigen();
     try {
         db::Transaction schreiben(datenbank_);
+        if (ziehen) {
+            datenbank_.holdForWriting(art_.tabellen.kopf);
+            nummer = ziehen();
+        }
         if (vorhanden(nummer))
             entfernen(nummer);
         if (anfang == Folgebeleganfang::Leer || art_.regie.ohneMaster) {
@@ -273,4 +291,5 @@ void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Be
     }
     masterAusblenden();
     kopf_->findKey({nummer});
+    return nummer;
 }

@@ -1,6 +1,7 @@
 #include "common/Folgebeleg.h"
 
 #include "common/BelegKopieren.h"
+#include "common/Familien.h"
 #include "platform/db/Table.h"
 
 Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueberschreibfrage &frage)
@@ -44,10 +45,20 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
             break;
         }
     }
+    // A number of the target's own is drawn again inside the write, where no
+    // other workstation can take it meanwhile.
+    const auto ziehen = [&]() -> qint64 {
+        if (art.nummer == Folgebelegnummer::ErsteFreieAb)
+            return regie.ersteFreieNummerAb(nummer);
+        return regie.nummerNachDerHoechsten();
+    };
     const bool angelegt = mitMeldung(
         [&] {
             ui::WaitCursor warten;
-            regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+            if (art.nummer == Folgebelegnummer::Quelle)
+                regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+            else
+                zielnummer = regie.folgebelegUnterFreierNummer(ziehen, fuellen, art.anfang);
         },
         QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(zielnummer));
     if (!angelegt)
@@ -56,4 +67,23 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
         ui::showInformation(art.hinweis);
     ziel.Bearbeiten();
     return true;
+}
+
+bool FolgebelegErstellen(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art)
+{
+    const Belegart *zielart = familieNamens(familie);
+    if (!zielart) {
+        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(familie));
+        return false;
+    }
+    std::unique_ptr<TfrmRegie> ziel;
+    try {
+        ui::WaitCursor warten;
+        ziel = std::make_unique<TfrmRegie>(*zielart, datenbank);
+    } catch (const db::LockError &fehler) {
+        ui::showError(fehler.message());
+        return false;
+    }
+    return FolgebelegErstellen(*ziel, nummer, fuellen, art);
 }

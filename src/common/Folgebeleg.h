@@ -65,6 +65,13 @@ using Folgebelegfuellung = std::function<void(Belegregister &ziel)>;
 bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &fuellen,
                          const Folgebelegart &art = {});
 
+// The same on an unshown register of the family announced under the name
+// (common/Familien.h), on the store given, freed afterwards. A family nobody
+// announced, or whose tables another workstation holds, gets its message
+// and nothing is made.
+bool FolgebelegErstellen(const QString &familie, db::Database &datenbank, int nummer,
+                         const Folgebelegfuellung &fuellen, const Folgebelegart &art = {});
+
 // The same on a register of the family `Register`, made for it and freed
 // afterwards. When another workstation holds that family's tables the clerk
 // is told so and nothing happens.

@@ -361,32 +361,15 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     }
 }
 
-bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
-                         const Folgebelegfuellung &fuellen, const Folgebelegart &art)
-{
-    const Belegart *ziel = familieNamens(familie);
-    if (!ziel) {
-        ui::showError(QStringLiteral("Die Belegart \"%1\" ist nicht eingerichtet.").arg(familie));
-        return false;
-    }
-    std::unique_ptr<TfrmRegie> register_;
-    try {
-        ui::WaitCursor warten;
-        register_ = std::make_unique<TfrmRegie>(*ziel, datenbank);
-    } catch (const db::LockError &fehler) {
-        ui::showError(fehler.message());
-        return false;
-    }
-    return FolgebelegErstellen(*register_, nummer, fuellen, art);
-}
-
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
 {
+    if (!familieNamens(uebertragung.ziel))
+        return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), 0, {}, uebertragung.art);
     const Uebertragungsquelle werte(quelle, uebertragung);
     Folgebelegart art = uebertragung.art;
     if (art.hinweis.isEmpty())
         art.hinweis = werte.hinweis();
-    return FolgebelegInFamilie(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
+    return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
                                [&](Belegregister &regie) { werte.fuellen(regie); }, art);
 }
 

@@ -144,14 +144,6 @@ private:
 // entry form opened.
 bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);
 
-// A follow-up document in the family announced under the name, filled by
-// the caller (FolgebelegErstellen), through a register of that family made
-// unshown on the database and freed afterwards. A family nobody announced,
-// or whose tables another workstation holds, gets its message and nothing
-// is made. Answers whether the target's entry form opened.
-bool FolgebelegInFamilie(const QString &familie, db::Database &datenbank, int nummer,
-                         const Folgebelegfuellung &fuellen, const Folgebelegart &art = {});
-
 // A text as a target field of that layout stores it: cut to a text field's
 // size, read as a number, a date or a truth value otherwise (in the user's
 // format); empty is null. Text that is none stays text, which the store

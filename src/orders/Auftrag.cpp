@@ -1,6 +1,7 @@
 #include "orders/Auftrag.h"
 
 #include "orders/Auftragshaken.h"
+#include "orders/IntrastatVersandlauf.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ const Belegart &Auftragsdaten()
                          heuteNeu(QStringLiteral("vedatum"))},
             .zusatzbefehle = {{QStringLiteral("SpeedButton13"), QStringLiteral("&Daten-Import"),
                                QStringLiteral("Daten-Import")},
-                              {QStringLiteral("SpeedButton14"), QStringLiteral("&Intrastat")}},
+                              {.name = QStringLiteral("SpeedButton14"),
+                               .titel = QStringLiteral("&Intrastat"),
+                               .aktion = IntrastatMonatslauf}},
             .druckTitel = QStringLiteral("Druck Auftrag - Belegnummer: "),
         },
         .eingabe = {.name = QStringLiteral("frmAuftrag"),

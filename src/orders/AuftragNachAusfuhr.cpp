@@ -209,6 +209,6 @@ Folgebelegfuellung AusfuhrAusAuftragFuellung(Belegregister &auftrag)
 
 bool AusfuhrAusAuftrag(Belegregister &auftrag)
 {
-    return FolgebelegInFamilie(u"Ausfuhranmeldung"_s, auftrag.datenbank(), int(auftrag.aktuelleNummer()),
+    return FolgebelegErstellen(u"Ausfuhranmeldung"_s, auftrag.datenbank(), int(auftrag.aktuelleNummer()),
                                AusfuhrAusAuftragFuellung(auftrag), {.frage = AuftragUeberschreibfrage()});
 }

@@ -25,6 +25,6 @@ bool IntrastatAusAuftrag(Belegregister &auftrag)
         zeilen.bilden(positionen);
         zeilen.schreiben(ziel);
     };
-    return FolgebelegInFamilie(u"IntrastatVersendung"_s, auftrag.datenbank(), int(nummer), fuellen,
+    return FolgebelegErstellen(u"IntrastatVersendung"_s, auftrag.datenbank(), int(nummer), fuellen,
                                {.frage = AuftragUeberschreibfrage()});
 }

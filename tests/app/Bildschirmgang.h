@@ -221,7 +221,7 @@ private:
         const QStringList befehle{QStringLiteral("&Bearbeiten"), QStringLiteral("&Neu"),      QStringLiteral("&Kopieren"),
                                   QStringLiteral("&Löschen"),    QStringLiteral("&Suchen"),   QStringLiteral("&Drucken"),
                                   QStringLiteral("&Parameter"),  QStringLiteral("&Daten-Import"),
-                                  QStringLiteral("&Atlas Razazu")};
+                                  QStringLiteral("&Atlas Razazu"), QStringLiteral("&Intrastat")};
         for (const QString &befehl : befehle) {
             if (QAbstractButton *b = knopf(w, befehl))
                 ausloesen(pfad, [b] { b->click(); });

@@ -337,7 +337,7 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
 // the document made from that family's master under the number, opened.
 TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
 {
-    EXPECT_TRUE(FolgebelegInFamilie(QStringLiteral("Testziel"), daten->datenbank, 9, [](Belegregister &ziel) {
+    EXPECT_TRUE(FolgebelegErstellen(QStringLiteral("Testziel"), daten->datenbank, 9, [](Belegregister &ziel) {
         db::Table &kopf = ziel.kopf();
         kopf.edit();
         kopf.fieldByName(QStringLiteral("Ort")).setAsString(QStringLiteral("Kiel"));

@@ -166,7 +166,7 @@ TEST_P(AuftragsregisterTest, RangeDeleteRemovesTheLinesOfAllThreeTables)
 
 // The list, the navigation hints and the two commands of the order's own:
 // the invoice import (also in the context menu) and the Intrastat run (a
-// button only) stand off until they are built.
+// button only).
 TEST_P(AuftragsregisterTest, ListAndCommandsAreTheOrdersOwn)
 {
     TfrmRegieAuftragsdaten regie(daten->datenbank);
@@ -183,7 +183,7 @@ TEST_P(AuftragsregisterTest, ListAndCommandsAreTheOrdersOwn)
     EXPECT_EQ(import->text(), QStringLiteral("&Daten-Import"));
     EXPECT_EQ(intrastat->text(), QStringLiteral("&Intrastat"));
     EXPECT_TRUE(import->isEnabled());
-    EXPECT_FALSE(intrastat->isEnabled());
+    EXPECT_TRUE(intrastat->isEnabled());
     QStringList eintraege;
     for (QAction *eintrag : regie.PopupMenu1->actions()) {
         if (!eintrag->isSeparator())

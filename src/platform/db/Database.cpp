@@ -757,6 +757,14 @@ bool tableExistsInFolder(const QString &folder, const QString &tableName)
     return false;
 }
 
+void Database::holdForWriting(const QString &tableName)
+{
+    if (!inTransaction())
+        throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
+    if (backend() == Backend::PostgreSQL)
+        execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quote(storeTableName(tableName))));
+}
+
 Transaction::Transaction(Database &database) : database_(database)
 {
     database_.beginTransaction();

@@ -58,6 +58,11 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Inside a transaction: other connections cannot write the table until
+    // it ends (a second one doing the same waits as a write waits), so a
+    // number drawn from its highest key stays free; reads go on. SQLite's
+    // write transaction already holds the whole store.
+    void holdForWriting(const QString &tableName);
 
     // Runs a statement with positional '?' parameters; returns rows affected.
     int execute(const QString &sql, const QVariantList &params = {});

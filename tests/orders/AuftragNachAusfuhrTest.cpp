@@ -6,6 +6,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
+#include "support/Kindprozess.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Belegformular.h"
@@ -142,16 +143,18 @@ protected:
         auftrag.oeffnen();
         EXPECT_TRUE(auftrag.kopf().findKey({5}));
         ModalForms formulare;
-        if (status.isEmpty())
+        if (status.isEmpty()) {
             formulare.failIfShown<Belegformular>();
-        else
+        } else {
             formulare.whenShown<Belegformular>([&](Belegformular &form) {
                 gezeigt = form.statusBar()->panelText(1);
                 form.setModalResult(ui::ModalResult::Cancel);
             });
+        }
         const bool geoeffnet = uebertragung(auftrag);
-        if (!status.isEmpty())
+        if (!status.isEmpty()) {
             EXPECT_EQ(gezeigt, status);
+        }
         return geoeffnet;
     }
     QString gezeigt;
@@ -361,19 +364,8 @@ TEST_P(AuftragNachAusfuhrTest, AnotherWorkstationHoldingTheDeclarations)
 {
     daten->positionen({P{u"84713000"_s, u"CH"_s, {}, 1.0, 1.0, 5.0}});
     QProcess kind;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(u"RAZAZU_AUSFUHR_KIND"_s, daten->datenbank.path());
-    kind.setProcessEnvironment(umgebung);
-    kind.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=AuftragNachAusfuhrKind.*"_s});
-    ASSERT_TRUE(kind.waitForStarted(10000));
-    QByteArray ausgabe;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!ausgabe.contains("offen") && uhr.elapsed() < 30000 && kind.state() == QProcess::Running) {
-        kind.waitForReadyRead(200);
-        ausgabe += kind.readAllStandardOutput();
-    }
-    ASSERT_TRUE(ausgabe.contains("offen")) << ausgabe.toStdString() << kind.readAllStandardError().toStdString();
+    const std::string fehler = kindStarten(kind, u"RAZAZU_AUSFUHR_KIND"_s, daten->datenbank.path(), u"AuftragNachAusfuhrKind.*"_s);
+    ASSERT_TRUE(fehler.empty()) << fehler;
     {
         ScriptedDialogs dialoge;
         dialoge.answerMessage(u"anderen Arbeitsplatz"_s, ui::ModalResult::Ok);

@@ -1,4 +1,5 @@
 #include "Ausfuhrdaten.h"
+#include "support/Kindprozess.h"
 #include "support/Namens.h"
 #include "support/Registerhilfen.h"
 
@@ -209,19 +210,8 @@ TEST_P(RegieAETest, ASecondWorkstationIsRefused)
 {
     { TfrmRegieAE anlegen; }   // the master exists before the child opens
     QProcess kind;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("RAZAZU_AE_KIND"), daten->datenbank.path());
-    kind.setProcessEnvironment(umgebung);
-    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RegieAEKind.*")});
-    ASSERT_TRUE(kind.waitForStarted(10000));
-    QByteArray ausgabe;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!ausgabe.contains("offen") && uhr.elapsed() < 30000 && kind.state() == QProcess::Running) {
-        kind.waitForReadyRead(200);
-        ausgabe += kind.readAllStandardOutput();
-    }
-    ASSERT_TRUE(ausgabe.contains("offen")) << ausgabe.toStdString() << kind.readAllStandardError().toStdString();
+    const std::string fehler = kindStarten(kind, QStringLiteral("RAZAZU_AE_KIND"), daten->datenbank.path(), QStringLiteral("RegieAEKind.*"));
+    ASSERT_TRUE(fehler.empty()) << fehler;
 
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("anderen Arbeitsplatz"), ui::ModalResult::Ok);

@@ -246,6 +246,47 @@ void BM_Raw_Scan1M(benchmark::State &state)
 }
 BENCHMARK(BM_Raw_Scan1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The raw API with the values the layer's typed reads give a caller:
+// QString for text, QDate for the date (taken from its digits, the cheapest
+// way). What is left between this and the layer is the layer's own cost;
+// what lies between this and BM_Raw_Scan1M every Qt caller pays.
+void BM_RawQt_Scan1M(benchmark::State &state)
+{
+    sqlite3 *raw = store().raw;
+    const auto text = [](sqlite3_stmt *scan, int column) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(scan, column)),
+                                 sqlite3_column_bytes(scan, column));
+    };
+    for (auto _ : state) {
+        sqlite3_stmt *scan = prepare(raw, std::string("SELECT ") + columns + " FROM \"Gross\" ORDER BY \"Nr\"");
+        int rows = 0;
+        while (sqlite3_step(scan) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int(scan, 0));
+            QString name = text(scan, 1);
+            benchmark::DoNotOptimize(name);
+            QString town = text(scan, 2);
+            benchmark::DoNotOptimize(town);
+            benchmark::DoNotOptimize(sqlite3_column_double(scan, 3));
+            const char *date = reinterpret_cast<const char *>(sqlite3_column_text(scan, 4));
+            const auto number = [date](int at, int digits) {
+                int value = 0;
+                for (int i = at; i < at + digits; ++i)
+                    value = value * 10 + (date[i] - '0');
+                return value;
+            };
+            QDate day(number(0, 4), number(5, 2), number(8, 2));
+            benchmark::DoNotOptimize(day);
+            benchmark::DoNotOptimize(sqlite3_column_int(scan, 5));
+            ++rows;
+        }
+        sqlite3_finalize(scan);
+        if (rows != bigRows)
+            state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * bigRows);
+}
+BENCHMARK(BM_RawQt_Scan1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // --- 100,000 appends in one transaction
 
 void BM_Layer_Append100k(benchmark::State &state)
@@ -287,6 +328,39 @@ void BM_Raw_Append100k(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * appendRows);
 }
 BENCHMARK(BM_Raw_Append100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The raw API given what the layer's caller has: text as QString, encoded
+// to UTF-8 before binding. The date goes in as the text rowValues made
+// already, which spares this side the formatting the layer does.
+void BM_RawQt_Append100k(benchmark::State &state)
+{
+    sqlite3 *raw = store().raw;
+    for (auto _ : state) {
+        state.PauseTiming();
+        exec(raw, "DELETE FROM \"RohNeu\"");
+        state.ResumeTiming();
+        exec(raw, "BEGIN");
+        sqlite3_stmt *insert = prepare(raw, std::string("INSERT INTO \"RohNeu\" (") + columns
+                                                + ") VALUES (?, ?, ?, ?, ?, ?)");
+        for (int n = 1; n <= appendRows; ++n) {
+            const RowText row = rowValues(n);
+            const QByteArray name = QString::fromUtf8(row.name).toUtf8();
+            const QByteArray town = QString::fromUtf8(row.town).toUtf8();
+            sqlite3_bind_int(insert, 1, n);
+            sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, town.constData(), int(town.size()), SQLITE_STATIC);
+            sqlite3_bind_double(insert, 4, row.amount);
+            sqlite3_bind_text(insert, 5, row.date, 10, SQLITE_STATIC);
+            sqlite3_bind_int(insert, 6, row.quantity);
+            check(sqlite3_step(insert), raw, "insert");
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        exec(raw, "COMMIT");
+    }
+    state.SetItemsProcessed(state.iterations() * appendRows);
+}
+BENCHMARK(BM_RawQt_Append100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- a prefix filter over 100,000 rows
 

@@ -239,18 +239,7 @@ public:
             return {};
         return werte(leser_.readRecordText());
     }
-    bool naechste(QVariantList &werte) override
-    {
-        while (!leser_.atEnd()) {
-            zeile_ = leser_.lineNumber();
-            const QStringView satz = leser_.readRecordView();
-            if (satz.isEmpty())
-                continue;
-            files::splitDelimitedRecord(satz, format_.quote, format_.separator, werte);
-            return true;
-        }
-        return false;
-    }
+    bool naechste(QVariantList &werte) override { return leser_.readValues(werte, &zeile_); }
     db::FieldType typ(qsizetype) const override { return db::FieldType::Alpha; }
     QString stelle() const override { return stelleText(QStringLiteral("Zeile"), zeile_); }
 

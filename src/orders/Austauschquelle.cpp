@@ -79,15 +79,7 @@ QStringList Textquelle::feldnamen()
 
 bool Textquelle::naechste(QVariantList &werte)
 {
-    while (!leser_.atEnd()) {
-        zeile_ = leser_.lineNumber();
-        const QStringView satz = leser_.readRecordView();
-        if (satz.isEmpty())
-            continue;
-        files::splitDelimitedRecord(satz, format_.quote, format_.separator, werte);
-        return true;
-    }
-    return false;
+    return leser_.readValues(werte, &zeile_);
 }
 
 QString Textquelle::stelle() const

@@ -200,6 +200,20 @@ QString DelimitedReader::readRecordText()
     return readRecordView().toString();
 }
 
+bool DelimitedReader::readValues(QVariantList &values, int *line)
+{
+    while (!atEnd()) {
+        if (line)
+            *line = line_;
+        const QStringView record = readRecordView();
+        if (record.isEmpty())
+            continue;
+        splitDelimitedRecord(record, format_.quote, format_.separator, values);
+        return true;
+    }
+    return false;
+}
+
 QStringView DelimitedReader::readRecordView()
 {
     qsizetype end = position_;

@@ -57,6 +57,9 @@ public:
     QString readRecordText();
     // The same without a copy: valid until the next record is read.
     QStringView readRecordView();
+    // The next record that is not empty, split into values; false at the
+    // end. `line` takes the line it starts on.
+    bool readValues(QVariantList &values, int *line = nullptr);
     // The line the next record starts on, from 1.
     int lineNumber() const { return line_; }
     QString fileName() const { return fileName_; }

@@ -142,6 +142,22 @@ TEST(DelimitedReader, RecordsEndAtAnyLineBreakAndNotAtTheLastOne)
     EXPECT_EQ(seen, (QStringList{"a", "b", "c", "d"}));
 }
 
+// Values record by record: empty lines are passed over, each record says
+// the line it starts on.
+TEST(DelimitedReader, ValuesSkipEmptyLinesAndKnowTheirLine)
+{
+    DelimitedReader reader(QByteArray("\"a\";1\r\n\r\n\"b\";2\r\n"), QStringLiteral("x.txt"));
+    QVariantList werte;
+    int zeile = 0;
+    ASSERT_TRUE(reader.readValues(werte, &zeile));
+    EXPECT_EQ(werte, (QVariantList{QStringLiteral("a"), QStringLiteral("1")}));
+    EXPECT_EQ(zeile, 1);
+    ASSERT_TRUE(reader.readValues(werte, &zeile));
+    EXPECT_EQ(werte, (QVariantList{QStringLiteral("b"), QStringLiteral("2")}));
+    EXPECT_EQ(zeile, 3);
+    EXPECT_FALSE(reader.readValues(werte));
+}
+
 // A quote character the line does not close would make one value of the
 // rest of the line; a value cannot go on in the next line either.
 TEST(DelimitedReader, RefusesAQuoteItsLineDoesNotClose)

@@ -332,6 +332,29 @@ TEST_P(AtlasFolgebeleg, ThePaperDeclarationGoesUnderTheFirstFreeNumberAndIsRebui
     EXPECT_EQ(daten->kopffeld(1, u"BelegNrAE"_s), u"3"_s);
 }
 
+// The paper declaration stored with the ATLAS declaration was deleted
+// meanwhile: it is made again under its number, without a question, and no
+// other declaration is touched.
+TEST_P(AtlasFolgebeleg, ADeletedPaperDeclarationIsMadeAgainUnderItsNumber)
+{
+    einfuegen(u"EINHEIT"_s, {{u"belegnr"_s, master}, {u"F16"_s, u"Master-16"_s}});
+    einfuegen(u"EINHEIT"_s, {{u"belegnr"_s, 1}, {u"F7"_s, u"Eigener"_s}});
+    ware(1, {{u"WarenBez"_s, u"Kabel"_s}});
+    db::Table &kopf = regie->kopf();
+    kopf.edit();
+    kopf.fieldByName(u"BelegNrAE"_s).setValue(7);
+    kopf.post();
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToEinheit));
+    }
+    EXPECT_EQ(text(u"EINHEIT"_s, {7}, u"F7"_s), u"REF-1"_s);
+    EXPECT_EQ(text(u"EINHEIT"_s, {7}, u"F16"_s), u"Master-16"_s);
+    EXPECT_EQ(text(u"EINFOLG"_s, {7, 1}, u"F31_2"_s), u"Kabel"_s);
+    EXPECT_EQ(text(u"EINHEIT"_s, {1}, u"F7"_s), u"Eigener"_s);
+    EXPECT_EQ(daten->kopffeld(1, u"BelegNrAE"_s), u"7"_s);
+}
+
 // A CMR of the declaration's number: Abort leaves it and opens nothing, No
 // opens it as it is, Yes makes it anew with its lines.
 TEST_P(AtlasFolgebeleg, ATakenNumberAsksYesNoOrAbort)

@@ -422,6 +422,29 @@ TEST_P(AtlasFolgebeleg, TheForwardingOrderAndTheCmrCountOnlyTheFirstPackage)
     EXPECT_EQ(anzahl(u"VPOS"_s, 1), 2);
 }
 
+// Without goods items the forwarding order has no lines and empty totals;
+// a first package whose kind the master lacks gives the CMR its count and no
+// description.
+TEST_P(AtlasFolgebeleg, NoItemsLeaveTheTotalsEmptyAndAnUnknownKindNoDescription)
+{
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToVersandauftrag));
+    }
+    for (const QString &summe : {u"S25_1"_s, u"S27_1"_s, u"S28_1"_s})
+        EXPECT_TRUE(feld(u"VERSAN"_s, {1}, summe).isNull()) << summe.toStdString();
+    EXPECT_EQ(text(u"VERSAN"_s, {1}, u"S11_1"_s), u"Empfänger GmbH"_s);
+    EXPECT_EQ(anzahl(u"VPOS"_s, 1), 0);
+
+    ware(1, {{u"WarenBez"_s, u"Laptops"_s}});
+    packstueck(1, 1, u"2"_s, u"XX"_s);
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToCmr));
+    }
+    EXPECT_EQ(text(u"Cmrfolg"_s, {1, 1}, u"C6"_s), u"2  Laptops"_s);
+}
+
 // The store refuses the new line: the old note stays with its lines, the
 // clerk reads that nothing was made, and no form opens.
 TEST_P(AtlasFolgebeleg, AFailedWriteLeavesTheOldDocument)

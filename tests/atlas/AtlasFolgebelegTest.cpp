@@ -332,6 +332,29 @@ TEST_P(AtlasFolgebeleg, ThePaperDeclarationGoesUnderTheFirstFreeNumberAndIsRebui
     EXPECT_EQ(daten->kopffeld(1, u"BelegNrAE"_s), u"3"_s);
 }
 
+// The paper declaration stored with the ATLAS declaration was deleted
+// meanwhile: it is made again under its number, without a question, and no
+// other declaration is touched.
+TEST_P(AtlasFolgebeleg, ADeletedPaperDeclarationIsMadeAgainUnderItsNumber)
+{
+    einfuegen(u"EINHEIT"_s, {{u"belegnr"_s, master}, {u"F16"_s, u"Master-16"_s}});
+    einfuegen(u"EINHEIT"_s, {{u"belegnr"_s, 1}, {u"F7"_s, u"Eigener"_s}});
+    ware(1, {{u"WarenBez"_s, u"Kabel"_s}});
+    db::Table &kopf = regie->kopf();
+    kopf.edit();
+    kopf.fieldByName(u"BelegNrAE"_s).setValue(7);
+    kopf.post();
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToEinheit));
+    }
+    EXPECT_EQ(text(u"EINHEIT"_s, {7}, u"F7"_s), u"REF-1"_s);
+    EXPECT_EQ(text(u"EINHEIT"_s, {7}, u"F16"_s), u"Master-16"_s);
+    EXPECT_EQ(text(u"EINFOLG"_s, {7, 1}, u"F31_2"_s), u"Kabel"_s);
+    EXPECT_EQ(text(u"EINHEIT"_s, {1}, u"F7"_s), u"Eigener"_s);
+    EXPECT_EQ(daten->kopffeld(1, u"BelegNrAE"_s), u"7"_s);
+}
+
 // A CMR of the declaration's number: Abort leaves it and opens nothing, No
 // opens it as it is, Yes makes it anew with its lines.
 TEST_P(AtlasFolgebeleg, ATakenNumberAsksYesNoOrAbort)
@@ -397,6 +420,29 @@ TEST_P(AtlasFolgebeleg, TheForwardingOrderAndTheCmrCountOnlyTheFirstPackage)
     EXPECT_EQ(zeile(u"VPOS"_s, 1, spalten), u"3|Karton|Laptops|20.5|25"_s);
     EXPECT_EQ(zeile(u"VPOS"_s, 2, spalten), u"||Kabel|1.5|3.5"_s);
     EXPECT_EQ(anzahl(u"VPOS"_s, 1), 2);
+}
+
+// Without goods items the forwarding order has no lines and empty totals;
+// a first package whose kind the master lacks gives the CMR its count and no
+// description.
+TEST_P(AtlasFolgebeleg, NoItemsLeaveTheTotalsEmptyAndAnUnknownKindNoDescription)
+{
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToVersandauftrag));
+    }
+    for (const QString &summe : {u"S25_1"_s, u"S27_1"_s, u"S28_1"_s})
+        EXPECT_TRUE(feld(u"VERSAN"_s, {1}, summe).isNull()) << summe.toStdString();
+    EXPECT_EQ(text(u"VERSAN"_s, {1}, u"S11_1"_s), u"Empfänger GmbH"_s);
+    EXPECT_EQ(anzahl(u"VPOS"_s, 1), 0);
+
+    ware(1, {{u"WarenBez"_s, u"Laptops"_s}});
+    packstueck(1, 1, u"2"_s, u"XX"_s);
+    {
+        ScriptedDialogs keineFrage;
+        EXPECT_TRUE(uebertragen(AtlasToCmr));
+    }
+    EXPECT_EQ(text(u"Cmrfolg"_s, {1, 1}, u"C6"_s), u"2  Laptops"_s);
 }
 
 // The store refuses the new line: the old note stays with its lines, the

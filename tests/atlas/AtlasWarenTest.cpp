@@ -164,6 +164,8 @@ TEST(AtlasSachbearbeiter, EachKindEditsItsPartysFields)
     db::DataSource quelle(&kopf);
     ModalForms formulare;
     formulare.whenShown<TAE_SachbearbeiterFrm>([](TAE_SachbearbeiterFrm &dialog) {
+        // Typed keys go to the focused control, which an inactive window has not.
+        eingabeZeigen(dialog);
         dialog.felder[1]->setFocus(Qt::OtherFocusReason);
         for (const QChar zeichen : u"Frau Muster"_s)
             tasteDruecken(0, zeichen);

@@ -11,7 +11,8 @@ class QPushButton;
 // The shape the copy and delete dialogs share: two document numbers side by
 // side, "OK" and "Abbrechen". The numbers are checked on OK only: a text
 // that is no whole number gets a message and the dialog stays open;
-// "Abbrechen", Esc and the close button always end it quietly with 2.
+// "Abbrechen", Esc and the close button always end it with 2, whatever the
+// edits hold.
 class NummernDialog : public ui::Form
 {
     Q_OBJECT

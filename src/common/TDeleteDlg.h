@@ -2,9 +2,9 @@
 
 #include "common/NummernDialog.h"
 
-// "Löschen": first ("von") and last ("bis") number of a deletion. OK with a
-// number of the master record (above 1999999999) says "Masterformular kann
-// nicht gelöscht werden !" and ends with 2.
+// "Löschen": first ("von") and last ("bis") number of a deletion. A number of
+// the master record (above 1999999999) says "Masterformular kann nicht
+// gelöscht werden !" however the dialog closes, and the answer is 2.
 class TDeleteDlg : public NummernDialog
 {
     Q_OBJECT
@@ -18,4 +18,9 @@ public:
 
 protected:
     int pruefen(qint64 von, qint64 bis) override;
+    void formClose(int modalResult) override;
+
+private:
+    bool masterImBereich() const;
+    bool gemeldet_ = false;
 };

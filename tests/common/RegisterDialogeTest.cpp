@@ -73,27 +73,62 @@ TEST(TDeleteDlg, OkWithTheMasterRecordSaysSoAndEndsWithCancel)
     }
 }
 
-// "Abbrechen" closes quietly whatever the edits hold.
-TEST(NummernDialog, CancelAlwaysClosesQuietly)
+// "Abbrechen", Esc and the close button end with 2 whatever the edits hold;
+// only the delete dialog speaks, when a number is the master record's, and
+// says it once.
+TEST(NummernDialog, CancelAlwaysClosesAndTheDeleteDialogStillRefusesTheMaster)
 {
-    for (const char *text : {"2000000000", "abc", ""}) {
-        SCOPED_TRACE(text);
+    const char *masterText = "Masterformular kann nicht gelöscht werden !";
+    struct Abbruch
+    {
+        const char *bis;
+        const char *wie;
+        bool meldung;
+    };
+    const Abbruch faelle[] = {
+        {"2000000000", "Abbrechen", true}, {"2000000000", "Esc", true}, {"2000000000", "Schließen", true},
+        {"99999999999", "Abbrechen", true}, {"abc", "Abbrechen", false}, {"", "Esc", false},
+        {"7", "Abbrechen", false},
+    };
+    for (const Abbruch &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.bis) + " / " + fall.wie);
         ScriptedDialogs dialoge;
+        if (fall.meldung)
+            dialoge.answerMessage(QString::fromUtf8(masterText), ui::ModalResult::Ok);
         TDeleteDlg loeschen;
         loeschen.show();
         loeschen.SetVon(4);
-        loeschen.Edit2->setText(QString::fromLatin1(text));
-        loeschen.CancelBtn->click();
+        loeschen.Edit2->setText(QString::fromLatin1(fall.bis));
+        const std::string wie = fall.wie;
+        if (wie == "Abbrechen") {
+            loeschen.CancelBtn->click();
+        } else if (wie == "Esc") {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(loeschen.Edit2, &esc);
+        } else {
+            loeschen.close();
+        }
         EXPECT_EQ(loeschen.result(), ui::ModalResult::Cancel);
         EXPECT_FALSE(loeschen.isVisible());
+        EXPECT_EQ(dialoge.shown().size(), fall.meldung ? 1u : 0u);
 
         TCopyDlg kopieren;
         kopieren.show();
-        kopieren.Edit1->setText(QString::fromLatin1(text));
+        kopieren.Edit1->setText(QString::fromLatin1(fall.bis));
         kopieren.CancelBtn->click();
         EXPECT_EQ(kopieren.result(), ui::ModalResult::Cancel);
-        EXPECT_TRUE(dialoge.shown().empty());
+        EXPECT_EQ(dialoge.shown().size(), fall.meldung ? 1u : 0u) << "the copy dialog says nothing";
     }
+    // OK on the master record says it once, not again as the dialog closes.
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QString::fromUtf8(masterText), ui::ModalResult::Ok);
+    TDeleteDlg loeschen;
+    loeschen.show();
+    loeschen.SetVon(2000000000);
+    loeschen.SetBis(2000000000);
+    loeschen.OKBtn->click();
+    EXPECT_EQ(loeschen.result(), ui::ModalResult::Cancel);
+    EXPECT_EQ(dialoge.shown().size(), 1u);
 }
 
 // A text that is no whole number gets a message; the dialog stays open for

@@ -8,6 +8,7 @@
 #include "common/Belegdruck.h"
 #include "common/Druckeinstellungen.h"
 #include "common/Ini.h"
+#include "common/Programmzustand.h"
 #include "common/RadioGroup.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "common/Tabelle_S_FelderJust.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -689,6 +691,62 @@ TEST_P(EinheitDruckTest, TheTestPrintDrawsOneSetWithoutBackPages)
     dialoge.answerPrinterSetup(std::nullopt);
     teil<QAction>(*d, "TestdruckaufweiemPapier1").trigger();
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
+}
+
+// The customs office's stamp over box A of blank sheet 1 needs all five of
+// its options; with one of them empty box A stays bare.
+TEST_P(EinheitDruckTest, TheCustomsOfficeStampNeedsAllFiveOptions)
+{
+    erklaerung(98, 1);
+    IniWertSchreiben(IniDateiName(), IniAbschnitt(), QStringLiteral("AeSet"), 3);
+    Programmzustand &optionen = programmzustand();
+    const Programmzustand vorher = optionen;
+    struct Fall
+    {
+        QString *leer;   // the option left empty; nullptr: all set
+    };
+    for (const Fall &fall : {Fall{nullptr}, Fall{&optionen.Zollamt1}, Fall{&optionen.ZollamtAn2},
+                             Fall{&optionen.ZollamtNr}}) {
+        optionen.Zollamt1 = QStringLiteral("Hauptzollamt");
+        optionen.Zollamt2 = QStringLiteral("Hamburg-Stadt");
+        optionen.ZollamtAn1 = QStringLiteral("Am Hafen 1");
+        optionen.ZollamtAn2 = QStringLiteral("20457 Hamburg");
+        optionen.ZollamtNr = QStringLiteral("4850");
+        if (fall.leer)
+            fall.leer->clear();
+        SCOPED_TRACE(fall.leer ? "one empty" : "all set");
+        aufnahme.clear();
+        auto d = dialog(98);
+        ScriptedDialogs dialoge;
+        dialoge.answerPrinterSetup(QStringLiteral("Nadel"));
+        teil<QAction>(*d, "TestdruckaufweiemPapier1").trigger();
+        ASSERT_EQ(aufnahme.jobs().size(), 3);
+        for (const auto &job : aufnahme.jobs()) {
+            const int seite = job.firstPage;
+            const auto text = [&](const char *wort) {
+                for (const auto &t : aufnahme.textsOnPage(seite))
+                    if (t.text == QString::fromUtf8(wort))
+                        return std::optional(t);
+                return std::optional<print::RecordingBackend::Text>();
+            };
+            EXPECT_EQ(text("DE").has_value(), fall.leer == nullptr);
+            EXPECT_EQ(text("Hauptzollamt").has_value(), fall.leer == nullptr);
+            if (fall.leer)
+                continue;
+            // Each centred in its span of the stamp.
+            for (const auto &[wort, links, breite, y] :
+                 {std::tuple{"Hauptzollamt", 1575, 425, 40}, std::tuple{"Hamburg-Stadt", 1575, 425, 75},
+                  std::tuple{"Am Hafen 1", 1450, 395, 200}, std::tuple{"20457 Hamburg", 1450, 395, 235},
+                  std::tuple{"4850", 1845, 155, 210}}) {
+                const auto gefunden = text(wort);
+                ASSERT_TRUE(gefunden.has_value()) << wort;
+                EXPECT_EQ(gefunden->position.y(), y) << wort;
+                EXPECT_GT(gefunden->position.x(), links) << wort;
+                EXPECT_LT(gefunden->position.x(), links + breite / 2) << wort;
+            }
+        }
+    }
+    optionen = vorher;
 }
 
 // "VorabStempler" clears the form number only on blank paper, where the

@@ -67,6 +67,11 @@ TEST(Abgaben, LeavingABaseOrRateRecomputesEveryLine)
          {"2,33", "0,03"}, "2,36", {false, false}},
         {"large amounts grouped", zeilen({"2500000"}, {"100"}), 0, true, true, {"2500000", ""}, {"100,00", ""},
          {"2.500.000,00", ""}, "2.500.000,00", {false, true}},
+        // 1,005 and 0,575 are a hair below the half cent in binary.
+        {"half a cent rounds up", zeilen({"100,50", "1,15"}, {"1", "50"}), 1, true, true, {"100,50", "1,15"},
+         {"1", "50,00"}, {"1,01", "0,58"}, "1,59", {false, false}},
+        {"a typed half cent rounds up", zeilen({"1,005"}, {"10"}), 0, false, true, {"1,01", ""}, {"10", ""},
+         {"0,10", ""}, "0,10", {false, true}},
     };
     for (const bool englisch : {false, true}) {
         // The program's numbers are German whatever the machine's locale.
@@ -121,6 +126,10 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
     QStringList zweiDanach(abgaben::zeilen, QStringLiteral("0,00"));
     zweiDanach[0] = QStringLiteral("1.000,00");
     zweiDanach[3] = QStringLiteral("0,50");
+    const QStringList halb = betraege({{0, "1,005"}, {1, "0,575"}});
+    QStringList halbDanach(abgaben::zeilen, QStringLiteral("0,00"));
+    halbDanach[0] = QStringLiteral("1,01");
+    halbDanach[1] = QStringLiteral("0,58");
     QStringList buchstabenDanach = buchstaben;
     buchstabenDanach[0] = QStringLiteral("50,00");
     const QList<Fall> faelle{
@@ -128,6 +137,7 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
         {"the total left", zwei, "7", 8, true, zweiDanach, "1.000,50"},
         {"1.000,00 left as it is", zwei, {}, 0, false, {}, {}},
         {"another amount in words", buchstaben, "alt", 0, true, buchstabenDanach, "alt"},
+        {"half a cent rounds up", halb, {}, 1, true, halbDanach, "1,59"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -479,6 +479,14 @@ TEST_P(EinfuhrDruckTest, RegisterAndEntryFormOpenThePrint)
                                   "Druck Einheitspapier - Belegnummer: 70"}));
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
     form.setModalResult(ui::ModalResult::Cancel);
+
+    // Gone from the store behind the list's back (another workstation): the
+    // print's own tables do not find it, and nothing opens.
+    daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_IMPEIN\" WHERE \"BELEGNR\" = 70"));
+    ModalForms keiner;
+    keiner.failIfShown<TfrmBelegdruck>();
+    regie.bbtDrucken->click();
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 
 SPEICHER_TESTS(EinfuhrDruckTest);

@@ -14,6 +14,8 @@
 #include "platform/sys/Process.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -242,7 +244,20 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
     dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
     EXPECT_FALSE(wieder.Start());
     EXPECT_EQ(wieder.Edit1->text(), QString());
+    // An empty month or year is no number either: leaving the month empty
+    // says so (switching windows does not), and so does "Start".
+    QFocusEvent wechsel(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(wieder.Edit1, &wechsel);
+    QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    QApplication::sendEvent(wieder.Edit1, &verlassen);
+    EXPECT_TRUE(dialoge.allAnswered());
     wieder.Edit1->setText(QStringLiteral("05"));
+    wieder.Edit2->clear();
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    EXPECT_FALSE(wieder.Start());
+    EXPECT_TRUE(dialoge.allAnswered());
+    wieder.Edit2->setText(QStringLiteral("24"));
     dialoge.answerFolder(std::nullopt);
     EXPECT_FALSE(wieder.Start());
     QStringList geoeffnet;

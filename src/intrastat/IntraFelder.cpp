@@ -2,6 +2,8 @@
 
 #include "common/Feldreihen.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,8 +51,10 @@ QList<Eingabefeld> IntraFelder()
     felder << zeilen({{u"DBEdit6"_s, u"int4_4"_s}, {u"DBEdit32"_s, u"int4_5"_s}, {u"DBEdit33"_s, u"int4_6"_s},
                       {u"DBEdit36"_s, u"int4_7"_s}},
                      k4, {170, 520, 2020, 760}, mitUebernahme(u"4 Drittanmelder"_s), u"sbKunde4"_s);
+    // Entering the line list scrolls the form to its foot.
     felder << E{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = k6, .platz = {170, 760, 2020, 2600},
-                .hilfe = u"Positions-Erfassung"_s, .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen};
+                .hilfe = u"Positions-Erfassung"_s, .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen,
+                .blaettern = Blaettern::BetretenAuf, .blaetternAuf = std::numeric_limits<int>::max()};
     felder << E{.steuerelement = u"DBEdit18"_s, .feld = u"int20_1"_s, .kasten = k20, .platz = {170, 2600, 2020, 2950},
                 .hilfe = u"20 Ort und Datum"_s};
     felder << beschriftet(u"lblUnterschrift"_s, k20, u"Unterschrift"_s);

@@ -1,5 +1,7 @@
 #include "intrastat/IntrastatHaken.h"
 
+#include "common/Druckjob.h"
+#include "common/Drucklauf.h"
 #include "common/RadioGroup.h"
 #include "common/TfrmBelegdruck.h"
 #include "platform/db/Field.h"
@@ -21,6 +23,11 @@ void IntrastatDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
 void IntrastatDruckhaken::auswahlAngewandt(TfrmBelegdruck &dialog)
 {
     dialog.RadioGroup1->setTitle(u"Mögliche Seiten 1 - %1. "_s.arg((dialog.anzahlPositionen() + 3) / 4));
+}
+
+bool IntrastatDruckhaken::vorBlatt(Drucklauf &lauf, int)
+{
+    return lauf.job().bereich != Druckjob::EineSeite || lauf.anzahlPositionen() > 0;
 }
 
 // A one-digit number gets a blank before it, so its digit stands in the

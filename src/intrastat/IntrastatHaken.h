@@ -4,7 +4,8 @@
 
 // What the Intrastat print does of its own: its buttons' captions, the line
 // number as the form's two comb boxes take it, and the number of sheets
-// counted as the form counts them (none without lines).
+// counted as the form counts them (none without lines); "Seite :" prints
+// nothing for a declaration without lines, after the prompt all the same.
 class IntrastatDruckhaken : public Druckhaken
 {
 public:
@@ -13,5 +14,6 @@ public:
 
     void dialogGebaut(TfrmBelegdruck &dialog) override;
     void auswahlAngewandt(TfrmBelegdruck &dialog) override;
+    bool vorBlatt(Drucklauf &lauf, int blatt) override;
     QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
 };

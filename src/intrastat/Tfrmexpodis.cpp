@@ -10,11 +10,13 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/sys/Process.h"
+#include "platform/ui/DataLink.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 
 #include <QDate>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,11 +108,11 @@ Intrastatrichtung Tfrmexpodis::richtung() const
     return intrastatRichtung(regie_.art());
 }
 
-bool Tfrmexpodis::nurZiffern(QLineEdit *edit)
+bool Tfrmexpodis::nurZiffern(QLineEdit *edit, bool leerErlaubt)
 {
     bool zahl = false;
     edit->text().toInt(&zahl);
-    if (zahl || edit->text().isEmpty())
+    if (zahl || (leerErlaubt && edit->text().isEmpty()))
         return true;
     ui::showError(u"Bitte nur Nummerische eingaben !"_s);
     edit->clear();
@@ -120,11 +122,13 @@ bool Tfrmexpodis::nurZiffern(QLineEdit *edit)
 
 bool Tfrmexpodis::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut) {
+    // Switching to another window is no leaving of the month.
+    if (watched == Edit1 && event->type() == QEvent::FocusOut
+        && ui::leavesForGood(static_cast<QFocusEvent *>(event))) {
         if (nurZiffern(Edit1) && Edit1->text().size() < 2)
             Edit1->setText(Edit1->text().rightJustified(2, u'0'));
     } else if (watched == Edit2 && event->type() == QEvent::KeyRelease) {
-        nurZiffern(Edit2);
+        nurZiffern(Edit2, true);
     }
     return ui::Form::eventFilter(watched, event);
 }

@@ -48,8 +48,8 @@ protected:
 
 private:
     // A month or year that is no whole number is refused with the message
-    // and emptied; false then.
-    bool nurZiffern(QLineEdit *edit);
+    // and emptied; false then. An empty one passes only while typing.
+    bool nurZiffern(QLineEdit *edit, bool leerErlaubt = false);
     void onlineMeldung();
 
     Belegregister &regie_;

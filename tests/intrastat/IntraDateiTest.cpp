@@ -14,6 +14,8 @@
 #include "platform/sys/Process.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -158,6 +160,27 @@ TEST_P(IntraDateiTest, TheMonthsDeclarationsBecomeNumberedRecords)
     }
 }
 
+// A one-digit month is filled with "0" at the front and a blank at the
+// end; the room asked for counts the lines of every month.
+TEST_P(IntraDateiTest, AOneDigitMonthAndTheRoomOfEveryMonth)
+{
+    auto monat = [](const char *m) {
+        return QList<std::pair<QString, QString>>{{QStringLiteral("int2_1"), QString::fromLatin1(m)},
+                                                  {QStringLiteral("int2_2"), QStringLiteral("24")}};
+    };
+    daten->kopf(Eingang, 1, monat("5"));
+    daten->zeile(Eingang, 1, 1);
+    daten->kopf(Eingang, 2, monat("06"));
+    daten->zeile(Eingang, 2, 1);
+    daten->zeile(Eingang, 2, 2);
+    EXPECT_EQ(schreiben(Eingang, QStringLiteral("5")).saetze, 1);
+    const QByteArray satz = readFile(pfad());
+    EXPECT_TRUE(satz.startsWith("110500000001")) << satz.constData();
+    EXPECT_EQ(satz.mid(116, 4), " 524");
+    EXPECT_EQ(intrastatPlatzbedarf(daten->datenbank, Eingang), 3 * 256);
+    EXPECT_EQ(intrastatPlatzbedarf(daten->datenbank, Versendung), 0);
+}
+
 // An amount that is no number stops the file before anything is written:
 // the file there stays as it was, and the message names declaration, line
 // and box.
@@ -221,7 +244,20 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
     dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
     EXPECT_FALSE(wieder.Start());
     EXPECT_EQ(wieder.Edit1->text(), QString());
+    // An empty month or year is no number either: leaving the month empty
+    // says so (switching windows does not), and so does "Start".
+    QFocusEvent wechsel(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(wieder.Edit1, &wechsel);
+    QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    QApplication::sendEvent(wieder.Edit1, &verlassen);
+    EXPECT_TRUE(dialoge.allAnswered());
     wieder.Edit1->setText(QStringLiteral("05"));
+    wieder.Edit2->clear();
+    dialoge.answerMessage(QStringLiteral("Bitte nur Nummerische eingaben !"), ui::ModalResult::Ok);
+    EXPECT_FALSE(wieder.Start());
+    EXPECT_TRUE(dialoge.allAnswered());
+    wieder.Edit2->setText(QStringLiteral("24"));
     dialoge.answerFolder(std::nullopt);
     EXPECT_FALSE(wieder.Start());
     QStringList geoeffnet;

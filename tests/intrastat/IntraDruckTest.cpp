@@ -81,7 +81,7 @@ TEST_P(IntraDruckTest, TheLineNumberTakesTwoBoxesAndOnlyArrivalsPrintTheOrigin)
 
 // The choice of sheets: a range whose first sheet lies past its last prints
 // that sheet once; a declaration without lines counts no sheets, and
-// "Alles" still prints sheet 1 with the head and box 20.
+// "Alles" still prints sheet 1 with the head and box 20, "Seite :" nothing.
 TEST_P(IntraDruckTest, ARangeFromAboveAndADeclarationWithoutLines)
 {
     erklaerung(Eingang, 5, 6);
@@ -113,6 +113,20 @@ TEST_P(IntraDruckTest, ARangeFromAboveAndADeclarationWithoutLines)
     });
     ASSERT_EQ(aufnahme.jobs().size(), 1);
     EXPECT_EQ(texteVon(0), (QStringList{QStringLiteral("DE123"), QStringLiteral("Bremen, 2.5.2024")}));
+
+    // "Seite :" asks for the form but prints a sheet only while there are
+    // lines; one past the last sheet is the head alone.
+    const auto eineSeite = [](const char *seite) {
+        return [seite](TfrmBelegdruck &d) {
+            d.RadioGroup1->setItemIndex(TfrmBelegdruck::EineSeite);
+            d.Edit4->setText(QString::fromLatin1(seite));
+        };
+    };
+    drucken(Eingang, 6, eineSeite("1"));
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    drucken(Eingang, 5, eineSeite("3"));
+    ASSERT_EQ(aufnahme.jobs().size(), 1);
+    EXPECT_EQ(warenJeAuftrag(), (QList<QStringList>{{}}));
 }
 
 // A whole arrivals' declaration as the printer gets it: every box's value

@@ -13,11 +13,13 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QScrollBar>
 
 namespace intraeingabe {
 
@@ -264,6 +266,23 @@ TEST_P(IntraEingabeTest, ACustomerFillsTheAddressAndMovesOn)
         form->setModalResult(ui::ModalResult::Cancel);
         form.reset();
     }
+}
+
+// Entering the line list scrolls the form to its foot.
+TEST_P(IntraEingabeTest, EnteringTheLineListScrollsToTheFoot)
+{
+    daten->kopf(versendung, 3);
+    auto form = eingabe(3);
+    form->resize(form->width(), 400);
+    QApplication::processEvents();
+    auto *box = form->findChild<ui::ScrollBox *>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the form scrolls";
+    box->setPosition(0);
+    form->steuerelement(QStringLiteral("DBGrid1"))->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(box->position(), box->verticalScrollBar()->maximum());
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 SPEICHER_TESTS(IntraEingabeTest);

@@ -332,6 +332,8 @@ struct Belegart
         // The message after "&Neu" failed (below the store's); empty: the
         // engine's, which names the number.
         QString neufehler = {};
+        // The warning after "&Löschen" failed; empty: the engine's.
+        QString loeschfehler = {};
         // The family prints nothing: the register has no "&Drucken".
         bool ohneDruck = false;
         Suche suche = Suche::Filter;

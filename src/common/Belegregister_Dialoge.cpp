@@ -77,7 +77,9 @@ int Belegregister::loeschenMitDialog(bool nurErsten, QWidget *parent)
         von = dialog.GetVon();
         bis = dialog.GetBis();
     }
-    const QString keineLoeschung = QStringLiteral("Belegnummern bitte richtig eingeben !");
+    const QString keineLoeschung = art_.regie.loeschfehler.isEmpty()
+                                       ? QStringLiteral("Belegnummern bitte richtig eingeben !")
+                                       : art_.regie.loeschfehler;
     int geloescht = 0;
     const bool gelungen = mitMeldung(
         [&] {

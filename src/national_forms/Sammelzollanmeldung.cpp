@@ -30,6 +30,7 @@ const Belegart &Sammelzollanmeldung()
             .masterDatumEins = true,
             .textdatum = u"dd.MM.yyyy"_s,
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
+            .loeschfehler = u"Belegnummern bitte richtig eingeben!"_s,
             .suchkriterien = {{u"BelegNr."_s, u"Belegnr"_s, false, 11}, {u"Empfänger"_s, u"Z1_1"_s, true}},
             .kopie = Belegart::Kopie::MitPositionen,
             .schliessenTitel = u"Sch&ließen"_s,

@@ -136,22 +136,33 @@ TEST_F(BelegregisterDialogeTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMas
     EXPECT_EQ(zeilen(2000000000), 1);
 }
 
+// The engine's warning, or the one a family declares.
 TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
 {
-    int geloescht = 0;
-    regie.kopf().beforeDelete.add([&](db::Table &) {
-        if (++geloescht == 2)
-            throw db::DatabaseError(QStringLiteral("gesperrt"));
-    });
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("Belegnummern bitte richtig eingeben !"), ui::ModalResult::Ok);
-    antworten(QStringLiteral("5"), QStringLiteral("6"), true);
-    EXPECT_EQ(regie.loeschenMitDialog(), 0);
-    ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
-    EXPECT_EQ(koepfe(5) + koepfe(6), 2);
-    EXPECT_EQ(zeilen(5) + zeilen(6), 4);
-    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+    for (const QString &eigene : {QString(), QStringLiteral("Belegnummern bitte richtig eingeben!")}) {
+        SCOPED_TRACE(eigene.toStdString());
+        Belegart deklariert = art;
+        deklariert.regie.loeschfehler = eigene;
+        Belegregister register_{deklariert, familie.datenbank};
+        register_.oeffnen();
+        register_.kopf().findKey({5});
+        int geloescht = 0;
+        register_.kopf().beforeDelete.add([&](db::Table &) {
+            if (++geloescht == 2)
+                throw db::DatabaseError(QStringLiteral("gesperrt"));
+        });
+        const QString meldung = eigene.isEmpty() ? QStringLiteral("Belegnummern bitte richtig eingeben !") : eigene;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(meldung, ui::ModalResult::Ok);
+        antworten(QStringLiteral("5"), QStringLiteral("6"), true);
+        EXPECT_EQ(register_.loeschenMitDialog(), 0);
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
+        EXPECT_TRUE(dialoge.shown().front().text.contains(meldung)) << dialoge.shown().front().text.toStdString();
+        EXPECT_EQ(koepfe(5) + koepfe(6), 2);
+        EXPECT_EQ(zeilen(5) + zeilen(6), 4);
+        EXPECT_EQ(register_.kopf().state(), db::DatasetState::Browse);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Zahlworte.h"
 #include "common/Belegformular.h"
+#include "common/Cent.h"
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/SammelzollFelder.h"
@@ -36,11 +37,6 @@ void knopfNeben(Eingabeformular &formular, const QString &steuerelement, const s
     zeile->addWidget(knopf);
     zeile->addStretch();
     QObject::connect(knopf, &QPushButton::clicked, &formular, ui::guarded(klick));
-}
-
-double zweiStellen(double wert)
-{
-    return std::round(wert * 100.0) / 100.0;
 }
 
 void bearbeiten(db::Table &tabelle)
@@ -135,8 +131,8 @@ void SammelzollHaken::berechnen(Belegformular &formular)
     // An empty or wordy rate leaves the import VAT as it is, and out of the total.
     const QString satzText = formular.feldText(u"Z6_1"_s).trimmed();
     const std::optional<double> satz = satzText.isEmpty() ? std::nullopt : zollsummen::zahlLesen(satzText);
-    const double eust = satz ? zweiStellen(eustWert * *satz / 100.0) : 0.0;
-    const double gesamt = zweiStellen(s.zoll + abgabe1 + abgabe2 + eust);
+    const double eust = satz ? aufCent(eustWert * *satz / 100.0) : 0.0;
+    const double gesamt = aufCent(s.zoll + abgabe1 + abgabe2 + eust);
 
     db::Table &kopf = regie.kopf();
     bearbeiten(kopf);

@@ -1,6 +1,7 @@
 #include "national_forms/Zollsummen.h"
 
 #include "common/Belegregister.h"
+#include "common/Cent.h"
 #include "common/Datensatzwerte.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -31,11 +32,6 @@ QList<QVariantList> positionswerte(Belegregister &regie, const QStringList &feld
 }
 
 namespace {
-
-double zweiStellen(double wert)
-{
-    return std::round(wert * 100.0) / 100.0;
-}
 
 void setzen(db::Table &kopf, const QString &feld, double wert)
 {
@@ -128,11 +124,11 @@ std::optional<Fehler> berechnen(Belegregister &regie, bool abgabensatz)
     }
     if (kopf.state() == db::DatasetState::Browse)
         kopf.edit();
-    setzen(kopf, u"EUSt_3"_s, zweiStellen(zollwert));
-    setzen(kopf, u"EUSt_4"_s, zweiStellen(zoll));
+    setzen(kopf, u"EUSt_3"_s, aufCent(zollwert));
+    setzen(kopf, u"EUSt_4"_s, aufCent(zoll));
     if (abgabensatz) {
-        setzen(kopf, u"EUSt_5"_s, zweiStellen(spalte2));
-        setzen(kopf, u"EUSt_6"_s, zweiStellen(spalte3));
+        setzen(kopf, u"EUSt_5"_s, aufCent(spalte2));
+        setzen(kopf, u"EUSt_6"_s, aufCent(spalte3));
     }
     double eustWert = 0;
     for (const QString &feld : {u"EUSt_3"_s, u"EUSt_4"_s, u"EUSt_5"_s, u"EUSt_6"_s})
@@ -140,7 +136,7 @@ std::optional<Fehler> berechnen(Belegregister &regie, bool abgabensatz)
             eustWert += kopf.fieldByName(feld).asFloat();
     setzen(kopf, u"EUSt_7"_s, eustWert);
     setzen(kopf, u"AbgabenZus_3"_s, kopf.fieldByName(u"EUSt_4"_s).asFloat());
-    setzen(kopf, u"AbgabenZus_6"_s, satzText.trimmed().isEmpty() ? 0.0 : zweiStellen(*satz * eustWert / 100.0));
+    setzen(kopf, u"AbgabenZus_6"_s, satzText.trimmed().isEmpty() ? 0.0 : aufCent(*satz * eustWert / 100.0));
     double gesamt = 0;
     for (const QString &feld : {u"AbgabenZus_3"_s, u"AbgabenZus_4"_s, u"AbgabenZus_5"_s, u"AbgabenZus_6"_s})
         if (!leer(kopf, feld))

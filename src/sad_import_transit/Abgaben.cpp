@@ -1,5 +1,7 @@
 #include "sad_import_transit/Abgaben.h"
 
+#include "common/Cent.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -8,15 +10,6 @@
 namespace abgaben {
 
 namespace {
-
-// Half a cent rounds away from zero. In binary 1,005 is a hair below the
-// half (100 x 1,005 = 100,4999...), so the cents are first rounded to a
-// millionth of a cent: that drops the noise and keeps every real fraction.
-double aufCent(double wert)
-{
-    const double cent = std::round(wert * 100.0 * 1e6) / 1e6;
-    return std::round(cent) / 100.0;
-}
 
 // Eight texts, missing ones empty.
 QStringList achtZeilen(QStringList texte)

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QFile>
 #include <QMenu>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace druckseiten {

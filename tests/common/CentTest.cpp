@@ -1,0 +1,16 @@
+#include "common/Cent.h"
+
+#include <gtest/gtest.h>
+
+// Half a cent away from zero, also where binary keeps it a hair below the
+// half; every other amount to its nearest cent.
+TEST(Cent, HalfACentAwayFromZero)
+{
+    const std::pair<double, double> faelle[] = {
+        {1.005, 1.01},           {100.5 * 1.0 / 100.0, 1.01}, {1.15 * 50.0 / 100.0, 0.58}, {2.675, 2.68},
+        {-1.005, -1.01},         {1.0049, 1.0},              {0.1 + 0.2, 0.3},           {64.7425, 64.74},
+        {123456789.125, 123456789.13}, {0.0, 0.0},
+    };
+    for (const auto &[wert, cent] : faelle)
+        EXPECT_DOUBLE_EQ(aufCent(wert), cent) << wert;
+}

@@ -284,8 +284,10 @@ void TfrmRegie::showEvent(QShowEvent *event)
     gezeigt_ = true;
     ui::guard([this] {
         register_->masterAusblenden();
-        if (register_->art().regie.aktuelleBelegNr != Belegart::AktuelleNummer::Schreiben)
-            register_->kopf().findKey({AktuelleBelegNr});
+        const Belegart::Regie &regie = register_->art().regie;
+        if (regie.aktuelleBelegNr != Belegart::AktuelleNummer::Schreiben && !register_->kopf().findKey({AktuelleBelegNr})
+            && regie.ohneAktuelleAufMaster)
+            register_->kopf().findKey({Belegart::MasterFormularNr});
         knoepfeAktualisieren();
     });
 }

@@ -322,6 +322,9 @@ struct Belegart
         QString statusBeleg = QStringLiteral("BelegNr: ");
         QString statusMaster = QStringLiteral("Master-Formular");
         AktuelleNummer aktuelleBelegNr = AktuelleNummer::Lesen;
+        // Shown while AktuelleBelegNr names none of its documents, the list
+        // stands on the master record rather than on its first row.
+        bool ohneAktuelleAufMaster = false;
         // "&Neu" reads the list and the parameter record anew first.
         bool neuAktualisiert = true;
         // "&Neu" takes the first free number without asking for it.

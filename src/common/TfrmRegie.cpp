@@ -284,8 +284,10 @@ void TfrmRegie::showEvent(QShowEvent *event)
     gezeigt_ = true;
     ui::guard([this] {
         register_->masterAusblenden();
-        if (register_->art().regie.aktuelleBelegNr != Belegart::AktuelleNummer::Schreiben)
-            register_->kopf().findKey({AktuelleBelegNr});
+        const Belegart::Regie &regie = register_->art().regie;
+        if (regie.aktuelleBelegNr != Belegart::AktuelleNummer::Schreiben && !register_->kopf().findKey({AktuelleBelegNr})
+            && regie.ohneAktuelleAufMaster)
+            register_->kopf().findKey({Belegart::MasterFormularNr});
         knoepfeAktualisieren();
     });
 }
@@ -303,12 +305,13 @@ void TfrmRegie::Neu()
 {
     danachAusblenden(Belegart::AusblendenNach::Neu, [this] {
         Belegregister &regie = *register_;
+        const bool verborgen = regie.kopf().hasRange();
         regie.masterZeigen();
         if (regie.art().regie.neuAktualisiert) {
             regie.parameter().refresh();
             regie.kopf().refresh();
         }
-        if (!neuAnlegen())
+        if (!neuAnlegen(verborgen))
             return;
         neuwerteSetzen(false);
         haken_->nachNeu(*this);
@@ -316,7 +319,7 @@ void TfrmRegie::Neu()
     });
 }
 
-bool TfrmRegie::neuAnlegen()
+bool TfrmRegie::neuAnlegen(bool masterImBereichVerborgen)
 {
     Belegregister &regie = *register_;
     const int vorschlag = regie.naechsteFreieNummer();
@@ -340,7 +343,7 @@ bool TfrmRegie::neuAnlegen()
         }
         if (!Belegregister::nummerErlaubt(nummer))
             return false;
-        if (regie.vorhanden(nummer)) {
+        if (regie.vorhanden(nummer) && !(nummer == master && masterImBereichVerborgen)) {
             ui::showInformation(QStringLiteral("Belegnummer existiert bereits !"));
             return false;
         }

@@ -112,7 +112,9 @@ private:
     // again afterwards where the family's declaration says so for `wann`.
     void danachAusblenden(Belegart::AusblendenNach wann, const std::function<void()> &befehl);
     // "&Neu" up to the new document: true when it is made and current.
-    bool neuAnlegen();
+    // While a key range hides the master record, its number is not one
+    // the list holds: typed in, it makes nothing, without a word.
+    bool neuAnlegen(bool masterImBereichVerborgen);
     // The declared fields of a new document: before its number those asked
     // (false: one was cancelled), after the copy all of them into it.
     bool neuwerteSetzen(bool vorNummer);

@@ -30,6 +30,8 @@ const Belegart &ImoErklaerung()
             .spalten = {Spalte{QStringLiteral("belegnr"), QStringLiteral("BelegNr")},
                         Spalte{QStringLiteral("datum"), QStringLiteral("Datum")},
                         Spalte{QStringLiteral("em1"), QStringLiteral("Name")}},
+            // Opened on no document of its own, it stands on the master record.
+            .ohneAktuelleAufMaster = true,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("em1"), true}},
             .kopie = Belegart::Kopie::NurKopf,

@@ -68,6 +68,26 @@ TEST_P(RegieCMRTest, NewNumbersFromItsOwnProposalAndIssuesToday)
     EXPECT_TRUE(regie.kopf().filtered());
 }
 
+// "&Neu" lifts the filter first, so the master's number is one the list
+// holds; a number past it makes nothing without a word.
+TEST_P(RegieCMRTest, NewRefusesTheMastersNumberAndIgnoresOnesPastIt)
+{
+    daten->frachtbrief(4, QStringLiteral("E4"));
+    TfrmRegieCMR regie(daten->datenbank);
+    regie.show();
+    for (const auto &[eingabe, meldung] : {std::pair{"2000000000", "Belegnummer existiert bereits !"},
+                                           std::pair{"2000000001", static_cast<const char *>(nullptr)}}) {
+        SCOPED_TRACE(eingabe);
+        ScriptedDialogs dialoge;
+        dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QString::fromLatin1(eingabe));
+        if (meldung)
+            dialoge.answerMessage(QString::fromUtf8(meldung), ui::ModalResult::Ok);
+        regie.Neu();
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"CMR\"")).toInt(), 2);
+        EXPECT_TRUE(regie.kopf().filtered());
+    }
+}
+
 // Copying carries every header field but the lock mark, and the lines; the
 // proposal is not given back, as it is for the export declaration.
 TEST_P(RegieCMRTest, CopyCarriesTunnelCodeIssueDateAndLinesButNotTheLock)

@@ -60,8 +60,8 @@ TEST(ImoTabelle, HoldsItsFieldsInTheirOrderTypeAndSize)
 
 // A fresh store gets the master record dated today, listed as an ordinary
 // row; the register opens on the number another register left current
-// (where it exists here, else on its first row) and leaves that number as it
-// was when it closes.
+// (where it exists here, else on the master record) and leaves that number
+// as it was when it closes.
 TEST_P(RegieIMOTest, TheMasterIsAnOrdinaryRowAndTheSharedNumberIsOnlyRead)
 {
     AktuelleBelegNr = 7;
@@ -77,7 +77,7 @@ TEST_P(RegieIMOTest, TheMasterIsAnOrdinaryRowAndTheSharedNumberIsOnlyRead)
 
     daten->erklaerung(3, {{QStringLiteral("em1"), QStringLiteral("Drei")}});
     daten->erklaerung(4, {{QStringLiteral("em1"), QStringLiteral("Vier")}});
-    for (const auto &[aktuell, zeile] : {std::pair{4, 4}, std::pair{9, 3}}) {
+    for (const auto &[aktuell, zeile] : {std::pair{4, 4}, std::pair{9, imoMaster}}) {
         AktuelleBelegNr = aktuell;
         TfrmRegieIMO regie(daten->datenbank);
         regie.show();

@@ -90,6 +90,10 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
         {"0", "Belegnummern kleiner als 1 sind nicht erlaubt !"},
         {"-4", "Belegnummern kleiner als 1 sind nicht erlaubt !"},
         {"4a", "'4a' ist kein gültiger Integerwert"},
+        // The key range hides the master: its number is none the list
+        // holds, and that past it none to make; neither says a word.
+        {"2000000000", nullptr},
+        {"2000000001", nullptr},
     };
     TfrmRegieUPS regie(daten->datenbank);
     regie.show();
@@ -97,7 +101,8 @@ TEST_P(RegieUPSTest, BadNumbersMakeNothing)
         SCOPED_TRACE(fall.eingabe);
         ScriptedDialogs dialoge;
         dialoge.answerInput(QStringLiteral("Übernehmen oder Ändern"), QString::fromLatin1(fall.eingabe));
-        dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+        if (fall.meldung)
+            dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
         regie.Neu();
         EXPECT_EQ(daten->belege(), QList<int>({3, upsMaster}));
         EXPECT_EQ(listenNummern(regie), QList<int>({3}));

@@ -21,7 +21,6 @@
 
 #include "common/Eingabeauswahl.h"
 #include "common/TSR_dbGrid.h"
-#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -95,20 +94,14 @@ Auswahlergebnis artikellisteZeigen(const Auswahlanfrage &anfrage)
     db::Table artikel(datenbank(), QStringLiteral("S_ARTIST"));
     artikel.setReadOnly(true);
     artikel.open();
-    db::DataSource quelle(&artikel);
     TfrmAllgemein auswahl(anfrage.eltern);
     auswahl.setObjectName(QStringLiteral("frmArtikel_e"));
     auswahl.setWindowTitle(QStringLiteral("Auswahl: Artikel"));
     // Wide enough for the article's first text line.
     auswahl.setFixedSize(640, 320);
     auswahl.DBGrid1->setColumns({{QStringLiteral("artikel")}, {QStringLiteral("waren")}, {QStringLiteral("bez1")}});
-    auswahl.DBGrid1->setDataSource(&quelle);
     auswahlPlatzieren(auswahl, anfrage);
-    const bool gewaehlt = auswahl.showModal() == ui::ModalResult::Ok && !artikel.isEmpty();
-    auswahl.DBGrid1->setDataSource(nullptr);
-    if (!gewaehlt)
-        return std::nullopt;
-    return eingabeZeile(artikel);
+    return auswahl.zeileWaehlen(artikel);
 }
 
 // The goods-number master without the columns of the further code parts.

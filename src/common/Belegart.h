@@ -366,6 +366,10 @@ struct Belegart
         bool parameterSchreibfehler = true;
         // ... when the entry form opens it; empty: the same.
         QString druckTitelEingabe;
+        // The captions of "&Suchen" and "&Parameter" where the family's
+        // differ (button and context item alike).
+        QString suchenTitel = QStringLiteral("&Suchen");
+        QString parameterTitel = QStringLiteral("&Parameter");
     };
 
     // A button under a list: its component name, caption and hint.

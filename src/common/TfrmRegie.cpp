@@ -79,10 +79,10 @@ void TfrmRegie::formularAufbauen()
     bbtAendern = knopf("bbtAendern", QStringLiteral("&Bearbeiten"));
     bbtLoeschen = knopf("bbtLoeschen", QStringLiteral("&Löschen"));
     bbtKopieren = knopf("bbtKopieren", QStringLiteral("&Kopieren"));
-    bbtSuchen = knopf("bbtSuchen", QStringLiteral("&Suchen"));
+    bbtSuchen = knopf("bbtSuchen", regie.suchenTitel);
     bbtDrucken = knopf("bbtDrucken", QStringLiteral("&Drucken"));
     BitBtnMasterForm = knopf("BitBtnMasterForm", QStringLiteral("&Master-Form"));
-    SpeedButtonParameter = knopf("SpeedButtonParameter", QStringLiteral("&Parameter"));
+    SpeedButtonParameter = knopf("SpeedButtonParameter", regie.parameterTitel);
     bbtSchliessen = knopf("bbtSchliessen", regie.schliessenTitel);
     SpeedButtonErste = knopf("SpeedButtonErste", QStringLiteral("|<"));
     SpeedButtonVorherige = knopf("SpeedButtonVorherige", QStringLiteral("<"));
@@ -156,7 +156,7 @@ void TfrmRegie::formularAufbauen()
         {QStringLiteral("&Löschen"), bbtLoeschen},
         {QStringLiteral("&Kopieren"), bbtKopieren},
         {QString(), nullptr},
-        {QStringLiteral("&Suchen"), bbtSuchen},
+        {regie.suchenTitel, bbtSuchen},
     };
     const auto zusatzeintraege = [&](Platz platz) {
         for (const Belegart::Zusatzbefehl &zusatz : regie.zusatzbefehle) {
@@ -167,7 +167,7 @@ void TfrmRegie::formularAufbauen()
     zusatzeintraege(Platz::NachSuchen);
     eintraege << std::pair{QStringLiteral("&Drucken"), bbtDrucken} << std::pair{QString(), nullptr}
               << std::pair{QStringLiteral("&Master - Form"), BitBtnMasterForm}
-              << std::pair{QStringLiteral("&Parameter"), SpeedButtonParameter};
+              << std::pair{regie.parameterTitel, SpeedButtonParameter};
     zusatzeintraege(Platz::VorSchliessen);
     eintraege << std::pair{QString(), nullptr} << std::pair{QStringLiteral("Schließen"), bbtSchliessen};
     for (const auto &[titel, befehl] : eintraege) {

@@ -11,7 +11,6 @@
 #include "common/Eingabeauswahl.h"
 #include "common/TSR_dbGrid.h"
 #include "common/Tabellenordnung.h"
-#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -72,16 +71,13 @@ Auswahlergebnis spracheWaehlen(const Auswahlanfrage &anfrage)
     db::Table sprachen(datenbank(), QStringLiteral("S_SPRACH"));
     sprachen.setReadOnly(true);
     sprachen.open();
-    db::DataSource quelle(&sprachen);
     TfrmAllgemein auswahl(anfrage.eltern);
     auswahl.DBGrid1->setColumns(TfrmData1::sichtbareFelder(sprachen));
-    auswahl.DBGrid1->setDataSource(&quelle);
-    const bool gewaehlt = auswahl.showModal() == ui::ModalResult::Ok && !sprachen.isEmpty();
-    auswahl.DBGrid1->setDataSource(nullptr);
-    if (!gewaehlt)
+    const std::optional<QHash<QString, QString>> zeile = auswahl.zeileWaehlen(sprachen);
+    if (!zeile)
         return std::nullopt;
-    return QHash<QString, QString>{{QStringLiteral("Skz"), sprachen.fieldByName(QStringLiteral("Skz")).asString()},
-                                   {QStringLiteral("Sprache"), sprachen.fieldByName(QStringLiteral("Sprache")).asString()}};
+    return QHash<QString, QString>{{QStringLiteral("Skz"), zeile->value(QStringLiteral("Skz"))},
+                                   {QStringLiteral("Sprache"), zeile->value(QStringLiteral("Sprache"))}};
 }
 
 } // namespace

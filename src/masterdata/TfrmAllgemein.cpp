@@ -3,6 +3,10 @@
 
 #include "common/TSR_dbGrid.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
 #include "platform/ui/Keys.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -33,4 +37,18 @@ TfrmAllgemein::TfrmAllgemein(QWidget *parent) : ui::Form(parent)
     setButtonResult(SpeedButton1, ui::ModalResult::Cancel);
     setButtonResult(SpeedButton2, ui::ModalResult::Ok);
     onKeyPress = [this](QKeyEvent *event) { return ui::clickOnEnterOrEscape(event, SpeedButton2, SpeedButton1); };
+}
+
+std::optional<QHash<QString, QString>> TfrmAllgemein::zeileWaehlen(db::Table &tabelle)
+{
+    db::DataSource quelle(&tabelle);
+    DBGrid1->setDataSource(&quelle);
+    const bool gewaehlt = showModal() == ui::ModalResult::Ok && !tabelle.isEmpty();
+    DBGrid1->setDataSource(nullptr);
+    if (!gewaehlt)
+        return std::nullopt;
+    QHash<QString, QString> werte;
+    for (db::Field *feld : tabelle.fields())
+        werte.insert(feld->name(), feld->asString());
+    return werte;
 }

@@ -2,7 +2,14 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
+#include <optional>
+
 class TSR_dbGrid;
+
+namespace db {
+class Table;
+}
 
 namespace ui {
 class SpeedButton;
@@ -17,6 +24,10 @@ class TfrmAllgemein : public ui::Form
     Q_OBJECT
 public:
     explicit TfrmAllgemein(QWidget *parent = nullptr);
+
+    // Shown modally over the table, in the columns the grid was given; the
+    // chosen row's fields by name, none when cancelled or the table is empty.
+    std::optional<QHash<QString, QString>> zeileWaehlen(db::Table &tabelle);
 
     TSR_dbGrid *DBGrid1;
     ui::SpeedButton *SpeedButton1;   // "Abbrechen"

@@ -49,7 +49,10 @@ QList<Eingabefeld> AuftragFelder()
 {
     const QString kunde = u"Kunde - (hier besteht eine Übernahmemöglickkeit)"_s;
     QList<E> felder;
-    // "Rechnungskopf"
+    // "Rechnungskopf", under the document's title
+    felder << mitStil(beschriftet(u"lblTitel"_s, kEmpfaenger, u"RECHNUNG / INVOICE"_s),
+                      Stil{.groesser = 4, .fett = true, .ohneUmbruch = true});
+    felder << beschriftet(u"lblKunde"_s, kEmpfaenger, u"Kunde :"_s);
     felder << reihe(u"kunde%1"_s, 1, 5, kEmpfaenger, kunde, u"sbKunde"_s);
     felder << beschriftet(u"lblKunde6"_s, kEmpfaenger, u"USt-Id.:"_s)
            << E{.steuerelement = dbed(u"kunde6"_s), .feld = u"kunde6"_s, .kasten = kEmpfaenger,

@@ -19,6 +19,7 @@ const Belegart &Lieferschein()
             .spalten = {Spalte{QStringLiteral("BelegNr"), {}}, Spalte{QStringLiteral("Datum"), {}},
                         Spalte{QStringLiteral("L1_1"), QStringLiteral("Empfänger")}},
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
+            .ohneKontextmenue = true,
             .masterPosition = true,
             .statusMaster = QStringLiteral("BelegNr: Master-Formular"),
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,
@@ -28,7 +29,10 @@ const Belegart &Lieferschein()
             .kopie = Belegart::Kopie::MitPositionen,
             .positionsgrenze = {.hoechstens = 44,
                                 .meldung = QStringLiteral("Sie Haben diese Seite \nbereits vollständig ausgefüllt")},
+            .schliessenTitel = QStringLiteral("&Schließen"),
             .druckTitel = QStringLiteral("Druck Lieferschein - Belegnummer: "),
+            .suchenTitel = QStringLiteral("S&uchen"),
+            .parameterTitel = QStringLiteral("Parameter"),
         },
         .eingabe = {
             .name = QStringLiteral("frmLieferschein"),

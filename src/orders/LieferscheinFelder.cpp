@@ -98,7 +98,7 @@ QList<Eingabefeld> LieferscheinFelder()
     const QString frei = u"(20) frei/unfrei"_s;
     f << reihe(frei, {u"L20_1"_s, u"L20_2"_s}, u"20. frei"_s, {0, 1180, 700, 1340})
       << reihe(frei, {u"L20_3"_s, u"L20_4"_s}, u"20. unfrei"_s);
-    f << reihe(u"(21) Verpackungsart"_s, {u"L21_1"_s, u"L21_2"_s}, u"21. Verpackungsart"_s, {700, 1180, 1400, 1340});
+    f << reihe(u"(21) Verpüackungsart"_s, {u"L21_1"_s, u"L21_2"_s}, u"21. Verpackungsart"_s, {700, 1180, 1400, 1340});
     f << reihe(u"(22) Versandzeichen"_s, {u"L22_1"_s, u"L22_2"_s}, u"22. Versandzeichen"_s, {1400, 1180, 2100, 1340});
     const QString gewicht = u"(23) Gewicht"_s;
     f << beschriftet(u"lblBrutto"_s, gewicht, u"Brutto"_s, false, {0, 1340, 700, 1440})

@@ -23,16 +23,14 @@ namespace {
 
 constexpr qint64 master = Belegart::MasterFormularNr;
 
-// The rows of the table in key order, the master's left out.
+// The rows of the table in key order, the master's included.
 files::ForeignData gespeichert(db::Database &datenbank, const QString &tabelle)
 {
     db::Table tabelle_;
     tabelle_.setDatabase(datenbank);
     tabelle_.setTableName(tabelle);
     tabelle_.open();
-    files::ForeignData daten = files::tableData(tabelle_);
-    std::erase_if(daten.rows, [](const QVariantList &zeile) { return zeile.value(0).toLongLong() >= master; });
-    return daten;
+    return files::tableData(tabelle_);
 }
 
 void textSchreiben(const files::ForeignData &daten, const Rechnungsdatei &datei)
@@ -183,8 +181,7 @@ QList<qint64> Rechnungsimport::einlesen(db::Database &datenbank, qint64 start)
     qint64 alt = 0;
     while (koepfe_->naechste(zeile)) {
         QVariantList werte = umsetzen(zeile, kopfdef, *koepfe_, text, alt);
-        if (alt != master)
-            koepfe.push_back({std::move(werte), koepfe_->stelle()});
+        koepfe.push_back({std::move(werte), koepfe_->stelle()});
     }
     // Each invoice's positions in the file's order: one pass.
     QHash<qint64, std::vector<Zeile>> positionen;

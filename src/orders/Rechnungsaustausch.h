@@ -24,8 +24,8 @@ struct Rechnungsdatei
 enum class Rechnungsteil { Koepfe, Positionen };
 
 // Every invoice of RECHNUNG, or every position of ARTIKE, in number order
-// into a new file replacing one of that name; the master record and its
-// positions stay out. Delimited text gets the field names first, texts
+// into a new file replacing one of that name, the master record and its
+// positions included. Delimited text gets the field names first, texts
 // between quote characters, the rest bare, logical values "Wahr"/"Falsch".
 // The table formats write the invoices by the file's extension (else the
 // chosen format) and the positions always as a text table.
@@ -47,8 +47,8 @@ public:
     Rechnungsimport(const Rechnungsdatei &koepfe, const Rechnungsdatei &positionen);
     ~Rechnungsimport();
 
-    // Every invoice of the header file (a master record in it left out)
-    // under the first free number from start on, with its positions, in
+    // Every invoice of the header file (a master record in it as an
+    // ordinary one) under the first free number from start on, with its positions, in
     // one transaction: a row that cannot be read or stored brings none in
     // and the message names file, row and field. Returns the new numbers
     // in the file's order.

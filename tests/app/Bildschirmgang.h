@@ -219,7 +219,8 @@ private:
     void erkunden(QWidget *w, const QString &pfad)
     {
         const QStringList befehle{QStringLiteral("&Bearbeiten"), QStringLiteral("&Neu"),      QStringLiteral("&Kopieren"),
-                                  QStringLiteral("&Löschen"),    QStringLiteral("&Suchen"),   QStringLiteral("&Drucken"),
+                                  QStringLiteral("&Löschen"),    QStringLiteral("&Suchen"),   QStringLiteral("S&uchen"),
+                                  QStringLiteral("&Drucken"),
                                   QStringLiteral("&Parameter"),  QStringLiteral("&Daten-Import"),
                                   QStringLiteral("&Atlas Razazu"), QStringLiteral("&Intrastat")};
         for (const QString &befehl : befehle) {

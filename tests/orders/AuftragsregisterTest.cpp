@@ -112,9 +112,13 @@ TEST_P(AuftragsregisterTest, CopyTakesEveryLineOfTheThreeTablesAndTheCurrentRate
     daten->zeilen(QStringLiteral("ARTIKE"), 5, {1, 2, 3});
     daten->zeilen(QStringLiteral("TEXTE"), 5, {1, 2, 4});
     daten->zeilen(QStringLiteral("PACK"), 5, {1, 2});
-    daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_8\" = 8"));
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_8\" = 0"));
     TfrmRegieAuftragsdaten regie(daten->datenbank);
     regie.show();
+    // The copy's proposal is the stored one as it stands, 0 included.
+    EXPECT_EQ(regie.regie().naechsteFreieKopienummer(), 0);
+    EXPECT_EQ(daten->vorschlag(), 1);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_8\" = 8"));
     ASSERT_TRUE(regie.kopf().findKey({5}));
     ModalForms formulare;
     QString vorgeschlagen;

@@ -26,6 +26,18 @@ void knopf(Eingabeformular &form, const char *name)
     namens<ui::SpeedButton>(form, QString::fromLatin1(name))->click();
 }
 
+// The register's buttons carry the delivery note's own captions, and its
+// list offers no context menu.
+TEST_P(LieferscheinTest, TheRegisterHasItsOwnCaptionsAndNoContextMenu)
+{
+    TfrmRegieLieferschein regie(daten->datenbank);
+    EXPECT_EQ(regie.bbtSuchen->text(), QStringLiteral("S&uchen"));
+    EXPECT_EQ(regie.SpeedButtonParameter->text(), QStringLiteral("Parameter"));
+    EXPECT_EQ(regie.bbtSchliessen->text(), QStringLiteral("&Schließen"));
+    EXPECT_EQ(regie.bbtNeu->text(), QStringLiteral("&Neu"));
+    EXPECT_NE(regie.dbgrRegie->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
 // At most 44 lines: a note with 43 takes one more; with 44 the 45th is
 // refused with the message and nothing is written.
 TEST_P(LieferscheinTest, TheLineLimitIs44)

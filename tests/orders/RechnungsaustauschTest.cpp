@@ -1,5 +1,5 @@
 // Invoices to and from other systems: every format read back as written,
-// the master record left out, the imported invoices numbered anew.
+// the master record with them, the imported invoices numbered anew.
 #include "Auftragsspeicher.h"
 
 #include "support/ModalForms.h"
@@ -72,7 +72,7 @@ protected:
 
 // Exported in each format and imported again: the invoices come back under
 // the next free numbers with their names and positions as they were; the
-// master record neither leaves nor comes back.
+// master record comes back as an ordinary invoice and stays as it was.
 TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
 {
     struct Fall
@@ -105,8 +105,8 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         const int vorher = rechnungen();
         const qint64 start = rechnungsstartVorschlag(daten->datenbank);
         const QList<qint64> neu = Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, start);
-        ASSERT_EQ(neu, (QList<qint64>{start + 1, start + 2}));
-        EXPECT_EQ(rechnungen(), vorher + 2);
+        ASSERT_EQ(neu, (QList<qint64>{start + 1, start + 2, start + 3}));
+        EXPECT_EQ(rechnungen(), vorher + 3);
         EXPECT_EQ(daten->kopf(neu[0], u"kunde1"_s), kniffligerName);
         EXPECT_EQ(daten->kopf(neu[0], u"Waehrung"_s), u"USD"_s);
         EXPECT_EQ(daten->wert(u"SELECT \"Redatum\" FROM \"RECHNUNG\" WHERE \"Belegnr\" = ?"_s, {neu[0]}).toDate(),
@@ -115,6 +115,9 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         EXPECT_TRUE(position(neu[0], 2, u"Praefberech"_s).toBool());
         EXPECT_FALSE(position(neu[0], 1, u"Praefberech"_s).toBool());
         EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[1]), QStringList());
+        EXPECT_EQ(daten->kopf(neu[2], u"kunde1"_s), u"Vorlage"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[2]),
+                  daten->zeilenliste(u"ARTIKE"_s, Belegart::MasterFormularNr));
         EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
         // Back to the store the next format starts from.
         for (qint64 nummer : neu) {
@@ -124,7 +127,7 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
     }
 
     // Delimited text: names quoted, numbers and dates bare, logical values
-    // as words; no line of the master.
+    // as words; the master's line too.
     QFile positionen(ordner.filePath(u"a.csv"_s));
     ASSERT_TRUE(positionen.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(positionen.readAll());
@@ -132,7 +135,7 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
     EXPECT_TRUE(text.contains(u"\r\n5;2;\"5/2\";"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u";Wahr"_s));
     EXPECT_TRUE(text.contains(u";Falsch"_s));
-    EXPECT_FALSE(text.contains(u"2000000000"_s));
+    EXPECT_TRUE(text.contains(u"\r\n2000000000;1;"_s)) << text.toStdString();
 }
 
 // The new numbers: from the start on, each the first free one.
@@ -145,10 +148,10 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
         QList<qint64> neu;
     };
     const QList<Fall> faelle{
-        {{120}, 120, {121, 122}},
-        {{120, 121, 123}, 120, {122, 124}},
-        {{120}, 3, {3, 4}},
-        {{120}, 119, {119, 121}},
+        {{120}, 120, {121, 122, 123}},
+        {{120, 121, 123}, 120, {122, 124, 125}},
+        {{120}, 3, {3, 4, 5}},
+        {{120}, 119, {119, 121, 122}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.start);
@@ -158,8 +161,9 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
             daten->auftrag(nummer, u"Bestand"_s);
         const auto [kopf, positionen] = textdateien({1, Belegart::MasterFormularNr, 2});
         EXPECT_EQ(Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, fall.start), fall.neu);
-        EXPECT_EQ(daten->kopf(fall.neu[1], u"kunde1"_s), u"Kunde 2"_s);
-        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, fall.neu[1]), (QStringList{u"1=Ware 2"_s, u"2=Ware 2"_s}));
+        EXPECT_EQ(daten->kopf(fall.neu[1], u"kunde1"_s), u"Kunde 2000000000"_s);
+        EXPECT_EQ(daten->kopf(fall.neu[2], u"kunde1"_s), u"Kunde 2"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, fall.neu[2]), (QStringList{u"1=Ware 2"_s, u"2=Ware 2"_s}));
         EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
     }
 
@@ -177,7 +181,7 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
         SCOPED_TRACE(eingabe.text.toStdString());
         EXPECT_EQ(rechnungsstartLesen(eingabe.text), eingabe.start);
     }
-    EXPECT_EQ(rechnungsstartVorschlag(daten->datenbank), 121);
+    EXPECT_EQ(rechnungsstartVorschlag(daten->datenbank), 122);
 }
 
 // A row that cannot be read brings nothing in; a structure that differs
@@ -242,7 +246,8 @@ TEST_P(RechnungsaustauschTest, TheOrderRegisterExchangesInvoices)
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(daten->kopf(8, u"kunde1"_s), kniffligerName);
     EXPECT_EQ(daten->kopf(9, u"kunde1"_s), u"Schulz"_s);
-    EXPECT_EQ(rechnungen(), 5);
+    EXPECT_EQ(daten->kopf(10, u"kunde1"_s), u"Vorlage"_s);
+    EXPECT_EQ(rechnungen(), 6);
     EXPECT_EQ(IniLesen(u"Rechnung-Import"_s, {}), u"3"_s);
     regie.setModalResult(ui::ModalResult::Cancel);
     IniSchreiben(u"Rechnung-Import"_s, u"-1"_s);

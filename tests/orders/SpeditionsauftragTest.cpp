@@ -12,14 +12,17 @@
 #include "common/Programmzustand.h"
 #include "common/Positionsformular.h"
 #include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Tabelle_S_ARTIST.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_PACKST.h"
 #include "masterdata/Tabelle_S_SPEDIT.h"
 #include "masterdata/Tabelle_S_VERSAN.h"
 #include "masterdata/Tabelle_S_WARENN.h"
+#include "masterdata/TfrmAllgemein.h"
 #include "masterdata/TfrmData1.h"
 #include "orders/TfrmregieVersandauftrag.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -212,6 +215,40 @@ protected:
         SpeditionsTest::TearDown();
     }
 };
+
+// "Inhalt" offers the articles in a list of number, goods number and first
+// text line; the one taken gives the contents its first line.
+TEST_P(Speditionstippen, TheArticlePickerListsNumberGoodsNumberAndFirstLine)
+{
+    daten->datenbank.createTable(Tabelle_S_ARTIST());
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_ARTIST\" (\"artikel\", \"waren\", \"bez1\") VALUES "
+                                            "('A-1', '84713000', 'Laptop'), ('B-2', '73181500', ?)"),
+                             {QStringLiteral("Sechskantschraubenmuttern aus Edelstahl")});
+    daten->position(5, 1, QStringLiteral("A"));
+    TfrmregieVersandauftrag regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    QString titel;
+    QStringList spalten;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
+        ModalForms auswahl;
+        auswahl.whenShown<TfrmAllgemein>([&](TfrmAllgemein &liste) {
+            titel = liste.windowTitle();
+            for (const ui::GridColumn &spalte : liste.DBGrid1->columns())
+                spalten << spalte.fieldName;
+            liste.DBGrid1->dataSource()->dataSet()->last();
+            liste.SpeedButton2->click();
+        });
+        namens<ui::SpeedButton>(position, QStringLiteral("sbInhalt"))->click();
+        EXPECT_TRUE(auswahl.allShown());
+        position.Schliessen1->trigger();
+    });
+    knopf(*form, "sbPosBearbeiten");
+    EXPECT_EQ(titel, QStringLiteral("Auswahl: Artikel"));
+    EXPECT_EQ(spalten, QStringList({"artikel", "waren", "bez1"}));
+    EXPECT_EQ(daten->positionsfeld(5, 1, QStringLiteral("S22")), QStringLiteral("Sechskantschraubenmutte"));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
 
 TEST_P(Speditionstippen, NumbersFillThePartiesLines)
 {

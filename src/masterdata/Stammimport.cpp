@@ -340,6 +340,27 @@ FileError importfehler(const QString &datei, const QString &stelle, const QStrin
     return FileError::cannotImport(datei, stelle.isEmpty() ? text : stelle + QStringLiteral(": ") + text);
 }
 
+// A text of plain digits (as most files hold their numbers) into a whole
+// number field: the number valuetext::parse() reads, without the text on
+// the way; nothing where the general reading must decide.
+std::optional<int> ganzzahlAusZiffern(const db::ValueRow &zeile, qsizetype feld, db::FieldType zieltyp)
+{
+    if (!zeile.isText(feld) || !istGanzzahl(zieltyp))
+        return std::nullopt;
+    const QByteArrayView ziffern = zeile.utf8(feld);
+    if (ziffern.isEmpty() || ziffern.size() > 9)
+        return std::nullopt;
+    qint64 zahl = 0;
+    for (const char ziffer : ziffern) {
+        if (ziffer < '0' || ziffer > '9')
+            return std::nullopt;
+        zahl = zahl * 10 + (ziffer - '0');
+    }
+    if (zahl > (zieltyp == db::FieldType::Short ? 32767 : 2147483647))
+        return std::nullopt;
+    return int(zahl);
+}
+
 // The row's values as the values of the target's fields, by position, in
 // place; a row shorter than the target gets the rest empty. Texts the target
 // takes as they are stay as they were read.
@@ -350,6 +371,10 @@ void zeileUmsetzen(db::ValueRow &zeile, const db::TableDef &ziel, const Stammdat
         const bool vorhanden = i < zeile.size();
         if (vorhanden && textWieGegeben(zeile, i, feld.type))
             continue;
+        if (const std::optional<int> zahl = vorhanden ? ganzzahlAusZiffern(zeile, i, feld.type) : std::nullopt) {
+            zeile.setValue(i, *zahl);
+            continue;
+        }
         const QVariant quellwert = vorhanden ? zeile.value(i) : QVariant();
         const db::FieldType quelltyp = vorhanden ? quelle.typ(i) : db::FieldType::Alpha;
         std::optional<QVariant> wert = zielwert(quellwert, quelltyp, feld.type);

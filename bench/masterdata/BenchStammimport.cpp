@@ -2,7 +2,7 @@
 // structure check, update-or-insert on the number, one transaction, the
 // progress bar) from a dBase and from a delimited text file, against a raw
 // SQLite bulk insert of the same rows in the same run.
-// Target: each import within 2x of the raw insert.
+// Target: each import within 1.5x of the raw insert.
 
 #include "Benchbestand.h"
 

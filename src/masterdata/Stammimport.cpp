@@ -5,6 +5,7 @@
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
+#include "platform/db/ValueRow.h"
 #include "platform/files/TableCopy.h"
 #include "platform/files/formats/DbaseFile.h"
 #include "platform/files/formats/FileError.h"
@@ -34,7 +35,7 @@ namespace {
 using files::FileError;
 
 // The rows of a source file: the values of its fields as the file layer
-// reads them (texts for a delimited file).
+// reads them (texts for a delimited file), texts as UTF-8.
 class Importquelle
 {
 public:
@@ -42,7 +43,7 @@ public:
     virtual QStringList feldnamen() = 0;
     // Rows in the file; -1 when only reading them all tells.
     virtual qint64 saetze() const { return -1; }
-    virtual bool naechste(QVariantList &werte) = 0;
+    virtual bool naechste(db::ValueRow &werte) = 0;
     // The type of the source's field, Alpha where the file holds text only.
     virtual db::FieldType typ(qsizetype feld) const = 0;
     // Where the row read last stands, for messages: "Zeile 7", "Satz 6";
@@ -90,6 +91,22 @@ bool textWieGegeben(const QVariant &wert, db::FieldType zieltyp)
            && !QStringView(*static_cast<const QString *>(wert.constData())).trimmed().isEmpty();
 }
 
+// The same for a text of the row, looked at in its UTF-8.
+bool textWieGegeben(const db::ValueRow &zeile, qsizetype feld, db::FieldType zieltyp)
+{
+    if (!zeile.isText(feld) || !istText(zieltyp))
+        return false;
+    for (const char zeichen : zeile.utf8(feld)) {
+        const auto byte = static_cast<unsigned char>(zeichen);
+        // Spaces beyond ASCII (a no-break space) only the decoded text tells.
+        if (byte >= 0x80)
+            return textWieGegeben(zeile.value(feld), zieltyp);
+        if (byte != ' ' && (byte < '\t' || byte > '\r'))
+            return true;
+    }
+    return false;
+}
+
 // The target field's value of a source value: what quelltext() reads as in
 // the target's type; std::nullopt for none. Texts into text fields, whole
 // numbers and logicals of the same kind are taken as they are, which gives
@@ -132,7 +149,7 @@ public:
         return namen;
     }
     qint64 saetze() const override { return leser_.recordCount(); }
-    bool naechste(QVariantList &werte) override
+    bool naechste(db::ValueRow &werte) override
     {
         if (!leser_.next(werte))
             return false;
@@ -165,11 +182,13 @@ public:
         return namen;
     }
     qint64 saetze() const override { return qint64(daten_.rows.size()); }
-    bool naechste(QVariantList &werte) override
+    bool naechste(db::ValueRow &werte) override
     {
         if (satz_ >= daten_.rows.size())
             return false;
-        werte = daten_.rows[satz_++];
+        werte.clear();
+        for (const QVariant &wert : daten_.rows[satz_++])
+            werte.appendValue(wert);
         return true;
     }
     db::FieldType typ(qsizetype feld) const override { return daten_.definition.fields[feld].type; }
@@ -239,7 +258,7 @@ public:
             return {};
         return werte(leser_.readRecordText());
     }
-    bool naechste(QVariantList &werte) override { return leser_.readValues(werte, &zeile_); }
+    bool naechste(db::ValueRow &werte) override { return leser_.readValues(werte, &zeile_); }
     db::FieldType typ(qsizetype) const override { return db::FieldType::Alpha; }
     QString stelle() const override { return stelleText(QStringLiteral("Zeile"), zeile_); }
 
@@ -280,7 +299,8 @@ public:
     void schritte(qint64 anzahl)
     {
         erledigt_ += anzahl;
-        if (fortschritt_.melden && uhr_.elapsed() >= 100) {
+        // The clock every 64th call: reading it costs more than a row.
+        if (fortschritt_.melden && ++aufrufe_ % 64 == 0 && uhr_.elapsed() >= 100) {
             fortschritt_.melden(erledigt_);
             uhr_.restart();
         }
@@ -295,6 +315,7 @@ private:
     const Importfortschritt &fortschritt_;
     QElapsedTimer uhr_;
     qint64 erledigt_ = 0;
+    unsigned aufrufe_ = 0;
 };
 
 void strukturPruefen(Importquelle &quelle, const db::TableDef &ziel, Fortschrittsmelder &melder)
@@ -319,23 +340,43 @@ FileError importfehler(const QString &datei, const QString &stelle, const QStrin
     return FileError::cannotImport(datei, stelle.isEmpty() ? text : stelle + QStringLiteral(": ") + text);
 }
 
-// The row's values as the values of the target's fields, by position; a
-// row shorter than the target leaves the rest empty. Texts taken as they
-// are change places with the value werte held before: the source reads its
-// next row into the room of the last one, without allocating anew.
-void zeileUmsetzen(QVariantList &zeile, const db::TableDef &ziel, QVariantList &werte, const Stammdatei &datei,
-                   const Importquelle &quelle)
+// A text of plain digits (as most files hold their numbers) into a whole
+// number field: the number valuetext::parse() reads, without the text on
+// the way; nothing where the general reading must decide.
+std::optional<int> ganzzahlAusZiffern(const db::ValueRow &zeile, qsizetype feld, db::FieldType zieltyp)
 {
-    werte.resize(ziel.fields.size());
+    if (!zeile.isText(feld) || !istGanzzahl(zieltyp))
+        return std::nullopt;
+    const QByteArrayView ziffern = zeile.utf8(feld);
+    if (ziffern.isEmpty() || ziffern.size() > 9)
+        return std::nullopt;
+    qint64 zahl = 0;
+    for (const char ziffer : ziffern) {
+        if (ziffer < '0' || ziffer > '9')
+            return std::nullopt;
+        zahl = zahl * 10 + (ziffer - '0');
+    }
+    if (zahl > (zieltyp == db::FieldType::Short ? 32767 : 2147483647))
+        return std::nullopt;
+    return int(zahl);
+}
+
+// The row's values as the values of the target's fields, by position, in
+// place; a row shorter than the target gets the rest empty. Texts the target
+// takes as they are stay as they were read.
+void zeileUmsetzen(db::ValueRow &zeile, const db::TableDef &ziel, const Stammdatei &datei, const Importquelle &quelle)
+{
     for (qsizetype i = 0; i < ziel.fields.size(); ++i) {
         const db::FieldDef &feld = ziel.fields[i];
-        if (i < zeile.size() && textWieGegeben(zeile[i], feld.type)) {
-            werte[i].swap(zeile[i]);
+        const bool vorhanden = i < zeile.size();
+        if (vorhanden && textWieGegeben(zeile, i, feld.type))
+            continue;
+        if (const std::optional<int> zahl = vorhanden ? ganzzahlAusZiffern(zeile, i, feld.type) : std::nullopt) {
+            zeile.setValue(i, *zahl);
             continue;
         }
-        static const QVariant leer;
-        const QVariant &quellwert = i < zeile.size() ? zeile[i] : leer;
-        const db::FieldType quelltyp = i < zeile.size() ? quelle.typ(i) : db::FieldType::Alpha;
+        const QVariant quellwert = vorhanden ? zeile.value(i) : QVariant();
+        const db::FieldType quelltyp = vorhanden ? quelle.typ(i) : db::FieldType::Alpha;
         std::optional<QVariant> wert = zielwert(quellwert, quelltyp, feld.type);
         if (!wert)
             throw importfehler(datei.name, quelle.stelle(),
@@ -343,7 +384,7 @@ void zeileUmsetzen(QVariantList &zeile, const db::TableDef &ziel, QVariantList &
                                    .arg(feld.name, quelltext(quellwert, quelltyp)));
         if (wert->isNull() && ziel.primaryKey.contains(feld.name, Qt::CaseInsensitive))
             throw importfehler(datei.name, quelle.stelle(), QStringLiteral("Feld %1 ist leer.").arg(feld.name));
-        werte[i] = std::move(*wert);
+        zeile.setValue(i, *wert);
     }
 }
 
@@ -364,18 +405,18 @@ int perBatch(db::Table &ziel, Importquelle &quelle, const Stammdatei &datei, For
 {
     const db::TableDef &def = ziel.definition();
     const qint64 felder = def.fields.size();
-    QVariantList zeile;
     int zeilen = 0;
-    const auto naechste = [&](QVariantList &werte) {
-        if (!quelle.naechste(zeile))
+    const auto naechste = [&](db::ValueRow &werte) {
+        if (!quelle.naechste(werte))
             return false;
-        zeileUmsetzen(zeile, def, werte, datei, quelle);
+        zeileUmsetzen(werte, def, datei, quelle);
         ++zeilen;
         melder.schritte(felder);
         return true;
     };
     try {
-        db::batchMove(def, naechste, *ziel.database(), ziel.tableName(), db::BatchMode::AppendUpdate);
+        db::batchMove(def, std::function<bool(db::ValueRow &)>(naechste), *ziel.database(), ziel.tableName(),
+                      db::BatchMode::AppendUpdate);
     } catch (const FileError &) {
         throw;
     } catch (const db::DatabaseError &fehler) {
@@ -390,14 +431,17 @@ int perCursor(db::Table &ziel, int schluesselfelder, Importquelle &quelle, const
               Fortschrittsmelder &melder)
 {
     const db::TableDef def = ziel.definition();
-    QVariantList zeile;
+    db::ValueRow zeile;
     QVariantList werte;
     int zeilen = 0;
     db::Transaction transaktion(*ziel.database());
     QString feldname;
     try {
         while (quelle.naechste(zeile)) {
-            zeileUmsetzen(zeile, def, werte, datei, quelle);
+            zeileUmsetzen(zeile, def, datei, quelle);
+            werte.resize(def.fields.size());
+            for (qsizetype i = 0; i < werte.size(); ++i)
+                werte[i] = i < zeile.size() ? zeile.value(i) : QVariant();
             if (ziel.findKey(werte.mid(0, schluesselfelder)))
                 ziel.edit();
             else

@@ -291,6 +291,83 @@ TEST_P(Stammimport, DbaseValuesOfOtherTypesArriveAsTheirTextAndUpdateOrInsert)
     EXPECT_EQ(inhalt(kunden), vorher);
 }
 
+// Texts reach the table as the file holds them, from a delimited and from a
+// dBase file alike: umlauts whole, a text as long as the field kept though
+// its UTF-8 is longer, a longer one cut to the field, leading spaces kept,
+// blank texts (also a no-break space) and empty values null, a whole number
+// from plain digits.
+TEST_P(Stammimport, TextsArriveAsTheFileHoldsThemFromBothFileKinds)
+{
+    this->kunden();
+    const QString kunden = QStringLiteral("S_KUNDEN");
+    const QString passend = QStringLiteral("Müller & Söhne Großhändlerüßä");   // 29 characters
+    const QString zuLang = QStringLiteral("Ölmühle Äußere Straße Nördlingen");
+    ASSERT_EQ(passend.size(), 29);
+    ASSERT_GT(passend.toUtf8().size(), 29);
+    const QList<QStringList> zeilen{
+        {QStringLiteral("0042"), passend, zuLang, QStringLiteral("   "), QStringLiteral("\u00A0"),
+         QStringLiteral("  Köln"), QString()},
+        {QStringLiteral("1"), QStringLiteral("Ærø"), QString(), QStringLiteral("Zusatz"), QStringLiteral("Weg 1"),
+         QStringLiteral("Århus"), QStringLiteral("008")},
+    };
+    const auto pruefen = [&] {
+        const QString nummer = QStringLiteral("nummer");
+        EXPECT_EQ(anzahl(kunden), 4);
+        EXPECT_EQ(feld(kunden, QStringLiteral("name1"), nummer, 42), passend);
+        EXPECT_EQ(feld(kunden, QStringLiteral("name2"), nummer, 42), zuLang.left(29));
+        EXPECT_EQ(feld(kunden, QStringLiteral("ort"), nummer, 42), u"  Köln");
+        for (const QString &leer : {QStringLiteral("name3"), QStringLiteral("strasse"), QStringLiteral("land")})
+            EXPECT_EQ(anzahl(kunden, datenbank().quote(leer) + QStringLiteral(" IS NULL AND ")
+                                         + datenbank().quote(nummer) + QStringLiteral(" = 42")),
+                      1)
+                << leer.toStdString();
+        EXPECT_EQ(feld(kunden, QStringLiteral("name1"), nummer, 1), u"Ærø");
+        EXPECT_EQ(feld(kunden, QStringLiteral("ort"), nummer, 1), u"Århus");
+        EXPECT_EQ(anzahl(kunden, datenbank().quote(QStringLiteral("name2")) + QStringLiteral(" IS NULL AND ")
+                                     + datenbank().quote(nummer) + QStringLiteral(" = 1")),
+                  1);
+        // The key index finds the umlauts in either case.
+        EXPECT_EQ(anzahl(kunden, QStringLiteral("lower(%1) = lower(?)").arg(datenbank().quote(QStringLiteral("name1"))),
+                         {QStringLiteral("ærø")}),
+                  1);
+    };
+
+    QByteArray text = kopf(kunden);
+    for (const QStringList &zeile : zeilen) {
+        QStringList werte;
+        for (qsizetype i = 0; i < zeile.size(); ++i)
+            werte << (i == 0 ? zeile[i] : u'"' + zeile[i] + u'"');
+        text += werte.join(u';').toLatin1() + "\r\n";
+    }
+    {
+        Importfenster fenster(kundenZiel, Datenbankformat::TextDelimited);
+        importieren(fenster, textdatei(QStringLiteral("texte.txt"), text));
+    }
+    pruefen();
+
+    datenbank().execute(QStringLiteral("DELETE FROM %1").arg(datenbank().quote(kunden)));
+    this->kunden();
+    files::ForeignData daten;
+    daten.definition = datenbank().tableDef(kunden);
+    daten.definition.fields[0] = {QStringLiteral("nummer"), db::FieldType::Alpha, 10};
+    daten.definition.fields[2].size = 40;   // room for the text to cut
+    for (const QStringList &zeile : zeilen) {
+        QVariantList werte;
+        for (const QString &wert : zeile)
+            werte << (wert.isEmpty() ? QVariant() : QVariant(wert));
+        while (werte.size() < daten.definition.fields.size())
+            werte << QVariant();
+        daten.rows.push_back(werte);
+    }
+    const QString pfad = ordner.file(QStringLiteral("texte.DBF"));
+    files::writeDbaseFile(daten, pfad);
+    {
+        Importfenster fenster(kundenZiel, Datenbankformat::DBase);
+        importieren(fenster, pfad);
+    }
+    pruefen();
+}
+
 TEST_P(Stammimport, GoodsNumbersAreFoundByAllOfTheirFirstFiveFields)
 {
     waren({{QStringLiteral("84713000"), QStringLiteral("Rechner"), QStringLiteral("tragbar"), QVariant(), QVariant(),

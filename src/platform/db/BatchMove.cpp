@@ -7,6 +7,7 @@
 #include "private/StoreStatement.h"
 #include "private/RecordCopy.h"
 #include "Table.h"
+#include "ValueRow.h"
 #include "private/TablePrivate.h"
 
 #include <QDate>
@@ -237,6 +238,48 @@ public:
         return write(values_);
     }
 
+    // The same for a row that keeps its texts as UTF-8: a text the field
+    // takes as it is (see bindsAsGiven()) is bound from the row's bytes.
+    int move(const ValueRow &row)
+    {
+        if (!insertsOnly_) {
+            values_.clear();
+            for (const FieldPair &pair : pairs_)
+                values_ << convertedValue(pair, pair.sourceIndex < row.size() ? row.value(pair.sourceIndex) : QVariant());
+            return write(values_);
+        }
+        // Shared with the row, not copied, while the statement runs.
+        texts_.bytes = row.bytes();
+        const auto release = qScopeGuard([this] { texts_.bytes = QByteArray(); });
+        texts_.cells.resize(size_t(pairs_.size()));
+        int position = 0;
+        for (qsizetype i = 0; i < pairs_.size(); ++i) {
+            const FieldPair &pair = pairs_[i];
+            if (numberedByStore(pair.target))
+                continue;
+            const bool present = pair.sourceIndex < row.size();
+            if (present && row.isText(pair.sourceIndex) && pair.unchanged == Unchanged::Text) {
+                // UTF-8 takes at least a byte per character: no more bytes
+                // than the field's size, nothing to cut. Empty text is null.
+                const qsizetype size = row.utf8(pair.sourceIndex).size();
+                if (size > 0 && quint64(size) <= pair.maxBytes) {
+                    store::Cell &cell = texts_.cells[size_t(i)];
+                    cell.kind = store::Cell::Text;
+                    cell.offset = row.offset(pair.sourceIndex);
+                    cell.size = quint32(size);
+                    insert_->bindCell(position++, texts_, int(i), pair.target.type);
+                    continue;
+                }
+            }
+            const QVariant value = present ? row.value(pair.sourceIndex) : QVariant();
+            if (bindsAsGiven(pair, value))
+                insert_->bind(position++, value);
+            else
+                insert_->bind(position++, convertedValue(pair, value));
+        }
+        return run(*insert_);
+    }
+
 private:
     int write(const QVariantList &values)
     {
@@ -416,6 +459,7 @@ private:
     bool upsert_ = true;
     bool insertsOnly_ = false;   // every row is inserted (or upserted) by insert_
     QVariantList values_;
+    store::Row texts_;           // a ValueRow's texts as cells, by pair
 };
 
 // Runs a move into destinationTable: the table held, one transaction, the
@@ -515,6 +559,22 @@ int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantLis
                    [&](Mover &mover) {
                        int count = 0;
                        QVariantList row;
+                       while (nextRow(row))
+                           count += mover.move(row);
+                       return count;
+                   });
+}
+
+int batchMove(const TableDef &sourceLayout, const std::function<bool(ValueRow &)> &nextRow, Database &destination,
+              const QString &destinationTable, BatchMode mode)
+{
+    QList<SourceField> sources;
+    for (int i = 0; i < sourceLayout.fields.size(); ++i)
+        sources.append({sourceLayout.fields[i], i});
+    return runMove(destination, destinationTable, mode, sourceLayout, sources, sourceLayout.name, nullptr,
+                   [&](Mover &mover) {
+                       int count = 0;
+                       ValueRow row;
                        while (nextRow(row))
                            count += mover.move(row);
                        return count;

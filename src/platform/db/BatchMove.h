@@ -10,6 +10,7 @@ namespace db {
 
 class Database;
 class Table;
+class ValueRow;
 struct TableDef;
 
 enum class BatchMode {
@@ -34,6 +35,11 @@ int batchMove(Table &source, Database &destination, const QString &destinationTa
 // modes and errors as the move from a table; an exception from nextRow rolls
 // the whole move back. A copy gets sourceLayout's fields and key.
 int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantList &)> &nextRow,
+              Database &destination, const QString &destinationTable, BatchMode mode);
+
+// The same for rows whose texts come as UTF-8 (ValueRow): a text the
+// destination keeps unchanged is bound from the row's bytes.
+int batchMove(const TableDef &sourceLayout, const std::function<bool(ValueRow &)> &nextRow,
               Database &destination, const QString &destinationTable, BatchMode mode);
 
 // Adds rows of values (in the order of columns; an invalid QVariant for

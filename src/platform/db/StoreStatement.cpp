@@ -497,6 +497,19 @@ inline unsigned char asciiLower(unsigned char c)
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
+// b starts with the bytes from a to end (a few: one character).
+inline bool sameBytes(const unsigned char *a, const unsigned char *end, const unsigned char *b,
+                      const unsigned char *endB)
+{
+    if (end - a > endB - b)
+        return false;
+    while (a < end) {
+        if (*a++ != *b++)
+            return false;
+    }
+    return true;
+}
+
 bool startsWithByteOrderMark(const unsigned char *p, const unsigned char *end)
 {
     return end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
@@ -522,6 +535,22 @@ int compareNoCase(void *, int size1, const void *data1, int size2, const void *d
     const unsigned char *wideB = nullptr;
     const auto whole = [&] { return compareLoweredTails(wideA, int(endA - wideA), wideB, int(endB - wideB)); };
     while (a < endA && b < endB) {
+        // Equal bytes are an equal character: an ASCII one at once, a wide
+        // one once the first has had its checks and it is valid UTF-8. The
+        // rows of an index share long beginnings.
+        if (*a == *b) {
+            if (*a < 0x80) {
+                ++a;
+                ++b;
+                continue;
+            }
+            const unsigned char *next = a;
+            if (wideA && nextCodePoint(next, endA) >= 0 && sameBytes(a, next, b, endB)) {
+                b += next - a;
+                a = next;
+                continue;
+            }
+        }
         if ((*a | *b) < 0x80) {
             const unsigned char x = asciiLower(*a++);
             const unsigned char y = asciiLower(*b++);

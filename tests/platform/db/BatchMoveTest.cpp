@@ -3,6 +3,7 @@
 #include "platform/db/BatchMove.h"
 #include "platform/db/Query.h"
 #include "platform/db/Restructure.h"
+#include "platform/db/ValueRow.h"
 
 using namespace db;
 
@@ -196,6 +197,7 @@ TEST_P(BatchMoveTest, AppendTakesEachValueAsTheFieldWould)
 
 // The same for rows handed over one at a time, as a file reader streams
 // them: texts read in the field's type, typed values taken or converted.
+// Rows as QVariants and rows keeping their texts as UTF-8 (ValueRow) alike.
 TEST_P(BatchMoveTest, StreamedRowsTakeEachValueAsTheFieldWould)
 {
     TableDef ziel;
@@ -204,7 +206,6 @@ TEST_P(BatchMoveTest, StreamedRowsTakeEachValueAsTheFieldWould)
                    {QStringLiteral("Klein"), FieldType::Short}, {QStringLiteral("Betrag"), FieldType::Number},
                    {QStringLiteral("Datum"), FieldType::Date},  {QStringLiteral("Notiz"), FieldType::Memo}};
     ziel.primaryKey = {QStringLiteral("Nr")};
-    database().createTable(ziel);
     TableDef texte = ziel;
     for (FieldDef &field : texte.fields)
         field = {field.name, FieldType::Alpha, 40};
@@ -226,30 +227,45 @@ TEST_P(BatchMoveTest, StreamedRowsTakeEachValueAsTheFieldWould)
         {&texte, BatchMode::AppendUpdate, {"002", "", "-7", "-0,75", "", ""}, "2||-7|-0,75||"},
         {&texte, BatchMode::AppendUpdate, {"3", "Abc", "40000", "1.5", "31.02.2024", "x"}, "3|Abc||1,5||x"},
         {&texte, BatchMode::AppendUpdate, {"4", "Öl", "1,5", "abc", "1.1.2024"}, "4|Öl|2||01.01.2024|"},
+        {&texte, BatchMode::AppendUpdate, {"8", "Öläü", " 3 ", "", "", "  "}, "8|Öläü|3|||  "},
         {&typen, BatchMode::Append, {5, "Schmidt", 40000, 0.25, QDate(2024, 3, 5), "Notiz"},
          "5|Schm||0,25|05.03.2024|Notiz"},
         {&typen, BatchMode::Append, {6, QVariant(), -5, qInf(), QDate(), QString()}, "6||-5|||"},
         {&typen, BatchMode::Append, {7, "Kurz", 32767, -1e6, QVariant(), "ä"}, "7|Kurz|32767|-1000000||ä"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.expected.toStdString());
-        bool sent = false;
-        const int moved = batchMove(
-            *c.source,
-            [&](QVariantList &row) {
-                row = c.values;
-                return !std::exchange(sent, true);
-            },
-            database(), QStringLiteral("Ziel"), c.mode);
-        EXPECT_EQ(moved, 1);
-        Table result(database(), QStringLiteral("Ziel"));
-        result.open();
-        ASSERT_TRUE(result.findKey({c.expected.section(u'|', 0, 0).toInt()}));
-        QStringList texts;
-        for (int i = 0; i < result.fieldCount(); ++i)
-            texts << result.field(i).asString();
-        EXPECT_EQ(texts.join(u'|'), c.expected);
-        EXPECT_EQ(result.field(2).isNull(), c.expected.section(u'|', 2, 2).isEmpty());
+    for (const bool utf8 : {false, true}) {
+        if (database().tableExists(ziel.name))
+            database().dropTable(ziel.name);
+        database().createTable(ziel);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.expected.toStdString() + (utf8 ? " UTF-8" : ""));
+            bool sent = false;
+            const int moved = utf8 ? batchMove(
+                                         *c.source,
+                                         std::function<bool(ValueRow &)>([&](ValueRow &row) {
+                                             row.clear();
+                                             for (const QVariant &value : c.values)
+                                                 row.appendValue(value);
+                                             return !std::exchange(sent, true);
+                                         }),
+                                         database(), QStringLiteral("Ziel"), c.mode)
+                                   : batchMove(
+                                         *c.source,
+                                         std::function<bool(QVariantList &)>([&](QVariantList &row) {
+                                             row = c.values;
+                                             return !std::exchange(sent, true);
+                                         }),
+                                         database(), QStringLiteral("Ziel"), c.mode);
+            EXPECT_EQ(moved, 1);
+            Table result(database(), QStringLiteral("Ziel"));
+            result.open();
+            ASSERT_TRUE(result.findKey({c.expected.section(u'|', 0, 0).toInt()}));
+            QStringList texts;
+            for (int i = 0; i < result.fieldCount(); ++i)
+                texts << result.field(i).asString();
+            EXPECT_EQ(texts.join(u'|'), c.expected);
+            EXPECT_EQ(result.field(2).isNull(), c.expected.section(u'|', 2, 2).isEmpty());
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include "private/TextCodec.h"
 #include "ValueText.h"
 
+#include "platform/db/ValueRow.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QSet>
@@ -469,7 +471,10 @@ struct DbaseReader::State
     std::optional<MemoFile> memos;
     db::TableDef definition;
     int recordCount = 0;
+    int headerLength = 0;
+    int recordLength = 0;
     int record = 0;
+    QString decoded;   // the text of the value read last
 };
 
 DbaseReader::DbaseReader(const QString &path) : state_(std::make_unique<State>())
@@ -509,8 +514,7 @@ void DbaseReader::open(const QByteArray &bytes, const QString &fileName, const Q
 {
     State &state = *state_;
     state.fileName = fileName;
-    int headerLength = 0, recordLength = 0;
-    state.layout = checkedLayout(bytes, fileName, state.recordCount, headerLength, recordLength);
+    state.layout = checkedLayout(bytes, fileName, state.recordCount, state.headerLength, state.recordLength);
 
     state.volume.dbf = bytes;
     state.volume.cpg = codePageFile;
@@ -528,41 +532,96 @@ void DbaseReader::open(const QByteArray &bytes, const QString &fileName, const Q
         state.definition.fields.append(fieldDefOf(field, state.codec->decode(field.name), fileName));
 }
 
+const char *DbaseReader::nextTuple()
+{
+    State &state = *state_;
+    // The records lie in the file's bytes, whose size the layout checked:
+    // read there, without the library's copy of each.
+    const char *records = state.volume.dbf.constData() + state.headerLength;
+    for (; state.record < state.recordCount; ++state.record) {
+        const char *tuple = records + qsizetype(state.record) * state.recordLength;
+        if (tuple[0] != '*')
+            return tuple;
+    }
+    return nullptr;
+}
+
+QByteArray DbaseReader::memoText(const char *tuple, qsizetype field) const
+{
+    const State &state = *state_;
+    const FieldLayout &layout = state.layout[field];
+    return state.memos->text(QByteArrayView(tuple + layout.offset, layout.width), state.definition.fields[field].name,
+                             state.record + 1);
+}
+
+QVariant DbaseReader::fieldValue(const char *tuple, qsizetype field) const
+{
+    const State &state = *state_;
+    const FieldLayout &layout = state.layout[field];
+    bool ok = true;
+    QVariant value = valueOf(tuple + layout.offset, layout, state.definition.fields[field].type, *state.codec, ok);
+    if (!ok)
+        throw FileError::corrupt(state.fileName,
+                                 QStringLiteral("Datensatz %1, Feld '%2': '%3' ist kein gültiger Wert.")
+                                     .arg(state.record + 1)
+                                     .arg(state.definition.fields[field].name,
+                                          QString::fromLatin1(QByteArray(tuple + layout.offset, layout.width))
+                                              .trimmed()));
+    return value;
+}
+
 bool DbaseReader::next(QVariantList &row)
 {
     State &state = *state_;
-    const QList<db::FieldDef> &fields = state.definition.fields;
-    for (; state.record < state.recordCount; ++state.record) {
-        const int record = state.record;
-        const char *tuple = DBFReadTuple(state.dbf.handle, record);
-        if (!tuple)
-            throw FileError::corrupt(state.fileName, QStringLiteral("Datensatz %1 fehlt.").arg(record + 1));
-        if (tuple[0] == '*')
-            continue;
-        row.clear();
-        row.reserve(state.layout.size());
-        for (qsizetype i = 0; i < state.layout.size(); ++i) {
-            const FieldLayout &layout = state.layout[i];
-            if (layout.type == 'M') {
-                const QByteArray text = state.memos->text(QByteArrayView(tuple + layout.offset, layout.width),
-                                                          fields[i].name, record + 1);
-                row.append(text.isEmpty() ? QVariant() : QVariant(state.codec->decode(text)));
-                continue;
-            }
-            bool ok = true;
-            row.append(valueOf(tuple + layout.offset, layout, fields[i].type, *state.codec, ok));
-            if (!ok)
-                throw FileError::corrupt(state.fileName,
-                                         QStringLiteral("Datensatz %1, Feld '%2': '%3' ist kein gültiger Wert.")
-                                             .arg(record + 1)
-                                             .arg(fields[i].name,
-                                                  QString::fromLatin1(QByteArray(tuple + layout.offset, layout.width))
-                                                      .trimmed()));
+    const char *tuple = nextTuple();
+    if (!tuple)
+        return false;
+    row.clear();
+    row.reserve(state.layout.size());
+    for (qsizetype i = 0; i < state.layout.size(); ++i) {
+        if (state.layout[i].type == 'M') {
+            const QByteArray text = memoText(tuple, i);
+            row.append(text.isEmpty() ? QVariant() : QVariant(state.codec->decode(text)));
+        } else {
+            row.append(fieldValue(tuple, i));
         }
-        ++state.record;
-        return true;
     }
-    return false;
+    ++state.record;
+    return true;
+}
+
+bool DbaseReader::next(db::ValueRow &row)
+{
+    State &state = *state_;
+    const char *tuple = nextTuple();
+    if (!tuple)
+        return false;
+    row.clear();
+    for (qsizetype i = 0; i < state.layout.size(); ++i) {
+        const FieldLayout &layout = state.layout[i];
+        QByteArrayView text;
+        QByteArray memo;
+        if (layout.type == 'M') {
+            memo = memoText(tuple, i);
+            text = memo;
+        } else if (state.definition.fields[i].type == db::FieldType::Alpha) {
+            // As valueOf() reads it, decoded into the room of the last one.
+            text = QByteArrayView(tuple + layout.offset, layout.width);
+            while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0'))
+                text.chop(1);
+        } else {
+            row.appendValue(fieldValue(tuple, i));
+            continue;
+        }
+        if (text.isEmpty()) {
+            row.appendValue(QVariant());
+            continue;
+        }
+        state.codec->decode(text, state.decoded);
+        row.appendText(state.decoded);
+    }
+    ++state.record;
+    return true;
 }
 
 namespace {

@@ -4,7 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <memory>
+
+namespace db {
+class ValueRow;
+}
 
 namespace files {
 
@@ -37,9 +42,15 @@ public:
     // The next record that is not deleted, one value per field; false after
     // the last. Throws FileError naming the record and field of a bad value.
     bool next(QVariantList &row);
+    // The same with the texts as UTF-8, for a batch move.
+    bool next(db::ValueRow &row);
 
 private:
     struct State;
+    // The next record that is not deleted; nullptr after the last.
+    const char *nextTuple();
+    QByteArray memoText(const char *tuple, qsizetype field) const;
+    QVariant fieldValue(const char *tuple, qsizetype field) const;
     void open(const QByteArray &bytes, const QString &fileName, const QByteArray &codePageFile,
               const QByteArray &memoFile);
     std::unique_ptr<State> state_;

@@ -5,6 +5,8 @@
 #include "private/ReplacingFile.h"
 #include "private/TextCodec.h"
 
+#include "platform/db/ValueRow.h"
+
 #include <QFile>
 
 namespace files {
@@ -141,6 +143,23 @@ void splitDelimitedRecord(QStringView record, QChar quote, QChar separator, QVar
     values.resize(count);
 }
 
+void splitDelimitedRecord(QStringView record, QChar quote, QChar separator, db::ValueRow &values)
+{
+    values.clear();
+    bool separatorFound = true;
+    while (separatorFound) {
+        int quotes = 0;
+        const QStringView value = takeRawValue(record, quote, separator, separatorFound, quotes);
+        // As unquoted() gives it, without a copy where no quote is doubled.
+        if (quotes > 2)
+            values.appendText(unquoted(value, quote));
+        else if (value.size() >= 2 && value.front() == quote && value.back() == quote)
+            values.appendText(value.mid(1, value.size() - 2));
+        else
+            values.appendText(value);
+    }
+}
+
 DelimitedReader::DelimitedReader(const QString &path, const DelimitedFormat &format)
     : fileName_(path), format_(format), file_(std::make_unique<QFile>())
 {
@@ -200,18 +219,34 @@ QString DelimitedReader::readRecordText()
     return readRecordView().toString();
 }
 
-bool DelimitedReader::readValues(QVariantList &values, int *line)
+namespace {
+
+// The next record that is not empty, split into values.
+template<typename Values>
+bool readSplit(DelimitedReader &reader, const DelimitedFormat &format, Values &values, int *line)
 {
-    while (!atEnd()) {
+    while (!reader.atEnd()) {
         if (line)
-            *line = line_;
-        const QStringView record = readRecordView();
+            *line = reader.lineNumber();
+        const QStringView record = reader.readRecordView();
         if (record.isEmpty())
             continue;
-        splitDelimitedRecord(record, format_.quote, format_.separator, values);
+        splitDelimitedRecord(record, format.quote, format.separator, values);
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool DelimitedReader::readValues(QVariantList &values, int *line)
+{
+    return readSplit(*this, format_, values, line);
+}
+
+bool DelimitedReader::readValues(db::ValueRow &values, int *line)
+{
+    return readSplit(*this, format_, values, line);
 }
 
 QStringView DelimitedReader::readRecordView()

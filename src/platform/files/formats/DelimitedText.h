@@ -11,6 +11,10 @@
 
 class QFile;
 
+namespace db {
+class ValueRow;
+}
+
 namespace files {
 
 class TextCodec;
@@ -34,6 +38,8 @@ QStringList splitDelimitedRecord(QStringView record, QChar quote, QChar separato
 // The same as texts in values, which it empties first: a reader of many
 // records keeps the list's room from one to the next.
 void splitDelimitedRecord(QStringView record, QChar quote, QChar separator, QVariantList &values);
+// The same as texts in UTF-8, for a batch move.
+void splitDelimitedRecord(QStringView record, QChar quote, QChar separator, db::ValueRow &values);
 
 // Throws FileError naming fileName and line when record holds a quote
 // character that it does not close: every value after it would be taken as
@@ -60,6 +66,7 @@ public:
     // The next record that is not empty, split into values; false at the
     // end. `line` takes the line it starts on.
     bool readValues(QVariantList &values, int *line = nullptr);
+    bool readValues(db::ValueRow &values, int *line = nullptr);
     // The line the next record starts on, from 1.
     int lineNumber() const { return line_; }
     QString fileName() const { return fileName_; }

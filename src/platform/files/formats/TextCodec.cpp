@@ -68,6 +68,26 @@ QString TextCodec::decode(QByteArrayView bytes) const
     return text;
 }
 
+void TextCodec::decode(QByteArrayView bytes, QString &text) const
+{
+    if (kind_ != Kind::Windows1252) {
+        text = decode(bytes);
+        return;
+    }
+    // Each byte one character: the characters of all 256 bytes, once.
+    static const QString characters = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        return sys::decodeText(all, sys::CodePage::Windows1252);
+    }();
+    const QChar *table = characters.constData();
+    text.resize(bytes.size());
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table[static_cast<unsigned char>(bytes[i])];
+}
+
 bool TextCodec::encode(QStringView text, QByteArray &out, QChar *badCharacter) const
 {
     if (kind_ == Kind::Utf8) {

@@ -21,6 +21,8 @@ public:
     // Bytes the code page does not define come through as the Latin-1
     // character of the same number, so nothing is dropped.
     QString decode(QByteArrayView bytes) const;
+    // The same into text, in its room where it has its own.
+    void decode(QByteArrayView bytes, QString &text) const;
 
     // Returns false (and leaves *badCharacter) when the text holds a
     // character the code page cannot carry.

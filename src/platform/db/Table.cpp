@@ -316,9 +316,18 @@ void Table::open()
     d->quotedFields = select;
     d->keyFields.assign(d->def.fields.size(), false);
     d->keyTextFields.assign(d->def.fields.size(), false);
+    d->requiredFields.clear();
+    d->autoIncFields.clear();
+    d->emptyKeyTexts = false;
     for (int i = 0; i < d->def.fields.size(); ++i) {
+        const FieldDef &field = std::as_const(d->def.fields)[i];
         d->keyFields[i] = store::isKeyField(d->def, i);
-        d->keyTextFields[i] = d->keyFields[i] && d->def.fields[i].type == FieldType::Alpha;
+        d->keyTextFields[i] = d->keyFields[i] && field.type == FieldType::Alpha;
+        d->emptyKeyTexts = d->emptyKeyTexts || d->keyTextFields[i];
+        if (field.type == FieldType::AutoInc)
+            d->autoIncFields.push_back(i);
+        else if ((field.required || d->keyFields[i]) && !d->keyTextFields[i])
+            d->requiredFields.push_back(i);
     }
     if (d->def.primaryKey.isEmpty()) {
         // Tables without key are identified by their row number: the hidden

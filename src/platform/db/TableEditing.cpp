@@ -58,12 +58,12 @@ void Table::Private::writeRecord()
     cellsFromBuffer();
     // A key column holds no null: an empty key text is ''.
     static const QVariant emptyText = QString(QLatin1String(""));
-    auto emptyKeyText = [&](int i) { return keyTextFields[i] && editRow.isNull(i); };
+    auto emptyKeyText = [&](int i) { return emptyKeyTexts && keyTextFields[i] && editRow.isNull(i); };
     // The edited row as stored: it goes to the window, a spare row takes
     // its place.
     auto takeEdited = [&] {
         store::Row row = std::exchange(editRow, takeRow());
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; emptyKeyTexts && i < count; ++i) {
             if (keyTextFields[i] && row.isNull(i))
                 row.setText(i, {});
         }
@@ -135,8 +135,8 @@ void Table::Private::writeRecord()
         shape.fill('1', count + 1);
         shape[0] = 'I';
         bool assigned = def.primaryKey.isEmpty();
-        for (int i = 0; i < count; ++i) {
-            if (def.fields[i].type == FieldType::AutoInc && editedNull(i)) {
+        for (const int i : autoIncFields) {
+            if (editedNull(i)) {
                 shape[i + 1] = '0';
                 assigned = true;
             }
@@ -303,12 +303,9 @@ void Table::post()
             return;
     }
     beforePost(*this);
-    for (int i = 0; i < d->def.fields.size(); ++i) {
-        const FieldDef &field = d->def.fields[i];
-        if (!(field.required || d->keyFields[i]) || d->keyTextFields[i] || field.type == FieldType::AutoInc)
-            continue;
+    for (const int i : d->requiredFields) {
         if (d->editedNull(i))
-            throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(field.name));
+            throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
     }
     for (;;) {
         try {

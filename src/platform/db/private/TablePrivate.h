@@ -202,6 +202,9 @@ struct Table::Private
     QStringList quotedFields;
     std::vector<bool> keyFields;      // per field: part of the primary key
     std::vector<bool> keyTextFields;  // per field: an Alpha key field ('' for empty)
+    bool emptyKeyTexts = false;       // any such field
+    std::vector<int> requiredFields;  // fields a post refuses to leave empty
+    std::vector<int> autoIncFields;
 
     // --- Table.cpp
     void requireOpen() const

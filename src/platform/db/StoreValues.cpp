@@ -157,22 +157,6 @@ void Row::compact()
     bytes = std::move(kept);
 }
 
-void Row::setInteger(int column, qint64 value)
-{
-    Cell &cell = cells[column];
-    cell.kind = Cell::Integer;
-    cell.size = 0;
-    cell.integer = value;
-}
-
-void Row::setReal(int column, double value)
-{
-    Cell &cell = cells[column];
-    cell.kind = Cell::Real;
-    cell.size = 0;
-    cell.real = value;
-}
-
 // Straight into the row's buffer, without a copy of its own.
 void Row::setText(int column, QStringView text)
 {

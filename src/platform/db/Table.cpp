@@ -651,8 +651,8 @@ void Table::Private::startEdit(const store::Row *record)
     }
     dropBuffer();
     buffer.resize(size_t(count));
-    inBuffer.assign(count, false);
-    changed.assign(count, false);
+    inBuffer.assign(count, 0);
+    changed.assign(count, 0);
     modified = false;
 }
 

@@ -31,7 +31,7 @@ void Table::Private::fillLinkFields()
         if (fieldIndex < 0)
             continue;
         putValue(fieldIndex, QVariant(linkValues->at(i)));
-        changed[fieldIndex] = true;
+        changed[fieldIndex] = 1;
     }
 }
 

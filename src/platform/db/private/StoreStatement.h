@@ -54,8 +54,20 @@ struct Row
     // puts it. Text is kept as UTF-8; setDate is false, and the cell left
     // as it was, for a date the stored text cannot show.
     void setNull(int column) { cells[column] = Cell(); }
-    void setInteger(int column, qint64 value);
-    void setReal(int column, double value);
+    void setInteger(int column, qint64 value)
+    {
+        Cell &cell = cells[column];
+        cell.kind = Cell::Integer;
+        cell.size = 0;
+        cell.integer = value;
+    }
+    void setReal(int column, double value)
+    {
+        Cell &cell = cells[column];
+        cell.kind = Cell::Real;
+        cell.size = 0;
+        cell.real = value;
+    }
     void setText(int column, QStringView text);
     bool setDate(int column, const QDate &date);
 

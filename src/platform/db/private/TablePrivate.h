@@ -137,9 +137,10 @@ struct Table::Private
     // was given waits in buffer (inBuffer) until the post.
     store::Row editRow;
     std::vector<QVariant> buffer;
-    std::vector<bool> inBuffer;
+    // Per field, as bytes: set on every value set, where a bit costs more.
+    std::vector<char> inBuffer;
     bool bufferUsed = false;
-    std::vector<bool> changed;
+    std::vector<char> changed;
     bool modified = false;
     QVariantList editIdentity;  // the edited record's key before changes
     QString lockedKey;          // record lock held for the edit
@@ -263,7 +264,7 @@ struct Table::Private
     void valueSet(int fieldIndex, bool buffered = false)
     {
         inBuffer[fieldIndex] = buffered;
-        changed[fieldIndex] = true;
+        changed[fieldIndex] = 1;
         modified = true;
         invalidateCalc();
         notifyField(fieldIndex);

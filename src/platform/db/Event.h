@@ -151,8 +151,6 @@ public:
     }
 
 private:
-    // Listeners added during a round wait for the next; those removed during
-    // it are skipped.
     // An event nobody listens to costs a test where it is called.
     template <typename Call>
     void visit(Call call) const
@@ -162,6 +160,8 @@ private:
         visitAll(call);
     }
 
+    // Listeners added during a round wait for the next; those removed during
+    // it are skipped.
     template <typename Call>
     void visitAll(Call &call) const
     {

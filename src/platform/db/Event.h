@@ -151,13 +151,20 @@ public:
     }
 
 private:
-    // Listeners added during a round wait for the next; those removed during
-    // it are skipped.
+    // An event nobody listens to costs a test where it is called.
     template <typename Call>
     void visit(Call call) const
     {
         if (!listeners_ || listeners_->entries.empty() || listeners_->blocked)
             return;
+        visitAll(call);
+    }
+
+    // Listeners added during a round wait for the next; those removed during
+    // it are skipped.
+    template <typename Call>
+    void visitAll(Call &call) const
+    {
         const std::shared_ptr<detail::Listeners<Handler>> listeners = listeners_;
         struct Round
         {

@@ -541,32 +541,38 @@ void Field::setValue(const QVariant &value)
 {
     // Text for a text field, the commonest case, without the general
     // conversion's detours.
-    if (value.typeId() == QMetaType::QString && (def_.type == FieldType::Alpha || def_.type == FieldType::Memo))
+    if (value.typeId() == QMetaType::QString && (def_.type == FieldType::Alpha || def_.type == FieldType::Memo)) {
+        if (!calculated_)
+            return owner_->d->setText(index_, *static_cast<const QString *>(value.constData()));
         return owner_->d->setValue(index_, detail::textValue(def_, *static_cast<const QString *>(value.constData())));
+    }
     owner_->d->setValue(index_, detail::toFieldValue(def_, value));
 }
 
-// The typed setters hand a value of the field's own type over as it is,
-// without the general conversion and its copies; any other goes through it.
+// The typed setters write a value of the field's own type straight into its
+// cell, without the general conversion and its copies; any other goes
+// through it.
 void Field::setAsString(const QString &text)
 {
     if (def_.type != FieldType::Alpha && def_.type != FieldType::Memo)
         return setValue(text);
+    if (!calculated_)
+        return owner_->d->setText(index_, text);
     owner_->d->setValue(index_, detail::textValue(def_, text));
 }
 
 void Field::setAsInteger(int value)
 {
-    if (def_.type == FieldType::Long || def_.type == FieldType::AutoInc)
-        owner_->d->setValue(index_, QVariant(value));
+    if ((def_.type == FieldType::Long || def_.type == FieldType::AutoInc) && !calculated_)
+        owner_->d->setInteger(index_, value);
     else
         setValue(value);
 }
 
 void Field::setAsFloat(double value)
 {
-    if ((def_.type == FieldType::Number || def_.type == FieldType::Money) && std::isfinite(value))
-        owner_->d->setValue(index_, QVariant(value));
+    if ((def_.type == FieldType::Number || def_.type == FieldType::Money) && std::isfinite(value) && !calculated_)
+        owner_->d->setReal(index_, value);
     else
         setValue(value);
 }
@@ -578,8 +584,8 @@ void Field::setAsBoolean(bool value)
 
 void Field::setAsDate(const QDate &value)
 {
-    if (def_.type == FieldType::Date)
-        owner_->d->setValue(index_, value.isValid() ? QVariant(value) : QVariant());
+    if (def_.type == FieldType::Date && !calculated_)
+        owner_->d->setDate(index_, value);
     else
         setValue(value);
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringEncoder>
 #include <cmath>
+#include <cstring>
 
 namespace db::store {
 
@@ -69,16 +70,9 @@ bool storedParts(const QDate &date, int &year, int &month, int &day)
     return true;
 }
 
-// Appends the date's stored text ("2024-03-05") to bytes; false, and
-// nothing appended, for dates that text cannot show.
-bool putStoredDate(QByteArray &bytes, const QDate &date)
+// Writes the date's stored text ("2024-03-05") to out's 10 bytes.
+void putStoredDate(char *out, int year, int month, int day)
 {
-    int year = 0, month = 0, day = 0;
-    if (!storedParts(date, year, month, day))
-        return false;
-    const qsizetype start = bytes.size();
-    bytes.resize(start + 10);
-    char *out = bytes.data() + start;
     auto digits = [&out](int value, int count) {
         for (int i = count - 1; i >= 0; --i) {
             out[i] = char('0' + value % 10);
@@ -91,7 +85,6 @@ bool putStoredDate(QByteArray &bytes, const QDate &date)
     digits(month, 2);
     *out++ = '-';
     digits(day, 2);
-    return true;
 }
 
 } // namespace
@@ -123,83 +116,121 @@ QByteArray Row::rawBytes(int column) const
     return text(column).toUtf8();
 }
 
+char *Row::cellSpace(int column, qsizetype size)
+{
+    Cell &cell = cells[column];
+    const bool holdsBytes = cell.kind == Cell::Text || cell.kind == Cell::Bytes;
+    qsizetype start = bytes.size();
+    if (holdsBytes && qsizetype(cell.offset) + cell.size == bytes.size()) {
+        start = cell.offset;
+    } else if (bytes.size() >= 4096) {
+        // An edit that sets its texts again and again leaves their old
+        // copies behind.
+        cell.kind = Cell::Null;
+        compact();
+        start = bytes.size();
+    }
+    bytes.resize(start + size);
+    cell.offset = quint32(start);
+    cell.size = quint32(size);
+    return bytes.data() + start;
+}
+
+void Row::compact()
+{
+    qsizetype live = 0;
+    for (const Cell &cell : cells) {
+        if (cell.kind == Cell::Text || cell.kind == Cell::Bytes)
+            live += cell.size;
+    }
+    if (live * 2 > bytes.size())
+        return;
+    QByteArray kept;
+    kept.reserve(live * 2);
+    for (Cell &cell : cells) {
+        if (cell.kind != Cell::Text && cell.kind != Cell::Bytes)
+            continue;
+        const qsizetype offset = kept.size();
+        kept.append(bytes.constData() + cell.offset, cell.size);
+        cell.offset = quint32(offset);
+    }
+    bytes = std::move(kept);
+}
+
+// Straight into the row's buffer, without a copy of its own.
+void Row::setText(int column, QStringView text)
+{
+    char *start = cellSpace(column, text.size() * 3);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const char *end = encoder.appendToBuffer(start, text);
+    Cell &cell = cells[column];
+    cell.kind = Cell::Text;
+    cell.size = quint32(end - start);
+    bytes.resize(cell.offset + cell.size);
+}
+
+bool Row::setDate(int column, const QDate &date)
+{
+    int year = 0, month = 0, day = 0;
+    if (!storedParts(date, year, month, day))
+        return false;
+    putStoredDate(cellSpace(column, 10), year, month, day);
+    cells[column].kind = Cell::Text;
+    return true;
+}
+
 void Row::setValue(int column, const QVariant &value)
 {
     if (column >= int(cells.size()))
         cells.resize(column + 1);
-    Cell &cell = cells[column];
-    cell = Cell();
     auto putBytes = [&](const QByteArray &data, Cell::Kind kind) {
-        cell.kind = kind;
-        cell.offset = quint32(bytes.size());
-        cell.size = quint32(data.size());
-        bytes.append(data);
-    };
-    // Text straight into the row's buffer, without a copy of its own.
-    auto putText = [&](const QString &text) {
-        cell.kind = Cell::Text;
-        cell.offset = quint32(bytes.size());
-        bytes.resize(bytes.size() + text.size() * 3);
-        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        char *start = bytes.data() + cell.offset;
-        const char *end = encoder.appendToBuffer(start, text);
-        cell.size = quint32(end - start);
-        bytes.resize(cell.offset + cell.size);
+        char *start = cellSpace(column, data.size());
+        if (!data.isEmpty())
+            std::memcpy(start, data.constData(), size_t(data.size()));
+        cells[column].kind = kind;
     };
     // The types fields hold most, read in place rather than converted.
     switch (value.typeId()) {
     case QMetaType::Int:
-        cell.kind = Cell::Integer;
-        cell.integer = *static_cast<const int *>(value.constData());
+        setInteger(column, *static_cast<const int *>(value.constData()));
         return;
     case QMetaType::Double:
-        cell.kind = Cell::Real;
-        cell.real = *static_cast<const double *>(value.constData());
+        setReal(column, *static_cast<const double *>(value.constData()));
         return;
     case QMetaType::QString:
-        putText(*static_cast<const QString *>(value.constData()));
+        setText(column, *static_cast<const QString *>(value.constData()));
         return;
     case QMetaType::QDate:
-        if (putStoredDate(bytes, *static_cast<const QDate *>(value.constData()))) {
-            cell.kind = Cell::Text;
-            cell.offset = quint32(bytes.size() - 10);
-            cell.size = 10;
+        if (setDate(column, *static_cast<const QDate *>(value.constData())))
             return;
-        }
         break;
     default:
         break;
     }
-    if (!value.isValid() || value.isNull())
-        return;
     switch (storedKind(value)) {
     case StoredKind::Null:
+        setNull(column);
         break;
     case StoredKind::Integer:
-        cell.kind = Cell::Integer;
-        cell.integer = value.toLongLong();
+        setInteger(column, value.toLongLong());
         break;
     case StoredKind::Real:
-        cell.kind = Cell::Real;
-        cell.real = value.toDouble();
+        setReal(column, value.toDouble());
         break;
     case StoredKind::Bytes:
         putBytes(value.toByteArray(), Cell::Bytes);
         break;
     case StoredKind::Date:
-        putText(storedDate(value.toDate()));
+        setText(column, storedDate(value.toDate()));
         break;
     case StoredKind::Time:
-        putBytes(storedTime(value.toTime()).toUtf8(), Cell::Text);
+        setText(column, storedTime(value.toTime()));
         break;
     case StoredKind::DateTime:
-        putBytes(storedDateTime(value.toDateTime()).toUtf8(), Cell::Text);
+        setText(column, storedDateTime(value.toDateTime()));
         break;
     case StoredKind::Text:
-        if (value.typeId() == QMetaType::QString)
-            putText(*static_cast<const QString *>(value.constData()));
-        else
-            putText(value.toString());
+        setText(column, value.toString());
         break;
     }
 }

@@ -316,9 +316,18 @@ void Table::open()
     d->quotedFields = select;
     d->keyFields.assign(d->def.fields.size(), false);
     d->keyTextFields.assign(d->def.fields.size(), false);
+    d->requiredFields.clear();
+    d->autoIncFields.clear();
+    d->emptyKeyTexts = false;
     for (int i = 0; i < d->def.fields.size(); ++i) {
+        const FieldDef &field = std::as_const(d->def.fields)[i];
         d->keyFields[i] = store::isKeyField(d->def, i);
-        d->keyTextFields[i] = d->keyFields[i] && d->def.fields[i].type == FieldType::Alpha;
+        d->keyTextFields[i] = d->keyFields[i] && field.type == FieldType::Alpha;
+        d->emptyKeyTexts = d->emptyKeyTexts || d->keyTextFields[i];
+        if (field.type == FieldType::AutoInc)
+            d->autoIncFields.push_back(i);
+        else if ((field.required || d->keyFields[i]) && !d->keyTextFields[i])
+            d->requiredFields.push_back(i);
     }
     if (d->def.primaryKey.isEmpty()) {
         // Tables without key are identified by their row number: the hidden
@@ -381,8 +390,7 @@ void Table::Private::shutdown()
         return;
     if (state == DatasetState::Edit || state == DatasetState::Insert) {
         unlockRecord();
-        buffer.clear();
-        changed.clear();
+        dropBuffer();
         modified = false;
     }
     state = DatasetState::Inactive;
@@ -504,8 +512,11 @@ QVariant Table::Private::value(int fieldIndex)
         ensureCalc();
         return calcValues[fieldIndex - storedCount];
     }
-    if (!probe && (state == DatasetState::Edit || state == DatasetState::Insert))
-        return buffer[fieldIndex];
+    if (!probe && (state == DatasetState::Edit || state == DatasetState::Insert)) {
+        if (inBuffer[fieldIndex])
+            return buffer[fieldIndex];
+        return store::cellValue(editRow, fieldIndex, std::as_const(def.fields)[fieldIndex].type);
+    }
     const store::Row *row = currentRow();
     if (!row)
         return {};
@@ -519,6 +530,30 @@ bool Table::Private::isNull(int fieldIndex)
     return !v.isValid() || v.isNull();
 }
 
+namespace {
+
+// A typed value a cell gives back as it is: a whole number, a real number,
+// a text or a date of the stored range, each in a field of its kind.
+bool readsBackFromCell(FieldType type, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        return type == FieldType::Short || type == FieldType::Long || type == FieldType::AutoInc;
+    case QMetaType::Double:
+        return type == FieldType::Number || type == FieldType::Money || type == FieldType::BCD;
+    case QMetaType::QString:
+        return type == FieldType::Alpha || type == FieldType::Memo;
+    case QMetaType::QDate: {
+        const QDate &date = *static_cast<const QDate *>(value.constData());
+        return type == FieldType::Date && date.year() >= 1 && date.year() <= 9999;
+    }
+    default:
+        return isNullValue(value);
+    }
+}
+
+} // namespace
+
 void Table::Private::setValue(int fieldIndex, QVariant typedValue)
 {
     requireOpen();
@@ -528,6 +563,34 @@ void Table::Private::setValue(int fieldIndex, QVariant typedValue)
         calcValues[fieldIndex - storedCount] = std::move(typedValue);
         return;
     }
+    rowToSet(fieldIndex);
+    valueSet(fieldIndex, putValue(fieldIndex, std::move(typedValue)));
+}
+
+bool Table::Private::putValue(int fieldIndex, QVariant &&typedValue)
+{
+    const bool buffered = !readsBackFromCell(std::as_const(def.fields)[fieldIndex].type, typedValue);
+    if (buffered) {
+        buffer[fieldIndex] = std::move(typedValue);
+        bufferUsed = true;
+    } else {
+        editRow.setValue(fieldIndex, typedValue);
+    }
+    inBuffer[fieldIndex] = buffered;
+    return buffered;
+}
+
+void Table::Private::dropBuffer()
+{
+    if (!bufferUsed)
+        return;
+    buffer.assign(buffer.size(), QVariant());
+    bufferUsed = false;
+}
+
+void Table::Private::prepareSet(int fieldIndex)
+{
+    requireOpen();
     if (readOnly)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 ist schreibgeschützt.").arg(storeName));
     if (fields[fieldIndex]->readOnly())
@@ -538,12 +601,59 @@ void Table::Private::setValue(int fieldIndex, QVariant typedValue)
         q->edit();
     if (state != DatasetState::Edit && state != DatasetState::Insert)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 ist nicht im Bearbeitungsmodus.").arg(storeName));
-    buffer[fieldIndex] = std::move(typedValue);
-    changed[fieldIndex] = true;
-    modified = true;
-    invalidateCalc();
-    notifyField(fieldIndex);
-    notifyCurrent();
+}
+
+void Table::Private::setDate(int fieldIndex, const QDate &date)
+{
+    store::Row &row = rowToSet(fieldIndex);
+    if (!date.isValid())
+        row.setNull(fieldIndex);
+    else if (!row.setDate(fieldIndex, date))
+        return valueSet(fieldIndex, putValue(fieldIndex, QVariant(date)));
+    valueSet(fieldIndex);
+}
+
+void Table::Private::setText(int fieldIndex, const QString &text)
+{
+    store::Row &row = rowToSet(fieldIndex);
+    const FieldDef &field = std::as_const(def.fields)[fieldIndex];
+    const qsizetype size = field.size > 0 ? field.size : 255;
+    if (text.isEmpty())
+        row.setNull(fieldIndex);
+    else if (field.type == FieldType::Alpha && text.size() > size)
+        row.setText(fieldIndex, QStringView(text).left(size));
+    else
+        row.setText(fieldIndex, text);
+    valueSet(fieldIndex);
+}
+
+bool Table::Private::editedNull(int fieldIndex) const
+{
+    if (inBuffer[fieldIndex])
+        return isNullValue(buffer[fieldIndex]);
+    const store::Cell &cell = editRow.cells[fieldIndex];
+    if (cell.kind == store::Cell::Null)
+        return true;
+    const FieldType type = std::as_const(def.fields)[fieldIndex].type;
+    if (cell.kind == store::Cell::Integer && (type == FieldType::Long || type == FieldType::AutoInc))
+        return false;
+    return isNullValue(store::cellValue(editRow, fieldIndex, type));
+}
+
+void Table::Private::startEdit(const store::Row *record)
+{
+    const int count = def.fields.size();
+    if (record) {
+        editRow = *record;
+    } else {
+        editRow.cells.assign(size_t(cellCount), store::Cell());
+        editRow.bytes.resize(0);
+    }
+    dropBuffer();
+    buffer.resize(size_t(count));
+    inBuffer.assign(count, 0);
+    changed.assign(count, 0);
+    modified = false;
 }
 
 // --- filters

@@ -30,38 +30,24 @@ void Table::Private::fillLinkFields()
         const int fieldIndex = def.fieldIndex(detailFields[i]);
         if (fieldIndex < 0)
             continue;
-        buffer[fieldIndex] = linkValues->at(i);
-        changed[fieldIndex] = true;
+        putValue(fieldIndex, QVariant(linkValues->at(i)));
+        changed[fieldIndex] = 1;
     }
 }
 
-const QVariant &Table::Private::storedValue(int fieldIndex) const
+void Table::Private::cellsFromBuffer()
 {
-    const QVariant &value = buffer[fieldIndex];
-    // A key column holds no null: an empty key text is ''.
-    static const QVariant emptyText = QString(QLatin1String(""));
-    if (keyTextFields[fieldIndex] && isNullValue(value))
-        return emptyText;
-    return value;
+    if (!bufferUsed)
+        return;
+    for (int i = 0; i < def.fields.size(); ++i) {
+        if (inBuffer[i])
+            editRow.setValue(i, buffer[i]);
+    }
 }
 
-store::Row Table::Private::rowFromBuffer(const QVariant &rowNumber)
-{
-    // A spare row keeps its buffers: posting one record after another
-    // allocates nothing for it.
-    store::Row row = takeRow();
-    row.cells.resize(cellCount);   // each cell is set below
-    row.bytes.resize(0);
-    for (int i = 0; i < def.fields.size(); ++i)
-        row.setValue(i, storedValue(i));
-    if (cellCount > def.fields.size())
-        row.setValue(def.fields.size(), rowNumber);
-    return row;
-}
-
-// Inserts or updates the record in the buffer and makes the stored record
-// the current one. SQLite keeps exactly the values bound, so the row is
-// built from the buffer; where the store assigns values (numbers of
+// Inserts or updates the edited record and makes the stored record the
+// current one. SQLite keeps exactly the values bound, so the edited row
+// becomes the stored one; where the store assigns values (numbers of
 // AutoInc fields, row numbers) or converts them (PostgreSQL's numeric),
 // the statement returns the stored row.
 void Table::Private::writeRecord()
@@ -69,7 +55,21 @@ void Table::Private::writeRecord()
     const bool sqlite = dialect == store::Dialect::SQLite;
     const int count = def.fields.size();
     std::optional<store::Row> written;
-    // Values are bound straight from the built row, converted only once.
+    cellsFromBuffer();
+    // A key column holds no null: an empty key text is ''.
+    static const QVariant emptyText = QString(QLatin1String(""));
+    auto emptyKeyText = [&](int i) { return emptyKeyTexts && keyTextFields[i] && editRow.isNull(i); };
+    // The edited row as stored: it goes to the window, a spare row takes
+    // its place.
+    auto takeEdited = [&] {
+        store::Row row = std::exchange(editRow, takeRow());
+        for (int i = 0; emptyKeyTexts && i < count; ++i) {
+            if (keyTextFields[i] && row.isNull(i))
+                row.setText(i, {});
+        }
+        return row;
+    };
+    // Values are bound straight from the edited row's cells.
     auto run = [&](store::Statement &write, const store::Row &row, const QByteArray &shape,
                    const QVariantList &extra, bool returning) {
         int affected = 0;
@@ -85,7 +85,11 @@ void Table::Private::writeRecord()
             } reset{write};
             int position = 0;
             for (int i = 0; i < count; ++i) {
-                if (shape[i + 1] == '1')
+                if (shape[i + 1] != '1')
+                    continue;
+                if (emptyKeyText(i))
+                    write.bind(position++, emptyText);
+                else
                     write.bindCell(position++, row, i, def.fields[i].type);
             }
             for (const QVariant &value : extra)
@@ -131,8 +135,8 @@ void Table::Private::writeRecord()
         shape.fill('1', count + 1);
         shape[0] = 'I';
         bool assigned = def.primaryKey.isEmpty();
-        for (int i = 0; i < count; ++i) {
-            if (def.fields[i].type == FieldType::AutoInc && isNullValue(buffer[i])) {
+        for (const int i : autoIncFields) {
+            if (editedNull(i)) {
                 shape[i + 1] = '0';
                 assigned = true;
             }
@@ -160,10 +164,9 @@ void Table::Private::writeRecord()
             insert = &statement(sql);
             keep(shape, insert);
         }
-        store::Row row = rowFromBuffer(QVariant());
-        run(*insert, row, shape, {}, returning);
+        run(*insert, editRow, shape, {}, returning);
         if (!returning)
-            written = std::move(row);
+            written = takeEdited();
         if (!written)
             throw DatabaseError(QStringLiteral("Der Datensatz wurde nicht gespeichert."), insert->sql());
     } else {
@@ -174,7 +177,6 @@ void Table::Private::writeRecord()
             if (changed[i])
                 shape[i + 1] = '1';
         }
-        const QVariant rowNumber = def.primaryKey.isEmpty() ? editIdentity.value(0) : QVariant();
         if (!shape.contains('1')) {
             written = fetchByIdentity(editIdentity, false);
             if (!written)
@@ -196,10 +198,9 @@ void Table::Private::writeRecord()
                 update = &statement(sql);
                 keep(shape, update);
             }
-            store::Row row = rowFromBuffer(rowNumber);
-            const int affected = run(*update, row, shape, where.params, !sqlite);
+            const int affected = run(*update, editRow, shape, where.params, !sqlite);
             if (sqlite && affected > 0)
-                written = std::move(row);
+                written = takeEdited();
             if (!written)
                 throw DatabaseError(recordGone, update->sql());
         }
@@ -234,12 +235,7 @@ void Table::edit()
         d->unlockRecord();
         throw;
     }
-    const int count = d->def.fields.size();
-    d->buffer.assign(count, QVariant());
-    for (int i = 0; i < count; ++i)
-        d->buffer[i] = store::cellValue(d->rows[d->current], i, d->def.fields[i].type);
-    d->changed.assign(count, false);
-    d->modified = false;
+    d->startEdit(&d->rows[d->current]);
     d->editIdentity = identity;
     d->state = DatasetState::Edit;
     d->invalidateCalc();
@@ -255,11 +251,7 @@ void Table::insert()
     checkBrowseMode();
     beforeInsert(*this);
     beforeScroll(*this);
-    const int count = d->def.fields.size();
-    // Emptied and grown rather than filled with copies of a null value.
-    d->buffer.clear();
-    d->buffer.resize(count);
-    d->changed.assign(count, false);
+    d->startEdit(nullptr);
     d->state = DatasetState::Insert;
     d->fillLinkFields();
     d->invalidateCalc();
@@ -270,8 +262,7 @@ void Table::insert()
         onNewRecord(*this);
     } catch (...) {
         d->state = DatasetState::Browse;
-        d->buffer.clear();
-        d->changed.clear();
+        d->dropBuffer();
         d->modified = false;
         d->invalidateCalc();
         d->notifyState();
@@ -312,12 +303,9 @@ void Table::post()
             return;
     }
     beforePost(*this);
-    for (int i = 0; i < d->def.fields.size(); ++i) {
-        const FieldDef &field = d->def.fields[i];
-        if (!(field.required || d->keyFields[i]) || d->keyTextFields[i] || field.type == FieldType::AutoInc)
-            continue;
-        if (isNullValue(d->buffer[i]))
-            throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(field.name));
+    for (const int i : d->requiredFields) {
+        if (d->editedNull(i))
+            throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
     }
     for (;;) {
         try {
@@ -342,8 +330,7 @@ void Table::Private::backToBrowse(bool written)
 {
     unlockRecord(written);
     state = DatasetState::Browse;
-    buffer.clear();
-    changed.clear();
+    dropBuffer();
     modified = false;
     invalidateCalc();
     notifyState();
@@ -403,8 +390,7 @@ void Table::remove()
     }
     d->unlockRecord(true);
     d->state = DatasetState::Browse;
-    d->buffer.clear();
-    d->changed.clear();
+    d->dropBuffer();
     d->modified = false;
     // The record after the deleted one becomes current; after the last one,
     // the new last record with eof set, so "while not eof: delete" ends.

@@ -72,6 +72,31 @@ protected:
                 QByteArray("\x00\x01\xff bytes", 9) + QByteArray::number(n)};
     }
 
+    // Sets the fields to the values, each setter once: the general one, the
+    // text one and the typed ones, by n. Nr only where it is among them.
+    static void setFields(Table &table, const QVariantList &values, int n, int first = 0)
+    {
+        for (int i = first; i < values.size(); ++i) {
+            Field &field = table.field(i);
+            if (values[i].isNull())
+                field.clear();
+            else if (i == 1 && n % 2 == 0)
+                field.setAsString(values[i].toString());
+            else if (i == 0)
+                field.setAsInteger(values[i].toInt());
+            else if ((i == 2 || i == 3) && n % 2 == 0)
+                field.setAsInteger(values[i].toInt());
+            else if ((i == 4 || i == 5) && n % 2 == 1)
+                field.setAsFloat(values[i].toDouble());
+            else if (i == 8 && n % 2 == 0)
+                field.setAsDate(values[i].toDate());
+            else if (i == 11 && n % 2 == 1)
+                field.setAsString(values[i].toString());
+            else
+                field.setValue(values[i]);
+        }
+    }
+
     void expectRow(Table &table, int n, const char *how)
     {
         const QVariantList expected = row(n);
@@ -218,22 +243,7 @@ TEST_P(FieldTest, EveryTypeComesBackAsWrittenWithAndWithoutListeners)
             for (int n = 1; n <= rows; ++n) {
                 const QVariantList values = row(n);
                 table.append();
-                // Each setter once: the general one, the text one and the typed ones.
-                for (int i = 0; i < values.size(); ++i) {
-                    Field &field = table.field(i);
-                    if (values[i].isNull())
-                        field.clear();
-                    else if (i == 1 && n % 2 == 0)
-                        field.setAsString(values[i].toString());
-                    else if (i == 0)
-                        field.setAsInteger(values[i].toInt());
-                    else if (i == 5 && n % 2 == 1)
-                        field.setAsFloat(values[i].toDouble());
-                    else if (i == 8 && n % 2 == 0)
-                        field.setAsDate(values[i].toDate());
-                    else
-                        field.setValue(values[i]);
-                }
+                setFields(table, values, n);
                 expectRow(table, n, "before the post");
                 table.post();
                 expectRow(table, n, "posted");
@@ -259,6 +269,100 @@ TEST_P(FieldTest, EveryTypeComesBackAsWrittenWithAndWithoutListeners)
             expectRow(reader, key, "found");
         }
     }
+}
+
+// The edited record's values as the setters left them, whatever the record
+// held; a cancel gives back what it holds, a post writes only the fields set.
+TEST_P(FieldTest, AnEditWritesWhatChangedAndACancelRestores)
+{
+    {
+        Table table(database(), QStringLiteral("Werte"));
+        table.open();
+        Transaction transaction(database());
+        for (int n = 1; n <= 6; ++n) {
+            table.append();
+            setFields(table, row(n), n);
+            table.post();
+        }
+        transaction.commit();
+    }
+    for (const bool listened : {false, true}) {
+        SCOPED_TRACE(listened ? "listened to" : "unheard");
+        Table table(database(), QStringLiteral("Werte"));
+        DataSource source(&table);
+        int changes = 0;
+        if (listened)
+            QObject::connect(&source, &DataSource::fieldChanged, [&](int) { ++changes; });
+        table.open();
+        for (int n = 1; n <= 6; ++n) {
+            // Row m's values over row n's: null over values, values over
+            // nulls, and every type over its own.
+            const int m = n % 3 == 0 ? n + 1 : n + 2;
+            QVariantList wanted = row(m);
+            wanted[0] = n;
+            ASSERT_TRUE(table.findKey({n}));
+            table.edit();
+            setFields(table, wanted, m, 1);
+            for (int i = 0; i < wanted.size(); ++i) {
+                const QVariant got = table.field(i).value();
+                EXPECT_TRUE(got == wanted[i] || ((!got.isValid() || got.isNull()) && wanted[i].isNull()))
+                    << "row " << n << " edited field " << i << ": " << got.toString().toStdString();
+            }
+            table.cancel();
+            expectRow(table, n, "cancelled");
+
+            // Two fields set; the store changes another one meanwhile, which
+            // the post leaves alone.
+            table.edit();
+            table.field(1).setValue(wanted[1]);
+            table.field(8).setAsDate(wanted[8].toDate());
+            database().execute(QStringLiteral("UPDATE \"Werte\" SET \"Menge\" = -5 WHERE \"Nr\" = %1").arg(n));
+            table.post();
+            QVariantList expected = row(n);
+            expected[1] = wanted[1];
+            expected[8] = wanted[8];
+            expected[2] = -5;
+            Table reader(database(), QStringLiteral("Werte"));
+            reader.open();
+            ASSERT_TRUE(reader.findKey({n}));
+            for (int i = 0; i < expected.size(); ++i) {
+                const QVariant got = reader.field(i).value();
+                EXPECT_TRUE(got == expected[i] || ((!got.isValid() || got.isNull()) && expected[i].isNull()))
+                    << "row " << n << " posted field " << i << ": " << got.toString().toStdString();
+            }
+            // Back as it was, for the other round.
+            table.edit();
+            setFields(table, row(n), n, 1);
+            table.post();
+            expectRow(table, n, "restored");
+        }
+        EXPECT_EQ(changes > 0, listened);
+    }
+}
+
+// Texts set again and again in one edit leave the last one, however long.
+TEST_P(FieldTest, TextsSetOverAndOverKeepTheLast)
+{
+    Table table(database(), QStringLiteral("Werte"));
+    table.open();
+    table.append();
+    table.field(0).setAsInteger(1);
+    QString memo;
+    for (int i = 0; i < 400; ++i) {
+        memo = QStringLiteral("Äußerung %1 ").arg(i).repeated(1 + i % 40);
+        table.field(11).setAsString(memo);
+        table.field(1).setValue(QStringLiteral("ü%1").arg(i % 10));
+        if (i % 7 == 0)
+            table.field(11).clear();
+        if (i % 7 == 0)
+            table.field(11).setValue(memo);
+        ASSERT_EQ(table.field(11).asString(), memo) << i;
+    }
+    table.post();
+    Table reader(database(), QStringLiteral("Werte"));
+    reader.open();
+    EXPECT_EQ(reader.field(11).asString(), memo);
+    EXPECT_EQ(reader.field(1).asString(), QStringLiteral("ü9"));
 }
 
 TEST_P(FieldTest, NullAndEmptyRules)

@@ -50,6 +50,33 @@ struct Row
     QString text(int column) const;          // Text/Bytes as UTF-8; numbers as C-locale text
     QByteArray rawBytes(int column) const;
     void setValue(int column, const QVariant &value);   // typed value -> cell
+    // A value of the field's own type straight into its cell, as setValue
+    // puts it. Text is kept as UTF-8; setDate is false, and the cell left
+    // as it was, for a date the stored text cannot show.
+    void setNull(int column) { cells[column] = Cell(); }
+    void setInteger(int column, qint64 value)
+    {
+        Cell &cell = cells[column];
+        cell.kind = Cell::Integer;
+        cell.size = 0;
+        cell.integer = value;
+    }
+    void setReal(int column, double value)
+    {
+        Cell &cell = cells[column];
+        cell.kind = Cell::Real;
+        cell.size = 0;
+        cell.real = value;
+    }
+    void setText(int column, QStringView text);
+    bool setDate(int column, const QDate &date);
+
+private:
+    // Room for size bytes of the cell's new text: where its old text ends
+    // the buffer, in place of it; else at the end, after dropping the
+    // space of replaced texts once they outweigh the live ones.
+    char *cellSpace(int column, qsizetype size);
+    void compact();
 };
 
 // The value a field of the given type holds for the cell, typed as

@@ -132,8 +132,15 @@ struct Table::Private
 
     // --- editing
     DatasetState state = DatasetState::Inactive;
+    // The edited record as it is to be stored: setters write its cells and
+    // the write binds them. A value whose cell would not read back as it
+    // was given waits in buffer (inBuffer) until the post.
+    store::Row editRow;
     std::vector<QVariant> buffer;
-    std::vector<bool> changed;
+    // Per field, as bytes: set on every value set, where a bit costs more.
+    std::vector<char> inBuffer;
+    bool bufferUsed = false;
+    std::vector<char> changed;
     bool modified = false;
     QVariantList editIdentity;  // the edited record's key before changes
     QString lockedKey;          // record lock held for the edit
@@ -196,6 +203,9 @@ struct Table::Private
     QStringList quotedFields;
     std::vector<bool> keyFields;      // per field: part of the primary key
     std::vector<bool> keyTextFields;  // per field: an Alpha key field ('' for empty)
+    bool emptyKeyTexts = false;       // any such field
+    std::vector<int> requiredFields;  // fields a post refuses to leave empty
+    std::vector<int> autoIncFields;
 
     // --- Table.cpp
     void requireOpen() const
@@ -221,6 +231,49 @@ struct Table::Private
     QVariant value(int fieldIndex);
     bool isNull(int fieldIndex);
     void setValue(int fieldIndex, QVariant typedValue);
+    // Typed values of a stored field of their own type, straight into its
+    // cell (text as the field keeps it: empty is null, Alpha cut to size).
+    void setInteger(int fieldIndex, int value)
+    {
+        rowToSet(fieldIndex).setInteger(fieldIndex, value);
+        valueSet(fieldIndex);
+    }
+    void setReal(int fieldIndex, double value)
+    {
+        rowToSet(fieldIndex).setReal(fieldIndex, value);
+        valueSet(fieldIndex);
+    }
+    void setDate(int fieldIndex, const QDate &date);
+    void setText(int fieldIndex, const QString &text);
+    // The row a stored field is set in, once the table is in edit state and
+    // the field may be set.
+    store::Row &rowToSet(int fieldIndex)
+    {
+        if (!open || readOnly || inFilterCallback || (state != DatasetState::Edit && state != DatasetState::Insert)
+            || fields[fieldIndex]->readOnly())
+            prepareSet(fieldIndex);
+        return editRow;
+    }
+    void prepareSet(int fieldIndex);
+    // A typed value into its cell where it reads back from there as it
+    // was given, else into buffer; true for the latter.
+    bool putValue(int fieldIndex, QVariant &&typedValue);
+    // Lets go of the values in buffer.
+    void dropBuffer();
+    // A stored field was set: in its cell, or (buffered) in buffer.
+    void valueSet(int fieldIndex, bool buffered = false)
+    {
+        inBuffer[fieldIndex] = buffered;
+        changed[fieldIndex] = 1;
+        modified = true;
+        invalidateCalc();
+        notifyField(fieldIndex);
+        notifyCurrent();
+    }
+    // Whether an edited stored field holds no value.
+    bool editedNull(int fieldIndex) const;
+    // Starts editing: the record's values (none for an insert) in editRow.
+    void startEdit(const store::Row *record);
     // Asked for every value read: inline.
     const store::Row *currentRow() const
     {
@@ -320,8 +373,8 @@ struct Table::Private
 
     // --- TableEditing.cpp
     void writeRecord();
-    store::Row rowFromBuffer(const QVariant &rowNumber);
-    const QVariant &storedValue(int fieldIndex) const;
+    // Puts the values waiting in buffer into editRow's cells.
+    void cellsFromBuffer();
     // written: posted or deleted, so locked on until the transaction ends.
     void unlockRecord(bool written = false);
     void fillLinkFields();

@@ -549,8 +549,12 @@ int batchMove(Table &source, Database &destination, const QString &destinationTa
     return moved;
 }
 
-int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantList &)> &nextRow,
-              Database &destination, const QString &destinationTable, BatchMode mode)
+namespace {
+
+// Rows handed over one by one, each as the source's layout orders them.
+template <typename Row>
+int moveRows(const TableDef &sourceLayout, const std::function<bool(Row &)> &nextRow, Database &destination,
+             const QString &destinationTable, BatchMode mode)
 {
     QList<SourceField> sources;
     for (int i = 0; i < sourceLayout.fields.size(); ++i)
@@ -558,27 +562,25 @@ int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantLis
     return runMove(destination, destinationTable, mode, sourceLayout, sources, sourceLayout.name, nullptr,
                    [&](Mover &mover) {
                        int count = 0;
-                       QVariantList row;
+                       Row row;
                        while (nextRow(row))
                            count += mover.move(row);
                        return count;
                    });
 }
 
+} // namespace
+
+int batchMove(const TableDef &sourceLayout, const std::function<bool(QVariantList &)> &nextRow,
+              Database &destination, const QString &destinationTable, BatchMode mode)
+{
+    return moveRows(sourceLayout, nextRow, destination, destinationTable, mode);
+}
+
 int batchMove(const TableDef &sourceLayout, const std::function<bool(ValueRow &)> &nextRow, Database &destination,
               const QString &destinationTable, BatchMode mode)
 {
-    QList<SourceField> sources;
-    for (int i = 0; i < sourceLayout.fields.size(); ++i)
-        sources.append({sourceLayout.fields[i], i});
-    return runMove(destination, destinationTable, mode, sourceLayout, sources, sourceLayout.name, nullptr,
-                   [&](Mover &mover) {
-                       int count = 0;
-                       ValueRow row;
-                       while (nextRow(row))
-                           count += mover.move(row);
-                       return count;
-                   });
+    return moveRows(sourceLayout, nextRow, destination, destinationTable, mode);
 }
 
 void appendRows(Database &database, const QString &tableName, const QStringList &columns,

@@ -44,6 +44,27 @@ private:
     std::function<void()> aktion_;
 };
 
+// A wrapped caption keeps the height its lines need at the width it got:
+// beside a control its line is only as high as the control, and the second
+// line of the caption loses its lower edge.
+class UmbruchHoehe : public QObject
+{
+public:
+    explicit UmbruchHoehe(QLabel *label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto *label = static_cast<QLabel *>(watched);
+            const int hoehe = label->heightForWidth(label->width());
+            if (hoehe > 0 && label->minimumHeight() != hoehe)
+                label->setMinimumHeight(hoehe);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 template<typename Control>
 bool fokusVerbinden(QWidget *control, QObject *kontext, const std::function<void()> &betreten,
                     const std::function<void()> &verlassen)
@@ -109,6 +130,7 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
             label->setCursor(Qt::PointingHandCursor);
         }
         label->setWordWrap(true);
+        new UmbruchHoehe(label);
         // Beside a control it keeps to its text and leaves the line's room
         // to the others.
         label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

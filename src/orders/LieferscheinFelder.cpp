@@ -143,6 +143,8 @@ QList<Eingabefeld> LieferscheinPositionFelder()
     f.last().klickFokus = editVon(u"L28"_s);
     f << feld(u"L28"_s, u"(28) Artikel-Nr."_s);
     f << feld(u"L29_1"_s, u"(29) Bezeichnung der Lieferung /"_s);
+    // On one line: wrapped, its second line is cut by the edit's height.
+    f[f.size() - 2].maxZeichen = 26;
     f << beschriftet(u"lblL29a"_s, zeile, u"(29 a) Verpackungeinzelheiten"_s);
     for (int n = 2; n <= 5; ++n)
         f << Eingabefeld{.steuerelement = editVon(u"L29_%1"_s.arg(n)), .feld = u"L29_%1"_s.arg(n), .kasten = zeile,

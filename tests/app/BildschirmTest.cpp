@@ -9,10 +9,12 @@
 
 #include "atlas/EpasDruck.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ProgramStyle.h"
 
 #include <QMenuBar>
+#include <QTranslator>
 
 namespace {
 
@@ -28,8 +30,10 @@ const QStringList nichtAusloesen{
 TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
 {
     bestandAnlegen(daten());
-    // The program's look, and the real dialogs, so that they are looked at too.
+    // The program's look and its German Qt texts (the file dialog's, the
+    // standard buttons'), and the real dialogs, so that they are looked at too.
     ui::installProgramStyle();
+    QTranslator *qtTexte = ui::installGermanQtTranslations();
     ui::DialogService *skript = ui::setDialogService(nullptr);
 
     QString ausgabe = qEnvironmentVariable("RAZAZU_SCREENS_DIR");
@@ -64,6 +68,10 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
         EpasDruckformZeigen(int(Belegart::MasterFormularNr), {}, db::Database::alias(QStringLiteral("Z_Tavero")));
     });
     ui::setDialogService(skript);
+    if (qtTexte) {
+        QCoreApplication::removeTranslator(qtTexte);
+        delete qtTexte;
+    }
 
     for (const auto &[form, befund] : gang.fehler)
         ADD_FAILURE() << form.toStdString() << ":\n  " << befund.join(QStringLiteral("\n  ")).toStdString();

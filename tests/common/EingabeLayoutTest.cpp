@@ -2,10 +2,12 @@
 #include "platform/ui/Interaction.h"
 
 #include "common/Eingabeformular.h"
+#include "common/Feldreihen.h"
 #include "common/Kastenraster.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScrollBox.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -214,6 +216,29 @@ TEST_P(EingabeLayout, AControlStandsInTheGapOfAnOptionsCaption)
     EXPECT_GE(edit->width(), schrift.horizontalAdvance(QStringLiteral("00")));
     EXPECT_GE(knopf->height(), edit->height());
     EXPECT_EQ(qobject_cast<QLineEdit *>(edit)->text(), QStringLiteral("02.01.2024"));
+}
+
+// A caption that wraps beside its edit has the height of all its lines: the
+// line grows past the edit's height, and the box holds the whole caption.
+TEST_P(EingabeLayout, AWrappedCaptionBesideItsEditShowsAllItsLines)
+{
+    Eingabefeld titel = beschriftet(QStringLiteral("lblDatum"), QStringLiteral("1 Unterlagen"),
+                                    QStringLiteral("Datum der Ausstellung"));
+    titel.platz = {0, 0, 300, 100};
+    titel.maxZeichen = 5;
+    Eingabefeld datum = feld("DBEdit1", "Datum", "1 Unterlagen");
+    datum.nebenVorigem = true;
+    auto form = formular({titel, datum, feld("DBEdit2", "Code", "1 Unterlagen")});
+    QApplication::processEvents();
+    auto *label = qobject_cast<QLabel *>(form->steuerelement(QStringLiteral("lblDatum")));
+    ASSERT_NE(label, nullptr);
+    QWidget *edit = form->steuerelement(QStringLiteral("DBEdit1"));
+    ASSERT_GT(label->heightForWidth(label->width()), edit->height()) << "the caption wraps";
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    QWidget *kasten = label->parentWidget();
+    EXPECT_TRUE(kasten->rect().contains(QRect(label->pos(), label->size())));
+    QWidget *naechste = form->steuerelement(QStringLiteral("DBEdit2"));
+    EXPECT_GE(naechste->y(), label->y() + label->height()) << "the next line stands below the caption";
 }
 
 // A form opens as large as its boxes on their paper layout, as far as the

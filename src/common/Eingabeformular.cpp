@@ -353,7 +353,10 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         auto *liste = static_cast<TSR_dbGrid *>(
             feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, rahmen));
         liste->setMinimumHeight(130);
-        liste->setWidthFollowsColumns(true);
+        // A list of many columns scrolls sideways rather than pushing the
+        // boxes beside it off the screen.
+        const QScreen *bildschirm = QGuiApplication::primaryScreen();
+        liste->setWidthFollowsColumns(true, bildschirm ? bildschirm->availableGeometry().width() - 80 : 1200);
         spalte->addWidget(liste);
         auto *knoepfe = new QHBoxLayout;
         spalte->addLayout(knoepfe);

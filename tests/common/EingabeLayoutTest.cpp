@@ -5,6 +5,7 @@
 #include "common/Feldreihen.h"
 #include "common/Kastenraster.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/ScrollBox.h"
 
 #include <QApplication>
@@ -266,6 +267,40 @@ TEST_P(EingabeLayout, TheFormOpensAsLargeAsItsPaperLayoutAndTheScreenAllow)
     ASSERT_GT(lang->ScrollBox1->content()->minimumSizeHint().width(), 1400) << "wider than a fixed bound";
     EXPECT_LE(lang->width(), frei.width());
     EXPECT_FALSE(lang->ScrollBox1->horizontalScrollBar()->isVisible()) << "as wide as the paper layout";
+}
+
+// A line list of more columns than the screen holds scrolls sideways: the
+// boxes beside it stay on the screen.
+TEST_P(EingabeLayout, AWideLineListScrollsInsteadOfWideningTheForm)
+{
+    db::TableDef def;
+    def.name = QStringLiteral("LAYOUTPOS");
+    def.fields = {{QStringLiteral("BelegNr"), db::FieldType::Long}, {QStringLiteral("Pos"), db::FieldType::Long}};
+    for (int n = 1; n <= 30; ++n)
+        def.fields.append({QStringLiteral("Text%1").arg(n), db::FieldType::Alpha, 60});
+    def.primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")};
+    familie->datenbank.createTable(def);
+    db::Table zeilen(familie->datenbank, def.name);
+    zeilen.open();
+    db::DataSource zeilenquelle(&zeilen);
+    auto form = std::make_unique<Eingabeformular>(
+        QStringLiteral("frmLayout"),
+        QList<Eingabefeld>{feld("DBEdit1", "Name", "1 Name", {0, 0, 100, 40}),
+                           {.steuerelement = QStringLiteral("DBGrid1"), .kasten = QStringLiteral("2 Positionen"),
+                            .platz = {0, 40, 100, 80}, .art = Feldart::Positionsliste,
+                            .quelle = Datenquelle::Positionen}},
+        QList<Auswahlbindung>{}, Eingabeformular::Quellen{quelle.get(), &zeilenquelle, nullptr});
+    interaction::showActive(*form);
+    auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(QStringLiteral("DBGrid1")));
+    ASSERT_NE(liste, nullptr);
+    const QRect frei = form->screen()->availableGeometry();
+    int spalten = 0;
+    for (int i = 0; i < liste->model()->columnCount(); ++i)
+        spalten += liste->columnWidth(i);
+    ASSERT_GT(spalten, frei.width()) << "more columns than the screen holds";
+    EXPECT_LE(form->width(), frei.width());
+    EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible()) << "the form needs no sideways bar";
+    EXPECT_TRUE(liste->horizontalScrollBar()->isVisible()) << "the list scrolls sideways";
 }
 
 // A form longer than its window scrolls to every box: the wheel moves it by

@@ -279,7 +279,7 @@ void DataGrid::applyColumnLayout()
     if (widthFollowsColumns_) {
         total += 2 * frameWidth() + (scrollBar_ ? scrollBar_->sizeHint().width() : 0)
             + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-        setMinimumWidth(total);
+        setMinimumWidth(std::min(total, followedWidthAtMost_));
     }
 }
 
@@ -294,9 +294,10 @@ void DataGrid::fitRowsToFont()
     }
 }
 
-void DataGrid::setWidthFollowsColumns(bool follows)
+void DataGrid::setWidthFollowsColumns(bool follows, int atMost)
 {
     widthFollowsColumns_ = follows;
+    followedWidthAtMost_ = atMost;
     applyColumnLayout();
 }
 

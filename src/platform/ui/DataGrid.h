@@ -70,8 +70,9 @@ public:
     void addColumn(const GridColumn &column);
     QList<GridColumn> columns() const;
     void setColumnTitle(int column, const QString &title);
-    // Wide enough for all its columns, however small its form is laid out.
-    void setWidthFollowsColumns(bool follows);
+    // Wide enough for all its columns, however small its form is laid out,
+    // up to atMost: beyond that it scrolls sideways.
+    void setWidthFollowsColumns(bool follows, int atMost = QWIDGETSIZE_MAX);
     // At least that many rows stay in sight however small its form is laid out.
     void setMinimumVisibleRows(int rows);
     // The width of a column that shows that many characters of a field.
@@ -170,6 +171,7 @@ private:
     bool filling_ = false;
     int minimumVisibleRows_ = 0;
     bool widthFollowsColumns_ = false;
+    int followedWidthAtMost_ = QWIDGETSIZE_MAX;
 };
 
 } // namespace ui

@@ -299,46 +299,6 @@ void Eingabeformular::kastenSetzen(const QString &kasten, QFrame *rahmen, const 
     kastenAnzeigen(kasten);
 }
 
-// As wide as the boxes side by side on their paper layout and as high as
-// they are, each as far as the screen's free area allows (a horizontal bar
-// only where the paper form needs more than the screen); taken when first
-// shown, with what the form added after the field table (the line grid's
-// columns, a head).
-void Eingabeformular::fensterGroesseSetzen()
-{
-    QList<ui::ScrollBox *> boxen{ScrollBox1};
-    if (seiten_) {
-        boxen.clear();
-        for (int seite = 0; seite < seiten_->anzahl(); ++seite)
-            boxen << seiten_->scrollBox(seite);
-    }
-    const int rand = 2 * ScrollBox1->frameWidth();
-    const int balken = ScrollBox1->verticalScrollBar()->sizeHint().width();
-    int noetig = 0;
-    for (ui::ScrollBox *box : std::as_const(boxen))
-        noetig = std::max(noetig, box->content()->minimumSizeHint().width());
-    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1400, 680);
-    // The window's frame and title bar come on top of its size.
-    const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int breite = std::min(std::max(noetig + rand + balken, 820), frei.width());
-    // Titles wrap, so the boxes' height follows the width they get.
-    int hoehe = 0;
-    for (ui::ScrollBox *box : std::as_const(boxen)) {
-        QWidget *inhalt = box->content();
-        hoehe = std::max(hoehe, inhalt->hasHeightForWidth() ? inhalt->heightForWidth(breite - rand - balken)
-                                                            : inhalt->sizeHint().height());
-    }
-    int leisten = rand;
-    if (seiten_)
-        leisten += seiten_->reiter()->sizeHint().height();
-    if (auto *leiste = findChild<QMenuBar *>())
-        leisten += leiste->sizeHint().height();
-    if (ui::StatusBar *status = existingStatusBar())
-        leisten += status->sizeHint().height();
-    resize(breite, std::clamp(hoehe + leisten, 200, std::max(200, frei.height() - titelleiste)));
-}
-
 QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *eltern)
 {
     db::DataSource *quelle = feld.quelle == Datenquelle::Kopf         ? quellen_.kopf

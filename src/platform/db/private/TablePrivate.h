@@ -17,8 +17,9 @@
 
 // Inside platform/db: the state of a Table cursor, shared by the files that
 // implement it (Table.cpp: set-up and fields; TableCursor.cpp: reading and
-// navigation; TableExtent.cpp: counting and the extent; TableEditing.cpp:
-// changes; TableSql.cpp: the SQL it runs).
+// navigation; TableExtent.cpp: counting and the extent; TableEditRow.cpp:
+// the edited record's values; TableEditing.cpp: changes; TableSql.cpp: the
+// SQL it runs).
 namespace db {
 
 // A value the store keeps as null: no value at all, or a null of any type.

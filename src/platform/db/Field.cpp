@@ -337,8 +337,12 @@ QVariant Field::value() const
 QString Field::asString() const
 {
     if (store::isTextType(def_.type)) {
-        if (const store::Row *row = browsedRow(*owner_->d, calculated_))
+        if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
+            const store::Cell &cell = row->cells[index_];
+            if (cell.kind == store::Cell::Text && cell.size > 0 && cell.size <= 1024)
+                return store::decodeInto(lastText_, row->bytes.constData() + cell.offset, cell.size);
             return row->text(index_);
+        }
     }
     return detail::fieldText(def_, value());
 }

@@ -425,10 +425,15 @@ void TfrmRegie::Loeschen()
 void TfrmRegie::Suchen()
 {
     Belegregister &regie = *register_;
-    if (regie.art().regie.suche == Belegart::Suche::Schrittweise)
+    if (regie.art().regie.suche == Belegart::Suche::Schrittweise) {
         BelegSuchen(regie.kopf(), regie.kopfQuelle(), regie.art().regie.namensIndex, this);
-    else
-        StammdatenSuchen(regie.kopf(), regie.kopfQuelle(), regie.art().regie.suchkriterien, this);
+        return;
+    }
+    // A master filter gives way to the search's own and stays off after
+    // it: the list shows the master until a command hides it again.
+    if (regie.art().regie.masterAusblenden == Belegart::MasterAusblenden::Filter)
+        regie.masterZeigen();
+    StammdatenSuchen(regie.kopf(), regie.kopfQuelle(), regie.art().regie.suchkriterien, this);
 }
 
 void TfrmRegie::Drucken()

@@ -491,8 +491,9 @@ TEST_P(RegisterEngineTest, KeyRangeHidingAsDeclared)
     EXPECT_EQ(befehle(*regie), aus);
 }
 
-// The search filters by the declared criteria; taking a hit leaves the
-// list on it with the master hidden again.
+// The search filters by the declared criteria alone; taking a hit leaves
+// the list on it. A master filter stays off after the search, however it
+// ends: the list shows the master until a command hides it again.
 TEST_P(RegisterEngineTest, SearchByTheDeclaredCriteria)
 {
     daten->beleg(QStringLiteral("EKOPF"), 12, QStringLiteral("Müller GmbH"));
@@ -521,8 +522,23 @@ TEST_P(RegisterEngineTest, SearchByTheDeclaredCriteria)
         regie->Suchen();
         EXPECT_EQ(gefunden, fall.treffer);
         EXPECT_EQ(regie->kopf().field(0).asInteger(), fall.treffer.last());
-        EXPECT_EQ(regie->kopf().recordCount(), 3) << "the master stays hidden";
+        EXPECT_EQ(regie->kopf().recordCount(), 4) << "the master shows after the search";
+        ScriptedDialogs dialoge;
+        dialoge.answerInput(QString(), std::nullopt);
+        regie->Neu();   // the number input cancelled: hidden again all the same
+        EXPECT_EQ(regie->kopf().recordCount(), 3);
     }
+    ModalForms formulare;
+    formulare.whenShown<TfrmSuche>([&](TfrmSuche &suche) {
+        suche.RadioGroup1->setItemIndex(0);
+        suche.Edit1->setText(QString::number(masterNummer));
+        suche.SpeedButton3->click();
+        EXPECT_EQ(regie->kopf().recordCount(), 1) << "the search sees the master too";
+        suche.SpeedButton2->click();
+    });
+    regie->Suchen();
+    EXPECT_EQ(regie->kopf().recordCount(), 4) << "Abbruch: the whole list with the master";
+    EXPECT_FALSE(regie->kopf().filtered());
 }
 
 // One register over two pairs of tables: the direction chosen when it is

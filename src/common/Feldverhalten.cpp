@@ -230,10 +230,34 @@ void Feldverhalten::feldGeaendert(db::DataSource *quelle, int feldIndex)
         if (eintrag.typ.rechnung && eintrag.typ.rechnung->quellen.contains(name, Qt::CaseInsensitive))
             rechnen(eintrag);
     }
+    if (const auto gezeigt = gezeigteQuellen_.find(name.toLower()); gezeigt != gezeigteQuellen_.end())
+        *gezeigt = wert(name);
 }
 
 void Feldverhalten::allesAnwenden()
 {
+    // What the sources show now, read before any computation writes.
+    QHash<QString, QString> jetzt;
+    QHash<QString, QString> namen;
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        if (!eintrag.typ.rechnung)
+            continue;
+        for (const QString &quelle : eintrag.typ.rechnung->quellen) {
+            const QString schluessel = quelle.toLower();
+            if (!jetzt.contains(schluessel)) {
+                jetzt.insert(schluessel, wert(quelle));
+                namen.insert(schluessel, quelle);
+            }
+        }
+    }
+    const auto geaendert = [&](const Eintrag &eintrag) {
+        for (const QString &quelle : eintrag.typ.rechnung->quellen) {
+            const QString schluessel = quelle.toLower();
+            if (jetzt.value(schluessel) != gezeigteQuellen_.value(schluessel))
+                return true;
+        }
+        return false;
+    };
     QSet<QString> gruppen;
     for (const Eintrag &eintrag : std::as_const(eintraege_)) {
         if (!eintrag.typ.gruppe.isEmpty() && !gruppen.contains(eintrag.typ.gruppe)) {
@@ -241,9 +265,11 @@ void Feldverhalten::allesAnwenden()
             gruppeAnwenden(eintrag.typ.gruppe);
         }
         abhaengigeAnwenden(eintrag);
-        if (eintrag.typ.rechnung)
+        if (eintrag.typ.rechnung && geaendert(eintrag))
             rechnen(eintrag);
     }
+    for (auto name = namen.cbegin(); name != namen.cend(); ++name)
+        gezeigteQuellen_.insert(name.key(), wert(name.value()));
 }
 
 bool Feldverhalten::angekreuzt(const Eintrag &kaestchen) const

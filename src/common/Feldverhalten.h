@@ -80,6 +80,10 @@ private:
     QList<QPointer<db::DataSource>> quellen_;
     QSet<QWidget *> fest_;
     QHash<QWidget *, std::pair<QPalette, bool>> vorMarke_;
+    // The computed fields' sources as the form showed them last (by lower-
+    // case name): a record shown computes only where a source now shows
+    // something else, as an edit whose text changed would.
+    QHash<QString, QString> gezeigteQuellen_;
     int rechentiefe_ = 0;
     bool koppelnd_ = false;
 };

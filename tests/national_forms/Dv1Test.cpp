@@ -297,19 +297,31 @@ TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
     EXPECT_EQ(daten->blattfeld(5, 1, u"DV11b_2"_s), u"500,00"_s);
 }
 
-// A stored sheet shows its totals computed from the stored amounts.
+// A stored sheet shows its totals computed from the stored amounts, as
+// edits filled from it change; a total none of whose amounts shows anything
+// stays empty, on an empty sheet every one.
 TEST_P(Dv1Test, AStoredSheetShowsItsTotals)
 {
     daten->kopf(5);
     daten->blatt(5, 1, {{u"DV11b_2"_s, u"500,00"_s}, {u"DV11c_2"_s, u"0"_s}, {u"DV13a_1"_s, u"10"_s},
                         {u"DV22_1"_s, u"20"_s}});
+    daten->blatt(5, 2, {});
     TfrmRegieDV1 regie(daten->datenbank);
     imBlatt(regie, 5, 1, [&](Positionsformular &form) {
         EXPECT_EQ(text(form, "DV12_1"), u"500,00"_s);
         EXPECT_EQ(text(form, "DV18_1"), u"10,00"_s);
         EXPECT_EQ(text(form, "DV23_1"), u"20,00"_s);
         EXPECT_EQ(text(form, "DV24_1"), u"490,00"_s);
+        EXPECT_EQ(text(form, "DV12_2"), u"0"_s);
+        EXPECT_EQ(text(form, "DV24_2"), u"0,00"_s);
+        EXPECT_EQ(text(form, "DV18_2"), QString());
+        EXPECT_EQ(text(form, "DV23_2"), QString());
     });
+    imBlatt(regie, 5, 2, [&](Positionsformular &form) {
+        for (const char *summe : {"DV12_1", "DV18_1", "DV23_1", "DV24_1", "DV12_2", "DV18_2", "DV23_2", "DV24_2"})
+            EXPECT_EQ(text(form, summe), QString()) << summe;
+    });
+    EXPECT_EQ(daten->blattfeld(5, 2, u"DV24_1"_s), QString()) << "showing an empty sheet writes nothing";
 }
 
 SPEICHER_TESTS(Dv1Test);

@@ -278,6 +278,16 @@ const store::Row *browsedRow(const Private &d, bool calculated)
     return d.open && d.state == DatasetState::Browse && !calculated ? d.currentRow() : nullptr;
 }
 
+// A text cell's text, decoded into the field's last string (see
+// Field::lastText_); nullptr for any other cell, or a text too long to keep.
+const QString *reusedText(QString &last, const store::Row &row, int index)
+{
+    const store::Cell &cell = row.cells[index];
+    if (cell.kind != store::Cell::Text || cell.size == 0 || cell.size > 1024)
+        return nullptr;
+    return &store::decodeInto(last, row.bytes.constData() + cell.offset, cell.size);
+}
+
 bool isIntegerType(FieldType type)
 {
     return type == FieldType::Short || type == FieldType::Long || type == FieldType::AutoInc;
@@ -329,7 +339,13 @@ QVariant Field::value() const
     const Table::Private &d = *owner_->d;
     if (d.open && d.state == DatasetState::Browse && !calculated_) {
         const store::Row *row = d.currentRow();
-        return row ? store::cellValue(*row, index_, def_.type) : QVariant();
+        if (!row)
+            return {};
+        if (store::isTextType(def_.type)) {
+            if (const QString *text = reusedText(lastText_, *row, index_))
+                return *text;
+        }
+        return store::cellValue(*row, index_, def_.type);
     }
     return owner_->d->value(index_);
 }
@@ -338,9 +354,8 @@ QString Field::asString() const
 {
     if (store::isTextType(def_.type)) {
         if (const store::Row *row = browsedRow(*owner_->d, calculated_)) {
-            const store::Cell &cell = row->cells[index_];
-            if (cell.kind == store::Cell::Text && cell.size > 0 && cell.size <= 1024)
-                return store::decodeInto(lastText_, row->bytes.constData() + cell.offset, cell.size);
+            if (const QString *text = reusedText(lastText_, *row, index_))
+                return *text;
             return row->text(index_);
         }
     }

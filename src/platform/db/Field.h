@@ -67,8 +67,8 @@ private:
     int index_;
     bool calculated_ = false;
     bool readOnly_ = false;
-    // The last text asString() gave: decoded into again where no caller
-    // still holds it, so that a scan allocates no string per value.
+    // The last text value() or asString() gave: decoded into again where no
+    // caller still holds it, so that a scan allocates no string per value.
     mutable QString lastText_;
 };
 

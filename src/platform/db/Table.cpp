@@ -282,6 +282,9 @@ void Table::Private::buildFields()
             fields.push_back(std::move(field));
         }
     }
+    q->fieldIndex_.clear();
+    for (const auto &field : fields)
+        q->fieldIndex_.push_back(field.get());
     fieldsByName.clear();
     for (int i = int(fields.size()) - 1; i >= 0; --i) {
         fieldsByName.insert_or_assign(fields[i]->name(), i);
@@ -444,12 +447,9 @@ int Table::fieldCount() const
     return int(d->fields.size());
 }
 
-Field &Table::field(int index)
+Field &Table::fieldOutOfRange(int index) const
 {
-    if (index < 0 || index >= int(d->fields.size()))
-        throw DatabaseError(QStringLiteral("Die Tabelle %1 hat kein Feld Nr. %2.")
-                                .arg(tableName()).arg(index));
-    return *d->fields[index];
+    throw DatabaseError(QStringLiteral("Die Tabelle %1 hat kein Feld Nr. %2.").arg(tableName()).arg(index));
 }
 
 Field *Table::findField(const QString &name)

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -149,7 +150,12 @@ public:
 
     // --- fields of the current record
     int fieldCount() const;
-    Field &field(int index);
+    Field &field(int index)
+    {
+        if (size_t(index) < fieldIndex_.size())
+            return *fieldIndex_[size_t(index)];
+        return fieldOutOfRange(index);
+    }
     Field &fieldByName(const QString &name);       // DatabaseError when missing
     Field *findField(const QString &name);         // nullptr when missing
     Field &operator[](const QString &name) { return fieldByName(name); }
@@ -222,6 +228,10 @@ private:
     friend struct TableInternals;
     struct Private;
     std::unique_ptr<Private> d;
+    // The fields by index, as field() reads them on every value of a scan.
+    std::vector<Field *> fieldIndex_;
+
+    [[noreturn]] Field &fieldOutOfRange(int index) const;
 };
 
 } // namespace db

@@ -289,7 +289,8 @@ BENCHMARK(BM_RawQt_Scan1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- 100,000 appends in one transaction
 
-void BM_Layer_Append100k(benchmark::State &state)
+// The texts as QVariant (setValue), or by the typed setters throughout.
+void BM_Layer_Append100k(benchmark::State &state, bool typed)
 {
     Database &database = *store().database;
     for (auto _ : state) {
@@ -303,8 +304,13 @@ void BM_Layer_Append100k(benchmark::State &state)
             const RowText row = rowValues(n);
             table.append();
             table.field(0).setAsInteger(n);
-            table.field(1).setValue(QString::fromUtf8(row.name));
-            table.field(2).setValue(QString::fromUtf8(row.town));
+            if (typed) {
+                table.field(1).setAsString(QString::fromUtf8(row.name));
+                table.field(2).setAsString(QString::fromUtf8(row.town));
+            } else {
+                table.field(1).setValue(QString::fromUtf8(row.name));
+                table.field(2).setValue(QString::fromUtf8(row.town));
+            }
             table.field(3).setAsFloat(row.amount);
             table.field(4).setAsDate(row.day);
             table.field(5).setAsInteger(row.quantity);
@@ -314,7 +320,8 @@ void BM_Layer_Append100k(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * appendRows);
 }
-BENCHMARK(BM_Layer_Append100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Layer_Append100k, values, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Layer_Append100k, typed_writes, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Raw_Append100k(benchmark::State &state)
 {

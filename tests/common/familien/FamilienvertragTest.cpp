@@ -441,7 +441,8 @@ TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
 }
 
 // "&Suchen" finds a document by the family's first criterion (or, for the
-// incremental search, by its number) and leaves the list on it.
+// incremental search, by its number) and leaves the list on it; the master
+// shows afterwards unless a key range hides it.
 TEST_P(FamilienvertragTest, SearchFindsTheDocument)
 {
     auto regie = regieOeffnen();
@@ -466,6 +467,10 @@ TEST_P(FamilienvertragTest, SearchFindsTheDocument)
     const Suchergebnis ergebnis = suchen(*regie, 0, text);
     EXPECT_EQ(ergebnis.gefunden, QList<int>{12});
     EXPECT_EQ(regie->kopf().field(0).asInteger(), 12);
+    // Afterwards a master filter is off and a key range still stands.
+    const bool masterVerborgen = art->regie.ohneMaster
+        || art->regie.masterAusblenden == Belegart::MasterAusblenden::Schluesselbereich;
+    EXPECT_EQ(listenNummern(*regie).contains(int(Belegart::MasterFormularNr)), !masterVerborgen);
 }
 
 // Every family the folders announce has its row above.

@@ -4,6 +4,7 @@
 #include "private/StoreStatement.h"
 #include "private/TablePrivate.h"
 #include "TextFormat.h"
+#include "platform/sys/TextFile.h"
 
 #include <cmath>
 #include <limits>
@@ -285,7 +286,8 @@ const QString *reusedText(QString &last, const store::Row &row, int index)
     const store::Cell &cell = row.cells[index];
     if (cell.kind != store::Cell::Text || cell.size == 0 || cell.size > 1024)
         return nullptr;
-    return &store::decodeInto(last, row.bytes.constData() + cell.offset, cell.size);
+    sys::decodeUtf8Into(QByteArrayView(row.bytes.constData() + cell.offset, cell.size), last);
+    return &last;
 }
 
 bool isIntegerType(FieldType type)

@@ -4,7 +4,6 @@
 #include "TextFormat.h"
 
 #include <QLocale>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
 #include <cstring>
@@ -105,31 +104,6 @@ QString Row::text(int column) const
         return QString::fromUtf8(bytes.constData() + cell.offset, cell.size);
     }
     return {};
-}
-
-const QString &decodeInto(QString &target, const char *text, quint32 size)
-{
-    if (!target.isDetached() || target.capacity() < qsizetype(size))
-        target = QString(qsizetype(size), Qt::Uninitialized);
-    else
-        target.resize(qsizetype(size));
-    char16_t *out = reinterpret_cast<char16_t *>(target.data());
-    quint32 ascii = 0;
-    while (ascii < size && uchar(text[ascii]) < 0x80) {
-        out[ascii] = char16_t(uchar(text[ascii]));
-        ++ascii;
-    }
-    if (ascii < size) {
-        // A byte order mark counts only at the very start, as fromUtf8 has it.
-        thread_local QStringDecoder atStart(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        thread_local QStringDecoder within(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                                     | QStringDecoder::Flag::ConvertInitialBom);
-        QStringDecoder &decoder = ascii == 0 ? atStart : within;
-        const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + ascii),
-                                                  QByteArrayView(text + ascii, size - ascii));
-        target.resize(end - target.constData());
-    }
-    return target;
 }
 
 QByteArray Row::rawBytes(int column) const

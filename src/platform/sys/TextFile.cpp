@@ -3,6 +3,7 @@
 #include "Files.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace sys {
 
@@ -110,6 +111,35 @@ QString decodeText(QByteArrayView bytes, CodePage codePage)
         out[i] = high ? windows1252High[byte - 0x80] : char16_t(byte);
     }
     return text;
+}
+
+void decodeUtf8Into(QByteArrayView bytes, QString &text)
+{
+    const qsizetype size = bytes.size();
+    if (size == 0) {
+        text = QString::fromUtf8(bytes);
+        return;
+    }
+    if (!text.isDetached() || text.capacity() < size)
+        text = QString(size, Qt::Uninitialized);
+    else
+        text.resize(size);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const char *in = bytes.data();
+    qsizetype ascii = 0;
+    while (ascii < size && static_cast<unsigned char>(in[ascii]) < 0x80) {
+        out[ascii] = char16_t(static_cast<unsigned char>(in[ascii]));
+        ++ascii;
+    }
+    if (ascii < size) {
+        // A byte order mark counts only at the very start, as fromUtf8 has it.
+        thread_local QStringDecoder atStart(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        thread_local QStringDecoder within(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                                     | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder &decoder = ascii == 0 ? atStart : within;
+        const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + ascii), bytes.sliced(ascii));
+        text.resize(end - text.constData());
+    }
 }
 
 QString readTextFile(const QString &path, CodePage codePage)

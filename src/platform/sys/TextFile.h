@@ -20,6 +20,10 @@ enum class LineEnding { CrLf, Lf };
 // given) receives how many were replaced.
 QByteArray encodeText(const QString &text, CodePage codePage, int *unmappable = nullptr);
 QString decodeText(QByteArrayView bytes, CodePage codePage);
+// As decodeText(bytes, CodePage::Utf8), into text: in its own room where
+// that is unshared and large enough, so that a reader decoding value after
+// value allocates nothing.
+void decodeUtf8Into(QByteArrayView bytes, QString &text);
 
 // Appends text in the code page to out and returns -1, or, at the first
 // character the code page cannot carry, stops and returns that character's

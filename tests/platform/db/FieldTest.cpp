@@ -479,24 +479,6 @@ TEST_P(FieldTest, ACellChangingKindBetweenRowsReadsRight)
 
 RAZAZU_STORE_TESTS(FieldTest);
 
-// Texts decoded into one reused string, one after the other, come out as
-// Qt decodes each on its own, broken UTF-8 included.
-TEST(StoredTexts, DecodedAsQtDecodesThem)
-{
-    const QByteArray texts[] = {
-        "Hamburg", "M\xc3\xbcller", "\xef\xbb\xbfmit BOM", "x", "ab\xef\xbb\xbf", "\xef\xbb\xbf", "Stra\xc3\x9f" "e \xe2\x82\xac 5",
-        "\xf0\x9f\x93\xa6 Paket", "kaputt \xc3", "\xff\xfe halb", "\xc3\x28", "\xe2\x82",
-        QByteArray(900, 'a') + "\xc3\xa4", "kurz"};
-    QString reused;
-    for (const QByteArray &text : texts) {
-        EXPECT_EQ(store::decodeInto(reused, text.constData(), quint32(text.size())), QString::fromUtf8(text))
-            << text.toHex().constData();
-        const QString held = reused;   // a caller's copy: the next text may not change it
-        store::decodeInto(reused, "anders", 6);
-        EXPECT_EQ(held, QString::fromUtf8(text));
-    }
-}
-
 // Stored dates are read where they lie; whatever Qt takes for an ISO date
 // the reader takes for the same day, and what Qt refuses it refuses.
 TEST(StoredDates, ReadAsQtReadsThem)

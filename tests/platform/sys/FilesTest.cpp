@@ -69,6 +69,24 @@ TEST(TextFiles, ReadsAnyLineEndingAndAUtf8Signature)
               (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei"), QStringLiteral("vier")}));
 }
 
+// Texts decoded into one reused string, one after the other, come out as
+// Qt decodes each on its own, broken UTF-8 included.
+TEST(TextFiles, Utf8DecodedIntoOneStringAsQtDecodesIt)
+{
+    const QByteArray texts[] = {
+        "Hamburg", "M\xc3\xbcller", "\xef\xbb\xbfmit BOM", "x", "ab\xef\xbb\xbf", "\xef\xbb\xbf", "Stra\xc3\x9f" "e \xe2\x82\xac 5",
+        "\xf0\x9f\x93\xa6 Paket", "kaputt \xc3", "\xff\xfe halb", "\xc3\x28", "\xe2\x82",
+        QByteArray(900, 'a') + "\xc3\xa4", "", "kurz"};
+    QString reused;
+    for (const QByteArray &text : texts) {
+        sys::decodeUtf8Into(text, reused);
+        EXPECT_EQ(reused, QString::fromUtf8(text)) << text.toHex().constData();
+        const QString held = reused;   // a caller's copy: the next text may not change it
+        sys::decodeUtf8Into("anders", reused);
+        EXPECT_EQ(held, QString::fromUtf8(text));
+    }
+}
+
 TEST(TextFiles, AFailedWriteLeavesTheOldFileAndSaysSo)
 {
     TempFolder folder;

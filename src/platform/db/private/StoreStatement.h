@@ -84,10 +84,6 @@ private:
 // QDateTime, QByteArray); an invalid QVariant for null.
 QVariant cellValue(const Row &row, int column, FieldType type);
 
-// UTF-8 text decoded into target's own buffer where that is unshared and
-// large enough, as QString::fromUtf8 would decode it otherwise.
-const QString &decodeInto(QString &target, const char *text, quint32 size);
-
 // The field type a column's SQL type stands for ("VARCHAR(35)", "MONEY",
 // "character varying(35)", "timestamp without time zone", ...).
 FieldType fieldTypeFromSql(const QString &sqlType, int *size = nullptr, int *precision = nullptr);

@@ -70,6 +70,10 @@ QString TextCodec::decode(QByteArrayView bytes) const
 
 void TextCodec::decode(QByteArrayView bytes, QString &text) const
 {
+    if (kind_ == Kind::Utf8) {
+        sys::decodeUtf8Into(bytes, text);
+        return;
+    }
     if (kind_ != Kind::Windows1252) {
         text = decode(bytes);
         return;

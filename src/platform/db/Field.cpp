@@ -423,6 +423,9 @@ double Field::asFloat() const
             return cell.real;
         if (cell.kind == store::Cell::Integer && isIntegerType(def_.type))
             return int(cell.integer);
+        // A whole amount, kept by the store as an integer.
+        if (cell.kind == store::Cell::Integer && isRealType(def_.type))
+            return double(cell.integer);
     }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())

@@ -161,8 +161,24 @@ void Row::compact()
 void Row::setText(int column, QStringView text)
 {
     char *start = cellSpace(column, text.size() * 3);
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const char *end = encoder.appendToBuffer(start, text);
+    // Up to U+07FF by hand; from the first other character on, Qt's encoder.
+    char *end = start;
+    qsizetype done = 0;
+    for (; done < text.size(); ++done) {
+        const char16_t c = text[done].unicode();
+        if (c < 0x80) {
+            *end++ = char(c);
+        } else if (c < 0x800) {
+            *end++ = char(0xC0 | (c >> 6));
+            *end++ = char(0x80 | (c & 0x3F));
+        } else {
+            break;
+        }
+    }
+    if (done < text.size()) {
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        end = encoder.appendToBuffer(end, text.sliced(done));
+    }
     Cell &cell = cells[column];
     cell.kind = Cell::Text;
     cell.size = quint32(end - start);

@@ -126,20 +126,35 @@ void decodeUtf8Into(QByteArrayView bytes, QString &text)
         text.resize(size);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const char *in = bytes.data();
-    qsizetype ascii = 0;
-    while (ascii < size && static_cast<unsigned char>(in[ascii]) < 0x80) {
-        out[ascii] = char16_t(static_cast<unsigned char>(in[ascii]));
-        ++ascii;
+    // ASCII and the two-byte sequences (Latin letters, umlauts) by hand;
+    // from the first other byte on, Qt's decoder does the rest.
+    qsizetype read = 0;
+    qsizetype written = 0;
+    while (read < size) {
+        const unsigned lead = static_cast<unsigned char>(in[read]);
+        if (lead < 0x80) {
+            out[written++] = char16_t(lead);
+            ++read;
+            continue;
+        }
+        if (lead < 0xC2 || lead > 0xDF || read + 1 == size)
+            break;
+        const unsigned next = static_cast<unsigned char>(in[read + 1]);
+        if ((next & 0xC0) != 0x80)
+            break;
+        out[written++] = char16_t(((lead & 0x1F) << 6) | (next & 0x3F));
+        read += 2;
     }
-    if (ascii < size) {
+    if (read < size) {
         // A byte order mark counts only at the very start, as fromUtf8 has it.
         thread_local QStringDecoder atStart(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         thread_local QStringDecoder within(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                                      | QStringDecoder::Flag::ConvertInitialBom);
-        QStringDecoder &decoder = ascii == 0 ? atStart : within;
-        const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + ascii), bytes.sliced(ascii));
-        text.resize(end - text.constData());
+        QStringDecoder &decoder = read == 0 ? atStart : within;
+        const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + written), bytes.sliced(read));
+        written = end - text.constData();
     }
+    text.resize(written);
 }
 
 QString readTextFile(const QString &path, CodePage codePage)

@@ -62,13 +62,13 @@ protected:
                 n * 7,
                 -n,
                 n * 0.125,
-                n * 100 + 0.75,
+                n % 4 == 1 ? n * 100.0 : n * 100 + 0.75,   // whole amounts the store may keep as integers
                 double(n) + 0.25,
                 n % 2 == 0,
                 QDate(1999, 12, 31).addDays(n * 37),
                 QTime(n % 24, n % 60, n % 60, 0),
                 QDateTime(QDate(2024, 2, 29).addDays(n), QTime(23, 59, n % 60, 0)),
-                QStringLiteral("Zeile 1\nZeile 2 – „Anführung“ %1").arg(n),
+                QStringLiteral("Zeile 1\nZeile 2 – „Anführung“ %1 📦").arg(n),
                 QByteArray("\x00\x01\xff bytes", 9) + QByteArray::number(n)};
     }
 

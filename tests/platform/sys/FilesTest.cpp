@@ -76,7 +76,9 @@ TEST(TextFiles, Utf8DecodedIntoOneStringAsQtDecodesIt)
     const QByteArray texts[] = {
         "Hamburg", "M\xc3\xbcller", "\xef\xbb\xbfmit BOM", "x", "ab\xef\xbb\xbf", "\xef\xbb\xbf", "Stra\xc3\x9f" "e \xe2\x82\xac 5",
         "\xf0\x9f\x93\xa6 Paket", "kaputt \xc3", "\xff\xfe halb", "\xc3\x28", "\xe2\x82",
-        QByteArray(900, 'a') + "\xc3\xa4", "", "kurz"};
+        QByteArray(900, 'a') + "\xc3\xa4", "", "kurz",
+        // two-byte sequences at their bounds, overlong, cut short or stray
+        "\xc2\x80\xdf\xbf", "\xc0\x80 \xc1\xbf", "\xc3\xa4\xef\xbb\xbf", "\x80 K\xc3\xb6ln", "\xc3\xa4\xe2\x82\xac\xc3\xb6"};
     QString reused;
     for (const QByteArray &text : texts) {
         sys::decodeUtf8Into(text, reused);

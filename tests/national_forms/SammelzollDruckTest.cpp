@@ -35,7 +35,7 @@ protected:
     {
         daten->kopf(7, {{u"Z1_1"_s, u"Lager GmbH"_s}, {u"Z5_1"_s, u"4711"_s}, {u"Z35_1"_s, true},
                         {u"Datum"_s, u"01.02.2024"_s}, {u"F36_1"_s, u"Meier"_s}, {u"Gesamt"_s, 1234.5},
-                        {u"Buchst_1"_s, u"Eintausendzweihundertvierun\r\nddreizig 50/100"_s}});
+                        {u"Buchst_1"_s, u"Eintausendzweihundertvierun\r\nddreißig 50/100"_s}});
         for (int n = 1; n <= anzahl; ++n)
             daten->position(7, n, {{u"Z17_1"_s, u"Ware %1"_s.arg(n)}, {u"Z33_1"_s, QString::number(10 * n)},
                                    {u"Insgesamt"_s, 1.0 * n}, {u"Zoll_Euro"_s, 2.0 * n},

@@ -122,9 +122,9 @@ TEST_P(Dv1Test, TheFortyFifthSheetIsRefused)
     EXPECT_EQ(daten->blaetter(5), 44);
 }
 
-// A copy takes the header but its last field, box 10(b)'s fourth line,
-// and every sheet.
-TEST_P(Dv1Test, ACopyLacksTheLastLineOfBox10)
+// A copy takes the whole header, box 10(b)'s fourth line with it, and
+// every sheet.
+TEST_P(Dv1Test, ACopyKeepsEveryLineOfBox10)
 {
     daten->kopf(5, {{u"DV1_1"_s, u"Verkäufer GmbH"_s}, {u"DV10_1"_s, u"Köln"_s}, {u"DV10_2"_s, u"12.12.2026"_s},
                     {u"DV10_3"_s, u"Meier"_s}, {u"DV10_4"_s, u"Unterschrift"_s}, {u"DV7a"_s, u"J"_s}});
@@ -137,7 +137,8 @@ TEST_P(Dv1Test, ACopyLacksTheLastLineOfBox10)
     QStringList kopie;
     for (const QString &feld : {u"DV1_1"_s, u"DV10_1"_s, u"DV10_2"_s, u"DV10_3"_s, u"DV10_4"_s, u"DV7a"_s})
         kopie << daten->feld(9, feld);
-    EXPECT_EQ(kopie, QStringList({u"Verkäufer GmbH"_s, u"Köln"_s, u"12.12.2026"_s, u"Meier"_s, QString(), u"J"_s}));
+    EXPECT_EQ(kopie, QStringList({u"Verkäufer GmbH"_s, u"Köln"_s, u"12.12.2026"_s, u"Meier"_s, u"Unterschrift"_s,
+                                  u"J"_s}));
     EXPECT_EQ(daten->blattfeld(9, 1, u"DV24_1"_s), u"495,50"_s);
     EXPECT_EQ(daten->blattfeld(9, 2, u"DV24_2"_s), u"-4,50"_s);
 }

@@ -34,7 +34,7 @@ void erklaerungenAnlegen(db::Database &datenbank)
     for (int anzahl : {1, 4, 400, 999}) {
         datenbank.execute(QStringLiteral("INSERT INTO \"H_0415\" (\"Belegnr\", \"Datum\", \"Z1_1\", \"Z5_1\", "
                                          "\"Gesamt\", \"Buchst_1\") VALUES (?, '02.05.2024', 'Lager GmbH', '4711', "
-                                         "1234.5, 'Eintausendzweihundertvierun\r\nddreizig 50/100')"),
+                                         "1234.5, 'Eintausendzweihundertvierun\r\nddreißig 50/100')"),
                           {anzahl});
         datenbank.execute(
             QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "

@@ -38,7 +38,6 @@ const Belegart &AtlasAusfuhranmeldung()
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("EMP_Name"), true}},
             .kopieGibtVorschlagZurueck = true,
-            .kopie = Belegart::Kopie::Ganz,
             .kopierfehler = QStringLiteral("Beim kopieren der Daten ist ein Fehler aufgetreten!"),
             .neuwerte = {{QStringLiteral("Art3"), [](QWidget *) { return std::optional<QVariant>(QStringLiteral("AM")); }}},
             // The declarations the clerk picks, in one file of the older schema.

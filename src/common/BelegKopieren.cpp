@@ -1,6 +1,7 @@
 #include "common/BelegKopieren.h"
 
 #include "common/Belegart.h"
+#include "common/Datensatzsperre.h"
 #include "common/Programmzustand.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -35,12 +36,17 @@ QVariantList werteLesen(db::Table &tabelle, int anzahl)
     return werte;
 }
 
-void werteSetzen(db::Table &tabelle, const QVariantList &werte)
+bool nichtKopiert(const QString &feld, const QStringList &ohne)
+{
+    return feld.compare(Sperrfeld, Qt::CaseInsensitive) == 0 || ohne.contains(feld, Qt::CaseInsensitive);
+}
+
+void werteSetzen(db::Table &tabelle, const QVariantList &werte, const QStringList &ohne)
 {
     for (int i = 0; i < werte.size(); ++i) {
         db::Field &feld = tabelle.field(i);
         // The store numbers such fields itself.
-        if (feld.type() == db::FieldType::AutoInc)
+        if (feld.type() == db::FieldType::AutoInc || nichtKopiert(feld.name(), ohne))
             continue;
         feld.setValue(werte[i]);
     }
@@ -95,7 +101,7 @@ int zeilenKopieren(db::Database &datenbank, const QString &tabelle, qint64 quell
     QVariantList werte;
     for (int i = 0; i < def.fields.size(); ++i) {
         const db::FieldDef &feld = def.fields[i];
-        if (feld.type == db::FieldType::AutoInc)
+        if (feld.type == db::FieldType::AutoInc || nichtKopiert(feld.name, {}))
             continue;
         const QString spalte = datenbank.quote(feld.name);
         spalten << spalte;
@@ -137,7 +143,7 @@ const Belegkopie einzelsatz{};
 
 Belegkopie mitPositionen(db::Table &positionen)
 {
-    return {.ohneLetztesKopffeld = true, .zeilentabellen = {positionen.tableName()}};
+    return {.zeilentabellen = {positionen.tableName()}};
 }
 
 Belegkopie packliste(db::Table &positionen)
@@ -182,13 +188,12 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
     try {
         db::Transaction schreiben(datenbank);
         quelleSuchen(kopf, quelle, wie);
-        const QVariantList kopfWerte =
-            werteLesen(kopf, gespeicherteFelder(kopf) - (wie.ohneLetztesKopffeld ? 1 : 0));
+        const QVariantList kopfWerte = werteLesen(kopf, gespeicherteFelder(kopf));
         const bool zaehlen = !wie.positionsanzahl.isEmpty() && !wie.zeilentabellen.isEmpty();
         const int anzahl = zaehlen ? zeilenZaehlen(datenbank, wie.zeilentabellen.first(), quelle) : 0;
 
         kopf.append();
-        werteSetzen(kopf, kopfWerte);
+        werteSetzen(kopf, kopfWerte, wie.ohneKopffelder);
         kopf.field(0).setValue(ziel);
         heuteEintragen(kopf.field(1), wie.textdatum);
         if (zaehlen)

@@ -17,8 +17,9 @@ class Table;
 // family: field 0 of a header is the document number `BelegNr`, field 1 the
 // document date (a date, or text taking "dd.mm.yyyy"), and a line table is
 // keyed by `BelegNr` first (field 0). Header values are copied field by
-// field in field order; lines are copied inside the store, every field as it
-// is but the number.
+// field; lines are copied inside the store, every field as it is but the
+// number. No copy carries the lock mark (Sperrfeld): it stays as a new
+// record has it.
 //
 // Each copy is one transaction: when it fails nothing of it stays in the
 // store, the clerk is told, the answer is false and the tables stand where
@@ -31,9 +32,9 @@ class Table;
 // stands on it afterwards.
 bool NeuerBelegAusMaster(db::Table &tabelle, int neueNummer);
 
-// Copies a header (every field but the last one, which keeps the value of a
-// new record) and all of its lines, keeping their positions, to the target
-// number with today's date. The header table stands on the copy afterwards.
+// Copies a header and all of its lines, keeping their positions, to the
+// target number with today's date. The header table stands on the copy
+// afterwards.
 bool BelegKopieren(db::Table &kopf, db::Table &positionen, int quelle, int ziel);
 
 // Copies a one-table document to the target number with today's date; the
@@ -51,10 +52,10 @@ struct Belegkopie
     // The source is the table's last record, which must be the master
     // record; otherwise it is found by its number.
     bool quelleIstLetzter = false;
-    // The last header field keeps the value a new record gets.
-    bool ohneLetztesKopffeld = false;
     // A header date kept as text takes today in this format.
     QString textdatum = QStringLiteral("dd.MM.yyyy");
+    // Header fields, by name, that keep the value a new record gets.
+    QStringList ohneKopffelder = {};
     // The line tables whose lines of the source go along, each line under
     // the target number with every other field as it is. The header table's
     // store holds them.

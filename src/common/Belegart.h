@@ -239,9 +239,8 @@ struct Belegart
     };
     // What "&Kopieren" takes along.
     enum class Kopie {
-        MitPositionen,            // the header but its last field, and every line
-        NurKopf,                  // every field of the header; the copy starts without lines
-        Ganz,                     // every field of the header, and every line
+        MitPositionen,            // the header and every line
+        NurKopf,                  // the header; the copy starts without lines
     };
     // How the register uses the number the registers share (AktuelleBelegNr).
     enum class AktuelleNummer {
@@ -350,6 +349,9 @@ struct Belegart
         // (the copy dialog then refuses a number below 1); off: from 1 up.
         bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
+        // Header fields a copy leaves as a new record has them (the lock mark
+        // never goes along, Datensatzsperre.h).
+        QStringList kopieOhne = {};
         // The message after a copy that failed (below the store's);
         // empty: the engine's, which names both numbers.
         QString kopierfehler = {};

@@ -42,9 +42,8 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
 {
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
-    Belegkopie wie{.textdatum = art_.regie.textdatum};
-    if (art_.regie.kopie != Belegart::Kopie::NurKopf && art_.hatPositionen()) {
-        wie.ohneLetztesKopffeld = art_.regie.kopie == Belegart::Kopie::MitPositionen;
+    Belegkopie wie{.textdatum = art_.regie.textdatum, .ohneKopffelder = art_.regie.kopieOhne};
+    if (art_.regie.kopie == Belegart::Kopie::MitPositionen && art_.hatPositionen()) {
         wie.zeilentabellen = art_.zeilentabellen();
         wie.positionsanzahl = art_.tabellen.positionsanzahl;
         wie.positionsdatum = art_.tabellen.positionsdatum;

@@ -11,6 +11,10 @@ class Table;
 // layer's (platform/db/Locks.h), which keeps other workstations off a record
 // while it is edited; the three hooks below are no-ops the registers call.
 
+// The lock mark most document headers carry ("X": locked by a user). Nothing
+// writes it, and no copy of a document ever carries it.
+inline const QString Sperrfeld = QStringLiteral("IsLockedByUser");
+
 // Just before a document's entry form is shown.
 void DatensatzSperren(const QString &tabelle, const QString &belegNr);
 // After the entry form has closed.

@@ -1,5 +1,6 @@
 #include "common/Feldart.h"
 
+#include "common/Kastensumme.h"
 #include "platform/sys/GermanFormat.h"
 
 Feldtyp kontrollkaestchen(const QString &wahr, const QString &falsch)
@@ -105,16 +106,19 @@ Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QStrin
 Feldtyp summe(const QStringList &quellen)
 {
     return berechnet(quellen, [](const QStringList &werte) -> std::optional<QString> {
-        double gesamt = 0;
+        QList<std::optional<double>> teile;
         for (const QString &wert : werte) {
-            if (wert.trimmed().isEmpty())
+            if (wert.trimmed().isEmpty()) {
+                teile << std::nullopt;
                 continue;
+            }
             const std::optional<double> zahl = sys::german::parseNumber(wert, false);
             if (!zahl)
                 return std::nullopt;
-            gesamt += *zahl;
+            teile << zahl;
         }
-        return sys::german::formatNumber(gesamt, 2);
+        const std::optional<double> gesamt = kastensumme(teile);
+        return gesamt ? sys::german::formatNumber(*gesamt, 2) : QString();
     });
 }
 

@@ -202,8 +202,8 @@ Feldtyp maskiert(const QString &maske);
 // An edit computed by the rule from the source fields.
 Feldtyp berechnet(const QStringList &quellen, std::function<std::optional<QString>(const QStringList &)> regel);
 // An edit holding the sum of the source fields: empty counts as 0, the sum
-// is written with two decimals ("1234,50"); a source that is no number
-// leaves it as it is.
+// is written with two decimals ("1234,50") and is empty while every source
+// is (Kastensumme.h); a source that is no number leaves it as it is.
 Feldtyp summe(const QStringList &quellen);
 
 // An edit holding the total of the boxes as the clerk types (Tippsumme).

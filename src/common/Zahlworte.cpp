@@ -11,7 +11,7 @@ const std::array<QString, 10> einer{u"null"_s, u"eins"_s,  u"zwei"_s,   u"drei"_
 const std::array<QString, 10> zehnBisNeunzehn{u"zehn"_s,     u"elf"_s,      u"zwölf"_s,    u"dreizehn"_s,
                                               u"vierzehn"_s, u"fünfzehn"_s, u"sechzehn"_s, u"siebzehn"_s,
                                               u"achtzehn"_s, u"neunzehn"_s};
-const std::array<QString, 10> zehner{QString(),    QString(),     u"zwanzig"_s, u"dreizig"_s, u"vierzig"_s,
+const std::array<QString, 10> zehner{QString(),    QString(),     u"zwanzig"_s, u"dreißig"_s, u"vierzig"_s,
                                      u"fünfzig"_s, u"sechzig"_s, u"siebzig"_s, u"achtzig"_s, u"neunzig"_s};
 
 // 0..999 in words; 0 gives nothing.

@@ -19,12 +19,12 @@ namespace {
 
 FixedField links(const QString &name, int breite)
 {
-    return FixedField::text(name, breite).mayOverflow();
+    return FixedField::text(name, breite);
 }
 
 FixedField rechts(const QString &name, int breite, QChar fuellung = u' ')
 {
-    return FixedField::text(name, breite).alignedRight(fuellung).mayOverflow();
+    return FixedField::text(name, breite).alignedRight(fuellung);
 }
 
 // The head fields and the line fields a record takes, in the order of the
@@ -32,6 +32,39 @@ FixedField rechts(const QString &name, int breite, QChar fuellung = u' ')
 const QStringList kopffelder{u"int2_1"_s, u"int1_3"_s, u"int1_1"_s, u"int1_2"_s};
 const QStringList zeilenfelder{u"int8_1"_s, u"int8_2"_s, u"int10_1"_s, u"int11_1"_s, u"int13_1"_s,
                                u"int14_1"_s, u"int16_1"_s, u"int17_1"_s, u"int18_1"_s, u"int19_1"_s};
+
+// A box of the declaration that goes into the file: its field, the part of
+// the record it fills and how the clerk finds it on the form.
+struct Dateikasten
+{
+    QString feld;
+    QString teil;
+    QString kasten;
+};
+const QList<Dateikasten> dateikaesten{
+    {u"int1_3"_s, u"Bundesland"_s, u"Feld 1 (Bundesland FA)"_s},
+    {u"int1_1"_s, u"Umsatzsteuernummer"_s, u"Feld 1 (Umsatzsteuer-Nr.)"_s},
+    {u"int1_2"_s, u"Zusatz"_s, u"Feld 1 (Zusatz)"_s},
+    {u"int8_1"_s, u"Land"_s, u"Feld 8 (Land)"_s},
+    {u"int8_2"_s, u"Region"_s, u"Feld 8 (Region)"_s},
+    {u"int10_1"_s, u"Art des Geschäfts"_s, u"Feld 10 (Art des Geschäfts)"_s},
+    {u"int11_1"_s, u"Verkehrszweig"_s, u"Feld 11 (Verkehrszweig)"_s},
+    {u"int13_1"_s, u"Warennummer"_s, u"Feld 13 (Warennummer)"_s},
+    {u"int14_1"_s, u"Ursprungsland"_s, u"Feld 14 (Ursprungsland)"_s},
+    {u"int16_1"_s, u"Eigenmasse"_s, u"Feld 16 (Eigenmasse)"_s},
+    {u"int17_1"_s, u"Besondere Maßeinheit"_s, u"Feld 17 (Besondere Maßeinheit)"_s},
+    {u"int18_1"_s, u"Rechnungsbetrag"_s, u"Feld 18 (Rechnungsbetrag)"_s},
+    {u"int19_1"_s, u"Statistischer Wert"_s, u"Feld 19 (Statistischer Wert)"_s},
+};
+
+int breiteIm(const files::FixedRecord &satz, const QString &teil)
+{
+    for (const FixedField &feld : satz.fields()) {
+        if (feld.name == teil)
+            return feld.width;
+    }
+    return 0;
+}
 
 // Columns as the statistics office reads them (arrivals / dispatches): the
 // layouts differ in the blank after the code, the blanks around the
@@ -92,8 +125,7 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
 {
     const Belegart::Tabellen &tabellen = Intrastat(richtung).tabellen;
     const bool eingang = richtung == Intrastatrichtung::Eingang;
-    // The heads of the month in order, each with its lines; a head without
-    // lines still gives one record.
+    // The heads of the month in order, each with its lines.
     db::Table koepfe(datenbank, tabellen.kopf);
     koepfe.setReadOnly(true);
     koepfe.open();
@@ -102,18 +134,35 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
                          .arg(filterLiteral(monat), filterLiteral(jahr)));
     koepfe.setFiltered(true);
 
-    // Every record is made and every amount read before anything is written.
+    // Every record is made and checked, and every amount read, before
+    // anything is written: a record the office cannot read stops the file.
+    const files::FixedRecord &satz = intrastatSatz(richtung);
     Intrastatdatei datei;
     std::vector<QVariantList> saetze;
-    auto betrag = [&pfad](const QString &text, qint64 beleg, const QVariant &pos, const QString &box) -> double {
+    QStringList herkunft;   // each record's declaration and line, for messages
+    const auto abbrechen = [&pfad](const QString &meldung) {
+        throw files::FileError(pfad, meldung + u" Es wurde keine Datei geschrieben."_s);
+    };
+    const auto wo = [](qint64 beleg, const QVariant &pos) {
+        return pos.isNull() ? u"Die Intrastatmeldung %1"_s.arg(beleg)
+                            : u"Die Intrastatmeldung %1, Position %2"_s.arg(beleg).arg(pos.toString());
+    };
+    // A text longer than its columns would move every later column.
+    const auto passt = [&](const QString &text, const Dateikasten &kasten, qint64 beleg, const QVariant &pos) {
+        const int breite = breiteIm(satz, kasten.teil);
+        if (text.size() > breite)
+            abbrechen(u"%1: '%2' in %3 hat %4 Zeichen, die Datei nimmt dort höchstens %5."_s
+                          .arg(wo(beleg, pos), text, kasten.kasten)
+                          .arg(text.size())
+                          .arg(breite));
+    };
+    const auto betrag = [&](const QString &text, qint64 beleg, const QVariant &pos, const QString &box) -> double {
         if (text.trimmed().isEmpty())
             return 0;
         if (const std::optional<double> zahl = sys::german::parseNumber(text.trimmed()))
             return *zahl;
-        throw files::FileError(pfad, u"Die Intrastatmeldung %1, Position %2: '%3' in %4 ist kein gültiger Betrag. "
-                               u"Es wurde keine Datei geschrieben."_s
-                                   .arg(beleg)
-                                   .arg(pos.toString(), text.trimmed(), box));
+        abbrechen(u"%1: '%2' in %3 ist kein gültiger Betrag."_s.arg(wo(beleg, pos), text.trimmed(), box));
+        return 0;
     };
     for (koepfe.first(); !koepfe.eof(); koepfe.next()) {
         auto kopftext = [&](const QString &feld) { return koepfe.fieldByName(feld).value().toString().trimmed(); };
@@ -121,15 +170,23 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
         if (kopftext(u"int2_1"_s) != monat || kopftext(u"int2_2"_s) != jahr)
             continue;
         const qint64 beleg = koepfe.field(0).asLargeInt();
-        QList<Datensatzwerte> zeilen = zeilenLesen(datenbank, tabellen.positionen, beleg,
-                                                   QStringList{u"Pos"_s} + zeilenfelder);
+        const QList<Datensatzwerte> zeilen = zeilenLesen(datenbank, tabellen.positionen, beleg,
+                                                         QStringList{u"Pos"_s} + zeilenfelder);
         if (zeilen.isEmpty())
-            zeilen << Datensatzwerte();
+            abbrechen(u"Die Intrastatmeldung %1 hat keine Position und damit keine Warennummer (Feld 13)."_s.arg(beleg));
         for (const Datensatzwerte &zeile : zeilen) {
             auto text = [&](const QString &feld) {
                 return kopffelder.contains(feld) ? kopftext(feld) : zeile.wert(feld).toString().trimmed();
             };
             const QVariant pos = zeile.wert(u"Pos"_s);
+            for (const Dateikasten &kasten : dateikaesten) {
+                if (kasten.feld == u"int14_1"_s && !eingang)
+                    continue;
+                const bool imKopf = kopffelder.contains(kasten.feld);
+                passt(text(kasten.feld), kasten, beleg, imKopf ? QVariant() : pos);
+            }
+            if (text(u"int13_1"_s).isEmpty())
+                abbrechen(u"%1: Feld 13 (Warennummer) ist leer."_s.arg(wo(beleg, pos)));
             QVariantList werte{text(u"int2_1"_s), QString::number(qint64(saetze.size()) + 1), text(u"int1_3"_s),
                                text(u"int1_1"_s), text(u"int1_2"_s)};
             for (const QString &feld : zeilenfelder)
@@ -138,13 +195,19 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
             datei.rechnungswert += betrag(text(u"int18_1"_s), beleg, pos, u"Feld 18"_s);
             datei.statistischerWert += betrag(text(u"int19_1"_s), beleg, pos, u"Feld 19"_s);
             saetze.push_back(std::move(werte));
+            herkunft << wo(beleg, pos);
         }
     }
     koepfe.close();
 
     files::FixedWidthWriter schreiber(pfad);
-    for (const QVariantList &werte : saetze)
-        schreiber.write(intrastatSatz(richtung), werte);
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        try {
+            schreiber.write(satz, saetze[i]);
+        } catch (const files::FileError &fehler) {
+            abbrechen(herkunft[qsizetype(i)] + u": "_s + fehler.message());
+        }
+    }
     schreiber.commit();
     datei.saetze = int(saetze.size());
     return datei;

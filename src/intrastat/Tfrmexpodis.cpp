@@ -16,6 +16,7 @@
 #include "platform/ui/Menus.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -148,6 +149,18 @@ bool Tfrmexpodis::Start()
 {
     if (!nurZiffern(Edit1) || !nurZiffern(Edit2))
         return false;
+    // The name first: no folder is asked for a file that cannot be named.
+    const bool eingang = richtung() == Intrastatrichtung::Eingang;
+    // The names as stored now, whoever changed them last.
+    regie_.parameter().refresh();
+    const QString name = eingang ? param_->eingang() : param_->versendung();
+    if (!intrastatDateinameGueltig(name)) {
+        const QString wo = u"unter \"Parameter\" - \"Einstellungen\" bei \"Datei Namen %1\""_s.arg(
+            eingang ? u"Eingang"_s : u"Versendung"_s);
+        ui::showError(name.isEmpty() ? u"Es ist noch kein Dateiname eingetragen.\nBitte tragen Sie ihn %1 ein."_s.arg(wo)
+                                     : u"\" "_s + name + u" \" ist kein gültiger Dateiname !\nBitte ändern Sie ihn %1."_s.arg(wo));
+        return false;
+    }
     // The diskette drives name nothing here: they are never ready.
     QString ordner;
     if (RadioGroup1->itemIndex() == Anderes) {
@@ -156,18 +169,15 @@ bool Tfrmexpodis::Start()
         if (!wahl.accepted)
             return false;
         ordner = wahl.path;
+        if (!sys::folderExists(ordner)) {
+            ui::showError(u"Den Ordner \"%1\" gibt es nicht !\nBitte wählen Sie einen vorhandenen Ordner."_s.arg(
+                QDir::toNativeSeparators(ordner)));
+            return false;
+        }
         IniEintragen(u"IntraPfad"_s, ordner);
     }
     if (!PlatzPruefen(ordner))
         return false;
-    const bool eingang = richtung() == Intrastatrichtung::Eingang;
-    // The names as stored now, whoever changed them last.
-    regie_.parameter().refresh();
-    const QString name = eingang ? param_->eingang() : param_->versendung();
-    if (!intrastatDateinameGueltig(name)) {
-        ui::showError(u"\" "_s + name + u" \" ist kein gültiger Dateiname !"_s);
-        return false;
-    }
     RadioGroup1->hide();
     ProgressBar1->setRange(0, 0);
     ProgressBar1->show();

@@ -146,13 +146,13 @@ Belegart::Druck Dv1Druck()
         .kopienfolge = Kopienfolge::JeBeleg,
         .haken = [] { return std::make_unique<Dv1Druckhaken>(); },
         .einstellungsMuster = {u"DV 1*"_s},
-        .eineSeiteNurMitPositionen = true,
     };
 }
 
 bool Dv1Druckhaken::vorLauf(Drucklauf &lauf)
 {
     angehalten_ = false;
+    letztesBlatt_ = 0;
     if (!lauf.job().kopien)
         lauf.job().kopien = lauf.auftraege().kopien(lauf.einstellungen().zeileFuer(vorderseite));
     return true;
@@ -160,12 +160,13 @@ bool Dv1Druckhaken::vorLauf(Drucklauf &lauf)
 
 bool Dv1Druckhaken::vorBlatt(Drucklauf &lauf, int blatt)
 {
-    const Druckjob &job = lauf.job();
-    if (angehalten_) {
-        const int erstes = job.bereich == Druckjob::Alles ? 1 : job.von.trimmed().toInt();
-        if (job.bereich == Druckjob::EineSeite || blatt != erstes)
-            return false;
-    }
+    // The sheets of a copy come in rising order: a sheet no later than the
+    // last one begins the next copy, which prints whole again.
+    if (blatt <= letztesBlatt_)
+        angehalten_ = false;
+    letztesBlatt_ = blatt;
+    if (angehalten_)
+        return false;
     QString frage;
     if (lauf.weissesPapier())
         frage = u"Bitte weißes Blatt Papier in den Drucker einlegen!"_s;

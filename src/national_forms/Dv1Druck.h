@@ -11,9 +11,9 @@
 Belegart::Druck Dv1Druck();
 
 // The print's own run: the prompt before each page by its kind, and the
-// stop a cancelled prompt sets: the rest of that copy is left out, and each
-// copy after it prints only its first page (a single page: nothing). The
-// copies are always those of the front's row.
+// stop a cancelled prompt sets: the rest of that copy is left out, and the
+// next copy prints whole again. The copies are always those of the front's
+// row.
 class Dv1Druckhaken : public Druckhaken
 {
 public:
@@ -26,4 +26,5 @@ public:
 
 private:
     bool angehalten_ = false;
+    int letztesBlatt_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "national_forms/Dv1Werte.h"
 
+#include "common/Kastensumme.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,6 +23,25 @@ QString zahlText(double wert)
     return sys::german::formatNumber(wert, 2);
 }
 
+// The boxes' amounts, each with its sign, as a computed box holds them:
+// empty while every box is (Kastensumme.h); none when one is no number.
+std::optional<QString> kaesten(const QList<std::pair<QString, double>> &texte)
+{
+    QList<std::optional<double>> teile;
+    for (const auto &[text, vorzeichen] : texte) {
+        if (text.trimmed().isEmpty()) {
+            teile << std::nullopt;
+            continue;
+        }
+        const std::optional<double> wert = sys::german::parseNumber(text, false);
+        if (!wert)
+            return std::nullopt;
+        teile << vorzeichen * *wert;
+    }
+    const std::optional<double> summe = kastensumme(teile);
+    return summe ? zahlText(*summe) : QString();
+}
+
 } // namespace
 
 bool keineZahl(const QString &text)
@@ -31,23 +51,12 @@ bool keineZahl(const QString &text)
 
 std::optional<QString> summeA(const QString &nettoNational, const QString &mittelbar)
 {
-    if (nettoNational.isEmpty() || mittelbar.isEmpty())
-        return u"0"_s;
-    const std::optional<double> netto = zahl(nettoNational);
-    const std::optional<double> zahlungen = zahl(mittelbar);
-    if (!netto || !zahlungen)
-        return std::nullopt;
-    return zahlText(*netto + *zahlungen);
+    return kaesten({{nettoNational, 1}, {mittelbar, 1}});
 }
 
 std::optional<QString> angemeldeterWert(const QString &a, const QString &b, const QString &c)
 {
-    const std::optional<double> summeA = zahl(a);
-    const std::optional<double> summeB = zahl(b);
-    const std::optional<double> summeC = zahl(c);
-    if (!summeA || !summeB || !summeC)
-        return std::nullopt;
-    return zahlText(*summeA + *summeB - *summeC);
+    return kaesten({{a, 1}, {b, 1}, {c, -1}});
 }
 
 std::optional<QString> umgerechnet(const QString &betrag, const QString &kurs)

@@ -13,11 +13,12 @@ namespace dv1werte {
 bool keineZahl(const QString &text);
 
 // Box 12 of one goods column: the national net price plus the indirect
-// payments while both hold text, else "0". None when one of them is no
-// number.
+// payments, an empty one counting 0, empty while both are. None when one of
+// them is no number.
 std::optional<QString> summeA(const QString &nettoNational, const QString &mittelbar);
 
-// Box 24: A + B - C, empty texts counting 0; none when one is no number.
+// Box 24: A + B - C, empty texts counting 0, empty while all three are;
+// none when one is no number.
 std::optional<QString> angemeldeterWert(const QString &a, const QString &b, const QString &c);
 
 // The amount in the invoice currency divided by the rate; none unless both

@@ -1,10 +1,8 @@
 #include "national_forms/SammelzollDruck.h"
 
 #include "common/Belegdruck.h"
-#include "common/Drucklauf.h"
 #include "national_forms/Sammelzollsummen.h"
 #include "national_forms/Zolldruck.h"
-#include "platform/print/Canvas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -223,15 +221,6 @@ Belegart::Druck SammelzollDruck()
         .abstand = {340},
         .ohnePositionenKeinBlatt = true,
         .durchgaenge = {hauptblaetter(), ergaenzungsblaetter()},
-        .haken = [] { return std::make_unique<SammelzollDruckhaken>(); },
         .einstellungsMuster = {u"0415*"_s},
     };
-}
-
-void SammelzollDruckhaken::kontext(Drucklauf &lauf, Druckkontext &kontext)
-{
-    // The canvas moves every text down by its offset (the row's `zeile`
-    // less the printer's margin); the items go up by as much instead.
-    if (lauf.seitenart(kontext.blatt) == ergaenzungsblatt && lauf.auftraege().offen())
-        kontext.dy = -2 * lauf.auftraege().canvas().offset().y();
 }

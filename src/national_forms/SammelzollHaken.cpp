@@ -3,6 +3,7 @@
 #include "common/Zahlworte.h"
 #include "common/Belegformular.h"
 #include "common/Cent.h"
+#include "common/Kastensumme.h"
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
 #include "national_forms/SammelzollFelder.h"
@@ -52,19 +53,25 @@ struct Betragskasten
     QString kasten;
 };
 
-// The amounts as typed, empty as 0, into `werte`; the first that is no
-// number is named.
+// The amounts as typed into `werte`, none for an empty box; the first that
+// is no number is named.
 std::optional<zollsummen::Fehler> betraegeLesen(Eingabeformular &formular, const QList<Betragskasten> &kaesten,
-                                                QList<double> &werte)
+                                                QList<std::optional<double>> &werte)
 {
     for (const Betragskasten &kasten : kaesten) {
-        const std::optional<double> wert = zollsummen::zahlLesen(formular.feldText(kasten.feld));
+        const QString text = formular.feldText(kasten.feld);
+        const std::optional<double> wert = zollsummen::zahlLesen(text);
         if (!wert)
             return zollsummen::Fehler{u"Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !"_s.arg(kasten.kasten), 0,
                                       kasten.feld};
-        werte << *wert;
+        werte << (text.trimmed().isEmpty() ? std::nullopt : wert);
     }
     return std::nullopt;
+}
+
+std::optional<double> aufCent(const std::optional<double> &wert)
+{
+    return wert ? std::optional(::aufCent(*wert)) : std::nullopt;
 }
 
 } // namespace
@@ -96,8 +103,10 @@ void SammelzollHaken::positionsformularGebaut(Positionsformular &formular)
     // The items before this one; a new item comes after all of them.
     const sammelzoll::Spaltensummen vorher =
         sammelzoll::spaltensummen(formular.regie().regie(), qMax(1, formular.position()));
-    const QList<std::pair<int, double>> uebertrag{
-        {4, vorher.insgesamt}, {6, vorher.zoll}, {8, vorher.betrag1}, {10, vorher.betrag2}};
+    const QList<std::pair<int, double>> uebertrag{{4, vorher.insgesamt.value_or(0)},
+                                                  {6, vorher.zoll.value_or(0)},
+                                                  {8, vorher.betrag1.value_or(0)},
+                                                  {10, vorher.betrag2.value_or(0)}};
     for (const auto &[spalte, betrag] : uebertrag) {
         if (auto *label = qobject_cast<QLabel *>(formular.steuerelement(uebertragLabel(spalte))))
             label->setText(sys::german::formatNumber(betrag, 2, true));
@@ -109,42 +118,45 @@ void SammelzollHaken::berechnen(Belegformular &formular)
 {
     ui::WaitCursor warten;
     Belegregister &regie = formular.regie().regie();
-    QList<double> eingaben;
+    QList<std::optional<double>> eingaben;
     const std::optional<zollsummen::Fehler> fehler =
         betraegeLesen(formular,
-                          {{u"Bef_Kost"_s, u"Beförderungskosten"_s},
-                           {u"Betrag_1"_s, u"Betrag der 1. Abgabenart"_s},
-                           {u"Betrag_2"_s, u"Betrag der 2. Abgabenart"_s},
-                           {u"EUST_Proz"_s, u"EUSt-Wert %"_s}},
-                          eingaben);
+                      {{u"Bef_Kost"_s, u"Beförderungskosten"_s},
+                       {u"Betrag_1"_s, u"Betrag der 1. Abgabenart"_s},
+                       {u"Betrag_2"_s, u"Betrag der 2. Abgabenart"_s},
+                       {u"EUST_Proz"_s, u"EUSt-Wert %"_s},
+                       {u"Z6_1"_s, u"EUSt-Satz"_s}},
+                      eingaben);
     if (fehler) {
         zollfehlerZeigen(formular, regie, *fehler);
         return;
     }
     if (!ui::commitPendingInput(&formular))
         return;
-    const double befoerderung = eingaben[0];
-    const double abgabe1 = eingaben[1];
-    const double abgabe2 = eingaben[2];
+    const std::optional<double> befoerderung = eingaben[0];
+    const std::optional<double> abgabe1 = eingaben[1];
+    const std::optional<double> abgabe2 = eingaben[2];
+    const std::optional<double> satz = eingaben[4];
     const sammelzoll::Spaltensummen s = sammelzoll::spaltensummen(regie);
-    const double eustWert = s.insgesamt + s.zoll + s.betrag1 + s.betrag2 + befoerderung;
-    // An empty or wordy rate leaves the import VAT as it is, and out of the total.
-    const QString satzText = formular.feldText(u"Z6_1"_s).trimmed();
-    const std::optional<double> satz = satzText.isEmpty() ? std::nullopt : zollsummen::zahlLesen(satzText);
-    const double eust = satz ? aufCent(eustWert * *satz / 100.0) : 0.0;
-    const double gesamt = aufCent(s.zoll + abgabe1 + abgabe2 + eust);
+    const std::optional<double> eustWert = kastensumme({s.insgesamt, s.zoll, s.betrag1, s.betrag2, befoerderung});
+    // Without a rate there is no import VAT, and none in the total.
+    const std::optional<double> eust =
+        aufCent(eustWert && satz ? std::optional(*eustWert * *satz / 100.0) : std::nullopt);
+    const std::optional<double> gesamt = aufCent(kastensumme({s.zoll, abgabe1, abgabe2, eust}));
 
     db::Table &kopf = regie.kopf();
     bearbeiten(kopf);
-    const QList<std::pair<QString, double>> summen{
-        {u"Sum_SP_4"_s, s.insgesamt}, {u"Sum_SP_6"_s, s.zoll},  {u"Sum_SP_8"_s, s.betrag1},
+    const QList<std::pair<QString, std::optional<double>>> summen{
+        {u"Sum_SP_4"_s, s.insgesamt}, {u"Sum_SP_6"_s, s.zoll},    {u"Sum_SP_8"_s, s.betrag1},
         {u"Sum_SP_10"_s, s.betrag2},  {u"EUST_Wert"_s, eustWert}, {u"Zoll_E"_s, s.zoll},
-        {u"Gesamt"_s, gesamt}};
-    for (const auto &[feld, wert] : summen)
-        kopf.fieldByName(feld).setAsFloat(wert);
-    if (satz)
-        kopf.fieldByName(u"EUSt_1"_s).setAsFloat(eust);
-    const std::optional<QStringList> worte = sammelzoll::betragInBuchstaben(gesamt);
+        {u"EUSt_1"_s, eust},          {u"Gesamt"_s, gesamt}};
+    for (const auto &[feld, wert] : summen) {
+        if (wert)
+            kopf.fieldByName(feld).setAsFloat(*wert);
+        else
+            kopf.fieldByName(feld).clear();
+    }
+    const std::optional<QStringList> worte = gesamt ? sammelzoll::betragInBuchstaben(*gesamt) : QStringList();
     kopf.fieldByName(u"Buchst_1"_s).setAsString(worte ? worte->join(u"\r\n"_s) : QString());
     kopf.post();
     if (!worte)
@@ -153,7 +165,7 @@ void SammelzollHaken::berechnen(Belegformular &formular)
 
 void SammelzollHaken::positionBerechnen(Positionsformular &formular)
 {
-    QList<double> werte;
+    QList<std::optional<double>> getippt;
     const std::optional<zollsummen::Fehler> fehler =
         betraegeLesen(formular,
                       {{u"Menge"_s, u"2. Menge"_s},
@@ -165,13 +177,17 @@ void SammelzollHaken::positionBerechnen(Positionsformular &formular)
                        {u"Betrag_1"_s, u"8. Betrag"_s},
                        {u"Satz_3"_s, u"9. Satz"_s},
                        {u"Betrag_2"_s, u"10. Betrag"_s}},
-                      werte);
+                      getippt);
     if (fehler) {
         zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
         return;
     }
     if (!ui::commitPendingInput(&formular))
         return;
+    // Here an empty box counts 0: what lacks its condition keeps what it holds.
+    QList<double> werte;
+    for (const std::optional<double> &wert : std::as_const(getippt))
+        werte << wert.value_or(0);
     const sammelzoll::Abgaben abgaben = sammelzoll::abgabenBerechnen(
         {werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], werte[6], werte[7], werte[8]});
     db::Table &positionen = *formular.regie().regie().positionen();

@@ -2,6 +2,7 @@
 
 #include "common/Zahlworte.h"
 #include "common/Belegregister.h"
+#include "common/Kastensumme.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <cmath>
@@ -38,14 +39,12 @@ Spaltensummen spaltensummen(Belegregister &regie, int vor)
 {
     const QStringList felder{u"Insgesamt"_s, u"Zoll_Euro"_s, u"Betrag_1"_s, u"Betrag_2"_s};
     const QList<QVariantList> zeilen = zollsummen::positionswerte(regie, felder, vor);
-    Spaltensummen summen;
+    QList<QList<std::optional<double>>> spalten(felder.size());
     for (const QVariantList &zeile : zeilen) {
-        summen.insgesamt += zeile[1].toDouble();
-        summen.zoll += zeile[2].toDouble();
-        summen.betrag1 += zeile[3].toDouble();
-        summen.betrag2 += zeile[4].toDouble();
+        for (int i = 0; i < felder.size(); ++i)
+            spalten[i] << (zeile[i + 1].isNull() ? std::nullopt : std::optional(zeile[i + 1].toDouble()));
     }
-    return summen;
+    return {kastensumme(spalten[0]), kastensumme(spalten[1]), kastensumme(spalten[2]), kastensumme(spalten[3])};
 }
 
 Statistik statistischeWerte(Belegregister &regie)

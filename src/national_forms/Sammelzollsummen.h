@@ -30,13 +30,14 @@ struct Abgaben
 // condition keeps what it holds.
 Abgaben abgabenBerechnen(Abgaben abgaben);
 
-// The columns 4, 6, 8 and 10 of the supplementary sheet summed.
+// The columns 4, 6, 8 and 10 of the supplementary sheet summed; a column
+// no item fills is empty (Kastensumme.h).
 struct Spaltensummen
 {
-    double insgesamt = 0;
-    double zoll = 0;
-    double betrag1 = 0;
-    double betrag2 = 0;
+    std::optional<double> insgesamt;
+    std::optional<double> zoll;
+    std::optional<double> betrag1;
+    std::optional<double> betrag2;
 };
 // Over the items of the current document numbered below `vor`; 0: all.
 Spaltensummen spaltensummen(Belegregister &regie, int vor = 0);

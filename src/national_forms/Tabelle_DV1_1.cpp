@@ -30,7 +30,6 @@ db::TableDef Tabelle_DV1_1()
     felder << db::FieldDef{u"DV9a"_s, Alpha, 1} << db::FieldDef{u"DV9b"_s, Alpha, 1};
     felder << zeilen(u"DV9c_%1"_s, 1, 2, 60);
     felder << db::FieldDef{u"DV10"_s, Alpha, 30};
-    // The last field: a copy leaves it empty.
     felder << zeilen(u"DV10_%1"_s, 1, 4, 30);
     return {.name = u"DV1_1"_s,
             .fields = felder,

@@ -26,7 +26,7 @@ const Belegart &Logistik()
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BELEGNR"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("F8_1"), true}},
             .kopieOhneUntergrenze = true,
-            // Every header field but the last, the lock mark, and every position.
+            // Every header field but the lock mark, and every position.
             .kopie = Belegart::Kopie::MitPositionen,
             .zusatzbefehle = {{.name = QStringLiteral("bbtImport"), .titel = QStringLiteral("&Daten-Import")}},
         },

@@ -36,7 +36,6 @@ const Belegart &Packliste()
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("belegnr"), false, 11},
                               {empfaenger, QStringLiteral("kunde1"), true}},
             .kopieOhneUntergrenze = true,
-            // The lock mark, the header's last field, is not copied.
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Packliste - Belegnummer: "),
         },

@@ -4,6 +4,5 @@
 
 // `VERSAN`: forwarding-order header in the data store `Z_Tavero`, keyed by
 // `BELEGNR`; number and date stand first because the shared copy routines
-// address them by position, the lock mark last so a copy keeps every field
-// before it.
+// address them by position, the lock mark last.
 db::TableDef Tabelle_VERSAN();

@@ -35,6 +35,8 @@ const Belegart &Ausfuhranmeldung()
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("F8_1"), true}},
             .kopieGibtVorschlagZurueck = true,
+            // The emergency procedure's ticket belongs to one declaration.
+            .kopieOhne = {QStringLiteral("NV_TicketNr")},
             .druckTitel = QStringLiteral("Druck Einheitspapier - Belegnummer: "),
         },
         .eingabe = {

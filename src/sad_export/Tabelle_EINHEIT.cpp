@@ -116,8 +116,7 @@ db::TableDef Tabelle_EINHEIT()
             {QStringLiteral("f14_2"), Alpha, 39},
             {QStringLiteral("f14_3"), Alpha, 39},
             {QStringLiteral("NV_AM"), Alpha, 16},
-            // Columns no form binds; they stand before the ticket number,
-            // which must stay last: a copy leaves the last field empty.
+            // Columns no form binds.
             {QStringLiteral("IsLockedByUser"), Alpha, 1},
             {QStringLiteral("F14_4"), Alpha, 35},
             {QStringLiteral("F2_6"), Alpha, 35},

@@ -80,8 +80,6 @@ db::TableDef Tabelle_CMR()
             {u"C24_3"_s, Alpha, 24},
             {u"Nummer"_s, Alpha, 11},
             {u"TUCode"_s, Alpha, 9},
-            // Last: a copy leaves the last field as a new record has it, and
-            // the lock mark must not travel with the copy.
             {u"IsLockedByUser"_s, Alpha, 1},
         },
         .primaryKey = {u"BELEGNR"_s},

@@ -37,7 +37,7 @@ TEST_F(BelegKopierenTest, CopiesHeaderAndEveryLineAlsoAfterAGap)
     EXPECT_EQ(familie.kopf->fieldByName("Datum").asDate(), QDate::currentDate());
     EXPECT_EQ(familie.kopf->fieldByName("Empfaenger").asString(), "Müller");
     EXPECT_EQ(familie.kopf->fieldByName("Bemerkung").asString(), "Bemerkung 5");
-    // The last header field keeps what a new record gets.
+    // The lock mark keeps what a new record gets.
     EXPECT_EQ(familie.kopf->fieldByName("IsLockedByUser").asString(), "");
 
     ASSERT_EQ(zeilenVon(7), 3);
@@ -114,7 +114,7 @@ TEST_F(BelegKopierenTest, NewDocumentFromTheMasterRecord)
     EXPECT_EQ(familie.kopf->field(0).asInteger(), 12);
     EXPECT_EQ(familie.kopf->fieldByName("Datum").asDate(), QDate::currentDate());
     EXPECT_EQ(familie.kopf->fieldByName("Empfaenger").asString(), "Master");
-    EXPECT_EQ(familie.kopf->fieldByName("IsLockedByUser").asString(), "X");
+    EXPECT_EQ(familie.kopf->fieldByName("IsLockedByUser").asString(), "") << "the lock mark never travels";
     EXPECT_EQ(zeilenVon(12), 0) << "a new document gets no lines from here";
 }
 
@@ -134,7 +134,8 @@ TEST_F(BelegKopierenTest, OneTableDocumentCopy)
     ASSERT_TRUE(DatensatzKopieren(*familie.kopf, 5, 30));
     EXPECT_EQ(familie.kopf->field(0).asInteger(), 30);
     EXPECT_EQ(familie.kopf->fieldByName("Datum").asDate(), QDate::currentDate());
-    EXPECT_EQ(familie.kopf->fieldByName("IsLockedByUser").asString(), "X") << "every field travels";
+    EXPECT_EQ(familie.kopf->fieldByName("Empfaenger").asString(), "Müller") << "every field travels";
+    EXPECT_EQ(familie.kopf->fieldByName("IsLockedByUser").asString(), "") << "but the lock mark";
 
     ScriptedDialogs dialoge;
     dialoge.answerMessage(QStringLiteral("konnte nicht"), ui::ModalResult::Ok);
@@ -216,21 +217,20 @@ TEST_P(BelegKopierenArten, EachCopyKeepsItsOwnRules)
         std::function<bool(int ziel)> kopie;
         int quelle;
         const char *kopfName;
-        const char *letztesFeld;   // the last header field of the copy
         QList<int> positionen;     // kept as in the source
         QDate positionsdatum;      // null: today
         const char *meldung;       // when the target exists
     };
     const QDate heute = QDate::currentDate();
     const Fall faelle[] = {
-        {"NeuerBelegAusMaster", [&](int ziel) { return NeuerBelegAusMaster(kopf, ziel); }, 2000000000, "Master", "X",
-         {}, {}, ""},
-        {"DatensatzKopieren", [&](int ziel) { return DatensatzKopieren(kopf, 5, ziel); }, 5, "Fünf", "X", {}, {},
+        {"NeuerBelegAusMaster", [&](int ziel) { return NeuerBelegAusMaster(kopf, ziel); }, 2000000000, "Master", {},
+         {}, ""},
+        {"DatensatzKopieren", [&](int ziel) { return DatensatzKopieren(kopf, 5, ziel); }, 5, "Fünf", {}, {},
          "konnte nicht"},
-        {"BelegKopieren", [&](int ziel) { return BelegKopieren(kopf, positionen, 5, ziel); }, 5, "Fünf", "", {1, 3},
+        {"BelegKopieren", [&](int ziel) { return BelegKopieren(kopf, positionen, 5, ziel); }, 5, "Fünf", {1, 3},
          QDate(2020, 1, 2), "konnte nicht"},
         {"PacklisteAusMaster", [&](int ziel) { return PacklisteAusMaster(kopf, positionen, ziel); }, 2000000000,
-         "Master", "X", {1, 2}, heute, "Packliste"},
+         "Master", {1, 2}, heute, "Packliste"},
     };
     int ziel = 20;
     for (const Fall &fall : faelle) {
@@ -240,7 +240,7 @@ TEST_P(BelegKopierenArten, EachCopyKeepsItsOwnRules)
         EXPECT_EQ(kopf.field(0).asInteger(), ziel);
         EXPECT_EQ(kopf.fieldByName("Datum").asString(), heute.toString("dd.MM.yyyy"));
         EXPECT_EQ(kopf.fieldByName("Name").asString(), QString::fromUtf8(fall.kopfName));
-        EXPECT_EQ(kopf.fieldByName("IsLockedByUser").asString(), QString::fromUtf8(fall.letztesFeld));
+        EXPECT_EQ(kopf.fieldByName("IsLockedByUser").asString(), QString()) << "no copy carries the lock mark";
         QList<int> kopiert;
         db::Query zeilen(familie.datenbank,
                          QStringLiteral("SELECT \"Pos\", \"datu\" FROM \"ARTPOS\" WHERE \"BelegNr\" = ? ORDER BY \"Pos\""));

@@ -435,7 +435,8 @@ TEST_P(Feldarten, ExclusiveBoxesSwitchTheOthersAndTheirDependents)
 }
 
 // The sum follows its sources as they are typed and as a record is shown;
-// a source that is no number leaves it as it was.
+// a source that is no number leaves it as it was, and with every source
+// emptied the sum is empty.
 TEST_P(Feldarten, ComputedFieldsFollowTheirSources)
 {
     auto form = formular();
@@ -450,6 +451,14 @@ TEST_P(Feldarten, ComputedFieldsFollowTheirSources)
 
     daten->gehe(2);
     EXPECT_EQ(summe->text(), "7,25");
+    for (const auto &[betrag, rest] : {std::pair{"DBEdit3", "4,25"}, std::pair{"DBEdit4", ""}}) {
+        auto *edit = control<QLineEdit>(*form, QString::fromLatin1(betrag));
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QKeyEvent entfernen(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(edit, &entfernen);
+        EXPECT_EQ(summe->text(), QString::fromLatin1(rest)) << betrag;
+    }
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

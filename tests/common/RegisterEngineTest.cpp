@@ -394,15 +394,14 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
         Belegart art;
         QString heute;           // the copy's date as the store gives it back, as text
         QStringList zeilen;      // the copy's lines
-        const char *letztes;     // its last header field
     };
     // Documents are dated by the program's day.
     const QDate tag(2025, 3, 5);
     programmzustand().Tagesdatum = tag;
     const Fall faelle[] = {
-        {"with lines", zeilenfamilie(), tag.toString(Qt::ISODate), {QStringLiteral("1:Kiste"), QStringLiteral("2:Sack")}, ""},
+        {"with lines", zeilenfamilie(), tag.toString(Qt::ISODate), {QStringLiteral("1:Kiste"), QStringLiteral("2:Sack")}},
         {"header only, text date", textdatumfamilie(Belegart::AusblendenNach::Neu), tag.toString(QStringLiteral("dd.MM.yy")),
-         {}, "X"},
+         {}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -422,7 +421,7 @@ TEST_P(RegisterEngineTest, CopyFlavourAndDateAsDeclared)
         EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("Datum")), fall.heute);
         EXPECT_EQ(daten->zeilen(zeilen, 8), fall.zeilen);
         EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("Positionen")), QString::number(fall.zeilen.size()));
-        EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("IsLockedByUser")), QLatin1String(fall.letztes));
+        EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("IsLockedByUser")), QString()) << "the lock mark stays behind";
         EXPECT_EQ(daten->kopffeld(kopf, 8, QStringLiteral("Name")), "Kunde");
     }
     // The master of the text-date family is dated "1"; a new document today

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QUrl>
@@ -127,16 +128,6 @@ TEST_P(IntraDateiTest, TheMonthsDeclarationsBecomeNumberedRecords)
          30},
         {"a month without declarations", [&](Intradaten &d) { d.kopf(Eingang, 1, monat(QStringLiteral("06"))); }, {}, {},
          0},
-        {"a head without lines", [&](Intradaten &d) { d.kopf(Eingang, 1, monat(QStringLiteral("05"))); },
-         {"110500000001"}, {128}, 0},
-        {"a VAT number longer than its slot",
-         [&](Intradaten &d) {
-             auto werte = monat(QStringLiteral("05"));
-             werte << std::pair{QStringLiteral("int1_1"), QStringLiteral("DE1234567890")};
-             d.kopf(Eingang, 1, werte);
-             zeile(d, 1, 1, QStringLiteral("1"));
-         },
-         {"110500000001"}, {129}, 10},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -168,11 +159,12 @@ TEST_P(IntraDateiTest, AOneDigitMonthAndTheRoomOfEveryMonth)
         return QList<std::pair<QString, QString>>{{QStringLiteral("int2_1"), QString::fromLatin1(m)},
                                                   {QStringLiteral("int2_2"), QStringLiteral("24")}};
     };
+    const QList<std::pair<QString, QString>> ware{{QStringLiteral("int13_1"), QStringLiteral("84713000")}};
     daten->kopf(Eingang, 1, monat("5"));
-    daten->zeile(Eingang, 1, 1);
+    daten->zeile(Eingang, 1, 1, ware);
     daten->kopf(Eingang, 2, monat("06"));
-    daten->zeile(Eingang, 2, 1);
-    daten->zeile(Eingang, 2, 2);
+    daten->zeile(Eingang, 2, 1, ware);
+    daten->zeile(Eingang, 2, 2, ware);
     EXPECT_EQ(schreiben(Eingang, QStringLiteral("5")).saetze, 1);
     const QByteArray satz = readFile(pfad());
     EXPECT_TRUE(satz.startsWith("110500000001")) << satz.constData();
@@ -189,7 +181,8 @@ TEST_P(IntraDateiTest, ABadAmountLeavesTheOldFile)
     writeFile(pfad(), "alte Datei\r\n");
     daten->kopf(Versendung, 4, kopfwerte);
     daten->zeile(Versendung, 4, 1, zeilenwerte);
-    daten->zeile(Versendung, 4, 2, {{QStringLiteral("int19_1"), QStringLiteral("zwölf")}});
+    daten->zeile(Versendung, 4, 2,
+                 {{QStringLiteral("int13_1"), QStringLiteral("84713000")}, {QStringLiteral("int19_1"), QStringLiteral("zwölf")}});
     try {
         schreiben(Versendung);
         ADD_FAILURE() << "no error";
@@ -198,6 +191,64 @@ TEST_P(IntraDateiTest, ABadAmountLeavesTheOldFile)
         EXPECT_TRUE(fehler.message().contains(QStringLiteral("zwölf")));
     }
     EXPECT_EQ(readFile(pfad()), "alte Datei\r\n");
+}
+
+// A record the office cannot read stops the file before anything is
+// written, whichever declaration it comes from: a text longer than its
+// columns (it would move every later column), a declaration without lines
+// or a line without a goods number. The file there stays as it was, byte
+// for byte, and the message names declaration, line and box.
+TEST_P(IntraDateiTest, ARecordTheOfficeCannotReadLeavesTheOldFile)
+{
+    // The values with one of them changed.
+    const auto mit = [](QList<std::pair<QString, QString>> werte, const QString &feld, const QString &wert) {
+        for (auto &[name, alt] : werte) {
+            if (name == feld)
+                alt = wert;
+        }
+        return werte;
+    };
+    struct Fall
+    {
+        const char *name;
+        Intrastatrichtung richtung;
+        QList<std::pair<QString, QString>> kopf;
+        QList<QList<std::pair<QString, QString>>> zeilen;
+        QStringList meldung;   // parts of the message
+    };
+    const Fall faelle[] = {
+        {"a VAT number of 12 characters", Versendung, mit(kopfwerte, QStringLiteral("int1_1"), QStringLiteral("DE1234567890")),
+         {zeilenwerte},
+         {QStringLiteral("Intrastatmeldung 4:"), QStringLiteral("'DE1234567890'"),
+          QStringLiteral("Feld 1 (Umsatzsteuer-Nr.)"), QStringLiteral("höchstens 11")}},
+        {"a declaration without lines", Eingang, kopfwerte, {},
+         {QStringLiteral("Intrastatmeldung 4 hat keine Position"), QStringLiteral("Feld 13")}},
+        {"a line without a goods number", Versendung, kopfwerte,
+         {zeilenwerte, mit(zeilenwerte, QStringLiteral("int13_1"), QString())},
+         {QStringLiteral("Intrastatmeldung 4, Position 2"), QStringLiteral("Feld 13 (Warennummer) ist leer")}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QString &tabelle : {QStringLiteral("INTRAE"), QStringLiteral("INTRAE_X"), QStringLiteral("INTRAV"),
+                                       QStringLiteral("INTRAV_X")})
+            daten->datenbank.execute(QStringLiteral("DELETE FROM %1").arg(daten->datenbank.quote(tabelle)));
+        writeFile(pfad(), "alte Datei\r\n");
+        // A sound declaration first: none of it goes either.
+        daten->kopf(fall.richtung, 3, kopfwerte);
+        daten->zeile(fall.richtung, 3, 1, zeilenwerte);
+        daten->kopf(fall.richtung, 4, fall.kopf);
+        for (int pos = 1; pos <= fall.zeilen.size(); ++pos)
+            daten->zeile(fall.richtung, 4, pos, fall.zeilen[pos - 1]);
+        try {
+            schreiben(fall.richtung);
+            ADD_FAILURE() << "no error";
+        } catch (const files::FileError &fehler) {
+            for (const QString &teil : fall.meldung)
+                EXPECT_TRUE(fehler.message().contains(teil)) << fehler.message().toStdString();
+            EXPECT_TRUE(fehler.message().endsWith(QStringLiteral("Es wurde keine Datei geschrieben.")));
+        }
+        EXPECT_EQ(readFile(pfad()), "alte Datei\r\n");
+    }
 }
 
 // The clerk's run: the folder chosen and kept, the room checked, the file
@@ -270,6 +321,55 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
     sys::setShellOpenHandler(vorher);
     EXPECT_EQ(geoeffnet, QStringList{intrastatOnlineAdresse});
     EXPECT_TRUE(dialoge.allAnswered());
+    qunsetenv("RAZAZU_HOME");
+}
+
+// Tried on a fresh data store: a file name not yet set says where it is
+// set, before any folder is asked for; a name that is no file name is named
+// and points there too; a folder that does not exist is named, and the
+// folder kept for next time stays as it was. Nothing is written.
+TEST_P(IntraDateiTest, TheExportDialogSaysWhatIsMissing)
+{
+    TempFolder programm;
+    qputenv("RAZAZU_HOME", programm.path().toUtf8());
+    IniEintragen(QStringLiteral("IntraPfad"), ordner.path());
+    daten->kopf(Versendung, 4, kopfwerte);
+    daten->zeile(Versendung, 4, 1, zeilenwerte);
+    TfrmRegieIntrastat regie(Versendung, daten->datenbank);
+    const QString fehlt = ordner.file(QStringLiteral("fehlt"));
+    struct Fall
+    {
+        const char *name;
+        QString dateiname;
+        std::optional<QString> ordnerWahl;   // none: no folder is asked for
+        QString meldung;
+    };
+    const QString wo = QStringLiteral("unter \"Parameter\" - \"Einstellungen\" bei \"Datei Namen Versendung\"");
+    const Fall faelle[] = {
+        {"no file name yet", QString(), std::nullopt,
+         QStringLiteral("Es ist noch kein Dateiname eingetragen.\nBitte tragen Sie ihn %1 ein.").arg(wo)},
+        {"no file name", QStringLiteral("1abc"), std::nullopt,
+         QStringLiteral("\" 1abc \" ist kein gültiger Dateiname !\nBitte ändern Sie ihn %1.").arg(wo)},
+        {"a folder that does not exist", QStringLiteral("VERS_24"), fehlt,
+         QStringLiteral("Den Ordner \"%1\" gibt es nicht !\nBitte wählen Sie einen vorhandenen Ordner.")
+             .arg(QDir::toNativeSeparators(fehlt))},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->parameterSetzen(QStringLiteral("Dateinamen"), fall.dateiname);
+        Tfrmexpodis dialog(regie.regie());
+        dialog.Edit1->setText(QStringLiteral("05"));
+        dialog.Edit2->setText(QStringLiteral("24"));
+        ScriptedDialogs dialoge;
+        if (fall.ordnerWahl)
+            dialoge.answerFolder(*fall.ordnerWahl);
+        dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+        EXPECT_FALSE(dialog.Start());
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(dialoge.shown().back().text, fall.meldung);
+    }
+    EXPECT_EQ(IniLesen(QStringLiteral("IntraPfad"), {}), ordner.path());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList());
     qunsetenv("RAZAZU_HOME");
 }
 

@@ -114,9 +114,10 @@ TEST_P(Dv1DruckTest, EveryPageItsJobAndPlace)
     EXPECT_EQ(stelle(3, u"Angabe3"_s), QPoint(100, 2760));
 }
 
-// Two copies: cancelling the prompt of page 3 in copy 1 ends that copy, and
-// copy 2 prints page 1 only. The copies are the front row's even where the
-// supplementary sheets keep a row of their own.
+// Two copies: cancelling the prompt of page 3 in copy 1 ends that copy,
+// and copy 2 prints whole again, every page with its prompt. The copies are
+// the front row's even where the supplementary sheets keep a row of their
+// own.
 TEST_P(Dv1DruckTest, ACancelledPromptEndsTheCopy)
 {
     seitenart(vorne, 2);
@@ -126,10 +127,15 @@ TEST_P(Dv1DruckTest, ACancelledPromptEndsTheCopy)
     dialoge.answerMessage(einlegenVorne, ui::ModalResult::Ok)
         .answerMessage(einlegenHinten, ui::ModalResult::Ok)
         .answerMessage(einlegenErgaenzung, ui::ModalResult::Cancel)
-        .answerMessage(einlegenVorne, ui::ModalResult::Ok);
+        .answerMessage(einlegenVorne, ui::ModalResult::Ok)
+        .answerMessage(einlegenHinten, ui::ModalResult::Ok)
+        .answerMessage(einlegenErgaenzung, ui::ModalResult::Ok)
+        .answerMessage(einlegenHinten, ui::ModalResult::Ok);
     d->BtnOK->click();
     EXPECT_TRUE(dialoge.allAnswered());
-    EXPECT_EQ(titel(), QStringList({u"DV 1 - Vorderseite"_s, u"DV 1 - Rückseite"_s, u"DV 1 - Vorderseite"_s}));
+    EXPECT_EQ(titel(), QStringList({u"DV 1 - Vorderseite"_s, u"DV 1 - Rückseite"_s, u"DV 1 - Vorderseite"_s,
+                                    u"DV 1 - Rückseite"_s, u"Ergänzungen - Vorderseite"_s,
+                                    u"Ergänzungen - Rückseite"_s}));
 }
 
 // "... einrichten" gives the printer to the front's row, and the copies
@@ -153,21 +159,26 @@ TEST_P(Dv1DruckTest, TheCopiesComeFromTheFront)
     EXPECT_EQ(titel(), QStringList({u"DV 1 - Rückseite"_s, u"DV 1 - Rückseite"_s}));
 }
 
-// "Seite :" on a document without sheets prints nothing; a page number
-// that is no whole number gets the message and prints nothing.
+// "Seite : 1" prints the front also on a document without sheets, once
+// for each copy; a page number that is no whole number gets the message and
+// prints nothing.
 TEST_P(Dv1DruckTest, SinglePagesAndBadNumbers)
 {
     daten->kopf(8);
+    seitenart(vorne, 2);
     {
         auto d = dialog(8);
         EXPECT_EQ(d->RadioGroup1->title(), u"Mögliche Seiten 1 - 1. "_s);
         d->RadioGroup1->setItemIndex(TfrmBelegdruck::EineSeite);
         d->auswahlAnwenden();
         d->Edit4->setText(u"1"_s);
-        ScriptedDialogs keine;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(einlegenVorne, ui::ModalResult::Ok).answerMessage(einlegenVorne, ui::ModalResult::Ok);
         d->BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
     }
-    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    EXPECT_EQ(titel(), QStringList({u"DV 1 - Vorderseite"_s, u"DV 1 - Vorderseite"_s}));
+    aufnahme.clear();
     auto d = dialog();
     d->RadioGroup1->setItemIndex(TfrmBelegdruck::EineSeite);
     d->auswahlAnwenden();

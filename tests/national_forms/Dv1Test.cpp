@@ -122,9 +122,9 @@ TEST_P(Dv1Test, TheFortyFifthSheetIsRefused)
     EXPECT_EQ(daten->blaetter(5), 44);
 }
 
-// A copy takes the header but its last field, box 10(b)'s fourth line,
-// and every sheet.
-TEST_P(Dv1Test, ACopyLacksTheLastLineOfBox10)
+// A copy takes the whole header, box 10(b)'s fourth line with it, and
+// every sheet.
+TEST_P(Dv1Test, ACopyKeepsEveryLineOfBox10)
 {
     daten->kopf(5, {{u"DV1_1"_s, u"Verkäufer GmbH"_s}, {u"DV10_1"_s, u"Köln"_s}, {u"DV10_2"_s, u"12.12.2026"_s},
                     {u"DV10_3"_s, u"Meier"_s}, {u"DV10_4"_s, u"Unterschrift"_s}, {u"DV7a"_s, u"J"_s}});
@@ -137,7 +137,8 @@ TEST_P(Dv1Test, ACopyLacksTheLastLineOfBox10)
     QStringList kopie;
     for (const QString &feld : {u"DV1_1"_s, u"DV10_1"_s, u"DV10_2"_s, u"DV10_3"_s, u"DV10_4"_s, u"DV7a"_s})
         kopie << daten->feld(9, feld);
-    EXPECT_EQ(kopie, QStringList({u"Verkäufer GmbH"_s, u"Köln"_s, u"12.12.2026"_s, u"Meier"_s, QString(), u"J"_s}));
+    EXPECT_EQ(kopie, QStringList({u"Verkäufer GmbH"_s, u"Köln"_s, u"12.12.2026"_s, u"Meier"_s, u"Unterschrift"_s,
+                                  u"J"_s}));
     EXPECT_EQ(daten->blattfeld(9, 1, u"DV24_1"_s), u"495,50"_s);
     EXPECT_EQ(daten->blattfeld(9, 2, u"DV24_2"_s), u"-4,50"_s);
 }
@@ -227,12 +228,16 @@ TEST(Dv1Werte, ComputesAsTheFormDoes)
              Fall{"rate 0", umgerechnet(u"1000"_s, u"0"_s), std::nullopt},
              Fall{"amount empty", umgerechnet(u""_s, u"2"_s), std::nullopt},
              Fall{"negative quotient", umgerechnet(u"-10"_s, u"2"_s), std::nullopt},
-             Fall{"A with 11(b) empty", summeA(u"500,00"_s, u""_s), u"0"_s},
+             Fall{"A with 11(b) empty", summeA(u"500,00"_s, u""_s), u"500,00"_s},
              Fall{"A with 11(b) 0", summeA(u"500,00"_s, u"0"_s), u"500,00"_s},
+             Fall{"A of 11(b) alone", summeA(u""_s, u"7"_s), u"7,00"_s},
+             Fall{"A of nothing", summeA(u""_s, u""_s), QString()},
              Fall{"A no number", summeA(u"5x"_s, u"1"_s), std::nullopt},
              Fall{"declared value", angemeldeterWert(u"500,00"_s, u"15,50"_s, u"20"_s), u"495,50"_s},
              Fall{"negative value", angemeldeterWert(u"0"_s, u"15,50"_s, u"20"_s), u"-4,50"_s},
-             Fall{"empty counts 0", angemeldeterWert(u""_s, u""_s, u""_s), u"0,00"_s},
+             Fall{"empty counts 0", angemeldeterWert(u""_s, u"15,50"_s, u""_s), u"15,50"_s},
+             Fall{"deductions alone", angemeldeterWert(u""_s, u""_s, u"20"_s), u"-20,00"_s},
+             Fall{"nothing to declare", angemeldeterWert(u""_s, u""_s, u""_s), QString()},
              Fall{"thousands dots are no number", angemeldeterWert(u"1.234,50"_s, u""_s, u""_s), std::nullopt},
          }) {
         SCOPED_TRACE(fall.name);
@@ -242,8 +247,9 @@ TEST(Dv1Werte, ComputesAsTheFormDoes)
 
 // Typed into the item form: leaving a rate converts both columns (only
 // positive quotients), totals A, B, C and box 24 follow the typing and are
-// stored; a letter in a B field gets the keystroke message, and removing
-// it recomputes B and box 24 of that column alone.
+// stored, an empty amount counting 0; a letter in a B field gets the
+// keystroke message, and removing it recomputes B and box 24 of that column
+// alone.
 TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
 {
     daten->kopf(5);
@@ -253,6 +259,9 @@ TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
         ScriptedDialogs keine;
         tippen(form, u"DV11b_1"_s, u"2"_s);
         tippen(form, u"DV11c_1"_s, u"4"_s);
+        // The invoice price alone, 11(b) still empty.
+        EXPECT_EQ(text(form, "DV12_1"), u"500,00"_s);
+        EXPECT_EQ(text(form, "DV24_1"), u"500,00"_s);
         steuerelementVon<QLineEdit>(form, "DBEditDV10_1")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(text(form, "DV11b_2"), u"500,00"_s);
         EXPECT_EQ(text(form, "DV11b_3"), QString());
@@ -260,7 +269,7 @@ TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
         // Column 2's invoice amount is empty: its 11(b) keeps its 7.
         EXPECT_EQ(text(form, "DV11c_3"), u"7"_s);
         EXPECT_EQ(text(form, "DV12_1"), u"750,00"_s);
-        EXPECT_EQ(text(form, "DV12_2"), u"0"_s);
+        EXPECT_EQ(text(form, "DV12_2"), u"7,00"_s);
 
         tippen(form, u"DV13a_1"_s, u"10"_s);
         tippen(form, u"DV17c_1"_s, u"5,5"_s);
@@ -275,7 +284,7 @@ TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
 
         tippen(form, u"DV15_2"_s, u"12"_s);
         EXPECT_EQ(text(form, "DV18_2"), u"12,00"_s);
-        EXPECT_EQ(text(form, "DV24_2"), u"12,00"_s);
+        EXPECT_EQ(text(form, "DV24_2"), u"19,00"_s);
         {
             ScriptedDialogs dialoge;
             dialoge.answerMessage(u"Sie haben keinen gültigen Gleitkommawert eingegeben!\nBitte Wiederholen!"_s,
@@ -287,24 +296,24 @@ TEST_P(Dv1Test, ItemSheetFollowsTheTyping)
         tasteDruecken(Qt::Key_Backspace);
         tasteDruecken(Qt::Key_3, u"3"_s);
         EXPECT_EQ(text(form, "DV18_2"), u"123,00"_s);
-        EXPECT_EQ(text(form, "DV24_2"), u"123,00"_s);
+        EXPECT_EQ(text(form, "DV24_2"), u"130,00"_s);
         EXPECT_EQ(text(form, "DV18_1"), u"15,50"_s);
         EXPECT_EQ(text(form, "DV24_1"), u"-34,50"_s);
     });
     // Box 24 was stored as it changed.
     EXPECT_EQ(daten->blattfeld(5, 1, u"DV24_1"_s), u"-34,50"_s);
-    EXPECT_EQ(daten->blattfeld(5, 1, u"DV24_2"_s), u"123,00"_s);
+    EXPECT_EQ(daten->blattfeld(5, 1, u"DV24_2"_s), u"130,00"_s);
     EXPECT_EQ(daten->blattfeld(5, 1, u"DV11b_2"_s), u"500,00"_s);
 }
 
 // A stored sheet shows its totals computed from the stored amounts, as
-// edits filled from it change; a total none of whose amounts shows anything
-// stays empty, on an empty sheet every one.
+// edits filled from it change, an empty amount counting 0; a total none of
+// whose amounts shows anything is empty, on an empty sheet every one.
 TEST_P(Dv1Test, AStoredSheetShowsItsTotals)
 {
     daten->kopf(5);
-    daten->blatt(5, 1, {{u"DV11b_2"_s, u"500,00"_s}, {u"DV11c_2"_s, u"0"_s}, {u"DV13a_1"_s, u"10"_s},
-                        {u"DV22_1"_s, u"20"_s}});
+    daten->blatt(5, 1, {{u"DV11b_2"_s, u"500,00"_s}, {u"DV13a_1"_s, u"10"_s}, {u"DV22_1"_s, u"20"_s},
+                        {u"DV12_2"_s, u"0"_s}, {u"DV24_2"_s, u"0,00"_s}});
     daten->blatt(5, 2, {});
     TfrmRegieDV1 regie(daten->datenbank);
     imBlatt(regie, 5, 1, [&](Positionsformular &form) {
@@ -312,8 +321,8 @@ TEST_P(Dv1Test, AStoredSheetShowsItsTotals)
         EXPECT_EQ(text(form, "DV18_1"), u"10,00"_s);
         EXPECT_EQ(text(form, "DV23_1"), u"20,00"_s);
         EXPECT_EQ(text(form, "DV24_1"), u"490,00"_s);
-        EXPECT_EQ(text(form, "DV12_2"), u"0"_s);
-        EXPECT_EQ(text(form, "DV24_2"), u"0,00"_s);
+        EXPECT_EQ(text(form, "DV12_2"), QString());
+        EXPECT_EQ(text(form, "DV24_2"), QString());
         EXPECT_EQ(text(form, "DV18_2"), QString());
         EXPECT_EQ(text(form, "DV23_2"), QString());
     });

@@ -35,7 +35,7 @@ protected:
     {
         daten->kopf(7, {{u"Z1_1"_s, u"Lager GmbH"_s}, {u"Z5_1"_s, u"4711"_s}, {u"Z35_1"_s, true},
                         {u"Datum"_s, u"01.02.2024"_s}, {u"F36_1"_s, u"Meier"_s}, {u"Gesamt"_s, 1234.5},
-                        {u"Buchst_1"_s, u"Eintausendzweihundertvierun\r\nddreizig 50/100"_s}});
+                        {u"Buchst_1"_s, u"Eintausendzweihundertvierun\r\nddreißig 50/100"_s}});
         for (int n = 1; n <= anzahl; ++n)
             daten->position(7, n, {{u"Z17_1"_s, u"Ware %1"_s.arg(n)}, {u"Z33_1"_s, QString::number(10 * n)},
                                    {u"Insgesamt"_s, 1.0 * n}, {u"Zoll_Euro"_s, 2.0 * n},
@@ -188,28 +188,33 @@ TEST_P(SammelzollDruckTest, SupplementarySheetsCarryTheDuties)
     EXPECT_TRUE(aufHoehe(5, 1560).value(0).startsWith(u"Eintausend"_s));
 }
 
-// A larger row offset moves the supplementary sheet's items up and its
-// other texts down by as much; a statistical value that is no number
+// A larger row offset moves every text of the supplementary sheet down by
+// as much, its items with the rest; a statistical value that is no number
 // refuses the print before the first sheet with the entry form's message.
 TEST_P(SammelzollDruckTest, RowOffsetAndBadValues)
 {
     erklaerung(1);
     IniEintragen(u"0415DruckAuswahl"_s, u"1"_s);
-    const auto geraete = [&](const QString &text) {
-        QList<int> y;
+    // Every text of the sheet with where it lands on the device.
+    const auto geraete = [&] {
+        QList<std::pair<QString, int>> orte;
         for (const auto &t : aufnahme.texts())
-            if (t.text == text)
-                y << t.device.y();
-        return y.value(0);
+            orte << std::pair{t.text, t.device.y()};
+        return orte;
     };
     drucken({aufforderung0416(1)});
-    const int lagerVorher = geraete(u"Lager GmbH"_s);
-    const int postenVorher = geraete(u"1,00"_s);
+    const QList<std::pair<QString, int>> vorher = geraete();
     aufnahme.clear();
     seitenart(ergaenzungsblatt, 1, 0, 50);
     drucken({aufforderung0416(1)});
-    EXPECT_EQ(geraete(u"Lager GmbH"_s), lagerVorher + 50);
-    EXPECT_EQ(geraete(u"1,00"_s), postenVorher - 50);
+    const QList<std::pair<QString, int>> nachher = geraete();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (int i = 0; i < vorher.size(); ++i) {
+        EXPECT_EQ(nachher[i].first, vorher[i].first);
+        EXPECT_EQ(nachher[i].second, vorher[i].second + 50) << vorher[i].first.toStdString();
+    }
+    EXPECT_TRUE(std::any_of(vorher.begin(), vorher.end(), [](const auto &ort) { return ort.first == u"1,00"; }))
+        << "the item is among them";
 
     aufnahme.clear();
     daten->datenbank.execute(u"UPDATE \"P_0415\" SET \"Z33_1\" = 'zehn'"_s);

@@ -196,35 +196,49 @@ TEST_P(SammelzollEingabeTest, ItemsCarryOverAndCountThemselves)
     EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Z4_1")), "2");
 }
 
-// "Berechnen" on the supplementary sheet over two items with transport
-// costs and header levies: every total, the import VAT at box 6's rate and
-// the total in words; box 6 empty or no number leaves the VAT as it was
-// and out of the total.
+// "Berechnen" on the supplementary sheet: every total, the import VAT at
+// box 6's rate and the total in words. A computed box none of whose inputs
+// holds anything is cleared, whatever it held, so the boxes always add up
+// to the total: without a rate there is no import VAT, and without items
+// no column sums.
 TEST_P(SammelzollEingabeTest, BerechnenFillsTheSupplementarySheet)
 {
-    daten->position(3, 1, {{QStringLiteral("Insgesamt"), 1000.0}, {QStringLiteral("Zoll_Euro"), 42.0},
-                           {QStringLiteral("Betrag_1"), 10.0}, {QStringLiteral("Betrag_2"), 190.0}});
-    daten->position(3, 2, {{QStringLiteral("Insgesamt"), 500.5}, {QStringLiteral("Zoll_Euro"), 21.0},
-                           {QStringLiteral("Betrag_2"), 95.1}});
     TfrmRegie0415 regie(daten->datenbank);
     regie.show();
     struct Fall
     {
-        const char *satz;
+        const char *name;
+        bool posten;
+        QList<std::pair<QString, QVariant>> eingaben;
         QStringList erwartet;
     };
+    const QList<std::pair<QString, QVariant>> abgaben{{QStringLiteral("Bef_Kost"), 100.0},
+                                                      {QStringLiteral("Betrag_1"), 5.0},
+                                                      {QStringLiteral("Betrag_2"), 2.5}};
     const Fall faelle[] = {
-        {"19",
+        {"two items, rate 19", true, abgaben + QList<std::pair<QString, QVariant>>{{QStringLiteral("Z6_1"), "19"}},
          {"1500.5", "63", "10", "285.1", "1958.6", "63", "372.13", "442.63", "Vierhundertzweiundvierzig 6\r\n3/100"}},
-        {"", {"1500.5", "63", "10", "285.1", "1958.6", "63", "7", "70.5", "Siebzig 50/100"}},
-        {"19 %", {"1500.5", "63", "10", "285.1", "1958.6", "63", "7", "70.5", "Siebzig 50/100"}},
+        {"no rate", true, abgaben, {"1500.5", "63", "10", "285.1", "1958.6", "63", "", "70.5", "Siebzig 50/100"}},
+        {"no items, transport costs only", false,
+         {{QStringLiteral("Bef_Kost"), 100.0}, {QStringLiteral("Z6_1"), "19"}},
+         {"", "", "", "", "100", "", "19", "19", "Neunzehn 0/100"}},
+        {"nothing at all", false, {{QStringLiteral("Z6_1"), "19"}}, {"", "", "", "", "", "", "", "", ""}},
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.satz);
+        SCOPED_TRACE(fall.name);
         daten->datenbank.execute(QStringLiteral("DELETE FROM \"H_0415\""));
-        daten->kopf(3, {{QStringLiteral("Z6_1"), QString::fromLatin1(fall.satz)}, {QStringLiteral("Bef_Kost"), 100.0},
-                        {QStringLiteral("Betrag_1"), 5.0}, {QStringLiteral("Betrag_2"), 2.5},
-                        {QStringLiteral("EUSt_1"), 7.0}});
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"P_0415\""));
+        // What an earlier "Berechnen" left in every computed box.
+        QList<std::pair<QString, QVariant>> kopf = fall.eingaben;
+        for (const QString &feld : summenfelder)
+            kopf << std::pair{feld, feld == u"Buchst_1" ? QVariant("Neunundneunzig 0/100") : QVariant(99.0)};
+        daten->kopf(3, kopf);
+        if (fall.posten) {
+            daten->position(3, 1, {{QStringLiteral("Insgesamt"), 1000.0}, {QStringLiteral("Zoll_Euro"), 42.0},
+                                   {QStringLiteral("Betrag_1"), 10.0}, {QStringLiteral("Betrag_2"), 190.0}});
+            daten->position(3, 2, {{QStringLiteral("Insgesamt"), 500.5}, {QStringLiteral("Zoll_Euro"), 21.0},
+                                   {QStringLiteral("Betrag_2"), 95.1}});
+        }
         imFormular(regie, 3, [](Belegformular &form) { berechnenKlicken(form); });
         QStringList werte;
         for (const QString &feld : summenfelder)
@@ -233,28 +247,39 @@ TEST_P(SammelzollEingabeTest, BerechnenFillsTheSupplementarySheet)
     }
 }
 
-// Nothing is written while a typed amount is no number: the box is named
-// and gets the focus.
+// Nothing is written while a typed amount or the rate is no number: the
+// box is named and gets the focus.
 TEST_P(SammelzollEingabeTest, BerechnenRefusesAmountsThatAreNoNumbers)
 {
-    daten->kopf(3, {{QStringLiteral("Z6_1"), QStringLiteral("19")}});
     daten->position(3, 1, {{QStringLiteral("Insgesamt"), 1000.0}});
     daten->position(3, 2, {{QStringLiteral("Insgesamt"), 500.0}});
     TfrmRegie0415 regie(daten->datenbank);
     regie.show();
-    imFormular(regie, 3, [&](Belegformular &form) {
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(
-            QStringLiteral("Im Feld \"Beförderungskosten\" ist ein ungültiger Betrag eingetragen !"),
-            ui::ModalResult::Ok);
-        steuerelementVon(form, "DBEditBef_Kost")->setText(QStringLiteral("hundert"));
-        berechnenKlicken(form);
-        EXPECT_TRUE(dialoge.allAnswered());
-        EXPECT_EQ(form.focusWidget(), form.steuerelement(QStringLiteral("DBEditBef_Kost")));
-        steuerelementVon(form, "DBEditBef_Kost")->setText(QString());
-    });
-    for (const QString &feld : summenfelder)
-        EXPECT_EQ(daten->kopffeld(3, feld), "") << feld.toStdString();
+    struct Fall
+    {
+        const char *steuerelement;
+        const char *text;
+        const char *kasten;
+    };
+    for (const Fall &fall : {Fall{"DBEditBef_Kost", "hundert", "Beförderungskosten"},
+                             Fall{"DBEditZ6_1", "19 %", "EUSt-Satz"}}) {
+        SCOPED_TRACE(fall.steuerelement);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"H_0415\""));
+        daten->kopf(3, {{QStringLiteral("Z6_1"), QStringLiteral("19")}, {QStringLiteral("EUSt_1"), 7.0}});
+        imFormular(regie, 3, [&](Belegformular &form) {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QStringLiteral("Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !")
+                                      .arg(QString::fromUtf8(fall.kasten)),
+                                  ui::ModalResult::Ok);
+            steuerelementVon(form, fall.steuerelement)->setText(QString::fromUtf8(fall.text));
+            berechnenKlicken(form);
+            EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_EQ(form.focusWidget(), form.steuerelement(QString::fromLatin1(fall.steuerelement)));
+            form.regie().regie().kopf().cancel();
+        });
+        for (const QString &feld : summenfelder)
+            EXPECT_EQ(daten->kopffeld(3, feld), feld == u"EUSt_1" ? "7" : "") << feld.toStdString();
+    }
 }
 
 // Type-ahead in the item form over the data module's tables.

@@ -47,7 +47,7 @@ TEST(SammelzollTabellen, HoldTheirFieldsInOrder)
 
 // The total in words as the memo keeps it: the euros' words, the cents
 // over 100, lines of 27 characters (umlauts count as one). A group ending
-// in one says "ein" before a power; tens of thirty stay "dreizig".
+// in one says "ein" before a power; the tens of thirty are "dreißig".
 TEST(SammelzollWorte, WordTheTotalInLinesOf27Characters)
 {
     struct Fall
@@ -61,7 +61,9 @@ TEST(SammelzollWorte, WordTheTotalInLinesOf27Characters)
         {17, {"Siebzehn 0/100"}},
         {111, {"Einhundertelf 0/100"}},
         {1001, {"Eintausendeins 0/100"}},
-        {1234.5, {"Eintausendzweihundertvierun", "ddreizig 50/100"}},
+        {30, {"Dreißig 0/100"}},
+        {1234.5, {"Eintausendzweihundertvierun", "ddreißig 50/100"}},
+        {131031, {"Einhunderteinunddreißigtaus", "endeinunddreißig 0/100"}},
         {101000, {"Einhunderteintausend 0/100"}},
         {1000000, {"Einemillion 0/100"}},
         {2500000, {"Zweimillionenfünfhunderttau", "send 0/100"}},

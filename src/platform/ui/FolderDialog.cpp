@@ -1,6 +1,7 @@
 #include "FolderDialog.h"
 
 #include <QDir>
+#include <QFocusEvent>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@ FolderDialog::FolderDialog(QWidget *parent) : QDialog(parent)
 
     pathEdit_ = new QLineEdit(this);
     pathEdit_->setObjectName(QStringLiteral("EditPath"));
+    pathEdit_->installEventFilter(this);
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model_->setRootPath(QDir::rootPath());
@@ -80,6 +82,7 @@ void FolderDialog::setPath(const QString &path)
         tree_->scrollTo(index);
     }
     pathEdit_->setText(path);
+    pathEdit_->selectAll();
     settingPath_ = false;
     updateOk();
 }
@@ -103,6 +106,14 @@ void FolderDialog::updateOk()
     // The path box is what comes back, typed or chosen, so that is what must
     // pass the test.
     okButton_->setEnabled(!acceptable_ || acceptable_(pathEdit_->text()));
+}
+
+bool FolderDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pathEdit_ && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        pathEdit_->selectAll();
+    return QDialog::eventFilter(watched, event);
 }
 
 void FolderDialog::keyPressEvent(QKeyEvent *event)

@@ -12,7 +12,9 @@ namespace ui {
 
 // The folder chooser: a path box above a folder tree, "OK" and "Abbruch".
 // OK (and Enter in the path box or the tree) works only while the path in
-// the box is acceptable; Esc and the close button cancel.
+// the box is acceptable; Esc and the close button cancel. The path box has
+// the focus first, and whenever it takes the focus other than by a click
+// its whole text is selected, so that what is typed replaces it.
 class FolderDialog : public QDialog
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void folderSelected();

@@ -12,6 +12,7 @@
 
 #include "atlas/Familien.h"
 #include "atlas/Tabellen.h"
+#include "common/Datensatzsperre.h"
 #include "common/Familien.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Tabellen.h"
@@ -414,6 +415,71 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_EQ(daten->zeilen(4) + daten->zeilen(5), 0);
     EXPECT_TRUE(daten->vorhanden(6));
     EXPECT_EQ(daten->vorhanden(master), !art->regie.ohneMaster);
+}
+
+// The copy carries every field of the header as it is but the number, the
+// date, the line count and the lock mark, which a copy never carries
+// (whichever field stands last), and the fields the family leaves out of a
+// copy.
+TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
+{
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(4);
+    const db::TableDef &kopf = *db::Schema::find(art->tabellen.kopf);
+    const auto ist = [&](const db::FieldDef &feld, const QString &name) {
+        return feld.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    // A value of its own in every field, the lock mark set.
+    QList<const db::FieldDef *> felder;
+    for (int i = 2; i < kopf.fields.size(); ++i) {
+        const db::FieldDef &feld = kopf.fields[i];
+        QVariant wert;
+        switch (feld.type) {
+        case db::FieldType::Alpha:
+            wert = ist(feld, Sperrfeld) ? QStringLiteral("X") : QStringLiteral("%1K").arg(i).left(feld.size);
+            break;
+        case db::FieldType::Memo:
+            wert = QStringLiteral("Memo %1").arg(i);
+            break;
+        case db::FieldType::Number:
+        case db::FieldType::Money:
+        case db::FieldType::BCD:
+            wert = i + 0.5;
+            break;
+        case db::FieldType::Short:
+        case db::FieldType::Long:
+            wert = i;
+            break;
+        case db::FieldType::Logical:
+            wert = true;
+            break;
+        case db::FieldType::Date:
+            wert = QDate(2020, 1, 1).addDays(i);
+            break;
+        default:
+            continue;
+        }
+        if (ist(feld, art->tabellen.positionsanzahl))
+            continue;
+        daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 4")
+                                     .arg(daten->tabelle(kopf.name), daten->datenbank.quote(feld.name),
+                                          daten->schluessel(kopf.name)),
+                                 {wert});
+        felder << &feld;
+    }
+    regie->kopf().refresh();
+    regie->regie().kopieren(4, 5);
+    for (const db::FieldDef *feld : std::as_const(felder)) {
+        const auto lesen = [&](qint64 nummer) {
+            const QVariant wert = daten->wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                  .arg(daten->datenbank.quote(feld->name), daten->tabelle(kopf.name),
+                                                       daten->schluessel(kopf.name)),
+                                              {nummer});
+            return wert.isNull() ? std::string("(leer)") : wert.toString().toStdString();
+        };
+        const bool leer = ist(*feld, Sperrfeld) || art->regie.kopieOhne.contains(feld->name, Qt::CaseInsensitive);
+        EXPECT_EQ(lesen(5), leer ? std::string("(leer)") : lesen(4)) << feld->name.toStdString();
+    }
 }
 
 // F6 in the master record lists the control in the fixed-field list; in an

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -190,6 +191,24 @@ TEST(FolderDialog, OkOnlyWhereTheRequiredFileLies)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.path(), data.path());
+}
+
+// The box shows the path it was given, selected: what the clerk types
+// replaces it, here and whenever the box takes the focus again.
+TEST(FolderDialog, TypingReplacesTheShownPath)
+{
+    TempFolder data;
+    ui::FolderDialog dialog;
+    dialog.setPath(data.path());
+    interaction::showActive(dialog);
+    ASSERT_EQ(interaction::focused(), dialog.pathEdit());
+    interaction::typeText(QStringLiteral("/tmp"));
+    EXPECT_EQ(dialog.path(), QStringLiteral("/tmp"));
+
+    dialog.folderTree()->setFocus(Qt::TabFocusReason);
+    dialog.pathEdit()->setFocus(Qt::OtherFocusReason);
+    interaction::typeText(QStringLiteral("/var"));
+    EXPECT_EQ(dialog.path(), QStringLiteral("/var"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Feldverhalten;
 class Kastenraster;
@@ -95,6 +96,12 @@ public:
     void schreiben(const QString &steuerelement, const QString &text);
     // Runs the lookup of that button.
     void auswahlAusfuehren(const QString &knopf);
+    // ... asked with that start value instead of its control's text.
+    void auswahlAusfuehren(const QString &knopf, const QString &start);
+    // A box that shows what a lookup chose (a name beside a hidden code):
+    // a click on it runs the lookup of that button, and so does typing into
+    // it, asked with the typed text as its start value.
+    void auswahlBeiKlickUndTippen(const QString &steuerelement, const QString &knopf);
     // A take-over of a lookup's choice that is the form's own (into the line
     // the clerk was in, say): it gets the control that had the focus when
     // the lookup was asked and the chosen row, after the binding's
@@ -236,4 +243,6 @@ private:
     bool schliessenTrotzFehler_ = false;
     QHash<QString, Uebernahme> uebernahmen_;
     QHash<QString, Startwert> startwerte_;
+    // The start value the next lookup is asked with, typed into its box.
+    std::optional<QString> getippterStart_;
 };

@@ -47,8 +47,27 @@ void Eingabeformular::startwertSetzen(const QString &knopf, Startwert startwert)
     startwerte_.insert(knopf, std::move(startwert));
 }
 
+void Eingabeformular::auswahlAusfuehren(const QString &knopf, const QString &start)
+{
+    getippterStart_ = start;
+    auswahlAusfuehren(knopf);
+}
+
+void Eingabeformular::auswahlBeiKlickUndTippen(const QString &steuerelement, const QString &knopf)
+{
+    if (QWidget *box = steuerelemente_.value(steuerelement)) {
+        beiKlickOderTippen(box, ui::guarded([this, knopf](const QString &getippt) {
+            if (getippt.isEmpty())
+                auswahlAusfuehren(knopf);
+            else
+                auswahlAusfuehren(knopf, getippt);
+        }));
+    }
+}
+
 void Eingabeformular::auswahlAusfuehren(const QString &knopf)
 {
+    const std::optional<QString> getippt = std::exchange(getippterStart_, std::nullopt);
     const Auswahlbindung *bindung = nullptr;
     for (const Auswahlbindung &b : auswahlen_) {
         if (b.knopf == knopf)
@@ -83,7 +102,9 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     Auswahlanfrage anfrage;
     anfrage.formular = name_;
     anfrage.tag = bindung->tag;
-    if (const auto eigener = startwerte_.constFind(knopf); eigener != startwerte_.constEnd())
+    if (getippt)
+        anfrage.start = *getippt;
+    else if (const auto eigener = startwerte_.constFind(knopf); eigener != startwerte_.constEnd())
         anfrage.start = (*eigener)();
     else if (auto *edit = qobject_cast<QLineEdit *>(ausgangspunkt))
         anfrage.start = edit->text();

@@ -9,14 +9,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
 
-// As wide as the boxes side by side on their paper layout and as high as
-// they are, each as far as the screen's free area allows (a horizontal bar
-// only where the paper form needs more than the screen); taken when first
-// shown, with what the form added after the field table (the line grid's
-// columns, a head).
+// As wide as the boxes side by side on their paper layout and as its row of
+// tabs, and as high as the boxes are, each as far as the screen's free area
+// allows (a horizontal bar only where the paper form needs more than the
+// screen); taken when first shown, with what the form added after the field
+// table (the line grid's columns, a head).
 void Eingabeformular::fensterGroesseSetzen()
 {
     QList<ui::ScrollBox *> boxen{ScrollBox1};
@@ -34,7 +35,9 @@ void Eingabeformular::fensterGroesseSetzen()
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1400, 680);
     // The window's frame and title bar come on top of its size.
     const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int breite = std::min(std::max(noetig + rand + balken, 820), frei.width());
+    // A row of tabs shows every page's tab: none behind scroll arrows.
+    const int reiter = seiten_ ? seiten_->reiter()->sizeHint().width() + rand : 0;
+    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}), frei.width());
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;
     for (ui::ScrollBox *box : std::as_const(boxen)) {

@@ -13,11 +13,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,54 @@ protected:
 
 private:
     std::function<void()> aktion_;
+};
+
+class KlickOderTippen : public QObject
+{
+public:
+    KlickOderTippen(QWidget *box, std::function<void(const QString &)> aktion)
+        : QObject(box), aktion_(std::move(aktion))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            vormerken();
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto *taste = static_cast<QKeyEvent *>(event);
+            const QString text = taste->text();
+            if (!text.isEmpty() && text.front().isPrint() && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                getippt_ += text;
+                vormerken();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Posted behind the events already waiting: keys on their way join the
+    // text before the action runs.
+    void vormerken()
+    {
+        if (std::exchange(vorgemerkt_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                vorgemerkt_ = false;
+                aktion_(std::exchange(getippt_, QString()));
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<void(const QString &)> aktion_;
+    QString getippt_;
+    bool vorgemerkt_ = false;
 };
 
 // A wrapped caption keeps the height its lines need at the width it got:
@@ -153,6 +204,11 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
 void beiKlick(QWidget *widget, std::function<void()> aktion)
 {
     new Klick(widget, std::move(aktion));
+}
+
+void beiKlickOderTippen(QWidget *box, std::function<void(const QString &getippt)> aktion)
+{
+    new KlickOderTippen(box, std::move(aktion));
 }
 
 void beiFokus(QWidget *control, QObject *kontext, const std::function<void()> &betreten,

@@ -39,6 +39,12 @@ void alsFokusmarke(QWidget *widget);
 // click goes no further.
 void beiKlick(QWidget *widget, std::function<void()> aktion);
 
+// A left click on the box, or text typed into it, runs the action once the
+// click or the keys have been handled (a dialog it opens never opens inside
+// them), with the text typed until then (empty for a click); the typed
+// characters go to the action, not into the box.
+void beiKlickOderTippen(QWidget *box, std::function<void(const QString &getippt)> aktion);
+
 // What the control holds now: the text of an edit or memo (typed but not
 // yet stored included), the value a check box writes, the stored value of
 // the other kinds; empty for a caption or a grid.

@@ -21,20 +21,6 @@ namespace codetabellen {
 // A row to append: each field's name and value.
 using Zeile = QList<std::pair<QString, QVariant>>;
 
-// Incoterms 2020, the meaning as short as the field allows.
-const std::pair<const char *, const char *> lieferbedingungen[] = {
-    {"EXW", "Ab Werk"},
-    {"FCA", "Frei Frachtführer"},
-    {"FAS", "Frei Längsseite Schiff"},
-    {"FOB", "Frei an Bord"},
-    {"CFR", "Kosten und Fracht"},
-    {"CIF", "Kosten,Vers.,Fracht"},
-    {"CPT", "Frachtfrei"},
-    {"CIP", "Frachtfrei versich."},
-    {"DAP", "Geliefert ben. Ort"},
-    {"DPU", "Geliefert entladen"},
-    {"DDP", "Geliefert verzollt"},
-};
 
 // The transport modes at the border and inland (boxes 25 and 26): the code,
 // its name and the short transport kind box 21 takes.
@@ -149,15 +135,32 @@ bool laenderFuellen(db::Database &daten, const IsoQuellen &quellen)
 
 } // namespace codetabellen
 
+// Each meaning whole within the field's 20 characters.
+QList<std::pair<QString, QString>> Lieferbedingungen()
+{
+    return {
+        {QStringLiteral("EXW"), QStringLiteral("Ab Werk")},
+        {QStringLiteral("FCA"), QStringLiteral("Frei Frachtführer")},
+        {QStringLiteral("FAS"), QStringLiteral("Frei Längss. Schiff")},
+        {QStringLiteral("FOB"), QStringLiteral("Frei an Bord")},
+        {QStringLiteral("CFR"), QStringLiteral("Kosten und Fracht")},
+        {QStringLiteral("CIF"), QStringLiteral("Kosten,Vers.,Fracht")},
+        {QStringLiteral("CPT"), QStringLiteral("Frachtfrei")},
+        {QStringLiteral("CIP"), QStringLiteral("Frachtfrei versich.")},
+        {QStringLiteral("DAP"), QStringLiteral("Geliefert ben. Ort")},
+        {QStringLiteral("DPU"), QStringLiteral("Geliefert entladen")},
+        {QStringLiteral("DDP"), QStringLiteral("Geliefert verzollt")},
+    };
+}
+
 bool CodetabellenFuellen(db::Database &daten, const IsoQuellen &quellen)
 {
     using namespace codetabellen;
     const QString liefer = Tabelle_S_LIEFER().name;
     if (leer(daten, liefer)) {
         QList<Zeile> zeilen;
-        for (const auto &[code, bedeutung] : lieferbedingungen)
-            zeilen << Zeile{{QStringLiteral("Lieferb"), QString::fromLatin1(code)},
-                                                          {QStringLiteral("Bedeutung"), QString::fromUtf8(bedeutung)}};
+        for (const auto &[code, bedeutung] : Lieferbedingungen())
+            zeilen << Zeile{{QStringLiteral("Lieferb"), code}, {QStringLiteral("Bedeutung"), bedeutung}};
         zeilenAnlegen(daten, liefer, zeilen);
     }
     const QString verkehr = Tabelle_S_VERKZG().name;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace db {
 class Database;
@@ -23,3 +26,7 @@ struct IsoQuellen
 // without the iso-codes lists the countries stay empty for the clerk to
 // fill. Answers whether the countries were filled.
 bool CodetabellenFuellen(db::Database &daten, const IsoQuellen &quellen = {});
+
+// The delivery terms a new data store gets (Incoterms 2020): code and
+// meaning.
+QList<std::pair<QString, QString>> Lieferbedingungen();

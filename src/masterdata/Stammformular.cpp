@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -375,8 +376,14 @@ void Stammformular::karteZeigen()
 
 void Stammformular::eingabeFokus()
 {
-    if (!eingaben_.isEmpty())
-        eingaben_.first()->setFocus();
+    if (eingaben_.isEmpty())
+        return;
+    QWidget *erstes = eingaben_.first();
+    erstes->setFocus(Qt::OtherFocusReason);
+    // A box that had the focus already gets no focus event: what the new
+    // record proposes is selected all the same, so typing replaces it.
+    if (auto *edit = qobject_cast<QLineEdit *>(erstes))
+        edit->selectAll();
 }
 
 void Stammformular::Hinzufuegen()

@@ -81,12 +81,6 @@ void namenVerfolgen(Belegformular &formular)
     namenZeigen(formular);
 }
 
-void nachschlagenBeiKlick(Belegformular &formular, const QString &name, const QString &knopf)
-{
-    if (QWidget *edit = formular.steuerelement(name))
-        beiKlick(edit, ui::guarded([&formular, knopf] { formular.auswahlAusfuehren(knopf); }));
-}
-
 void berechnungsknoepfe(Belegformular &formular)
 {
     QHBoxLayout *zeile = formular.zeilenKnoepfe(u"TEXTE"_s);
@@ -127,8 +121,8 @@ void auftrag::formularEinrichten(Belegformular &formular)
         liste->setColumns(spalten);
     }
     namenVerfolgen(formular);
-    nachschlagenBeiKlick(formular, u"Edit1"_s, u"sbLand"_s);
-    nachschlagenBeiKlick(formular, u"Edit2"_s, u"sbSprache"_s);
+    formular.auswahlBeiKlickUndTippen(u"Edit1"_s, u"sbLand"_s);
+    formular.auswahlBeiKlickUndTippen(u"Edit2"_s, u"sbSprache"_s);
     db::Database &datenbank = formular.regie().regie().datenbank();
     // The customer's country by its number, as the order keeps it by its
     // code; a country the table lacks leaves the order's.

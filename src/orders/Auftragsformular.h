@@ -6,8 +6,8 @@ class EingabePositionen;
 namespace auftrag {
 
 // The order's own on its entry form: "Land:" and "Sprache:" show the names
-// of the order's country and language (a click on them opens their
-// lookups), the customer's lookup carries the customer's country along and
+// of the order's country and language (a click on them, or typing into
+// them, opens their lookups), the customer's lookup carries the customer's country along and
 // the country's the country's language, choosing a clerk writes the
 // clerk's telephone and reference, and the calculation lines get
 // "Einfügen" and "Berechnung aktualisieren".

@@ -16,7 +16,7 @@ const Belegart &EinheitZusatzblatt()
             .titel = u"Regiezentrum: Zusatzblatt zum Einheitspapier für die Abfertigung von Waren"_s,
             .navigationsHinweise = {u"Erstes Zusatzblatt"_s, u"Vorheriges Zusatzblatt"_s, u"Nächstes Zusatzblatt"_s,
                                     u"Letztes Zusatzblatt"_s},
-            .spalten = {Spalte{u"BelegNr"_s}, Spalte{u"Datum"_s}, Spalte{u"IsLockedByUser"_s}},
+            .spalten = {Spalte{u"BelegNr"_s}, Spalte{u"Datum"_s}},
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             // Only the number: the sheet has no consignee to search by.
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}},

@@ -30,7 +30,7 @@ const Belegart &T5Kontrollexemplar()
             .navigationsHinweise = {u"Erster Antrag"_s, u"Vorheriger Antrag"_s, u"Nächster Antrag"_s,
                                     u"Letzter Antrag"_s},
             .spalten = {Spalte{u"belegnr"_s, u"Beleg-Nr."_s}, Spalte{u"datum"_s, u"Datum"_s},
-                        Spalte{u"f8_1"_s, u"Empfänger"_s}, Spalte{u"IsLockedByUser"_s}},
+                        Spalte{u"f8_1"_s, u"Empfänger"_s}},
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterPosition = true,
             .statusBeleg = u" BelegNr.: "_s,

@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The carriers' register, the master record a row of the list but never
-// edited, copied, deleted or searched from it ("&Master-Form" opens it),
-// the lock mark listed.
+// edited, copied, deleted or searched from it ("&Master-Form" opens it).
 Belegart::Regie paketInlandRegister()
 {
     Belegart::Regie regie = kurierRegister({.titel = u"Regiezentrum: Paketkarte-Inland"_s,
@@ -18,7 +17,6 @@ Belegart::Regie paketInlandRegister()
                                             .druckTitel = u"Druck Post-Paket - Belegnummer: "_s});
     regie.masterAusblenden = Belegart::MasterAusblenden::Nie;
     regie.befehleAusAufMaster = true;
-    regie.spalten << Belegart::Spalte{u"IsLockedByUser"_s, u"IsLockedByUser"_s};
     return regie;
 }
 

@@ -141,6 +141,7 @@ private:
         fenster->grab().save(datei + QStringLiteral(".png"));
         QStringList befund = bildschirm::pruefen(fenster);
         befund += bildschirm::fokusPruefen(fenster);
+        befund += bildschirm::vorschlagPruefen(fenster);
         if (!befund.isEmpty())
             fehler[schluessel] = befund;
         // A scrolling form also whole, as it reads when scrolled through.

@@ -1,13 +1,17 @@
 #pragma once
 
 // Looks at a shown form as a clerk would: every control that should be seen
-// has room on the form (or in its scrolling area), captions fit their
-// controls and stand out from their background, grids show their rows and
-// their texts whole, the focus can be seen. Answers what a clerk would
-// complain about, one line each.
+// has room on the form (or in its scrolling area), every tab of a row of
+// tabs is in sight, captions fit their controls and stand out from their
+// background, grids show their rows and their texts whole (yes/no as the
+// German word, numbers with two decimals, never the lock field), the focus
+// can be seen, and an edit's text is selected when the focus is put into
+// it. Answers what a clerk would complain about, one line each.
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 
 #include <QAbstractButton>
@@ -25,7 +29,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -225,6 +231,34 @@ inline void kontrastPruefen(QWidget *w, QStringList &fehler)
     }
 }
 
+// A yes/no field reads as the German word, a number its two decimals at
+// least (where its column gives no pattern of its own), and no grid shows
+// the documents' lock field.
+inline void spaltenartPruefen(ui::DataGrid *gitter, db::Table &tabelle, QStringList &fehler)
+{
+    static const QRegularExpression zweiStellen(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2,}$"));
+    const QList<ui::GridColumn> spalten = gitter->columns();
+    for (int s = 0; s < spalten.size(); ++s) {
+        const ui::GridColumn &spalte = spalten.at(s);
+        if (spalte.fieldName.compare(QStringLiteral("IsLockedByUser"), Qt::CaseInsensitive) == 0)
+            fehler << QStringLiteral("%1 zeigt das Sperrfeld %2").arg(name(gitter), spalte.fieldName);
+        db::Field *feld = tabelle.findField(spalte.fieldName);
+        if (!feld)
+            continue;
+        for (int z = 0; z < gitter->rowCount(); ++z) {
+            const QString zelle = gitter->cellText(z, s);
+            const bool falsch = feld->type() == db::FieldType::Logical
+                ? zelle != QStringLiteral("Wahr") && zelle != QStringLiteral("Falsch")
+                : feld->type() == db::FieldType::Number && spalte.format.isEmpty() && !zelle.isEmpty()
+                    && !zweiStellen.match(zelle).hasMatch();
+            if (falsch) {
+                fehler << QStringLiteral("Spalte \"%1\" von %2 zeigt \"%3\"").arg(spalte.title, name(gitter), zelle);
+                break;
+            }
+        }
+    }
+}
+
 // A grid shows at least three rows when its table has them, its titles and
 // the texts of the rows it shows whole.
 inline void gitterPruefen(ui::DataGrid *gitter, QStringList &fehler)
@@ -233,6 +267,7 @@ inline void gitterPruefen(ui::DataGrid *gitter, QStringList &fehler)
     db::Table *tabelle = quelle ? quelle->dataSet() : nullptr;
     if (!tabelle || !tabelle->isOpen())
         return;
+    spaltenartPruefen(gitter, *tabelle, fehler);
     const int datensaetze = tabelle->recordCount();
     if (datensaetze >= 3 && gitter->rowCount() < 3)
         fehler << QStringLiteral("%1 zeigt %2 Zeilen von %3").arg(name(gitter)).arg(gitter->rowCount()).arg(datensaetze);
@@ -256,6 +291,18 @@ inline void gitterPruefen(ui::DataGrid *gitter, QStringList &fehler)
                 break;
             }
         }
+    }
+}
+
+// A row of tabs shows every tab whole, none behind its scroll arrows.
+inline void reiterPruefen(const QTabBar *reiter, QStringList &fehler)
+{
+    for (int i = 0; i < reiter->count(); ++i) {
+        if (reiter->isTabVisible(i) && !reiter->rect().contains(reiter->tabRect(i)))
+            fehler << QStringLiteral("Reiter \"%1\" von %2 ist nicht ganz zu sehen (%3 Punkte breit, %4 nötig)")
+                          .arg(ohneKuerzel(reiter->tabText(i)), name(reiter))
+                          .arg(reiter->width())
+                          .arg(reiter->sizeHint().width());
     }
 }
 
@@ -290,6 +337,8 @@ inline QStringList pruefen(QWidget *fenster)
         kontrastPruefen(w, fehler);
         if (auto *gitter = qobject_cast<ui::DataGrid *>(w))
             gitterPruefen(gitter, fehler);
+        if (auto *reiter = qobject_cast<QTabBar *>(w))
+            reiterPruefen(reiter, fehler);
     }
     return fehler;
 }
@@ -321,6 +370,30 @@ inline QStringList fokusPruefen(QWidget *fenster)
             continue;   // a control that hands the focus on
         if (ohne == mit)
             fehler << QStringLiteral("%1 zeigt den Fokus nicht").arg(name(w));
+    }
+    if (vorher)
+        vorher->setFocus();
+    return fehler;
+}
+
+// What an edit holds when the focus is put into it (a proposal, a value
+// taken over) is selected, so that typing replaces it: the first data edit
+// of the form that holds text and takes input.
+inline QStringList vorschlagPruefen(QWidget *fenster)
+{
+    QStringList fehler;
+    QWidget *vorher = QApplication::focusWidget();
+    for (auto *edit : fenster->findChildren<ui::DataEdit *>()) {
+        if (!sichtbar(edit, fenster) || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty()
+            || edit->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (QWidget *fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        edit->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        if (edit->hasFocus() && edit->selectedText() != edit->text())
+            fehler << QStringLiteral("%1 markiert \"%2\" nicht, wenn es den Fokus bekommt").arg(name(edit), edit->text());
+        break;
     }
     if (vorher)
         vorher->setFocus();

@@ -151,6 +151,61 @@ TEST_F(GridTest, WheelMovesOneRecordPerMessage)
     EXPECT_EQ(beleg(), 5) << "the last record stays";
 }
 
+// A clerk reads every list alike: amounts with their two decimals (more
+// where the value has them), yes/no as the German word (a value never set
+// as "Falsch", as its check box shows it), and never the lock mark, even
+// where the columns name it.
+TEST_F(GridTest, NumbersYesNoAndNoLockMark)
+{
+    gitter.setDataSource(familie.kopfQuelle.get());
+    const auto spalten = [this] {
+        QStringList namen;
+        for (const ui::GridColumn &spalte : gitter.columns())
+            namen << spalte.fieldName;
+        return namen;
+    };
+    EXPECT_FALSE(spalten().contains(QStringLiteral("IsLockedByUser"))) << spalten().join(u',').toStdString();
+    gitter.setColumns({{QStringLiteral("BelegNr")}, {QStringLiteral("IsLockedByUser")}});
+    EXPECT_EQ(spalten(), QStringList{QStringLiteral("BelegNr")});
+
+    db::TableDef werte{.name = QStringLiteral("WERTE"),
+                       .fields = {{QStringLiteral("Nr"), db::FieldType::Long},
+                                  {QStringLiteral("Betrag"), db::FieldType::Number},
+                                  {QStringLiteral("Ja"), db::FieldType::Logical}},
+                       .primaryKey = {QStringLiteral("Nr")}};
+    familie.datenbank.createTable(werte);
+    struct Fall
+    {
+        QVariant betrag;
+        QVariant ja;
+        const char *betragText;
+        const char *jaText;
+    };
+    const QList<Fall> faelle{{125.5, true, "125,50", "Wahr"},
+                             {1255.0, false, "1.255,00", "Falsch"},
+                             {0.0125, QVariant(), "0,0125", "Falsch"},
+                             {-3.0, true, "-3,00", "Wahr"},
+                             {QVariant(), true, "", "Wahr"}};
+    for (int i = 0; i < faelle.size(); ++i)
+        familie.datenbank.execute(QStringLiteral("INSERT INTO \"WERTE\" VALUES (?, ?, ?)"),
+                                  {i + 1, faelle[i].betrag, faelle[i].ja});
+    db::Table tabelle(familie.datenbank, QStringLiteral("WERTE"));
+    tabelle.open();
+    db::DataSource quelle(&tabelle);
+    gitter.setColumns({});
+    gitter.setDataSource(&quelle);
+    gitter.refresh();
+    ASSERT_EQ(gitter.rowCount(), faelle.size());
+    for (int i = 0; i < faelle.size(); ++i) {
+        EXPECT_EQ(gitter.cellText(i, 1), QString::fromUtf8(faelle[i].betragText)) << i;
+        EXPECT_EQ(gitter.cellText(i, 2), QString::fromUtf8(faelle[i].jaText)) << i;
+    }
+    // A column's own pattern stays.
+    gitter.setColumns({{.fieldName = QStringLiteral("Betrag"), .format = QStringLiteral("0.0")}});
+    EXPECT_EQ(gitter.cellText(1, 0), QStringLiteral("1255,0"));
+    gitter.setDataSource(nullptr);
+}
+
 // The hot key clicks the linked button on release.
 TEST(TExDBEdit, HotKeyClicksTheLinkedButtonOnRelease)
 {

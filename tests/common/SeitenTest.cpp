@@ -62,12 +62,14 @@ QList<Eingabefeld> seitenfelder()
 class SeitenTest : public testing::Test
 {
 protected:
-    std::unique_ptr<Eingabeformular> formular(const Seitenreiter &reiter = {})
+    std::unique_ptr<Eingabeformular> formular(const Seitenreiter &reiter = {},
+                                              const QList<Seite> &seiten = {Seite{QStringLiteral("Vorderseite")},
+                                                                            Seite{QStringLiteral("Rückseite")}})
     {
         auto form = std::make_unique<Eingabeformular>(QStringLiteral("frmSeiten"), seitenfelder(),
                                                       QList<Auswahlbindung>{},
                                                       Eingabeformular::Quellen{daten.quelle.get()});
-        form->seitenEinrichten({Seite{QStringLiteral("Vorderseite")}, Seite{QStringLiteral("Rückseite")}}, reiter);
+        form->seitenEinrichten(seiten, reiter);
         form->show();
         QApplication::setActiveWindow(form.get());
         form->activateWindow();
@@ -104,6 +106,24 @@ TEST_F(SeitenTest, EachPageScrollsOnItsOwnWithTheBoxesItsRowsName)
     seiten->reiter()->setCurrentIndex(1);
     EXPECT_TRUE(control(*form, "DBEdit4")->isVisible());
     EXPECT_FALSE(control(*form, "DBEdit1")->isVisible());
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Pages titled at length over boxes of a few characters: the form opens as
+// wide as its row of tabs, every tab in sight, none behind scroll arrows.
+TEST_F(SeitenTest, TheFormIsAsWideAsItsRowOfTabs)
+{
+    QList<Seite> seiten{Seite{QStringLiteral("Vorderseite")}, Seite{QStringLiteral("Rückseite")}};
+    for (const char *titel : {"Zahlungsbedingungen / Präferenzklauseln", "Artikelpositionen / Absummierung",
+                              "Packdaten / Markierung", "Rechnungsklauseln und weitere Angaben"})
+        seiten << Seite{QString::fromUtf8(titel)};
+    auto form = formular({}, seiten);
+    QTabBar *reiter = form->seiten()->reiter();
+    ASSERT_GT(reiter->sizeHint().width(), 820) << "the titles need more than the least width of a form";
+    for (int i = 0; i < reiter->count(); ++i)
+        EXPECT_TRUE(reiter->rect().contains(reiter->tabRect(i)))
+            << reiter->tabText(i).toStdString() << ": " << reiter->width() << " of " << reiter->sizeHint().width();
+    EXPECT_TRUE(form->rect().contains(QRect(reiter->mapTo(form.get(), QPoint(0, 0)), reiter->size())));
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

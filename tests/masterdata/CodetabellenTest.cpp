@@ -104,7 +104,10 @@ TEST_P(Codetabellen, ANewStoreGetsTheCountriesTheDeliveryTermsAndTheTransportMod
         EXPECT_EQ(land(QString::fromLatin1(fall.lkz), fall.feld), QString::fromUtf8(fall.wert)) << fall.lkz << " " << fall.feld;
 
     EXPECT_EQ(anzahl(QStringLiteral("S_LIEFER")), 11);
-    EXPECT_EQ(wert(QStringLiteral("SELECT \"Bedeutung\" FROM \"S_LIEFER\" WHERE \"Lieferb\" = 'EXW'")).toString(), "Ab Werk");
+    for (const auto &[code, bedeutung] : Lieferbedingungen())
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"Bedeutung\" FROM \"S_LIEFER\" WHERE \"Lieferb\" = ?"), {code}).toString(),
+                  bedeutung)
+            << code.toStdString();
     EXPECT_EQ(anzahl(QStringLiteral("S_VERKZG")), 8);
     EXPECT_EQ(wert(QStringLiteral("SELECT \"Bez1\" FROM \"S_VERKZG\" WHERE \"Vkzweig\" = '3'")).toString(),
               "Straßenverkehr");

@@ -1,9 +1,11 @@
 #include "Druckbestand.h"
 #include "Formhilfen.h"
 
+#include "masterdata/Artikel.h"
 #include "masterdata/AuswahlKunden.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Sortierwahl.h"
+#include "masterdata/Spedit.h"
 #include "common/Werteauswahl.h"
 
 #include "common/Ini.h"
@@ -67,6 +69,29 @@ TEST_P(Kunden, AddingTakesTheHighestNumberPlusOneAndStoresItAtOnce)
         form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
         EXPECT_EQ(wert(QStringLiteral("SELECT \"name1\" FROM \"S_KUNDEN\" WHERE \"nummer\" = ?"), {fall.vorschlag}).toString(),
                   QStringLiteral("Neue Firma"));
+    }
+}
+
+// A new record's proposed number stands selected in the box that has the
+// focus, so the number the clerk types replaces it: "1001", not "81001".
+TEST_P(Kunden, TheProposedNumberIsTypedOver)
+{
+    kunden({QStringLiteral("nummer"), QStringLiteral("name1")}, {{7, QStringLiteral("Firma 7")}});
+    const QList<std::function<std::unique_ptr<masterdata::Stammformular>()>> formen{
+        [] { return std::make_unique<TfrmKunden>(); }, [] { return std::make_unique<TfrmArtikel>(); },
+        [] { return std::make_unique<TfrmSpedit>(); }};
+    for (const auto &neu : formen) {
+        const auto form = neu();
+        SCOPED_TRACE(form->objectName().toStdString());
+        zeigen(*form);
+        form->SpeedButton17->click();
+        auto *nummer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(nummer, nullptr);
+        EXPECT_FALSE(nummer->text().isEmpty());
+        EXPECT_EQ(nummer->selectedText(), nummer->text());
+        tippen(nummer, QStringLiteral("1001"));
+        EXPECT_EQ(nummer->text(), QStringLiteral("1001"));
+        form->Table1->cancel();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "common/Tabelle_S_SPRACH.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Klausel.h"
+#include "masterdata/Lnder_e.h"
 #include "masterdata/Sprachwahl.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_REKLAU.h"
@@ -256,6 +257,49 @@ TEST_P(Auftragsstamm, AClickOnTheNamesPicksCountryAndLanguage)
     regie.kopf().checkBrowseMode();
     EXPECT_EQ(daten->kopf(5, QStringLiteral("land")), QStringLiteral("DE"));
     EXPECT_EQ(daten->kopf(5, QStringLiteral("sprache")), QStringLiteral("p"));
+}
+
+// Typing into "Land:" as a clerk does: the keys on their way when the
+// first one opens the country picker are its search ("Gam": Gambia, not
+// the first "G"), the country chosen shows in the box, and the clicks after
+// it reach what they click: a box to type into, "Land:" for the picker again.
+TEST_P(Auftragsstamm, TypingIntoTheCountryLosesNoKeyNorClick)
+{
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_LANDBZ\" (\"Land\", \"Lkz\", \"Bez\", \"Sprache\") "
+                                            "VALUES ('266', 'GA', 'Gabun', 'd'), ('270', 'GM', 'Gambia', 'd'), "
+                                            "('300', 'GR', 'Griechenland', 'd')"));
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    QLineEdit *land = steuerelementVon(*form, "Edit1");
+    QLineEdit *auftrag = steuerelementVon(*form, "dbedAufnr");
+    land->setFocus(Qt::TabFocusReason);
+    QStringList gezeigt;
+    ModalForms formulare;
+    formulare.whenShown<TfrmLnder_e>([&](TfrmLnder_e &picker) {
+        gezeigt << picker.Table1->fieldByName(QStringLiteral("Bez")).asString();
+        picker.setModalResult(ui::ModalResult::Ok);
+    });
+    tastaturTippen(*form, QStringLiteral("Gam"));
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Gambia")});
+    EXPECT_EQ(land->text(), QStringLiteral("Gambia"));
+
+    mausKlick(auftrag);
+    EXPECT_EQ(form->focusWidget(), auftrag);
+    tastaturTippen(*form, QStringLiteral("Z"));
+    EXPECT_TRUE(auftrag->text().contains(u'Z')) << auftrag->text().toStdString();
+    formulare.whenShown<TfrmLnder_e>([&](TfrmLnder_e &picker) {
+        gezeigt << picker.Table1->fieldByName(QStringLiteral("Bez")).asString();
+        picker.setModalResult(ui::ModalResult::Cancel);
+    });
+    mausKlick(land);
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(land->text(), QStringLiteral("Gambia"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    regie.kopf().checkBrowseMode();
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("land")), QStringLiteral("GM"));
+    EXPECT_TRUE(daten->kopf(5, QStringLiteral("aufnr")).contains(u'Z'));
 }
 
 SPEICHER_TESTS(AuftragseingabeTest);

@@ -47,7 +47,7 @@ TEST_P(RegieEinheitZusatzTest, TheMasterIsMadeOnceAndListedLast)
     QStringList titel;
     for (const ui::GridColumn &spalte : regie.dbgrRegie->columns())
         titel << spalte.fieldName;
-    EXPECT_EQ(titel, QStringList({"BelegNr", "Datum", "IsLockedByUser"}));
+    EXPECT_EQ(titel, QStringList({"BelegNr", "Datum"}));
 }
 
 // "&Neu" draws from Vorschlag_EinheitZusatz (below 1 counts as 1) past the

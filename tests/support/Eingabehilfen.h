@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,13 +43,47 @@ inline void tasteDruecken(int key, const QString &text = {})
     QApplication::sendEvent(ziel, &los);
 }
 
-// A click on a caption (a mouse button released on it).
+// Keys typed on the keyboard while the window has the focus: each goes to
+// the window's focused control, the way the window system hands them on,
+// all of them on their way before the first is handled.
+inline void tastaturTippen(QWidget &fenster, const QString &text)
+{
+    QWindow *ziel = fenster.window()->windowHandle();
+    ASSERT_NE(ziel, nullptr);
+    for (const QChar zeichen : text) {
+        const int taste = zeichen.toUpper().unicode();
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, QString(zeichen)));
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, QString(zeichen)));
+    }
+    // The keys, and what they set off once handled.
+    for (int runde = 0; runde < 3; ++runde)
+        QApplication::processEvents();
+}
+
+// A left click on the control through its window, as the mouse gives it.
+inline void mausKlick(QWidget *control)
+{
+    ASSERT_NE(control, nullptr);
+    QWindow *ziel = control->window()->windowHandle();
+    ASSERT_NE(ziel, nullptr);
+    const QPointF innen = control->mapTo(control->window(), QPointF(4, 4));
+    const QPointF global = control->mapToGlobal(QPointF(4, 4));
+    QMouseEvent druck(QEvent::MouseButtonPress, innen, innen, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, innen, innen, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &los);
+    for (int runde = 0; runde < 3; ++runde)
+        QApplication::processEvents();
+}
+
+// A click on a caption (a mouse button released on it), and what it set off.
 inline void beschriftungKlicken(QWidget *beschriftung)
 {
     ASSERT_NE(beschriftung, nullptr);
     QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(beschriftung, &klick);
+    QApplication::processEvents();
 }
 
 // The form's control of that component name; a missing one fails the test.

@@ -109,7 +109,7 @@ TEST_P(RegieGermanTest, TheRecipientLookupFillsFiveLinesAndKeepsTwo)
 // A new card is dated "dd.mm.yyyy" from a master dated "1"; the master is
 // listed but its editing commands are off while it is current; closing
 // stores the current card in AktuelleBelegNr, and the next opening lands on
-// it. The lock mark is a column of the list.
+// it. The lock mark is no column of the list.
 TEST_P(RegieInlandTest, NewCardsAndTheNumberLeftCurrent)
 {
     const Tag tag(QDate(2025, 3, 5));
@@ -118,7 +118,7 @@ TEST_P(RegieInlandTest, NewCardsAndTheNumberLeftCurrent)
         TfrmRegiePaketInland regie(daten->datenbank);
         regie.show();
         EXPECT_EQ(regie.windowTitle(), "Regiezentrum: Paketkarte-Inland");
-        EXPECT_EQ(spaltentitel(regie), QStringList({"BelegNr", "Datum", "Empfänger", "IsLockedByUser"}));
+        EXPECT_EQ(spaltentitel(regie), QStringList({"BelegNr", "Datum", "Empfänger"}));
         EXPECT_EQ(daten->feld(kurierMaster, QStringLiteral("Datum")), "1");
         EXPECT_EQ(listenNummern(regie), QList<int>({kurierMaster}));
         EXPECT_FALSE(bearbeitbar(regie));

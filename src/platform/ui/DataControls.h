@@ -55,7 +55,8 @@ protected:
 
 // An edit (TDBEdit): at most as many characters as the text field holds,
 // read-only when the field or the dataset is, colours, an edit mask, and a
-// hot key that clicks a lookup button (see Keys.h).
+// hot key that clicks a lookup button (see Keys.h). Its text is selected
+// when the focus comes by key or is put into it, not by a click.
 class DataEdit : public QLineEdit, public DataBinding
 {
     Q_OBJECT

@@ -295,6 +295,12 @@ void DataEdit::focusInEvent(QFocusEvent *event)
             showField();
     }
     QLineEdit::focusInEvent(event);
+    // Whatever the edit holds (a proposal, a value taken over) is typed over
+    // when the focus is put into it, as when it is tabbed into; a click
+    // puts the cursor where it went, and the window coming back keeps the
+    // selection as it was.
+    if (event->reason() == Qt::OtherFocusReason)
+        selectAll();
     emit entered();
 }
 

@@ -44,16 +44,6 @@ int fieldCharacters(const db::FieldDef &def)
 
 namespace {
 
-// A number in its column's pattern; an empty value stays empty.
-QString columnText(db::Field *field, const GridColumn &column)
-{
-    if (!field)
-        return {};
-    if (column.format.isEmpty() || field->isNull() || !field->isNumeric())
-        return field->displayText();
-    return sys::german::formatFloat(column.format, field->asFloat());
-}
-
 QVariantList readRowFields(db::Table &table, const QStringList &names)
 {
     QVariantList values;
@@ -64,7 +54,29 @@ QVariantList readRowFields(db::Table &table, const QStringList &names)
     return values;
 }
 
-GridRow readRow(db::Table &table, const QList<GridColumn> &columns, const QStringList &rowFields)
+} // namespace
+
+// A number in its column's pattern; an empty value stays empty.
+QString DataGrid::columnText(db::Field *field, const GridColumn &column) const
+{
+    if (!field)
+        return {};
+    if (field->type() == db::FieldType::Logical && !yesText_.isEmpty())
+        return !field->isNull() && field->asBoolean() ? yesText_ : noText_;
+    if (field->isNull() || !field->isNumeric())
+        return field->displayText();
+    if (!column.format.isEmpty())
+        return sys::german::formatFloat(column.format, field->asFloat());
+    if (field->type() == db::FieldType::Number && minimumDecimals_ >= 0) {
+        // More decimals where the value has them: a rate is not rounded away.
+        const QString pattern = QStringLiteral("#,##0.") + QString(minimumDecimals_, QLatin1Char('0'))
+            + QString(std::max(0, 10 - minimumDecimals_), QLatin1Char('#'));
+        return sys::german::formatFloat(pattern, field->asFloat());
+    }
+    return field->displayText();
+}
+
+GridRow DataGrid::readRow(db::Table &table, const QList<GridColumn> &columns) const
 {
     GridRow row;
     row.bookmark = table.bookmark();
@@ -73,11 +85,9 @@ GridRow readRow(db::Table &table, const QList<GridColumn> &columns, const QStrin
         row.texts << columnText(field, column);
         row.values << (field ? field->value() : QVariant());
     }
-    row.rowFields = readRowFields(table, rowFields);
+    row.rowFields = readRowFields(table, rowFields_);
     return row;
 }
-
-} // namespace
 
 DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
 {
@@ -193,6 +203,27 @@ void DataGrid::setRowFields(const QStringList &fields)
     refresh();
 }
 
+void DataGrid::setTruthTexts(const QString &yes, const QString &no)
+{
+    yesText_ = yes;
+    noText_ = no;
+    applyColumnLayout();
+    refresh();
+}
+
+void DataGrid::setMinimumDecimals(int decimals)
+{
+    minimumDecimals_ = decimals;
+    refresh();
+}
+
+void DataGrid::setHiddenFields(const QStringList &fields)
+{
+    hiddenFields_ = fields;
+    applyColumnLayout();
+    refresh();
+}
+
 void DataGrid::addColumn(const GridColumn &column)
 {
     columns_ << column;
@@ -246,6 +277,9 @@ QList<GridColumn> DataGrid::effectiveColumns() const
         for (db::Field *field : dataset->fields())
             columns << GridColumn{field->name(), QString(), 0, false, {}};
     }
+    columns.removeIf([this](const GridColumn &column) {
+        return hiddenFields_.contains(column.fieldName, Qt::CaseInsensitive);
+    });
     for (GridColumn &column : columns) {
         if (column.title.isEmpty())
             column.title = column.fieldName;
@@ -425,7 +459,7 @@ void DataGrid::fill()
             atStart = true;
         else
             dataset.moveBy(1);
-        rows << readRow(dataset, columns, rowFields_);
+        rows << readRow(dataset, columns);
         // One step beyond the rows shown tells whether they reach the end.
         for (;;) {
             dataset.next();
@@ -435,7 +469,7 @@ void DataGrid::fill()
             }
             if (rows.size() == wanted)
                 break;
-            rows << readRow(dataset, columns, rowFields_);
+            rows << readRow(dataset, columns);
         }
         current = before;
         const int missing = wanted - int(rows.size());
@@ -447,10 +481,10 @@ void DataGrid::fill()
             atStart = moved < lastRead + missing;
             if (extra > 0) {
                 QList<GridRow> earlier;
-                earlier << readRow(dataset, columns, rowFields_);
+                earlier << readRow(dataset, columns);
                 for (int i = 1; i < extra; ++i) {
                     dataset.next();
-                    earlier << readRow(dataset, columns, rowFields_);
+                    earlier << readRow(dataset, columns);
                 }
                 rows = earlier + rows;
                 current += extra;

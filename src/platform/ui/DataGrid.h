@@ -16,6 +16,7 @@ class DataSource;
 namespace ui {
 
 class GridModel;
+struct GridRow;
 
 struct GridColumn
 {
@@ -92,6 +93,15 @@ public:
     // can colour a row by them (GridCell::rowFields).
     void setRowFields(const QStringList &fields);
 
+    // How a cell reads where its column gives no pattern: a truth value in
+    // these words (an empty one as the second), a Number field with at least
+    // that many decimals and thousands separators ("1.255,00", "0,0125");
+    // unset: the field's display text.
+    void setTruthTexts(const QString &yes, const QString &no);
+    void setMinimumDecimals(int decimals);
+    // Fields no column shows, whichever columns are set (case ignored).
+    void setHiddenFields(const QStringList &fields);
+
     // Owner drawing: return true when the cell has been painted.
     std::function<bool(QPainter &painter, const QStyleOptionViewItem &option, const GridCell &cell)> onDrawCell;
 
@@ -150,6 +160,8 @@ private:
     void applyColumnLayout();
     void fitRowsToFont();
     QList<GridColumn> effectiveColumns() const;
+    QString columnText(db::Field *field, const GridColumn &column) const;
+    GridRow readRow(db::Table &table, const QList<GridColumn> &columns) const;
     bool setCellText(int row, int column, const QString &text);
 
     QPointer<db::DataSource> source_;
@@ -157,6 +169,10 @@ private:
     QScrollBar *scrollBar_ = nullptr;
     QList<GridColumn> columns_;
     QStringList rowFields_;
+    QStringList hiddenFields_;
+    QString yesText_;
+    QString noText_;
+    int minimumDecimals_ = -1;
     bool readOnly_ = true;
     bool rowIndicator_ = true;
     int currentRow_ = 0;

@@ -34,7 +34,9 @@ void Eingabeformular::fensterGroesseSetzen()
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1400, 680);
     // The window's frame and title bar come on top of its size.
     const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int breite = std::min(std::max(noetig + rand + balken, 820), frei.width());
+    // ... and its frame beside it.
+    const int seitenrand = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int breite = std::min(std::max(noetig + rand + balken, 820), frei.width() - seitenrand);
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;
     for (ui::ScrollBox *box : std::as_const(boxen)) {
@@ -50,4 +52,12 @@ void Eingabeformular::fensterGroesseSetzen()
     if (ui::StatusBar *status = existingStatusBar())
         leisten += status->sizeHint().height();
     resize(breite, std::clamp(hoehe + leisten, 200, std::max(200, frei.height() - titelleiste)));
+}
+
+void Eingabeformular::setFensterlage(const QRect &lage)
+{
+    if (!lage.isValid())
+        return;
+    setGeometry(lage);
+    ersteAnzeige_ = false;
 }

@@ -309,6 +309,9 @@ struct Belegart
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
+        // Opening the register stores every header's line count anew
+        // (Tabellen::positionsanzahl), the master's among them.
+        bool anzahlenBeimOeffnen = false;
         // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
         // the master record is current, though the list shows it as a row
         // (with a key range they are off whenever it cannot hide the master).

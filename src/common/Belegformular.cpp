@@ -88,7 +88,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     positionen_.zaehlenNachAbbruch = art.eingabe.zaehlenNachAbbruch;
     positionen_.positionsformular = [this] {
         Positionsformular formular(regie_, status_, this);
-        formular.showModal();
+        formular.zeigenAn(positionsLage_);
     };
     for (const Formschmuck &schmuck : art.eingabe.schmuck)
         schmuckSetzen(schmuck);

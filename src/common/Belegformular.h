@@ -6,6 +6,8 @@
 #include "common/TfrmRegie.h"
 #include "common/Zeilengruppen.h"
 
+#include <QRect>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,4 +62,6 @@ private:
     Zeilengruppen gruppen_;
     QString status_;
     Datensatznavigator *navigator_ = nullptr;
+    // Where the last line form stood: the next one opens there.
+    QRect positionsLage_;
 };

@@ -144,8 +144,26 @@ void Belegregister::oeffnen()
         tabelle.open();
     }
     masterAnlegen();
+    if (art_.regie.anzahlenBeimOeffnen)
+        positionsanzahlenSpeichern();
     parameter_->open();
     kopf_->first();
+}
+
+void Belegregister::positionsanzahlenSpeichern()
+{
+    if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty())
+        return;
+    const QString kopf = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
+    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen));
+    const QString anzahl = datenbank_.quote(kopf_->fieldByName(art_.tabellen.positionsanzahl).name());
+    const QString zaehlung =
+        QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %1.%2 = %3.%4)")
+            .arg(zeilen, datenbank_.quote(datenbank_.tableDef(art_.tabellen.positionen).fields.value(0).name), kopf,
+                 datenbank_.quote(kopf_->field(0).name()));
+    // One statement over the table: a million headers never pass the cursor.
+    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3").arg(kopf, anzahl, zaehlung));
+    kopf_->refresh();
 }
 
 void Belegregister::schliessen()

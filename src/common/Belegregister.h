@@ -209,6 +209,8 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     void masterAnlegen();
+    // Every header's line count stored anew where it differs.
+    void positionsanzahlenSpeichern();
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);

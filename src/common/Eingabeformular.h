@@ -175,6 +175,11 @@ public:
     // question: true to go on.
     bool buchenOderWeiter();
 
+    // Opens at this place and size rather than sizing itself to its boxes
+    // (a line form where the one before it stood, whatever its boxes); an
+    // empty one changes nothing.
+    void setFensterlage(const QRect &lage);
+
     // Status panel 1.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.

@@ -37,7 +37,9 @@ void Eingabeformular::fensterGroesseSetzen()
     const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     // A row of tabs shows every page's tab: none behind scroll arrows.
     const int reiter = seiten_ ? seiten_->reiter()->sizeHint().width() + rand : 0;
-    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}), frei.width());
+    // ... and its frame beside it.
+    const int seitenrand = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}), frei.width() - seitenrand);
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;
     for (ui::ScrollBox *box : std::as_const(boxen)) {
@@ -53,4 +55,12 @@ void Eingabeformular::fensterGroesseSetzen()
     if (ui::StatusBar *status = existingStatusBar())
         leisten += status->sizeHint().height();
     resize(breite, std::clamp(hoehe + leisten, 200, std::max(200, frei.height() - titelleiste)));
+}
+
+void Eingabeformular::setFensterlage(const QRect &lage)
+{
+    if (!lage.isValid())
+        return;
+    setGeometry(lage);
+    ersteAnzeige_ = false;
 }

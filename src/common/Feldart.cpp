@@ -82,6 +82,13 @@ Feldtyp bild()
     return typ;
 }
 
+Feldtyp positionslisteMitTabstopp()
+{
+    Feldtyp typ(Feldart::Positionsliste);
+    typ.tabstopp = true;
+    return typ;
+}
+
 Feldtyp markup(const QString &schaltet)
 {
     Feldtyp typ(Feldart::Markup);

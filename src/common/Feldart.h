@@ -153,6 +153,9 @@ struct Feldtyp
     QString schaltet = {};
     // Beschriftung: a picture (an arrow down the form) in place of text.
     bool bild = false;
+    // Positionsliste: Tab and Enter stop in it, in the table's order, as in
+    // any box; off: only a click puts the focus into it.
+    bool tabstopp = false;
 
     // Edit: the edit mask ("!00;1; ": two digits); empty: none.
     QString maske = {};
@@ -196,6 +199,8 @@ Feldtyp markup(const QString &schaltet = {});
 // A picture of an arrow down the form (with Blaettern::KlickAuf, a click
 // on it scrolls there).
 Feldtyp bild();
+// The grid of the lines with a tab stop of its own.
+Feldtyp positionslisteMitTabstopp();
 // An edit taking only what the mask lets through; a half-filled mask is
 // refused with the store's message.
 Feldtyp maskiert(const QString &maske);

@@ -154,7 +154,7 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         auto *liste = new TSR_dbGrid(name, eltern);
         liste->setReadOnly(true);
         liste->setRowSelect(true);
-        liste->setFocusPolicy(Qt::ClickFocus);
+        liste->setFocusPolicy(typ.tabstopp ? Qt::StrongFocus : Qt::ClickFocus);
         liste->setDataSource(quelle);
         return liste;
     }

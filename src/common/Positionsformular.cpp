@@ -111,6 +111,14 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
     tippuebernahmenEinrichten(form.tippuebernahmen);
 }
 
+int Positionsformular::zeigenAn(QRect &lage)
+{
+    setFensterlage(lage);
+    const int ergebnis = showModal();
+    lage = geometry();
+    return ergebnis;
+}
+
 bool Positionsformular::closeQuery()
 {
     const Belegart &art = regie_.art();

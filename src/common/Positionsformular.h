@@ -24,6 +24,10 @@ public:
     TfrmRegie &regie() { return regie_; }
     // The position of the line it shows.
     int position() const { return position_; }
+    // Shown modally where the line form before it stood and at its size,
+    // whatever the line shows (the first sizes itself); afterwards `lage`
+    // holds where this one stood.
+    int zeigenAn(QRect &lage);
     // The sub-lines of a list on the form (Belegart::positionsgruppen);
     // nullptr when it has none of that table.
     EingabePositionen *zeilen(const QString &tabelle) { return gruppen_.zeilen(tabelle); }

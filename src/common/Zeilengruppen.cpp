@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QRect>
+
+#include <memory>
 
 QList<Eingabefeld> mitZeilengruppen(QList<Eingabefeld> felder, const QList<Belegart::Zeilengruppe> &gruppen)
 {
@@ -72,9 +75,9 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     arbeit->neuBerechnen = std::move(neuBerechnen);
     arbeit->bearbeitenLegtAn = gruppe.bearbeitenLegtAn;
     if (!gruppe.formular.name.isEmpty()) {
-        arbeit->positionsformular = [this, &gruppe] {
+        arbeit->positionsformular = [this, &gruppe, lage = std::make_shared<QRect>()] {
             Positionsformular formular(regie_, status_, gruppe, &formular_);
-            formular.showModal();
+            formular.zeigenAn(*lage);
         };
     }
     if (gruppe.knoepfe.isEmpty())

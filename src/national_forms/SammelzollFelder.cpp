@@ -1,5 +1,7 @@
 #include "national_forms/SammelzollFelder.h"
 
+#include "national_forms/Zollformular.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,8 +50,6 @@ Eingabefeld mitAuswahl(Eingabefeld feld)
     return feld;
 }
 
-const Stil rotFett{.fett = true, .farbe = QColor(Qt::red)};
-
 } // namespace
 
 QString uebertragLabel(int spalte)
@@ -67,7 +67,7 @@ QList<Eingabefeld> SammelzollFelder()
 
     QList<Eingabefeld> felder{
         text(u"Label1"_s, titel, u"Zusammenfassende Anmeldung / Statistische Anmeldung"_s, false,
-             Stil{.schrift = u"MS Sans Serif"_s, .punkte = 10, .fett = true, .farbe = QColor(Qt::red)}),
+             zollformular::ueberschrift),
         text(u"Label2"_s, titel,
              u"für aus einem Zollager des Typs D         in den freien Verkehr übergeführte Waren"_s, false,
              Stil{.punkte = 8, .fett = true}),
@@ -98,12 +98,9 @@ QList<Eingabefeld> SammelzollFelder()
     };
     felder.first().platz = {50, 50, 1400, 250};
     felder.first().kastentitel = QString();
-    for (Eingabefeld &feld : felder) {
-        // The box numbers stand out in red, as on the paper form.
-        if (feld.kasten.front().isDigit())
-            feld.titelstil = rotFett;
+    felder = zollformular::mitRotenKastennummern(felder);
+    for (Eingabefeld &feld : felder)
         feld.blaettern = Blaettern::ScrollDelta;
-    }
 
     // The supplementary sheet 0416: the warehouse keeper as box 1 holds it.
     const QString lagerhalter0416 = u"Lagerhalter"_s;

@@ -30,6 +30,7 @@ const Belegart &ErgaenzendeZollanmeldung()
             // clerk makes it, is the template of new positions.
             .masterVorlage = true,
             .masterDatumEins = true,
+            .anzahlenBeimOeffnen = true,
             .textdatum = u"dd.MM.yyyy"_s,
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
             .suchkriterien = {{u"BelegNr."_s, u"Belegnr"_s, false, 11}, {u"Empfänger"_s, u"S1_1"_s, true}},

@@ -48,11 +48,12 @@ Eingabefeld ergaenzung(Eingabefeld feld, const Papierplatz &platz = {})
     return feld;
 }
 
-// An amount of the computation block: right-aligned, as wide as its column.
-Eingabefeld betragsfeld(const QString &feld, const QString &kasten)
+// An amount of the computation block: right-aligned, as wide as its column
+// (or as its text field, where that holds more).
+Eingabefeld betragsfeld(const QString &feld, const QString &kasten, int zeichen = 14)
 {
     Eingabefeld zeile = ergaenzung(positionsfeld(feld, kasten, {}));
-    zeile.maxZeichen = 14;
+    zeile.maxZeichen = zeichen;
     zeile.stil.ausrichtung = Qt::AlignRight;
     return zeile;
 }
@@ -220,7 +221,7 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
     felder << ergaenzung(positionsfeld(u"AndereBG"_s, andereBG, {}))
            // Headings of the sheet: typed on its first position only.
            << ergaenzung(ueberschrift(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s),
-                         {1380, 100, 2900, 250})
+                         {1380, 250, 2900, 720})
            << ergaenzung(positionsfeld(u"Hinzu_a"_s, ueberschriften, {}, true))
            << ergaenzung(positionsfeld(u"Hinzu_b"_s, ueberschriften, {}, true))
            << ergaenzung(ueberschrift(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s))
@@ -230,6 +231,8 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
     // The computation block, column by column as the paper form has it,
     // every column with the same lines: a caption, line 1, a caption, the
     // designation, the amount (and in the duty columns carry-over and sum).
+    // It stands below the position's invoice data rather than beside it, so
+    // that the sheet's long line fits a screen.
     felder << anzeige(u"LabelHinzu_a"_s, hinzu, {}) << betragsfeld(u"HinzuRech_1"_s, hinzu)
            << anzeige(u"LabelHinzu_b"_s, hinzu, {}) << ergaenzung(positionsfeld(u"HinzuRech_21"_s, hinzu, {}))
            << betragsfeld(u"HinzuRech_2"_s, hinzu) << anzeige(u"LabelAbzugs_a"_s, abzug, {})
@@ -238,7 +241,7 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            << anzeige(u"LabelZollwertKopf"_s, zollwert, {}) << betragsfeld(u"ZollwertDM"_s, zollwert)
            << anzeige(u"LabelAndereBerech"_s, zollwert, u"a. Berech."_s)
            << ergaenzung(positionsfeld(u"AndereBerechArt1"_s, zollwert, {}))
-           << betragsfeld(u"AndereBerechArt"_s, zollwert) << anzeige(u"LabelUebertrag"_s, zollwert, u"Übertrag"_s)
+           << betragsfeld(u"AndereBerechArt"_s, zollwert, 15) << anzeige(u"LabelUebertrag"_s, zollwert, u"Übertrag"_s)
            << anzeige(u"LabelSumme"_s, zollwert, u"Summe"_s);
     const QList<std::array<QString, 4>> spalten{
         {spalte1, u"AbgabensatzZE"_s, u"AbgabensatzZEDM1"_s, u"AbgabensatzZEDM"_s},
@@ -256,8 +259,8 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
                << anzeige(u"LabelSumme"_s + nummer, kasten, u"0,00"_s);
     }
     const QList<std::pair<QString, Papierplatz>> spaltenplaetze{
-        {hinzu, {1380, 250, 1660, 900}},   {abzug, {1660, 250, 1940, 900}},   {zollwert, {1940, 250, 2220, 900}},
-        {spalte1, {2220, 250, 2450, 900}}, {spalte2, {2450, 250, 2680, 900}}, {spalte3, {2680, 250, 2900, 900}},
+        {hinzu, {50, 720, 500, 1100}},      {abzug, {500, 720, 950, 1100}},     {zollwert, {950, 720, 1450, 1100}},
+        {spalte1, {1450, 720, 1930, 1100}}, {spalte2, {1930, 720, 2410, 1100}}, {spalte3, {2410, 720, 2900, 1100}},
     };
     for (const auto &[kasten, platz] : spaltenplaetze) {
         for (Eingabefeld &feld : felder) {

@@ -9,6 +9,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +67,13 @@ void einrichten(Positionsformular &formular, const std::array<double, 3> &uebert
         label->setText(ueberschriften.value(i));
         if (ui::DataEdit *kopf = edit(formular, felder[i]))
             QObject::connect(kopf, &ui::DataEdit::exited, label, [label, kopf] { label->setText(kopf->text()); });
+    }
+    // Hidden on the sheet's other positions, the headings keep their room:
+    // the form stands alike for every position.
+    if (QFrame *kopf = formular.kastenVon(u"Spaltenüberschriften"_s)) {
+        QSizePolicy platz = kopf->sizePolicy();
+        platz.setRetainSizeWhenHidden(true);
+        kopf->setSizePolicy(platz);
     }
     formular.setKastenSichtbar(u"Spaltenüberschriften"_s, (formular.position() - 1) % 4 == 0);
 

@@ -43,16 +43,25 @@ const QString kEmpfaenger = u"Rechnungsempfänger"_s;
 const QString kBeleg = u"Belegdaten"_s;
 const QString kBestellung = u"Bestellung und Versand"_s;
 
+// The box at its place on the printed invoice, given on its first row.
+QList<E> wieGedruckt(QList<E> felder, const Papierplatz &platz)
+{
+    felder.first().platz = platz;
+    return felder;
+}
+
 } // namespace
 
+// "Rechnungskopf" laid out like the printed invoice (x and y in 0.1 mm on
+// the A4 sheet): the recipient on the left beside the box of the document's
+// data, the shipping address beside the box of the customer's order and the
+// dispatch, the title with the pro-forma mark below them, and the
+// forwarder, which the invoice does not print, beside the title.
 QList<Eingabefeld> AuftragFelder()
 {
     const QString kunde = u"Kunde - (hier besteht eine Übernahmemöglickkeit)"_s;
     QList<E> felder;
-    // "Rechnungskopf", under the document's title
-    felder << mitStil(beschriftet(u"lblTitel"_s, kEmpfaenger, u"RECHNUNG / INVOICE"_s),
-                      Stil{.groesser = 4, .fett = true, .ohneUmbruch = true});
-    felder << beschriftet(u"lblKunde"_s, kEmpfaenger, u"Kunde :"_s);
+    felder << beschriftet(u"lblKunde"_s, kEmpfaenger, u"Kunde :"_s, false, {230, 500, 1180, 850});
     felder << reihe(u"kunde%1"_s, 1, 5, kEmpfaenger, kunde, u"sbKunde"_s);
     felder << beschriftet(u"lblKunde6"_s, kEmpfaenger, u"USt-Id.:"_s)
            << E{.steuerelement = dbed(u"kunde6"_s), .feld = u"kunde6"_s, .kasten = kEmpfaenger,
@@ -66,7 +75,7 @@ QList<Eingabefeld> AuftragFelder()
            << E{.steuerelement = u"Edit2"_s, .kasten = kEmpfaenger, .nebenVorigem = true, .maxZeichen = 29};
     felder << E{.steuerelement = dbed(u"land"_s), .feld = u"land"_s, .kasten = kEmpfaenger, .verborgen = true}
            << E{.steuerelement = dbed(u"sprache"_s), .feld = u"sprache"_s, .kasten = kEmpfaenger, .verborgen = true};
-    felder << beschriftetesFeld(u"Belegnr.:"_s, u"Belegnr"_s, kBeleg, u"BelegNr."_s);
+    felder << wieGedruckt(beschriftetesFeld(u"Belegnr.:"_s, u"Belegnr"_s, kBeleg, u"BelegNr."_s), {1180, 500, 1900, 850});
     felder.last().nurLesen = true;
     // The firm's own VAT number beside the order's number.
     felder << beschriftet(u"lblUstNr"_s, kBeleg, u"USt-Id:"_s, true)
@@ -78,7 +87,8 @@ QList<Eingabefeld> AuftragFelder()
                                 auswahl({u"S_BEARB"_s, u"Name"_s, u"Name"_s, u"Name"_s}), u"dblcSachbearbeiter"_s);
     felder << beschriftetesFeld(u"Durchwahl:"_s, u"sbtel"_s, kBeleg, u"Durchwahl"_s);
     felder << beschriftetesFeld(u"Unser Zeichen:"_s, u"uz"_s, kBeleg, u"Unser Zeichen"_s);
-    felder << beschriftetesFeld(u"Ihre Best.-Nr.:"_s, u"bnr"_s, kBestellung, u"BestellNr. des Kunden"_s);
+    felder << wieGedruckt(beschriftetesFeld(u"Ihre Best.-Nr.:"_s, u"bnr"_s, kBestellung, u"BestellNr. des Kunden"_s),
+                        {1180, 850, 1900, 1100});
     felder << beschriftetesFeld(u"vom:"_s, u"bnrvom"_s, kBestellung, u"Bestellung vom"_s);
     felder << beschriftetesFeld(u"Ihre Abteilung:"_s, u"bnrabt"_s, kBestellung, u"Abteilung des Kunden"_s);
     felder << beschriftetesFeld(u"Versandtag:"_s, u"vedatum"_s, kBestellung, u"Versandtag"_s);
@@ -87,12 +97,18 @@ QList<Eingabefeld> AuftragFelder()
     felder << beschriftetesFeld(u"Frankatur:"_s, u"frankatur"_s, kBestellung, u"Frankatur"_s, {},
                                 auswahl({u"S_LIEFER"_s, u"Lieferb"_s, u"Bedeutung;Lieferb"_s}), u"dblcFrankatur"_s);
     felder << beschriftetesFeld(u"Währung :"_s, u"Waehrung"_s, kBestellung, u"Währung"_s);
-    felder << reihe(u"vean%1"_s, 1, 5, u"Versandanschrift"_s,
-                    u"Versandanschrift - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbVersandanschrift"_s);
-    felder << reihe(u"sped%1"_s, 1, 5, u"Spedition"_s, u"Spedition - (hier besteht eine Übernahmemöglickkeit)"_s,
-                    u"sbSpedition"_s);
-    felder << E{.steuerelement = u"cbProforma"_s, .feld = u"proforma"_s, .kasten = u"Proforma"_s,
-                .art = jaNein(), .beschriftung = u"Proforma"_s, .kastentitel = QString()};
+    felder << wieGedruckt(reihe(u"vean%1"_s, 1, 5, u"Versandanschrift"_s,
+                              u"Versandanschrift - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbVersandanschrift"_s),
+                        {230, 850, 1180, 1100});
+    felder << wieGedruckt(reihe(u"sped%1"_s, 1, 5, u"Spedition"_s,
+                              u"Spedition - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbSpedition"_s),
+                        {1180, 1100, 1900, 1300});
+    E titel = mitStil(beschriftet(u"lblTitel"_s, u"Proforma"_s, u"RECHNUNG / INVOICE"_s, false, {230, 1100, 1180, 1300}),
+                      Stil{.groesser = 4, .fett = true, .ohneUmbruch = true});
+    titel.kastentitel = QString();
+    felder << titel
+           << E{.steuerelement = u"cbProforma"_s, .feld = u"proforma"_s, .kasten = u"Proforma"_s, .art = jaNein(),
+                .beschriftung = u"Proforma"_s};
     // "Artikelpositionen / Absummierung"
     felder << E{.steuerelement = u"DBGrid1"_s, .kasten = u"Artikelpositionen"_s, .art = Feldart::Positionsliste,
                 .quelle = Datenquelle::Positionen, .seite = 1};

@@ -51,23 +51,28 @@ const Belegart &GermanParcelAufkleber()
     return art;
 }
 
-// The label's groups one under the other, as the dialog has them.
+// The label's groups at their places on the carrier's label: the recipient
+// on top, the customer number beside the contents below it, then the
+// number of packages, the weight and the date on the left beside the
+// sender.
 QList<Eingabefeld> GermanParcelFelder()
 {
     QList<Eingabefeld> felder;
     int beschriftungen = 0;
-    Kurierkasten empfaenger(felder, beschriftungen, u"Empfänger"_s, {});
+    Kurierkasten empfaenger(felder, beschriftungen, u"Empfänger"_s, {700, 260, 1500, 640});
     empfaenger.hilfe(u"1 Empfänger / Consignee - (hier besteht eine Übernahmemöglichkeit)"_s);
     for (int zeile = 1; zeile <= 7; ++zeile)
         empfaenger.edit(u"GP1_%1"_s.arg(zeile));
     for (Eingabefeld &feld : felder)
         feld.auswahl = u"sbEmpfaenger"_s;
-    Kurierkasten(felder, beschriftungen, u"Kunden-Nr."_s, {}).edit(u"GP2_1"_s, u"Kunden-Nr. / Cortumer-No."_s);
-    Kurierkasten(felder, beschriftungen, u"Inhalt"_s, {}).edit(u"GP3_1"_s, u"Inhalt / Contents"_s);
-    Kurierkasten(felder, beschriftungen, u"Anzahl Pack."_s, {}).edit(u"GP4_1"_s, u"Sendung bestehend aus Packeten."_s);
-    Kurierkasten(felder, beschriftungen, u"Gewicht"_s, {}).edit(u"GP5_1"_s, u"Gewicht"_s);
-    Kurierkasten(felder, beschriftungen, u"Datum"_s, {}).edit(u"Datum"_s, u"Datum"_s);
-    Kurierkasten absender(felder, beschriftungen, u"Absender"_s, {});
+    Kurierkasten(felder, beschriftungen, u"Kunden-Nr."_s, {700, 640, 930, 720})
+        .edit(u"GP2_1"_s, u"Kunden-Nr. / Cortumer-No."_s);
+    Kurierkasten(felder, beschriftungen, u"Inhalt"_s, {930, 640, 1500, 720}).edit(u"GP3_1"_s, u"Inhalt / Contents"_s);
+    Kurierkasten(felder, beschriftungen, u"Anzahl Pack."_s, {700, 720, 930, 840})
+        .edit(u"GP4_1"_s, u"Sendung bestehend aus Packeten."_s);
+    Kurierkasten(felder, beschriftungen, u"Gewicht"_s, {700, 840, 930, 940}).edit(u"GP5_1"_s, u"Gewicht"_s);
+    Kurierkasten(felder, beschriftungen, u"Datum"_s, {700, 940, 930, 1020}).edit(u"Datum"_s, u"Datum"_s);
+    Kurierkasten absender(felder, beschriftungen, u"Absender"_s, {930, 720, 1500, 1020});
     absender.hilfe(u"Absender / Consignor"_s);
     for (int zeile = 1; zeile <= 6; ++zeile)
         absender.edit(u"GP6_%1"_s.arg(zeile));

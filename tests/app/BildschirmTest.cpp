@@ -91,6 +91,7 @@ TEST_F(Bildschirm, JedesFormularZeigtSeineFelderUndKnoepfeLesbar)
                             QStringLiteral("> Anschreibungsmitteilung beim Anschreibeverfahren"),
                             QStringLiteral("> Gestellung Ausfuhrsendung"),
                             QStringLiteral("> Sammel Zoll-Anmeldung (0415 / 0416)"),
+                            QStringLiteral("> Ergänzende Zollanmeldung > Ergänzende Zollanmeldung"),
                             QStringLiteral("> Speditions-/Versandauftrag > Positionen"),
                             QStringLiteral("> Lieferschein > Packstücke und Warenbezeichnung"),
                             QStringLiteral("> Logistik Kopf-Daten > Logistik Positions-Daten"),

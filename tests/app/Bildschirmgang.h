@@ -189,6 +189,17 @@ private:
                 return;
             }
         }
+        // So is the paper form asked before a supplementary declaration's
+        // entry form (its first one where none is preset).
+        if (w->objectName() == QStringLiteral("frmFormular")) {
+            const QList<QRadioButton *> wahl = w->findChildren<QRadioButton *>();
+            if (!wahl.isEmpty() && std::none_of(wahl.begin(), wahl.end(), [](auto *b) { return b->isChecked(); }))
+                wahl.first()->click();
+            if (QAbstractButton *ok = knopf(w, QStringLiteral("&OK"))) {
+                ok->click();
+                return;
+            }
+        }
         // Closing may ask something too (a message, a check).
         ausloesen(pfad, [w] { schliessen(w); });
         // A window shown again (a dialog that asks once more) is closed again,

@@ -2,8 +2,10 @@
 // certificate of origin, the EUR.1, the A.TR., the EUR.2, the EUR-MED, the
 // supplier declaration (each kind's page), the supplementary sheet and the
 // discharge notice for inward processing, the UPS, DHL and FedEx waybills,
-// the domestic parcel card, the TNT worldwide consignment note and the two
-// dangerous-goods declarations, laid out like their paper forms:
+// the domestic parcel card, the TNT worldwide consignment note, the two
+// dangerous-goods declarations, the supplementary customs declaration
+// 0512/0514 with its position form, the German Parcel label and the order's
+// first page, laid out like their paper forms:
 // shown at their default size, on every page no two boxes overlap, every
 // control stays inside its box,
 // nothing needs sideways scrolling, and boxes the paper has side by side
@@ -68,6 +70,18 @@
 #include "transport/TfrmRegieDHL.h"
 #include "transport/TfrmRegieFedEx.h"
 #include "transport/TfrmRegiePaketInland.h"
+#include "transport/Tabelle_German.h"
+#include "transport/TfrmRegieGermanParcel.h"
+#include "national_forms/Tabelle_B_ZOLL1.h"
+#include "national_forms/Tabelle_B_ZOLL2.h"
+#include "national_forms/TfrmRegie0512_0514.h"
+#include "common/Tabelle_S_BEARB.h"
+#include "masterdata/Tabelle_S_LIEFER.h"
+#include "orders/Tabelle_ARTIKE.h"
+#include "orders/Tabelle_PACK.h"
+#include "orders/Tabelle_RECHNUNG.h"
+#include "orders/Tabelle_TEXTE.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -162,6 +176,19 @@ protected:
         daten->datenbank.createTable(Tabelle_SHIP1());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP\" (\"BelegNr\", \"S2_1\") VALUES (7, 'Kunde')"));
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"SHIP1\" (\"BelegNr\", \"Pos\", \"S7\") VALUES (7, 1, 'Farbe')"));
+        // Supplementary customs declaration 5 with a position, German
+        // Parcel label 7, order 5.
+        daten->datenbank.createTable(Tabelle_B_ZOLL1());
+        daten->datenbank.createTable(Tabelle_B_ZOLL2());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"B_ZOLL1\" (\"Belegnr\", \"S1_1\") VALUES (5, 'Kunde')"));
+        daten->datenbank.execute(
+            QStringLiteral("INSERT INTO \"B_ZOLL2\" (\"BelegNr\", \"Pos\", \"Pos_Edit\") VALUES (5, 1, '1')"));
+        daten->datenbank.createTable(Tabelle_German());
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"German\" (\"BelegNr\", \"GP1_1\") VALUES (7, 'Kunde')"));
+        for (const db::TableDef &def : {Tabelle_RECHNUNG(), Tabelle_ARTIKE(), Tabelle_TEXTE(), Tabelle_PACK(),
+                                        Tabelle_S_BEARB(), Tabelle_S_LIEFER()})
+            daten->datenbank.createTable(def);
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"RECHNUNG\" (\"Belegnr\", \"kunde1\") VALUES (5, 'Kunde')"));
     }
 };
 
@@ -434,6 +461,33 @@ const QList<Form> &formulare()
           {"DBEditlade", "DBEdittext1"},
           {"DBEditbrut1", "DBCheckBoxStueck"},
           {"pnlErklaerung", "DBEditname"}}},
+        {"Ergänzende Zollanmeldung",
+         formularAuf<TfrmRegie0512_0514>(5, "BelegNr: 5"),
+         {{"Label1", "DBEditS1_1"},
+          {"DBEditS1_1", "DBEditS1_4"},
+          {"DBEditS2_1", "DBEditS3_1"},
+          {"DBEditS3_1", "DBEditS4_1"},
+          {"DBEditS4_1", "DBEditS5_1"},
+          {"DBCheckBoxS6_1", "LabelVersicherung"},
+          {"LabelVersicherung", "DBEditSumme"},
+          {"DBCheckBoxS6_1", "DBEditS6_3"},
+          {"DBEditEUSt_3", "DBEditAbgabenZus_3"},
+          {"DBEditAbgabenZus_3", "DBEditBetragInBuchstaben"}}},
+        {"Ergänzende Zollanmeldung: Position",
+         formularAuf<TfrmRegie0512_0514, Positionsformular>(5, "BelegNr: 5", 1),
+         {{"DBEditS8_1", "DBEditS9_1"},
+          {"DBEditS11_1", "DBEditS17_1"},
+          {"DBEditS16_1", "DBEditS27_1"},
+          {"DBEditVertrag", "DBEditVerkaeufer"},
+          {"DBEditNettoPreisDM", "DBEditHinzu_a"},
+          {"DBEditHinzuRech_1", "DBEditAbzugs_1"},
+          {"DBEditZollwertDM", "DBEditAbgabensatzZE"}}},
+        {"German Parcel",
+         formularAuf<TfrmRegieGermanParcel>(7, "BelegNr. : 7"),
+         {{"DBEditGP2_1", "DBEditGP3_1"}, {"DBEditGP4_1", "DBEditGP6_1"}, {"DBEditDatum", "DBEditGP6_6"}}},
+        {"Auftragsdaten",
+         formularAuf<TfrmRegieAuftragsdaten>(5, "BelegNr.: 5"),
+         {{"dbedKunde1", "dbedBelegnr"}, {"dbedVean1", "dbedBnr"}, {"lblTitel", "dbedSped1"}}},
         {"Shipper`s Declaration for Dangerous Goods",
          formularAuf<TfrmRegieShippers>(7, "BelegNr: 7"),
          {{"DBEdit1", "DBEdit11"},

@@ -8,8 +8,11 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollsummen.h"
 #include "support/ModalForms.h"
+#include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -215,6 +218,61 @@ TEST_P(EingabeZollTest, BerechnenFillsTheSummaries)
     });
     for (const QString &feld : felder)
         EXPECT_EQ(daten->kopffeld(3, feld), "") << feld.toStdString();
+}
+
+
+// The paper form's heading and the numbers of its boxes stand out red and
+// bold.
+TEST_P(EingabeZollTest, TheHeadingAndTheBoxNumbersAreRedAndBold)
+{
+    daten->kopf(3);
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [](Belegformular &form) {
+        const auto rotUndFett = [](const QLabel *label) {
+            return label && label->font().bold() && label->palette().color(QPalette::WindowText) == QColor(Qt::red);
+        };
+        EXPECT_TRUE(rotUndFett(form.findChild<QLabel *>(QStringLiteral("Label1"))));
+        for (const char *kasten : {"1. Anmelder", "1. Empfänger", "2. Bewilligungs-Nr.", "5. EUSt-Satz",
+                                   "33. Gesamtsumme"}) {
+            const QFrame *rahmen = form.kastenVon(QString::fromUtf8(kasten));
+            ASSERT_NE(rahmen, nullptr) << kasten;
+            EXPECT_TRUE(rotUndFett(rahmen->findChild<QLabel *>(QStringLiteral("Kastentitel"),
+                                                               Qt::FindDirectChildrenOnly)))
+                << kasten;
+        }
+    });
+}
+
+// Tab and Enter go from the registration number into the list of positions,
+// Tab goes on to the statistics box, and Shift+Tab back into the list.
+TEST_P(EingabeZollTest, TabGoesThroughThePositionList)
+{
+    daten->kopf(3);
+    daten->position(3, 1, QStringLiteral("1"));
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [](Belegformular &form) {
+        QApplication::setActiveWindow(&form);
+        QWidget *registriernummer = form.steuerelement(QStringLiteral("DBEditRegister"));
+        QWidget *liste = form.positionsliste();
+        QWidget *statistik = form.steuerelement(QStringLiteral("DBCheckBoxS6_1"));
+        struct Schritt
+        {
+            QWidget *von;
+            int taste;
+            QWidget *nach;
+        };
+        for (const Schritt &schritt : {Schritt{registriernummer, Qt::Key_Tab, liste}, Schritt{liste, Qt::Key_Tab, statistik},
+                                       Schritt{statistik, Qt::Key_Backtab, liste},
+                                       Schritt{registriernummer, Qt::Key_Return, liste}}) {
+            schritt.von->setFocus();
+            QApplication::processEvents();
+            pressKey(&form, schritt.taste, schritt.taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(QApplication::focusWidget(), schritt.nach)
+                << schritt.von->objectName().toStdString() << " " << schritt.taste;
+        }
+    });
 }
 
 SPEICHER_TESTS(EingabeZollTest);

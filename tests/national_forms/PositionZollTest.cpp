@@ -7,6 +7,7 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollabgaben.h"
 #include "national_forms/Zollauswahlen.h"
+#include "platform/ui/ScrollBox.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
@@ -186,6 +187,52 @@ TEST_P(PositionZollTest, HeadingsOnTheSheetsFirstPositionAndTheCarryOver)
             }
         });
     }
+}
+
+// The position form fits a screen 1280 pixels wide with either page whole,
+// and opens at the same place and size for every position, whether it
+// starts a sheet (its headings shown) or not.
+TEST_P(PositionZollTest, ThePositionFormFitsTheScreenAndKeepsItsPlace)
+{
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+    for (int pos = 1; pos <= 5; ++pos)
+        daten->position(3, pos, QString::number(pos));
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({3}));
+    QList<QRect> lagen;
+    ModalForms formulare;
+    formulare.whenShown<TfrmFormular>([](TfrmFormular &dialog) {
+        dialog.waehlen(QStringLiteral("0512"));
+        dialog.findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->click();
+    });
+    formulare.whenShown<Belegformular>([&](Belegformular &form) {
+        for (int position : {2, 1, 5}) {
+            SCOPED_TRACE(position);
+            ModalForms innen;
+            innen.whenShown<Positionsformular>([&](Positionsformular &formular) {
+                QApplication::processEvents();
+                lagen << formular.frameGeometry();
+                for (int seite = 0; seite < formular.seiten()->anzahl(); ++seite) {
+                    formular.seiten()->zeigen(seite);
+                    QApplication::processEvents();
+                    const ui::ScrollBox &box = *formular.seiten()->scrollBox(seite);
+                    EXPECT_LE(box.content()->minimumSizeHint().width(), box.viewport()->width()) << "page " << seite;
+                }
+                formular.setModalResult(ui::ModalResult::Cancel);
+            });
+            db::Table &positionen = *regie.regie().positionen();
+            for (positionen.first(); positionen.fieldByName(QStringLiteral("Pos")).asInteger() != position;)
+                positionen.next();
+            form.positionen().bearbeiten();
+        }
+        form.setModalResult(ui::ModalResult::Cancel);
+    });
+    regie.Bearbeiten();
+    ASSERT_EQ(lagen.size(), 3);
+    EXPECT_LE(lagen[0].width(), 1280);
+    EXPECT_EQ(lagen[1], lagen[0]);
+    EXPECT_EQ(lagen[2], lagen[0]);
 }
 
 // Leaving box 13's amount writes box 31; an empty customs value is refused

@@ -97,6 +97,25 @@ TEST_P(RegieZollTest, OpensWithTheMasterAndKeepsTheCurrentNumber)
     EXPECT_EQ(AktuelleBelegNr, 7);
 }
 
+// Opening the register counts the positions of every declaration into the
+// list's "Positionen": a count left stale by another program is put right,
+// and the master's cell reads 0.
+TEST_P(RegieZollTest, TheListCountsThePositionsOfEveryDeclaration)
+{
+    daten->kopf(4, {{QStringLiteral("AnzPos"), 7}});
+    daten->position(4, 1, QStringLiteral("1"));
+    daten->position(4, 2, QStringLiteral("2"));
+    daten->kopf(6);
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    QApplication::processEvents();
+    QStringList zeilen;
+    for (int zeile = 0; zeile < regie.dbgrRegie->rowCount(); ++zeile)
+        zeilen << regie.dbgrRegie->cellText(zeile, 0) + u'=' + regie.dbgrRegie->cellText(zeile, 2);
+    EXPECT_EQ(zeilen, QStringList({"4=2", "6=0", "2000000000=0"}));
+    regie.setModalResult(ui::ModalResult::Cancel);
+}
+
 // "&Abbruch" in the form choice opens nothing and leaves the document as it
 // was; "&OK" without a choice says so and keeps the dialog; "0514" is
 // stored and shows the procedure boxes, "0512" hides them and words the

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/Eingabedeklaration.h"
+
+// What the entry forms of the customs declarations share: the paper form's
+// heading and its box numbers stand out in red and bold.
+namespace zollformular {
+
+inline const Stil kastennummer{.fett = true, .farbe = QColor(Qt::red)};
+inline const Stil ueberschrift{.schrift = QStringLiteral("MS Sans Serif"), .punkte = 10, .fett = true,
+                               .farbe = QColor(Qt::red)};
+
+// The rows with the title of every numbered box ("2. Kenn-Nr.") red and bold.
+inline QList<Eingabefeld> mitRotenKastennummern(QList<Eingabefeld> felder)
+{
+    for (Eingabefeld &feld : felder) {
+        if (!feld.kasten.isEmpty() && feld.kasten.front().isDigit())
+            feld.titelstil = kastennummer;
+    }
+    return felder;
+}
+
+} // namespace zollformular

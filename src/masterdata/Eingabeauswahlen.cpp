@@ -1,6 +1,7 @@
 #include "Eingabeauswahlen.h"
 
 #include "Artikel.h"
+#include "Artikel_e.h"
 #include "Auswahldialoge.h"
 #include "Kunden.h"
 #include "Lnder_e.h"
@@ -12,7 +13,6 @@
 #include "Spedit.h"
 #include "Stammdatenbank.h"
 #include "Stammformular.h"
-#include "TfrmAllgemein.h"
 #include "TfrmData1.h"
 #include "Versand.h"
 #include "Typuebernahme.h"
@@ -85,23 +85,6 @@ Auswahlergebnis stammZeigen(const Auswahlanfrage &anfrage)
 {
     Form form(anfrage.eltern);
     return uebernahmeZeigen(form, anfrage);
-}
-
-// "Auswahl: Artikel": the article master as a read-only list of the
-// number, the goods number and the first text line; the chosen row.
-Auswahlergebnis artikellisteZeigen(const Auswahlanfrage &anfrage)
-{
-    db::Table artikel(datenbank(), QStringLiteral("S_ARTIST"));
-    artikel.setReadOnly(true);
-    artikel.open();
-    TfrmAllgemein auswahl(anfrage.eltern);
-    auswahl.setObjectName(QStringLiteral("frmArtikel_e"));
-    auswahl.setWindowTitle(QStringLiteral("Auswahl: Artikel"));
-    // Wide enough for the article's first text line.
-    auswahl.setFixedSize(640, 320);
-    auswahl.DBGrid1->setColumns({{QStringLiteral("artikel")}, {QStringLiteral("waren")}, {QStringLiteral("bez1")}});
-    auswahlPlatzieren(auswahl, anfrage);
-    return auswahl.zeileWaehlen(artikel);
 }
 
 // The goods-number master without the columns of the further code parts.
@@ -218,7 +201,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     auswahlRegistrieren(QStringLiteral("AuswahlVerfahrenscode"), pickerZeigen<TfrmVerf_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlVersandanschrift"), stammZeigen<TfrmVersand>);
-    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), artikellisteZeigen);
+    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), pickerZeigen<TfrmArtikel_e>);
     tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand, Schluesselart::Praefix));
     tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare, Schluesselart::Praefix));
     tippquelleRegistrieren(QStringLiteral("Kunde"), tippquelle(&TfrmData1::tbKunden, Schluesselart::Zahl));

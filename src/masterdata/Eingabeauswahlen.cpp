@@ -21,6 +21,7 @@
 
 #include "common/Eingabeauswahl.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Tabellenordnung.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -43,8 +44,8 @@ QHash<QString, QString> eingabeZeile(db::Table &tabelle)
 
 // A picker as an entry form asks for it: its Tag (a picker with Tag targets
 // writes into the form itself on "Übernehmen"), the box number in the
-// caption, the start row found in one order and the list shown in another;
-// the chosen row, or nullopt.
+// caption, the start row found in one order (or by the texts of several
+// boxes) and the list shown in another; the chosen row, or nullopt.
 Auswahlergebnis pickerAusfuehren(Auswahldialog &dialog, const Auswahlanfrage &anfrage)
 {
     dialog.Tag = anfrage.tag;
@@ -57,6 +58,8 @@ Auswahlergebnis pickerAusfuehren(Auswahldialog &dialog, const Auswahlanfrage &an
     }
     if (!anfrage.listenordnung.isEmpty())
         ordnungSetzen(*dialog.Table1, anfrage.listenordnung);
+    if (!anfrage.startZeile.isEmpty())
+        aufGleicheZeileStellen(*dialog.Table1, anfrage.startZeile);
     auswahlPlatzieren(dialog, anfrage);
     if (dialog.showModal() != ui::ModalResult::Ok || dialog.Table1->isEmpty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 // The logistics import: the splitter of delimited lines, the structure
 // check, the reading of each format and the register's way into it.
+#include "Austauschdateien.h"
 #include "Logistikdaten.h"
 
 #include "support/ScriptedDialogs.h"
@@ -19,22 +20,6 @@
 namespace logistiktest {
 
 namespace {
-
-QStringList feldnamen(const db::TableDef &def)
-{
-    QStringList namen;
-    for (const db::FieldDef &feld : def.fields)
-        namen << feld.name;
-    return namen;
-}
-
-// The fields of a logistics file as other systems lay them out: the
-// table's, but for this program's own lock mark.
-db::TableDef dateilayout(db::TableDef tabelle)
-{
-    tabelle.fields.removeIf([](const db::FieldDef &feld) { return feld.name == u"IsLockedByUser"_s; });
-    return tabelle;
-}
 
 // A delimited file: the header line, then the rows, ";" between columns.
 QString textdatei(const QTemporaryDir &ordner, const QString &name, const QStringList &kopfzeile,
@@ -209,16 +194,10 @@ TEST_P(LogistikImportTest, FilesWithTheRecordsFieldsComeInInEveryFormat)
     ASSERT_EQ(kopfdef.fields.size(), 73);
     ASSERT_EQ(kopfdef.fields.last().name, u"FB4"_s);
     ASSERT_EQ(posdef.fields.last().name, u"Bestland"_s);
-    const auto zeile = [](const db::TableDef &def, const QVariantList &anfang) {
-        QVariantList werte(def.fields.size());
-        for (qsizetype i = 0; i < anfang.size(); ++i)
-            werte[i] = anfang[i];
-        return werte;
-    };
-    QVariantList kopf = zeile(kopfdef, {12, QDate(2024, 6, 3)});
+    QVariantList kopf = dateizeile(kopfdef, {12, QDate(2024, 6, 3)});
     kopf.last() = u"Konto 4"_s;
     const files::ForeignData koepfe{kopfdef, {kopf}};
-    const files::ForeignData positionen{posdef, {zeile(posdef, {12, 1, u"10 FS"_s})}};
+    const files::ForeignData positionen{posdef, {dateizeile(posdef, {12, 1, u"10 FS"_s})}};
 
     struct Fall
     {

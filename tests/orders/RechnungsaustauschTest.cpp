@@ -2,6 +2,7 @@
 // files laid out by the invoice's fields as other systems write them, the
 // template never in a file, the imported invoices numbered anew.
 #include "Auftragsspeicher.h"
+#include "Austauschdateien.h"
 
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
@@ -28,21 +29,6 @@ using namespace Qt::StringLiterals;
 // A name with both separators and the double quote in it.
 const QString kniffligerName = u"Meier; \"Nord\", Söhne"_s;
 
-// The fields an invoice file carries, as other systems lay them out: the
-// table's, but for this program's own lock mark.
-db::TableDef dateilayout(db::TableDef tabelle)
-{
-    tabelle.fields.removeIf([](const db::FieldDef &feld) { return feld.name == u"IsLockedByUser"_s; });
-    return tabelle;
-}
-
-QStringList feldnamen(const db::TableDef &def)
-{
-    QStringList namen;
-    for (const db::FieldDef &feld : def.fields)
-        namen << feld.name;
-    return namen;
-}
 
 class RechnungsaustauschTest : public SpeicherTest<Auftragsspeicher>
 {
@@ -192,15 +178,8 @@ TEST_P(RechnungsaustauschTest, FilesOfAnotherSystemWithTheInvoicesFieldsComeIn)
     const db::TableDef posdef = dateilayout(Tabelle_ARTIKE());
     ASSERT_EQ(kopfdef.fields.size(), 70);
     ASSERT_EQ(kopfdef.fields.last().name, u"AnzPack"_s);
-    // A row of every field, the first ones given.
-    const auto zeile = [](const db::TableDef &def, const QVariantList &anfang) {
-        QVariantList werte(def.fields.size());
-        for (qsizetype i = 0; i < anfang.size(); ++i)
-            werte[i] = anfang[i];
-        return werte;
-    };
-    const files::ForeignData koepfe{kopfdef, {zeile(kopfdef, {31, QDate(2024, 3, 1), 19.0, u"Fremdkunde"_s})}};
-    const files::ForeignData zeilen{posdef, {zeile(posdef, {31, 1, u"Fremdware"_s})}};
+    const files::ForeignData koepfe{kopfdef, {dateizeile(kopfdef, {31, QDate(2024, 3, 1), 19.0, u"Fremdkunde"_s})}};
+    const files::ForeignData zeilen{posdef, {dateizeile(posdef, {31, 1, u"Fremdware"_s})}};
 
     struct Fall
     {

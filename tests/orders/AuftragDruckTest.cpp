@@ -371,13 +371,18 @@ TEST_P(AuftragDruckTest, ANewStoresCaptionsPrintInEveryLanguage)
         const char *menge;
         const char *datum;
         const char *zahlung;
+        // Order confirmation, delivery note, credit note.
+        QStringList titel1bis3;
     };
     const Fall faelle[] = {
-        {"d", "Rechnung", "Menge", "Datum", "Zahlungsbedingungen"},
-        {"e", "Invoice", "Qty", "Date", "Terms of payment"},
-        {"f", "Facture", "Qté", "Date", "Conditions de paiement"},
-        {"p", "Fatura", "Qtd.", "Data", "Condições de pagamento"},
-        {"s", "Factura", "Cant.", "Fecha", "Condiciones de pago"},
+        {"d", "Rechnung", "Menge", "Datum", "Zahlungsbedingungen", {"Auftragsbestätigung", "Lieferschein", "Gutschrift"}},
+        {"e", "Invoice", "Qty", "Date", "Terms of payment", {"Order Confirmation", "Delivery Note", "Credit Note"}},
+        {"f", "Facture", "Qté", "Date", "Conditions de paiement",
+         {"Confirmation de commande", "Bon de livraison", "Avoir"}},
+        {"p", "Fatura", "Qtd.", "Data", "Condições de pagamento",
+         {"Confirmação de encomenda", "Guia de remessa", "Nota de crédito"}},
+        {"s", "Factura", "Cant.", "Fecha", "Condiciones de pago",
+         {"Confirmación de pedido", "Albarán", "Nota de crédito"}},
     };
     // The left edges of the position heading's columns, then the frame's
     // right edge.
@@ -418,10 +423,14 @@ TEST_P(AuftragDruckTest, ANewStoresCaptionsPrintInEveryLanguage)
         EXPECT_TRUE(packkopf);
         EXPECT_EQ(labels, 13);
         EXPECT_EQ(koepfe, 6);
-        if (!woerter.error.isEmpty())
-            continue;
-        for (const char *wort : {fall.titel, fall.menge, "Lager"})
-            EXPECT_NE(woerter.find(QString::fromUtf8(wort)), nullptr) << wort;
+        if (woerter.error.isEmpty()) {
+            for (const char *wort : {fall.titel, fall.menge, "Lager"})
+                EXPECT_NE(woerter.find(QString::fromUtf8(wort)), nullptr) << wort;
+        }
+        for (int art = 1; art <= 3; ++art) {
+            drucken(art);
+            EXPECT_EQ(texteAn({230, 1140}), QStringList{fall.titel1bis3.value(art - 1)});
+        }
     }
 }
 

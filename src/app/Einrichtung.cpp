@@ -3,6 +3,7 @@
 #include "Benutzerordner.h"
 #include "Tabellen.h"
 
+#include "common/Druckbeschriftungen.h"
 #include "common/Tabelle_S_BEARB.h"
 #include "common/Tabelle_S_BENUTZ.h"
 #include "common/Tabelle_S_PARAME.h"
@@ -37,6 +38,7 @@ void datenbestandAnlegen(db::Database &daten)
     }
 
     CodetabellenFuellen(daten);
+    DruckbeschriftungenFuellen(daten);
 
     db::Table druck(daten, QStringLiteral("S_BENUTZ"));
     druck.open();

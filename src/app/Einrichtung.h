@@ -5,7 +5,8 @@
 // A new installation for a clerk: in the program folder "Razazu.ini" naming
 // the data directory "Daten" beside it, there a new data store with every
 // registered table, the parameter record, the five languages, the code
-// tables of public standards (CodetabellenFuellen), the template
+// tables of public standards (CodetabellenFuellen), the captions of the
+// order print in the five languages (DruckbeschriftungenFuellen), the template
 // of the print settings and the administrator "Systemverwalter" (empty
 // password) with his own folder; beside it the export declaration's
 // pre-stamper lists, empty, which its print cannot do without. An existing

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "common/Ini.h"
+#include "common/Tabellenordnung.h"
 #include "common/Util.h"
 #include "masterdata/Auswahldialoge.h"
 #include "masterdata/Stammformular.h"
@@ -263,18 +264,8 @@ void TfrmOptionen::IntraVerfahrenWaehlen()
     // The field holds both parts: four characters of the first, one of the
     // second. Without such a row the list stands on its last row.
     const QString verfahren = edIntraVerfahren->text();
-    const QString teil1 = verfahren.left(4);
-    const QString teil2 = verfahren.mid(4, 1);
-    bool gefunden = false;
-    for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
-        if (tabelle.fieldByName(QStringLiteral("Verfnr1")).asString() == teil1
-            && tabelle.fieldByName(QStringLiteral("Verfnr2")).asString() == teil2) {
-            gefunden = true;
-            break;
-        }
-    }
-    if (!gefunden)
-        tabelle.last();
+    aufGleicheZeileStellen(tabelle, {{QStringLiteral("Verfnr1"), verfahren.left(4)},
+                                     {QStringLiteral("Verfnr2"), verfahren.mid(4, 1)}});
     if (auswahl.showModal() == ui::ModalResult::Ok && !tabelle.isEmpty())
         edIntraVerfahren->setText(tabelle.fieldByName(QStringLiteral("Verfnr1")).asString()
                                   + tabelle.fieldByName(QStringLiteral("Verfnr2")).asString());

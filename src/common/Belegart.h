@@ -79,6 +79,14 @@ struct Belegart
         // Further line tables under the same header, keyed like `positionen`
         // (an order keeps articles, calculation lines and packages).
         QStringList weiterePositionen;
+        // Header fields that keep the line count of a further line table
+        // (an order's packages), counted wherever `positionsanzahl` is.
+        struct Zeilenanzahl
+        {
+            QString tabelle;
+            QString feld;
+        };
+        QList<Zeilenanzahl> weitereAnzahlen = {};
         QList<Unterpositionen> unterpositionen;
         // Values a new record of a table takes before any other ("N", 0, 1),
         // the master record and its first lines among them.

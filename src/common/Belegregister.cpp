@@ -373,9 +373,10 @@ qint64 Belegregister::positionsvorlage()
 
 void Belegregister::positionsanzahlSpeichern()
 {
-    if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty())
-        return;
-    zeilenanzahlSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+    if (positionen_ && !art_.tabellen.positionsanzahl.isEmpty())
+        zeilenanzahlSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : art_.tabellen.weitereAnzahlen)
+        zeilenanzahlSpeichern(anzahl.tabelle, anzahl.feld);
 }
 
 void Belegregister::zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld)

@@ -138,7 +138,8 @@ public:
     // Answers the number of documents deleted.
     int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
 
-    // Stores the current document's line count in the family's count field.
+    // Stores the current document's line counts in the family's count
+    // fields (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen).
     void positionsanzahlSpeichern();
     // The same for any line table of the family, into the header field named.
     void zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld);

@@ -37,6 +37,9 @@ struct Auswahlanfrage
     // The order the list then shows, on the row found; empty: the one it was
     // positioned in.
     QString listenordnung;
+    // The row to start on: the first whose columns hold these texts
+    // (column, text), in the order listed; the last when none does.
+    QList<std::pair<QString, QString>> startZeile = {};
     QString titelZusatz;    // appended to the dialog's caption ("  (Feld: 17)")
     QWidget *eltern = nullptr;
     std::optional<Knopfplatz> nebenKnopf = {};

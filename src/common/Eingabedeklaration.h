@@ -4,6 +4,7 @@
 #include "common/Stil.h"
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -286,6 +287,13 @@ struct Auswahlbindung
     // The button as tall as the control beside it (a memo the lookup adds
     // lines to).
     bool knopfHoch = false;
+    // The lookup opens on the first row whose columns hold these controls'
+    // texts (column, control), in the order it lists; on its last row when
+    // none does. Empty: as `index` says.
+    QList<std::pair<QString, QString>> startZeile = {};
+    // The picker's top-left corner on the screen, whatever the form's place;
+    // none: as the fields above say.
+    std::optional<QPoint> aufDemBildschirm = {};
 };
 
 // How leaving a type-ahead box counts the records that match.

@@ -110,11 +110,17 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
         anfrage.start = edit->text();
     anfrage.index = bindung->index;
     anfrage.listenordnung = bindung->listenordnung;
+    for (const auto &[spalte, name] : bindung->startZeile) {
+        const QWidget *control = steuerelemente_.value(name);
+        anfrage.startZeile.append({spalte, control ? feldwert(control) : QString()});
+    }
     anfrage.titelZusatz = bindung->titelZusatz;
     anfrage.eltern = this;
     if (ausgangspunkt)
         anfrage.feld = QRect(ausgangspunkt->mapToGlobal(QPoint(0, 0)), ausgangspunkt->size());
-    if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->vomFormular) {
+    if (bindung->aufDemBildschirm) {
+        anfrage.platz = *bindung->aufDemBildschirm;
+    } else if (QWidget *knopf = steuerelemente_.value(bindung->knopf); knopf && bindung->vomFormular) {
         const Pickerversatz &versatz = *bindung->vomFormular;
         const int knopfOben = versatz.abKnopf ? knopf->mapTo(this, QPoint(0, 0)).y() : 0;
         anfrage.platz = frameGeometry().topLeft() + QPoint(versatz.x, versatz.y + knopfOben);

@@ -1,6 +1,7 @@
 #include "common/Tabellenordnung.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
 #include <algorithm>
@@ -16,4 +17,18 @@ void ordnungSetzen(db::Table &tabelle, const QString &ordnung)
         tabelle.setIndexName(ordnung);
     else
         tabelle.setIndexFieldNames(ordnung);
+}
+
+bool aufGleicheZeileStellen(db::Table &tabelle, const QList<std::pair<QString, QString>> &werte)
+{
+    QList<std::pair<db::Field *, QString>> felder;
+    for (const auto &[feld, text] : werte)
+        felder.append({&tabelle.fieldByName(feld), text});
+    for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
+        if (std::all_of(felder.begin(), felder.end(),
+                        [](const auto &paar) { return paar.first->asString() == paar.second; }))
+            return true;
+    }
+    tabelle.last();
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "Eingabeauswahlen.h"
 
 #include "Artikel.h"
+#include "Artikel_e.h"
 #include "Auswahldialoge.h"
 #include "Kunden.h"
 #include "Lnder_e.h"
@@ -12,7 +13,6 @@
 #include "Spedit.h"
 #include "Stammdatenbank.h"
 #include "Stammformular.h"
-#include "TfrmAllgemein.h"
 #include "TfrmData1.h"
 #include "Versand.h"
 #include "Typuebernahme.h"
@@ -21,6 +21,7 @@
 
 #include "common/Eingabeauswahl.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Tabellenordnung.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
@@ -43,8 +44,8 @@ QHash<QString, QString> eingabeZeile(db::Table &tabelle)
 
 // A picker as an entry form asks for it: its Tag (a picker with Tag targets
 // writes into the form itself on "Übernehmen"), the box number in the
-// caption, the start row found in one order and the list shown in another;
-// the chosen row, or nullopt.
+// caption, the start row found in one order (or by the texts of several
+// boxes) and the list shown in another; the chosen row, or nullopt.
 Auswahlergebnis pickerAusfuehren(Auswahldialog &dialog, const Auswahlanfrage &anfrage)
 {
     dialog.Tag = anfrage.tag;
@@ -57,6 +58,8 @@ Auswahlergebnis pickerAusfuehren(Auswahldialog &dialog, const Auswahlanfrage &an
     }
     if (!anfrage.listenordnung.isEmpty())
         ordnungSetzen(*dialog.Table1, anfrage.listenordnung);
+    if (!anfrage.startZeile.isEmpty())
+        aufGleicheZeileStellen(*dialog.Table1, anfrage.startZeile);
     auswahlPlatzieren(dialog, anfrage);
     if (dialog.showModal() != ui::ModalResult::Ok || dialog.Table1->isEmpty())
         return std::nullopt;
@@ -85,23 +88,6 @@ Auswahlergebnis stammZeigen(const Auswahlanfrage &anfrage)
 {
     Form form(anfrage.eltern);
     return uebernahmeZeigen(form, anfrage);
-}
-
-// "Auswahl: Artikel": the article master as a read-only list of the
-// number, the goods number and the first text line; the chosen row.
-Auswahlergebnis artikellisteZeigen(const Auswahlanfrage &anfrage)
-{
-    db::Table artikel(datenbank(), QStringLiteral("S_ARTIST"));
-    artikel.setReadOnly(true);
-    artikel.open();
-    TfrmAllgemein auswahl(anfrage.eltern);
-    auswahl.setObjectName(QStringLiteral("frmArtikel_e"));
-    auswahl.setWindowTitle(QStringLiteral("Auswahl: Artikel"));
-    // Wide enough for the article's first text line.
-    auswahl.setFixedSize(640, 320);
-    auswahl.DBGrid1->setColumns({{QStringLiteral("artikel")}, {QStringLiteral("waren")}, {QStringLiteral("bez1")}});
-    auswahlPlatzieren(auswahl, anfrage);
-    return auswahl.zeileWaehlen(artikel);
 }
 
 // The goods-number master without the columns of the further code parts.
@@ -218,7 +204,7 @@ void eingabeauswahlenAnmelden()
     auswahlRegistrieren(QStringLiteral("AuswahlPraeferenz"), stammZeigen<TfrmPraef>);
     auswahlRegistrieren(QStringLiteral("AuswahlVerfahrenscode"), pickerZeigen<TfrmVerf_e>);
     auswahlRegistrieren(QStringLiteral("AuswahlVersandanschrift"), stammZeigen<TfrmVersand>);
-    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), artikellisteZeigen);
+    auswahlRegistrieren(QStringLiteral("AuswahlArtikel"), pickerZeigen<TfrmArtikel_e>);
     tippquelleRegistrieren(QStringLiteral("Land"), tippquelle(&TfrmData1::tbLand, Schluesselart::Praefix));
     tippquelleRegistrieren(QStringLiteral("Ware"), tippquelle(&TfrmData1::tbWare, Schluesselart::Praefix));
     tippquelleRegistrieren(QStringLiteral("Kunde"), tippquelle(&TfrmData1::tbKunden, Schluesselart::Zahl));

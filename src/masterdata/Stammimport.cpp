@@ -1,5 +1,6 @@
 #include "Stammimport.h"
 
+#include "common/Austauschlayout.h"
 #include "common/TfrmDatenbank.h"
 
 #include "platform/db/BatchMove.h"
@@ -401,9 +402,9 @@ bool primaerschluesselIst(const db::TableDef &ziel, int schluesselfelder)
     return true;
 }
 
-int perBatch(db::Table &ziel, Importquelle &quelle, const Stammdatei &datei, Fortschrittsmelder &melder)
+int perBatch(db::Table &ziel, const db::TableDef &def, Importquelle &quelle, const Stammdatei &datei,
+             Fortschrittsmelder &melder)
 {
-    const db::TableDef &def = ziel.definition();
     const qint64 felder = def.fields.size();
     int zeilen = 0;
     const auto naechste = [&](db::ValueRow &werte) {
@@ -427,10 +428,12 @@ int perBatch(db::Table &ziel, Importquelle &quelle, const Stammdatei &datei, For
 
 // The key is a part of the current order (the goods numbers' first five
 // fields): the first record with it is changed, as the cursor finds it.
-int perCursor(db::Table &ziel, int schluesselfelder, Importquelle &quelle, const Stammdatei &datei,
-              Fortschrittsmelder &melder)
+int perCursor(db::Table &ziel, const db::TableDef &def, int schluesselfelder, Importquelle &quelle,
+              const Stammdatei &datei, Fortschrittsmelder &melder)
 {
-    const db::TableDef def = ziel.definition();
+    QList<db::Field *> felder;
+    for (const db::FieldDef &feld : def.fields)
+        felder << &ziel.fieldByName(feld.name);
     db::ValueRow zeile;
     QVariantList werte;
     int zeilen = 0;
@@ -449,9 +452,9 @@ int perCursor(db::Table &ziel, int schluesselfelder, Importquelle &quelle, const
             for (qsizetype i = 0; i < werte.size(); ++i) {
                 feldname = def.fields[i].name;
                 if (werte[i].isNull())
-                    ziel.field(int(i)).clear();
+                    felder[i]->clear();
                 else
-                    ziel.field(int(i)).setValue(werte[i]);
+                    felder[i]->setValue(werte[i]);
             }
             feldname.clear();
             ziel.post();
@@ -504,7 +507,7 @@ int stammdatenImportieren(db::Table &ziel, int schluesselfelder, const Stammdate
                           const Importfortschritt &fortschritt)
 {
     std::unique_ptr<Importquelle> quelle = quelleOeffnen(datei);
-    const db::TableDef &def = ziel.definition();
+    const db::TableDef def = Austauschlayout(ziel.definition());
     if (fortschritt.beginnen && quelle->saetze() >= 0)
         fortschritt.beginnen(quelle->saetze() * def.fields.size() + def.fields.size());
     Fortschrittsmelder melder(fortschritt);
@@ -514,8 +517,9 @@ int stammdatenImportieren(db::Table &ziel, int schluesselfelder, const Stammdate
     ziel.checkBrowseMode();
     ziel.disableControls();
     try {
-        zeilen = primaerschluesselIst(def, schluesselfelder) ? perBatch(ziel, *quelle, datei, melder)
-                                                              : perCursor(ziel, schluesselfelder, *quelle, datei, melder);
+        zeilen = primaerschluesselIst(def, schluesselfelder)
+                     ? perBatch(ziel, def, *quelle, datei, melder)
+                     : perCursor(ziel, def, schluesselfelder, *quelle, datei, melder);
     } catch (...) {
         ziel.enableControls();
         ziel.refresh();
@@ -531,19 +535,23 @@ void stammdatenExportieren(db::Table &ziel, const Stammdatei &datei)
 {
     switch (datei.format) {
     case Datenbankformat::DBase:
-        return files::copyTableToFile(ziel, datei.name, files::FileFormat::Dbase);
+        return files::writeForeignFile(Austauschdaten(files::tableData(ziel)), datei.name, files::FileFormat::Dbase);
     case Datenbankformat::Paradox:
-        return files::copyTableToFile(ziel, datei.name, files::FileFormat::Paradox);
+        return files::writeForeignFile(Austauschdaten(files::tableData(ziel)), datei.name, files::FileFormat::Paradox);
     case Datenbankformat::TextFixed:
-        return files::copyTableToFile(ziel, datei.name, files::FileFormat::TextTable);
+        return files::writeForeignFile(Austauschdaten(files::tableData(ziel)), datei.name,
+                                       files::FileFormat::TextTable);
     default:
         break;
     }
     ziel.checkBrowseMode();
     files::DelimitedWriter schreiber(datei.name, datei.textformat);
     QStringList namen;
-    for (const db::FieldDef &feld : ziel.definition().fields)
+    QList<db::Field *> felder;
+    for (const db::FieldDef &feld : Austauschlayout(ziel.definition()).fields) {
         namen << feld.name;
+        felder << &ziel.fieldByName(feld.name);
+    }
     schreiber.writeHeader(namen);
     QList<files::DelimitedValue> werte;
     ziel.disableControls();
@@ -553,10 +561,9 @@ void stammdatenExportieren(db::Table &ziel, const Stammdatei &datei)
     });
     for (ziel.first(); !ziel.eof(); ziel.next()) {
         werte.clear();
-        for (int i = 0; i < namen.size(); ++i) {
-            const db::Field &feld = ziel.field(i);
-            const db::FieldType typ = feld.def().type;
-            werte.append({feld.asString(), typ == db::FieldType::Alpha || typ == db::FieldType::Memo});
+        for (const db::Field *feld : felder) {
+            const db::FieldType typ = feld->def().type;
+            werte.append({feld->asString(), typ == db::FieldType::Alpha || typ == db::FieldType::Memo});
         }
         schreiber.writeRecord(werte);
     }

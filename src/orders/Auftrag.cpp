@@ -35,6 +35,7 @@ const Belegart &Auftragsdaten()
                      .positionen = QStringLiteral("ARTIKE"),
                      .positionsanzahl = auftrag::positionsanzahl,
                      .weiterePositionen = {QStringLiteral("TEXTE"), QStringLiteral("PACK")},
+                     .weitereAnzahlen = {{QStringLiteral("PACK"), auftrag::packanzahl}},
                      .vorgaben = vorgaben()},
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_8"),
                       .plausi = QStringLiteral("Plausi_8"),

@@ -18,8 +18,8 @@
 namespace {
 
 // A new order and a copy take the VAT rate that holds now, and count their
-// own package lines rather than those of the header they were made from
-// (the master's counts none of its template line).
+// own lines rather than those of the header they were made from (the
+// master's counts none of its template lines).
 void neuerAuftrag(Belegregister &regie)
 {
     db::Table &parameter = regie.parameter();
@@ -29,7 +29,7 @@ void neuerAuftrag(Belegregister &regie)
         kopf.edit();
     kopf.fieldByName(QStringLiteral("ReMwst")).setValue(parameter.fieldByName(QStringLiteral("Mwst")).value());
     kopf.post();
-    regie.zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
+    regie.positionsanzahlSpeichern();
 }
 
 } // namespace
@@ -61,7 +61,6 @@ void Auftragshaken::nachKopie(TfrmRegie &regie)
 void Auftragshaken::positionenGeaendert(Belegformular &formular)
 {
     Beleghaken::positionenGeaendert(formular);
-    formular.regie().regie().zeilenanzahlSpeichern(QStringLiteral("PACK"), auftrag::packanzahl);
     AuftragBerechnen(formular.regie().regie());
 }
 

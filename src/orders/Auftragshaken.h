@@ -3,8 +3,7 @@
 #include "common/Beleghaken.h"
 
 // What the order does of its own at the engine's points: a new order or a
-// copy takes today's VAT rate, and the header counts its package lines
-// beside its positions. On the entry form: the names of the order's country
+// copy takes today's VAT rate and counts its own lines. On the entry form: the names of the order's country
 // and language, the lookups that carry the country and language along, the
 // clerk's telephone and reference, and "Einfügen" among the calculation
 // lines; the totals after every change of the lines and before printing;

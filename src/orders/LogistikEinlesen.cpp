@@ -2,6 +2,7 @@
 
 #include "orders/Austauschquelle.h"
 
+#include "common/Austauschlayout.h"
 #include "common/TfrmDatenbank.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
@@ -137,8 +138,8 @@ void logistikEinlesen(db::Database &datenbank, const Logistikquelle &quelle, con
             fortschritt(wert, meldung);
     };
     melden(15, u"Öffne Datenbanken... Bitte warten..."_s);
-    const db::TableDef kopfdef = Tabelle_Logistik();
-    const db::TableDef posdef = Tabelle_LogPos();
+    const db::TableDef kopfdef = Austauschlayout(Tabelle_Logistik());
+    const db::TableDef posdef = Austauschlayout(Tabelle_LogPos());
     std::unique_ptr<Austauschquelle> koepfe;
     std::unique_ptr<Austauschquelle> positionen;
     if (quelle.format == Datenbankformat::MicrosoftAccess) {

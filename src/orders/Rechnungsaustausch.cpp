@@ -1,5 +1,6 @@
 #include "orders/Rechnungsaustausch.h"
 
+#include "common/Austauschlayout.h"
 #include "common/Belegart.h"
 #include "common/TfrmDatenbank.h"
 #include "orders/Austauschquelle.h"
@@ -23,14 +24,16 @@ namespace {
 
 constexpr qint64 master = Belegart::MasterFormularNr;
 
-// The rows of the table in key order, the master's included.
+// The invoices of the table (or their lines) in key order, with the fields
+// they are exchanged with; the template stays home.
 files::ForeignData gespeichert(db::Database &datenbank, const QString &tabelle)
 {
     db::Table tabelle_;
     tabelle_.setDatabase(datenbank);
     tabelle_.setTableName(tabelle);
     tabelle_.open();
-    return files::tableData(tabelle_);
+    tabelle_.setRange({QVariant(qint64(0))}, {QVariant(master - 1)});
+    return Austauschdaten(files::tableData(tabelle_));
 }
 
 void textSchreiben(const files::ForeignData &daten, const Rechnungsdatei &datei)
@@ -96,6 +99,13 @@ QVariantList umsetzen(const QVariantList &zeile, const db::TableDef &ziel, const
         werte[i] = std::move(*umgesetzt);
     }
     return werte;
+}
+
+// A row of the template (another copy of this program's, say): it is no
+// invoice and does not come in.
+bool istVorlage(const QVariantList &zeile)
+{
+    return belegnummer(zeile.value(0)) == master;
 }
 
 struct Zeile
@@ -164,28 +174,32 @@ Rechnungsimport::Rechnungsimport(const Rechnungsdatei &koepfe, const Rechnungsda
 {
     koepfe_ = quelleOeffnen(koepfe.name, koepfe.format, koepfe.textformat);
     positionen_ = quelleOeffnen(positionen.name, positionen.format, positionen.textformat);
-    strukturPruefen(*koepfe_, Tabelle_RECHNUNG());
-    strukturPruefen(*positionen_, Tabelle_ARTIKE());
+    strukturPruefen(*koepfe_, Austauschlayout(Tabelle_RECHNUNG()));
+    strukturPruefen(*positionen_, Austauschlayout(Tabelle_ARTIKE()));
 }
 
 Rechnungsimport::~Rechnungsimport() = default;
 
 QList<qint64> Rechnungsimport::einlesen(db::Database &datenbank, qint64 start)
 {
-    const db::TableDef kopfdef = Tabelle_RECHNUNG();
-    const db::TableDef posdef = Tabelle_ARTIKE();
+    const db::TableDef kopfdef = Austauschlayout(Tabelle_RECHNUNG());
+    const db::TableDef posdef = Austauschlayout(Tabelle_ARTIKE());
     const bool text = istTextformat(koepfeDatei_.format);
 
     std::vector<Zeile> koepfe;
     QVariantList zeile;
     qint64 alt = 0;
     while (koepfe_->naechste(zeile)) {
+        if (istVorlage(zeile))
+            continue;
         QVariantList werte = umsetzen(zeile, kopfdef, *koepfe_, text, alt);
         koepfe.push_back({std::move(werte), koepfe_->stelle()});
     }
     // Each invoice's positions in the file's order: one pass.
     QHash<qint64, std::vector<Zeile>> positionen;
     while (positionen_->naechste(zeile)) {
+        if (istVorlage(zeile))
+            continue;
         QVariantList werte = umsetzen(zeile, posdef, *positionen_, false, alt);
         positionen[alt].push_back({std::move(werte), positionen_->stelle()});
     }

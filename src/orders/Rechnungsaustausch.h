@@ -24,8 +24,8 @@ struct Rechnungsdatei
 enum class Rechnungsteil { Koepfe, Positionen };
 
 // Every invoice of RECHNUNG, or every position of ARTIKE, in number order
-// into a new file replacing one of that name, the master record and its
-// positions included. Delimited text gets the field names first, texts
+// into a new file replacing one of that name, with the fields of their
+// exchange layout; the template and its lines stay out. Delimited text gets the field names first, texts
 // between quote characters, the rest bare, logical values "Wahr"/"Falsch".
 // The table formats write the invoices by the file's extension (else the
 // chosen format) and the positions always as a text table.
@@ -43,12 +43,13 @@ class Rechnungsimport
 {
 public:
     // Opens both files and checks that their fields are those of RECHNUNG
-    // and ARTIKE (throws db::DatabaseError, files::FileError).
+    // and ARTIKE in their exchange layout (throws db::DatabaseError,
+    // files::FileError).
     Rechnungsimport(const Rechnungsdatei &koepfe, const Rechnungsdatei &positionen);
     ~Rechnungsimport();
 
-    // Every invoice of the header file (a master record in it as an
-    // ordinary one) under the first free number from start on, with its positions, in
+    // Every invoice of the header file (a template in it left out) under
+    // the first free number from start on, with its positions, in
     // one transaction: a row that cannot be read or stored brings none in
     // and the message names file, row and field. Returns the new numbers
     // in the file's order.

@@ -68,6 +68,51 @@ TEST_F(Neuinstallation, GivesANewClerkAProgramFolderADataStoreAndTheAdministrato
     EXPECT_EQ(zeilen(eigene, QStringLiteral("S_BENUTZ")), 66);
 }
 
+// The captions of the order print come with the new store: one row per
+// caption in the order the print takes them, each language in its column
+// (German a, English d, French e, Portuguese f, Spanish s); every caption
+// the print uses has a text in each.
+TEST_F(Neuinstallation, TheNewStoreHasTheOrderPrintsCaptionsInFiveLanguages)
+{
+    einrichten();
+    db::Database store(QStringLiteral("Z_Tavero"));
+    store.setPath(daten());
+    store.open();
+    db::Table captions(store, QStringLiteral("S_SP"));
+    captions.setIndexFieldNames(QStringLiteral("Bezeichnung"));
+    captions.open();
+    QList<QStringList> raenge;
+    for (captions.first(); !captions.eof(); captions.next()) {
+        QStringList texte;
+        for (const char *spalte : {"a", "d", "e", "f", "s"})
+            texte << captions[QString::fromLatin1(spalte)].asString();
+        raenge << texte;
+    }
+    ASSERT_EQ(raenge.size(), 33);
+    struct Fall
+    {
+        int rang;
+        QStringList texte;
+    };
+    const QList<Fall> faelle{
+        {2, {"Auftragsbestätigung", "Order Confirmation", "Confirmation de commande", "Confirmação de encomenda",
+             "Confirmación de pedido"}},
+        {15, {"Gutschrift", "Credit Note", "Avoir", "Nota de crédito", "Nota de crédito"}},
+        {20, {"Lieferschein", "Delivery Note", "Bon de livraison", "Guia de remessa", "Albarán"}},
+        {24, {"Rechnung", "Invoice", "Facture", "Fatura", "Factura"}},
+        {9, {"Datum", "Date", "Date", "Data", "Fecha"}},
+        {21, {"Menge", "Qty", "Qté", "Qtd.", "Cant."}},
+    };
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(raenge[fall.rang - 1], fall.texte) << "caption " << fall.rang;
+    for (int rang = 1; rang <= 33; ++rang) {
+        if (rang == 28)
+            continue;
+        for (const QString &text : raenge[rang - 1])
+            EXPECT_FALSE(text.isEmpty()) << "caption " << rang;
+    }
+}
+
 TEST_F(Neuinstallation, AnExistingInstallationIsLeftAlone)
 {
     einrichten();
@@ -88,11 +133,12 @@ TEST_F(Neuinstallation, ALostIniFileIsWrittenAgainWithoutTouchingTheData)
     einrichten();
     benutzerAnlegen(QStringLiteral("meier"), QStringLiteral("x"), 2);
     {
-        // The clerk's own delivery terms only.
+        // The clerk's own delivery terms only, and none of the captions.
         db::Database store(QStringLiteral("Z_Tavero"));
         store.setPath(daten());
         store.open();
         store.execute(QStringLiteral("DELETE FROM \"S_LIEFER\" WHERE \"Lieferb\" <> 'EXW'"));
+        store.execute(QStringLiteral("DELETE FROM \"S_SP\""));
     }
     QFile::remove(iniDatei());
 
@@ -104,6 +150,7 @@ TEST_F(Neuinstallation, ALostIniFileIsWrittenAgainWithoutTouchingTheData)
     EXPECT_EQ(zeilen(store, QStringLiteral("S_BEARB")), 2);
     EXPECT_EQ(zeilen(store, QStringLiteral("S_PARAME")), 1);
     EXPECT_EQ(zeilen(store, QStringLiteral("S_LIEFER")), 1);
+    EXPECT_EQ(zeilen(store, QStringLiteral("S_SP")), 0);
 }
 
 // The pre-stamper lists are made empty where they are missing, also in an

@@ -1,6 +1,7 @@
 #include "Stammdatenbestand.h"
 #include "support/PressKey.h"
 
+#include "masterdata/Artikel_e.h"
 #include "masterdata/AuswahlCodes.h"
 #include "masterdata/Auswahldialoge.h"
 #include "masterdata/Lnder_e.h"
@@ -101,6 +102,9 @@ TEST_P(Auswahl, TypeAheadGoesToTheFirstRowAtOrAfterTheCharacterOnEachIndex)
             {{QStringLiteral("DE004000"), QStringLiteral("Köln")}, {QStringLiteral("DE002000"), QStringLiteral("Hamburg")},
              {QStringLiteral("DE003000"), QStringLiteral("Bremen")}});
     laender();
+    anlegen(QStringLiteral("S_ARTIST"), {QStringLiteral("artikel"), QStringLiteral("bez1")},
+            {{QStringLiteral("A-1"), QStringLiteral("Laptop")}, {QStringLiteral("B-2"), QStringLiteral("Sechskantmutter")},
+             {QStringLiteral("C-3"), QStringLiteral("Zange")}});
 
     struct Fall
     {
@@ -131,6 +135,9 @@ TEST_P(Auswahl, TypeAheadGoesToTheFirstRowAtOrAfterTheCharacterOnEachIndex)
          QStringLiteral("Schweiz"), QStringLiteral("Schweiz")},
         {[] { return std::make_unique<TfrmLnder_e>(); }, QStringLiteral("S"), QStringLiteral("Bez"),
          QStringLiteral("Schweden"), QStringLiteral("Schweiz")},
+        // Articles open in number order; a small letter finds the text.
+        {[] { return std::make_unique<TfrmArtikel_e>(); }, QStringLiteral("s"), QStringLiteral("bez1"),
+         QStringLiteral("Sechskantmutter"), QStringLiteral("Zange")},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.tasten.toStdString() + " " + fall.feld.toStdString());

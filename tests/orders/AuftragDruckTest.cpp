@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/Drucklauf.h"
+#include "common/Druckbeschriftungen.h"
 #include "common/RadioGroup.h"
 #include "common/Tabelle_S_SP.h"
 #include "orders/Auftrag.h"
@@ -13,6 +14,7 @@
 #include "platform/print/PrintError.h"
 
 #include <QImage>
+#include <cmath>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -346,6 +348,89 @@ TEST_P(AuftragDruckTest, APdfCarriesTheWholeInvoice)
         const PdfWord *gefunden = woerter.find(QString::fromUtf8(wort));
         ASSERT_NE(gefunden, nullptr) << wort;
         EXPECT_LT(gefunden->xMax, 1900) << wort;
+    }
+}
+
+// The captions a new data store comes with, in each language an order can
+// have: the invoice's title and every heading and label in its own column,
+// clear of the next one; the package heading's letters over length, width
+// and height (RAZAZU_RECHNUNG_<letter>_PDF keeps a copy of each to look at).
+TEST_P(AuftragDruckTest, ANewStoresCaptionsPrintInEveryLanguage)
+{
+    daten->datenbank.execute(u"DELETE FROM \"S_SP\""_s);
+    ASSERT_TRUE(DruckbeschriftungenFuellen(daten->datenbank));
+    EXPECT_FALSE(DruckbeschriftungenFuellen(daten->datenbank)) << "a table with rows stays as it is";
+    positionen(2);
+    packstuecke(1);
+    kopf(u"vean1"_s, u"Lager Nord"_s);
+    kopf(u"Waehrung"_s, u"EUR"_s);
+    struct Fall
+    {
+        const char *sprache;
+        const char *titel;
+        const char *menge;
+        const char *datum;
+        const char *zahlung;
+        // Order confirmation, delivery note, credit note.
+        QStringList titel1bis3;
+    };
+    const Fall faelle[] = {
+        {"d", "Rechnung", "Menge", "Datum", "Zahlungsbedingungen", {"Auftragsbestätigung", "Lieferschein", "Gutschrift"}},
+        {"e", "Invoice", "Qty", "Date", "Terms of payment", {"Order Confirmation", "Delivery Note", "Credit Note"}},
+        {"f", "Facture", "Qté", "Date", "Conditions de paiement",
+         {"Confirmation de commande", "Bon de livraison", "Avoir"}},
+        {"p", "Fatura", "Qtd.", "Data", "Condições de pagamento",
+         {"Confirmação de encomenda", "Guia de remessa", "Nota de crédito"}},
+        {"s", "Factura", "Cant.", "Fecha", "Condiciones de pago",
+         {"Confirmación de pedido", "Albarán", "Nota de crédito"}},
+    };
+    // The left edges of the position heading's columns, then the frame's
+    // right edge.
+    const QList<int> spalten{240, 350, 1100, 1310, 1445, 1650, 1900};
+    for (const Fall &fall : faelle) {
+        const QString sprache = QString::fromLatin1(fall.sprache);
+        SCOPED_TRACE(fall.sprache);
+        kopf(u"sprache"_s, sprache);
+        aufnahme.clear();
+        const QByteArray kopie = "RAZAZU_RECHNUNG_" + QByteArray(fall.sprache).toUpper() + "_PDF";
+        const PdfWords woerter = alsPdf(u"rechnung_%1.pdf"_s.arg(sprache), kopie.constData(), [&] { drucken(0); });
+        EXPECT_EQ(texteAn({230, 1140}), QStringList{QString::fromUtf8(fall.titel)});
+        EXPECT_EQ(texteAn({1310, 1255}), QStringList{QString::fromUtf8(fall.menge)});
+        EXPECT_EQ(texteAn({1200, 675}), QStringList{QString::fromUtf8(fall.datum)});
+        EXPECT_TRUE(texteAn({230, 2520}).value(0).startsWith(QString::fromUtf8(fall.zahlung)))
+            << texteAn({230, 2520}).join(u'|').toStdString();
+        int labels = 0;
+        int koepfe = 0;
+        bool packkopf = false;
+        for (const auto &text : aufnahme.texts()) {
+            const int rechts = text.position.x() + int(std::ceil(text.width));
+            // Labels of the two boxes end before the ": " of their values.
+            if (text.position.x() == 1200) {
+                ++labels;
+                EXPECT_LT(rechts, 1440) << text.text.toStdString();
+            }
+            if (const qsizetype spalte = spalten.indexOf(text.position.x());
+                text.position.y() == 1255 && spalte >= 0 && spalte + 1 < spalten.size()) {
+                ++koepfe;
+                EXPECT_LT(rechts, spalten[spalte + 1]) << text.text.toStdString();
+            }
+            // The package heading ends before the rule of the volume's column.
+            if (text.position.x() == 350 && text.text.contains(u'*')) {
+                packkopf = true;
+                EXPECT_LT(rechts, 1300) << text.text.toStdString();
+            }
+        }
+        EXPECT_TRUE(packkopf);
+        EXPECT_EQ(labels, 13);
+        EXPECT_EQ(koepfe, 6);
+        if (woerter.error.isEmpty()) {
+            for (const char *wort : {fall.titel, fall.menge, "Lager"})
+                EXPECT_NE(woerter.find(QString::fromUtf8(wort)), nullptr) << wort;
+        }
+        for (int art = 1; art <= 3; ++art) {
+            drucken(art);
+            EXPECT_EQ(texteAn({230, 1140}), QStringList{fall.titel1bis3.value(art - 1)});
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,29 @@ TEST_P(AuftragsregisterTest, CopyTakesEveryLineOfTheThreeTablesAndTheCurrentRate
     // The source stays as it was.
     EXPECT_EQ(daten->kopf(5, QStringLiteral("ReMwst")).toDouble(), 7.0);
     EXPECT_EQ(daten->zeilenliste(QStringLiteral("TEXTE"), 5).size(), 3);
+}
+
+// After "&Bearbeiten" the list shows the lines the order has, whatever its
+// header said before: its positions and its packages alike.
+TEST_P(AuftragsregisterTest, EditingRecountsPositionsAndPackages)
+{
+    daten->auftrag(5, QStringLiteral("Kunde 5"), 9, 9);
+    daten->zeilen(QStringLiteral("ARTIKE"), 5, {1, 2, 3});
+    daten->zeilen(QStringLiteral("PACK"), 5, {1, 2});
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    regie.show();
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    ModalForms formulare;
+    eingabeSchliessen(formulare);
+    regie.Bearbeiten();
+    EXPECT_TRUE(formulare.allShown());
+
+    QApplication::processEvents();
+    const int zeile = regie.dbgrRegie->currentRecordRow();
+    EXPECT_EQ(regie.dbgrRegie->cellText(zeile, 0), QStringLiteral("5"));
+    EXPECT_EQ(regie.dbgrRegie->cellText(zeile, 3), QStringLiteral("3")) << "Positionen";
+    EXPECT_EQ(regie.dbgrRegie->cellText(zeile, 4), QStringLiteral("2")) << "Packdaten";
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("AnzPack")), QStringLiteral("2"));
 }
 
 // Deleting a range takes the orders in it with their lines in all three

@@ -8,8 +8,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/Positionsformular.h"
+#include "common/TSR_dbGrid.h"
 #include "common/Tabelle_S_SPRACH.h"
 #include "masterdata/Artikel.h"
+#include "masterdata/Auswahldialog.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Sprachwahl.h"
 #include "masterdata/Tabelle_S_ARTIST.h"
@@ -275,6 +277,110 @@ TEST_P(Auftragszeilen, TheVolumeFollowsTheDimensions)
         });
         EXPECT_EQ(gezeigt, QString::fromUtf8(fall.gezeigt));
         EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("M3")).toDouble(), fall.m3);
+    }
+}
+
+// The clerk types packages key by key on the order's package page, Tab
+// after each box, the weights after the dimensions, and closes the form:
+// what he typed is what the store and the package list hold, for a new
+// package as for one edited, whether he began with the kind typed ahead,
+// picked or not at all; the other packages stay as they were.
+TEST_P(Auftragszeilen, APackageKeepsEveryBoxTypedKeyByKey)
+{
+    // Keys into the focused box as the keyboard sends them, then Tab.
+    const auto tasten = [](const QString &text, bool tab = true) {
+        for (const QChar zeichen : text) {
+            QWidget *ziel = QApplication::focusWidget();
+            ASSERT_NE(ziel, nullptr);
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
+            QApplication::sendEvent(ziel, &druck);
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(zeichen));
+            QApplication::sendEvent(ziel, &los);
+            QApplication::processEvents();
+        }
+        if (tab)
+            tasteDruecken(Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    enum class Anfang { Laenge, ArtGetippt, ArtGewaehlt };
+    struct Fall
+    {
+        const char *knopf;
+        Anfang anfang;
+    };
+    const Fall faelle[] = {
+        {"sbPackNeu", Anfang::Laenge},        {"sbPackNeu", Anfang::ArtGetippt},
+        {"sbPackNeu", Anfang::ArtGewaehlt},   {"sbPackBearbeiten", Anfang::Laenge},
+        {"sbPackBearbeiten", Anfang::ArtGetippt},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(std::string(fall.knopf) + " " + std::to_string(int(fall.anfang)));
+        // Nine packages, more than the list shows at once.
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"PACK\" WHERE \"Belegnr\" = 5"));
+        for (int pos = 1; pos <= 9; ++pos)
+            daten->datenbank.execute(QStringLiteral("INSERT INTO \"PACK\" (\"Belegnr\", \"Pos\", \"Anzahl\", "
+                                                    "\"Netto\", \"Brutto\") VALUES (5, ?, 1, 1, 2)"),
+                                     {pos});
+        const bool neu = QLatin1String(fall.knopf) == QLatin1String("sbPackNeu");
+        const int pos = neu ? 10 : 9;
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+        auto *liste = namens<TSR_dbGrid>(*form, QStringLiteral("DBGrid3"));
+        form->fokusAuf(liste);
+        regie.regie().zeilen(QStringLiteral("PACK"))->last();
+        QApplication::processEvents();
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &pack) {
+            eingabeZeigen(pack);
+            if (fall.anfang == Anfang::Laenge) {
+                steuerelementVon(pack, "dbedLaenge")->setFocus(Qt::MouseFocusReason);
+                steuerelementVon(pack, "dbedLaenge")->selectAll();
+            } else {
+                steuerelementVon(pack, "dbedPackart")->setFocus(Qt::TabFocusReason);
+                if (fall.anfang == Anfang::ArtGetippt) {
+                    tasten(QStringLiteral("eu"));
+                } else {
+                    ModalForms wahl;
+                    wahl.whenShown<masterdata::Auswahldialog>([](masterdata::Auswahldialog &picker) {
+                        picker.Table1->first();
+                        picker.SpeedButton2->click();
+                    });
+                    tasteDruecken(Qt::Key_F9);
+                    EXPECT_TRUE(wahl.allShown());
+                    eingabeZeigen(pack);
+                }
+                tasteDruecken(Qt::Key_Tab);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedLaenge")));
+            for (const char *text : {"120", "80", "100"})
+                tasten(QString::fromLatin1(text));
+            EXPECT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedM3")));
+            tasteDruecken(Qt::Key_Tab);
+            tasteDruecken(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedNetto")));
+            tasten(QStringLiteral("12"));
+            tasten(QStringLiteral("14"), false);
+            pack.Schliessen1->trigger();
+        });
+        namens<ui::SpeedButton>(*form, QLatin1String(fall.knopf))->click();
+        EXPECT_TRUE(formulare.allShown());
+        QApplication::processEvents();
+        const int zeile = liste->currentRecordRow();
+        EXPECT_EQ(liste->cellText(zeile, 0), QString::number(pos));
+        EXPECT_EQ(liste->cellText(zeile, 6), QStringLiteral("0,960"));
+        EXPECT_EQ(liste->cellText(zeile, 7), QStringLiteral("14,0")) << "Brutto";
+        EXPECT_EQ(liste->cellText(zeile, 8), QStringLiteral("12,0")) << "Netto";
+        form->setModalResult(ui::ModalResult::Cancel);
+        regie.kopf().checkBrowseMode();
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("Netto"), pos).toDouble(), 12);
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("Brutto"), pos).toDouble(), 14);
+        EXPECT_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("Anzahl"), pos).toInt(), 1);
+        EXPECT_EQ(gespeichert(QStringLiteral("PACK"), QStringLiteral("Hoehe"), pos).toInt(), 100);
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"PACK\" WHERE \"Belegnr\" = 5 AND \"Pos\" < ? "
+                                             "AND \"Netto\" = 1 AND \"Brutto\" = 2"),
+                              {pos})
+                      .toInt(),
+                  pos - 1);
     }
 }
 

@@ -1,5 +1,6 @@
 // The logistics import: the splitter of delimited lines, the structure
 // check, the reading of each format and the register's way into it.
+#include "Austauschdateien.h"
 #include "Logistikdaten.h"
 
 #include "support/ScriptedDialogs.h"
@@ -9,6 +10,7 @@
 #include "orders/LogistikEinlesen.h"
 #include "orders/TfrmRegieLogistik.h"
 #include "platform/files/formats/FileError.h"
+#include "platform/files/TableCopy.h"
 #include "platform/files/formats/TextTable.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -18,14 +20,6 @@
 namespace logistiktest {
 
 namespace {
-
-QStringList feldnamen(const db::TableDef &def)
-{
-    QStringList namen;
-    for (const db::FieldDef &feld : def.fields)
-        namen << feld.name;
-    return namen;
-}
 
 // A delimited file: the header line, then the rows, ";" between columns.
 QString textdatei(const QTemporaryDir &ordner, const QString &name, const QStringList &kopfzeile,
@@ -188,6 +182,53 @@ TEST_P(LogistikImportTest, ABadRowLeavesBothTablesAsTheyWere)
     const QString offen = einlesen(getrennt({u"1;01.02.2024;\"DE;x"_s}, {}));
     EXPECT_TRUE(offen.contains(u"kopf.txt"_s)) << offen.toStdString();
     EXPECT_EQ(daten->belege(), 1);
+}
+
+// Files another system wrote with the 73 header fields up to box B and the
+// position fields, as delimited text and as tables of each kind: each
+// comes in whole.
+TEST_P(LogistikImportTest, FilesWithTheRecordsFieldsComeInInEveryFormat)
+{
+    const db::TableDef kopfdef = dateilayout(Tabelle_Logistik());
+    const db::TableDef posdef = dateilayout(Tabelle_LogPos());
+    ASSERT_EQ(kopfdef.fields.size(), 73);
+    ASSERT_EQ(kopfdef.fields.last().name, u"FB4"_s);
+    ASSERT_EQ(posdef.fields.last().name, u"Bestland"_s);
+    QVariantList kopf = dateizeile(kopfdef, {12, QDate(2024, 6, 3)});
+    kopf.last() = u"Konto 4"_s;
+    const files::ForeignData koepfe{kopfdef, {kopf}};
+    const files::ForeignData positionen{posdef, {dateizeile(posdef, {12, 1, u"10 FS"_s})}};
+
+    struct Fall
+    {
+        int format;
+        QString endung;
+        files::FileFormat dateiformat;
+    };
+    const QList<Fall> faelle{
+        {Datenbankformat::DBase, u"dbf"_s, files::FileFormat::Dbase},
+        {Datenbankformat::Paradox, u"db"_s, files::FileFormat::Paradox},
+        {Datenbankformat::TextFixed, u"txt"_s, files::FileFormat::TextTable},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.endung.toStdString());
+        Logistikquelle quelle;
+        quelle.format = fall.format;
+        quelle.kopfdatei = ordner.filePath(u"kopf."_s + fall.endung);
+        quelle.positionsdatei = ordner.filePath(u"pos."_s + fall.endung);
+        files::writeForeignFile(koepfe, quelle.kopfdatei, fall.dateiformat);
+        files::writeForeignFile(positionen, quelle.positionsdatei, fall.dateiformat);
+        ASSERT_EQ(einlesen(quelle), QString());
+        EXPECT_EQ(daten->belege(), 1);
+        EXPECT_EQ(daten->kopf(12, u"FB4"_s), u"Konto 4"_s);
+        EXPECT_EQ(daten->position(12, 1, u"F31_1"_s), u"10 FS"_s);
+    }
+
+    const QString meldung = einlesen(getrennt({u"13;04.06.2024"_s}, {positionszeile(u"13"_s, u"1"_s, {}, {})},
+                                              feldnamen(kopfdef), feldnamen(posdef)));
+    EXPECT_EQ(meldung, QString());
+    EXPECT_EQ(daten->belege(), 1);
+    EXPECT_EQ(daten->positionen(13), 1);
 }
 
 // Engine tables bring each header's positions under it; a position of no

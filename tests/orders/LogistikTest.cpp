@@ -14,6 +14,9 @@
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
 #include "common/Tabelle_S_PARAME.h"
+#include "masterdata/Auswahldialog.h"
+#include "masterdata/Eingabeauswahlen.h"
+#include "masterdata/Tabelle_S_EINH37.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 #include "orders/TfrmRegieLogistik.h"
@@ -282,6 +285,64 @@ TEST_P(LogistikTest, PositionLookupsFillTheirFields)
                                                       {u"F41_1"_s, u"Stk"_s}};
     for (const auto &[feld, text] : gefuellt)
         EXPECT_EQ(daten->position(37, 1, feld), text) << feld.toStdString();
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The procedure lookup of a position opens at its place on the screen, on
+// the code the position holds, in the list ordered by its key; with a code
+// no row has, on the last row. Cancelled, it changes nothing.
+TEST_P(LogistikTest, TheProcedureLookupOpensOnTheCodeThePositionHolds)
+{
+    daten->beleg(37, 1);
+    daten->datenbank.createTable(Tabelle_S_EINH37());
+    for (const auto &[schluessel, nr1, nr2, bedeutung] :
+         {std::tuple{"01", "1000", "0", "Ausfuhr"}, std::tuple{"02", "1000", "1", "Ausfuhr nach Veredelung"},
+          std::tuple{"03", "2100", "0", "Passive Veredelung"}, std::tuple{"04", "3151", "0", "Wiederausfuhr"}})
+        daten->zeileEinfuegen(u"S_EINH37"_s, {{u"Einh37"_s, QString::fromLatin1(schluessel)},
+                                             {u"Verfnr1"_s, QString::fromLatin1(nr1)},
+                                             {u"Verfnr2"_s, QString::fromLatin1(nr2)},
+                                             {u"Bedeutung"_s, QString::fromLatin1(bedeutung)}});
+    masterdata::eingabeauswahlenAnmelden();
+    struct Fall
+    {
+        QString nr1;
+        QString nr2;
+        QString zeile;
+        QString danach;
+    };
+    const QList<Fall> faelle{{u"1000"_s, u"1"_s, u"02"_s, u"03"_s}, {u"2100"_s, u"0"_s, u"03"_s, u"04"_s},
+                             {u"9999"_s, u"9"_s, u"04"_s, u"04"_s}};
+    auto regie = oeffnen();
+    auto form = eingabeOeffnen(*regie, 37, u"BelegNr: 37"_s);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.nr1.toStdString());
+        daten->datenbank.execute(u"UPDATE \"LogPos\" SET \"F37_1\" = ?, \"F37_2\" = ?"_s, {fall.nr1, fall.nr2});
+        regie->regie().positionen()->refresh();
+        QString zeile;
+        QString danach;
+        QPoint platz;
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
+            eingabeZeigen(position);
+            ModalForms auswahl;
+            auswahl.whenShown<masterdata::Auswahldialog>([&](masterdata::Auswahldialog &liste) {
+                zeile = liste.Table1->fieldByName(u"Einh37"_s).asString();
+                platz = liste.pos();
+                liste.Table1->next();
+                danach = liste.Table1->fieldByName(u"Einh37"_s).asString();
+                liste.SpeedButton1->click();
+            });
+            position.steuerelement(u"DBEditF37_1"_s)->setFocus(Qt::OtherFocusReason);
+            tasteDruecken(Qt::Key_F9);
+            EXPECT_TRUE(auswahl.allShown());
+            position.Schliessen1->trigger();
+        });
+        knopf(*form, u"sbPosBearbeiten"_s);
+        EXPECT_EQ(zeile, fall.zeile);
+        EXPECT_EQ(danach, fall.danach);
+        EXPECT_EQ(platz, QPoint(102, 180));
+        EXPECT_EQ(daten->position(37, 1, u"F37_1"_s), fall.nr1);
+    }
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -1,6 +1,8 @@
 // Invoices to and from other systems: every format read back as written,
-// the master record with them, the imported invoices numbered anew.
+// files laid out by the invoice's fields as other systems write them, the
+// template never in a file, the imported invoices numbered anew.
 #include "Auftragsspeicher.h"
+#include "Austauschdateien.h"
 
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +13,8 @@
 #include "orders/Rechnungsaustausch.h"
 #include "orders/TfrmRechnungimport.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
+#include "platform/files/TableCopy.h"
+#include "platform/files/formats/ForeignFile.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QAction>
@@ -25,12 +29,15 @@ using namespace Qt::StringLiterals;
 // A name with both separators and the double quote in it.
 const QString kniffligerName = u"Meier; \"Nord\", Söhne"_s;
 
+
 class RechnungsaustauschTest : public SpeicherTest<Auftragsspeicher>
 {
 protected:
     void SetUp() override
     {
         SpeicherTest<Auftragsspeicher>::SetUp();
+        if (IsSkipped())
+            return;
         daten->auftrag(5, kniffligerName);
         daten->auftrag(7, u"Schulz"_s);
         daten->auftrag(Belegart::MasterFormularNr, u"Vorlage"_s);
@@ -50,8 +57,8 @@ protected:
     {
         const auto schreiben = [this](const QString &name, const db::TableDef &def, const QStringList &zeilen) {
             QStringList namen;
-            for (const db::FieldDef &feld : def.fields)
-                namen << u"\"%1\""_s.arg(feld.name);
+            for (const QString &feld : feldnamen(dateilayout(def)))
+                namen << u"\"%1\""_s.arg(feld);
             QFile datei(ordner.filePath(name));
             datei.open(QIODevice::WriteOnly);
             datei.write((namen.join(u';') + u"\r\n"_s + zeilen.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
@@ -71,8 +78,9 @@ protected:
 };
 
 // Exported in each format and imported again: the invoices come back under
-// the next free numbers with their names and positions as they were; the
-// master record comes back as an ordinary invoice and stays as it was.
+// the next free numbers with their names and positions as they were. The
+// files hold the invoice's fields without the lock mark and no line of the
+// template, which stays as it was.
 TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
 {
     struct Fall
@@ -90,6 +98,11 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         {Datenbankformat::TextDelimited, u"r.csv"_s, u"a.csv"_s, u';', u'"'},
         {Datenbankformat::TextDelimited, u"r2.csv"_s, u"a2.csv"_s, u',', u'\''},
     };
+    const auto grossgeschrieben = [](QStringList namen) {
+        for (QString &name : namen)
+            name = name.toUpper();
+        return namen;
+    };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.kopf.toStdString());
         files::DelimitedFormat text;
@@ -99,14 +112,25 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         Rechnungsdatei positionen{ordner.filePath(fall.positionen), fall.format, text};
         rechnungenExportieren(daten->datenbank, Rechnungsteil::Koepfe, kopf);
         rechnungenExportieren(daten->datenbank, Rechnungsteil::Positionen, positionen);
-        if (fall.format != Datenbankformat::TextDelimited)
+        if (fall.format != Datenbankformat::TextDelimited) {
             positionen.format = Datenbankformat::TextFixed;
+            // Read as a table of its own: the fields, the rows of 5 and 7.
+            const files::ForeignData koepfe = files::readForeignFile(kopf.name);
+            EXPECT_EQ(grossgeschrieben(feldnamen(koepfe.definition)),
+                      grossgeschrieben(feldnamen(dateilayout(Tabelle_RECHNUNG()))));
+            ASSERT_EQ(koepfe.rows.size(), 2u);
+            EXPECT_EQ(koepfe.rows[1].value(0).toLongLong(), 7);
+            const files::ForeignData zeilen =
+                files::readForeignFile(positionen.name, {.format = files::FileFormat::TextTable});
+            EXPECT_EQ(feldnamen(zeilen.definition), feldnamen(dateilayout(Tabelle_ARTIKE())));
+            EXPECT_EQ(zeilen.rows.size(), 2u);
+        }
 
         const int vorher = rechnungen();
         const qint64 start = rechnungsstartVorschlag(daten->datenbank);
         const QList<qint64> neu = Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, start);
-        ASSERT_EQ(neu, (QList<qint64>{start + 1, start + 2, start + 3}));
-        EXPECT_EQ(rechnungen(), vorher + 3);
+        ASSERT_EQ(neu, (QList<qint64>{start + 1, start + 2}));
+        EXPECT_EQ(rechnungen(), vorher + 2);
         EXPECT_EQ(daten->kopf(neu[0], u"kunde1"_s), kniffligerName);
         EXPECT_EQ(daten->kopf(neu[0], u"Waehrung"_s), u"USD"_s);
         EXPECT_EQ(daten->wert(u"SELECT \"Redatum\" FROM \"RECHNUNG\" WHERE \"Belegnr\" = ?"_s, {neu[0]}).toDate(),
@@ -114,11 +138,10 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[0]), daten->zeilenliste(u"ARTIKE"_s, 5));
         EXPECT_TRUE(position(neu[0], 2, u"Praefberech"_s).toBool());
         EXPECT_FALSE(position(neu[0], 1, u"Praefberech"_s).toBool());
+        EXPECT_EQ(daten->kopf(neu[1], u"kunde1"_s), u"Schulz"_s);
         EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[1]), QStringList());
-        EXPECT_EQ(daten->kopf(neu[2], u"kunde1"_s), u"Vorlage"_s);
-        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[2]),
-                  daten->zeilenliste(u"ARTIKE"_s, Belegart::MasterFormularNr));
         EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, Belegart::MasterFormularNr), QStringList{u"1=200"_s});
         // Back to the store the next format starts from.
         for (qint64 nummer : neu) {
             daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" = ?"_s, {nummer});
@@ -126,19 +149,70 @@ TEST_P(RechnungsaustauschTest, EveryFormatReadsBackWhatItWrote)
         }
     }
 
-    // Delimited text: names quoted, numbers and dates bare, logical values
-    // as words; the master's line too.
-    QFile positionen(ordner.filePath(u"a.csv"_s));
-    ASSERT_TRUE(positionen.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(positionen.readAll());
+    // Delimited text: the field names first, texts quoted, numbers and dates
+    // bare, logical values as words.
+    const auto lesen = [this](const QString &name) {
+        QFile datei(ordner.filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(datei.readAll());
+    };
+    const QString koepfe = lesen(u"r.csv"_s);
+    EXPECT_TRUE(koepfe.startsWith(u"\"Belegnr\";\"Redatum\";\"ReMwst\";"_s)) << koepfe.left(40).toStdString();
+    EXPECT_TRUE(koepfe.contains(u";\"AnzPos\";\"AnzPack\"\r\n5;"_s)) << koepfe.left(2000).toStdString();
+    EXPECT_FALSE(koepfe.contains(u"IsLockedByUser"_s));
+    const QString text = lesen(u"a.csv"_s);
     EXPECT_TRUE(text.startsWith(u"\"Belegnr\";\"Pos\";"_s)) << text.left(40).toStdString();
     EXPECT_TRUE(text.contains(u"\r\n5;2;\"5/2\";"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u";Wahr"_s));
     EXPECT_TRUE(text.contains(u";Falsch"_s));
-    EXPECT_TRUE(text.contains(u"\r\n2000000000;1;"_s)) << text.toStdString();
+    for (const QString &datei : {koepfe, text})
+        EXPECT_FALSE(datei.contains(u"\r\n2000000000;"_s)) << datei.toStdString();
 }
 
-// The new numbers: from the start on, each the first free one.
+// Files another system wrote with the invoice's fields, as tables (a dBase
+// header file with a text table of positions, a Paradox one) and as
+// delimited text: each comes in.
+TEST_P(RechnungsaustauschTest, FilesOfAnotherSystemWithTheInvoicesFieldsComeIn)
+{
+    const db::TableDef kopfdef = dateilayout(Tabelle_RECHNUNG());
+    const db::TableDef posdef = dateilayout(Tabelle_ARTIKE());
+    ASSERT_EQ(kopfdef.fields.size(), 70);
+    ASSERT_EQ(kopfdef.fields.last().name, u"AnzPack"_s);
+    const files::ForeignData koepfe{kopfdef, {dateizeile(kopfdef, {31, QDate(2024, 3, 1), 19.0, u"Fremdkunde"_s})}};
+    const files::ForeignData zeilen{posdef, {dateizeile(posdef, {31, 1, u"Fremdware"_s})}};
+
+    struct Fall
+    {
+        QString kopf;
+        files::FileFormat kopfformat;
+        int format;
+    };
+    const QList<Fall> faelle{
+        {u"fremd.dbf"_s, files::FileFormat::Dbase, Datenbankformat::DBase},
+        {u"fremd.db"_s, files::FileFormat::Paradox, Datenbankformat::Paradox},
+        {u"fremd.txt"_s, files::FileFormat::TextTable, Datenbankformat::TextFixed},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.kopf.toStdString());
+        const Rechnungsdatei kopf{ordner.filePath(fall.kopf), fall.format, {}};
+        const Rechnungsdatei positionen{ordner.filePath(u"fremdpos.txt"_s), Datenbankformat::TextFixed, {}};
+        files::writeForeignFile(koepfe, kopf.name, fall.kopfformat);
+        files::writeForeignFile(zeilen, positionen.name, files::FileFormat::TextTable);
+        const QList<qint64> neu = Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, 10);
+        ASSERT_EQ(neu, QList<qint64>{10});
+        EXPECT_EQ(daten->kopf(10, u"kunde1"_s), u"Fremdkunde"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, 10), QStringList{u"1=Fremdware"_s});
+        daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" = 10"_s);
+        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\" WHERE \"Belegnr\" = 10"_s);
+    }
+
+    const auto [kopf, positionen] = textdateien({31});
+    EXPECT_EQ(Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, 10), QList<qint64>{10});
+    EXPECT_EQ(daten->kopf(10, u"kunde1"_s), u"Kunde 31"_s);
+}
+
+// The new numbers: from the start on, each the first free one; a template
+// in the file is no invoice and takes none.
 TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
 {
     struct Fall
@@ -148,10 +222,10 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
         QList<qint64> neu;
     };
     const QList<Fall> faelle{
-        {{120}, 120, {121, 122, 123}},
-        {{120, 121, 123}, 120, {122, 124, 125}},
-        {{120}, 3, {3, 4, 5}},
-        {{120}, 119, {119, 121, 122}},
+        {{120}, 120, {121, 122}},
+        {{120, 121, 123}, 120, {122, 124}},
+        {{120}, 3, {3, 4}},
+        {{120}, 119, {119, 121}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.start);
@@ -161,10 +235,11 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
             daten->auftrag(nummer, u"Bestand"_s);
         const auto [kopf, positionen] = textdateien({1, Belegart::MasterFormularNr, 2});
         EXPECT_EQ(Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, fall.start), fall.neu);
-        EXPECT_EQ(daten->kopf(fall.neu[1], u"kunde1"_s), u"Kunde 2000000000"_s);
-        EXPECT_EQ(daten->kopf(fall.neu[2], u"kunde1"_s), u"Kunde 2"_s);
-        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, fall.neu[2]), (QStringList{u"1=Ware 2"_s, u"2=Ware 2"_s}));
+        EXPECT_EQ(daten->kopf(fall.neu[0], u"kunde1"_s), u"Kunde 1"_s);
+        EXPECT_EQ(daten->kopf(fall.neu[1], u"kunde1"_s), u"Kunde 2"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, fall.neu[1]), (QStringList{u"1=Ware 2"_s, u"2=Ware 2"_s}));
         EXPECT_EQ(daten->kopf(Belegart::MasterFormularNr, u"kunde1"_s), u"Vorlage"_s);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, Belegart::MasterFormularNr), QStringList{u"1=200"_s});
     }
 
     struct Eingabe
@@ -181,7 +256,7 @@ TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)
         SCOPED_TRACE(eingabe.text.toStdString());
         EXPECT_EQ(rechnungsstartLesen(eingabe.text), eingabe.start);
     }
-    EXPECT_EQ(rechnungsstartVorschlag(daten->datenbank), 122);
+    EXPECT_EQ(rechnungsstartVorschlag(daten->datenbank), 121);
 }
 
 // A row that cannot be read brings nothing in; a structure that differs
@@ -246,8 +321,7 @@ TEST_P(RechnungsaustauschTest, TheOrderRegisterExchangesInvoices)
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_EQ(daten->kopf(8, u"kunde1"_s), kniffligerName);
     EXPECT_EQ(daten->kopf(9, u"kunde1"_s), u"Schulz"_s);
-    EXPECT_EQ(daten->kopf(10, u"kunde1"_s), u"Vorlage"_s);
-    EXPECT_EQ(rechnungen(), 6);
+    EXPECT_EQ(rechnungen(), 5);
     EXPECT_EQ(IniLesen(u"Rechnung-Import"_s, {}), u"3"_s);
     regie.setModalResult(ui::ModalResult::Cancel);
     IniSchreiben(u"Rechnung-Import"_s, u"-1"_s);

@@ -4,6 +4,7 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/Nummerndialog.h"
+#include "support/PressKey.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
@@ -11,6 +12,7 @@
 #include "common/NummernDialog.h"
 #include "common/Programmzustand.h"
 #include "common/Positionsformular.h"
+#include "masterdata/Auswahldialog.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Tabelle_S_ARTIST.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
@@ -19,7 +21,6 @@
 #include "masterdata/Tabelle_S_SPEDIT.h"
 #include "masterdata/Tabelle_S_VERSAN.h"
 #include "masterdata/Tabelle_S_WARENN.h"
-#include "masterdata/TfrmAllgemein.h"
 #include "masterdata/TfrmData1.h"
 #include "orders/TfrmregieVersandauftrag.h"
 #include "platform/db/DataSource.h"
@@ -217,12 +218,14 @@ protected:
 };
 
 // "Inhalt" offers the articles in a list of number, goods number and first
-// text line; the one taken gives the contents its first line.
+// text line; a letter typed goes to the first article whose line is at or
+// after it, and the one taken gives the contents its first line.
 TEST_P(Speditionstippen, TheArticlePickerListsNumberGoodsNumberAndFirstLine)
 {
     daten->datenbank.createTable(Tabelle_S_ARTIST());
     daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_ARTIST\" (\"artikel\", \"waren\", \"bez1\") VALUES "
-                                            "('A-1', '84713000', 'Laptop'), ('B-2', '73181500', ?)"),
+                                            "('A-1', '84713000', 'Laptop'), ('B-2', '73181500', ?), "
+                                            "('C-3', '82032000', 'Zange')"),
                              {QStringLiteral("Sechskantschraubenmuttern aus Edelstahl")});
     daten->position(5, 1, QStringLiteral("A"));
     TfrmregieVersandauftrag regie(daten->datenbank);
@@ -232,11 +235,12 @@ TEST_P(Speditionstippen, TheArticlePickerListsNumberGoodsNumberAndFirstLine)
     ModalForms formulare;
     formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
         ModalForms auswahl;
-        auswahl.whenShown<TfrmAllgemein>([&](TfrmAllgemein &liste) {
+        auswahl.whenShown<masterdata::Auswahldialog>([&](masterdata::Auswahldialog &liste) {
             titel = liste.windowTitle();
             for (const ui::GridColumn &spalte : liste.DBGrid1->columns())
                 spalten << spalte.fieldName;
-            liste.DBGrid1->dataSource()->dataSet()->last();
+            liste.DBGrid1->setFocus();
+            pressKey(&liste, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
             liste.SpeedButton2->click();
         });
         namens<ui::SpeedButton>(position, QStringLiteral("sbInhalt"))->click();

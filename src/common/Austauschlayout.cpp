@@ -1,0 +1,32 @@
+#include "common/Austauschlayout.h"
+
+namespace {
+
+bool istSperrfeld(const db::FieldDef &feld)
+{
+    return feld.name.compare(QLatin1String("IsLockedByUser"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+db::TableDef Austauschlayout(const db::TableDef &tabelle)
+{
+    db::TableDef layout = tabelle;
+    layout.fields.removeIf(istSperrfeld);
+    return layout;
+}
+
+files::ForeignData Austauschdaten(files::ForeignData daten)
+{
+    const QList<db::FieldDef> felder = daten.definition.fields;
+    for (qsizetype i = felder.size() - 1; i >= 0; --i) {
+        if (!istSperrfeld(felder[i]))
+            continue;
+        daten.definition.fields.removeAt(i);
+        for (QVariantList &zeile : daten.rows) {
+            if (i < zeile.size())
+                zeile.removeAt(i);
+        }
+    }
+    return daten;
+}

@@ -1,10 +1,12 @@
 #include "common/Austauschlayout.h"
 
+#include "common/Datensatzsperre.h"
+
 namespace {
 
 bool istSperrfeld(const db::FieldDef &feld)
 {
-    return feld.name.compare(QLatin1String("IsLockedByUser"), Qt::CaseInsensitive) == 0;
+    return feld.name.compare(Sperrfeld, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "common/TSR_dbGrid.h"
 
+#include "common/Datensatzsperre.h"
+
 TSR_dbGrid::TSR_dbGrid(QWidget *parent)
     : ui::DataGrid(parent)
 {
     setTruthTexts(QStringLiteral("Wahr"), QStringLiteral("Falsch"));
     setMinimumDecimals(2);
-    setHiddenFields({sperrfeld()});
+    setHiddenFields({Sperrfeld});
 }
 
 TSR_dbGrid::TSR_dbGrid(const QString &objectName, QWidget *parent)

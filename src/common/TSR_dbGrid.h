@@ -15,7 +15,4 @@ class TSR_dbGrid : public ui::DataGrid
 public:
     explicit TSR_dbGrid(QWidget *parent = nullptr);
     TSR_dbGrid(const QString &objectName, QWidget *parent = nullptr);
-
-    // The one-character lock mark of every document header table.
-    static QString sperrfeld() { return QStringLiteral("IsLockedByUser"); }
 };

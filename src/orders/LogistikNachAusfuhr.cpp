@@ -1,5 +1,6 @@
 #include "orders/LogistikUebertragungen.h"
 
+#include "common/Datensatzsperre.h"
 #include "common/Uebertragung.h"
 #include "platform/db/TextFormat.h"
 
@@ -13,7 +14,7 @@ const Uebertragung &LogistikZuAusfuhranmeldung()
         .kopf = {aus(u"f34_1"_s, u"F15"_s)},
         .gleichnamig = true,
         .ausser = {u"F15"_s, u"Ust1"_s, u"Zusatz1"_s, u"FA1"_s, u"UST2"_s, u"Zusatz2"_s, u"FA2"_s, u"Monat"_s,
-                   u"Jahr"_s, u"IsLockedByUser"_s},
+                   u"Jahr"_s, Sperrfeld},
         .zeilen = {{.gleichnamig = true,
                     .ausser = {u"F31_10"_s, u"F31_11"_s, u"Art"_s, u"Verkehr"_s, u"Hafen"_s, u"Rechnung"_s,
                                u"Bestland"_s}}},

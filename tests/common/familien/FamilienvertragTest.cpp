@@ -45,6 +45,7 @@
 #include "transport/Tabellen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -418,7 +419,7 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
 }
 
 // The copy carries every field of the header as it is but the number, the
-// date, the line count and the lock mark, which a copy never carries
+// date, the line counts and the lock mark, which a copy never carries
 // (whichever field stands last), and the fields the family leaves out of a
 // copy.
 TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
@@ -459,7 +460,9 @@ TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
         default:
             continue;
         }
-        if (ist(feld, art->tabellen.positionsanzahl))
+        const bool zaehlt = std::any_of(art->tabellen.weitereAnzahlen.begin(), art->tabellen.weitereAnzahlen.end(),
+                                        [&](const auto &anzahl) { return ist(feld, anzahl.feld); });
+        if (ist(feld, art->tabellen.positionsanzahl) || zaehlt)
             continue;
         daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 4")
                                      .arg(daten->tabelle(kopf.name), daten->datenbank.quote(feld.name),

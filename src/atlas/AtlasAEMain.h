@@ -5,8 +5,9 @@
 #include <QColor>
 
 // "Atlas Ausfuhranmeldung", the entry form of one ATLAS declaration: the
-// declaration's header on the page "Anmeldung", the six parties on a page
-// each, then the route countries, the goods items and the seals.
+// declaration's header in two columns, the six parties on the tabs of their
+// box "Adressen", and below the route countries, the goods items (in front)
+// and the seals on tabs of their own.
 Belegart::Eingabe AtlasAEMain();
 
 // The goods-item form "Packstücke und Warenbezeichnung" and its lists of

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -133,10 +134,14 @@ void parteiflaggen(Belegformular &formular)
 
 void AtlasHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    // The document stays in panel 1, where every entry form shows it.
+    // Panel 0 stays empty, panel 1 says what the colours mean, panel 2 names
+    // the document.
     ui::StatusBar *leiste = formular.statusBar();
-    leiste->setPanels({400, 250, -1});
-    leiste->setPanelText(2, u"!Farbige Felder müssen gelüllt sein!"_s);
+    leiste->setPanels({400, 0, -1});
+    QLabel *hinweis = leiste->panel(1);
+    hinweis->setText(AtlasFarbhinweis);
+    hinweis->setFixedWidth(hinweis->sizeHint().width() + 8);
+    leiste->setPanelText(2, formular.status());
     if (ui::DataComboBox *mandanten = mandantenliste(formular)) {
         mandanten->setItems(MandantenLesen());
         QObject::connect(mandanten, &ui::DataComboBox::exited, mandanten, [mandanten] {
@@ -170,9 +175,10 @@ bool AtlasHaken::eingabeSchliessen(Belegformular &formular)
     const bool vollstaendig = mandanten && !mandanten->currentText().isEmpty()
                               && !formular.feldText(u"Art2"_s).isEmpty() && !formular.feldText(u"Art1"_s).isEmpty()
                               && !formular.feldText(u"Bezugsnummer"_s).isEmpty();
-    // Only "No" keeps the form; the question offers nothing else.
+    // Only "No" keeps the form; Enter answers "Yes", the question's first button.
     if (!vollstaendig
-        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo) == ui::ModalResult::No)
+        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo, ui::ModalResult::Yes)
+               == ui::ModalResult::No)
         return false;
     if (mandanten && !MandantenSchreiben(eintraege(*mandanten)))
         ui::showError(u"Die Mandantenliste \"%1\" konnte nicht geschrieben werden."_s.arg(MandantenDatei()));

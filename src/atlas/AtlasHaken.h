@@ -16,6 +16,9 @@ public:
     bool eingabeSchliessen(Belegformular &formular) override;
 };
 
+// Status panel 1 of the entry form, spelt as the form spells it.
+inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
+
 // The question when a required field is empty.
 inline const QString AtlasMussfelderFrage = QStringLiteral(
     "Sie haben nicht alle Mussfelder ausgefüllt!\r\nEin Datenimport in Atlas ist daher nicht möglich!\r\nDennoch fortsetzen?");

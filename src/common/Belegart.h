@@ -452,6 +452,9 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // Page controls among the boxes of the first page, each tab holding
+        // boxes of its own (Eingabeformular::reitergruppenEinrichten).
+        QList<Reitergruppe> reitergruppen = {};
         // The boxes show no titles: the form's captions say what each holds
         // (a declaration's text around its entries).
         bool ohneKastentitel = false;

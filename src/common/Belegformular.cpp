@@ -75,6 +75,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     }
     for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
         gruppen_.einrichten(gruppe, [this] { regie_.haken().positionenGeaendert(*this); });
+    reitergruppenEinrichten(art.eingabe.reitergruppen);
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
         kastentitelVerbergen();

@@ -473,6 +473,7 @@ void Eingabeformular::fokusAuf(QWidget *control)
 {
     if (seiten_)
         seiten_->zeigenMit(control);
+    reiterZeigenMit(control);
     scrollBoxVon(control)->ensureWidgetVisible(control);
     control->setFocus(Qt::OtherFocusReason);
 }

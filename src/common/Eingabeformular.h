@@ -9,12 +9,14 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Feldverhalten;
 class Kastenraster;
 class QFrame;
 class QLineEdit;
 class QHBoxLayout;
+class QTabWidget;
 class Seitenwahl;
 class TSR_dbGrid;
 
@@ -153,6 +155,12 @@ public:
     // first. Once: a second call changes nothing.
     void seitenEinrichten(const QList<Seite> &seiten, const Seitenreiter &reiter = {});
     Seitenwahl *seiten() const { return seiten_; }
+    // The page controls among the boxes, each at its place on the first
+    // page, the boxes its tabs list moved onto them. Once, after the field
+    // table's boxes (and the lists of lines) are built.
+    void reitergruppenEinrichten(const QList<Reitergruppe> &gruppen);
+    // A page control of reitergruppenEinrichten by its name; nullptr: none.
+    QTabWidget *reitergruppe(const QString &name) const { return reitergruppen_.value(name); }
     // The scroll box the control stands in (its page's); ScrollBox1 for
     // none.
     ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
@@ -202,6 +210,7 @@ private:
     void hilfeZeigen(const QString &text);
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
+    void reiterZeigenMit(const QWidget *control);
     void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
     bool radScrollen(QWheelEvent *event);
     friend class Seitenwahl;
@@ -226,6 +235,8 @@ private:
     bool ersteAnzeige_ = true;
     Feldverhalten *verhalten_;
     Seitenwahl *seiten_ = nullptr;
+    QHash<QString, QTabWidget *> reitergruppen_;
+    std::vector<std::unique_ptr<Kastenraster>> reiterRaster_;
     // Boxes hidden by the form.
     QSet<QString> verborgeneKaesten_;
     QList<Tippuebernahme> tippuebernahmen_;

@@ -3,7 +3,8 @@
 // Looks at a shown form as a clerk would: every control that should be seen
 // has room on the form (or in its scrolling area), captions fit their
 // controls and stand out from their background, grids show their rows and
-// their texts whole, the focus can be seen. Answers what a clerk would
+// their texts whole, every tab of a row can be reached, the status bar fits
+// the window, the focus can be seen. Answers what a clerk would
 // complain about, one line each.
 
 #include "platform/db/DataSource.h"
@@ -25,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -275,6 +278,33 @@ inline bool sichtbar(const QWidget *w, const QWidget *fenster)
     return w->isVisibleTo(fenster) && w->window() == fenster;
 }
 
+// A row of tabs shows each of its tabs whole: a tab scrolled out of the row
+// is one the clerk does not find.
+inline void reiterPruefen(const QTabBar *zeile, QStringList &fehler)
+{
+    for (int i = 0; i < zeile->count(); ++i) {
+        const QRect platz = zeile->tabRect(i);
+        if (zeile->isTabVisible(i) && (platz.left() < 0 || platz.right() > zeile->width()))
+            fehler << QStringLiteral("Reiter \"%1\" von %2 ist nicht zu erreichen (%3 bis %4 in %5 Punkten)")
+                          .arg(ohneKuerzel(zeile->tabText(i)), name(zeile))
+                          .arg(platz.left()).arg(platz.right()).arg(zeile->width());
+    }
+}
+
+// The status bar fits the window: each panel whole inside it.
+inline void statusleistePruefen(const QStatusBar *leiste, const QWidget *fenster, QStringList &fehler)
+{
+    if (leiste->minimumSizeHint().width() > fenster->width())
+        fehler << QStringLiteral("Die Statusleiste braucht %1 Punkte, das Fenster ist %2 breit")
+                      .arg(leiste->minimumSizeHint().width()).arg(fenster->width());
+    for (const QWidget *feld : leiste->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect platz(feld->mapTo(fenster, QPoint(0, 0)), feld->size());
+        if (feld->isVisibleTo(leiste) && !fenster->rect().contains(platz))
+            fehler << QStringLiteral("%1 der Statusleiste liegt außerhalb des Fensters (%2 bis %3 in %4 Punkten)")
+                          .arg(name(feld)).arg(platz.left()).arg(platz.right()).arg(fenster->width());
+    }
+}
+
 // Everything above for one shown window.
 inline QStringList pruefen(QWidget *fenster)
 {
@@ -290,6 +320,10 @@ inline QStringList pruefen(QWidget *fenster)
         kontrastPruefen(w, fehler);
         if (auto *gitter = qobject_cast<ui::DataGrid *>(w))
             gitterPruefen(gitter, fehler);
+        if (auto *zeile = qobject_cast<QTabBar *>(w))
+            reiterPruefen(zeile, fehler);
+        if (auto *leiste = qobject_cast<QStatusBar *>(w))
+            statusleistePruefen(leiste, fenster, fehler);
     }
     return fehler;
 }

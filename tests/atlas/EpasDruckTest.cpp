@@ -17,6 +17,9 @@
 #include "atlas/Tabellen_AtlasZeilen.h"
 #include "platform/print/PrintJob.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -320,6 +323,36 @@ TEST(EpasFelderTest, OkCutsTheTextsToTheirWidths)
     });
     EXPECT_FALSE(ZeigeEpasFelder(p));
     EXPECT_EQ(p.ortDatum, vierzig.left(35));
+}
+
+// The dialog is never narrower than its content: however the clerk sizes
+// it, every edit stands in its group box, each caption whole, the caption
+// "Begonnan am: Datum /Uhrzeit" as it stands, the stamp whole.
+TEST(EpasFelderTest, TheDialogKeepsItsContentWhole)
+{
+    TEPAS_FelderFrm dialog(TEpasDruckParameter{});
+    dialog.show();
+    QApplication::processEvents();
+    dialog.resize(300, 200);
+    QApplication::processEvents();
+    const auto platz = [&](const QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+    for (QLineEdit *edit : {dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4, dialog.Edit5, dialog.Edit6,
+                            dialog.Edit7, dialog.Edit8}) {
+        auto *gruppe = qobject_cast<QGroupBox *>(edit->parentWidget());
+        ASSERT_NE(gruppe, nullptr) << edit->objectName().toStdString();
+        EXPECT_TRUE(gruppe->contentsRect().contains(edit->geometry())) << edit->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(platz(gruppe))) << gruppe->title().toStdString();
+    }
+    bool begonnen = false;
+    for (const QLabel *beschriftung : dialog.findChildren<QLabel *>()) {
+        begonnen |= beschriftung->text() == QStringLiteral("Begonnan am: Datum /Uhrzeit");
+        EXPECT_GE(beschriftung->width(), beschriftung->sizeHint().width()) << beschriftung->text().toStdString();
+    }
+    EXPECT_TRUE(begonnen);
+    QWidget *stempel = dialog.findChild<QWidget *>(QStringLiteral("Sonderstempel"));
+    ASSERT_NE(stempel, nullptr);
+    EXPECT_GE(stempel->width(), stempel->minimumWidth());
+    EXPECT_TRUE(dialog.rect().contains(platz(stempel)));
 }
 
 // The record comes from the first party with a clerk; a number the store

@@ -299,6 +299,67 @@ TEST_F(EpasDruckTest, BlocksFillTheListPagesByTheirMeasuredHeight)
     EXPECT_EQ(aufnahme.jobs().size(), 9);
 }
 
+// Box A's caption stands in the special stamp's cell on both sheets,
+// crossed by none of its rules and clear of the stamp's texts; the dots of
+// the emergency procedure's entries end within its box.
+TEST_F(EpasDruckTest, TextsStayInsideTheirBoxes)
+{
+    daten.kopf(2);
+    daten.ware(2, 1);
+    TEpasDruckParameter p;
+    p.afZst = QStringLiteral("DE004851");
+    p.bewilligung = QStringLiteral("BW-12345");
+    p.stempelzeile = QStringLiteral("Stempelzeile");
+    ASSERT_TRUE(EpasDrucken(daten.datenbank, 2, p, 1));
+    using Text = print::RecordingBackend::Text;
+    const auto platz = [](const Text &t) { return QRectF(t.device, QSizeF(t.width, t.cellHeight)).adjusted(1, 1, -1, -1); };
+    const auto gekreuzt = [](const QRectF &r, QPoint a, QPoint b) {
+        if (a.x() == b.x())
+            return a.x() > r.left() && a.x() < r.right() && std::max(a.y(), b.y()) > r.top()
+                && std::min(a.y(), b.y()) < r.bottom();
+        return a.y() > r.top() && a.y() < r.bottom() && std::max(a.x(), b.x()) > r.left()
+            && std::min(a.x(), b.x()) < r.right();
+    };
+    for (const int job : {0, 3}) {
+        SCOPED_TRACE(istListe(job) ? "list page" : "main page");
+        std::optional<Text> beschriftung;
+        for (const Text &t : aufnahme.texts())
+            if (t.job == job && t.text == QStringLiteral("VERSENDUNGS-/AUSFUHRZOLLSTELLE"))
+                beschriftung = t;
+        ASSERT_TRUE(beschriftung.has_value());
+        const QRectF a = platz(*beschriftung);
+        for (const auto &l : aufnahme.lines())
+            if (l.job == job) {
+                EXPECT_FALSE(gekreuzt(a, l.from + l.offset, l.to + l.offset)) << l.from.x() << "," << l.from.y();
+            }
+        for (const auto &k : aufnahme.shapes()) {
+            if (k.job != job || k.points.size() < 2)
+                continue;
+            const QRect r = QRect(k.points[0], k.points[1]).normalized().translated(k.offset);
+            for (const auto &[von, bis] : {std::pair{r.topLeft(), r.topRight()}, std::pair{r.bottomLeft(), r.bottomRight()},
+                                          std::pair{r.topLeft(), r.bottomLeft()}, std::pair{r.topRight(), r.bottomRight()}})
+                EXPECT_FALSE(gekreuzt(a, von, bis)) << "box " << r.left() << "," << r.top();
+        }
+        for (const Text &t : aufnahme.texts())
+            if (t.job == job && t.angle == 0 && t.text != beschriftung->text && t.text != QStringLiteral("A")) {
+                EXPECT_FALSE(a.intersects(platz(t))) << t.text.toStdString();
+            }
+    }
+    // The box's rules end at 2060; its dotted entry lines within them.
+    int rechts = 0;
+    for (const auto &l : aufnahme.lines())
+        if (l.job == 0 && l.from.y() == 2140 && l.to.y() == 2140)
+            rechts = std::max(l.from.x(), l.to.x()) + l.offset.x();
+    ASSERT_GT(rechts, 0);
+    int punktzeilen = 0;
+    for (const Text &t : aufnahme.texts())
+        if (t.job == 0 && t.text.startsWith(QStringLiteral("....."))) {
+            ++punktzeilen;
+            EXPECT_LE(t.device.x() + t.width, rechts);
+        }
+    EXPECT_EQ(punktzeilen, 2);
+}
+
 // "OK" cuts the edits to their widths; "Abbrechen" leaves the record.
 TEST(EpasFelderTest, OkCutsTheTextsToTheirWidths)
 {

@@ -115,7 +115,9 @@ void routeEinrichten(Belegformular &formular)
 }
 
 // The customer lookup also gives the party's flag of a German customs
-// number, which has no control of its own.
+// number, which has no control of its own. The end user has no such flag:
+// the customer sets its identification kind instead, "2" (EORI-TIN) for a
+// customer with a TIN, else "0" (address data).
 void parteiflaggen(Belegformular &formular)
 {
     const QList<std::pair<QString, QString>> flaggen{{u"SpeedButton1EXP"_s, u"EXP_ZollNr_DE"_s},
@@ -128,6 +130,9 @@ void parteiflaggen(Belegformular &formular)
             kopf.fieldByName(feld).setAsString(zeile.value(u"Flag"_s));
         });
     }
+    formular.uebernahmeSetzen(u"SpeedButton1END"_s, [&kopf](QWidget *, const QHash<QString, QString> &zeile) {
+        kopf.fieldByName(u"END_Ident"_s).setAsString(zeile.value(u"TIN"_s).trimmed().isEmpty() ? u"0"_s : u"2"_s);
+    });
 }
 
 } // namespace

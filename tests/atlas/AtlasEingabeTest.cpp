@@ -269,6 +269,46 @@ TEST_P(AtlasEingabe, TheCustomerLookupFillsTheShownPartyWithItsFlag)
     fuellenUndSchliessen(*form);
 }
 
+// A customer with a 17-character TIN picked for any party arrives whole in
+// the party's TIN; the end user takes "2" (EORI-TIN) as its identification
+// kind, and the kind each party's code list gives is stored.
+TEST_P(AtlasEingabe, EveryPartyTakesTheWholeTinAndItsIdentificationKind)
+{
+    const QString tin = u"DE123456789012345"_s;
+    auswahlRegistrieren(u"AtlasKunde"_s, [&tin](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{u"TIN"_s, tin},          {u"Flag"_s, u"0"_s}, {u"Name"_s, u"Muster AG"_s},
+                                       {u"Street"_s, u"Weg 1"_s}, {u"PLZ"_s, u"12345"_s}, {u"City"_s, u"Ulm"_s},
+                                       {u"Land"_s, u"DE"_s}};
+    });
+    const struct
+    {
+        const char *partei;
+        const char *tinFeld;
+        const char *identKnopf;
+    } parteien[] = {{"EMP", "EMP_TIN", "SpeedButton30"}, {"END", "END_TIN", "SpeedButton31"},
+                    {"ANM", "ANM_TIN", "SpeedButton25"}, {"EXP", "Exp_TIN", "SpeedButton24"},
+                    {"VER", "VER_TIN", "SpeedButton26"}, {"SUB", "SUB_TIN", "SpeedButton27"}};
+    auto form = oeffnen();
+    for (const auto &p : parteien) {
+        SCOPED_TRACE(p.partei);
+        namens<ui::SpeedButton>(*form, u"SpeedButton1"_s + QLatin1String(p.partei))->click();
+        EXPECT_EQ(kopf(QLatin1String(p.tinFeld)), tin);
+        EXPECT_EQ(form->feldText(QLatin1String(p.tinFeld)), tin);
+    }
+    EXPECT_EQ(kopf(u"END_Ident"_s), u"2"_s);
+    auswahlRegistrieren(u"AtlasCodeliste"_s, [](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
+        EXPECT_EQ(anfrage.tag, 6);
+        return QHash<QString, QString>{{u"Code"_s, u"0"_s}};
+    });
+    for (const auto &p : parteien) {
+        SCOPED_TRACE(p.partei);
+        namens<ui::SpeedButton>(*form, QLatin1String(p.identKnopf))->click();
+        EXPECT_EQ(kopf(QLatin1String(p.partei) + u"_Ident"_s), u"0"_s);
+    }
+    atlas::auswahlenAnmelden();
+    fuellenUndSchliessen(*form);
+}
+
 // A goods item added in a declaration takes every field of the master's
 // first item but number and position.
 TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)

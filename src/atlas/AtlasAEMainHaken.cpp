@@ -177,9 +177,10 @@ bool AtlasHaken::eingabeSchliessen(Belegformular &formular)
 {
     ui::commitPendingInput(&formular);
     ui::DataComboBox *mandanten = mandantenliste(formular);
-    const bool vollstaendig = mandanten && !mandanten->currentText().isEmpty()
-                              && !formular.feldText(u"Art2"_s).isEmpty() && !formular.feldText(u"Art1"_s).isEmpty()
-                              && !formular.feldText(u"Bezugsnummer"_s).isEmpty();
+    // The client as the combo box shows it, typed or chosen.
+    const bool vollstaendig = AtlasVollstaendig([&](const QString &feld) {
+        return mandanten && feld == u"IdMandantenNr"_s ? mandanten->currentText() : formular.feldText(feld);
+    });
     // Only "No" keeps the form; Enter answers "Yes", the question's first button.
     if (!vollstaendig
         && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo, ui::ModalResult::Yes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/AtlasMussfelder.h"
 #include "common/Beleghaken.h"
 
 // What the ATLAS declaration does of its own: the register makes the route
@@ -19,9 +20,6 @@ public:
 // Status panel 1 of the entry form, spelt as the form spells it.
 inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
 
-// The question when a required field is empty.
-inline const QString AtlasMussfelderFrage = QStringLiteral(
-    "Sie haben nicht alle Mussfelder ausgefüllt!\r\nEin Datenimport in Atlas ist daher nicht möglich!\r\nDennoch fortsetzen?");
 
 // The declaration as a document of another family ("Wechseln in andere
 // Formulare").

@@ -126,8 +126,10 @@ void fitToTitle(QWidget *window)
     titleFont.setBold(true);
     int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 120;
     // A minimum set by hand takes the place of the one the window's layout
-    // sets: it has to keep what the content needs as well.
-    if (const QLayout *layout = window->layout())
+    // sets: it has to keep what the content needs as well. Only once shown:
+    // a layout asked while its form is still being built keeps sizes that
+    // its hidden controls change afterwards.
+    if (const QLayout *layout = window->layout(); layout && window->isVisible())
         needed = std::max(needed, layout->totalMinimumSize().width());
     if (window->minimumWidth() < needed && window->maximumWidth() >= needed)
         window->setMinimumWidth(needed);

@@ -336,6 +336,26 @@ TEST(FormSize, TheWindowKeepsTheWidthOfItsTitleAndOfItsContent)
     }
 }
 
+// A control narrowed while its form is being built, after the title is
+// set, narrows the window: the title fixes nothing of the content before
+// the form shows.
+TEST(FormSize, ContentNarrowedWhileTheFormIsBuiltNarrowsTheWindow)
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(form.body());
+    auto *gitter = new QWidget(form.body());
+    gitter->setMinimumWidth(1500);
+    layout->addWidget(gitter);
+    form.setWindowTitle(QStringLiteral("Druck"));
+    gitter->setMinimumWidth(300);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_LT(form.minimumWidth(), 1000);
+    form.resize(10, form.height());
+    QApplication::processEvents();
+    EXPECT_LT(form.width(), 1000);
+}
+
 TEST(FormLookup, ControlsAreFoundByName)
 {
     EntryForm form;

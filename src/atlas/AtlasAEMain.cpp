@@ -310,6 +310,7 @@ Belegart::Eingabe AtlasAEMain()
                            .seiten = {{route, {route}}, {positionen, {positionen}}, {verschluesse, {verschluesse}}},
                            .erste = 1}},
         .hilfebreite = 400,
+        .statushinweise = {AtlasFarbhinweis},
         .zeilengruppen = {{.tabelle = u"AtlasRoute"_s,
                            .steuerelement = u"DBGrid1"_s,
                            .kasten = route,

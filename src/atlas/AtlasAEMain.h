@@ -19,6 +19,10 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen();
 // list holds ("Erste Packstück"), adding and editing as the screens know them.
 QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was);
 
+// The entry form's note in the status bar before the document, spelt as
+// the form spells it.
+inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
+
 // The required fields' colour: light yellow.
 inline const QColor AtlasMussfarbe{255, 255, 166};
 

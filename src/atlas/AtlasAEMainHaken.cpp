@@ -13,12 +13,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -139,14 +137,6 @@ void parteiflaggen(Belegformular &formular)
 
 void AtlasHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    // Panel 0 stays empty, panel 1 says what the colours mean, panel 2 names
-    // the document.
-    ui::StatusBar *leiste = formular.statusBar();
-    leiste->setPanels({400, 0, -1});
-    QLabel *hinweis = leiste->panel(1);
-    hinweis->setText(AtlasFarbhinweis);
-    hinweis->setFixedWidth(hinweis->sizeHint().width() + 8);
-    leiste->setPanelText(2, formular.status());
     if (ui::DataComboBox *mandanten = mandantenliste(formular)) {
         mandanten->setItems(MandantenLesen());
         QObject::connect(mandanten, &ui::DataComboBox::exited, mandanten, [mandanten] {

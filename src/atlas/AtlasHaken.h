@@ -17,9 +17,6 @@ public:
     bool eingabeSchliessen(Belegformular &formular) override;
 };
 
-// Status panel 1 of the entry form, spelt as the form spells it.
-inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
-
 
 // The declaration as a document of another family ("Wechseln in andere
 // Formulare").

@@ -476,6 +476,9 @@ struct Belegart
         bool fokusmarken = false;
         // The width of status panel 0, the box help, in pixels.
         int hilfebreite = 600;
+        // Panels between the box help and the panel naming the document,
+        // each showing its text (what the form's colours mean).
+        QStringList statushinweise = {};
         // The status panels drawn in two colours; none: in the usual one.
         std::optional<Statusfarben> statusfarben = {};
         // The paper form's head, logos, notes, at their places among the boxes.

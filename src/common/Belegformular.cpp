@@ -46,7 +46,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
 {
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
-    statusBar()->setPanels({art.eingabe.hilfebreite, -1});
+    statusfelderSetzen(art.eingabe.hilfebreite, art.eingabe.statushinweise);
     setStatus(status);
     setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));

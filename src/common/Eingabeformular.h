@@ -176,7 +176,10 @@ public:
     // question: true to go on.
     bool buchenOderWeiter();
 
-    // Status panel 1.
+    // The status panels: the box help (panel 0) that wide, then a panel
+    // for each note, as wide as its text, then the document's.
+    void statusfelderSetzen(int hilfebreite, const QStringList &hinweise = {});
+    // The panel naming the document: panel 1 unless notes come before it.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
     void setStatusleiste(bool sichtbar);
@@ -243,6 +246,7 @@ private:
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
     bool radUeberall_ = false;
+    int statusfeld_ = 1;
     QString speicherfehlerFrage_;
     bool schliessenTrotzFehler_ = false;
     QHash<QString, Uebernahme> uebernahmen_;

@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "Atlasformular.h"
+#include "atlas/AtlasAEMain.h"
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/AtlasHaken.h"
 #include "atlas/TfrmRegieAtlas.h"

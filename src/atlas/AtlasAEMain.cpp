@@ -12,8 +12,6 @@ using E = Eingabefeld;
 using A = Auswahlbindung;
 using Spalte = Belegart::Spalte;
 
-const QString kAnmeldungSeite = u"Anmeldung"_s;
-
 // Edits the Part of the form does not name are named after their fields.
 QString dbedit(const QString &feld)
 {
@@ -51,77 +49,81 @@ Memogrenze atlasMemo(int zeichen)
     return {.zeichen = zeichen, .begrenzt = AtlasBegrenzteZeichen};
 }
 
-// The boxes of the page "Anmeldung": on the left what says what is declared,
-// on the right transport, places, offices and terms.
-QList<E> anmeldungFelder()
+// The declaration's boxes in two columns, the parties' box `parteien`
+// across both: above them on the left what is declared, on the right the
+// reference and the means of transport; below them on the left countries,
+// remarks and numbers, on the right places, offices and terms. The tab
+// order runs as the eye reads the form.
+QList<E> anmeldungFelder(const QList<E> &parteien)
 {
     QList<E> f;
     const QString notwendig = u"Für Atlas notwendige Angaben:"_s;
-    f << platziert(beschriftet(u"Label1"_s, notwendig, u"Mandanten-ID von Atlas:"_s), {0, 0, 1000, 200});
+    f << platziert(beschriftet(u"Label1"_s, notwendig, u"Mandanten-ID von Atlas:"_s), {0, 0, 1000, 100});
     f << muss(E{.steuerelement = u"cb_Mandant"_s, .feld = u"IdMandantenNr"_s, .kasten = notwendig,
                 .art = festeListe({}, true), .nebenVorigem = true});
     f << beschriftetesFeld(u"Dez.-KP:"_s, edit(dbedit(u"Partner_TIN"_s), u"Partner_TIN"_s, notwendig));
     f << platziert(edit(u"ExDBEdit4"_s, u"Beteiligten"_s, u"Beteiligtenkonstellation"_s, u"SpeedButton19"_s),
-                   {0, 200, 1000, 300});
+                   {0, 100, 500, 200});
     f << platziert(edit(u"ExDBEdit30"_s, u"AdressKonstellation"_s, u"Adressaten-Konstellation"_s, u"SpeedButton33"_s),
-                   {0, 300, 1000, 400});
+                   {500, 100, 1000, 200});
     const QString anmeldung = u"Anmeldung"_s;
-    f << platziert(muss(edit(u"ExDBEdit6"_s, u"Art1"_s, anmeldung, u"SpeedButton20"_s)), {0, 400, 1000, 500});
+    f << platziert(muss(edit(u"ExDBEdit6"_s, u"Art1"_s, anmeldung, u"SpeedButton20"_s)), {0, 200, 1000, 300});
     f << muss(edit(u"ExDBEdit15"_s, u"Art3"_s, anmeldung, {}, true));
     f << muss(edit(u"ExDBEdit5"_s, u"Art2"_s, anmeldung, u"SpeedButton21"_s, true));
-    f << platziert(edit(u"DBEdit9"_s, u"BestLand"_s, u"Best.Land"_s, u"SpeedButton10"_s), {0, 500, 500, 600});
-    f << platziert(edit(u"ExDBEdit14"_s, u"AusfLand"_s, u"Ausf.Land"_s, u"SpeedButton29"_s), {500, 500, 1000, 600});
-    const QString container = u"Container"_s;
-    f << E{.steuerelement = u"DBCheckBox1"_s, .feld = container, .kasten = container, .platz = {0, 600, 1000, 700},
-           .art = gekoppelt(kontrollkaestchen(u"N"_s, u"J"_s), u"DBCheckBox2"_s), .beschriftung = u"Nein"_s};
-    f << E{.steuerelement = u"DBCheckBox2"_s, .feld = container, .kasten = container,
-           .art = gekoppelt(kontrollkaestchen(u"J"_s, u"N"_s), u"DBCheckBox1"_s), .nebenVorigem = true,
-           .beschriftung = u"Ja"_s};
-    f << E{.steuerelement = u"DBMemo2"_s, .feld = u"Vermerk"_s, .kasten = u"Vermerk"_s, .platz = {0, 700, 1000, 1000},
-           .art = Feldart::Memo, .grenze = atlasMemo(255)};
-    const QString bewilligung = u"Bewilligung"_s;
-    f << platziert(beschriftet(u"Label20"_s, bewilligung, u"Vertrauenswürdiger Ausführer:"_s), {0, 1000, 1000, 1200});
-    f << edit(dbedit(u"VertrauensAus"_s), u"VertrauensAus"_s, bewilligung, {}, true);
-    f << beschriftetesFeld(u"Zugelassener Ausführer:"_s, edit(dbedit(u"ZugelassenAus"_s), u"ZugelassenAus"_s, bewilligung));
-    f << platziert(edit(dbedit(u"RegistrierNummer"_s), u"RegistrierNummer"_s, u"Registrier-Nummer"_s),
-                   {0, 1200, 1000, 1300});
-    f << platziert(edit(dbedit(u"Kennumer"_s), u"Kennumer"_s, u"Kennummer der Sendung"_s), {0, 1300, 1000, 1400});
-    f << platziert(muss(edit(dbedit(u"Bezugsnummer"_s), u"Bezugsnummer"_s, u"Bezugsnummer"_s)), {0, 1400, 1000, 1500});
-
     f << platziert(edit(u"DBEdit31"_s, u"Bfm_Inland"_s, u"Beförderungsmittel im Inland"_s, u"SpeedButton6"_s),
-                   {1000, 0, 2000, 100});
+                   {1000, 0, 2000, 70});
+    f << platziert(muss(edit(dbedit(u"Bezugsnummer"_s), u"Bezugsnummer"_s, u"Bezugsnummer"_s)), {1000, 70, 2000, 140});
     const QString grenze = u"Beförderungsmittel an der Grenze"_s;
-    f << platziert(beschriftet(u"Label30"_s, grenze, u"Verkehrszweig:"_s), {1000, 100, 2000, 500});
+    f << platziert(beschriftet(u"Label30"_s, grenze, u"Verkehrszweig:"_s), {1000, 140, 2000, 300});
     f << edit(dbedit(u"Bfm_Grenze"_s), u"Bfm_Grenze"_s, grenze, u"SpeedButton7"_s, true);
     f << beschriftetesFeld(u"Art::"_s, edit(dbedit(u"Bfm_Art"_s), u"Bfm_Art"_s, grenze, u"SpeedButton23"_s));
     f << beschriftetesFeld(u"Kennzeichen:"_s, edit(dbedit(u"Bfm_Kennzeichen"_s), u"Bfm_Kennzeichen"_s, grenze));
     f << beschriftetesFeld(u"Staatszugehörigkeit:"_s, edit(dbedit(u"Bfm_Staat"_s), u"Bfm_Staat"_s, grenze, u"SpeedButton8"_s));
+    f << parteien;
+    f << platziert(edit(u"DBEdit9"_s, u"BestLand"_s, u"Best.Land"_s, u"SpeedButton10"_s), {0, 900, 500, 1000});
+    f << platziert(edit(u"ExDBEdit14"_s, u"AusfLand"_s, u"Ausf.Land"_s, u"SpeedButton29"_s), {500, 900, 1000, 1000});
+    const QString container = u"Container"_s;
+    f << E{.steuerelement = u"DBCheckBox1"_s, .feld = container, .kasten = container, .platz = {0, 1000, 1000, 1100},
+           .art = gekoppelt(kontrollkaestchen(u"N"_s, u"J"_s), u"DBCheckBox2"_s), .beschriftung = u"Nein"_s};
+    f << E{.steuerelement = u"DBCheckBox2"_s, .feld = container, .kasten = container,
+           .art = gekoppelt(kontrollkaestchen(u"J"_s, u"N"_s), u"DBCheckBox1"_s), .nebenVorigem = true,
+           .beschriftung = u"Ja"_s};
+    f << E{.steuerelement = u"DBMemo2"_s, .feld = u"Vermerk"_s, .kasten = u"Vermerk"_s, .platz = {0, 1100, 1000, 1400},
+           .art = Feldart::Memo, .grenze = atlasMemo(255)};
+    const QString bewilligung = u"Bewilligung"_s;
+    f << platziert(beschriftet(u"Label20"_s, bewilligung, u"Vertrauenswürdiger Ausführer:"_s), {0, 1400, 1000, 1600});
+    f << edit(dbedit(u"VertrauensAus"_s), u"VertrauensAus"_s, bewilligung, {}, true);
+    f << beschriftetesFeld(u"Zugelassener Ausführer:"_s, edit(dbedit(u"ZugelassenAus"_s), u"ZugelassenAus"_s, bewilligung));
+    f << platziert(edit(dbedit(u"RegistrierNummer"_s), u"RegistrierNummer"_s, u"Registrier-Nummer"_s),
+                   {0, 1600, 1000, 1750});
+    f << platziert(edit(dbedit(u"Kennumer"_s), u"Kennumer"_s, u"Kennummer der Sendung"_s), {0, 1750, 1000, 1900});
+
     const QString ladeort = u"Ladeort"_s;
-    f << platziert(beschriftet(u"Label40"_s, ladeort, u"Code:"_s), {1000, 500, 2000, 1000});
+    f << platziert(beschriftet(u"Label40"_s, ladeort, u"Code:"_s), {1000, 900, 2000, 1200});
     f << edit(dbedit(u"LadeOrt_Code"_s), u"LadeOrt_Code"_s, ladeort, {}, true);
     f << beschriftetesFeld(u"Str.:"_s, edit(dbedit(u"LadeOrt_Street"_s), u"LadeOrt_Street"_s, ladeort));
     f << beschriftetesFeld(u"PLZ:"_s, edit(dbedit(u"LadeOrt_Plz"_s), u"LadeOrt_Plz"_s, ladeort));
     f << beschriftetesFeld(u"Ort:"_s, edit(dbedit(u"LadeOrt_Ort"_s), u"LadeOrt_Ort"_s, ladeort));
     f << beschriftetesFeld(u"Zusatz:"_s, edit(dbedit(u"LadeOrt_Zusatz"_s), u"LadeOrt_Zusatz"_s, ladeort));
     const QString zollstellen = u"Zollstellen"_s;
-    f << platziert(beschriftet(u"Label50"_s, zollstellen, u"Ausfuhrzollstelle:"_s), {1000, 1000, 2000, 1300});
+    f << platziert(beschriftet(u"Label50"_s, zollstellen, u"Ausfuhrzollstelle:"_s), {1000, 1200, 2000, 1400});
     f << edit(u"DBEdit44"_s, u"AusfuhrZollstelle"_s, zollstellen, u"SpeedButton11"_s, true);
     f << beschriftetesFeld(u"Ausfuhrzollstelle für die eAM:"_s,
                            edit(u"DBEdit45"_s, u"Ausfuhr_eAE"_s, zollstellen, u"SpeedButton12"_s));
     f << beschriftetesFeld(u"vorgesehene Ausfuhrzollstelle::"_s,
                            edit(u"DBEdit46"_s, u"Ausfuhr_SollZollstelle"_s, zollstellen, u"SpeedButton13"_s));
     const QString geschaeft = u"Geschäftsarten"_s;
-    f << platziert(beschriftet(u"Label60"_s, geschaeft, u"Geschäftsart:"_s), {1000, 1300, 2000, 1600});
+    f << platziert(beschriftet(u"Label60"_s, geschaeft, u"Geschäftsart:"_s), {1000, 1400, 2000, 1550});
     f << edit(dbedit(u"GeschArt"_s), u"GeschArt"_s, geschaeft, u"SpeedButton14"_s, true);
     f << beschriftetesFeld(u"Rechnungspreis:"_s, edit(dbedit(u"GeschRePreis"_s), u"GeschRePreis"_s, geschaeft));
     f << beschriftetesFeld(u"Währung:"_s, edit(dbedit(u"GeschWaehrung"_s), u"GeschWaehrung"_s, geschaeft, u"SpeedButton15"_s));
     const QString gestellung = u"Gestellung"_s;
-    f << platziert(beschriftet(u"Label70"_s, gestellung, u"Anfang:"_s), {1000, 1600, 2000, 1800});
+    f << platziert(beschriftet(u"Label70"_s, gestellung, u"Anfang:"_s), {1000, 1550, 2000, 1650});
     f << edit(dbedit(u"Gest_Verp_Verl_Anfang"_s), u"Gest_Verp_Verl_Anfang"_s, gestellung, u"SpeedButton16"_s, true);
     f << beschriftetesFeld(u"Ende:"_s, edit(dbedit(u"Gest_Verp_Verl_Ende"_s), u"Gest_Verp_Verl_Ende"_s, gestellung,
                                             u"SpeedButton17"_s));
     const QString liefer = u"Lieferbedingung"_s;
-    f << platziert(beschriftet(u"Label80"_s, liefer, u"Incoterm:"_s), {1000, 1800, 2000, 2100});
+    f << platziert(beschriftet(u"Label80"_s, liefer, u"Incoterm:"_s), {1000, 1650, 2000, 1900});
     f << edit(dbedit(u"Liefer_Code"_s), u"Liefer_Code"_s, liefer, u"SpeedButton18"_s, true);
     f << beschriftetesFeld(u"Ort:"_s, edit(dbedit(u"Liefer_City"_s), u"Liefer_City"_s, liefer));
     f << beschriftet(u"Label83"_s, liefer, u"Text:"_s);
@@ -130,7 +132,7 @@ QList<E> anmeldungFelder()
     return f;
 }
 
-// One party's page: what its buttons are named and which fields it fills.
+// One party's tab: what its buttons are named and which fields it fills.
 struct Partei
 {
     QString seite;          // the tab's caption
@@ -156,7 +158,7 @@ const QList<Partei> &parteien()
     return liste;
 }
 
-// Each party page has its own customer button; F9 in its address clicks it.
+// Each party's tab has its own customer button; F9 in its address clicks it.
 QString kundenKnopf(const Partei &p)
 {
     return u"SpeedButton1"_s + p.vorsilbe;
@@ -172,7 +174,7 @@ QString niederNr(const Partei &p)
     return p.vorsilbe == u"EXP"_s ? u"Exp_NiederNr"_s : p.vorsilbe + u"_NiederNr"_s;
 }
 
-QList<E> parteiFelder(const Partei &p, int seite)
+QList<E> parteiFelder(const Partei &p)
 {
     const QString &k = p.seite;
     const bool zollnummer = p.vorsilbe == u"EMP"_s || p.vorsilbe == u"END"_s;
@@ -187,8 +189,6 @@ QList<E> parteiFelder(const Partei &p, int seite)
     f << beschriftetesFeld(u"PLZ:"_s, edit(dbedit(p.vorsilbe + u"_PLZ"_s), p.vorsilbe + u"_PLZ"_s, k, kunde));
     f << beschriftetesFeld(u"Ort:"_s, edit(dbedit(p.ort), p.ort, k, kunde));
     f << beschriftetesFeld(u"Land:"_s, edit(dbedit(p.vorsilbe + u"_Land"_s), p.vorsilbe + u"_Land"_s, k, p.landKnopf));
-    for (E &feld : f)
-        feld.seite = seite;
     return f;
 }
 
@@ -277,21 +277,19 @@ QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &wa
 
 Belegart::Eingabe AtlasAEMain()
 {
-    QList<E> felder = anmeldungFelder();
-    QList<Seite> seiten{{kAnmeldungSeite}};
+    QList<E> parteienFelder;
+    QList<Seite> parteienSeiten;
     for (const Partei &p : parteien()) {
-        seiten << Seite{p.seite, {p.seite}};
-        felder << parteiFelder(p, int(seiten.size()) - 1);
+        parteienFelder << parteiFelder(p);
+        parteienSeiten << Seite{p.seite, {p.seite}};
     }
+    QList<E> felder = anmeldungFelder(parteienFelder);
     const QString route = u"Beförderungsroute"_s;
     const QString positionen = u"Positionen"_s;
     const QString verschluesse = u"Verschlüsse"_s;
-    seiten << Seite{route, {route}} << Seite{positionen, {positionen}} << Seite{verschluesse, {verschluesse}};
-    const int routenSeite = int(seiten.size()) - 3;
     felder << E{.steuerelement = u"DBGrid2"_s, .kasten = positionen, .art = Feldart::Positionsliste,
-                .quelle = Datenquelle::Positionen, .seite = routenSeite + 1, .kastentitel = QString()};
-    felder << mitKastentitel(beschriftet(u"Label90"_s, verschluesse, u"Art:"_s), QString());
-    felder.last().seite = routenSeite + 2;
+                .quelle = Datenquelle::Positionen};
+    felder << beschriftet(u"Label90"_s, verschluesse, u"Art:"_s);
     felder << edit(dbedit(u"VershlussArt"_s), u"VershlussArt"_s, verschluesse, u"SpeedButton22"_s, true);
     felder << beschriftetesFeld(u"Anzahl:"_s, edit(dbedit(u"VerschlussAnzahl"_s), u"VerschlussAnzahl"_s, verschluesse));
 
@@ -303,18 +301,24 @@ Belegart::Eingabe AtlasAEMain()
         .positionsspalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"WarenNr"_s, u"Stat. Waren-Nr."_s, 14},
                              Spalte{u"WarenBez"_s, u"Waren Bezeichnung"_s, 55}},
         .positionsknoepfe = AtlasListenknoepfe(u"sbWaren"_s, u"Position"_s),
-        .seiten = seiten,
+        .reitergruppen = {{.name = u"PageControl1"_s,
+                           .titel = u"Adressen"_s,
+                           .platz = {0, 300, 2000, 900},
+                           .seiten = parteienSeiten},
+                          {.name = u"PageControl2"_s,
+                           .platz = {0, 1900, 2000, 2300},
+                           .seiten = {{route, {route}}, {positionen, {positionen}}, {verschluesse, {verschluesse}}},
+                           .erste = 1}},
         .hilfebreite = 400,
+        .statushinweise = {AtlasFarbhinweis},
         .zeilengruppen = {{.tabelle = u"AtlasRoute"_s,
                            .steuerelement = u"DBGrid1"_s,
                            .kasten = route,
-                           .seite = routenSeite,
                            .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"LandName"_s, u"Land"_s, 30}},
                            .knoepfe = AtlasListenknoepfe(u"sbRoute"_s, u"Position"_s)},
                           {.tabelle = u"AtlasVerschluss"_s,
                            .steuerelement = u"DBGrid3"_s,
                            .kasten = verschluesse,
-                           .seite = routenSeite + 2,
                            .spalten = {Spalte{.feld = u"Pos"_s, .titel = u"Position"_s, .breite = 8, .nurLesen = true}, Spalte{u"Zeichen"_s, u"Zeichen"_s, 22}},
                            .knoepfe = AtlasListenknoepfe(u"sbVerschluss"_s, u"Position"_s),
                            .bearbeitbar = true}},

@@ -5,8 +5,9 @@
 #include <QColor>
 
 // "Atlas Ausfuhranmeldung", the entry form of one ATLAS declaration: the
-// declaration's header on the page "Anmeldung", the six parties on a page
-// each, then the route countries, the goods items and the seals.
+// declaration's header in two columns, the six parties on the tabs of their
+// box "Adressen", and below the route countries, the goods items (in front)
+// and the seals on tabs of their own.
 Belegart::Eingabe AtlasAEMain();
 
 // The goods-item form "Packstücke und Warenbezeichnung" and its lists of
@@ -17,6 +18,10 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen();
 // The navigator under one of the forms' lists, its hints naming what the
 // list holds ("Erste Packstück"), adding and editing as the screens know them.
 QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was);
+
+// The entry form's note in the status bar before the document, spelt as
+// the form spells it.
+inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
 
 // The required fields' colour: light yellow.
 inline const QColor AtlasMussfarbe{255, 255, 166};

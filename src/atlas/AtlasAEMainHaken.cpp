@@ -13,7 +13,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -114,7 +113,9 @@ void routeEinrichten(Belegformular &formular)
 }
 
 // The customer lookup also gives the party's flag of a German customs
-// number, which has no control of its own.
+// number, which has no control of its own. The end user has no such flag:
+// the customer sets its identification kind instead, "2" (EORI-TIN) for a
+// customer with a TIN, else "0" (address data).
 void parteiflaggen(Belegformular &formular)
 {
     const QList<std::pair<QString, QString>> flaggen{{u"SpeedButton1EXP"_s, u"EXP_ZollNr_DE"_s},
@@ -127,16 +128,15 @@ void parteiflaggen(Belegformular &formular)
             kopf.fieldByName(feld).setAsString(zeile.value(u"Flag"_s));
         });
     }
+    formular.uebernahmeSetzen(u"SpeedButton1END"_s, [&kopf](QWidget *, const QHash<QString, QString> &zeile) {
+        kopf.fieldByName(u"END_Ident"_s).setAsString(zeile.value(u"TIN"_s).trimmed().isEmpty() ? u"0"_s : u"2"_s);
+    });
 }
 
 } // namespace
 
 void AtlasHaken::eingabeformularGebaut(Belegformular &formular)
 {
-    // The document stays in panel 1, where every entry form shows it.
-    ui::StatusBar *leiste = formular.statusBar();
-    leiste->setPanels({400, 250, -1});
-    leiste->setPanelText(2, u"!Farbige Felder müssen gelüllt sein!"_s);
     if (ui::DataComboBox *mandanten = mandantenliste(formular)) {
         mandanten->setItems(MandantenLesen());
         QObject::connect(mandanten, &ui::DataComboBox::exited, mandanten, [mandanten] {
@@ -167,12 +167,14 @@ bool AtlasHaken::eingabeSchliessen(Belegformular &formular)
 {
     ui::commitPendingInput(&formular);
     ui::DataComboBox *mandanten = mandantenliste(formular);
-    const bool vollstaendig = mandanten && !mandanten->currentText().isEmpty()
-                              && !formular.feldText(u"Art2"_s).isEmpty() && !formular.feldText(u"Art1"_s).isEmpty()
-                              && !formular.feldText(u"Bezugsnummer"_s).isEmpty();
-    // Only "No" keeps the form; the question offers nothing else.
+    // The client as the combo box shows it, typed or chosen.
+    const bool vollstaendig = AtlasVollstaendig([&](const QString &feld) {
+        return mandanten && feld == u"IdMandantenNr"_s ? mandanten->currentText() : formular.feldText(feld);
+    });
+    // Only "No" keeps the form; Enter answers "Yes", the question's first button.
     if (!vollstaendig
-        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo) == ui::ModalResult::No)
+        && ui::messageDlg(AtlasMussfelderFrage, ui::MessageType::Warning, ui::Buttons::YesNo, ui::ModalResult::Yes)
+               == ui::ModalResult::No)
         return false;
     if (mandanten && !MandantenSchreiben(eintraege(*mandanten)))
         ui::showError(u"Die Mandantenliste \"%1\" konnte nicht geschrieben werden."_s.arg(MandantenDatei()));

@@ -1,5 +1,6 @@
 #include "atlas/AtlasExport.h"
 
+#include "atlas/AtlasMussfelder.h"
 #include "atlas/AtlasXmlSchreiben.h"
 #include "common/Belegart.h"
 #include "common/Belegregister.h"
@@ -98,6 +99,17 @@ void AtlasDateiExportieren(const AtlasDatei &datei, db::Database &datenbank, con
     const QList<qint64> koepfe = AtlasKoepfe(datenbank, Bedingung);
     if (koepfe.isEmpty()) {
         ui::messageDlg(AtlasNichtGefunden, ui::MessageType::Error, ui::Buttons::Ok);
+        return;
+    }
+    // A declaration the ATLAS program cannot import does not go into a file;
+    // of several, the message names those.
+    if (const QList<qint64> luecken = AtlasUnvollstaendige(datenbank, koepfe); !luecken.isEmpty()) {
+        QStringList nummern;
+        for (qint64 nummer : luecken)
+            nummern << QString::number(nummer);
+        ui::messageDlg(koepfe.size() > 1 ? AtlasMussfelderMeldung + u"\r\nBelegNr: "_s + nummern.join(u", "_s)
+                                         : AtlasMussfelderMeldung,
+                       ui::MessageType::Warning, ui::Buttons::Ok);
         return;
     }
     files::XmlWriter xml(u"version=\"1.0\" standalone=\"yes\""_s);

@@ -32,7 +32,8 @@ QList<qint64> AtlasKoepfe(db::Database &datenbank, const QString &bedingung);
 
 // One export of the file kind for the condition, its name made from zeit:
 // asks before replacing a file of that name, says when the condition finds
-// no declaration, and says when the file is written. Errors (no folder, a
+// no declaration, refuses a declaration whose required fields are empty
+// (AtlasMussfelder.h), and says when the file is written. Errors (no folder, a
 // mass that is no number, a document its schema refuses, a failed write)
 // pass on to the error dialog, and no file is written then.
 void AtlasDateiExportieren(const AtlasDatei &datei, db::Database &datenbank, const QString &Bedingung,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/AtlasMussfelder.h"
 #include "common/Beleghaken.h"
 
 // What the ATLAS declaration does of its own: the register makes the route
@@ -16,9 +17,6 @@ public:
     bool eingabeSchliessen(Belegformular &formular) override;
 };
 
-// The question when a required field is empty.
-inline const QString AtlasMussfelderFrage = QStringLiteral(
-    "Sie haben nicht alle Mussfelder ausgefüllt!\r\nEin Datenimport in Atlas ist daher nicht möglich!\r\nDennoch fortsetzen?");
 
 // The declaration as a document of another family ("Wechseln in andere
 // Formulare").

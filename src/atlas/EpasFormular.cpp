@@ -9,6 +9,10 @@
 
 namespace {
 
+// The stamp stands 1 mm right of and 1 mm above the rest of its sheet.
+constexpr int stempelRechts = 10;
+constexpr int stempelHoeher = 10;
+
 // Centred in the cell of width `breite` from x.
 void epasZentriert(print::Canvas &canvas, int x, int breite, int y, const QString &text)
 {
@@ -64,11 +68,34 @@ Linierung &epasArial(Linierung &form, int x, int y, const QString &text, int hoe
     });
 }
 
+Linierung &epasKastenA(Linierung &form)
+{
+    return form.zeichnung([](print::Canvas &canvas) {
+        // The stamp's cell (1575..2000 by 30..110 as it draws it) where it
+        // stands on the sheet, and the caption below the cell's thick top rule.
+        constexpr int links = 1575 + stempelRechts + 10;
+        constexpr int rechts = 2000 + stempelRechts - 10;
+        constexpr int oben = 30 - stempelHoeher + 4;
+        const QString text = QStringLiteral("VERSENDUNGS-/AUSFUHRZOLLSTELLE");
+        EpasSchriftSetzen(canvas, false, 0);
+        canvas.setFontStyle(print::FontStyle::Bold);
+        const int textLinks = links + canvas.textWidth(QStringLiteral("A ")) + 5;
+        int hoehe = 22;
+        EpasSchriftSetzen(canvas, false, hoehe);
+        while (hoehe > 12 && textLinks + canvas.textWidth(text) > rechts)
+            EpasSchriftSetzen(canvas, false, --hoehe);
+        canvas.setFontStyle(print::FontStyle::Bold);
+        canvas.textOut(links, oben, QStringLiteral("A"));
+        canvas.setFontStyle({});
+        canvas.textOut(textLinks, oben, text);
+    });
+}
+
 void EpasSonderstempelDrucken(print::Canvas &canvas, const TEpasDruckParameter &parameter,
                               print::FontStyles druckstil)
 {
     const QPoint vorher = canvas.offset();
-    canvas.setOffset(vorher + QPoint(10, -10));
+    canvas.setOffset(vorher + QPoint(stempelRechts, -stempelHoeher));
     canvas.setBrushStyle(print::BrushStyle::Clear);
     canvas.setPen(6);
     canvas.rectangle(1450, 30, 2000, 270);

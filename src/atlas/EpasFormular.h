@@ -36,6 +36,12 @@ Linierung &epasKaesten(Linierung &form, std::initializer_list<EpasStrich> kaeste
 // Plain text in Arial of that character height (0.1 mm) and style.
 Linierung &epasArial(Linierung &form, int x, int y, const QString &text, int hoehe, bool fett = false);
 
+// Box A's caption "VERSENDUNGS-/AUSFUHRZOLLSTELLE": the special stamp fills
+// box A on both sheets, so its caption stands in the stamp's upper right
+// cell, above the office of export, in the caption font as high as the
+// cell's width allows.
+Linierung &epasKastenA(Linierung &form);
+
 // The special stamp, 1 mm right of and 1 mm above the rest of its sheet:
 // "DE" and the office of export, the stamp line and the authorisation
 // number in its cells (the sheet writes the date into the middle row).

@@ -45,7 +45,6 @@ void epasKaestenOben(Linierung &form)
         {1160, 60, u"<b>1   A N M E L D U N G</b>"_s, 27},
         {1310, 90, u"</b>Bes.Umst.(S32)</b>"_s, 22},
         {240, 105, u"<b>2</b>"_s + tab(260) + u"Versender / Ausführer"_s + tab(600) + u"Nr."_s},
-        {1460, 20, u"<b>A</b>"_s + tab(1485) + u"VERSENDUNGS-/AUSFUHRZOLLSTELLE"_s},
         {1155, 190, u"<b>3</b>"_s + tab(1175) + u"Vordrucke"_s},
         {1310, 190, u"<b>4</b>"_s + tab(1330) + u"Ladeliste"_s},
         {1155, 270, u"<b>5</b>"_s + tab(1175) + u"Positionen"_s},
@@ -76,6 +75,7 @@ void epasKaestenOben(Linierung &form)
         {230, 1040, u"<b>29</b>"_s + tab(260) + u"Ausgangszollstelle"_s},
         {690, 1040, u"<b>30</b>"_s + tab(720) + u"Warenort"_s},
     });
+    epasKastenA(form);
     epasKaesten(form, {{1145, 50, 1450, 180, 4}, {220, 95, 1145, 350}, {220, 350, 1145, 605}, {220, 605, 1145, 775}});
     epasStriche(form, {
         {1250, 100, 1250, 180}, {1300, 100, 1300, 180},                                 // 1
@@ -186,7 +186,8 @@ void epasKaestenUnten(Linierung &form)
         {1375, 2575, u"<b>54</b>"_s + tab(1405) + u"Ort und Datum:"_s},
         {1375, 2655, tab(1405) + u"Unterschrift und Name des Anmelders/Vertreters:"_s},
     });
-    // The emergency procedure's box, its entry lines dotted up to 589 wide.
+    // The emergency procedure's box, its entry lines dotted up to 589 wide:
+    // no dot passes it, so the dots end before the box's right rule (2060).
     epasArial(form, 1550, 2150, u"ECS/AES NOTFALLVERFAHREN"_s, 30, true);
     epasArial(form, 1470, 2210, u"KEINE DATEN IM SYSTEM VERFÜGBAR"_s, 30);
     epasArial(form, 1470, 2260, u"Begonnen am "_s, 30);
@@ -197,7 +198,7 @@ void epasKaestenUnten(Linierung &form)
         for (const auto &[etikett, y] : {std::pair{u"Begonnen am "_s, 2260}, std::pair{u"Ticket-Nr.: "_s, 2350}}) {
             QString punkte;
             const int breite = canvas.textWidth(etikett);
-            while (breite + canvas.textWidth(punkte) <= 589)
+            while (breite + canvas.textWidth(punkte + u'.') <= 589)
                 punkte += u'.';
             canvas.textOut(1470 + breite, y, punkte);
         }

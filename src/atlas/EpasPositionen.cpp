@@ -93,10 +93,10 @@ const Linierung &EpasPositionsformular()
         epasBeschriftungen(f, {
             {200, 40, u"<b>EUROPÄISCHE GEMEINSCHAFT</b>"_s, 40},
             {250, 150, u"<b>EPAS - LISTE DER WARENPOSITION - AUSFUHR</b>"_s, 40},
-            {1335, 60, u"<b>A</b>"_s + EpasTab(1355) + u"VERSENDUNGS-/AUSFUHRZOLLSTELLE"_s},
             {1125, 185, u"Vordrucke (3)"_s},
             {70, 2870, u"<b>033026</b>  Einheitspapier Ausfuhr/Sicherheit - Liste der Warenpositionen<b> (2009)</b>"_s, 30},
         });
+        epasKastenA(f);
         epasKaesten(f, {{200, 90, 1115, 260}, {1325, 50, 2035, 260}, {1115, 175, 1270, 260}, {202, 260, 328, 300, 4}});
         epasStriche(f, {{1190, 220, 1190, 260}, {202, 260, 2033, 260, 4}});
         // The column legend, a row for each row of the items' blocks.

@@ -68,14 +68,14 @@ db::TableDef Tabelle_AtlasKopf()
             {u"ANM_PLZ"_s, Alpha, 9},
             {u"ANM_City"_s, Alpha, 35},
             {u"ANM_Land"_s, Alpha, 2},
-            {u"VER_TIN"_s, Alpha, 7},
+            {u"VER_TIN"_s, Alpha, 17},
             {u"VER_Zoll_DE"_s, Alpha, 1},               // 60
             {u"VER_Name"_s, Alpha, 105},
             {u"VER_Street"_s, Alpha, 70},
             {u"VER_PLZ"_s, Alpha, 5},
             {u"VER_City"_s, Alpha, 35},
             {u"VER_Land"_s, Alpha, 2},                  // 65
-            {u"SUB_TIN"_s, Alpha, 7},
+            {u"SUB_TIN"_s, Alpha, 17},
             {u"SUB_Zoll_DE"_s, Alpha, 1},
             {u"SUB_Name"_s, Alpha, 105},
             {u"SUB_Street"_s, Alpha, 70},

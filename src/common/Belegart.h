@@ -465,6 +465,9 @@ struct Belegart
         // (Eingabeformular::seitenEinrichten); none: one scroll box.
         QList<Seite> seiten = {};
         Seitenreiter reiter = {};
+        // Page controls among the boxes of the first page, each tab holding
+        // boxes of its own (Eingabeformular::reitergruppenEinrichten).
+        QList<Reitergruppe> reitergruppen = {};
         // The boxes show no titles: the form's captions say what each holds
         // (a declaration's text around its entries).
         bool ohneKastentitel = false;
@@ -486,6 +489,9 @@ struct Belegart
         bool fokusmarken = false;
         // The width of status panel 0, the box help, in pixels.
         int hilfebreite = 600;
+        // Panels between the box help and the panel naming the document,
+        // each showing its text (what the form's colours mean).
+        QStringList statushinweise = {};
         // The status panels drawn in two colours; none: in the usual one.
         std::optional<Statusfarben> statusfarben = {};
         // The paper form's head, logos, notes, at their places among the boxes.

@@ -46,7 +46,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
 {
     const Belegart &art = regie.art();
     setWindowTitle(art.eingabe.titel);
-    statusBar()->setPanels({art.eingabe.hilfebreite, -1});
+    statusfelderSetzen(art.eingabe.hilfebreite, art.eingabe.statushinweise);
     setStatus(status);
     setSpeicherfehlerFrage(art.eingabe.speicherfehlerFrage);
     Drucken1 = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
@@ -75,6 +75,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     }
     for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
         gruppen_.einrichten(gruppe, [this] { regie_.haken().positionenGeaendert(*this); });
+    reitergruppenEinrichten(art.eingabe.reitergruppen);
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
         kastentitelVerbergen();

@@ -344,6 +344,22 @@ struct Seite
     QStringList nurBeiWerten = {};
 };
 
+// A page control standing among a form's boxes like a box of its own (the
+// parties of a declaration, a tab each): at its place on the paper layout,
+// framed and titled where it has a title, each tab holding the boxes it
+// lists (a box alone on a tab of its caption shows no title of its own),
+// the tab `erste` in front when the form opens. Its row of tabs is as wide
+// as its tabs, so each can be reached; a field that gets the focus by the
+// form (a check's gap) brings its tab to the front.
+struct Reitergruppe
+{
+    QString name;               // the page control's component name ("PageControl1")
+    QString titel = {};         // of the frame around it; empty: no title
+    Papierplatz platz = {};
+    QList<Seite> seiten = {};
+    int erste = 0;
+};
+
 // How the tabs of a form's pages look: as a row of buttons, the pressed one
 // the page shown, each so many pixels wide (0: as its caption needs).
 struct Seitenreiter

@@ -473,6 +473,7 @@ void Eingabeformular::fokusAuf(QWidget *control)
 {
     if (seiten_)
         seiten_->zeigenMit(control);
+    reiterZeigenMit(control);
     scrollBoxVon(control)->ensureWidgetVisible(control);
     control->setFocus(Qt::OtherFocusReason);
 }
@@ -538,9 +539,24 @@ ui::ScrollBox *Eingabeformular::scrollBoxVon(const QWidget *control) const
     return ScrollBox1;
 }
 
+void Eingabeformular::statusfelderSetzen(int hilfebreite, const QStringList &hinweise)
+{
+    QList<int> breiten{hilfebreite};
+    for (qsizetype i = 0; i < hinweise.size(); ++i)
+        breiten << 0;
+    breiten << -1;
+    statusBar()->setPanels(breiten);
+    for (int i = 0; i < hinweise.size(); ++i) {
+        QLabel *feld = statusBar()->panel(i + 1);
+        feld->setText(hinweise[i]);
+        feld->setFixedWidth(feld->sizeHint().width() + 8);
+    }
+    statusfeld_ = int(hinweise.size()) + 1;
+}
+
 void Eingabeformular::setStatus(const QString &text)
 {
-    statusBar()->setPanelText(1, text);
+    statusBar()->setPanelText(statusfeld_, text);
 }
 
 void Eingabeformular::setStatusleiste(bool sichtbar)

@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Feldverhalten;
 class Kastenraster;
 class QFrame;
 class QLineEdit;
 class QHBoxLayout;
+class QTabWidget;
 class Seitenwahl;
 class TSR_dbGrid;
 
@@ -160,6 +162,12 @@ public:
     // first. Once: a second call changes nothing.
     void seitenEinrichten(const QList<Seite> &seiten, const Seitenreiter &reiter = {});
     Seitenwahl *seiten() const { return seiten_; }
+    // The page controls among the boxes, each at its place on the first
+    // page, the boxes its tabs list moved onto them. Once, after the field
+    // table's boxes (and the lists of lines) are built.
+    void reitergruppenEinrichten(const QList<Reitergruppe> &gruppen);
+    // A page control of reitergruppenEinrichten by its name; nullptr: none.
+    QTabWidget *reitergruppe(const QString &name) const { return reitergruppen_.value(name); }
     // The scroll box the control stands in (its page's); ScrollBox1 for
     // none.
     ui::ScrollBox *scrollBoxVon(const QWidget *control) const;
@@ -180,7 +188,10 @@ public:
     // empty one changes nothing.
     void setFensterlage(const QRect &lage);
 
-    // Status panel 1.
+    // The status panels: the box help (panel 0) that wide, then a panel
+    // for each note, as wide as its text, then the document's.
+    void statusfelderSetzen(int hilfebreite, const QStringList &hinweise = {});
+    // The panel naming the document: panel 1 unless notes come before it.
     void setStatus(const QString &text);
     // A form without a status bar shows neither help nor document.
     void setStatusleiste(bool sichtbar);
@@ -214,6 +225,7 @@ private:
     void hilfeZeigen(const QString &text);
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
+    void reiterZeigenMit(const QWidget *control);
     void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
     bool radScrollen(QWheelEvent *event);
     friend class Seitenwahl;
@@ -238,12 +250,15 @@ private:
     bool ersteAnzeige_ = true;
     Feldverhalten *verhalten_;
     Seitenwahl *seiten_ = nullptr;
+    QHash<QString, QTabWidget *> reitergruppen_;
+    std::vector<std::unique_ptr<Kastenraster>> reiterRaster_;
     // Boxes hidden by the form.
     QSet<QString> verborgeneKaesten_;
     QList<Tippuebernahme> tippuebernahmen_;
     // The chooser a resolution opens takes the focus: no second one meanwhile.
     bool tippAufloesend_ = false;
     bool radUeberall_ = false;
+    int statusfeld_ = 1;
     QString speicherfehlerFrage_;
     bool schliessenTrotzFehler_ = false;
     QHash<QString, Uebernahme> uebernahmen_;

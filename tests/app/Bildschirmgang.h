@@ -150,21 +150,59 @@ private:
             if (bereich->widget() && bereich->isVisibleTo(fenster) && !qobject_cast<QAbstractItemView *>(bereich))
                 bereich->widget()->grab().save(datei + QStringLiteral(" ganz%1.png").arg(++teil));
         }
-        // A form with pages: each further page as well, then the first again.
-        if (auto *seiten = fenster->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
-            for (int seite = 1; seite < seiten->count(); ++seite) {
-                if (!seiten->isTabVisible(seite))
+        // Each further tab of every row of tabs as well (a page control
+        // among the boxes whole with its scrolling area), then the tab shown
+        // at first again.
+        for (QTabBar *zeile : reiterzeilen(fenster)) {
+            const QString reiter = reitername(zeile);
+            const bool seiten = reiter == QStringLiteral("PageControl1") && !zeile->parentWidget()->inherits("QTabWidget");
+            QWidget *bild = fenster;
+            if (auto *bereich = rollbereichVon(zeile); bereich && !seiten)
+                bild = bereich->widget();
+            const int vorher = zeile->currentIndex();
+            for (int seite = 0; seite < zeile->count(); ++seite) {
+                if (seite == vorher || !zeile->isTabVisible(seite))
                     continue;
-                seiten->setCurrentIndex(seite);
+                zeile->setCurrentIndex(seite);
                 warten();
-                fenster->grab().save(datei + QStringLiteral(" Seite%1.png").arg(seite + 1));
+                const QString teil = seiten ? QStringLiteral("Seite%1").arg(seite + 1)
+                                            : QStringLiteral("%1 Reiter%2").arg(reiter).arg(seite + 1);
+                bild->grab().save(datei + u' ' + teil + QStringLiteral(".png"));
                 befund = bildschirm::pruefen(fenster);
                 if (!befund.isEmpty())
-                    fehler[schluessel + QStringLiteral(" Seite %1").arg(seite + 1)] = befund;
+                    fehler[schluessel + u' ' + teil] = befund;
             }
-            seiten->setCurrentIndex(0);
+            zeile->setCurrentIndex(vorher);
             warten();
         }
+    }
+
+    // The rows of tabs shown in the window that the walk turns: the pages of
+    // an entry form, the page controls among the boxes of its scrolling area.
+    static QList<QTabBar *> reiterzeilen(QWidget *fenster)
+    {
+        QList<QTabBar *> zeilen;
+        for (QTabBar *zeile : fenster->findChildren<QTabBar *>()) {
+            const bool seiten = zeile->objectName() == QStringLiteral("PageControl1");
+            if (zeile->isVisibleTo(fenster) && zeile->window() == fenster && (seiten || rollbereichVon(zeile)))
+                zeilen << zeile;
+        }
+        return zeilen;
+    }
+
+    // A page control's name where its row is the page control's own.
+    static QString reitername(const QTabBar *zeile)
+    {
+        return zeile->parentWidget()->inherits("QTabWidget") ? zeile->parentWidget()->objectName() : zeile->objectName();
+    }
+
+    static QScrollArea *rollbereichVon(QWidget *w)
+    {
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *bereich = qobject_cast<QScrollArea *>(p); bereich && bereich->widget() && bereich->widget()->isAncestorOf(w))
+                return bereich;
+        }
+        return nullptr;
     }
 
     void behandeln(QWidget *w, const QString &pfad)
@@ -259,25 +297,28 @@ private:
                 }
             }
         };
-        if (auto *seiten = w->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
-            for (int seite = 0; seite < seiten->count(); ++seite) {
-                if (!seiten->isTabVisible(seite))
+        const QList<QTabBar *> zeilen = reiterzeilen(w);
+        if (zeilen.isEmpty())
+            positionen();
+        for (QTabBar *zeile : zeilen) {
+            const int vorher = zeile->currentIndex();
+            for (int seite = 0; seite < zeile->count(); ++seite) {
+                if (!zeile->isTabVisible(seite))
                     continue;
-                seiten->setCurrentIndex(seite);
+                zeile->setCurrentIndex(seite);
                 warten();
                 positionen();
             }
-            seiten->setCurrentIndex(0);
+            zeile->setCurrentIndex(vorher);
             warten();
-        } else {
-            positionen();
         }
-        // The lists on a form's further pages: a line added opens its form.
-        if (auto *seiten = w->findChild<QTabBar *>(QStringLiteral("PageControl1"))) {
-            for (int seite = 1; seite < seiten->count(); ++seite) {
-                if (!seiten->isTabVisible(seite))
+        // The lists on a form's further tabs: a line added opens its form.
+        for (QTabBar *zeile : zeilen) {
+            const int vorher = zeile->currentIndex();
+            for (int seite = 0; seite < zeile->count(); ++seite) {
+                if (seite == vorher || !zeile->isTabVisible(seite))
                     continue;
-                seiten->setCurrentIndex(seite);
+                zeile->setCurrentIndex(seite);
                 warten();
                 for (const QString &hinweis :
                      {QStringLiteral("Position hinzufügen"), QStringLiteral("Berechnungsposition Anhängen")}) {
@@ -285,7 +326,7 @@ private:
                         ausloesen(pfad, [b] { b->click(); });
                 }
             }
-            seiten->setCurrentIndex(0);
+            zeile->setCurrentIndex(vorher);
             warten();
         }
         // The lookups beside the boxes.

@@ -4,9 +4,10 @@
 // has room on the form (or in its scrolling area), every tab of a row of
 // tabs is in sight, captions fit their controls and stand out from their
 // background, grids show their rows and their texts whole (yes/no as the
-// German word, numbers with two decimals, never the lock field), the focus
-// can be seen, and an edit's text is selected when the focus is put into
-// it. Answers what a clerk would complain about, one line each.
+// German word, numbers with two decimals, never the lock field), the status
+// bar fits the window, the focus can be seen, and an edit's text is selected
+// when the focus is put into it. Answers what a clerk would complain about,
+// one line each.
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
@@ -322,6 +324,21 @@ inline bool sichtbar(const QWidget *w, const QWidget *fenster)
     return w->isVisibleTo(fenster) && w->window() == fenster;
 }
 
+// A row of tabs shows each of its tabs whole: a tab scrolled out of the row
+// is one the clerk does not find.
+inline void statusleistePruefen(const QStatusBar *leiste, const QWidget *fenster, QStringList &fehler)
+{
+    if (leiste->minimumSizeHint().width() > fenster->width())
+        fehler << QStringLiteral("Die Statusleiste braucht %1 Punkte, das Fenster ist %2 breit")
+                      .arg(leiste->minimumSizeHint().width()).arg(fenster->width());
+    for (const QWidget *feld : leiste->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect platz(feld->mapTo(fenster, QPoint(0, 0)), feld->size());
+        if (feld->isVisibleTo(leiste) && !fenster->rect().contains(platz))
+            fehler << QStringLiteral("%1 der Statusleiste liegt außerhalb des Fensters (%2 bis %3 in %4 Punkten)")
+                          .arg(name(feld)).arg(platz.left()).arg(platz.right()).arg(fenster->width());
+    }
+}
+
 // Everything above for one shown window.
 inline QStringList pruefen(QWidget *fenster)
 {
@@ -339,6 +356,8 @@ inline QStringList pruefen(QWidget *fenster)
             gitterPruefen(gitter, fehler);
         if (auto *reiter = qobject_cast<QTabBar *>(w))
             reiterPruefen(reiter, fehler);
+        if (auto *leiste = qobject_cast<QStatusBar *>(w))
+            statusleistePruefen(leiste, fenster, fehler);
     }
     return fehler;
 }

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include "support/ModalForms.h"
 #include "support/Namens.h"
+#include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
 
 #include "Atlasformular.h"
+#include "atlas/AtlasAEMain.h"
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/AtlasHaken.h"
 #include "atlas/TfrmRegieAtlas.h"
@@ -22,15 +24,20 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +100,64 @@ TEST_P(AtlasEingabe, TheCloseCheckAsksForEachEmptyRequiredField)
     }
     EXPECT_EQ(kopf(u"Kennumer"_s), u"K-7"_s);
     EXPECT_EQ(kopf(u"Art3"_s), QString());
+}
+
+// The parties stand on the tabs of their box "Adressen" in the scrolling
+// form, the route, the goods items (in front) and the seals on tabs below
+// it; the status bar says what the colours mean before it names the
+// declaration; Enter in the close question answers its first button, "Ja".
+TEST_P(AtlasEingabe, PartiesAndListsStandOnTabsAndTheStatusBarReadsInOrder)
+{
+    auto form = oeffnen();
+    const struct
+    {
+        const char *reiter;
+        QStringList seiten;
+        int vorne;
+        QStringList steuerelemente;   // one on each tab, in the tabs' order
+    } gruppen[] = {
+        {"PageControl1",
+         {u"Empfänger"_s, u"Endverwender"_s, u"Anmelder"_s, u"Ausführer"_s, u"Vertreter"_s, u"Subunternehmer"_s},
+         0,
+         {u"DBEditEMP_TIN"_s, u"DBEditEND_TIN"_s, u"DBEditANM_TIN"_s, u"DBEditExp_TIN"_s, u"DBEditVER_TIN"_s,
+          u"DBEditSUB_TIN"_s}},
+        {"PageControl2", {u"Beförderungsroute"_s, u"Positionen"_s, u"Verschlüsse"_s}, 1,
+         {u"DBGrid1"_s, u"DBGrid2"_s, u"DBGrid3"_s}},
+    };
+    for (const auto &gruppe : gruppen) {
+        SCOPED_TRACE(gruppe.reiter);
+        auto *reiter = form->findChild<QTabWidget *>(QLatin1String(gruppe.reiter));
+        ASSERT_NE(reiter, nullptr);
+        EXPECT_TRUE(form->ScrollBox1->content()->isAncestorOf(reiter));
+        QStringList seiten;
+        for (int i = 0; i < reiter->count(); ++i) {
+            seiten << reiter->tabText(i);
+            EXPECT_TRUE(reiter->widget(i)->isAncestorOf(form->steuerelement(gruppe.steuerelemente.value(i))))
+                << gruppe.steuerelemente.value(i).toStdString();
+        }
+        EXPECT_EQ(seiten, gruppe.seiten);
+        EXPECT_EQ(reiter->currentIndex(), gruppe.vorne);
+    }
+    // The form puts the focus on a party on another tab: that tab comes forward.
+    form->fokusAuf(form->steuerelement(u"DBEditSUB_Name"_s));
+    EXPECT_EQ(form->findChild<QTabWidget *>(u"PageControl1"_s)->currentIndex(), 5);
+
+    ui::StatusBar *leiste = form->statusBar();
+    EXPECT_EQ(leiste->panelText(0), QString());
+    EXPECT_EQ(leiste->panelText(1), AtlasFarbhinweis);
+    EXPECT_EQ(leiste->panelText(2), u"BelegNr: 1"_s);
+
+    ModalForms formulare;
+    QString vorgabe;
+    formulare.whenShown<QMessageBox>([&](QMessageBox &frage) {
+        EXPECT_EQ(frage.text(), QString(AtlasMussfelderFrage).replace(u"\r\n"_s, u"\n"_s));
+        vorgabe = frage.defaultButton() ? frage.defaultButton()->text() : QString();
+        pressKey(&frage, Qt::Key_Return);
+    });
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(vorgabe, u"&Ja"_s);
+    EXPECT_FALSE(form->isVisible());
 }
 
 // "Mandant.dat" fills the client list; a client typed there is added when
@@ -202,6 +267,46 @@ TEST_P(AtlasEingabe, TheCustomerLookupFillsTheShownPartyWithItsFlag)
                                      std::pair{u"EXP_PLZ"_s, u"12345"_s}, std::pair{u"EXP_City"_s, u"Ulm"_s},
                                      std::pair{u"EXP_Land"_s, u"DE"_s}, std::pair{u"EMP_Name"_s, QString()}})
         EXPECT_EQ(kopf(feld), wert) << feld.toStdString();
+    fuellenUndSchliessen(*form);
+}
+
+// A customer with a 17-character TIN picked for any party arrives whole in
+// the party's TIN; the end user takes "2" (EORI-TIN) as its identification
+// kind, and the kind each party's code list gives is stored.
+TEST_P(AtlasEingabe, EveryPartyTakesTheWholeTinAndItsIdentificationKind)
+{
+    const QString tin = u"DE123456789012345"_s;
+    auswahlRegistrieren(u"AtlasKunde"_s, [&tin](const Auswahlanfrage &) -> Auswahlergebnis {
+        return QHash<QString, QString>{{u"TIN"_s, tin},          {u"Flag"_s, u"0"_s}, {u"Name"_s, u"Muster AG"_s},
+                                       {u"Street"_s, u"Weg 1"_s}, {u"PLZ"_s, u"12345"_s}, {u"City"_s, u"Ulm"_s},
+                                       {u"Land"_s, u"DE"_s}};
+    });
+    const struct
+    {
+        const char *partei;
+        const char *tinFeld;
+        const char *identKnopf;
+    } parteien[] = {{"EMP", "EMP_TIN", "SpeedButton30"}, {"END", "END_TIN", "SpeedButton31"},
+                    {"ANM", "ANM_TIN", "SpeedButton25"}, {"EXP", "Exp_TIN", "SpeedButton24"},
+                    {"VER", "VER_TIN", "SpeedButton26"}, {"SUB", "SUB_TIN", "SpeedButton27"}};
+    auto form = oeffnen();
+    for (const auto &p : parteien) {
+        SCOPED_TRACE(p.partei);
+        namens<ui::SpeedButton>(*form, u"SpeedButton1"_s + QLatin1String(p.partei))->click();
+        EXPECT_EQ(kopf(QLatin1String(p.tinFeld)), tin);
+        EXPECT_EQ(form->feldText(QLatin1String(p.tinFeld)), tin);
+    }
+    EXPECT_EQ(kopf(u"END_Ident"_s), u"2"_s);
+    auswahlRegistrieren(u"AtlasCodeliste"_s, [](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
+        EXPECT_EQ(anfrage.tag, 6);
+        return QHash<QString, QString>{{u"Code"_s, u"0"_s}};
+    });
+    for (const auto &p : parteien) {
+        SCOPED_TRACE(p.partei);
+        namens<ui::SpeedButton>(*form, QLatin1String(p.identKnopf))->click();
+        EXPECT_EQ(kopf(QLatin1String(p.partei) + u"_Ident"_s), u"0"_s);
+    }
+    atlas::auswahlenAnmelden();
     fuellenUndSchliessen(*form);
 }
 

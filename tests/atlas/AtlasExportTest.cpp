@@ -11,9 +11,11 @@
 #include "atlas/TfrmRegieAtlas.h"
 #include "common/Belegformular.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/files/exchange/XmlSchema.h"
 #include "platform/files/formats/FileError.h"
 
 #include <QAction>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -156,8 +158,8 @@ TEST_P(AtlasExportrahmen, EinOrdnerAusDerIniUndEineLeereKundennummer)
 // order whatever the condition's order, the client number of the first.
 TEST_P(AtlasExportrahmen, MehrereAnmeldungenInEinerDateiMitDemMandantenDerErsten)
 {
-    kopf(15, {{u"IdMandantenNr"_s, u"M-15"_s}, {u"Bezugsnummer"_s, u"B15"_s}});
-    kopf(12, {{u"IdMandantenNr"_s, u"M-12"_s}, {u"Bezugsnummer"_s, u"B12"_s}});
+    vollstaendig(15);
+    vollstaendig(12);
     daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 15}, {u"Pos"_s, 1}, {u"Rohmasse"_s, u"2,5"_s}});
     daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 15}, {u"Pos"_s, 2}, {u"Rohmasse"_s, u"1"_s}});
     const QString datei = QString::fromUtf8(exportieren(AtlasDateiAlt(), u"BelegNr in (15, 99, 12)"_s));
@@ -172,6 +174,68 @@ TEST_P(AtlasExportrahmen, MehrereAnmeldungenInEinerDateiMitDemMandantenDerErsten
     EXPECT_TRUE(datei.contains(u"<gesamtRohmasse>3,5</gesamtRohmasse><regNrFremdsystem/><vermerk/><bezugNr>B15</bezugNr>"
                                u"<anzahlPositionen>2</anzahlPositionen>"_s));
     EXPECT_FALSE(datei.contains(u"M-15"_s));
+}
+
+// A declaration whose client, kind or reference is empty (blanks count as
+// empty) goes into no file, neither the declaration's nor the supplementary
+// one: the export says why, as the entry form does, and writes nothing. Of
+// several, it names those it refuses and writes none.
+TEST_P(AtlasExportrahmen, EineUnvollstaendigeAnmeldungWirdNichtExportiert)
+{
+    const auto meldung = [&](const AtlasDatei &datei, const QString &bedingung) {
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(AtlasMussfelderMeldung, ui::ModalResult::Ok);
+        AtlasDateiExportieren(datei, daten->datenbank, bedingung, zeit);
+        EXPECT_EQ(dialoge.shown().size(), 1u);
+        return dialoge.shown().empty() ? QString() : dialoge.shown().front().text;
+    };
+    for (const auto &[feld, wert] : {std::pair{u"IdMandantenNr"_s, QString()}, std::pair{u"Art1"_s, QString()},
+                                     std::pair{u"Art2"_s, u"  "_s}, std::pair{u"Bezugsnummer"_s, QString()}}) {
+        SCOPED_TRACE(feld.toStdString());
+        daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasKopf"_s)));
+        vollstaendig(5, {{feld, wert}});
+        for (const AtlasDatei *datei : {&AtlasDateiV3(), &AtlasDateiErg()})
+            EXPECT_EQ(meldung(*datei, u"BelegNr = 5"_s), AtlasMussfelderMeldung) << datei->praefix.toStdString();
+        EXPECT_TRUE(dateien().isEmpty());
+    }
+    vollstaendig(6);
+    vollstaendig(8, {{u"Bezugsnummer"_s, QString()}});
+    EXPECT_EQ(meldung(AtlasDateiAlt(), u"BelegNr in (5, 6, 8)"_s), AtlasMussfelderMeldung + u"\r\nBelegNr: 5, 8"_s);
+    EXPECT_TRUE(dateien().isEmpty());
+}
+
+// The schemas refuse a file whose required element is empty or blank.
+TEST(AtlasSchemata, PflichtelementeDuerfenNichtLeerSein)
+{
+    const struct
+    {
+        const AtlasDatei &datei;
+        const char *beispiel;
+        QStringList elemente;
+    } faelle[] = {
+        {AtlasDateiV3(), "expDat_v3.xml", {u"idMandantenNummer"_s, u"artAnmeldungAusfuhr"_s, u"artAnmeldungUeberf"_s, u"bezugNr"_s}},
+        {AtlasDateiAlt(), "expDat.xml", {u"idMandantenNummer"_s, u"artAnmeldungAusfuhr"_s, u"artAnmeldungUeberf"_s, u"bezugNr"_s}},
+        {AtlasDateiErg(), "expEnt_v2.xml", {u"idMandantenNummer"_s, u"bezugNr"_s}},
+    };
+    for (const auto &fall : faelle) {
+        QFile datei(QStringLiteral(RAZAZU_ATLAS_TEST_DATA "/") + QLatin1String(fall.beispiel));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(datei.readAll());
+        const files::XmlSchema schema = files::XmlSchema::fromFile(fall.datei.schema);
+        EXPECT_FALSE(schema.check(text.toUtf8()).has_value()) << fall.beispiel;
+        for (const QString &element : fall.elemente) {
+            for (const QString &leer : {QString(), u" "_s}) {
+                SCOPED_TRACE(std::string(fall.beispiel) + " " + element.toStdString());
+                const QRegularExpression gefuellt(u"<%1>[^<]*</%1>"_s.arg(element));
+                ASSERT_TRUE(text.contains(gefuellt));
+                QString ohne = text;
+                ohne.replace(gefuellt, leer.isEmpty() ? u"<%1/>"_s.arg(element) : u"<%1>%2</%1>"_s.arg(element, leer));
+                const auto fehler = schema.check(ohne.toUtf8());
+                ASSERT_TRUE(fehler.has_value());
+                EXPECT_EQ(fehler->element, element);
+            }
+        }
+    }
 }
 
 // The entry form's items post what was typed and write the declaration on

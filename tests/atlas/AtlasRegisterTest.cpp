@@ -279,6 +279,35 @@ TEST_P(AtlasRegister, RouteCountriesShowByName)
     EXPECT_EQ(namen, (QStringList{QStringLiteral("AT=Österreich"), QStringLiteral("CH=")}));
 }
 
+// A data directory whose header keeps the representative's and the
+// subcontractor's TIN in 7 characters gets them in 17 when the register
+// opens, the TINs stored kept; a TIN of 17 then arrives whole.
+TEST_P(AtlasRegister, OlderHeadersTakeWholeTins)
+{
+    const db::TableDef aktuell = Tabelle_AtlasKopf();
+    db::TableDef alt = aktuell;
+    for (db::FieldDef &feld : alt.fields)
+        if (feld.name == QStringLiteral("VER_TIN") || feld.name == QStringLiteral("SUB_TIN"))
+            feld.size = 7;
+    daten->datenbank.dropTable(QStringLiteral("AtlasKopf"));
+    daten->datenbank.createTable(alt);
+    daten->zeileEinfuegen(QStringLiteral("AtlasKopf"), {{QStringLiteral("BelegNr"), 1},
+                                                        {QStringLiteral("VER_TIN"), QStringLiteral("1234567")},
+                                                        {QStringLiteral("EMP_Name"), QStringLiteral("Kunde")}});
+    auto regie = oeffnen();
+    for (const db::FieldDef &feld : daten->datenbank.tableDef(QStringLiteral("AtlasKopf")).fields)
+        if (feld.name == QStringLiteral("VER_TIN") || feld.name == QStringLiteral("SUB_TIN")) {
+            EXPECT_EQ(feld.size, 17) << feld.name.toStdString();
+        }
+    EXPECT_EQ(daten->kopffeld(1, QStringLiteral("VER_TIN")), QStringLiteral("1234567"));
+    EXPECT_EQ(daten->kopffeld(1, QStringLiteral("EMP_Name")), QStringLiteral("Kunde"));
+    ASSERT_TRUE(regie->kopf().findKey({1}));
+    regie->kopf().edit();
+    regie->kopf().fieldByName(QStringLiteral("SUB_TIN")).setAsString(QStringLiteral("DE123456789012345"));
+    regie->kopf().post();
+    EXPECT_EQ(daten->kopffeld(1, QStringLiteral("SUB_TIN")), QStringLiteral("DE123456789012345"));
+}
+
 SPEICHER_TESTS(AtlasRegister);
 
 // A data directory from before the route table gets it when the register opens.

@@ -51,11 +51,11 @@ TEST_P(AtlasXml, JedeDateiartGleichtDerVonHandGeschriebenenUndIhremSchema)
     }
 }
 
-// A declaration with nothing but its number: every head child is there, the
-// lists empty, the mass total empty and the count 0.
+// A declaration with nothing but its number and required fields: every head
+// child is there, the lists empty, the mass total empty and the count 0.
 TEST_P(AtlasXml, EineLeereAnmeldungHatAlleKopfelementeUndLeereListen)
 {
-    kopf(5);
+    vollstaendig(5);
     const QByteArray v3 = exportieren(AtlasDateiV3(), u"BelegNr = 5"_s);
     QFile::remove(ordner() + AtlasDateiname(u"expDat_"_s, zeit));
     const QByteArray alt = exportieren(AtlasDateiAlt(), u"BelegNr = 5"_s);
@@ -68,7 +68,8 @@ TEST_P(AtlasXml, EineLeereAnmeldungHatAlleKopfelementeUndLeereListen)
     const auto anzahl = [](const QByteArray &datei, const char *muster) {
         return int(QString::fromUtf8(datei).count(QRegularExpression(QString::fromLatin1(muster))));
     };
-    EXPECT_TRUE(v3.contains("<ExpDatKopf><refNrVorsystem>5</refNrVorsystem><artAnmeldungAusfuhr/>"));
+    EXPECT_TRUE(v3.contains("<ExpDatKopf><refNrVorsystem>5</refNrVorsystem><artAnmeldungAusfuhr>EX</artAnmeldungAusfuhr>"
+                            "<artAnmeldungVerfahren/>"));
     EXPECT_TRUE(v3.contains("<gesamtRohmasse/>"));
     EXPECT_TRUE(v3.contains("<container>0</container>"));
     EXPECT_TRUE(v3.contains("<expDatVerschlussList/><expDatBefoerdRouteList/><expDatWiedereinfuhrList/>"
@@ -181,7 +182,7 @@ TEST(AtlasXmlTexte, RohmassenZaehlenMitDezimalkommaUndDezimalpunkt)
 // A mass that is no number stops the export before anything is written.
 TEST_P(AtlasXml, EineRohmasseOhneZahlSchreibtNichts)
 {
-    kopf(5);
+    vollstaendig(5);
     daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 5}, {u"Pos"_s, 1}, {u"Rohmasse"_s, u"viel"_s}});
     EXPECT_THROW(AtlasDateiExportieren(AtlasDateiV3(), daten->datenbank, u"BelegNr = 5"_s, zeit), files::FileError);
     EXPECT_TRUE(dateien().isEmpty());

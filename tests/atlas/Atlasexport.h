@@ -16,6 +16,8 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 
 class Atlasexport : public SpeicherTest<Atlasdaten>
@@ -38,6 +40,19 @@ protected:
     void kopf(qint64 nummer, const Felder &felder = {})
     {
         daten->zeileEinfuegen(QStringLiteral("AtlasKopf"), Felder{{QStringLiteral("BelegNr"), nummer}} + felder);
+    }
+    // A declaration with its required fields filled, and the fields given.
+    void vollstaendig(qint64 nummer, Felder felder = {})
+    {
+        for (const auto &[feld, wert] : Felder{{QStringLiteral("IdMandantenNr"), QStringLiteral("M-%1").arg(nummer)},
+                                               {QStringLiteral("Art1"), QStringLiteral("a")},
+                                               {QStringLiteral("Art2"), QStringLiteral("EX")},
+                                               {QStringLiteral("Bezugsnummer"), QStringLiteral("B%1").arg(nummer)}}) {
+            const bool gegeben = std::any_of(felder.begin(), felder.end(), [&](const auto &f) { return f.first == feld; });
+            if (!gegeben)
+                felder << std::pair{feld, wert};
+        }
+        kopf(nummer, felder);
     }
 
     void beispiel()

@@ -17,6 +17,9 @@
 #include "atlas/Tabellen_AtlasZeilen.h"
 #include "platform/print/PrintJob.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -296,6 +299,67 @@ TEST_F(EpasDruckTest, BlocksFillTheListPagesByTheirMeasuredHeight)
     EXPECT_EQ(aufnahme.jobs().size(), 9);
 }
 
+// Box A's caption stands in the special stamp's cell on both sheets,
+// crossed by none of its rules and clear of the stamp's texts; the dots of
+// the emergency procedure's entries end within its box.
+TEST_F(EpasDruckTest, TextsStayInsideTheirBoxes)
+{
+    daten.kopf(2);
+    daten.ware(2, 1);
+    TEpasDruckParameter p;
+    p.afZst = QStringLiteral("DE004851");
+    p.bewilligung = QStringLiteral("BW-12345");
+    p.stempelzeile = QStringLiteral("Stempelzeile");
+    ASSERT_TRUE(EpasDrucken(daten.datenbank, 2, p, 1));
+    using Text = print::RecordingBackend::Text;
+    const auto platz = [](const Text &t) { return QRectF(t.device, QSizeF(t.width, t.cellHeight)).adjusted(1, 1, -1, -1); };
+    const auto gekreuzt = [](const QRectF &r, QPoint a, QPoint b) {
+        if (a.x() == b.x())
+            return a.x() > r.left() && a.x() < r.right() && std::max(a.y(), b.y()) > r.top()
+                && std::min(a.y(), b.y()) < r.bottom();
+        return a.y() > r.top() && a.y() < r.bottom() && std::max(a.x(), b.x()) > r.left()
+            && std::min(a.x(), b.x()) < r.right();
+    };
+    for (const int job : {0, 3}) {
+        SCOPED_TRACE(istListe(job) ? "list page" : "main page");
+        std::optional<Text> beschriftung;
+        for (const Text &t : aufnahme.texts())
+            if (t.job == job && t.text == QStringLiteral("VERSENDUNGS-/AUSFUHRZOLLSTELLE"))
+                beschriftung = t;
+        ASSERT_TRUE(beschriftung.has_value());
+        const QRectF a = platz(*beschriftung);
+        for (const auto &l : aufnahme.lines())
+            if (l.job == job) {
+                EXPECT_FALSE(gekreuzt(a, l.from + l.offset, l.to + l.offset)) << l.from.x() << "," << l.from.y();
+            }
+        for (const auto &k : aufnahme.shapes()) {
+            if (k.job != job || k.points.size() < 2)
+                continue;
+            const QRect r = QRect(k.points[0], k.points[1]).normalized().translated(k.offset);
+            for (const auto &[von, bis] : {std::pair{r.topLeft(), r.topRight()}, std::pair{r.bottomLeft(), r.bottomRight()},
+                                          std::pair{r.topLeft(), r.bottomLeft()}, std::pair{r.topRight(), r.bottomRight()}})
+                EXPECT_FALSE(gekreuzt(a, von, bis)) << "box " << r.left() << "," << r.top();
+        }
+        for (const Text &t : aufnahme.texts())
+            if (t.job == job && t.angle == 0 && t.text != beschriftung->text && t.text != QStringLiteral("A")) {
+                EXPECT_FALSE(a.intersects(platz(t))) << t.text.toStdString();
+            }
+    }
+    // The box's rules end at 2060; its dotted entry lines within them.
+    int rechts = 0;
+    for (const auto &l : aufnahme.lines())
+        if (l.job == 0 && l.from.y() == 2140 && l.to.y() == 2140)
+            rechts = std::max(l.from.x(), l.to.x()) + l.offset.x();
+    ASSERT_GT(rechts, 0);
+    int punktzeilen = 0;
+    for (const Text &t : aufnahme.texts())
+        if (t.job == 0 && t.text.startsWith(QStringLiteral("....."))) {
+            ++punktzeilen;
+            EXPECT_LE(t.device.x() + t.width, rechts);
+        }
+    EXPECT_EQ(punktzeilen, 2);
+}
+
 // "OK" cuts the edits to their widths; "Abbrechen" leaves the record.
 TEST(EpasFelderTest, OkCutsTheTextsToTheirWidths)
 {
@@ -320,6 +384,36 @@ TEST(EpasFelderTest, OkCutsTheTextsToTheirWidths)
     });
     EXPECT_FALSE(ZeigeEpasFelder(p));
     EXPECT_EQ(p.ortDatum, vierzig.left(35));
+}
+
+// The dialog is never narrower than its content: however the clerk sizes
+// it, every edit stands in its group box, each caption whole, the caption
+// "Begonnan am: Datum /Uhrzeit" as it stands, the stamp whole.
+TEST(EpasFelderTest, TheDialogKeepsItsContentWhole)
+{
+    TEPAS_FelderFrm dialog(TEpasDruckParameter{});
+    dialog.show();
+    QApplication::processEvents();
+    dialog.resize(300, 200);
+    QApplication::processEvents();
+    const auto platz = [&](const QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+    for (QLineEdit *edit : {dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4, dialog.Edit5, dialog.Edit6,
+                            dialog.Edit7, dialog.Edit8}) {
+        auto *gruppe = qobject_cast<QGroupBox *>(edit->parentWidget());
+        ASSERT_NE(gruppe, nullptr) << edit->objectName().toStdString();
+        EXPECT_TRUE(gruppe->contentsRect().contains(edit->geometry())) << edit->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(platz(gruppe))) << gruppe->title().toStdString();
+    }
+    bool begonnen = false;
+    for (const QLabel *beschriftung : dialog.findChildren<QLabel *>()) {
+        begonnen |= beschriftung->text() == QStringLiteral("Begonnan am: Datum /Uhrzeit");
+        EXPECT_GE(beschriftung->width(), beschriftung->sizeHint().width()) << beschriftung->text().toStdString();
+    }
+    EXPECT_TRUE(begonnen);
+    QWidget *stempel = dialog.findChild<QWidget *>(QStringLiteral("Sonderstempel"));
+    ASSERT_NE(stempel, nullptr);
+    EXPECT_GE(stempel->width(), stempel->minimumWidth());
+    EXPECT_TRUE(dialog.rect().contains(platz(stempel)));
 }
 
 // The record comes from the first party with a clerk; a number the store

@@ -35,8 +35,8 @@ protected:
                                                        {4, u""_s},           {5, u"1.3.2024"_s},   {6, u"16.03.2024"_s},
                                                        {master, u"15.03.2024"_s}};
         for (const auto &[nummer, datum] : belege)
-            kopf(nummer, {{u"Datum"_s, datum}, {u"EMP_Name"_s, u"Kunde %1"_s.arg(nummer)},
-                          {u"EMP_TIN"_s, u"TIN%1"_s.arg(nummer)}});
+            vollstaendig(nummer, {{u"Datum"_s, datum}, {u"EMP_Name"_s, u"Kunde %1"_s.arg(nummer)},
+                                  {u"EMP_TIN"_s, u"TIN%1"_s.arg(nummer)}});
     }
     void TearDown() override
     {

@@ -50,13 +50,13 @@ inline qint64 letzteNummer(TfrmRegie &regie)
     return regie.kopf().field(0).asInteger();
 }
 
-// The entry form the register opens next: its panel 1 and caption noted,
-// closed at once.
+// The entry form the register opens next: the status panel naming its
+// document and its caption noted, closed at once.
 inline void eingabeSchliessen(ModalForms &formulare, QString *status = nullptr, QString *titel = nullptr)
 {
     formulare.whenShown<Belegformular>([status, titel](Belegformular &form) {
         if (status)
-            *status = form.statusBar()->panelText(1);
+            *status = form.statusBar()->panelText(form.statusBar()->panelCount() - 1);
         if (titel)
             *titel = form.windowTitle();
         form.setModalResult(ui::ModalResult::Cancel);

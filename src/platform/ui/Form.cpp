@@ -10,6 +10,8 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 Form::Form(QWidget *parent) : QDialog(parent), FormCore(this)
@@ -122,7 +124,13 @@ void fitToTitle(QWidget *window)
     // Title bars draw the caption in a bold face of about the program's font.
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 120;
+    int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 120;
+    // A minimum set by hand takes the place of the one the window's layout
+    // sets: it has to keep what the content needs as well. Only once shown:
+    // a layout asked while its form is still being built keeps sizes that
+    // its hidden controls change afterwards.
+    if (const QLayout *layout = window->layout(); layout && window->isVisible())
+        needed = std::max(needed, layout->totalMinimumSize().width());
     if (window->minimumWidth() < needed && window->maximumWidth() >= needed)
         window->setMinimumWidth(needed);
     if (window->width() < needed && window->maximumWidth() >= needed)

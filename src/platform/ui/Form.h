@@ -72,7 +72,8 @@ private:
 };
 
 // A window at least as wide as its title needs beside the title bar's icon
-// and buttons, so the caption is never cut ("Druck …mer: 1").
+// and buttons, so the caption is never cut ("Druck …mer: 1"), and never
+// narrower than its layout's content.
 void fitToTitle(QWidget *window);
 
 } // namespace ui

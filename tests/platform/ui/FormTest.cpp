@@ -307,6 +307,55 @@ TEST(FormHints, AutomaticHintsGoToPanelZeroWhileSwitchedOn)
     EXPECT_EQ(mainWindow.statusBar()->panelText(0), QStringLiteral("Dienste"));
 }
 
+// The title widens a window, but a window narrower than its content stays
+// as wide as the content: a short title does not let it shrink below it.
+TEST(FormSize, TheWindowKeepsTheWidthOfItsTitleAndOfItsContent)
+{
+    struct Fall
+    {
+        QString titel;
+        int inhalt;   // the content's minimum width
+    };
+    for (const Fall &fall : {Fall{QStringLiteral("Druck"), 700}, Fall{QString(60, u'T'), 100}}) {
+        SCOPED_TRACE(fall.titel.toStdString());
+        ui::Form form;
+        form.setWindowTitle(fall.titel);
+        auto *layout = new QVBoxLayout(form.body());
+        auto *breit = new QWidget(form.body());
+        breit->setMinimumWidth(fall.inhalt);
+        layout->addWidget(breit);
+        form.show();
+        QApplication::processEvents();
+        form.resize(10, form.height());
+        QApplication::processEvents();
+        QFont titelschrift = QApplication::font();
+        titelschrift.setBold(true);
+        EXPECT_GE(form.width(), QFontMetrics(titelschrift).horizontalAdvance(fall.titel) + 120);
+        EXPECT_GE(breit->width(), fall.inhalt);
+        EXPECT_TRUE(form.rect().contains(QRect(breit->mapTo(&form, QPoint(0, 0)), breit->size())));
+    }
+}
+
+// A control narrowed while its form is being built, after the title is
+// set, narrows the window: the title fixes nothing of the content before
+// the form shows.
+TEST(FormSize, ContentNarrowedWhileTheFormIsBuiltNarrowsTheWindow)
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(form.body());
+    auto *gitter = new QWidget(form.body());
+    gitter->setMinimumWidth(1500);
+    layout->addWidget(gitter);
+    form.setWindowTitle(QStringLiteral("Druck"));
+    gitter->setMinimumWidth(300);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_LT(form.minimumWidth(), 1000);
+    form.resize(10, form.height());
+    QApplication::processEvents();
+    EXPECT_LT(form.width(), 1000);
+}
+
 TEST(FormLookup, ControlsAreFoundByName)
 {
     EntryForm form;

@@ -10,6 +10,10 @@
 #include "platform/db/TextFormat.h"
 
 #include <QSet>
+#include <QtNumeric>
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -254,6 +258,73 @@ QString zahl(const QString &text, const QString &feld)
     if (const std::optional<double> wert = db::parseNumber(text.trimmed()))
         return db::formatNumber(*wert);
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
+}
+
+qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung)
+{
+    // 2^53: past it a double skips whole numbers, and no 64-bit conversion
+    // can go wrong below it.
+    constexpr double genau = 9007199254740992.0;
+    const double gerundet = rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
+    if (!std::isfinite(gerundet))
+        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
+    if (std::fabs(gerundet) > genau)
+        throw Uebertragungsfehler(
+            QStringLiteral("%1: \"%2\" ist zu groß für das Feld.").arg(feld, db::formatNumber(wert)));
+    return qint64(gerundet);
+}
+
+qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld)
+{
+    qint64 summe = 0;
+    if (qAddOverflow(bisher, dazu, &summe))
+        throw Uebertragungsfehler(QStringLiteral("%1: Die Summe ist zu groß für das Feld.").arg(feld));
+    return summe;
+}
+
+namespace {
+
+Uebertragungsfehler passtNicht(const QString &feld, const QString &text, int breite)
+{
+    return Uebertragungsfehler(
+        QStringLiteral("%1: \"%2\" passt nicht in das Feld (höchstens %3 Zeichen).").arg(feld, text).arg(breite));
+}
+
+} // namespace
+
+QString ganzzahlText(qint64 wert, int breite, const QString &feld)
+{
+    const QString text = QString::number(wert);
+    if (breite > 0 && text.size() > breite)
+        throw passtNicht(feld, text, breite);
+    return text;
+}
+
+QString zahlAlsText(double wert, int breite, const QString &feld)
+{
+    if (!std::isfinite(wert))
+        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
+    // Up to 15 significant digits, as the number format writes them, but
+    // in plain digits whatever the size.
+    QString text = QString::number(wert, 'f', std::max(0, 14 - int(std::floor(std::log10(std::max(std::fabs(wert), 1.0))))));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    const qsizetype ganzeStellen = text.contains(QLatin1Char(',')) ? text.indexOf(QLatin1Char(',')) : text.size();
+    if (breite > 0 && ganzeStellen > breite)
+        throw passtNicht(feld, text.left(ganzeStellen), breite);
+    if (breite > 0 && text.size() > breite) {
+        text.truncate(breite);
+        if (text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
+    return text;
 }
 
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis)

@@ -13,6 +13,20 @@
 using namespace Qt::StringLiterals;
 using files::FileError;
 
+bool Austauschquelle::naechste(QVariantList &werte)
+{
+    if (!lesen(werte))
+        return false;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QVariant &wert = werte[i];
+        if (wert.typeId() == QMetaType::QString
+            && files::valuetext::holdsNul(*static_cast<const QString *>(wert.constData())))
+            throw FileError::cannotImport(datei, u"%1, Feld %2: %3"_s.arg(stelle()).arg(i + 1).arg(
+                                                     files::valuetext::nulReason()));
+    }
+    return true;
+}
+
 Tabellenquelle::Tabellenquelle(files::ForeignData daten, const QString &name, bool kurzeNamen)
     : daten_(std::move(daten)), kurzeNamen_(kurzeNamen)
 {
@@ -30,7 +44,7 @@ QStringList Tabellenquelle::feldnamen()
     return namen;
 }
 
-bool Tabellenquelle::naechste(QVariantList &werte)
+bool Tabellenquelle::lesen(QVariantList &werte)
 {
     if (satz_ >= folge_.size())
         return false;
@@ -77,7 +91,7 @@ QStringList Textquelle::feldnamen()
     return files::splitDelimitedRecord(leser_.readRecordText(), format_.quote, format_.separator);
 }
 
-bool Textquelle::naechste(QVariantList &werte)
+bool Textquelle::lesen(QVariantList &werte)
 {
     return leser_.readValues(werte, &zeile_);
 }

@@ -353,8 +353,13 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
     if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
         return;
     QStringList werte;
-    for (const QString &quelle : ziel.typ.rechnung->quellen)
+    for (const QString &quelle : ziel.typ.rechnung->quellen) {
+        // A source whose text was refused is being put right: nothing
+        // follows from it.
+        if (auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(quelle)); edit && edit->hasPendingInput())
+            return;
         werte << wert(quelle);
+    }
     const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
     if (!ergebnis || *ergebnis == feldwert(ziel.control))
         return;

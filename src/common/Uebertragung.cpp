@@ -318,7 +318,7 @@ QString zahlAlsText(double wert, int breite, const QString &feld)
         text = QStringLiteral("0");
     const qsizetype ganzeStellen = text.contains(QLatin1Char(',')) ? text.indexOf(QLatin1Char(',')) : text.size();
     if (breite > 0 && ganzeStellen > breite)
-        throw passtNicht(feld, text.left(ganzeStellen), breite);
+        throw passtNicht(feld, db::formatNumber(wert), breite);
     if (breite > 0 && text.size() > breite) {
         text.truncate(breite);
         if (text.endsWith(QLatin1Char(',')))

@@ -21,7 +21,8 @@ bool Austauschquelle::naechste(QVariantList &werte)
         const QVariant &wert = werte[i];
         if (wert.typeId() == QMetaType::QString
             && files::valuetext::holdsNul(*static_cast<const QString *>(wert.constData())))
-            throw FileError::cannotImport(datei, u"%1, Feld %2: %3"_s.arg(stelle()).arg(i + 1).arg(
+            throw FileError::cannotImport(datei, u"%1, Feld %2: %3"_s.arg(
+                                                     stelle(), i < namen_.size() ? namen_[i] : QString::number(i + 1),
                                                      files::valuetext::nulReason()));
     }
     return true;
@@ -38,10 +39,10 @@ Tabellenquelle::Tabellenquelle(files::ForeignData daten, const QString &name, bo
 
 QStringList Tabellenquelle::feldnamen()
 {
-    QStringList namen;
+    namen_.clear();
     for (const db::FieldDef &feld : daten_.definition.fields)
-        namen << feld.name;
-    return namen;
+        namen_ << feld.name;
+    return namen_;
 }
 
 bool Tabellenquelle::lesen(QVariantList &werte)
@@ -88,7 +89,8 @@ QStringList Textquelle::feldnamen()
 {
     if (leser_.atEnd())
         return {};
-    return files::splitDelimitedRecord(leser_.readRecordText(), format_.quote, format_.separator);
+    namen_ = files::splitDelimitedRecord(leser_.readRecordText(), format_.quote, format_.separator);
+    return namen_;
 }
 
 bool Textquelle::lesen(QVariantList &werte)

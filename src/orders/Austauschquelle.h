@@ -31,6 +31,8 @@ public:
 
 protected:
     virtual bool lesen(QVariantList &werte) = 0;
+    // The field names as read; a message names a field by them.
+    QStringList namen_;
 };
 
 // A table file (dBase, Paradox, text table, Access) read whole; its rows

@@ -1,5 +1,7 @@
 #include "common/Feldbezeichnung.h"
 
+#include "common/Belegart.h"
+
 #include "platform/ui/NumberEntry.h"
 
 QString feldbezeichnung(const QList<Eingabefeld> &felder, qsizetype stelle)
@@ -21,4 +23,18 @@ QString feldbezeichnung(const QList<Eingabefeld> &felder, qsizetype stelle)
     // The box's name, not a shorter title it may show: boxes titled alike
     // keep apart by their names.
     return ui::captionFromLabel(feld.kasten);
+}
+
+QString feldInMeldung(const Belegart &art, const QString &feld)
+{
+    QList<const QList<Eingabefeld> *> formen{&art.eingabe.felder, &art.position.felder};
+    for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
+        formen << &gruppe.formular.felder;
+    for (const QList<Eingabefeld> *felder : std::as_const(formen)) {
+        for (qsizetype i = 0; i < felder->size(); ++i) {
+            if ((*felder)[i].feld.compare(feld, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("Feld '%1'").arg(feldbezeichnung(*felder, i));
+        }
+    }
+    return QStringLiteral("Feld %1").arg(feld);
 }

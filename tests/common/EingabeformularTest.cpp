@@ -225,6 +225,8 @@ TEST(Eingabeformular, ANumberTooLongForItsBoxIsRefusedNotCut)
         dialoge.answerMessage(QStringLiteral("\u201E1234567,00\u201C passt nicht in das Feld '1': es nimmt höchstens 6 "
                                              "Zeichen."),
                               ui::ModalResult::Ok);
+        // The line as its form holds it: being edited.
+        familie.positionen->edit();
         tippen(QStringLiteral("1234567"));
         summeBox->setFocus();
         QApplication::processEvents();

@@ -255,6 +255,9 @@ bool DataEdit::writeText()
             throw db::ConversionError(message);
         // The store's own refusal (no date, say) names the box as the clerk
         // knows it, not its field.
+        // Taken: whatever follows from the field's change (a computed box)
+        // sees the edit no longer waiting.
+        invalidPending_ = false;
         try {
             field.setAsString(text);
         } catch (const db::ConversionError &) {

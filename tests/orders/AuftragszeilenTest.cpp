@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -363,10 +365,11 @@ TEST_P(Auftragszeilen, TheVolumeFollowsTheDimensions)
 }
 
 // The clerk types packages key by key on the order's package page, Tab
-// after each box, the weights after the dimensions, and closes the form:
-// what he typed is what the store and the package list hold, for a new
-// package as for one edited, whether he began with the kind typed ahead,
-// picked or not at all; the other packages stay as they were.
+// after each box, the weights after the dimensions (or clicked into behind
+// the "0,0" a new package shows), and closes the form: what he typed is what
+// the store and the package list hold, for a new package as for one edited,
+// whether he began with the kind typed ahead, picked or not at all; the
+// other packages stay as they were.
 TEST_P(Auftragszeilen, APackageKeepsEveryBoxTypedKeyByKey)
 {
     // Keys into the focused box as the keyboard sends them, then Tab.
@@ -384,19 +387,38 @@ TEST_P(Auftragszeilen, APackageKeepsEveryBoxTypedKeyByKey)
             tasteDruecken(Qt::Key_Tab);
         QApplication::processEvents();
     };
+    // A click near the box's right edge, through its window as the mouse
+    // gives it: the cursor goes behind the text.
+    const auto hineinklicken = [](QWidget *box) {
+        ASSERT_NE(box, nullptr);
+        QWindow *fenster = box->window()->windowHandle();
+        ASSERT_NE(fenster, nullptr);
+        const QPointF innen = box->mapTo(box->window(), QPointF(box->width() - 6, box->height() / 2));
+        const QPointF global = box->mapToGlobal(QPointF(box->width() - 6, box->height() / 2));
+        QMouseEvent druck(QEvent::MouseButtonPress, innen, innen, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(fenster, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, innen, innen, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(fenster, &los);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    };
     enum class Anfang { Laenge, ArtGetippt, ArtGewaehlt };
     struct Fall
     {
         const char *knopf;
         Anfang anfang;
+        bool gewichteGeklickt = false;
     };
     const Fall faelle[] = {
         {"sbPackNeu", Anfang::Laenge},        {"sbPackNeu", Anfang::ArtGetippt},
         {"sbPackNeu", Anfang::ArtGewaehlt},   {"sbPackBearbeiten", Anfang::Laenge},
-        {"sbPackBearbeiten", Anfang::ArtGetippt},
+        {"sbPackBearbeiten", Anfang::ArtGetippt}, {"sbPackNeu", Anfang::Laenge, true},
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(std::string(fall.knopf) + " " + std::to_string(int(fall.anfang)));
+        SCOPED_TRACE(std::string(fall.knopf) + " " + std::to_string(int(fall.anfang))
+                     + (fall.gewichteGeklickt ? " geklickt" : ""));
         // Nine packages, more than the list shows at once.
         daten->datenbank.execute(QStringLiteral("DELETE FROM \"PACK\" WHERE \"Belegnr\" = 5"));
         for (int pos = 1; pos <= 9; ++pos)
@@ -437,10 +459,16 @@ TEST_P(Auftragszeilen, APackageKeepsEveryBoxTypedKeyByKey)
             for (const char *text : {"120", "80", "100"})
                 tasten(QString::fromLatin1(text));
             EXPECT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedM3")));
-            tasteDruecken(Qt::Key_Tab);
-            tasteDruecken(Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedNetto")));
-            tasten(QStringLiteral("12"));
+            if (fall.gewichteGeklickt) {
+                hineinklicken(pack.steuerelement(QStringLiteral("dbedNetto")));
+                tasten(QStringLiteral("12"), false);
+                hineinklicken(pack.steuerelement(QStringLiteral("dbedBrutto")));
+            } else {
+                tasteDruecken(Qt::Key_Tab);
+                tasteDruecken(Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), pack.steuerelement(QStringLiteral("dbedNetto")));
+                tasten(QStringLiteral("12"));
+            }
             tasten(QStringLiteral("14"), false);
             pack.Schliessen1->trigger();
         });

@@ -94,8 +94,10 @@ public:
     int maxCharacters() const { return maxCharacters_; }
 
     // A number shown in this display pattern, also while it has the focus
-    // ("0.000": "0,960"; see sys::german::formatFloat); empty: the field's
-    // display text.
+    // ("0.000": "0,960"; see sys::german::formatFloat), until the user
+    // clicks into it: the cursor then goes into the number as it is typed
+    // ("0"), so that digits put behind it do not land in its decimals
+    // ("0,012"). Empty: the field's display text.
     void setDisplayFormat(const QString &pattern);
     QString displayFormat() const { return displayFormat_; }
 
@@ -142,6 +144,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -162,6 +165,8 @@ private:
     QString oldMask_;
     bool readOnlyControl_ = false;
     QString displayFormat_;
+    // Clicked into: the number shows as it is typed until the focus leaves.
+    bool plainNumber_ = false;
     bool invalidPending_ = false;
     bool errorShown_ = false;
     std::vector<std::function<QString(const QString &)>> textChecks_;

@@ -158,8 +158,9 @@ void DataEdit::showField()
             maxLength = own->size();
         // Money shows its two decimals until the user works in the field.
         shown = hasFocus() ? own->asString() : own->displayText();
-        // A pattern holds while it is typed in as well.
-        if (!displayFormat_.isEmpty() && own->isNumeric() && !own->isNull())
+        // A pattern holds while it is typed in as well, unless the user
+        // clicked into the number.
+        if (!displayFormat_.isEmpty() && own->isNumeric() && !own->isNull() && !(plainNumber_ && hasFocus()))
             shown = sys::german::formatFloat(displayFormat_, own->asFloat());
     }
     if (maxCharacters_ > 0)
@@ -366,12 +367,26 @@ void DataEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (!leavesForGood(event))
         return;
+    plainNumber_ = false;
     if (invalidPending_ && !writeText()) {
         refuseExit();
         return;
     }
     showField();
     emit exited();
+}
+
+void DataEdit::mousePressEvent(QMouseEvent *event)
+{
+    // The click places the cursor in the number as it is typed: behind the
+    // pattern's "0,0" the digits of 12 would make 0,012. Text the user has
+    // typed stays as it is.
+    if (!displayFormat_.isEmpty() && !plainNumber_ && hasFocus() && !isModified() && !invalidPending_
+        && !isReadOnly()) {
+        plainNumber_ = true;
+        showField();
+    }
+    QLineEdit::mousePressEvent(event);
 }
 
 void DataEdit::keyReleaseEvent(QKeyEvent *event)

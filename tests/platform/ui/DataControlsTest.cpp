@@ -382,6 +382,64 @@ TEST_F(DataControls, PatternsAndEditsOfNoField)
     EXPECT_TRUE(frei.isReadOnly());
 }
 
+// A click into a number in its pattern puts the cursor into the number as
+// typed: digits typed behind the "0,0" of a zero make the number typed, not
+// thousandths of it; leaving shows the pattern again. Text the clerk typed
+// stays as it is when he clicks into it again.
+TEST_F(DataControls, AClickIntoAPatternTypesTheNumberNotItsDecimals)
+{
+    database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 0"));
+    customers->refresh();
+    struct Case
+    {
+        const char *name;
+        bool tabbedInFirst;
+        const char *typedBefore;   // then clicked into again
+        const char *typed;
+        const char *shownAfter;
+        double stored;
+    };
+    const Case cases[] = {
+        {"clicked into", false, "", "12", "12,0", 12},
+        {"tabbed into, then clicked behind", true, "", "14", "14,0", 14},
+        {"typed, clicked again", false, "1,5", "7", "1,6", 1.57},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomerCard card(*customers);
+        card.amount->setDisplayFormat(QStringLiteral("0.0"));
+        showActive(card);
+        ASSERT_EQ(card.amount->text(), QStringLiteral("0,0"));
+        const auto clickBehind = [&] {
+            const QPoint inside(card.amount->width() - 4, card.amount->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, inside, card.amount->mapToGlobal(inside), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            card.amount->setFocus(Qt::MouseFocusReason);
+            QApplication::sendEvent(card.amount, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, inside, card.amount->mapToGlobal(inside), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(card.amount, &release);
+        };
+        if (c.tabbedInFirst) {
+            card.name->setFocus(Qt::OtherFocusReason);
+            click(Qt::Key_Tab);
+            ASSERT_EQ(focused(), card.amount);
+        }
+        if (*c.typedBefore) {
+            clickBehind();
+            typeText(QString::fromUtf8(c.typedBefore));
+        }
+        clickBehind();
+        typeText(QString::fromUtf8(c.typed));
+        card.name->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(card.amount->text(), QString::fromUtf8(c.shownAfter));
+        customers->post();
+        EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), c.stored);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 0"));
+        customers->refresh();
+    }
+}
+
 TEST_F(DataControls, ReadOnlyWhereTheDataCannotBeChanged)
 {
     CustomerCard card(*customers);

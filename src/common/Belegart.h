@@ -103,11 +103,33 @@ struct Belegart
         bool vordruckzaehler = false;
         // Header fields that keep the sum of a line field over the
         // document's lines (an empty value counts 0), stored after every
-        // change of the lines.
+        // change of the lines (Belegregister::positionssummenSpeichern).
         struct Positionssumme
         {
-            QString feld;         // of the lines
-            QString summe;        // of the header
+            QString feld;         // of the lines; empty: nothing is summed, 0
+            QString summe;        // of the header; a text field takes the sum as `text` writes it
+            // Made when the family's computation of this name asks for it
+            // ("Berechnen"), not after every change of the lines.
+            QString anlass = {};
+            // Made only while this holds (a program option); otherwise the
+            // header field keeps what it holds. None: always.
+            std::function<bool()> bedingung = {};
+            // Rounded to the cent (Cent.h) as it is stored.
+            bool aufCent = false;
+            // While no line holds a value the header field is emptied
+            // (Kastensumme.h) rather than 0.
+            bool leerOhneWerte = false;
+            // A text field of the lines is read as the clerk types numbers
+            // (sys::german::handTyped); the first line whose text is no number
+            // stops the sums, none written, with this message ("%1" the line's
+            // position, "%2" its text); empty: the engine's.
+            QString keineZahl = {};
+            // Shown in this control of the entry form rather than stored
+            // (`summe` empty).
+            QString steuerelement = {};
+            // The sum as a text field or the control shows it; none: the
+            // shortest number text ("1234,5").
+            std::function<QString(double)> text = {};
         };
         QList<Positionssumme> positionssummen = {};
     };
@@ -416,6 +438,17 @@ struct Belegart
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.
         bool imMasterOhneFormular = false;
+        // The carry-over line ("Übertrag") of the line form: sums of line
+        // fields over the document's lines numbered below the one the form
+        // shows (a new line: all lines before it), each shown in its caption
+        // with two decimals and thousands dots; the line's own computation
+        // reads them (Positionsformular::uebertrag).
+        struct Uebertrag
+        {
+            QString feld;                  // of the lines
+            QString steuerelement;         // the caption that shows it
+        };
+        QList<Uebertrag> uebertrag = {};
         // Fields a line copies from an earlier line of its document as its
         // form opens (a continuation sheet's summary, entered on the sheet's
         // first item): `vonZeile` answers the position of the line copied

@@ -6,6 +6,7 @@
 #include "common/Pruefdialog.h"
 #include "common/TSR_dbGrid.h"
 #include "common/Zeilengruppen.h"
+#include "common/Zeilensummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace {
@@ -117,6 +119,23 @@ void Belegformular::Drucken()
 {
     druckenNachPruefung([this] { return belegPruefen(); },
                         [this] { regie_.haken().druckformularAusEingabe(*this, int(regie_.regie().aktuelleNummer())); });
+}
+
+bool Belegformular::positionssummenSpeichern(const QString &anlass, bool buchen)
+{
+    Belegregister &daten = regie_.regie();
+    const Zeilensummen summen = daten.positionssummenSpeichern(anlass, buchen);
+    if (summen.fehler) {
+        zeilenfehlerZeigen(*this, daten, *summen.fehler);
+        return false;
+    }
+    for (const auto &[summe, wert] : summen.werte) {
+        if (summe.steuerelement.isEmpty())
+            continue;
+        if (auto *anzeige = qobject_cast<QLineEdit *>(steuerelement(summe.steuerelement)))
+            anzeige->setText(wert ? zeilensummeText(summe, *wert) : QString());
+    }
+    return true;
 }
 
 QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe)

@@ -44,6 +44,11 @@ public:
     bool belegPruefen();
     // "&Drucken": post, check, then the family's print.
     void Drucken();
+    // The line sums of the occasion (Belegregister::positionssummenSpeichern)
+    // stored in the header, posted with `buchen`, and those of its controls
+    // shown. A line whose text is no number gets its message, the list on
+    // that line, and nothing is written: false then.
+    bool positionssummenSpeichern(const QString &anlass = {}, bool buchen = true);
 
     QAction *Drucken1;
     QAction *Schliessen1;

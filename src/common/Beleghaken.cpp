@@ -8,10 +8,15 @@
 
 void Beleghaken::positionenGeaendert(Belegformular &formular)
 {
+    zaehlerUndSummenSpeichern(formular);
+}
+
+bool Beleghaken::zaehlerUndSummenSpeichern(Belegformular &formular)
+{
     Belegregister &regie = formular.regie().regie();
     regie.vordruckzaehlerSpeichern();
     regie.positionsanzahlSpeichern();
-    regie.positionssummenSpeichern();
+    return formular.positionssummenSpeichern();
 }
 
 namespace {

@@ -31,9 +31,13 @@ public:
     // built, before it is shown.
     virtual void zeilenformularGebaut(Positionsformular &, const QString & /*tabelle*/) {}
     // Lines were added, changed or deleted: the header's counters. The
-    // engine's own stores the line count where the family keeps one, and
-    // boxes 3 and 5 of the single administrative document where it has them.
+    // engine's own stores the line count where the family keeps one, boxes
+    // 3 and 5 of the single administrative document where it has them, and
+    // the declared line sums (Belegformular::positionssummenSpeichern).
     virtual void positionenGeaendert(Belegformular &formular);
+    // The engine's own of positionenGeaendert; false when a line sum failed
+    // (its message shown, the list on the line).
+    static bool zaehlerUndSummenSpeichern(Belegformular &formular);
     // "&Drucken": the print dialog of the document of that number, as the
     // family declares its print.
     virtual void druckformularZeigen(TfrmRegie &regie, int belegNr);

@@ -393,25 +393,31 @@ void Belegregister::zeilenanzahlSpeichern(const QString &tabelle, const QString 
     kopf_->post();
 }
 
-void Belegregister::positionssummenSpeichern()
+Zeilensummen Belegregister::positionssummenSpeichern(const QString &anlass, bool buchen)
 {
-    const QList<Belegart::Tabellen::Positionssumme> &summen = art_.tabellen.positionssummen;
-    if (!positionen_ || summen.isEmpty() || kopf_->isEmpty())
-        return;
-    const QString tabelle = art_.tabellen.positionen;
-    if (kopf_->state() == db::DatasetState::Browse)
-        kopf_->edit();
-    for (const auto &summe : summen) {
-        const QVariant wert =
-            db::Query::scalar(datenbank_,
-                              QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = ?")
-                                  .arg(datenbank_.quote(summe.feld),
-                                       datenbank_.quote(datenbank_.storeTableName(tabelle)),
-                                       datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
-                              {aktuelleNummer()});
-        kopf_->fieldByName(summe.summe).setAsFloat(wert.toDouble());
+    if (!positionen_ || kopf_->isEmpty())
+        return {};
+    Zeilensummen summen = zeilensummenRechnen(*this, anlass);
+    if (summen.fehler)
+        return summen;
+    bool geschrieben = false;
+    for (const auto &[summe, wert] : std::as_const(summen.werte)) {
+        if (summe.summe.isEmpty())
+            continue;
+        if (kopf_->state() == db::DatasetState::Browse)
+            kopf_->edit();
+        geschrieben = true;
+        db::Field &feld = kopf_->fieldByName(summe.summe);
+        if (!wert)
+            feld.clear();
+        else if (feld.type() == db::FieldType::Alpha)
+            feld.setAsString(zeilensummeText(summe, *wert));
+        else
+            feld.setAsFloat(*wert);
     }
-    kopf_->post();
+    if (geschrieben && buchen)
+        kopf_->post();
+    return summen;
 }
 
 void Belegregister::vordruckzaehlerSpeichern()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Belegart.h"
+#include "common/Zeilensummen.h"
 
 #include <functional>
 #include <memory>
@@ -146,8 +147,12 @@ public:
     // Boxes 3 and 5 of the single administrative document from the current
     // document's line count (Tabellen::vordruckzaehler); the header is posted.
     void vordruckzaehlerSpeichern();
-    // The header's sums of line fields, where the family keeps them.
-    void positionssummenSpeichern();
+    // The header's sums of line fields made for the occasion
+    // (Tabellen::Positionssumme; empty: after every change of the lines),
+    // written into the header and, with `buchen`, posted; the answer holds
+    // them all, those a form shows among them. A line whose text is no
+    // number stops them with nothing written (the answer's error).
+    Zeilensummen positionssummenSpeichern(const QString &anlass = {}, bool buchen = true);
 
     // The line limit: true while the current document may take one more
     // line; otherwise the family's message is shown and the answer is false.

@@ -236,6 +236,13 @@ struct Aufforderung
     // Asked as a question with Yes and No (Yes prints) rather than as
     // information with OK and Cancel.
     bool jaNein = false;
+    // Only before sheets of these page kinds (Blattart::seitenart); empty:
+    // any.
+    QStringList seitenarten = {};
+    // Cancel leaves out the rest of the copy rather than ending the run: the
+    // next copy prints whole, with its prompts (sheet by sheet in copies:
+    // the rest of that sheet's copies).
+    bool abbruchEndetKopie = false;
 };
 
 // A choice of the dialog (a radio group): a layout, the orientation. The

@@ -123,17 +123,22 @@ bool Drucklauf::ausfuehren()
 
     // The first sheet's prompts are asked already.
     bool erstesGefragt = true;
+    // A stopped copy asks and prints nothing more.
     const auto vorBlatt = [this, &erstesGefragt](int blatt) {
-        return std::exchange(erstesGefragt, false) || gefragt(blatt);
+        return std::exchange(erstesGefragt, false) || kopieAngehalten_ || gefragt(blatt);
     };
     const auto drucken = [this](int blatt, int kopie, bool offenLassen = false) {
-        if (!ausgelassen_.contains(blatt) && haken_.vorBlatt(*this, blatt))
+        if (!kopieAngehalten_ && !ausgelassen_.contains(blatt) && haken_.vorBlatt(*this, blatt))
             blattDrucken(blatt, kopie, offenLassen);
     };
     const Kopienfolge folge = weissesPapier() ? druck_.kopienfolgeWeiss.value_or(druck_.kopienfolge) : druck_.kopienfolge;
     if (folge == Kopienfolge::JeBeleg) {
         const int anzahl = kopien(blaetter.first());
         for (int kopie = 1; kopie <= anzahl; ++kopie) {
+            // Every copy begins whole; the first may be stopped by the
+            // prompts asked before it.
+            if (kopie > 1)
+                kopieAngehalten_ = false;
             for (int i = 0; i < blaetter.size(); ++i) {
                 const int blatt = blaetter[i];
                 if (!vorBlatt(blatt))
@@ -151,6 +156,7 @@ bool Drucklauf::ausfuehren()
                 return schliessen_;
             for (int kopie = 1, anzahl = kopien(blatt); kopie <= anzahl; ++kopie)
                 drucken(blatt, kopie);
+            kopieAngehalten_ = false;
         }
     }
     auftraege_.auftragBeenden();
@@ -181,6 +187,9 @@ bool Drucklauf::gefragt(int blatt)
         return true;
     case Antwort::Auslassen:
         ausgelassen_.insert(blatt);
+        return true;
+    case Antwort::KopieEnde:
+        kopieAngehalten_ = true;
         return true;
     case Antwort::Ende:
         break;
@@ -215,6 +224,8 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
             continue;
         if ((frage.blaetter == Blaetter::Erstes && blatt != 1) || (frage.blaetter == Blaetter::Folgende && blatt == 1))
             continue;
+        if (!frage.seitenarten.isEmpty() && !frage.seitenarten.contains(seitenart(blatt)))
+            continue;
         if (!frage.bereiche.isEmpty() && !frage.bereiche.contains(bereichsWahl))
             continue;
         if (frage.wann == Aufforderung::Wann::EinmalJeLauf && gefragt_[i])
@@ -231,6 +242,8 @@ Drucklauf::Antwort Drucklauf::fragen(int blatt)
                                       == ui::ModalResult::Yes
                                 : ui::messageDlg(text, ui::MessageType::Information, ui::Buttons::OkCancel)
                                       == ui::ModalResult::Ok;
+        if (!weiter && frage.abbruchEndetKopie)
+            return Antwort::KopieEnde;
         if (!weiter) {
             schliessen_ = frage.abbruchSchliesst;
             return Antwort::Ende;

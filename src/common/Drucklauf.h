@@ -107,7 +107,7 @@ public:
     void fortschrittSchritt();
 
 private:
-    enum class Antwort { Weiter, Auslassen, Ende };
+    enum class Antwort { Weiter, Auslassen, KopieEnde, Ende };
     // Where a sheet printed by lines begins: the line's block (from 0, and
     // its bookmark) and the first piece of it on the sheet.
     struct Blattanfang
@@ -122,7 +122,8 @@ private:
     std::optional<Blattbereich> bereich();
     // Asks the prompts due before the sheet.
     Antwort fragen(int blatt);
-    // The prompts of a sheet not left out already; false ends the run.
+    // The prompts of a sheet not left out already; false ends the run. A
+    // cancel that ends the copy answers true, the copy stopped.
     bool gefragt(int blatt);
     bool angekreuzt(int blatt) const;
     // Whether the sheet's condition holds for the document printed.
@@ -168,6 +169,8 @@ private:
     // Sheets whose own question was cancelled, and those asked it.
     QSet<int> ausgelassen_;
     QHash<int, bool> blattGefragt_;
+    // A prompt cancelled the rest of the copy (Aufforderung::abbruchEndetKopie).
+    bool kopieAngehalten_ = false;
     bool schliessen_ = true;
     // Blank paper with a duplex printer: the backs join their copies' jobs.
     bool duplex_ = false;

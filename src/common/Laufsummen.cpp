@@ -10,9 +10,7 @@ namespace {
 
 std::optional<double> laufsummenZahl(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return sys::german::parseNumber(text, true);
+    return sys::german::parseNumber(text, {.emptyIsZero = true});
 }
 
 } // namespace

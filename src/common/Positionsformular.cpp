@@ -4,13 +4,16 @@
 #include "common/Datensatzwerte.h"
 #include "common/Pruefdialog.h"
 #include "common/TfrmRegie.h"
+#include "common/Zeilensummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -62,7 +65,26 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, QW
         setKastenSichtbar(kasten, regie.regie().aufMaster() || position_ != 1);
     if (const auto &kopie = regie.art().position.kopieVonZeile)
         ui::guard([&] { vonZeileKopieren(regie.regie(), *kopie, position_); });
+    ui::guard([&] { uebertragZeigen(regie.art().position.uebertrag); });
     regie.haken().positionsformularGebaut(*this);
+}
+
+void Positionsformular::uebertragZeigen(const QList<Belegart::Positionsform::Uebertrag> &uebertrag)
+{
+    QStringList felder;
+    for (const Belegart::Positionsform::Uebertrag &wert : uebertrag)
+        felder << wert.feld;
+    const QList<double> summen = zeilenUebertrag(regie_.regie(), felder, position_);
+    for (int i = 0; i < uebertrag.size(); ++i) {
+        uebertrag_.insert(uebertrag[i].feld.toLower(), summen[i]);
+        if (auto *beschriftung = qobject_cast<QLabel *>(steuerelement(uebertrag[i].steuerelement)))
+            beschriftung->setText(sys::german::formatNumber(summen[i], 2, true));
+    }
+}
+
+double Positionsformular::uebertrag(const QString &feld) const
+{
+    return uebertrag_.value(feld.toLower());
 }
 
 Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Zeilengruppe &gruppe,

@@ -4,6 +4,8 @@
 #include "common/Eingabeformular.h"
 #include "common/Zeilengruppen.h"
 
+#include <QHash>
+
 class TfrmRegie;
 
 // The form of one line of a document, built from the family's declaration on
@@ -31,6 +33,9 @@ public:
     // The sub-lines of a list on the form (Belegart::positionsgruppen);
     // nullptr when it has none of that table.
     EingabePositionen *zeilen(const QString &tabelle) { return gruppen_.zeilen(tabelle); }
+    // The carry-over of the line field (Belegart::Positionsform::uebertrag)
+    // the form shows; 0 for a field it does not carry over.
+    double uebertrag(const QString &feld) const;
 
     QAction *Schliessen1;
 
@@ -38,6 +43,9 @@ protected:
     bool closeQuery() override;
 
 private:
+    // The carry-over line: its sums over the lines before this one, shown.
+    void uebertragZeigen(const QList<Belegart::Positionsform::Uebertrag> &uebertrag);
+
     Positionsformular(TfrmRegie &regie, const QString &status, const Belegart::Positionsform &form,
                       const QList<Belegart::Zeilengruppe> &gruppen, const QString &tabelle, QWidget *parent);
 
@@ -46,4 +54,5 @@ private:
     Zeilengruppen gruppen_;
     // The lines of `positionen`: the family's check of the lines applies.
     bool positionen_ = true;
+    QHash<QString, double> uebertrag_;
 };

@@ -5,7 +5,6 @@
 #include "common/Drucklauf.h"
 #include "common/TfrmBelegdruck.h"
 #include "national_forms/Dv1Formular.h"
-#include "platform/ui/Dialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +111,24 @@ Blattart blatt(const QString &seitenart, const QString &titel, std::function<con
     return art;
 }
 
+// The paper asked for before every page of every copy: blank paper, or the
+// form's side the page prints on; Cancel leaves out the rest of that copy.
+QList<Aufforderung> einlegen()
+{
+    const auto vorJederSeite = [](const QString &text, int medium, const QString &seitenart = {}) {
+        return Aufforderung{.text = text,
+                            .medium = medium,
+                            .wann = Aufforderung::Wann::JedesBlatt,
+                            .seitenarten = seitenart.isEmpty() ? QStringList() : QStringList{seitenart},
+                            .abbruchEndetKopie = true};
+    };
+    return {vorJederSeite(u"Bitte weißes Blatt Papier in den Drucker einlegen!"_s, WeissesPapier),
+            vorJederSeite(u"Bitte Formular DV 1 in den Drucker einlegen !"_s, Formular, Dv1Druckhaken::vorderseite),
+            vorJederSeite(u"Bitte DV 1 - Rückseite in Drucker einlegen !"_s, Formular, Dv1Druckhaken::rueckseite),
+            vorJederSeite(u"Bitte Formular DV 1 - Ergänzungsblatt-Vorderseite in den Drucker einlegen !"_s, Formular,
+                          Dv1Druckhaken::ergaenzungen)};
+}
+
 } // namespace
 
 Belegart::Druck Dv1Druck()
@@ -144,6 +161,7 @@ Belegart::Druck Dv1Druck()
         .blattarten = {front, formularRueckseite, ergaenzungVorne, ergaenzungHinten},
         .wiederholteBlattarten = 2,
         .kopienfolge = Kopienfolge::JeBeleg,
+        .aufforderungen = einlegen(),
         .haken = [] { return std::make_unique<Dv1Druckhaken>(); },
         .einstellungsMuster = {u"DV 1*"_s},
     };
@@ -151,34 +169,7 @@ Belegart::Druck Dv1Druck()
 
 bool Dv1Druckhaken::vorLauf(Drucklauf &lauf)
 {
-    angehalten_ = false;
-    letztesBlatt_ = 0;
     if (!lauf.job().kopien)
         lauf.job().kopien = lauf.auftraege().kopien(lauf.einstellungen().zeileFuer(vorderseite));
-    return true;
-}
-
-bool Dv1Druckhaken::vorBlatt(Drucklauf &lauf, int blatt)
-{
-    // The sheets of a copy come in rising order: a sheet no later than the
-    // last one begins the next copy, which prints whole again.
-    if (blatt <= letztesBlatt_)
-        angehalten_ = false;
-    letztesBlatt_ = blatt;
-    if (angehalten_)
-        return false;
-    QString frage;
-    if (lauf.weissesPapier())
-        frage = u"Bitte weißes Blatt Papier in den Drucker einlegen!"_s;
-    else if (blatt == 1)
-        frage = u"Bitte Formular DV 1 in den Drucker einlegen !"_s;
-    else if (blatt % 2 == 0)
-        frage = u"Bitte DV 1 - Rückseite in Drucker einlegen !"_s;
-    else
-        frage = u"Bitte Formular DV 1 - Ergänzungsblatt-Vorderseite in den Drucker einlegen !"_s;
-    if (ui::messageDlg(frage, ui::MessageType::Information, ui::Buttons::OkCancel) != ui::ModalResult::Ok) {
-        angehalten_ = true;
-        return false;
-    }
     return true;
 }

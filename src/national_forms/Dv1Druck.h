@@ -6,14 +6,13 @@
 // The print of a D.V.1 ("Druck DV 1"): page 1 the front of form 0464, then
 // one page per item sheet, the back of the form first, then the fronts and
 // backs of supplementary sheets in turn; each page its own job on the
-// front's printer. On blank paper each job holds the page twice, the form
-// drawn around the data.
+// front's printer, asked for with the prompt of its kind before every page
+// of every copy; a cancelled prompt leaves out the rest of that copy only.
+// On blank paper each job holds the page twice, the form drawn around the
+// data.
 Belegart::Druck Dv1Druck();
 
-// The print's own run: the prompt before each page by its kind, and the
-// stop a cancelled prompt sets: the rest of that copy is left out, and the
-// next copy prints whole again. The copies are always those of the front's
-// row.
+// The print's own run: the copies are always those of the front's row.
 class Dv1Druckhaken : public Druckhaken
 {
 public:
@@ -22,9 +21,4 @@ public:
     static inline const QString ergaenzungen = QStringLiteral("DV 1 ERGÄNZUNGEN");
 
     bool vorLauf(Drucklauf &lauf) override;
-    bool vorBlatt(Drucklauf &lauf, int blatt) override;
-
-private:
-    bool angehalten_ = false;
-    int letztesBlatt_ = 0;
 };

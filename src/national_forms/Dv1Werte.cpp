@@ -13,9 +13,7 @@ namespace {
 // Empty counts 0.
 std::optional<double> zahl(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return sys::german::parseNumber(text, false);
+    return sys::german::parseNumber(text, {.grouping = false, .emptyIsZero = true});
 }
 
 QString zahlText(double wert)

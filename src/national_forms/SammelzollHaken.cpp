@@ -6,9 +6,8 @@
 #include "common/Kastensumme.h"
 #include "common/Positionsformular.h"
 #include "common/TfrmRegie.h"
-#include "national_forms/SammelzollFelder.h"
+#include "common/Zeilensummen.h"
 #include "national_forms/Sammelzollsummen.h"
-#include "national_forms/Zollfehler.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"
@@ -18,9 +17,6 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <cmath>
 
@@ -55,14 +51,14 @@ struct Betragskasten
 
 // The amounts as typed into `werte`, none for an empty box; the first that
 // is no number is named.
-std::optional<zollsummen::Fehler> betraegeLesen(Eingabeformular &formular, const QList<Betragskasten> &kaesten,
+std::optional<Zeilenfehler> betraegeLesen(Eingabeformular &formular, const QList<Betragskasten> &kaesten,
                                                 QList<std::optional<double>> &werte)
 {
     for (const Betragskasten &kasten : kaesten) {
         const QString text = formular.feldText(kasten.feld);
-        const std::optional<double> wert = zollsummen::zahlLesen(text);
+        const std::optional<double> wert = sys::german::parseNumber(text, sys::german::handTyped);
         if (!wert)
-            return zollsummen::Fehler{u"Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !"_s.arg(kasten.kasten), 0,
+            return Zeilenfehler{u"Im Feld \"%1\" ist ein ungültiger Betrag eingetragen !"_s.arg(kasten.kasten), 0,
                                       kasten.feld};
         werte << (text.trimmed().isEmpty() ? std::nullopt : wert);
     }
@@ -83,34 +79,15 @@ void SammelzollHaken::eingabeformularGebaut(Belegformular &formular)
 
 void SammelzollHaken::positionenGeaendert(Belegformular &formular)
 {
-    Beleghaken::positionenGeaendert(formular);
-    Belegregister &regie = formular.regie().regie();
-    db::Table &kopf = regie.kopf();
+    db::Table &kopf = formular.regie().regie().kopf();
     bearbeiten(kopf);
     kopf.fieldByName(u"Z4_1"_s).setAsString(QString::number(formular.positionen().anzahl()));
     kopf.post();
-    const sammelzoll::Statistik statistik = sammelzoll::statistischeWerte(regie);
-    if (statistik.fehler) {
-        zollfehlerZeigen(formular, regie, *statistik.fehler);
-        return;
-    }
-    if (auto *summe = qobject_cast<QLineEdit *>(formular.steuerelement(GesamtsummeEdit)))
-        summe->setText(QLocale(QLocale::German, QLocale::Germany).toCurrencyString(statistik.summe, u"€"_s, 2));
+    Beleghaken::positionenGeaendert(formular);
 }
 
 void SammelzollHaken::positionsformularGebaut(Positionsformular &formular)
 {
-    // The items before this one; a new item comes after all of them.
-    const sammelzoll::Spaltensummen vorher =
-        sammelzoll::spaltensummen(formular.regie().regie(), qMax(1, formular.position()));
-    const QList<std::pair<int, double>> uebertrag{{4, vorher.insgesamt.value_or(0)},
-                                                  {6, vorher.zoll.value_or(0)},
-                                                  {8, vorher.betrag1.value_or(0)},
-                                                  {10, vorher.betrag2.value_or(0)}};
-    for (const auto &[spalte, betrag] : uebertrag) {
-        if (auto *label = qobject_cast<QLabel *>(formular.steuerelement(uebertragLabel(spalte))))
-            label->setText(sys::german::formatNumber(betrag, 2, true));
-    }
     knopfNeben(formular, u"DBEditBetrag_2"_s, [&formular] { positionBerechnen(formular); });
 }
 
@@ -119,7 +96,7 @@ void SammelzollHaken::berechnen(Belegformular &formular)
     ui::WaitCursor warten;
     Belegregister &regie = formular.regie().regie();
     QList<std::optional<double>> eingaben;
-    const std::optional<zollsummen::Fehler> fehler =
+    const std::optional<Zeilenfehler> fehler =
         betraegeLesen(formular,
                       {{u"Bef_Kost"_s, u"Beförderungskosten"_s},
                        {u"Betrag_1"_s, u"Betrag der 1. Abgabenart"_s},
@@ -128,7 +105,7 @@ void SammelzollHaken::berechnen(Belegformular &formular)
                        {u"Z6_1"_s, u"EUSt-Satz"_s}},
                       eingaben);
     if (fehler) {
-        zollfehlerZeigen(formular, regie, *fehler);
+        zeilenfehlerZeigen(formular, regie, *fehler);
         return;
     }
     if (!ui::commitPendingInput(&formular))
@@ -137,19 +114,25 @@ void SammelzollHaken::berechnen(Belegformular &formular)
     const std::optional<double> abgabe1 = eingaben[1];
     const std::optional<double> abgabe2 = eingaben[2];
     const std::optional<double> satz = eingaben[4];
-    const sammelzoll::Spaltensummen s = sammelzoll::spaltensummen(regie);
-    const std::optional<double> eustWert = kastensumme({s.insgesamt, s.zoll, s.betrag1, s.betrag2, befoerderung});
+    // The columns' sums go into the header as declared; the rest is made of them.
+    if (!formular.positionssummenSpeichern(sammelzoll::berechnenAnlass, false))
+        return;
+    db::Table &kopf = regie.kopf();
+    const auto spalte = [&kopf](const QString &feld) {
+        const db::Field &summe = kopf.fieldByName(feld);
+        return summe.isNull() ? std::nullopt : std::optional(summe.asFloat());
+    };
+    const std::optional<double> zoll = spalte(u"Sum_SP_6"_s);
+    const std::optional<double> eustWert =
+        kastensumme({spalte(u"Sum_SP_4"_s), zoll, spalte(u"Sum_SP_8"_s), spalte(u"Sum_SP_10"_s), befoerderung});
     // Without a rate there is no import VAT, and none in the total.
     const std::optional<double> eust =
         aufCent(eustWert && satz ? std::optional(*eustWert * *satz / 100.0) : std::nullopt);
-    const std::optional<double> gesamt = aufCent(kastensumme({s.zoll, abgabe1, abgabe2, eust}));
+    const std::optional<double> gesamt = aufCent(kastensumme({zoll, abgabe1, abgabe2, eust}));
 
-    db::Table &kopf = regie.kopf();
     bearbeiten(kopf);
     const QList<std::pair<QString, std::optional<double>>> summen{
-        {u"Sum_SP_4"_s, s.insgesamt}, {u"Sum_SP_6"_s, s.zoll},    {u"Sum_SP_8"_s, s.betrag1},
-        {u"Sum_SP_10"_s, s.betrag2},  {u"EUST_Wert"_s, eustWert}, {u"Zoll_E"_s, s.zoll},
-        {u"EUSt_1"_s, eust},          {u"Gesamt"_s, gesamt}};
+        {u"EUST_Wert"_s, eustWert}, {u"EUSt_1"_s, eust}, {u"Gesamt"_s, gesamt}};
     for (const auto &[feld, wert] : summen) {
         if (wert)
             kopf.fieldByName(feld).setAsFloat(*wert);
@@ -166,7 +149,7 @@ void SammelzollHaken::berechnen(Belegformular &formular)
 void SammelzollHaken::positionBerechnen(Positionsformular &formular)
 {
     QList<std::optional<double>> getippt;
-    const std::optional<zollsummen::Fehler> fehler =
+    const std::optional<Zeilenfehler> fehler =
         betraegeLesen(formular,
                       {{u"Menge"_s, u"2. Menge"_s},
                        {u"Einheit"_s, u"3. Preis je Mengeneinheit"_s},
@@ -179,7 +162,7 @@ void SammelzollHaken::positionBerechnen(Positionsformular &formular)
                        {u"Betrag_2"_s, u"10. Betrag"_s}},
                       getippt);
     if (fehler) {
-        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
+        zeilenfehlerZeigen(formular, formular.regie().regie(), *fehler);
         return;
     }
     if (!ui::commitPendingInput(&formular))

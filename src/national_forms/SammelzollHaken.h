@@ -5,10 +5,9 @@
 class Belegformular;
 class Positionsformular;
 
-// What the collective customs declaration does of its own: box 4 and the
-// total of the statistical values after every change of the items, the
-// carry-over an item form is handed, and "Berechnen" on the supplementary
-// sheet of the header and of an item.
+// What the collective customs declaration does of its own: box 4 after
+// every change of the items, and "Berechnen" on the supplementary sheet of
+// the header and of an item.
 class SammelzollHaken : public Beleghaken
 {
 public:

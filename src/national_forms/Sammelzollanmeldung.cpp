@@ -4,6 +4,7 @@
 #include "national_forms/SammelzollDruck.h"
 #include "national_forms/SammelzollFelder.h"
 #include "national_forms/SammelzollHaken.h"
+#include "national_forms/Sammelzollsummen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,8 @@ const Belegart &Sammelzollanmeldung()
 {
     using Spalte = Belegart::Spalte;
     static const Belegart art{
-        .tabellen = {.kopf = u"H_0415"_s, .positionen = u"P_0415"_s, .positionsanzahl = u"AnzPos"_s},
+        .tabellen = {.kopf = u"H_0415"_s, .positionen = u"P_0415"_s, .positionsanzahl = u"AnzPos"_s,
+                     .positionssummen = sammelzoll::positionssummen()},
         // Plausi_7 shows in the parameter dialog; the family has no check of
         // required boxes that reads it.
         .parameter = {.vorschlag = u"VorschlagNr_7"_s, .plausi = u"Plausi_7"_s, .festeFelder = u"Memo_7"_s},
@@ -53,7 +55,12 @@ const Belegart &Sammelzollanmeldung()
                      .auswahlen = SammelzollPositionAuswahlen(),
                      .hilfebreite = 550,
                      .seiten = {Seite{u"Hauptseite - 0415"_s}, Seite{u"Ergänzungsblatt - 0416"_s}},
-                     .tippuebernahmen = SammelzollTippuebernahmen()},
+                     .tippuebernahmen = SammelzollTippuebernahmen(),
+                     // Columns 4, 6, 8 and 10 of the items before, above their columns.
+                     .uebertrag = {{u"Insgesamt"_s, uebertragLabel(4)},
+                                   {u"Zoll_Euro"_s, uebertragLabel(6)},
+                                   {u"Betrag_1"_s, uebertragLabel(8)},
+                                   {u"Betrag_2"_s, uebertragLabel(10)}}},
         .haken = [] { return std::make_unique<SammelzollHaken>(); },
     };
     return art;

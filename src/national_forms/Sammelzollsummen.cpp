@@ -1,10 +1,10 @@
 #include "national_forms/Sammelzollsummen.h"
 
 #include "common/Zahlworte.h"
-#include "common/Belegregister.h"
-#include "common/Kastensumme.h"
+#include "national_forms/SammelzollFelder.h"
 #include "platform/sys/GermanFormat.h"
 
+#include <QLocale>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -35,31 +35,19 @@ Abgaben abgabenBerechnen(Abgaben abgaben)
     return abgaben;
 }
 
-Spaltensummen spaltensummen(Belegregister &regie, int vor)
+QList<Belegart::Tabellen::Positionssumme> positionssummen()
 {
-    const QStringList felder{u"Insgesamt"_s, u"Zoll_Euro"_s, u"Betrag_1"_s, u"Betrag_2"_s};
-    const QList<QVariantList> zeilen = zollsummen::positionswerte(regie, felder, vor);
-    QList<QList<std::optional<double>>> spalten(felder.size());
-    for (const QVariantList &zeile : zeilen) {
-        for (int i = 0; i < felder.size(); ++i)
-            spalten[i] << (zeile[i + 1].isNull() ? std::nullopt : std::optional(zeile[i + 1].toDouble()));
-    }
-    return {kastensumme(spalten[0]), kastensumme(spalten[1]), kastensumme(spalten[2]), kastensumme(spalten[3])};
-}
-
-Statistik statistischeWerte(Belegregister &regie)
-{
-    Statistik ergebnis;
-    for (const QVariantList &zeile : zollsummen::positionswerte(regie, {u"Z33_1"_s})) {
-        const std::optional<double> wert = zollsummen::zahlLesen(zeile[1].toString());
-        if (!wert) {
-            const int position = zeile[0].toInt();
-            ergebnis.fehler = zollsummen::Fehler{ungueltigerBetrag.arg(position), position, u"Z33_1"_s};
-            return ergebnis;
-        }
-        ergebnis.summe += *wert;
-    }
-    return ergebnis;
+    QList<Belegart::Tabellen::Positionssumme> summen{
+        {.feld = u"Z33_1"_s, .keineZahl = ungueltigerBetrag, .steuerelement = GesamtsummeEdit,
+         .text = [](double summe) {
+             return QLocale(QLocale::German, QLocale::Germany).toCurrencyString(summe, u"€"_s, 2);
+         }},
+    };
+    for (const auto &[feld, summe] : {std::pair{u"Insgesamt"_s, u"Sum_SP_4"_s}, std::pair{u"Zoll_Euro"_s, u"Sum_SP_6"_s},
+                                      std::pair{u"Betrag_1"_s, u"Sum_SP_8"_s}, std::pair{u"Betrag_2"_s, u"Sum_SP_10"_s},
+                                      std::pair{u"Zoll_Euro"_s, u"Zoll_E"_s}})
+        summen.append({.feld = feld, .summe = summe, .anlass = berechnenAnlass, .leerOhneWerte = true});
+    return summen;
 }
 
 std::optional<QStringList> betragInBuchstaben(double gesamt)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "national_forms/Zollsummen.h"
+#include "common/Belegart.h"
 
 #include <QStringList>
 #include <optional>
 
-class Belegregister;
-
 // What the collective customs declaration computes: the duties of one item,
-// the columns 4, 6, 8 and 10 of the supplementary sheet summed over the
-// items, box 32 summed over them, and the total in words.
+// the sums it declares over its items, and the total in words.
 namespace sammelzoll {
 
 // The duty columns of one item, as its form shows them.
@@ -30,25 +27,14 @@ struct Abgaben
 // condition keeps what it holds.
 Abgaben abgabenBerechnen(Abgaben abgaben);
 
-// The columns 4, 6, 8 and 10 of the supplementary sheet summed; a column
-// no item fills is empty (Kastensumme.h).
-struct Spaltensummen
-{
-    std::optional<double> insgesamt;
-    std::optional<double> zoll;
-    std::optional<double> betrag1;
-    std::optional<double> betrag2;
-};
-// Over the items of the current document numbered below `vor`; 0: all.
-Spaltensummen spaltensummen(Belegregister &regie, int vor = 0);
+// "Berechnen"'s occasion of the declared sums.
+inline const QString berechnenAnlass = QStringLiteral("Berechnen");
+// The declared sums: box 32 (Z33_1) over the items, shown in the total of
+// the main page after every change of the items; "Berechnen"'s columns 4,
+// 6, 8 and 10 of the supplementary sheet, each empty while no item fills
+// its column (Kastensumme.h), column 6 also as the duty of the levies.
+QList<Belegart::Tabellen::Positionssumme> positionssummen();
 
-// Box 32 (Z33_1) summed over the items whose text is not empty.
-struct Statistik
-{
-    double summe = 0;
-    std::optional<zollsummen::Fehler> fehler;
-};
-Statistik statistischeWerte(Belegregister &regie);
 // "In der %1. Position ist in Feld 32" + line break + "ein ungültiger
 // Betrag eingetragen !", "%1" the position: the entry form's and the
 // print's message.

@@ -1,6 +1,5 @@
 #include "national_forms/Zollabgaben.h"
 
-#include "national_forms/Zollsummen.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <cmath>
@@ -47,7 +46,7 @@ Abgaben berechnen(const QString &zollwert, const std::array<QString, 3> &saetze,
             abgaben.summen[spalte] = sys::german::formatNumber(betrag + uebertraege[spalte], 2, true);
             continue;
         }
-        abgaben.summen[spalte] = zollsummen::zahlText(uebertraege[spalte]);
+        abgaben.summen[spalte] = sys::german::formatShortest(uebertraege[spalte]);
         if (!saetze[spalte].trimmed().isEmpty() && abgaben.meldung.isEmpty()) {
             abgaben.meldung = satzUngueltig(spalte);
             abgaben.fokusFeld = satzFelder[spalte];

@@ -5,6 +5,7 @@
 #include "national_forms/Zollanmeldung0512Felder.h"
 #include "national_forms/Zollanmeldung0512Haken.h"
 #include "national_forms/Zollposition.h"
+#include "national_forms/Zollsummen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ const Belegart &ErgaenzendeZollanmeldung()
     using Spalte = Belegart::Spalte;
     static const Belegart art{
         .tabellen = {.kopf = u"B_ZOLL1"_s, .positionen = u"B_ZOLL2"_s, .positionsanzahl = u"AnzPos"_s,
-                     .positionstext = u"Pos_Edit"_s},
+                     .positionstext = u"Pos_Edit"_s, .positionssummen = zollsummen::positionssummen()},
         // Plausi_19 shows in the parameter dialog; the family has no check
         // of required boxes that reads it.
         .parameter = {.vorschlag = u"VorschlagNr_19"_s, .plausi = u"Plausi_19"_s, .festeFelder = u"Memo_19"_s},
@@ -51,7 +52,11 @@ const Belegart &ErgaenzendeZollanmeldung()
                      .titel = u"Ergänzende Zollanmeldung"_s,
                      .felder = Zollanmeldung0512PositionFelder(),
                      .auswahlen = Zollanmeldung0512PositionAuswahlen(),
-                     .seiten = Zollanmeldung0512PositionSeiten()},
+                     .seiten = Zollanmeldung0512PositionSeiten(),
+                     // The duty columns of the positions before, in the row "Übertrag".
+                     .uebertrag = {{u"AbgabensatzZEDM"_s, u"LabelUebertrag1"_s},
+                                   {u"AbgabensatzZE_1DM"_s, u"LabelUebertrag2"_s},
+                                   {u"AbgabensatzZE_2DM"_s, u"LabelUebertrag3"_s}}},
         .haken = [] { return std::make_unique<Zollanmeldung0512Haken>(); },
     };
     return art;

@@ -2,15 +2,13 @@
 
 #include "common/Belegformular.h"
 #include "common/Positionsformular.h"
-#include "common/Programmzustand.h"
 #include "common/TfrmRegie.h"
+#include "common/Zeilensummen.h"
 #include "national_forms/TfrmFormular.h"
-#include "national_forms/Zollfehler.h"
 #include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/sys/GermanFormat.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -59,21 +57,10 @@ void Zollanmeldung0512Haken::eingabeformularGebaut(Belegformular &formular)
 
 void Zollanmeldung0512Haken::positionenGeaendert(Belegformular &formular)
 {
-    Beleghaken::positionenGeaendert(formular);
-    Belegregister &regie = formular.regie().regie();
-    const Programmzustand &optionen = programmzustand();
-    const zollsummen::Kasten33 kasten =
-        zollsummen::gesamtsumme(regie, optionen.StatistischerWert, optionen.RechnungsWert);
-    if (kasten.fehler) {
-        zollfehlerZeigen(formular, regie, *kasten.fehler);
+    // Box 33 is declared; the list then stands on the first position.
+    if (!zaehlerUndSummenSpeichern(formular))
         return;
-    }
-    db::Table &kopf = regie.kopf();
-    if (kopf.state() == db::DatasetState::Browse)
-        kopf.edit();
-    kopf.fieldByName(u"Summe"_s).setAsString(kasten.summe);
-    kopf.post();
-    if (db::Table *positionen = regie.positionen())
+    if (db::Table *positionen = formular.regie().regie().positionen())
         positionen->first();
 }
 
@@ -97,23 +84,15 @@ void Zollanmeldung0512Haken::positionsformularGebaut(Positionsformular &formular
         if (gebucht)
             positionen.post();
     }
-    const zollsummen::Uebertrag uebertrag = zollsummen::uebertrag(regie, position);
-    const QList<double> betraege{uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3};
-    for (int i = 0; i < betraege.size(); ++i) {
-        formular.setProperty(qPrintable(u"Uebertrag_%1"_s.arg(i + 1)), sys::german::formatNumber(betraege[i], 2, true));
-        formular.setProperty(qPrintable(u"UebertragWert_%1"_s.arg(i + 1)), betraege[i]);
-    }
-    for (int i = 0; i < ueberschriften.size(); ++i)
-        formular.setProperty(qPrintable(u"Ueberschrift_%1"_s.arg(i + 1)), ueberschriften[i]);
-    zollposition::einrichten(formular, {uebertrag.zoll, uebertrag.spalte2, uebertrag.spalte3}, ueberschriften);
+    zollposition::einrichten(formular, ueberschriften);
 }
 
 void Zollanmeldung0512Haken::berechnen(Belegformular &formular)
 {
     ui::WaitCursor warten;
-    if (const std::optional<zollsummen::Fehler> fehler =
-            zollsummen::berechnen(formular.regie().regie(), programmzustand().Abgabensatz))
-        zollfehlerZeigen(formular, formular.regie().regie(), *fehler);
-    if (db::Table *positionen = formular.regie().regie().positionen())
+    Belegregister &regie = formular.regie().regie();
+    if (const std::optional<Zeilenfehler> fehler = zollsummen::berechnen(regie))
+        zeilenfehlerZeigen(formular, regie, *fehler);
+    if (db::Table *positionen = regie.positionen())
         positionen->first();
 }

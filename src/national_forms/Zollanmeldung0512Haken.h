@@ -7,9 +7,9 @@
 class Belegformular;
 
 // What the supplementary customs declaration does of its own: the choice of
-// the paper form before every edit and the entry form adapted to it, box 33
-// after every change of the positions, "Berechnen" of the continuation
-// sheet, and the headings and carry-over a position form is handed.
+// the paper form before every edit and the entry form adapted to it, the
+// list back on its first position after box 33 is summed, "Berechnen" of the
+// continuation sheet, and the headings a position form is handed.
 class Zollanmeldung0512Haken : public Beleghaken
 {
 public:

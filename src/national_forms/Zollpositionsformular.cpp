@@ -5,7 +5,6 @@
 #include "national_forms/Zollabgaben.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
-#include "platform/sys/GermanFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -44,18 +43,13 @@ bool bearbeitet(const db::Table &tabelle)
 
 } // namespace
 
-void einrichten(Positionsformular &formular, const std::array<double, 3> &uebertraege,
-                const QList<QString> &ueberschriften)
+void einrichten(Positionsformular &formular, const QList<QString> &ueberschriften)
 {
     // The captions of the computation block keep a line's height, empty or
     // not, so its columns' lines stay level whatever the headings say.
     for (QLabel *label : formular.findChildren<QLabel *>()) {
         if (label->objectName().startsWith(u"Label"_s) && !label->wordWrap())
             label->setMinimumHeight(label->fontMetrics().height());
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (QLabel *label = beschriftung(formular, u"LabelUebertrag%1"_s.arg(k + 1)))
-            label->setText(sys::german::formatNumber(uebertraege[k], 2, true));
     }
     // The headings belong to the sheet: typed on its first position (1, 5,
     // 9 ...), shown above the columns on every one.
@@ -110,7 +104,7 @@ void berechnen(Positionsformular &formular)
     std::array<double, 3> uebertraege{};
     for (int k = 0; k < 3; ++k) {
         saetze[k] = formular.feldText(zollabgaben::satzFelder[k]);
-        uebertraege[k] = formular.property(qPrintable(u"UebertragWert_%1"_s.arg(k + 1))).toDouble();
+        uebertraege[k] = formular.uebertrag(zollabgaben::betragsFelder[k]);
     }
     const zollabgaben::Abgaben abgaben =
         zollabgaben::berechnen(formular.feldText(u"ZollwertDM"_s), saetze, uebertraege);

@@ -1,8 +1,7 @@
 #include "sad_import_transit/Abgaben.h"
 
 #include "common/Cent.h"
-
-#include <QRegularExpression>
+#include "platform/sys/GermanFormat.h"
 
 #include <cmath>
 #include <tuple>
@@ -10,6 +9,22 @@
 namespace abgaben {
 
 namespace {
+
+// The text as typed: a plain number ("19,5", "1000", "-3"); no number for an
+// empty text, letters or signs (an exponent too: "1e300"), and thousands
+// separators ("1.000,00").
+std::optional<double> alsGetippt(const QString &text)
+{
+    return sys::german::parseNumber(text, {.grouping = false, .exponent = false});
+}
+
+// A plain number or one with thousands separators, as the program's own
+// amounts read ("1.000,00" is 1000); dots anywhere else make no number
+// ("1.5").
+std::optional<double> ohnePunkte(const QString &text)
+{
+    return sys::german::parseNumber(text, {.exponent = false});
+}
 
 // Eight texts, missing ones empty.
 QStringList achtZeilen(QStringList texte)
@@ -33,28 +48,6 @@ QString betragText(double wert)
     }
     const bool negativ = aufCent(wert) < 0;
     return (negativ ? QStringLiteral("-") : QString()) + gruppiert + u',' + fest.right(2);
-}
-
-std::optional<double> alsGetippt(const QString &text)
-{
-    // No exponent: "1e300" is letters, not a number.
-    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)\s*$)"));
-    if (!zahl.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double wert = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(wert))
-        return std::nullopt;
-    return wert;
-}
-
-std::optional<double> ohnePunkte(const QString &text)
-{
-    // Dots group thousands, three digits each: "1.5" is no number.
-    static const QRegularExpression gruppiert(QStringLiteral(R"(^\s*[+-]?\d{1,3}(\.\d{3})+(,\d*)?\s*$)"));
-    if (text.contains(u'.') && !gruppiert.match(text).hasMatch())
-        return std::nullopt;
-    return alsGetippt(QString(text).remove(u'.'));
 }
 
 std::optional<Steuerberechnung> AbgabenBerechnen(const Steuerzeilen &vorher, int zeile, bool satz)

@@ -23,14 +23,6 @@ inline constexpr int betragZeichen = 11;
 
 // "1.234,50": two decimals, thousands grouped.
 QString betragText(double wert);
-// The text as typed: a plain number ("19,5", "1000", "-3"); nullopt for an
-// empty text, letters or signs (an exponent too: "1e300"), and thousands
-// separators ("1.000,00").
-std::optional<double> alsGetippt(const QString &text);
-// A plain number or one with thousands separators, as the program's own
-// amounts read ("1.000,00" is 1000); dots anywhere else make no number
-// ("1.5").
-std::optional<double> ohnePunkte(const QString &text);
 
 // The tax lines' bases, rates and amounts (eight each) and the total.
 struct Steuerzeilen

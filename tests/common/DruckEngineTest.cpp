@@ -611,6 +611,55 @@ TEST_P(DruckEngineTest, PromptsComeOncePerRunOrBeforeEverySheet)
     }
 }
 
+// Prompts by page kind whose Cancel ends the copy: each asked before the
+// sheets of its kind only; a cancel leaves out the rest of that copy (sheet
+// by sheet: that sheet's copies), the next copy prints whole with its
+// prompts, and the run ends as usual.
+TEST_P(DruckEngineTest, ACancelledPromptCanEndTheCopyAlone)
+{
+    zeilen(1, 5);   // three sheets: the first, then two of the second kind
+    seitenart(erste, 2);
+    seitenart(folge, 2);
+    const QString vorne = QStringLiteral("Bitte Vorderseite einlegen !");
+    const QString folgeblatt = QStringLiteral("Bitte Ergänzungsblatt einlegen !");
+    const int ok = ui::ModalResult::Ok;
+    const int abbruch = ui::ModalResult::Cancel;
+    struct Fall
+    {
+        Kopienfolge folge;
+        QList<std::pair<QString, int>> fragen;   // in the order they come
+        QList<int> blaetter;                     // printed
+    };
+    using enum Kopienfolge;
+    const QList<Fall> faelle{
+        {JeBeleg, {{vorne, ok}, {folgeblatt, ok}, {folgeblatt, abbruch}, {vorne, ok}, {folgeblatt, ok}, {folgeblatt, ok}},
+         {1, 2, 1, 2, 3}},
+        {JeBeleg, {{vorne, abbruch}, {vorne, ok}, {folgeblatt, ok}, {folgeblatt, ok}}, {1, 2, 3}},
+        {JeBlatt, {{vorne, ok}, {folgeblatt, abbruch}, {folgeblatt, ok}}, {1, 1, 3, 3}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(testing::Message() << int(fall.folge) << ", " << fall.blaetter.size() << " printed");
+        aufnahme.clear();
+        Belegart art = druckTestart();
+        art.druck.kopienfolge = fall.folge;
+        const auto jedesBlatt = [](const QString &text, const QString &seitenart) {
+            return Aufforderung{.text = text,
+                                .wann = Aufforderung::Wann::JedesBlatt,
+                                .seitenarten = {seitenart},
+                                .abbruchEndetKopie = true};
+        };
+        art.druck.aufforderungen = {jedesBlatt(vorne, erste), jedesBlatt(folgeblatt, folge)};
+        auto d = dialog(art, 1);
+        ScriptedDialogs dialoge;
+        for (const auto &[text, antwort] : fall.fragen)
+            dialoge.answerMessage(text, antwort);
+        d->BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(blaetterDerAuftraege(), fall.blaetter);
+        EXPECT_FALSE(d->isVisible());
+    }
+}
+
 // Job titles as declared: with the program's prefix, without it, with the
 // document's number.
 TEST_P(DruckEngineTest, JobTitlesAsDeclared)

@@ -4,9 +4,9 @@
 #include "common/Positionsformular.h"
 #include "common/Programmzustand.h"
 #include "common/TSR_dbGrid.h"
+#include "common/Zeilensummen.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
-#include "national_forms/Zollsummen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
@@ -57,25 +57,6 @@ void imFormular(TfrmRegie0512_0514 &regie, int nummer, const std::function<void(
 
 } // namespace
 
-// Numbers as the clerk types them: empty is 0, thousands points are read,
-// and anything else is no number.
-TEST(Zollsummen, ReadsNumbersAsTheClerkTypesThem)
-{
-    struct Fall
-    {
-        const char *text;
-        std::optional<double> wert;
-    };
-    for (const Fall &fall : {Fall{"", 0.0}, Fall{" 12 ", 12.0}, Fall{"1.234", 1234.0}, Fall{"1.234,56", 1234.56},
-                             Fall{"1234,5", 1234.5}, Fall{"12.5", 12.5}, Fall{"-3", -3.0}, Fall{"12x", std::nullopt},
-                             Fall{"1,2.3", std::nullopt}, Fall{"EUR", std::nullopt}}) {
-        SCOPED_TRACE(fall.text);
-        EXPECT_EQ(zollsummen::zahlLesen(QString::fromUtf8(fall.text)), fall.wert);
-    }
-    EXPECT_EQ(zollsummen::zahlText(1234.5), "1234,5");
-    EXPECT_EQ(zollsummen::zahlText(1234000), "1234000");
-}
-
 // Box 33 under the two options: the statistical values, the invoiced
 // amounts, the statistical values when both are on, "0" when none is.
 TEST_P(EingabeZollTest, Box33FollowsTheMainOptions)
@@ -96,9 +77,10 @@ TEST_P(EingabeZollTest, Box33FollowsTheMainOptions)
     for (const Fall &fall : {Fall{true, false, "1234"}, Fall{false, true, "1100"}, Fall{true, true, "1234"},
                              Fall{false, false, "0"}}) {
         SCOPED_TRACE(fall.summe);
-        const zollsummen::Kasten33 kasten = zollsummen::gesamtsumme(regie.regie(), fall.statistisch, fall.rechnung);
-        EXPECT_FALSE(kasten.fehler);
-        EXPECT_EQ(kasten.summe, fall.summe);
+        const Optionen optionen(fall.statistisch, fall.rechnung, true);
+        const Zeilensummen summen = regie.regie().positionssummenSpeichern();
+        EXPECT_FALSE(summen.fehler);
+        EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Summe")), fall.summe);
     }
 }
 
@@ -147,10 +129,14 @@ TEST_P(EingabeZollTest, PositionsAreNumberedBySheet)
     imFormular(regie, 3, [&](Belegformular &form) {
         ModalForms formulare;
         formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
-            gesehen << QString::number(position.position()) << position.property("Uebertrag_1").toString()
-                    << position.property("Uebertrag_2").toString() << position.property("Uebertrag_3").toString()
-                    << QString::number(position.property("UebertragWert_1").toDouble())
-                    << position.property("Ueberschrift_1").toString() << position.property("Ueberschrift_4").toString();
+            const auto beschriftung = [&](const char *name) {
+                auto *label = position.findChild<QLabel *>(QString::fromLatin1(name));
+                return label ? label->text() : QStringLiteral("(keine)");
+            };
+            gesehen << QString::number(position.position()) << beschriftung("LabelUebertrag1")
+                    << beschriftung("LabelUebertrag2") << beschriftung("LabelUebertrag3")
+                    << QString::number(position.uebertrag(QStringLiteral("AbgabensatzZEDM")))
+                    << beschriftung("LabelHinzu_a") << beschriftung("LabelAbzugs_b");
             position.setModalResult(ui::ModalResult::Cancel);
         });
         form.positionen().hinzufuegen();

@@ -1,5 +1,6 @@
 #include "GermanFormat.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -75,6 +76,13 @@ QString formatNumber(double value, int decimals, bool grouping)
     return (negative ? QStringLiteral("-") : QString()) + groupThousands(whole) + rest;
 }
 
+QString formatShortest(double value)
+{
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    return german.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
 QString formatFloat(const QString &pattern, double value)
 {
     const qsizetype punkt = pattern.indexOf(QLatin1Char('.'));
@@ -116,7 +124,8 @@ bool isDigit(QChar c)
 // empty for text that is no number in the German form. Read by hand: this
 // runs for every value of an import, where regular expressions cost far
 // more than the rest.
-QByteArray cNotation(QStringView text, bool allowGrouping, bool integerOnly, QChar decimalSeparator = u',')
+QByteArray cNotation(QStringView text, bool allowGrouping, bool integerOnly, QChar decimalSeparator = u',',
+                     bool allowExponent = true)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -158,7 +167,7 @@ QByteArray cNotation(QStringView text, bool allowGrouping, bool integerOnly, QCh
     }
     if (!hasDigit)
         return {};
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (allowExponent && i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         out += 'e';
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
@@ -203,11 +212,22 @@ std::optional<double> parseNumber(const QString &text, bool allowGrouping)
     return toDouble(cNotation(QStringView(text).trimmed(), allowGrouping, false));
 }
 
+std::optional<double> parseNumber(const QString &text, const NumberReading &reading)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty() && reading.emptyIsZero)
+        return 0.0;
+    if (const std::optional<double> german =
+            toDouble(cNotation(trimmed, reading.grouping, false, u',', reading.exponent)))
+        return german;
+    if (!reading.pointAsDecimal || trimmed.contains(u','))
+        return std::nullopt;
+    return toDouble(cNotation(trimmed, false, false, u'.', reading.exponent));
+}
+
 std::optional<double> parseTypedNumber(const QString &text)
 {
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-        return std::nullopt;
-    return parseNumber(text, true);
+    return parseNumber(text, NumberReading{.exponent = false});
 }
 
 std::optional<double> parseForeignNumber(QStringView text)

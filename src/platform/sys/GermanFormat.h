@@ -14,6 +14,9 @@ namespace sys::german {
 // "1234,5"; with decimals >= 0 exactly that many places ("1234,50").
 // grouping adds thousands dots ("1.234,50").
 QString formatNumber(double value, int decimals = -1, bool grouping = false);
+// The shortest text that reads back as the value: decimal comma, no
+// thousands dots, never an exponent ("1234,5", "1234000").
+QString formatShortest(double value);
 // A number in the old library's display patterns: '0' a digit always shown,
 // '#' a digit shown where it counts, ',' anywhere before the decimal point
 // groups thousands, '.' the decimal point ("#,##0.#": "1.234,5", "3";
@@ -24,6 +27,25 @@ QString formatFloat(const QString &pattern, double value);
 // anything else, also for an empty text.
 // Values beyond a double's range are no number either.
 std::optional<double> parseNumber(const QString &text, bool allowGrouping = true);
+
+// What parseNumber takes for a number beyond the German form above.
+struct NumberReading
+{
+    // Dots that group thousands in threes ("1.234,50").
+    bool grouping = true;
+    // An exponent ("1,5E3").
+    bool exponent = true;
+    // A text without a comma whose dots are no groups of three has a
+    // decimal point ("12.5", "1234.56", ".5"), as typed on a number pad;
+    // "1.234" is still a thousand and more.
+    bool pointAsDecimal = false;
+    // An empty text (or blanks alone) is 0.
+    bool emptyIsZero = false;
+};
+std::optional<double> parseNumber(const QString &text, const NumberReading &reading);
+// A number as the clerk types it into a box: empty is 0, thousands dots or
+// a decimal point, no exponent.
+inline constexpr NumberReading handTyped{.exponent = false, .pointAsDecimal = true, .emptyIsZero = true};
 // A number as a clerk types it into a box: parseNumber's forms with
 // grouping, but no exponent ("1e3", "1,5E3" are no number here).
 std::optional<double> parseTypedNumber(const QString &text);

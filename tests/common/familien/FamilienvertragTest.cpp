@@ -5,7 +5,13 @@
 #include "Vertragsfamilien.h"
 
 #include "common/Datensatzsperre.h"
+#include "common/Positionsformular.h"
+#include "common/Zeilensummen.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/sys/GermanFormat.h"
 
+#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -206,6 +212,92 @@ TEST_P(FamilienvertragTest, SearchFindsTheDocument)
     const bool masterVerborgen = art->regie.ohneMaster
         || art->regie.masterAusblenden == Belegart::MasterAusblenden::Schluesselbereich;
     EXPECT_EQ(listenNummern(*regie).contains(int(Belegart::MasterFormularNr)), !masterVerborgen);
+}
+
+// The line sums a family declares for every change of its lines go into
+// the header over the document's lines (a text field read as the clerk
+// types numbers), a text that is no number stops them with its line named
+// and nothing written; the carry-over line of the line form shows the sums
+// of the lines before the one it shows, and hands them to the line's own
+// computation.
+TEST_P(FamilienvertragTest, LineSumsAndTheCarryOverFollowTheLines)
+{
+    QList<Belegart::Tabellen::Positionssumme> summen;
+    for (const auto &summe : art->tabellen.positionssummen) {
+        if (summe.anlass.isEmpty() && (!summe.bedingung || summe.bedingung()))
+            summen << summe;
+    }
+    const QList<Belegart::Positionsform::Uebertrag> &uebertrag = art->position.uebertrag;
+    if (summen.isEmpty() && uebertrag.isEmpty())
+        GTEST_SKIP() << "the family declares no line sums and no carry-over";
+    QStringList felder;
+    for (const auto &summe : std::as_const(summen))
+        if (!summe.feld.isEmpty() && !felder.contains(summe.feld, Qt::CaseInsensitive))
+            felder << summe.feld;
+    for (const auto &wert : uebertrag)
+        if (!felder.contains(wert.feld, Qt::CaseInsensitive))
+            felder << wert.feld;
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(4);
+    daten->zeilenMitWerten(4, felder);
+    regie->kopf().refresh();
+    ASSERT_TRUE(regie->kopf().findKey({4}));
+
+    const Zeilensummen gespeichert = regie->regie().positionssummenSpeichern();
+    EXPECT_FALSE(gespeichert.fehler);
+    ASSERT_EQ(gespeichert.werte.size(), summen.size());
+    for (int i = 0; i < summen.size(); ++i) {
+        const auto &summe = summen[i];
+        const double erwartet = summe.feld.isEmpty() ? 0.0 : 7.5;
+        SCOPED_TRACE(summe.feld.toStdString() + " -> " + summe.summe.toStdString());
+        EXPECT_EQ(gespeichert.werte[i].second, erwartet);
+        if (summe.summe.isEmpty())
+            continue;
+        const bool text = daten->kopfDef(summe.summe).type == db::FieldType::Alpha;
+        EXPECT_EQ(daten->kopffeld(4, summe.summe),
+                  text ? zeilensummeText(summe, erwartet) : QString::number(erwartet));
+    }
+
+    for (const auto &summe : std::as_const(summen)) {
+        if (summe.feld.isEmpty() || !daten->zeilenfeldIstText(summe.feld))
+            continue;
+        SCOPED_TRACE(summe.feld.toStdString());
+        const QString vorher = summe.summe.isEmpty() ? QString() : daten->kopffeld(4, summe.summe);
+        const db::TableDef &zeilen = *db::Schema::find(art->tabellen.positionen);
+        daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = '12x' WHERE %3 = 4 AND %4 = 2")
+                                     .arg(daten->tabelle(zeilen.name), daten->datenbank.quote(summe.feld),
+                                          daten->datenbank.quote(zeilen.fields[0].name),
+                                          daten->datenbank.quote(zeilen.fields[1].name)));
+        const Zeilensummen gestoppt = regie->regie().positionssummenSpeichern();
+        ASSERT_TRUE(gestoppt.fehler);
+        EXPECT_EQ(gestoppt.fehler->position, 2);
+        EXPECT_EQ(gestoppt.fehler->feld, summe.feld);
+        EXPECT_TRUE(gestoppt.fehler->meldung.contains(QStringLiteral("2"))) << gestoppt.fehler->meldung.toStdString();
+        EXPECT_TRUE(gestoppt.werte.isEmpty());
+        if (!summe.summe.isEmpty())
+            EXPECT_EQ(daten->kopffeld(4, summe.summe), vorher) << "nothing is written";
+        daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = '2,5' WHERE %3 = 4 AND %4 = 2")
+                                     .arg(daten->tabelle(zeilen.name), daten->datenbank.quote(summe.feld),
+                                          daten->datenbank.quote(zeilen.fields[0].name),
+                                          daten->datenbank.quote(zeilen.fields[1].name)));
+    }
+
+    // Line 1 carries nothing over, line 3 lines 1 and 2.
+    if (uebertrag.isEmpty())
+        return;
+    for (const auto &[position, erwartet] : {std::pair{1, 0.0}, std::pair{3, 3.75}}) {
+        SCOPED_TRACE(position);
+        regie->kopf().refresh();
+        ASSERT_TRUE(regie->kopf().findKey({4}));
+        ASSERT_TRUE(regie->regie().positionen()->findKey({4, position}));
+        Positionsformular form(*regie, QString());
+        for (const auto &wert : uebertrag) {
+            EXPECT_EQ(form.uebertrag(wert.feld), erwartet) << wert.feld.toStdString();
+            auto *beschriftung = qobject_cast<QLabel *>(form.steuerelement(wert.steuerelement));
+            ASSERT_NE(beschriftung, nullptr) << wert.steuerelement.toStdString();
+            EXPECT_EQ(beschriftung->text(), sys::german::formatNumber(erwartet, 2, true));
+        }
+    }
 }
 
 // Every family the folders announce has its row above.

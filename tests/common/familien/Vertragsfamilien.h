@@ -21,6 +21,7 @@
 #include "intrastat/IntrastatTabellen.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/sys/GermanFormat.h"
 #include "national_forms/Familien.h"
 #include "national_forms/Tabellen.h"
 #include "national_forms/TfrmFormular.h"
@@ -270,6 +271,34 @@ struct Familiendaten : Testspeicher
                                   .arg(tabelle(name), datenbank.quote(def->fields[0].name),
                                        datenbank.quote(def->fields[1].name)),
                               {nummer, pos});
+    }
+    // Lines 1 to 3 of the first line table with these fields at 1,25, 2,5
+    // and 3,75 (a text field as typed: "1,25").
+    void zeilenMitWerten(qint64 nummer, const QStringList &felder)
+    {
+        const QString name = art.tabellen.positionen;
+        const db::TableDef *def = db::Schema::find(name);
+        QStringList spalten{datenbank.quote(def->fields[0].name), datenbank.quote(def->fields[1].name)};
+        for (const QString &feld : felder)
+            spalten << datenbank.quote(feld);
+        const QString fragen = QStringList(spalten.size(), QStringLiteral("?")).join(u',');
+        for (int pos = 1; pos <= 3; ++pos) {
+            QVariantList werte{nummer, pos};
+            for (const QString &feld : felder)
+                werte << (zeilenfeldIstText(feld) ? QVariant(sys::german::formatNumber(pos * 1.25))
+                                                  : QVariant(pos * 1.25));
+            datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(tabelle(name), spalten.join(u','), fragen),
+                              werte);
+        }
+    }
+    bool zeilenfeldIstText(const QString &feld)
+    {
+        for (const db::FieldDef &def : db::Schema::find(art.tabellen.positionen)->fields) {
+            if (def.name.compare(feld, Qt::CaseInsensitive) == 0)
+                return def.type == db::FieldType::Alpha || def.type == db::FieldType::Memo;
+        }
+        throw std::invalid_argument("no such line field");
     }
     int vorschlag() { return wert(QStringLiteral("SELECT %1 FROM \"S_PARAME\"").arg(datenbank.quote(art.parameter.vorschlag))).toInt(); }
     QString festeFelder()

@@ -25,6 +25,11 @@ TEST(GermanNumbers, FormatWithDecimalCommaWhateverTheMachineSays)
     };
     for (const Case &c : cases)
         EXPECT_EQ(german::formatNumber(c.value, c.decimals, c.grouping), QString::fromUtf8(c.expected)) << c.expected;
+    // The shortest text: no exponent, no thousands dots, every digit it needs.
+    EXPECT_EQ(german::formatShortest(1234.5), "1234,5");
+    EXPECT_EQ(german::formatShortest(1234000), "1234000");
+    EXPECT_EQ(german::formatShortest(1e20), "100000000000000000000");
+    EXPECT_EQ(german::formatShortest(0.1 + 0.2), "0,30000000000000004");
     QLocale::setDefault(QLocale::c());
 }
 
@@ -195,6 +200,51 @@ TEST(GermanNumbers, OtherProgramsWriteADecimalPointOrAComma)
     };
     for (const Case &c : cases)
         EXPECT_EQ(german::parseForeignNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+// The readings the program's computations take: as the clerk types on the
+// number pad (empty 0, a point that groups no thousands a decimal point), a
+// plain number as typed, and the program's own amounts with their thousands
+// dots; none of them takes an exponent.
+TEST(GermanNumbers, ReadingsForWhatTheClerkTypes)
+{
+    const german::NumberReading getippt{.exponent = false, .pointAsDecimal = true, .emptyIsZero = true};
+    const german::NumberReading schlicht{.grouping = false, .exponent = false};
+    const german::NumberReading betrag{.exponent = false};
+    struct Case
+    {
+        const char *text;
+        german::NumberReading reading;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"", getippt, 0.0},
+        {" 12 ", getippt, 12.0},
+        {"1.234", getippt, 1234.0},
+        {"1.234,56", getippt, 1234.56},
+        {"1234,5", getippt, 1234.5},
+        {"12.5", getippt, 12.5},
+        {"1234.56", getippt, 1234.56},
+        {".5", getippt, 0.5},
+        {"-3", getippt, -3.0},
+        {"12x", getippt, std::nullopt},
+        {"1,2.3", getippt, std::nullopt},
+        {"1.234.5", getippt, std::nullopt},
+        {"1,5E3", getippt, std::nullopt},
+        {"EUR", getippt, std::nullopt},
+        {"19,5", schlicht, 19.5},
+        {",5", schlicht, 0.5},
+        {"", schlicht, std::nullopt},
+        {"1.000,00", schlicht, std::nullopt},
+        {"1e300", schlicht, std::nullopt},
+        {"1.000,00", betrag, 1000.0},
+        {"1.5", betrag, std::nullopt},
+        {"1,5E3", betrag, std::nullopt},
+        {"", betrag, std::nullopt},
+        {"1E400", german::NumberReading{.emptyIsZero = true}, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(german::parseNumber(QString::fromUtf8(c.text), c.reading), c.expected) << c.text;
 }
 
 TEST(GermanTruthValues, ReadInEveryUsualSpelling)

@@ -356,9 +356,6 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
-        // "&Kopieren" probes from the stored proposal as it is, 0 included
-        // (the copy dialog then refuses a number below 1); off: from 1 up.
-        bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
         // Header fields a copy leaves as a new record has them (the lock mark
         // never goes along, Datensatzsperre.h).

@@ -12,7 +12,6 @@
 #include "platform/ui/PostErrors.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -320,20 +319,20 @@ void Belegregister::zurueckAuf(qint64 nummer)
 
 int Belegregister::naechsteFreieNummer()
 {
-    return vorschlagZiehen(1).value_or(0);
+    return vorschlagZiehen().value_or(0);
 }
 
 std::optional<int> Belegregister::naechsteFreieKopienummer()
 {
-    return vorschlagZiehen(art_.regie.kopieOhneUntergrenze ? std::numeric_limits<qint64>::min() : 1);
+    return vorschlagZiehen();
 }
 
-std::optional<int> Belegregister::vorschlagZiehen(qint64 untergrenze)
+std::optional<int> Belegregister::vorschlagZiehen()
 {
     std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        qint64 nummer = std::max<qint64>(untergrenze, vorschlag.asLargeInt());
+        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
         while (vorhanden(nummer))
             ++nummer;
         frei = int(nummer);

@@ -215,8 +215,9 @@ private:
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
-    // The first free number from the stored proposal, not below the bound.
-    std::optional<int> vorschlagZiehen(qint64 untergrenze);
+    // The first free number from the stored proposal (below 1 counts as 1),
+    // the next one stored at once; the same rule for "&Neu" and "&Kopieren".
+    std::optional<int> vorschlagZiehen();
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);

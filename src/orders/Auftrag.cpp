@@ -61,7 +61,6 @@ const Belegart &Auftragsdaten()
             .suchkriterien = {{QStringLiteral("Beleg-Nr."), QStringLiteral("Belegnr"), false, 11},
                               {QStringLiteral("Auftrags-Nr.."), QStringLiteral("aufnr"), true},
                               {QStringLiteral("Empfänger"), QStringLiteral("kunde1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             // The order number is the new order's own; it is sent on the day
             // it is made.

@@ -433,6 +433,21 @@ TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
     // A value of its own in every field, the lock mark set.
     QList<const db::FieldDef *> felder;
     for (int i = 2; i < kopf.fields.size(); ++i) {
+// A stored proposal below 1 counts as 1 for "&Kopieren" as for "&Neu": the
+// copy dialog offers 1 and the next number is stored at once.
+TEST_P(FamilienvertragTest, ACopyProposesOneWhenTheStoredProposalIsBelowOne)
+{
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(4);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = 0").arg(daten->datenbank.quote(art->parameter.vorschlag)));
+    regie->kopf().refresh();
+    ASSERT_TRUE(regie->kopf().findKey({4}));
+    EXPECT_EQ(kopierenAufNull(*regie), "4/1");
+    EXPECT_EQ(daten->vorschlag(), 2);
+    EXPECT_FALSE(daten->vorhanden(1)) << "a cancelled copy makes nothing";
+}
+
+
         const db::FieldDef &feld = kopf.fields[i];
         QVariant wert;
         switch (feld.type) {

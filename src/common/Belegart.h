@@ -269,6 +269,10 @@ struct Belegart
     // made (today's date) or asked (the kind of document, before its number
     // is asked).
     struct Neuwert
+        // A document holding more lines (a transfer may write them) is not
+        // printed at all: the message instead, rather than lines printed
+        // over the boxes below them.
+        bool auchImDruck = false;
     {
         QString feld;
         // The value; none ends "&Neu" (a question cancelled), the proposal

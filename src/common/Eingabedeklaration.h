@@ -121,6 +121,11 @@ struct Eingabefeld
     // A grid of lines (Feldart::Positionsliste): the line table it lists,
     // by its own data source; empty: `positionen`.
     QString zeilentabelle = {};
+    // Tab comes to it from this control instead of from the row declared
+    // before it: rows laid out in the paper's column order but typed in the
+    // clerk's (goods rows in the order read off the packages). Rows taking
+    // the focus from each other form one run, followed from its first.
+    QString tabNach = {};
     // Enter does nothing in it (a page's last box, where the clerk goes on
     // by Tab or a click).
     bool enterBleibt = false;

@@ -148,6 +148,11 @@ struct Belegart
         // register sets `Regie::druckTitel` and the number in its place).
         QString dialogName;
         QString dialogTitel;
+        // The captions of the dialog's buttons that print and that cancel.
+        QString okText = QStringLiteral("OK");
+        QString abbruchText = QStringLiteral("Abbrechen");
+        // The print's own font; none: the clerk's print font.
+        std::optional<Druckschrift> schrift = {};
         // "Ausdruck auf": the media in their order (none: no choice), the
         // one chosen at first and which of them is blank paper (-1: none).
         QStringList medien;

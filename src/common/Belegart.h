@@ -504,6 +504,10 @@ struct Belegart
         QList<Formschmuck> schmuck = {};
         QList<Zeilengruppe> zeilengruppen = {};
     };
+        // Bars around the grid of lines adding lines of their own kind, and
+        // the values of every other line added (field and value).
+        QList<Zeilenleiste> zeilenleisten = {};
+        QList<std::pair<QString, QString>> neueZeile = {};
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).
     struct Pruefdialogart

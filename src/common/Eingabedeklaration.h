@@ -428,3 +428,16 @@ struct Pruefung
 
     bool leer() const { return punkte.isEmpty(); }
 };
+
+// A bar across the grid of lines, above or below it, whose button adds a
+// line preset with its values (an opening or a closing text among the goods
+// lines). Over the bar the help panel empties, over its button it shows
+// `hilfe`.
+struct Zeilenleiste
+{
+    QString knopf;              // the button's name ("sbAnfangstext")
+    QString titel;
+    QString hilfe;
+    bool unter = false;         // right below the grid; off: at the top of its box
+    QList<std::pair<QString, QString>> werte;   // field and value of the line it adds
+};

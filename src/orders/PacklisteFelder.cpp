@@ -113,7 +113,7 @@ QList<Eingabefeld> PacklisteFelder()
     f << beschreibung;
 
     f << ohneKastentitel(Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"Positionen"_s,
-                               .hilfe = u"Positionen Erfassung"_s, .art = Feldart::Positionsliste},
+                               .hilfe = u"Positionen Erfassung"_s, .art = positionslisteMitTabstopp()},
                    {0, 1240, 2100, 1700});
     return f;
 }

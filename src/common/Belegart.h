@@ -269,15 +269,15 @@ struct Belegart
         // The master record takes no lines at all: adding one there gets the
         // message at once.
         bool masterOhne = false;
+        // A document holding more lines (a transfer may write them) is not
+        // printed at all: the message instead, rather than lines printed
+        // over the boxes below them.
+        bool auchImDruck = false;
     };
     // A field a new document takes otherwise than from the master record:
     // made (today's date) or asked (the kind of document, before its number
     // is asked).
     struct Neuwert
-        // A document holding more lines (a transfer may write them) is not
-        // printed at all: the message instead, rather than lines printed
-        // over the boxes below them.
-        bool auchImDruck = false;
     {
         QString feld;
         // The value; none ends "&Neu" (a question cancelled), the proposal
@@ -326,8 +326,9 @@ struct Belegart
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
-        // Opening the register stores every header's line count anew
-        // (Tabellen::positionsanzahl), the master's among them.
+        // Opening the register stores every header's line counts anew
+        // (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen), the
+        // master's among them.
         bool anzahlenBeimOeffnen = false;
         // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
         // the master record is current, though the list shows it as a row
@@ -503,11 +504,11 @@ struct Belegart
         // The paper form's head, logos, notes, at their places among the boxes.
         QList<Formschmuck> schmuck = {};
         QList<Zeilengruppe> zeilengruppen = {};
-    };
         // Bars around the grid of lines adding lines of their own kind, and
         // the values of every other line added (field and value).
         QList<Zeilenleiste> zeilenleisten = {};
         QList<std::pair<QString, QString>> neueZeile = {};
+    };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).
     struct Pruefdialogart

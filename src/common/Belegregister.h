@@ -210,8 +210,10 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     void masterAnlegen();
-    // Every header's line count stored anew where it differs.
+    // Every header's line counts (of every counted line table) stored anew
+    // where they differ.
     void positionsanzahlenSpeichern();
+    void zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld);
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);

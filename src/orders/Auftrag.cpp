@@ -55,6 +55,7 @@ const Belegart &Auftragsdaten()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterPosition = true,
             .masterPositionJeTabelle = true,
+            .anzahlenBeimOeffnen = true,
             .statusBeleg = QStringLiteral("BelegNr.: "),
             .statusMaster = QStringLiteral("BelegNr.: Master-Formular"),
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,

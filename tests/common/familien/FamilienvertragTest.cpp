@@ -258,10 +258,12 @@ struct Familiendaten : Testspeicher
                           .toInt();
         return anzahl;
     }
-    // Two more lines in the first line table, keyed and otherwise empty.
-    void zweiZeilen(qint64 nummer)
+    // Two more lines in a line table (the first by default), keyed and
+    // otherwise empty.
+    void zweiZeilen(qint64 nummer, QString name = {})
     {
-        const QString name = art.tabellen.positionen;
+        if (name.isEmpty())
+            name = art.tabellen.positionen;
         const db::TableDef *def = db::Schema::find(name);
         const int vorhanden = wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)),
                                    {nummer})
@@ -271,6 +273,19 @@ struct Familiendaten : Testspeicher
                                   .arg(tabelle(name), datenbank.quote(def->fields[0].name),
                                        datenbank.quote(def->fields[1].name)),
                               {nummer, pos});
+    }
+    // Lines of one line table.
+    int zeilenIn(const QString &name, qint64 nummer)
+    {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)), {nummer})
+            .toInt();
+    }
+    void kopfzahlSetzen(qint64 nummer, const QString &feld, int zahl)
+    {
+        datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                              .arg(tabelle(art.tabellen.kopf), datenbank.quote(kopfDef(feld).name),
+                                   schluessel(art.tabellen.kopf)),
+                          {zahl, nummer});
     }
     int vorschlag() { return wert(QStringLiteral("SELECT %1 FROM \"S_PARAME\"").arg(datenbank.quote(art.parameter.vorschlag))).toInt(); }
     QString festeFelder()
@@ -418,21 +433,6 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_EQ(daten->vorhanden(master), !art->regie.ohneMaster);
 }
 
-// The copy carries every field of the header as it is but the number, the
-// date, the line counts and the lock mark, which a copy never carries
-// (whichever field stands last), and the fields the family leaves out of a
-// copy.
-TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
-{
-    auto regie = regieOeffnen();
-    regie->regie().neuerBeleg(4);
-    const db::TableDef &kopf = *db::Schema::find(art->tabellen.kopf);
-    const auto ist = [&](const db::FieldDef &feld, const QString &name) {
-        return feld.name.compare(name, Qt::CaseInsensitive) == 0;
-    };
-    // A value of its own in every field, the lock mark set.
-    QList<const db::FieldDef *> felder;
-    for (int i = 2; i < kopf.fields.size(); ++i) {
 // A stored proposal below 1 counts as 1 for "&Kopieren" as for "&Neu": the
 // copy dialog offers 1 and the next number is stored at once.
 TEST_P(FamilienvertragTest, ACopyProposesOneWhenTheStoredProposalIsBelowOne)
@@ -448,6 +448,21 @@ TEST_P(FamilienvertragTest, ACopyProposesOneWhenTheStoredProposalIsBelowOne)
 }
 
 
+// The copy carries every field of the header as it is but the number, the
+// date, the line counts and the lock mark, which a copy never carries
+// (whichever field stands last), and the fields the family leaves out of a
+// copy.
+TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
+{
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(4);
+    const db::TableDef &kopf = *db::Schema::find(art->tabellen.kopf);
+    const auto ist = [&](const db::FieldDef &feld, const QString &name) {
+        return feld.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    // A value of its own in every field, the lock mark set.
+    QList<const db::FieldDef *> felder;
+    for (int i = 2; i < kopf.fields.size(); ++i) {
         const db::FieldDef &feld = kopf.fields[i];
         QVariant wert;
         switch (feld.type) {
@@ -522,6 +537,31 @@ TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
     }
     imMasterFestlegen(*regie, int(master), {probeName()});
     EXPECT_FALSE(daten->festeFelder().split(QLatin1Char('\n')).contains(probe));
+}
+// Where the family declares it, opening the register corrects every
+// header's stale line counts, of each counted line table.
+TEST_P(FamilienvertragTest, OpeningTheRegisterRecountsTheLinesWhereDeclared)
+{
+    if (!art->regie.anzahlenBeimOeffnen)
+        GTEST_SKIP() << "the family keeps its counts as they are stored";
+    QList<Belegart::Tabellen::Zeilenanzahl> anzahlen{{art->tabellen.positionen, art->tabellen.positionsanzahl}};
+    anzahlen << art->tabellen.weitereAnzahlen;
+    {
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(4);
+    }
+    for (const auto &[zeilen, feld] : anzahlen) {
+        daten->zweiZeilen(4, zeilen);
+        daten->kopfzahlSetzen(4, feld, 9);
+        daten->kopfzahlSetzen(master, feld, 7);
+    }
+    regieOeffnen().reset();
+    for (const auto &[zeilen, feld] : anzahlen) {
+        SCOPED_TRACE(feld.toStdString());
+        EXPECT_EQ(daten->kopffeld(4, feld), QString::number(daten->zeilenIn(zeilen, 4)));
+        EXPECT_GE(daten->zeilenIn(zeilen, 4), 2);
+        EXPECT_EQ(daten->kopffeld(master, feld), QString::number(daten->zeilenIn(zeilen, master)));
+    }
 }
 
 // "&Suchen" finds a document by the family's first criterion (or, for the

@@ -170,6 +170,11 @@ struct Belegart
         // register sets `Regie::druckTitel` and the number in its place).
         QString dialogName;
         QString dialogTitel;
+        // The captions of the dialog's buttons that print and that cancel.
+        QString okText = QStringLiteral("OK");
+        QString abbruchText = QStringLiteral("Abbrechen");
+        // The print's own font; none: the clerk's print font.
+        std::optional<Druckschrift> schrift = {};
         // "Ausdruck auf": the media in their order (none: no choice), the
         // one chosen at first and which of them is blank paper (-1: none).
         QStringList medien;
@@ -286,6 +291,10 @@ struct Belegart
         // The master record takes no lines at all: adding one there gets the
         // message at once.
         bool masterOhne = false;
+        // A document holding more lines (a transfer may write them) is not
+        // printed at all: the message instead, rather than lines printed
+        // over the boxes below them.
+        bool auchImDruck = false;
     };
     // A field a new document takes otherwise than from the master record:
     // made (today's date) or asked (the kind of document, before its number
@@ -339,8 +348,9 @@ struct Belegart
         bool masterVorlage = false;
         // The master record's date is the text "1" instead of today.
         bool masterDatumEins = false;
-        // Opening the register stores every header's line count anew
-        // (Tabellen::positionsanzahl), the master's among them.
+        // Opening the register stores every header's line counts anew
+        // (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen), the
+        // master's among them.
         bool anzahlenBeimOeffnen = false;
         // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
         // the master record is current, though the list shows it as a row
@@ -378,9 +388,6 @@ struct Belegart
         // next "&Neu" probes from there again (unless another workstation has
         // drawn a number since).
         bool kopieGibtVorschlagZurueck = false;
-        // "&Kopieren" probes from the stored proposal as it is, 0 included
-        // (the copy dialog then refuses a number below 1); off: from 1 up.
-        bool kopieOhneUntergrenze = false;
         Kopie kopie = Kopie::MitPositionen;
         // Header fields a copy leaves as a new record has them (the lock mark
         // never goes along, Datensatzsperre.h).
@@ -530,6 +537,10 @@ struct Belegart
         // The paper form's head, logos, notes, at their places among the boxes.
         QList<Formschmuck> schmuck = {};
         QList<Zeilengruppe> zeilengruppen = {};
+        // Bars around the grid of lines adding lines of their own kind, and
+        // the values of every other line added (field and value).
+        QList<Zeilenleiste> zeilenleisten = {};
+        QList<std::pair<QString, QString>> neueZeile = {};
     };
     // The dialog of the check of required boxes, shared by the entry form
     // (its own group) and the line form (the lines' group beside it).

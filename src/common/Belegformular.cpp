@@ -7,6 +7,7 @@
 #include "common/TSR_dbGrid.h"
 #include "common/Zeilengruppen.h"
 #include "common/Zeilensummen.h"
+#include "common/Zeilenleisten.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
@@ -95,6 +96,8 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     };
     for (const Formschmuck &schmuck : art.eingabe.schmuck)
         schmuckSetzen(schmuck);
+    if (!art.eingabe.zeilenleisten.isEmpty() || !art.eingabe.neueZeile.isEmpty())
+        zeilenleistenBauen(*this, art.eingabe.zeilenleisten, art.eingabe.neueZeile);
     regie.haken().eingabeformularGebaut(*this);
 }
 

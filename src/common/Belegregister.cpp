@@ -12,7 +12,6 @@
 #include "platform/ui/PostErrors.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -152,18 +151,24 @@ void Belegregister::oeffnen()
 
 void Belegregister::positionsanzahlenSpeichern()
 {
-    if (!positionen_ || art_.tabellen.positionsanzahl.isEmpty())
-        return;
+    if (positionen_ && !art_.tabellen.positionsanzahl.isEmpty())
+        zeilenanzahlenSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : art_.tabellen.weitereAnzahlen)
+        zeilenanzahlenSpeichern(anzahl.tabelle, anzahl.feld);
+    kopf_->refresh();
+}
+
+void Belegregister::zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld)
+{
     const QString kopf = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
-    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.positionen));
-    const QString anzahl = datenbank_.quote(kopf_->fieldByName(art_.tabellen.positionsanzahl).name());
+    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    const QString anzahl = datenbank_.quote(kopf_->fieldByName(anzahlfeld).name());
     const QString zaehlung =
         QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %1.%2 = %3.%4)")
-            .arg(zeilen, datenbank_.quote(datenbank_.tableDef(art_.tabellen.positionen).fields.value(0).name), kopf,
+            .arg(zeilen, datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name), kopf,
                  datenbank_.quote(kopf_->field(0).name()));
     // One statement over the table: a million headers never pass the cursor.
     datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3").arg(kopf, anzahl, zaehlung));
-    kopf_->refresh();
 }
 
 void Belegregister::schliessen()
@@ -320,20 +325,20 @@ void Belegregister::zurueckAuf(qint64 nummer)
 
 int Belegregister::naechsteFreieNummer()
 {
-    return vorschlagZiehen(1).value_or(0);
+    return vorschlagZiehen().value_or(0);
 }
 
 std::optional<int> Belegregister::naechsteFreieKopienummer()
 {
-    return vorschlagZiehen(art_.regie.kopieOhneUntergrenze ? std::numeric_limits<qint64>::min() : 1);
+    return vorschlagZiehen();
 }
 
-std::optional<int> Belegregister::vorschlagZiehen(qint64 untergrenze)
+std::optional<int> Belegregister::vorschlagZiehen()
 {
     std::optional<int> frei;
     const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
         db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
-        qint64 nummer = std::max<qint64>(untergrenze, vorschlag.asLargeInt());
+        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
         while (vorhanden(nummer))
             ++nummer;
         frei = int(nummer);

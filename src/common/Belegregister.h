@@ -215,13 +215,16 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     void masterAnlegen();
-    // Every header's line count stored anew where it differs.
+    // Every header's line counts (of every counted line table) stored anew
+    // where they differ.
     void positionsanzahlenSpeichern();
+    void zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld);
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
-    // The first free number from the stored proposal, not below the bound.
-    std::optional<int> vorschlagZiehen(qint64 untergrenze);
+    // The first free number from the stored proposal (below 1 counts as 1),
+    // the next one stored at once; the same rule for "&Neu" and "&Kopieren".
+    std::optional<int> vorschlagZiehen();
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);

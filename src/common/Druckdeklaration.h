@@ -310,3 +310,12 @@ struct Durchgang
     QList<Laufsumme> summen = {};
     QHash<QString, QList<int>> nurBeiWahl = {};
 };
+
+// A print filled in a font of its own, whatever the clerk's print font: its
+// face, style and height in mm (a pre-printed form's typewriter face).
+struct Druckschrift
+{
+    QString name;
+    print::FontStyles stil = {};
+    double hoehe = 4;
+};

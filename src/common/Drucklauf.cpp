@@ -87,6 +87,11 @@ bool Drucklauf::ausfuehren()
         job_.duplex = ui::messageDlg(druck_.duplexFrage, ui::MessageType::Confirmation, ui::Buttons::YesNo)
                       == ui::ModalResult::Yes;
     duplex_ = weissesPapier() && job_.duplex.value_or(false);
+    if (const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
+        grenze.auchImDruck && grenze.hoechstens > 0 && anzahlPositionen() > grenze.hoechstens) {
+        ui::showInformation(grenze.meldung);
+        return false;
+    }
     if (!haken_.vorLauf(*this))
         return false;
     const std::optional<Blattbereich> bereichGewaehlt = bereich();

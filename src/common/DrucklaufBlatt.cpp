@@ -18,6 +18,11 @@
 Druckkontext Drucklauf::kontext(int blatt, int kopie)
 {
     Druckkontext basis = druckkontextInAusdruckschrift();
+    if (const std::optional<Druckschrift> &schrift = druck_.schrift) {
+        basis.schriftName = schrift->name;
+        basis.schriftStil = schrift->stil;
+        basis.hoehe = schrift->hoehe;
+    }
     basis.kopf = &beleg_.kopf();
     basis.position = beleg_.positionen();
     basis.blatt = blatt;

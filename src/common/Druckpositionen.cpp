@@ -391,7 +391,11 @@ QString positionsWert(const Druckposition &position, const Druckkontext &kontext
         }
         return gefuellt.join(u'\n');
     }
-    return positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+    const QString wert = positionsFormatiert(position, positionsFeldText(position.quelle, position.feld, kontext));
+    if (position.davor.isEmpty())
+        return wert;
+    const QString davor = positionsFeldText(position.quelle, position.davor, kontext);
+    return wert.isEmpty() ? davor : davor + u' ' + wert;
 }
 
 } // namespace

@@ -181,6 +181,10 @@ struct Druckposition
     // Zeilen: the fields of the source whose filled values are the lines
     // (a line's description lines, the remarks), in their order; empty: `feld`.
     QStringList felder = {};
+    // Text: this field of the same source goes before the value, a blank
+    // between, while the value is not empty (a place before its date);
+    // with an empty value it prints alone.
+    QString davor = {};
     // A caption per copy: the text copy k prints (entry k - 1) in place of
     // the value; a copy beyond the list prints nothing. Empty: the value.
     QStringList jeKopie = {};

@@ -121,6 +121,11 @@ struct Eingabefeld
     // A grid of lines (Feldart::Positionsliste): the line table it lists,
     // by its own data source; empty: `positionen`.
     QString zeilentabelle = {};
+    // Tab comes to it from this control instead of from the row declared
+    // before it: rows laid out in the paper's column order but typed in the
+    // clerk's (goods rows in the order read off the packages). Rows taking
+    // the focus from each other form one run, followed from its first.
+    QString tabNach = {};
     // Enter does nothing in it (a page's last box, where the clerk goes on
     // by Tab or a click).
     bool enterBleibt = false;
@@ -431,4 +436,17 @@ struct Pruefung
     QList<Pruefregel> fokusfolge = {};
 
     bool leer() const { return punkte.isEmpty(); }
+};
+
+// A bar across the grid of lines, above or below it, whose button adds a
+// line preset with its values (an opening or a closing text among the goods
+// lines). Over the bar the help panel empties, over its button it shows
+// `hilfe`.
+struct Zeilenleiste
+{
+    QString knopf;              // the button's name ("sbAnfangstext")
+    QString titel;
+    QString hilfe;
+    bool unter = false;         // right below the grid; off: at the top of its box
+    QList<std::pair<QString, QString>> werte;   // field and value of the line it adds
 };

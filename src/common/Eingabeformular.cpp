@@ -10,6 +10,7 @@
 #include "common/Kastenraster.h"
 #include "common/Programmzustand.h"
 #include "common/Seitenwahl.h"
+#include "common/Tabfolge.h"
 #include "common/TSR_dbGrid.h"
 #include "common/Zeilengrenze.h"
 #include "platform/db/DataSource.h"
@@ -91,6 +92,7 @@ Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &
     setEnterMovesFocus(true);
     aufbauen();
     inLueckenSetzen();
+    tabfolgeSetzen(felder_, [this](const QString &name) { return steuerelement(name); });
     verhalten_->einrichten();
     statusBar()->setPanels({400, -1});
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };

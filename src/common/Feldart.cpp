@@ -136,6 +136,13 @@ Feldtyp getippteSumme(const QList<Summenteil> &teile, const QString &meldung)
     return typ;
 }
 
+Feldtyp beimTippenBerechnet(const Tipprechnung &rechnung)
+{
+    Feldtyp typ(Feldart::Edit);
+    typ.tipprechnung = rechnung;
+    return typ;
+}
+
 int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert)
 {
     if (wert.isEmpty())

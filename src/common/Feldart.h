@@ -64,6 +64,26 @@ struct Rechenregel
     bool festNachVerlassen = false;
 };
 
+// What a rule computed while typing answers: the text for its field, none
+// (the field stays), or that a source is no valid input.
+struct Tippwert
+{
+    std::optional<QString> wert = {};
+    bool ungueltig = false;
+};
+
+// A field computed as the clerk types, key by key, in the box of any of its
+// source fields (named by field, not by control): the rule gets the
+// sources' shown texts in order and its answer goes into the field's
+// record; an invalid input gets `meldung` and the field stays. A record
+// shown or written otherwise leaves the field as it was stored.
+struct Tipprechnung
+{
+    QStringList quellen;
+    std::function<Tippwert(const QStringList &werte)> regel;
+    QString meldung;
+};
+
 // The boxes of one kind a typed total is made of (Tippsumme): whole numbers
 // of up to `stellen` digits, or the digits after a decimal comma, at most
 // `stellen` of them ("5" is 0,5, "25" 0,25). An empty box counts 0.
@@ -163,6 +183,7 @@ struct Feldtyp
 
     std::optional<Rechenregel> rechnung = {};
     std::optional<Tippsumme> tippsumme = {};
+    std::optional<Tipprechnung> tipprechnung = {};
     std::optional<Verlassensregel> verlassen = {};
     // Edit: at most so many characters as typed, each matching `tippZeichen`
     // (a character class, "[0-9]"; empty: any); 0: as its field allows. A
@@ -214,6 +235,8 @@ Feldtyp summe(const QStringList &quellen);
 
 // An edit holding the total of the boxes as the clerk types (Tippsumme).
 Feldtyp getippteSumme(const QList<Summenteil> &teile, const QString &meldung);
+// An edit computed from the source fields as the clerk types in them (Tipprechnung).
+Feldtyp beimTippenBerechnet(const Tipprechnung &rechnung);
 
 // The item a stored value stands for; -1 for none (also for an empty value).
 int eintragZu(const QList<Werteintrag> &eintraege, const QString &wert);

@@ -8,9 +8,11 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -125,6 +127,8 @@ void Feldverhalten::einrichten()
         if (eintrag.typ.tippsumme)
             tippsummeEinrichten(*eintrag.typ.tippsumme, eintrag.control,
                                 [this](const QString &name) { return steuerelement(name); });
+        if (eintrag.typ.tipprechnung)
+            tipprechnungEinrichten(eintrag);
         // A click on a caption toggles its box, as a click on the box would.
         if (!eintrag.typ.schaltet.isEmpty() && eintrag.control) {
             if (auto *kaestchen = qobject_cast<QAbstractButton *>(steuerelement(eintrag.typ.schaltet)))
@@ -224,6 +228,35 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
         if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; regel.buchen && tabelle && tabelle->isOpen())
             tabelle->checkBrowseMode();
     }));
+}
+
+void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
+{
+    const Tipprechnung rechnung = *ziel.typ.tipprechnung;
+    const QString feld = ziel.feld;
+    const QPointer<db::DataSource> quelle = ziel.quelle;
+    const auto rechnen = ui::guarded([this, rechnung, feld, quelle] {
+        QStringList werte;
+        for (const QString &name : rechnung.quellen) {
+            QWidget *box = steuerelementFuer(name);
+            werte << (box ? feldwert(box) : QString());
+        }
+        const Tippwert ergebnis = rechnung.regel(werte);
+        if (ergebnis.ungueltig) {
+            ui::messageDlg(rechnung.meldung, ui::MessageType::Error, ui::Buttons::Ok);
+            return;
+        }
+        db::Table *tabelle = quelle ? quelle->dataSet() : nullptr;
+        if (!ergebnis.wert || !tabelle || !tabelle->isOpen())
+            return;
+        if (tabelle->state() == db::DatasetState::Browse)
+            tabelle->edit();
+        tabelle->fieldByName(feld).setAsString(*ergebnis.wert);
+    });
+    for (const QString &name : rechnung.quellen) {
+        if (auto *box = qobject_cast<QLineEdit *>(steuerelementFuer(name)))
+            connect(box, &QLineEdit::textEdited, this, rechnen);
+    }
 }
 
 void Feldverhalten::tippfilterSetzen(const Eintrag &eintrag)

@@ -23,7 +23,8 @@ class DataCheckBox;
 // follow their sources (and refuse a source's text whose result they cannot
 // take), focus marks colour a box and its partner captions,
 // a caption's click toggles its box, linked boxes stay each other's
-// opposite, typed totals follow their boxes key by key, rules run as an
+// opposite, typed totals and fields computed while typing follow their
+// boxes key by key, rules run as an
 // edit is left, edits take only the characters declared. Groups, dependents and computed fields
 // follow the data: a click, a value written by a lookup, a record shown;
 // a radio group switches its dependent fields off by value.
@@ -69,6 +70,7 @@ private:
     void quellenPruefen(const Eintrag &ziel);
     void verlassensregelEinrichten(const Eintrag &eintrag);
     void tippfilterSetzen(const Eintrag &eintrag);
+    void tipprechnungEinrichten(const Eintrag &ziel);
     void abhaengigeAnwenden(const Eintrag &schalter);
     void rechnen(const Eintrag &ziel);
     void markieren(const Eintrag &kaestchen, bool an);

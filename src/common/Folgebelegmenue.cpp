@@ -2,6 +2,7 @@
 
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
+#include "common/Menueeintraege.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
@@ -25,27 +26,21 @@ bool formularBuchen(Belegformular &formular)
     return true;
 }
 
-void eintraegeBauen(Belegformular &formular, QMenu *menue, const QList<Folgebelegeintrag> &eintraege,
-                    bool imMaster)
+// The list's items as menu items, each storing the form before its transfer.
+QList<Menueeintrag> menueeintraege(Belegformular &formular, const QList<Folgebelegeintrag> &eintraege, bool imMaster)
 {
+    QList<Menueeintrag> menue;
     for (const Folgebelegeintrag &eintrag : eintraege) {
-        if (!eintrag.unter.isEmpty()) {
-            QMenu *unter = ui::addSubMenu(menue, eintrag.name, eintrag.titel);
-            unter->menuAction()->setVisible(!eintrag.verborgen);
-            eintraegeBauen(formular, unter, eintrag.unter, imMaster);
-            continue;
-        }
-        QAction *aktion = ui::addMenuItem(menue, eintrag.name, eintrag.titel);
-        aktion->setVisible(!eintrag.verborgen);
-        aktion->setEnabled(eintrag.erstellen && !imMaster);
-        if (!eintrag.erstellen)
-            continue;
-        QObject::connect(aktion, &QAction::triggered, &formular,
-                         ui::guarded([&formular, erstellen = eintrag.erstellen] {
-                             if (formularBuchen(formular))
-                                 erstellen(formular.regie().regie());
-                         }));
+        Menueeintrag punkt{.name = eintrag.name, .titel = eintrag.titel, .verborgen = eintrag.verborgen,
+                           .aus = imMaster, .unter = menueeintraege(formular, eintrag.unter, imMaster)};
+        if (eintrag.erstellen)
+            punkt.aktion = [&formular, erstellen = eintrag.erstellen] {
+                if (formularBuchen(formular))
+                    erstellen(formular.regie().regie());
+            };
+        menue << punkt;
     }
+    return menue;
 }
 
 } // namespace
@@ -58,7 +53,8 @@ QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &list
         leiste->removeAction(menue->menuAction());
         leiste->insertAction(vor, menue->menuAction());
     }
-    eintraegeBauen(formular, menue, liste.eintraege, formular.regie().regie().aufMaster());
+    menueeintraegeBauen(menue, menueeintraege(formular, liste.eintraege, formular.regie().regie().aufMaster()),
+                        &formular);
     if (liste.beimOeffnen)
         QObject::connect(menue, &QMenu::aboutToShow, &formular,
                          ui::guarded([&formular, oeffnen = liste.beimOeffnen] {

@@ -156,9 +156,9 @@ void TfrmBelegdruck::aufbauen()
     lblLauf->setObjectName(QStringLiteral("lblLauf"));
     lblLauf->setVisible(false);
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), body());
+    BtnOK = new QPushButton(druck.okText, body());
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnAbbruch = new QPushButton(QStringLiteral("Abbrechen"), body());
+    BtnAbbruch = new QPushButton(druck.abbruchText, body());
     BtnAbbruch->setObjectName(QStringLiteral("BtnAbbruch"));
     connect(BtnOK, &QPushButton::clicked, this, ui::guarded([this] { BtnOKClick(); }));
     connect(BtnAbbruch, &QPushButton::clicked, this, ui::guarded([this] { BtnAbbruchClick(); }));

@@ -68,6 +68,8 @@ Belegart::Druck IntraDruck()
         .positionsabstand = {u"Inta"_s, u"Abstand der Intrastat-Positionen: "_s},
         .dialogName = u"frmIntra_d"_s,
         .dialogTitel = u"INTRASTAT- Druck"_s,
+        .okText = u"Drucken"_s,
+        .abbruchText = u"Abbruch"_s,
         .blattwahl = Blattwahl::VonEinmal,
         .aufteilung = {4, 4},
         .abstand = {485, u"Inta"_s},

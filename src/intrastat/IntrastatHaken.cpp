@@ -7,18 +7,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
-#include <QPushButton>
-
-
 using namespace Qt::StringLiterals;
 
 const QString IntrastatDruckhaken::positionsnummer = u"Positionsnummer"_s;
-
-void IntrastatDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
-{
-    dialog.BtnOK->setText(u"Drucken"_s);
-    dialog.BtnAbbruch->setText(u"Abbruch"_s);
-}
 
 void IntrastatDruckhaken::auswahlAngewandt(TfrmBelegdruck &dialog)
 {

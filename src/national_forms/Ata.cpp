@@ -2,7 +2,6 @@
 
 #include "national_forms/AtaDruck.h"
 #include "national_forms/AtaFelder.h"
-#include "national_forms/AtaHaken.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,9 +48,15 @@ const Belegart &AtaCarnet()
             .positionsknoepfe = AtaPositionsknoepfe(),
             .positionenBearbeitbar = true,
             .seiten = AtaSeiten(),
+            // Goods lines ("M") unless a bar's button adds an opening ("A")
+            // or a closing text ("S").
+            .zeilenleisten = {{.knopf = u"sbAnfangstext"_s, .titel = u"Anfangstext hinzufügen"_s,
+                               .hilfe = u"Anfanfstext hinzufügen"_s, .werte = {{u"AMS"_s, u"A"_s}}},
+                              {.knopf = u"sbSchlusstext"_s, .titel = u"Schlußtext hinzufügen"_s,
+                               .hilfe = u"Schlußtext hinzufügen"_s, .unter = true, .werte = {{u"AMS"_s, u"S"_s}}}},
+            .neueZeile = {{u"AMS"_s, u"M"_s}},
         },
         .position = AtaPositionsform(),
-        .haken = [] { return std::make_unique<AtaHaken>(); },
     };
     return art;
 }

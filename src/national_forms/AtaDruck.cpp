@@ -98,6 +98,7 @@ Belegart::Druck AtaDruck()
         .einDrucker = true,
         .dialogName = u"frmata_d"_s,
         .dialogTitel = u"Druck A.T.A. Carnet"_s,
+        .okText = u"Drucken    "_s,
         .blattwahl = Blattwahl::VonEinmal,
         .haekchen = {Druckhaekchen{.name = ataKaution(), .titel = u"Kautionsversicherung"_s}},
         .blattarten = blaetter,

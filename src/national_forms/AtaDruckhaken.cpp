@@ -8,8 +8,6 @@
 #include "platform/print/Canvas.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QPushButton>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -64,11 +62,6 @@ AtaRueckseite rueckseite(Drucklauf &lauf)
 }
 
 } // namespace
-
-void AtaDruckhaken::dialogGebaut(TfrmBelegdruck &dialog)
-{
-    dialog.BtnOK->setText(u"Drucken    "_s);
-}
 
 bool AtaDruckhaken::vorLauf(Drucklauf &lauf)
 {

@@ -21,7 +21,6 @@ QString ataGewaehlt();
 class AtaDruckhaken : public Druckhaken
 {
 public:
-    void dialogGebaut(TfrmBelegdruck &dialog) override;
     bool vorLauf(Drucklauf &lauf) override;
     QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &kontext) override;
     void zeichnen(Drucklauf &lauf, print::Canvas &canvas, const Druckkontext &kontext, Teil teil) override;

@@ -197,7 +197,7 @@ QList<Eingabefeld> gutscheinseite(const Gutschein &blatt, int seite)
     return felder;
 }
 
-QList<Eingabefeld> rueckseite()
+QList<Eingabefeld> rueckseitenFelder()
 {
     const QString summen = u"Summen"_s;
     QList<Eingabefeld> felder{
@@ -232,7 +232,7 @@ QList<Eingabefeld> AtaFelder()
     int seite = Ausfuhr;
     for (const Gutschein &blatt : gutscheine())
         felder << gutscheinseite(blatt, seite++);
-    felder << rueckseite();
+    felder << rueckseitenFelder();
     return felder;
 }
 

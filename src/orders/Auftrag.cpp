@@ -55,13 +55,13 @@ const Belegart &Auftragsdaten()
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterPosition = true,
             .masterPositionJeTabelle = true,
+            .anzahlenBeimOeffnen = true,
             .statusBeleg = QStringLiteral("BelegNr.: "),
             .statusMaster = QStringLiteral("BelegNr.: Master-Formular"),
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
             .suchkriterien = {{QStringLiteral("Beleg-Nr."), QStringLiteral("Belegnr"), false, 11},
                               {QStringLiteral("Auftrags-Nr.."), QStringLiteral("aufnr"), true},
                               {QStringLiteral("Empfänger"), QStringLiteral("kunde1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             // The order number is the new order's own; it is sent on the day
             // it is made.

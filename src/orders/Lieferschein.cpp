@@ -25,7 +25,6 @@ const Belegart &Lieferschein()
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("L1_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .positionsgrenze = {.hoechstens = 44,
                                 .meldung = QStringLiteral("Sie Haben diese Seite \nbereits vollständig ausgefüllt")},

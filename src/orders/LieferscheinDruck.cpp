@@ -1,32 +1,10 @@
 #include "orders/Lieferschein.h"
 
-#include "common/Druckhaken.h"
 #include "common/Druckpositionen.h"
-#include "common/TfrmBelegdruck.h"
-
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The pre-printed form is filled in Courier New 3.5 mm, whatever the
-// clerk's print font; the dialog's buttons say "Drucken" and "Abbruch".
-class LieferscheinDruckhaken : public Druckhaken
-{
-public:
-    void dialogGebaut(TfrmBelegdruck &dialog) override
-    {
-        dialog.BtnOK->setText(u"Drucken"_s);
-        dialog.BtnAbbruch->setText(u"Abbruch"_s);
-    }
-    void kontext(Drucklauf &, Druckkontext &k) override
-    {
-        k.schriftName = u"Courier New"_s;
-        k.schriftStil = {};
-        k.hoehe = 3.5;
-    }
-};
 
 using P = Druckposition;
 
@@ -101,6 +79,11 @@ Belegart::Druck LieferscheinDruck()
         .seitenarten = {Seitenart{u"LIEFERSCHEIN"_s}},
         .dialogName = u"frmLieferscheinDruck"_s,
         .dialogTitel = u"Lieferschein - Druck"_s,
+        .okText = u"Drucken"_s,
+        .abbruchText = u"Abbruch"_s,
+        // The pre-printed form is filled in Courier New 3.5 mm, whatever the
+        // clerk's print font.
+        .schrift = Druckschrift{.name = u"Courier New"_s, .hoehe = 3.5},
         .blattarten = {Blattart{.auftrag = {.name = u"Lieferschein - Druck"_s, .praefix = false},
                                 .kopf = kopfPositionen(),
                                 .posten = zeilenPositionen(),
@@ -109,7 +92,6 @@ Belegart::Druck LieferscheinDruck()
                                 .schluss = bemerkungen()}},
         .kopienfolge = Kopienfolge::JeBeleg,
         .aufforderungen = {{.text = u"Bitte Lieferschein in den Drucker einlegen"_s}},
-        .haken = [] { return std::make_unique<LieferscheinDruckhaken>(); },
         .einstellungsMuster = {u"LIEFERSCHEIN*"_s},
     };
 }

@@ -115,7 +115,7 @@ QList<Eingabefeld> LieferscheinFelder()
     bemerkt[0].kastentitel = QString();
     f << bemerkt;
     f << Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"Positionen"_s,
-                     .platz = {0, 1900, 2100, 2400}, .art = Feldart::Positionsliste};
+                     .platz = {0, 1900, 2100, 2400}, .art = positionslisteMitTabstopp()};
     return f;
 }
 

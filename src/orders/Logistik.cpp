@@ -25,7 +25,6 @@ const Belegart &Logistik()
             .ohneDruck = true,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BELEGNR"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("F8_1"), true}},
-            .kopieOhneUntergrenze = true,
             // Every header field but the lock mark, and every position.
             .kopie = Belegart::Kopie::MitPositionen,
             .zusatzbefehle = {{.name = QStringLiteral("bbtImport"), .titel = QStringLiteral("&Daten-Import")}},

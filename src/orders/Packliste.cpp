@@ -35,7 +35,6 @@ const Belegart &Packliste()
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("belegnr"), false, 11},
                               {empfaenger, QStringLiteral("kunde1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Packliste - Belegnummer: "),
         },

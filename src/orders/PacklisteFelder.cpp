@@ -1,6 +1,7 @@
 #include "orders/Packliste.h"
 
 #include "common/Feldreihen.h"
+#include "platform/sys/GermanFormat.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;
@@ -11,6 +12,21 @@ namespace {
 
 const QString empfaengerHilfe = u"Empfänger - (hier besteht eine Übernahmemöglichkeit)"_s;
 const QString packstueckHilfe = u"Packstück-Daten - (hier besteht eine Übernahmemöglichkeit)"_s;
+
+// The tare from the typed gross and net weight: none while either is
+// empty (the tare stays); invalid when either is no number.
+Tippwert tara(const QStringList &gewichte)
+{
+    const QString &brutto = gewichte.value(0);
+    const QString &netto = gewichte.value(1);
+    if (brutto.trimmed().isEmpty() || netto.trimmed().isEmpty())
+        return {};
+    const std::optional<double> b = sys::german::parseNumber(brutto);
+    const std::optional<double> n = sys::german::parseNumber(netto);
+    if (!b || !n)
+        return {.ungueltig = true};
+    return {.wert = sys::german::formatNumber(*b - *n)};
+}
 
 // The form's boxes carry no titles: the captions beside the edits say what
 // they hold, as on the printed list.
@@ -97,7 +113,7 @@ QList<Eingabefeld> PacklisteFelder()
     f << beschreibung;
 
     f << ohneKastentitel(Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"Positionen"_s,
-                               .hilfe = u"Positionen Erfassung"_s, .art = Feldart::Positionsliste},
+                               .hilfe = u"Positionen Erfassung"_s, .art = positionslisteMitTabstopp()},
                    {0, 1240, 2100, 1700});
     return f;
 }
@@ -135,6 +151,8 @@ QList<Eingabefeld> PacklistePositionFelder()
     f << feld(6, u"netto"_s, u"Netto - Gewicht :"_s, u"Netto Gewicht"_s);
     f << feld(7, u"tara"_s, u"Tara :"_s, u"Tara - wird errechnet"_s);
     f.last().nurLesen = true;
+    f.last().art = beimTippenBerechnet({.quellen = {u"brutto"_s, u"netto"_s}, .regel = tara,
+                                        .meldung = u"Ungültige Eingabe"_s});
     f << feld(8, u"laenge"_s, u"Länge (in cm) :"_s, packstueckHilfe, u"sbPackstueck"_s);
     f << feld(9, u"breite"_s, u"Breite (in cm) :"_s, packstueckHilfe, u"sbPackstueck"_s);
     f << feld(10, u"hoehe"_s, u"Höhe (in cm) :"_s, packstueckHilfe, u"sbPackstueck"_s);

@@ -31,7 +31,6 @@ const Belegart &Speditionsauftrag()
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BELEGNR"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("S11_1"), true}},
-            .kopieOhneUntergrenze = true,
             .kopie = Belegart::Kopie::MitPositionen,
             .druckTitel = QStringLiteral("Druck Versand-/Speditionsauftrag - Belegnummer: "),
         },

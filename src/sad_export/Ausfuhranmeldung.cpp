@@ -32,6 +32,7 @@ const Belegart &Ausfuhranmeldung()
                         Spalte{QStringLiteral("NV_TicketNr")}},
             .exklusiv = true,
             .masterPosition = true,
+            .anzahlenBeimOeffnen = true,
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("F8_1"), true}},
             .kopieGibtVorschlagZurueck = true,

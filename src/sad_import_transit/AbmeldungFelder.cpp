@@ -117,7 +117,7 @@ QList<Eingabefeld> AbmeldungFelder()
                                      u"Menge der verwendeten Zutaten......Verlust(Veredelungsschwund)"_s,
                      // The column line whole, as the paper has it.
                      .stil = {.ohneUmbruch = true}}
-      << Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = k4, .art = Feldart::Positionsliste,
+      << Eingabefeld{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = k4, .art = positionslisteMitTabstopp(),
                      .quelle = Datenquelle::Positionen};
     f << abmeldungKreuz(u"F6_1_BOOL"_s, k5, u"Die Waren sollen vorzeitig ausgeführt werden."_s,
                         {170, 1950, 2020, 2040});

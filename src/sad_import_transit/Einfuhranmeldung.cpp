@@ -28,6 +28,7 @@ const Belegart &Einfuhranmeldung()
                         Spalte{QStringLiteral("F1_2"), QStringLiteral("Zug")}},
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterPosition = true,
+            .anzahlenBeimOeffnen = true,
             // The master record shows its number like any declaration.
             .statusBeleg = QStringLiteral("BelegNr.: "),
             .statusMaster = QStringLiteral("BelegNr.: 2000000000"),

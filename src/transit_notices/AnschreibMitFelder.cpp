@@ -6,7 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using feldreihen::breit;
 using feldreihen::edit;
+using feldreihen::einzeiler;
+using feldreihen::kaestchenMitBeschriftung;
 using feldreihen::reihe;
 using feldreihen::zeilen;
 using E = Eingabefeld;

@@ -6,6 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using feldreihen::breit;
 using feldreihen::edit;
 using feldreihen::reihe;
 using feldreihen::zeilen;

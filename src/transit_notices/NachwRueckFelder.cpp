@@ -6,8 +6,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using feldreihen::breit;
 using feldreihen::edit;
+using feldreihen::einzeiler;
+using feldreihen::kaestchenMitBeschriftung;
 using feldreihen::reihe;
+using feldreihen::ueberschrift;
 using feldreihen::zeilen;
 using E = Eingabefeld;
 

@@ -6,8 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using feldreihen::breit;
 using feldreihen::edit;
 using feldreihen::reihe;
+using feldreihen::ueberschrift;
 using feldreihen::zeilen;
 using E = Eingabefeld;
 

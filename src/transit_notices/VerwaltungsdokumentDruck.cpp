@@ -3,17 +3,15 @@
 #include "common/Belegdruck.h"
 #include "common/Druckhaken.h"
 #include "common/Drucklauf.h"
+#include "common/Menueeintraege.h"
 #include "common/Satzmenue.h"
 #include "common/TfrmBelegdruck.h"
 #include "transit_notices/BvdFormular.h"
 #include "platform/print/PrintJob.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 
-#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -39,16 +37,18 @@ public:
                                   .schluessel = u"BVDSet"_s,
                                   .eintragsname = u"N%1Fach1"_s,
                                   .eintragstitel = u"&%1-Fach"_s});
-        QMenu *rueckseiten = ui::addSubMenu(dienste_, u"Rueckseiten1"_s, u"&Rückseiten"_s);
-        for (const auto &[name, titel, seite] :
-             {std::tuple{u"N1Seite1"_s, u"&1. Seite"_s, &bvdErlaeuterungen},
-              std::tuple{u"restlicheSeiten1"_s, u"&restliche Seiten"_s, &bvdFelderseite}}) {
-            QAction *eintrag = ui::addMenuItem(rueckseiten, name, titel);
-            QObject::connect(eintrag, &QAction::triggered, &dialog, ui::guarded([&dialog, seite] {
+        const auto rueckseite = [&dialog](const Linierung &(*seite)()) {
+            return [&dialog, seite] {
                 formularseiteDrucken(dialog.einstellungen(), verwaltungsdokumentSeite, print::jobTitle(auftragsName),
                                      seite(), rueckseitenKopien, false);
-            }));
-        }
+            };
+        };
+        menueeintraegeBauen(dienste_,
+                            {{.name = u"Rueckseiten1"_s,
+                              .titel = u"&Rückseiten"_s,
+                              .unter = {{u"N1Seite1"_s, u"&1. Seite"_s, rueckseite(&bvdErlaeuterungen)},
+                                        {u"restlicheSeiten1"_s, u"&restliche Seiten"_s, rueckseite(&bvdFelderseite)}}}},
+                            &dialog);
     }
     void auswahlAngewandt(TfrmBelegdruck &dialog) override
     {

@@ -166,38 +166,3 @@ Auswahlbindung kundenAuswahl(const QString &knopf, int erstes, int danach)
                             Zuordnung{edit(erstes + 2), {u"Ort"_s}}},
             .fokus = FokusDanach::Ziel, .fokusZiel = edit(danach), .fokusNachAbbruch = edit(erstes)};
 }
-
-QList<Eingabefeld> kaestchenMitBeschriftung(const QString &kaestchen, const QString &beschriftungName,
-                                            const QString &feld, const QString &kasten, const QString &text,
-                                            const QString &hilfe, const Papierplatz &platz, bool schaltet,
-                                            int zeichen)
-{
-    Eingabefeld box{.steuerelement = kaestchen, .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe,
-                    .art = fokusmarke(Feldart::Kontrollkaestchen)};
-    box.art.verlassenMarkiert = true;
-    Eingabefeld daneben = breit(beschriftet(beschriftungName, kasten, text, true), zeichen);
-    daneben.art = beschriftung(schaltet ? kaestchen : QString());
-    return {box, daneben};
-}
-
-Eingabefeld breit(Eingabefeld feld, int zeichen)
-{
-    feld.maxZeichen = zeichen;
-    return feld;
-}
-
-Eingabefeld ueberschrift(const QString &name, const QString &text, const Papierplatz &platz, int seite)
-{
-    Eingabefeld zeile = beschriftet(name, name, text, false, platz);
-    zeile.kastentitel = QString();
-    zeile.stil = Stil{.fett = true, .ohneUmbruch = true};
-    zeile.seite = seite;
-    return zeile;
-}
-
-Eingabefeld einzeiler(int nummer, const QString &feld, const QString &kasten, const QString &hilfe,
-                      const Papierplatz &platz, const QString &auswahl)
-{
-    return {.steuerelement = feldreihen::edit(nummer), .feld = feld, .kasten = kasten, .platz = platz, .hilfe = hilfe,
-            .auswahl = auswahl};
-}

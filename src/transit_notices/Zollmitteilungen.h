@@ -46,25 +46,5 @@ Zuordnung namenszeile(const QString &steuerelement);
 // number into the next, the focus on to the third; the customer's name line,
 // street and town into the edits `erstes` to `erstes + 2`, the focus then
 // on to `danach`.
-// A check box without a caption of its own, white on navy while it has the
-// focus, and the text beside it (the caption `beschriftung`); a click on the
-// text toggles the box where `schaltet` says so; the text as wide as
-// `zeichen` characters. Left, the box stands in the border colour.
-QList<Eingabefeld> kaestchenMitBeschriftung(const QString &kaestchen, const QString &beschriftung,
-                                            const QString &feld, const QString &kasten, const QString &text,
-                                            const QString &hilfe, const Papierplatz &platz = {},
-                                            bool schaltet = true, int zeichen = 90);
-
-// A caption as wide as so many characters, so a sentence of the paper form
-// keeps to a line where the box has room.
-Eingabefeld breit(Eingabefeld feld, int zeichen = 110);
-// A heading of the paper form in bold on one line, standing as a box of its
-// own without a title.
-Eingabefeld ueberschrift(const QString &name, const QString &text, const Papierplatz &platz, int seite = -1);
-
-// A box of one line: the edit DBEdit<nummer> on the field.
-Eingabefeld einzeiler(int nummer, const QString &feld, const QString &kasten, const QString &hilfe,
-                      const Papierplatz &platz = {}, const QString &auswahl = {});
-
 Auswahlbindung zollstellenAuswahl(const QString &knopf, int erstes);
 Auswahlbindung kundenAuswahl(const QString &knopf, int erstes, int danach);

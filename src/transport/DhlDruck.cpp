@@ -4,7 +4,6 @@
 #include "common/Druckhaken.h"
 
 #include <QProgressBar>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -97,15 +96,12 @@ QList<Druckposition> dhlPositionen()
     return p;
 }
 
-// The dialog's buttons carry their accelerators and its progress bar shows
-// from the start.
+// The dialog's progress bar shows from the start.
 class DhlDruckhaken : public Druckhaken
 {
 public:
     void dialogGebaut(TfrmBelegdruck &dialog) override
     {
-        dialog.BtnOK->setText(u"&OK"_s);
-        dialog.BtnAbbruch->setText(u"&Abbrechen"_s);
         dialog.ProgressBar1->setVisible(true);
     }
 };
@@ -123,6 +119,9 @@ Belegart::Druck DhlDruck()
                                          .auftrag = u"DHL - Frachtbrief"_s,
                                          .hoehe = 4,
                                          .positionen = dhlPositionen()});
+    // The dialog's buttons carry their accelerators.
+    druck.okText = u"&OK"_s;
+    druck.abbruchText = u"&Abbrechen"_s;
     druck.haken = [] { return std::make_unique<DhlDruckhaken>(); };
     return druck;
 }

@@ -1,7 +1,5 @@
 #include "transport/Imo.h"
 
-#include "transport/ImoHaken.h"
-
 QString imoSteuerelement(const QString &feld)
 {
     static const QStringList flaggen{QStringLiteral("Stueck"), QStringLiteral("Ladung"), QStringLiteral("Bulk"),
@@ -48,7 +46,6 @@ const Belegart &ImoErklaerung()
         },
         .pruefdialog = {.name = QStringLiteral("frmimo_Pl"), .titel = QStringLiteral("Genehmigungsprüfung")},
         .pruefung = ImoPruefung(),
-        .haken = [] { return std::make_unique<ImoHaken>(); },
     };
     return art;
 }

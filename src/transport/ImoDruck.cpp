@@ -1,34 +1,11 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Imo.h"
 
-#include "common/Druckhaken.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-
-#include <QDate>
+#include "common/Druckdeklaration.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ortUndDatum = u"OrtUndDatum"_s;
-
-// The shipper's place and date share one line: the place, a blank and the
-// date, or the place alone while no date is given.
-class ImoDruckhaken : public Druckhaken
-{
-public:
-    QString wert(Drucklauf &, const QString &name, const Druckkontext &kontext) override
-    {
-        if (name != ortUndDatum || !kontext.kopf)
-            return {};
-        const QString ort = kontext.kopf->fieldByName(u"ort"_s).asString();
-        const QDate datum = kontext.kopf->fieldByName(u"datum"_s).asDate();
-        if (!datum.isValid())
-            return ort;
-        return ort + u' ' + datum.toString(u"dd.MM.yyyy"_s);
-    }
-};
 
 // Heights of the print font in mm: the parties and the voyage, the goods
 // and masses, the delivery marks and the signature.
@@ -85,9 +62,12 @@ QList<Druckposition> imoPositionen()
     for (const auto &[feld, y] : flaggen)
         p << einzeln(23, QString::fromUtf16(feld), 1515, y, fusshoehe);
     p << einzeln(24, u"name"_s, 1150, 2560, fusshoehe);
-    Druckposition ort = einzeln(25, ortUndDatum, 1150, 2660, fusshoehe);
-    ort.quelle = Quelle::Wert;
-    p << ort;
+    // The shipper's place and date share one line.
+    Druckposition datum = einzeln(25, u"datum"_s, 1150, 2660, fusshoehe);
+    datum.format = Format::Datum;
+    datum.muster = u"dd.mm.yyyy"_s;
+    datum.davor = u"ort"_s;
+    p << datum;
     return p;
 }
 
@@ -112,6 +92,5 @@ Belegart::Druck ImoDruck()
         .dialogTitel = u"IMO-ERKLÄRUNG - DRUCK"_s,
         .blattarten = {Blattart{.auftrag = {u"IMO - Erklärung"_s}, .kopf = imoPositionen()}},
         .aufforderungen = {Aufforderung{.text = u"Bitte Formular IMO-Erklärung in Drucker einlegen !"_s}},
-        .haken = [] { return std::make_unique<ImoDruckhaken>(); },
     };
 }

@@ -51,7 +51,8 @@ const QString gueter = u"Gefährliche Güter"_s;
 const QString massen = u"Massen und Eigenschaften"_s;
 
 // The goods table: the heads, then the thirteen rows in the paper form's
-// column order (the hook types them in the clerk's order).
+// column order, typed in the clerk's order from the last instructions on:
+// marks, packages, content, class, UN number, packing group.
 QList<Eingabefeld> gueterTabelle()
 {
     const Papierplatz platz{80, 1220, 2020, 1880};
@@ -64,15 +65,21 @@ QList<Eingabefeld> gueterTabelle()
         imoKopf(u"lblAnzahl"_s, gueter, u"Anzahl und Verp.-Art"_s, 16, true),
     };
     QStringList zeilen{u"lblUn"_s};
+    QString vorher = imoSteuerelement(u"text2"_s);
     for (int n = 1; n <= imoGueterzeilen; ++n) {
         const QString zahl = QString::number(n);
-        felder << imoEdit(u"un"_s + zahl, gueter, u"UN-Nr."_s)
-               << imoEdit(u"in"_s + zahl, gueter, u"Inhalt (richtiger technischer Name)*"_s, {}, true)
-               << imoEdit(u"kl"_s + zahl, gueter, u"Klasse / Unterklasse nach IMO"_s, {}, true)
-               << imoEdit(imoVerpackungsgruppe(n), gueter, u"Verpakungsgruppe"_s, {}, true)
-               << imoEdit(u"mark"_s + zahl, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, {},
-                          true)
-               << imoEdit(u"anz"_s + zahl, gueter, u"Anzahl und Art der Verpackung"_s, {}, true);
+        QList<Eingabefeld> zeile{
+            imoEdit(u"un"_s + zahl, gueter, u"UN-Nr."_s),
+            imoEdit(u"in"_s + zahl, gueter, u"Inhalt (richtiger technischer Name)*"_s, {}, true),
+            imoEdit(u"kl"_s + zahl, gueter, u"Klasse / Unterklasse nach IMO"_s, {}, true),
+            imoEdit(imoVerpackungsgruppe(n), gueter, u"Verpakungsgruppe"_s, {}, true),
+            imoEdit(u"mark"_s + zahl, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, {}, true),
+            imoEdit(u"anz"_s + zahl, gueter, u"Anzahl und Art der Verpackung"_s, {}, true)};
+        for (const int spalte : {4, 5, 1, 2, 0, 3}) {
+            zeile[spalte].tabNach = vorher;
+            vorher = zeile[spalte].steuerelement;
+        }
+        felder << zeile;
         zeilen << imoSteuerelement(u"un"_s + zahl);
     }
     return mitGleichenSpalten(felder, zeilen);

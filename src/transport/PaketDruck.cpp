@@ -4,21 +4,18 @@
 #include "common/Druckhaken.h"
 #include "common/TfrmBelegdruck.h"
 
-#include <QPushButton>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the card's print dialog does of its own: its cancel button says
-// "Abbruch", and each copy adds its notice to the caption.
+// What the card's print dialog does of its own: each copy adds its notice
+// to the caption.
 class PaketDruckhaken : public Druckhaken
 {
 public:
     void dialogGebaut(TfrmBelegdruck &dialog) override
     {
         dialog_ = &dialog;
-        dialog.BtnAbbruch->setText(u"Abbruch"_s);
     }
     bool vorBlatt(Drucklauf &, int) override
     {
@@ -113,6 +110,8 @@ Belegart::Druck PaketDruck()
     druck.wahlen.clear();
     druck.ausrichtung.clear();
     druck.zeilenAnlegen = true;
+    // The cancel button says "Abbruch".
+    druck.abbruchText = u"Abbruch"_s;
     druck.haken = [] { return std::make_unique<PaketDruckhaken>(); };
     return druck;
 }

@@ -23,7 +23,8 @@ const Belegart &ShippersDeclaration()
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"S2_1"_s, true}},
             .kopie = Belegart::Kopie::NurKopf,
-            .positionsgrenze = {shippersZeilen, shippersZuVieleZeilen, true},
+            .positionsgrenze = {.hoechstens = shippersZeilen, .meldung = shippersZuVieleZeilen, .masterOhne = true,
+                                .auchImDruck = true},
             .druckTitel = u"Druck Shipper`s Declaration - Belegnummer: "_s,
         },
         .eingabe = {

@@ -1,28 +1,9 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Shippers.h"
 
-#include "common/Druckhaken.h"
-#include "common/Drucklauf.h"
-#include "platform/ui/Dialogs.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A declaration with more lines than the paper form holds (the logistics
-// transfer may write them) is refused whole rather than printed over the
-// handling information.
-class ShippersDruckhaken : public Druckhaken
-{
-public:
-    bool vorLauf(Drucklauf &lauf) override
-    {
-        if (lauf.anzahlPositionen() <= shippersZeilen)
-            return true;
-        ui::showInformation(shippersZuVieleZeilen);
-        return false;
-    }
-};
 
 // The layouts of the choice, in its order.
 enum Layout { Verlag, Andere, Lufthansa };
@@ -154,6 +135,5 @@ Belegart::Druck ShippersDruck()
                                 .kopf = kopf(),
                                 .posten = posten(),
                                 .fuss = fuss()}},
-        .haken = [] { return std::make_unique<ShippersDruckhaken>(); },
     };
 }

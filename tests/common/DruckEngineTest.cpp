@@ -392,6 +392,48 @@ TEST_P(DruckEngineTest, NoChoiceIsRefusedWhereTheFamilySaysSo)
     EXPECT_FALSE(d->isVisible());
 }
 
+// The dialog's buttons say what the family declares, its own font fills
+// the form whatever the clerk's print font, and where the family's line
+// limit holds for the print as well a document over it prints nothing: the
+// limit's message instead. Without that, the lines print.
+TEST_P(DruckEngineTest, CaptionsFontAndLineLimitOfTheDeclaration)
+{
+    const QString meldung = QStringLiteral("Nur drei Zeilen!");
+    Belegart art = druckTestart();
+    art.druck.okText = QStringLiteral("Drucken");
+    art.druck.abbruchText = QStringLiteral("Abbruch");
+    art.druck.schrift =
+        Druckschrift{.name = QStringLiteral("Times New Roman"), .stil = print::FontStyle::Bold, .hoehe = 5};
+    art.regie.positionsgrenze = {.hoechstens = 3, .meldung = meldung, .auchImDruck = true};
+    zeilen(1, 3);
+    zeilen(2, 4);
+    {
+        auto d = dialog(art, 1);
+        EXPECT_EQ(d->BtnOK->text(), "Drucken");
+        EXPECT_EQ(d->BtnAbbruch->text(), "Abbruch");
+        d->BtnOK->click();
+    }
+    ASSERT_FALSE(aufnahme.jobs().isEmpty());
+    const auto empfaenger = textIn(0, QStringLiteral("Empfänger"));
+    ASSERT_TRUE(empfaenger.has_value());
+    EXPECT_EQ(empfaenger->font.name, "Times New Roman");
+    EXPECT_TRUE(empfaenger->font.style.testFlag(print::FontStyle::Bold));
+    EXPECT_EQ(empfaenger->font.height, -50);
+    aufnahme.clear();
+    {
+        auto d = dialog(art, 2);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(meldung, ui::ModalResult::Ok);
+        d->BtnOK->click();
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
+    EXPECT_TRUE(aufnahme.jobs().isEmpty());
+    art.regie.positionsgrenze.auchImDruck = false;
+    dialog(art, 2)->BtnOK->click();
+    EXPECT_FALSE(aufnahme.jobs().isEmpty());
+    EXPECT_EQ(zeilenDes(0).size(), 1) << "the first sheet holds one line";
+}
+
 // Orientation per job from the choice: the sheet the page is centred on is
 // A4 in that orientation, so a printer's margins come off the other way
 // round in landscape; the page kind's offsets and a sheet kind's own shift

@@ -1,4 +1,5 @@
 #include "RegisterTestbasis.h"
+#include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/Eingabeauswahl.h"
@@ -139,6 +140,35 @@ TEST(Eingabeformular, F6StoresTheFixedFieldListAtOnce)
     EXPECT_EQ(parameter.state(), db::DatasetState::Browse);
     EXPECT_EQ(liste(), "DBEdit7");
     EXPECT_FALSE(form.istFestesFeld(QStringLiteral("DBEdit1")));
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// Rows declaring the control Tab comes from are typed in that order, a run
+// followed from its first row whatever order the rows are declared in; the
+// other rows keep the declared order.
+TEST(Eingabeformular, RowsTakeTheFocusFromTheControlTheyDeclare)
+{
+    Testfamilie familie;
+    familie.kopfAnlegen(1, QStringLiteral("Alt"));
+    familie.positionAnlegen(1, 1, QStringLiteral("Eins"), 5);
+    familie.oeffnen();
+    db::DataSource positionsQuelle(familie.positionen.get());
+    const auto zeile = [](const char *steuerelement, const char *feld, const char *tabNach) {
+        return Eingabefeld{.steuerelement = QString::fromLatin1(steuerelement), .feld = QString::fromLatin1(feld),
+                           .kasten = QStringLiteral("1"), .quelle = Datenquelle::Positionen,
+                           .tabNach = QString::fromLatin1(tabNach)};
+    };
+    // On the paper: Pos, Text, Menge, Notiz, then Empfaenger; typed: Pos,
+    // Menge, Notiz, Text, then Empfaenger.
+    QList<Eingabefeld> felder{zeile("DBEdit1", "Pos", ""), zeile("DBEdit2", "Text", "DBEdit4"),
+                              zeile("DBEdit3", "Menge", "DBEdit1"), zeile("DBEdit4", "Notiz", "DBEdit3"),
+                              zeile("DBEdit5", "Empfaenger", "")};
+    felder.last().quelle = Datenquelle::Kopf;
+    Eingabeformular form(QStringLiteral("frmTest"), felder, {},
+                         {familie.kopfQuelle.get(), &positionsQuelle, nullptr});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    tabulatorfolgePruefen(form, QStringLiteral("Pos Menge Notiz Text Empfaenger").split(u' '), {});
     form.setModalResult(ui::ModalResult::Cancel);
 }
 

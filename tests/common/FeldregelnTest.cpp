@@ -1,7 +1,7 @@
 // Computed boxes and rules of an entry form's declaration: a total typed key
-// by key with its refusal, a rule run as an edit is left (the boxes it
-// computes, the group it marks, the record posted), and an edit's length
-// and character filter.
+// by key with its refusal, a field computed from its source fields while
+// typing, a rule run as an edit is left (the boxes it computes, the group it
+// marks, the record posted), and an edit's length and character filter.
 #include "RegisterTestbasis.h"
 #include "support/Eigentabelle.h"
 #include "support/Eingabehilfen.h"
@@ -22,7 +22,7 @@ db::TableDef regeltabelle()
     using enum db::FieldType;
     db::TableDef def{.name = QStringLiteral("REGELN"), .primaryKey = {QStringLiteral("BelegNr")}};
     def.fields << db::FieldDef{QStringLiteral("BelegNr"), Long};
-    for (const char *name : {"Stueck1", "Stueck2", "Kilo", "Gramm", "Basis", "Satz", "Betrag", "Code"})
+    for (const char *name : {"Stueck1", "Stueck2", "Kilo", "Gramm", "Basis", "Satz", "Betrag", "Code", "Voll", "Leer", "Rest"})
         def.fields << db::FieldDef{QString::fromLatin1(name), Alpha, 10};
     def.fields << db::FieldDef{QStringLiteral("Summe"), Alpha, 6} << db::FieldDef{QStringLiteral("Gewicht"), Alpha, 8};
     return def;
@@ -71,7 +71,8 @@ QList<Eingabefeld> regelfelder()
     QList<Eingabefeld> felder{edit("edStueck1", "Stueck1"), edit("edStueck2", "Stueck2"), edit("edKilo", "Kilo"),
                               edit("edGramm", "Gramm"),     edit("edSumme", "Summe"),     edit("edGewicht", "Gewicht"),
                               edit("edBasis", "Basis"),     edit("edSatz", "Satz"),       edit("edBetrag", "Betrag"),
-                              edit("edCode", "Code")};
+                              edit("edCode", "Code"),       edit("DBEdit1", "Voll"),      edit("DBEdit2", "Leer"),
+                              edit("DBEdit3", "Rest")};
     felder[0].platz = {0, 0, 1000, 1000};
     felder[4].art = getippteSumme({{.boxen = {QStringLiteral("edStueck1"), QStringLiteral("edStueck2")}}}, ungueltig);
     felder[5].art = getippteSumme({{.boxen = {QStringLiteral("edKilo")}},
@@ -81,6 +82,18 @@ QList<Eingabefeld> regelfelder()
     felder[7].art.verlassen = betragsregel(false);
     felder[9].art.tippLaenge = 3;
     felder[9].art.tippZeichen = QStringLiteral("[0-9A-F]");
+    // Full less empty, named by field: the boxes' names say nothing.
+    felder[12].art = beimTippenBerechnet(
+        {.quellen = {QStringLiteral("voll"), QStringLiteral("Leer")},
+         .regel = [](const QStringList &werte) -> Tippwert {
+             if (werte[0].isEmpty() || werte[1].isEmpty())
+                 return {};
+             bool voll = false;
+             bool leer = false;
+             const int rest = werte[0].toInt(&voll) - werte[1].toInt(&leer);
+             return voll && leer ? Tippwert{.wert = QString::number(rest)} : Tippwert{.ungueltig = true};
+         },
+         .meldung = ungueltig});
     return felder;
 }
 
@@ -178,6 +191,45 @@ TEST(Feldregeln, ALeaveRuleComputesMarksAndPosts)
     EXPECT_EQ(betrag->text(), "100");
     verlassen(basis, QStringLiteral("300"));
     EXPECT_EQ(betrag->text(), "150");
+}
+
+// A field computed while typing follows every key in the box of either
+// source field into its record; while a source is empty it stays, and an
+// input that is no number gets the message and leaves it as it was. A
+// record shown is not computed anew.
+TEST(Feldregeln, AFieldComputedWhileTypingFollowsItsSourceFields)
+{
+    Regelfamilie familie;
+    familie.tabelle->edit();
+    familie.tabelle->fieldByName(QStringLiteral("Rest")).setAsString(QStringLiteral("7"));
+    familie.tabelle->fieldByName(QStringLiteral("Voll")).setAsString(QStringLiteral("1"));
+    familie.tabelle->fieldByName(QStringLiteral("Leer")).setAsString(QStringLiteral("1"));
+    familie.tabelle->post();
+    Formular f(familie);
+    EXPECT_EQ(f.box("DBEdit3")->text(), "7") << "showing the record computes nothing";
+    struct Schritt
+    {
+        const char *box;
+        const char *text;
+        const char *rest;
+        bool meldung = false;
+    };
+    for (const Schritt &schritt : {Schritt{"DBEdit1", "", "7"},
+                                   Schritt{"DBEdit1", "12", "11"},
+                                   Schritt{"DBEdit2", "5", "7"},
+                                   Schritt{"DBEdit2", "x", "7", true},
+                                   Schritt{"DBEdit2", "", "7"},
+                                   Schritt{"DBEdit2", "2", "10"},
+                                   Schritt{"DBEdit1", "20", "18"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(schritt.box), QString::fromLatin1(schritt.text)).toStdString());
+        ScriptedDialogs dialoge;
+        if (schritt.meldung)
+            dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
+        eintippen(f.box(schritt.box), QString::fromLatin1(schritt.text));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(familie.tabelle->fieldByName(QStringLiteral("Rest")).asString(), QString::fromLatin1(schritt.rest));
+        EXPECT_EQ(f.box("DBEdit3")->text(), QString::fromLatin1(schritt.rest));
+    }
 }
 
 // An edit takes as typed only so many characters of its class; what the

@@ -122,8 +122,7 @@ const Belegart &textnummernfamilie()
         .parameter = {.vorschlag = QStringLiteral("VorschlagNr_16")},
         .regie = {.titel = QStringLiteral("Regiezentrum: Textnummern"),
                   .masterPosition = true,
-                  .masterPositionVorlage = false,
-                  .kopieOhneUntergrenze = true},
+                  .masterPositionVorlage = false},
     };
     return art;
 }

@@ -116,9 +116,9 @@ TEST_P(AuftragsregisterTest, CopyTakesEveryLineOfTheThreeTablesAndTheCurrentRate
     daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_8\" = 0"));
     TfrmRegieAuftragsdaten regie(daten->datenbank);
     regie.show();
-    // The copy's proposal is the stored one as it stands, 0 included.
-    EXPECT_EQ(regie.regie().naechsteFreieKopienummer(), 0);
-    EXPECT_EQ(daten->vorschlag(), 1);
+    // A stored proposal below 1 proposes 1.
+    EXPECT_EQ(regie.regie().naechsteFreieKopienummer(), 1);
+    EXPECT_EQ(daten->vorschlag(), 2);
     daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"VorschlagNr_8\" = 8"));
     ASSERT_TRUE(regie.kopf().findKey({5}));
     ModalForms formulare;

@@ -38,6 +38,17 @@ TEST_P(LieferscheinTest, TheRegisterHasItsOwnCaptionsAndNoContextMenu)
     EXPECT_NE(regie.dbgrRegie->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
+// The remark lines, then the grid of lines end the tab order.
+TEST_P(LieferscheinTest, TabEndsWithTheRemarksAndTheGrid)
+{
+    daten->lieferschein(5, 1);
+    TfrmRegieLieferschein regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    EXPECT_EQ(tabulatorschritte(*form, QStringLiteral("DBEditBemerk8"), 3),
+              (QStringList{QStringLiteral("DBEditBemerk9"), QStringLiteral("DBEditBemerk10"), QStringLiteral("DBGrid1")}));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // At most 44 lines: a note with 43 takes one more; with 44 the 45th is
 // refused with the message and nothing is written.
 TEST_P(LieferscheinTest, TheLineLimitIs44)

@@ -112,6 +112,17 @@ TEST_P(PacklistenTest, TareFollowsTheTypedWeights)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Tab runs through the ten description lines into the grid of positions.
+TEST_P(PacklistenTest, TabEndsInThePositionGrid)
+{
+    daten->packliste(4);
+    daten->position(4, u"1"_s, u"KISTE"_s);
+    TfrmRegiePackliste regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+    EXPECT_EQ(tabulatorschritte(*form, u"DBEdit28"_s, 3), (QStringList{u"DBEdit29"_s, u"DBEdit30"_s, u"DBGrid1"_s}));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // The package pick fills the description, the kind's code and the three
 // measurements; weights and contents stay as they were.
 TEST_P(PacklistenTest, ThePackagePickFillsKindAndMeasurements)

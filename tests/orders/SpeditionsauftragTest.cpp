@@ -143,8 +143,7 @@ TEST_P(SpeditionsTest, TotalsFollowEditAndDelete)
 }
 
 // "&Kopieren" keeps every data field, the gross-weight total included, and
-// the positions; its proposal probes from the stored value as it is, so a
-// proposal of 0 offers 0.
+// the positions; a stored proposal of 0 offers 1.
 TEST_P(SpeditionsTest, CopyKeepsEveryFieldAndThePositions)
 {
     daten->auftrag(4, QStringLiteral("Kandrel"));
@@ -156,14 +155,14 @@ TEST_P(SpeditionsTest, CopyKeepsEveryFieldAndThePositions)
     TfrmregieVersandauftrag regie(daten->datenbank);
     regie.show();
     ASSERT_TRUE(regie.kopf().findKey({4}));
-    EXPECT_EQ(kopierenAufNull(regie), "4/0");
-    EXPECT_EQ(daten->vorschlag(), 1);
-    EXPECT_EQ(kopierenNach(regie, 1), "BelegNr: 1");
-    EXPECT_EQ(daten->feld(1, QStringLiteral("S11_1")), "Kandrel");
-    EXPECT_EQ(daten->feld(1, QStringLiteral("S28_1")).toDouble(), 250.5);
-    EXPECT_EQ(daten->feld(1, QStringLiteral("S45_4")), "9");
-    EXPECT_EQ(daten->zeichen(1), QStringList({"1:A", "2:B"}));
-    EXPECT_EQ(daten->positionsfeld(1, 2, QStringLiteral("S24")).toDouble(), 150.5);
+    EXPECT_EQ(kopierenAufNull(regie), "4/1");
+    EXPECT_EQ(daten->vorschlag(), 2);
+    EXPECT_EQ(kopierenNach(regie, 2), "BelegNr: 2");
+    EXPECT_EQ(daten->feld(2, QStringLiteral("S11_1")), "Kandrel");
+    EXPECT_EQ(daten->feld(2, QStringLiteral("S28_1")).toDouble(), 250.5);
+    EXPECT_EQ(daten->feld(2, QStringLiteral("S45_4")), "9");
+    EXPECT_EQ(daten->zeichen(2), QStringList({"1:A", "2:B"}));
+    EXPECT_EQ(daten->positionsfeld(2, 2, QStringLiteral("S24")).toDouble(), 150.5);
 }
 
 // The register lists the master record among the orders; a current number

@@ -44,14 +44,15 @@ protected:
     }
 };
 
-// Enter walks the office columns row by row, then the boxes down the form
-// (the position grid is reached by the mouse); no box writes help.
+// Enter walks the office columns row by row, then the boxes down the form,
+// the position grid after box 3 (which keeps Enter for its lines: Tab goes
+// on from it); no box writes help.
 TEST_P(AbmeldungEingabeTest, EnterWalksTheColumnsRowByRow)
 {
     QStringList erwartet;
     for (int zeile = 1; zeile <= 6; ++zeile)
         erwartet << QStringLiteral("DBEditF0_2_%1").arg(zeile) << QStringLiteral("DBEditF0_3_%1").arg(zeile);
-    erwartet << "DBEditF1_1" << "DBEditF1_2" << "DBEditF1_3" << "DBEditF2" << "DBEditF3" << "DBCheckF6_1_BOOL"
+    erwartet << "DBEditF1_1" << "DBEditF1_2" << "DBEditF1_3" << "DBEditF2" << "DBEditF3" << "DBGrid1" << "DBCheckF6_1_BOOL"
              << "DBCheckF7_1_BOOL" << "DBCheckF6_2_BOOL" << "DBCheckF7_2_BOOL" << "DBCheckF6_3_BOOL"
              << "DBCheckF8_1_BOOL" << "DBCheckF8_2_BOOL";
     for (int zeile = 1; zeile <= 7; ++zeile)
@@ -69,7 +70,10 @@ TEST_P(AbmeldungEingabeTest, EnterWalksTheColumnsRowByRow)
     QStringList reihe{QApplication::focusWidget()->objectName()};
     QStringList hilfen{form->statusBar()->panelText(0)};
     for (int schritt = 1; schritt < erwartet.size(); ++schritt) {
-        tasteDruecken(Qt::Key_Return);
+        if (reihe.last() == QLatin1String("DBGrid1"))
+            form->moveFocus(true);
+        else
+            tasteDruecken(Qt::Key_Return);
         reihe << QApplication::focusWidget()->objectName();
         hilfen << form->statusBar()->panelText(0);
     }

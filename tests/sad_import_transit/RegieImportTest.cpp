@@ -173,16 +173,17 @@ TEST_P(RegieImportTest, CopyCarriesEveryItemAndRefusesWhatIsNoNumber)
     EXPECT_EQ(daten->vorschlag(), 8);
 }
 
-// Positionen is what the register keeps where items change: opening the
-// register leaves a stale count as it is, editing the declaration stores
-// its count.
-TEST_P(RegieImportTest, PositionenIsKeptWhereItemsChangeNotRecountedOnOpening)
+// Positionen is recounted for every declaration as the register opens, and
+// editing a declaration stores its count again.
+TEST_P(RegieImportTest, PositionenIsRecountedOnOpeningAndAfterEditing)
 {
     daten->anmeldung(4, QStringLiteral("Kunde"), 2);
     daten->kopfSetzen(4, {{QStringLiteral("Positionen"), QStringLiteral("9")}});
     TfrmRegieImport regie;
     regie.show();
-    EXPECT_EQ(daten->kopf(4, QStringLiteral("Positionen")), "9");
+    EXPECT_EQ(daten->kopf(4, QStringLiteral("Positionen")), "2");
+    daten->kopfSetzen(4, {{QStringLiteral("Positionen"), QStringLiteral("9")}});
+    regie.kopf().refresh();
     ASSERT_TRUE(regie.kopf().findKey({4}));
     ModalForms formulare;
     eingabeSchliessen(formulare);

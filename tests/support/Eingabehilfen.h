@@ -192,6 +192,27 @@ inline void verweigertesSchreiben(Belegformular &form, const char *steuerelement
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
+// The controls Tab walks through from `von` (a control's name), `schritte`
+// of them: each its own name, or that of the declared control it is part of.
+inline QStringList tabulatorschritte(Eingabeformular &form, const QString &von, int schritte)
+{
+    QStringList namen;
+    QWidget *start = form.steuerelement(von);
+    if (!start)
+        return {QStringLiteral("<kein %1>").arg(von)};
+    start->setFocus(Qt::TabFocusReason);
+    for (int schritt = 0; schritt < schritte; ++schritt) {
+        form.moveFocus(true);
+        QWidget *fokus = QApplication::focusWidget();
+        QWidget *control = fokus;
+        while (control && form.steuerelement(control->objectName()) != control)
+            control = control->parentWidget();
+        QWidget *gefunden = control ? control : fokus;
+        namen << (gefunden ? gefunden->objectName() : QString());
+    }
+    return namen;
+}
+
 // Tab runs from the control of the first field through the fields in the
 // order given (a radio group's buttons as its field), and where `hilfen`
 // names a field, panel 0 shows that help while it has the focus.

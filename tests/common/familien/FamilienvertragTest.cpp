@@ -90,6 +90,21 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_EQ(daten->vorhanden(master), !art->regie.ohneMaster);
 }
 
+// A stored proposal below 1 counts as 1 for "&Kopieren" as for "&Neu": the
+// copy dialog offers 1 and the next number is stored at once.
+TEST_P(FamilienvertragTest, ACopyProposesOneWhenTheStoredProposalIsBelowOne)
+{
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(4);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = 0").arg(daten->datenbank.quote(art->parameter.vorschlag)));
+    regie->kopf().refresh();
+    ASSERT_TRUE(regie->kopf().findKey({4}));
+    EXPECT_EQ(kopierenAufNull(*regie), "4/1");
+    EXPECT_EQ(daten->vorschlag(), 2);
+    EXPECT_FALSE(daten->vorhanden(1)) << "a cancelled copy makes nothing";
+}
+
+
 // The copy carries every field of the header as it is but the number, the
 // date, the line counts and the lock mark, which a copy never carries
 // (whichever field stands last), and the fields the family leaves out of a
@@ -179,6 +194,31 @@ TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
     }
     imMasterFestlegen(*regie, int(master), {probeName()});
     EXPECT_FALSE(daten->festeFelder().split(QLatin1Char('\n')).contains(probe));
+}
+// Where the family declares it, opening the register corrects every
+// header's stale line counts, of each counted line table.
+TEST_P(FamilienvertragTest, OpeningTheRegisterRecountsTheLinesWhereDeclared)
+{
+    if (!art->regie.anzahlenBeimOeffnen)
+        GTEST_SKIP() << "the family keeps its counts as they are stored";
+    QList<Belegart::Tabellen::Zeilenanzahl> anzahlen{{art->tabellen.positionen, art->tabellen.positionsanzahl}};
+    anzahlen << art->tabellen.weitereAnzahlen;
+    {
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(4);
+    }
+    for (const auto &[zeilen, feld] : anzahlen) {
+        daten->zweiZeilen(4, zeilen);
+        daten->kopfzahlSetzen(4, feld, 9);
+        daten->kopfzahlSetzen(master, feld, 7);
+    }
+    regieOeffnen().reset();
+    for (const auto &[zeilen, feld] : anzahlen) {
+        SCOPED_TRACE(feld.toStdString());
+        EXPECT_EQ(daten->kopffeld(4, feld), QString::number(daten->zeilenIn(zeilen, 4)));
+        EXPECT_GE(daten->zeilenIn(zeilen, 4), 2);
+        EXPECT_EQ(daten->kopffeld(master, feld), QString::number(daten->zeilenIn(zeilen, master)));
+    }
 }
 
 // "&Suchen" finds a document by the family's first criterion (or, for the

@@ -258,10 +258,12 @@ struct Familiendaten : Testspeicher
                           .toInt();
         return anzahl;
     }
-    // Two more lines in the first line table, keyed and otherwise empty.
-    void zweiZeilen(qint64 nummer)
+    // Two more lines in a line table (the first by default), keyed and
+    // otherwise empty.
+    void zweiZeilen(qint64 nummer, QString name = {})
     {
-        const QString name = art.tabellen.positionen;
+        if (name.isEmpty())
+            name = art.tabellen.positionen;
         const db::TableDef *def = db::Schema::find(name);
         const int vorhanden = wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)),
                                    {nummer})
@@ -271,6 +273,19 @@ struct Familiendaten : Testspeicher
                                   .arg(tabelle(name), datenbank.quote(def->fields[0].name),
                                        datenbank.quote(def->fields[1].name)),
                               {nummer, pos});
+    }
+    // Lines of one line table.
+    int zeilenIn(const QString &name, qint64 nummer)
+    {
+        return wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)), {nummer})
+            .toInt();
+    }
+    void kopfzahlSetzen(qint64 nummer, const QString &feld, int zahl)
+    {
+        datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                              .arg(tabelle(art.tabellen.kopf), datenbank.quote(kopfDef(feld).name),
+                                   schluessel(art.tabellen.kopf)),
+                          {zahl, nummer});
     }
     // Lines 1 to 3 of the first line table with these fields at 1,25, 2,5
     // and 3,75 (a text field as typed: "1,25").

@@ -1,11 +1,10 @@
-#include "national_forms/AtaHaken.h"
+#include "common/Zeilenleisten.h"
 
 #include "common/Belegformular.h"
 #include "common/TSR_dbGrid.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Hints.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 
@@ -13,15 +12,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScopeGuard>
-#include <memory>
 #include <QVBoxLayout>
 
-using namespace Qt::StringLiterals;
+#include <memory>
 
 namespace {
 
-// Over the bars around the goods list the help panel empties; over their
-// buttons it names what they add.
+using Werte = QList<std::pair<QString, QString>>;
+
+// Over a bar the help panel empties; over its button it names what the
+// button adds.
 class Leistenhilfe : public QObject
 {
 public:
@@ -46,48 +46,47 @@ private:
     QString hilfe_;
 };
 
-// A bar across the list with its button adding a line of the kind.
-QWidget *leiste(Belegformular &formular, const QString &name, const QString &titel, const QString &hilfe,
-                const std::function<void()> &hinzufuegen, QWidget *eltern)
+QWidget *leisteBauen(Belegformular &formular, const Zeilenleiste &leiste, const std::function<void()> &hinzufuegen,
+                     QWidget *eltern)
 {
     auto *balken = new QFrame(eltern);
-    balken->setObjectName(u"Panel"_s + name);
+    balken->setObjectName(QStringLiteral("Panel") + leiste.knopf);
     balken->setFrameShape(QFrame::StyledPanel);
     auto *zeile = new QHBoxLayout(balken);
     zeile->setContentsMargins(2, 2, 2, 2);
     auto *knopf = new ui::SpeedButton(balken);
-    knopf->setObjectName(name);
-    knopf->setText(titel);
+    knopf->setObjectName(leiste.knopf);
+    knopf->setText(leiste.titel);
     zeile->addWidget(knopf);
     zeile->addStretch();
-    new Leistenhilfe(formular, balken, knopf, hilfe);
+    new Leistenhilfe(formular, balken, knopf, leiste.hilfe);
     QObject::connect(knopf, &QAbstractButton::clicked, &formular, ui::guarded(hinzufuegen));
     return balken;
 }
 
 } // namespace
 
-void AtaHaken::eingabeformularGebaut(Belegformular &formular)
+void zeilenleistenBauen(Belegformular &formular, const QList<Zeilenleiste> &leisten, const Werte &neueZeile)
 {
-    // The kind the next new line takes: goods ("Position hinzufügen")
-    // unless a bar's button adds a text.
-    auto art = std::make_shared<QString>(u"M"_s);
+    // The values the next new line takes: a bar's while its button adds one.
+    auto werte = std::make_shared<Werte>(neueZeile);
     EingabePositionen &positionen = formular.positionen();
-    positionen.vorbelegen = [art](db::Table &zeile) { zeile.fieldByName(u"AMS"_s).setAsString(*art); };
-    const auto hinzufuegen = [art, &positionen](const QString &text) {
-        return [art, &positionen, text] {
-            *art = text;
-            const auto zurueck = qScopeGuard([art] { *art = u"M"_s; });
-            positionen.hinzufuegen();
-        };
+    positionen.vorbelegen = [werte](db::Table &zeile) {
+        for (const auto &[feld, wert] : std::as_const(*werte))
+            zeile.fieldByName(feld).setAsString(wert);
     };
     TSR_dbGrid *liste = formular.positionsliste();
     auto *spalte = liste ? qobject_cast<QVBoxLayout *>(liste->parentWidget()->layout()) : nullptr;
     if (!spalte)
         return;
     QWidget *rahmen = liste->parentWidget();
-    spalte->insertWidget(0, leiste(formular, u"sbAnfangstext"_s, u"Anfangstext hinzufügen"_s,
-                                   u"Anfanfstext hinzufügen"_s, hinzufuegen(u"A"_s), rahmen));
-    spalte->insertWidget(spalte->indexOf(liste) + 1, leiste(formular, u"sbSchlusstext"_s, u"Schlußtext hinzufügen"_s,
-                                                            u"Schlußtext hinzufügen"_s, hinzufuegen(u"S"_s), rahmen));
+    for (const Zeilenleiste &leiste : leisten) {
+        const auto hinzufuegen = [werte, neueZeile, eigene = leiste.werte, &positionen] {
+            *werte = eigene;
+            const auto zurueck = qScopeGuard([werte, neueZeile] { *werte = neueZeile; });
+            positionen.hinzufuegen();
+        };
+        spalte->insertWidget(leiste.unter ? spalte->indexOf(liste) + 1 : 0,
+                             leisteBauen(formular, leiste, hinzufuegen, rahmen));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
+#include "common/Programmzustand.h"
 #include "common/Uebertragung.h"
 #include "orders/Stammnachschlag.h"
 #include "platform/db/TextFormat.h"
@@ -21,7 +22,7 @@ QString ganz(const QStringList &texte)
 
 QString heute(const QStringList &)
 {
-    return db::formatDate(QDate::currentDate());
+    return db::formatDate(heutigesDatum());
 }
 
 // The n-th non-empty line of an address, so that empty lines close up.

@@ -3,6 +3,7 @@
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
 #include "common/Familien.h"
+#include "common/Tabellenordnung.h"
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -276,6 +277,7 @@ struct Uebertragungsquelle::Daten
 {
     const Uebertragung &uebertragung;
     Datensatzwerte kopf;
+    QList<Feldzuordnung> kopffelder;   // the header's map, lookups done
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
     QString hinweis = {};
@@ -288,11 +290,32 @@ bool genommen(const ZeilenInKopf &art, const Datensatzwerte &zeile)
     return art.nurWenn.isEmpty() || zeile.wert(art.nurWenn).toBool();
 }
 
+// The header's map with each master lookup made a constant, or left out
+// where the row is missing and the map says so.
+QList<Feldzuordnung> stammwerteEinsetzen(db::Database &datenbank, const QList<Feldzuordnung> &felder,
+                                     const Datensatzwerte &kopf)
+{
+    QList<Feldzuordnung> fertig;
+    for (const Feldzuordnung &zuordnung : felder) {
+        const Stammfeld &stamm = zuordnung.stamm;
+        if (stamm.tabelle.isEmpty()) {
+            fertig << zuordnung;
+            continue;
+        }
+        const std::optional<QString> wert =
+            stammwert(datenbank, stamm.tabelle, stamm.ordnung, zieltext(zuordnung, kopf), stamm.feld);
+        if (wert || !stamm.ohneTrefferLassen)
+            fertig << fest(zuordnung.ziel, wert.value_or(QString()));
+    }
+    return fertig;
+}
+
 } // namespace
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
-    : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}})
+    : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}, {}})
 {
+    daten_->kopffelder = stammwerteEinsetzen(quelle.datenbank(), uebertragung.kopf, daten_->kopf);
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
@@ -332,7 +355,7 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     const Uebertragung &uebertragung = daten_->uebertragung;
     db::Table &kopf = ziel.kopf();
     kopf.edit();
-    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, uebertragung.kopf);
+    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->kopffelder);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
@@ -355,6 +378,8 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         ziel.positionenLeeren();
     for (int i = 0; i < uebertragung.zeilen.size(); ++i)
         zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i], daten_->kopf);
+    if (uebertragung.danach)
+        uebertragung.danach(ziel);
     if (!uebertragung.zeilen.isEmpty()) {
         ziel.vordruckzaehlerSpeichern();
         ziel.positionssummenSpeichern();

@@ -297,18 +297,24 @@ QString zahl(const QString &text, const QString &feld)
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
 }
 
+double gerundet(double wert, Rundung rundung)
+{
+    // The default rounding mode rounds halves to the even number.
+    return rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
+}
+
 qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung)
 {
     // 2^53: past it a double skips whole numbers, and no 64-bit conversion
     // can go wrong below it.
     constexpr double genau = 9007199254740992.0;
-    const double gerundet = rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
-    if (!std::isfinite(gerundet))
+    const double ganz = gerundet(wert, rundung);
+    if (!std::isfinite(ganz))
         throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
-    if (std::fabs(gerundet) > genau)
+    if (std::fabs(ganz) > genau)
         throw Uebertragungsfehler(
             QStringLiteral("%1: \"%2\" ist zu groß für das Feld.").arg(feld, db::formatNumber(wert)));
-    return qint64(gerundet);
+    return qint64(ganz);
 }
 
 qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld)

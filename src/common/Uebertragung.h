@@ -87,6 +87,8 @@ enum class Rundung {
     ZurGeraden,     // halves to the even number
     VonNullWeg,     // halves away from zero
 };
+// The rule itself: the nearest whole number, halves as `rundung` says.
+double gerundet(double wert, Rundung rundung);
 // A number made whole. No finite number, or one beyond the whole numbers a
 // double holds exactly (2^53), is refused.
 qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung = Rundung::ZurGeraden);

@@ -425,6 +425,25 @@ TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
 
 SPEICHER_TESTS(UebertragungTest);
 
+// The two rules that make a number whole: halves to the even number, or
+// away from zero; the rest to the nearer one either way.
+TEST(Rundung, HalvesGoToTheEvenNumberOrAwayFromZero)
+{
+    struct Fall
+    {
+        double wert;
+        double zurGeraden;
+        double vonNullWeg;
+    };
+    for (const Fall &fall : {Fall{0.5, 0, 1}, Fall{1.5, 2, 2}, Fall{2.5, 2, 3}, Fall{-2.5, -2, -3}, Fall{2.49, 2, 2},
+                             Fall{-0.51, -1, -1}, Fall{7, 7, 7}}) {
+        SCOPED_TRACE(fall.wert);
+        EXPECT_EQ(gerundet(fall.wert, Rundung::ZurGeraden), fall.zurGeraden);
+        EXPECT_EQ(gerundet(fall.wert, Rundung::VonNullWeg), fall.vonNullWeg);
+        EXPECT_EQ(ganzzahlig(fall.wert, QStringLiteral("Feld"), Rundung::VonNullWeg), qint64(fall.vonNullWeg));
+    }
+}
+
 // A text as a target field stores it: cut to a text field's size, read in
 // the user's format into numbers and dates, empty as null, and text that is
 // no number left as text for the store to refuse.

@@ -7,6 +7,7 @@
 #include "common/Belegregister.h"
 #include "common/Positionsformular.h"
 #include "common/Eingabeauswahl.h"
+#include "common/Programmzustand.h"
 #include "common/TfrmDateTime.h"
 #include "common/TfrmRegie.h"
 #include "masterdata/AuswahlKunden.h"
@@ -112,14 +113,14 @@ Gestellungsvorgabe GestellungVorgeben(const QString &text, bool ende)
     const QDate datum = QDate::fromString(vorgabe.mid(6, 2) + u'.' + vorgabe.mid(4, 2) + u'.' + vorgabe.left(4),
                                           u"dd.MM.yyyy"_s);
     const QTime zeit = QTime::fromString(vorgabe.mid(8, 2) + u':' + vorgabe.mid(10, 2), u"hh:mm"_s);
-    return {(datum.isValid() ? datum : QDate::currentDate()).toString(u"dd.MM.yyyy"_s),
+    return {(datum.isValid() ? datum : heutigesDatum()).toString(u"dd.MM.yyyy"_s),
             (zeit.isValid() ? zeit : QTime::currentTime()).toString(u"hh:mm:ss"_s)};
 }
 
 QDate UnterlagenDatumVorgeben(const QString &text)
 {
     const QDate datum = text.size() == 8 ? QDate::fromString(text, u"yyyyMMdd"_s) : QDate();
-    return datum.isValid() ? datum : QDate::currentDate();
+    return datum.isValid() ? datum : heutigesDatum();
 }
 
 TfrmRegie *atlasRegister(QWidget *formular)

@@ -7,6 +7,7 @@
 #include "atlas/EpasZeichnen.h"
 #include "common/Druckhaken.h"
 #include "common/Drucklauf.h"
+#include "common/Programmzustand.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -85,7 +86,7 @@ public:
     QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &k) override
     {
         if (name == u"Heute"_s)
-            return QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+            return heutigesDatum().toString(u"dd.MM.yyyy"_s);
         if (name == u"Blaetter"_s)
             return QString::number(k.blaetter);
         const EpasBeleg &beleg = plan(lauf).beleg;

@@ -1,5 +1,6 @@
 #include "atlas/EpasFelder.h"
 
+#include "common/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalResult.h"
@@ -29,7 +30,7 @@ QString epasKopfwert(db::Table &kopf, const QString &feld)
 
 QString heute()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return heutigesDatum().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QLineEdit *epasEdit(const char *name, const QString &text, int laenge, QWidget *parent)

@@ -44,6 +44,50 @@ struct Blattaufteilung
 // A block that does not fit below the ones before moves whole to the next
 // sheet, or with `teilen` goes on there with the lines that did not fit; a
 // block taller than an empty sheet is always split.
+// One row a record of a line table prints (Zeilentabelle), its entries at
+// y 0. It takes `hoehe` of the sheet where it prints.
+struct Tabellenzeile
+{
+    QList<Druckposition> posten;
+    // Printed for the records for which these hold (Quelle::Position: the
+    // record's fields).
+    Bedingung bedingung = {};
+    Bedingung zudem = {};
+    // A row whose entries print nothing takes no room (a description line
+    // left empty closes up).
+    bool leerAuslassen = false;
+    // Only where no row of the record before it printed.
+    bool sonst = false;
+    // Stays on the sheet of the row above, below the last line if need be
+    // (a rule under the amounts).
+    bool haengt = false;
+};
+
+// One of several line tables printed by lines one after the other
+// (Zeilenbereich::tabellen), each record in the order of its position
+// printing its rows one under the other. In a row a value (Quelle::Wert)
+// named as a field of the table is the record's text without its outer
+// blanks, "Zeile" the record's running number from 1.
+struct Zeilentabelle
+{
+    // The document's line table (keyed by its number first); empty: the
+    // header, one record.
+    QString tabelle;
+    QList<Tabellenzeile> zeilen;
+    // The headings at y 0: at Zeilenbereich::kopfY on a sheet whose first
+    // row is the table's, and, with `kopfhoehe`, where it begins below rows
+    // of a table before it, taking that room; a table that would begin
+    // there at or below `kopfgrenze` begins the next sheet instead.
+    QList<Druckposition> kopf = {};
+    int kopfhoehe = 0;
+    int kopfgrenze = 0;
+    // Room above its first row; below it, whether it printed rows or not.
+    int abstand = 0;
+    int abstandDanach = 0;
+    // Printed only where this holds.
+    Bedingung bedingung = {};
+};
+
 struct Zeilenbereich
 {
     int zeilen = 0;     // 0: the lines are spread by count (Blattaufteilung)
@@ -51,8 +95,16 @@ struct Zeilenbereich
     int hoehe = 40;
     int nachlauf = 1;
     bool teilen = false;
+    // Several line tables one after the other, every row `hoehe` high;
+    // none: the document's lines as blocks of Blattart::posten. A row that
+    // would end below `unten()` begins the next sheet, the first table's
+    // headings on a sheet without rows.
+    QList<Zeilentabelle> tabellen = {};
+    int kopfY = 0;
+    // The lowest a row may end; 0: `zeilen` rows from `y`.
+    int bis = 0;
 
-    int unten() const { return y + zeilen * hoehe; }
+    int unten() const { return bis > 0 ? bis : y + zeilen * hoehe; }
 };
 
 // The captions a print chooses by rank and language (Quelle::Beschriftung):

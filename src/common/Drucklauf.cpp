@@ -6,6 +6,7 @@
 #include "common/Ini.h"
 #include "common/Laufsummen.h"
 #include "common/Linierung.h"
+#include "common/Zeilentabellen.h"
 #include "platform/db/Database.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/RecordingBackend.h"

@@ -15,6 +15,7 @@
 class Druckbeleg;
 class Druckeinstellungen;
 struct Zeilenblock;
+class Zeilentabellen;
 class Druckhaken;
 struct Druckkontext;
 
@@ -140,6 +141,8 @@ private:
     void fortschrittZeigen(int prozent);
 
     bool zeilenweise() const;
+    // Printed by lines over several line tables (Zeilenbereich::tabellen).
+    bool tabellenweise() const;
     const QList<Blattanfang> &zeilenplan();
     // The sheet's blocks by the lines they print.
     void zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &kontext);
@@ -185,6 +188,7 @@ private:
     QList<double> blattAnfang_;
     QHash<QString, QList<QPoint>> gruppenVersaetze_;
     std::optional<QList<Blattanfang>> zeilenplan_;
+    std::unique_ptr<Zeilentabellen> tabellen_;
     std::optional<QStringList> beschriftungen_;
     std::unique_ptr<print::RecordingBackend> messgeraet_;
     std::unique_ptr<print::Canvas> messflaeche_;

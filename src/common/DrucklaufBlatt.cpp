@@ -101,7 +101,7 @@ void Drucklauf::blattInhaltDrucken(print::Canvas &canvas, int blatt, int kopie)
     blattAnfang_ = uebertrag(blatt);
     laufend_ = blattAnfang_;
     db::Table *zeilen = beleg_.positionen();
-    if (zeilen && zeilenweise())
+    if (zeilen && zeilenweise() && !tabellenweise())
         zeilen->gotoBookmark(zeilenplan().value(blatt - 1).zeile);
     else if (zeilen)
         zeilen->findNearest({belegNr(), aufteilung.erstePosition(blatt)});

@@ -6,6 +6,7 @@
 #include "common/Druckhaken.h"
 #include "common/Laufsummen.h"
 #include "common/Zeilenblock.h"
+#include "common/Zeilentabellen.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/RecordingBackend.h"
@@ -14,7 +15,12 @@
 
 bool Drucklauf::zeilenweise() const
 {
-    return beleg_.positionen() && blattart(1).zeilen.zeilen > 0;
+    return (beleg_.positionen() && blattart(1).zeilen.zeilen > 0) || tabellenweise();
+}
+
+bool Drucklauf::tabellenweise() const
+{
+    return !blattart(1).zeilen.tabellen.isEmpty();
 }
 
 // Every block measured once, in the order of the lines, the way the sheets
@@ -24,6 +30,14 @@ const QList<Drucklauf::Blattanfang> &Drucklauf::zeilenplan()
 {
     if (zeilenplan_)
         return *zeilenplan_;
+    if (tabellenweise()) {
+        // While the rows are placed the document counts one sheet.
+        QList<Blattanfang> &plan = zeilenplan_.emplace(1);
+        tabellen_ = std::make_unique<Zeilentabellen>(blattart(1).zeilen, beleg_.kopf(), belegNr(), beleg_.positionen(),
+                                                     art_.tabellen.positionen);
+        plan.resize(tabellen_->planen(kontext(1)));
+        return plan;
+    }
     if (!messflaeche_) {
         messgeraet_ = std::make_unique<print::RecordingBackend>();
         messflaeche_ = std::make_unique<print::Canvas>(*messgeraet_);
@@ -88,6 +102,13 @@ Zeilenblock Drucklauf::schlussMessen(print::Canvas &canvas, const Druckkontext &
 
 void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
 {
+    if (tabellenweise()) {
+        zeilenplan();
+        tabellen_->drucken(canvas, blatt, k, [&](const Druckkontext &zeile) {
+            haken_.zeichnen(*this, canvas, zeile, Druckhaken::Teil::Posten);
+        });
+        return;
+    }
     db::Table &zeilen = *beleg_.positionen();
     const QList<Blattanfang> &plan = zeilenplan();
     const Blattanfang anfang = plan.value(blatt - 1);
@@ -125,6 +146,9 @@ void Drucklauf::zeilenDrucken(print::Canvas &canvas, int blatt, Druckkontext &k)
 
 int Drucklauf::positionenVor(int blatt)
 {
+    // Several tables carry no running totals.
+    if (tabellenweise())
+        return 0;
     if (!zeilenweise())
         return druck_.aufteilung.erstePosition(blatt) - 1;
     const Blattanfang anfang = zeilenplan().value(blatt - 1);

@@ -1,5 +1,7 @@
 #include "common/Tabellenordnung.h"
 
+#include "common/Datensatzwerte.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -31,4 +33,25 @@ bool aufGleicheZeileStellen(db::Table &tabelle, const QList<std::pair<QString, Q
     }
     tabelle.last();
     return false;
+}
+
+std::optional<Datensatzwerte> stammzeile(db::Database &datenbank, const QString &tabelle, const QString &ordnung,
+                                         const QString &wert, const QStringList &felder)
+{
+    if (wert.trimmed().isEmpty() || !datenbank.tableExists(tabelle))
+        return std::nullopt;
+    db::Table zeilen(datenbank, tabelle);
+    zeilen.setReadOnly(true);
+    ordnungSetzen(zeilen, ordnung);
+    zeilen.open();
+    if (!zeilen.findKey({wert}))
+        return std::nullopt;
+    return Datensatzwerte::aus(zeilen, felder);
+}
+
+std::optional<QString> stammwert(db::Database &datenbank, const QString &tabelle, const QString &ordnung,
+                                 const QString &wert, const QString &feld)
+{
+    const std::optional<Datensatzwerte> zeile = stammzeile(datenbank, tabelle, ordnung, wert, {feld});
+    return zeile ? std::optional<QString>(zeile->text(feld)) : std::nullopt;
 }

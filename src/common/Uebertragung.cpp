@@ -4,6 +4,7 @@
 #include "common/Datensatzwerte.h"
 #include "common/Familien.h"
 #include "common/Feldbezeichnung.h"
+#include "common/Tabellenordnung.h"
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -296,18 +297,24 @@ QString zahl(const QString &text, const QString &feld)
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
 }
 
+double gerundet(double wert, Rundung rundung)
+{
+    // The default rounding mode rounds halves to the even number.
+    return rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
+}
+
 qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung)
 {
     // 2^53: past it a double skips whole numbers, and no 64-bit conversion
     // can go wrong below it.
     constexpr double genau = 9007199254740992.0;
-    const double gerundet = rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
-    if (!std::isfinite(gerundet))
+    const double ganz = gerundet(wert, rundung);
+    if (!std::isfinite(ganz))
         throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
-    if (std::fabs(gerundet) > genau)
+    if (std::fabs(ganz) > genau)
         throw Uebertragungsfehler(
             QStringLiteral("%1: \"%2\" ist zu groß für das Feld.").arg(feld, db::formatNumber(wert)));
-    return qint64(gerundet);
+    return qint64(ganz);
 }
 
 qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld)
@@ -383,6 +390,7 @@ struct Uebertragungsquelle::Daten
 {
     const Uebertragung &uebertragung;
     Datensatzwerte kopf;
+    QList<Feldzuordnung> kopffelder;   // the header's map, lookups done
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
     QString hinweis = {};
@@ -395,11 +403,32 @@ bool genommen(const ZeilenInKopf &art, const Datensatzwerte &zeile)
     return art.nurWenn.isEmpty() || zeile.wert(art.nurWenn).toBool();
 }
 
+// The header's map with each master lookup made a constant, or left out
+// where the row is missing and the map says so.
+QList<Feldzuordnung> stammwerteEinsetzen(db::Database &datenbank, const QList<Feldzuordnung> &felder,
+                                     const Datensatzwerte &kopf)
+{
+    QList<Feldzuordnung> fertig;
+    for (const Feldzuordnung &zuordnung : felder) {
+        const Stammfeld &stamm = zuordnung.stamm;
+        if (stamm.tabelle.isEmpty()) {
+            fertig << zuordnung;
+            continue;
+        }
+        const std::optional<QString> wert =
+            stammwert(datenbank, stamm.tabelle, stamm.ordnung, zieltext(zuordnung, kopf), stamm.feld);
+        if (wert || !stamm.ohneTrefferLassen)
+            fertig << fest(zuordnung.ziel, wert.value_or(QString()));
+    }
+    return fertig;
+}
+
 } // namespace
 
 Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung)
-    : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}})
+    : daten_(new Daten{uebertragung, Datensatzwerte::aus(quelle.kopf()), {}, {}})
 {
+    daten_->kopffelder = stammwerteEinsetzen(quelle.datenbank(), uebertragung.kopf, daten_->kopf);
     const qint64 nummer = quelle.aktuelleNummer();
     for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
         daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
@@ -440,7 +469,7 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     db::Table &kopf = ziel.kopf();
     const Zielnamen namen = [&art = ziel.art()](const QString &feld) { return feldInMeldung(art, feld); };
     kopf.edit();
-    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, uebertragung.kopf, namen);
+    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->kopffelder, namen);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
@@ -463,6 +492,8 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
         ziel.positionenLeeren();
     for (int i = 0; i < uebertragung.zeilen.size(); ++i)
         zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i], daten_->kopf);
+    if (uebertragung.danach)
+        uebertragung.danach(ziel);
     if (!uebertragung.zeilen.isEmpty()) {
         ziel.vordruckzaehlerSpeichern();
         ziel.positionssummenSpeichern();

@@ -22,9 +22,21 @@ struct FieldDef;
 // engine reads the source through its register, makes the target through
 // the target's register unshown, all in one write (FolgebelegErstellen).
 
+// A master table's field looked up by the source's text: the row whose
+// key, in the order given, is that text ("S_LANDBZ" by "Lkz", its "Bez":
+// the country's name).
+struct Stammfeld
+{
+    QString tabelle;              // empty: no lookup
+    QString ordnung;
+    QString feld;
+    // No such row leaves the target field as the target starts (else empty).
+    bool ohneTrefferLassen = false;
+};
+
 // One target field: a source field, several put together by a pattern or a
-// converter, or a constant. Text longer than the target field is cut to its
-// size.
+// converter, a master's field by a source field, or a constant. Text longer
+// than the target field is cut to its size.
 struct Feldzuordnung
 {
     QString ziel;
@@ -36,6 +48,9 @@ struct Feldzuordnung
     // In a row of ZeilenInKopf: the pattern's %1 is the row's running count
     // from 1, the sources follow as %2, %3, ...
     bool zeilennummer = false;
+    // In the header's map: the first source's text looked up in a master
+    // table, before the write.
+    Stammfeld stamm = {};
 };
 
 inline Feldzuordnung aus(const QString &ziel, const QString &quelle)
@@ -45,6 +60,10 @@ inline Feldzuordnung aus(const QString &ziel, const QString &quelle)
 inline Feldzuordnung fest(const QString &ziel, const QString &wert)
 {
     return {.ziel = ziel, .wert = wert};
+}
+inline Feldzuordnung nachgeschlagen(const QString &ziel, const QString &quelle, const Stammfeld &stamm)
+{
+    return {.ziel = ziel, .quellen = {quelle}, .stamm = stamm};
 }
 // A source text the map cannot carry over (a count that is no whole
 // number): the transfer stops and nothing of it stays. The clerk reads the
@@ -68,6 +87,8 @@ enum class Rundung {
     ZurGeraden,     // halves to the even number
     VonNullWeg,     // halves away from zero
 };
+// The rule itself: the nearest whole number, halves as `rundung` says.
+double gerundet(double wert, Rundung rundung);
 // A number made whole. No finite number, or one beyond the whole numbers a
 // double holds exactly (2^53), is refused.
 qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung = Rundung::ZurGeraden);
@@ -135,6 +156,10 @@ struct Uebertragung
     QList<Zeilenuebertragung> zeilen = {};
     QList<ZeilenInKopf> zeilenInKopf = {};
     Folgebelegart art = {};
+    // Lines the family makes of the source itself (goods grouped into
+    // items), written after the map in the same write; they may finish the
+    // header they are summed into.
+    Folgebelegfuellung danach = {};
 };
 
 // The filling of the target's new document from the source's document the

@@ -2,6 +2,7 @@
 
 #include "common/Belegregister.h"
 #include "common/Ini.h"
+#include "common/Programmzustand.h"
 #include "common/RadioGroup.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/Tfrmparam.h"
@@ -47,7 +48,7 @@ Tfrmexpodis::Tfrmexpodis(Belegregister &regie, QWidget *parent)
 {
     setObjectName(u"frmexpodis"_s);
     setWindowTitle(u"Intrastat-Razazu - Daten Razazu"_s);
-    const QDate heute = QDate::currentDate();
+    const QDate heute = heutigesDatum();
     Edit1 = new QLineEdit(QString::number(heute.month()).rightJustified(2, u'0'), body());
     Edit1->setObjectName(u"Edit1"_s);
     Edit1->setMaxLength(2);

@@ -225,7 +225,7 @@ void Listendruck::SeiteDrucken(print::Canvas &canvas)
     canvas.textOut(ueberschriftX, kopfY, layout_.ueberschrift);
     canvas.setFont(schrift(listenSchrift, zeilenHoehe));
     canvas.textOut(1700, kopfY, QStringLiteral("Seite : %1").arg(SeitenNr));
-    canvas.textOut(150, kopfY, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    canvas.textOut(150, kopfY, heutigesDatum().toString(QStringLiteral("dd.MM.yyyy")));
     canvas.setBrushStyle(print::BrushStyle::Clear);
     canvas.rectangle(100, 150, layout_.rahmenRechts, layout_.rahmenUnten);
     canvas.setBrushStyle(print::BrushStyle::Solid);

@@ -25,7 +25,8 @@ Belegart::Positionsform AuftragPackform();
 
 // Its print on blank paper as an invoice, order confirmation, delivery note
 // or credit note, in the order's language: the head on every page, the body
-// by the lines it prints (AuftragDruckzeilen.h).
+// printed by lines over its positions, calculation lines, packages and the
+// header's marks and clauses.
 Belegart::Druck AuftragDruck();
 
 namespace auftrag {

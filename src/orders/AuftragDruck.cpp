@@ -6,7 +6,6 @@
 #include "common/Druckpositionen.h"
 #include "common/Tabelle_S_SP.h"
 #include "common/Util.h"
-#include "orders/AuftragDruckzeilen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
@@ -15,7 +14,6 @@
 #include <QImageReader>
 
 using namespace Qt::StringLiterals;
-using namespace auftragdruck;
 
 namespace {
 
@@ -186,58 +184,87 @@ P zahl(const QString &name, int x, int nachkomma)
     p.nachkomma = nachkomma;
     return p;
 }
-const QList<P> &zeilenpositionen(Zeilenart art)
+B ken(const QString &wert)
 {
-    using enum Zeilenart;
+    return {.art = B::Art::Genau, .quelle = Quelle::Wert, .feld = u"ken"_s, .wert = wert};
+}
+
+// The body: 33 units a line from y 1300, a line below 2470 beginning the
+// next page under the heading of the table it belongs to. Each position with
+// its description lines and, ticked, its goods number; the calculation
+// lines with their rules, which stay under the line above; the package
+// table, beginning on a page of its own when it would start at 2420 or
+// lower, else under its heading where the lines above end; the marks and
+// clauses without a heading.
+Zeilenbereich koerper()
+{
+    constexpr int zeilenabstand = 33;
+    constexpr int letzteZeile = 2470;
     constexpr auto rechts = Ausrichtung::Rechts;
-    static const QHash<Zeilenart, QList<P>> tabellen = [] {
-        P einzel = zeilenwert(u"einzpreis"_s, 1620, rechts, Format::Betrag);
-        einzel.bedingung = ohneLieferschein();
-        P gesamt = zeilenwert(u"quersum"_s, 1870, rechts, Format::Betrag);
-        gesamt.bedingung = ohneLieferschein();
-        P anzahl = zahl(u"anzahl"_s, 1420, 0);
-        anzahl.format = Format::Ganzzahl;
-        return QHash<Zeilenart, QList<P>>{
-            {Position, {zeilenwert(u"Nr"_s, 280, rechts), zeilenwert(u"bez1"_s, 310), zeilenwert(u"Verpackung"_s, 1100),
-                        anzahl, einzel, gesamt}},
-            {Text, {zeilenwert(u"text"_s, 310)}},
-            {Berechnung, {zeilenwert(u"bez1"_s, 1260, rechts), zeilenwert(u"quersum"_s, 1870, rechts)}},
-            {Strich1, {linie(1660, 16, 1880, 16)}},
-            {Strich2, {linie(1660, 10, 1880, 10), linie(1660, 20, 1880, 20)}},
-            {Packstueck, {zeilenwert(u"Pos"_s, 280, rechts), zeilenwert(u"Anzahl"_s, 380, rechts),
-                          zeilenwert(u"Bez"_s, 430), zeilenwert(u"Laenge"_s, 1000, rechts),
-                          zeilenwert(u"Breite"_s, 1130, rechts), zeilenwert(u"Hoehe"_s, 1260, rechts), zahl(u"M3"_s, 1420, 3),
-                          zahl(u"Brutto"_s, 1620, 1), zahl(u"Netto"_s, 1870, 1)}},
-            {Packkopf, packkopf()},
-        };
-    }();
-    return *tabellen.constFind(art);
+    P einzel = zeilenwert(u"einzpreis"_s, 1620, rechts, Format::Betrag);
+    einzel.bedingung = ohneLieferschein();
+    P gesamt = zeilenwert(u"quersum"_s, 1870, rechts, Format::Betrag);
+    gesamt.bedingung = ohneLieferschein();
+    P anzahl = zahl(u"anzahl"_s, 1420, 0);
+    anzahl.format = Format::Ganzzahl;
+    Zeilentabelle positionen{
+        .tabelle = u"ARTIKE"_s,
+        .zeilen = {{.posten = {zeilenwert(u"Zeile"_s, 280, rechts), zeilenwert(u"bez1"_s, 310),
+                               zeilenwert(u"Verpackung"_s, 1100), anzahl, einzel, gesamt}}},
+        .kopf = positionskopf(),
+    };
+    for (int n = 2; n <= 16; ++n)
+        positionen.zeilen << Tabellenzeile{.posten = {zeilenwert(u"bez%1"_s.arg(n), 310)}, .leerAuslassen = true};
+    positionen.zeilen << Tabellenzeile{
+        .posten = {zeilenwert(u"Warennummer"_s, 310)},
+        .bedingung = {.art = B::Art::Gleich, .quelle = Quelle::Wert, .feld = warenHaekchen, .wert = u"1"_s}};
+    const Zeilentabelle berechnung{
+        .tabelle = u"TEXTE"_s,
+        .zeilen = {{.posten = {linie(1660, 16, 1880, 16)}, .bedingung = ken(u"Strich1"_s), .haengt = true},
+                   {.posten = {linie(1660, 10, 1880, 10), linie(1660, 20, 1880, 20)},
+                    .bedingung = ken(u"Strich2"_s),
+                    .haengt = true},
+                   {.posten = {zeilenwert(u"bez1"_s, 1260, rechts), zeilenwert(u"quersum"_s, 1870, rechts)},
+                    .sonst = true}},
+        .kopf = positionskopf(),
+        .abstandDanach = 44,
+        .bedingung = ohneLieferschein(),
+    };
+    const Zeilentabelle packstuecke{
+        .tabelle = u"PACK"_s,
+        .zeilen = {{.posten = {zeilenwert(u"Pos"_s, 280, rechts), zeilenwert(u"Anzahl"_s, 380, rechts),
+                               zeilenwert(u"Bez"_s, 430), zeilenwert(u"Laenge"_s, 1000, rechts),
+                               zeilenwert(u"Breite"_s, 1130, rechts), zeilenwert(u"Hoehe"_s, 1260, rechts),
+                               zahl(u"M3"_s, 1420, 3), zahl(u"Brutto"_s, 1620, 1), zahl(u"Netto"_s, 1870, 1)}}},
+        .kopf = packkopf(),
+        .kopfhoehe = 50,
+        .kopfgrenze = 2420,
+        .abstand = 30,
+    };
+    Zeilentabelle texte{.abstand = 30};
+    QStringList felder;
+    for (int n = 1; n <= 10; ++n)
+        felder << u"mark%1"_s.arg(n);
+    for (int n = 1; n <= 10; ++n)
+        felder << u"reklau%1"_s.arg(n);
+    for (int n = 11; n <= 14; ++n)
+        felder << u"Reklau%1"_s.arg(n);
+    for (const QString &feld : std::as_const(felder))
+        texte.zeilen << Tabellenzeile{.posten = {zeilenwert(feld, 310)}, .leerAuslassen = true};
+    return {.y = 1300,
+            .hoehe = zeilenabstand,
+            .tabellen = {positionen, berechnung, packstuecke, texte},
+            .kopfY = 1255,
+            .bis = letzteZeile + zeilenabstand};
 }
 
-QHash<QString, QString> texteVon(const Datensatzwerte &werte)
-{
-    QHash<QString, QString> texte;
-    for (const QString &feld : werte.felder())
-        texte.insert(feld, werte.text(feld).trimmed());
-    return texte;
-}
-
-QList<QHash<QString, QString>> zeilentexte(db::Database &datenbank, const QString &tabelle, qint64 nummer)
-{
-    QList<QHash<QString, QString>> zeilen;
-    for (const Datensatzwerte &werte : zeilenLesen(datenbank, tabelle, nummer))
-        zeilen << texteVon(werte);
-    return zeilen;
-}
-
-// The body laid out once per run by the lines it prints, the firm's texts
-// from the parameter record, and the values made of captions.
+// The firm's texts from the parameter record, the values made of captions
+// and the position's goods number.
 class AuftragDruckhaken : public Druckhaken
 {
 public:
     bool vorLauf(Drucklauf &lauf) override
     {
-        seiten_.clear();
         parameter_.clear();
         db::Database &datenbank = *lauf.kopf().database();
         db::Table parameter(datenbank, u"S_PARAME"_s);
@@ -254,8 +281,6 @@ public:
         bild_ = !QImageReader(ProgrammVerzeichnis() + u"Bild.bmp"_s).read().isNull();
         return true;
     }
-
-    std::optional<int> blaetter(Drucklauf &lauf) override { return int(plan(lauf).size()); }
 
     QString wert(Drucklauf &lauf, const QString &name, const Druckkontext &k) override
     {
@@ -276,6 +301,11 @@ public:
             return rang(11) + u" ("_s + feld(u"Waehrung"_s) + u')';
         if (name == u"Gesamtpreiskopf")
             return rang(26) + u" ("_s + feld(u"Waehrung"_s) + u')';
+        if (name == u"Warennummer") {
+            db::Table &position = *lauf.positionen();
+            const auto text = [&position](const QString &f) { return position.fieldByName(f).asString().trimmed(); };
+            return u"(Stat. Waren-Nr.: "_s + text(u"waren"_s) + u"  Uspr.-Land: "_s + text(u"urland"_s) + u')';
+        }
         if (name == u"Packkopf") {
             const QString trenner = u"      *      "_s;
             return rang(1) + u"   "_s + rang(6) + QString(43, u' ') + rang(19) + trenner + rang(4) + trenner + rang(16);
@@ -285,28 +315,8 @@ public:
 
     void zeichnen(Drucklauf &lauf, print::Canvas &canvas, const Druckkontext &k, Teil teil) override
     {
-        if (teil != Teil::Kopf)
-            return;
-        zahlungDrucken(lauf, canvas, k);
-        const QList<Druckseite> &seiten = plan(lauf);
-        if (k.blatt < 1 || k.blatt > seiten.size())
-            return;
-        const Druckseite &seite = seiten[k.blatt - 1];
-        Druckkontext kopf = k;
-        kopf.dy = 1255;
-        if (seite.kopf == Tabellenteil::Positionen)
-            positionenDrucken(canvas, positionskopf(), kopf);
-        else if (seite.kopf == Tabellenteil::Packstuecke)
-            positionenDrucken(canvas, packkopf(), kopf);
-        for (const Druckzeile &zeile : seite.zeilen) {
-            Druckkontext z = k;
-            z.dy = zeile.y;
-            z.wert = [&zeile, &k](const QString &name) {
-                const auto wert = zeile.werte.constFind(name);
-                return wert != zeile.werte.constEnd() ? *wert : k.wert(name);
-            };
-            positionenDrucken(canvas, zeilenpositionen(zeile.art), z);
-        }
+        if (teil == Teil::Kopf)
+            zahlungDrucken(lauf, canvas, k);
     }
 
 private:
@@ -314,33 +324,6 @@ private:
     {
         if (db::Field *f = parameter.findField(feld))
             parameter_.insert(feld, f->asString().trimmed());
-    }
-
-    const QList<Druckseite> &plan(Drucklauf &lauf)
-    {
-        if (!seiten_.isEmpty())
-            return seiten_;
-        db::Table &kopf = lauf.kopf();
-        db::Database &datenbank = *kopf.database();
-        Auftragskoerper koerper;
-        koerper.positionen = zeilentexte(datenbank, u"ARTIKE"_s, lauf.belegNr());
-        koerper.berechnung = zeilentexte(datenbank, u"TEXTE"_s, lauf.belegNr());
-        koerper.packstuecke = zeilentexte(datenbank, u"PACK"_s, lauf.belegNr());
-        QStringList felder;
-        for (int n = 1; n <= 10; ++n)
-            felder << u"mark%1"_s.arg(n);
-        for (int n = 1; n <= 10; ++n)
-            felder << u"reklau%1"_s.arg(n);
-        for (int n = 11; n <= 14; ++n)
-            felder << u"Reklau%1"_s.arg(n);
-        for (const QString &feld : felder) {
-            if (db::Field *f = kopf.findField(feld))
-                koerper.texte << f->asString().trimmed();
-        }
-        koerper.warennummern = lauf.haekchenGesetzt(warenHaekchen).value_or(false);
-        koerper.mitBerechnung = lauf.wahlIndex(artWahl) != Lieferschein;
-        seiten_ = seitenplan(koerper);
-        return seiten_;
     }
 
     // The payment terms after their caption and ": ", measured in its font.
@@ -359,7 +342,6 @@ private:
                           k);
     }
 
-    QList<Druckseite> seiten_;
     QHash<QString, QString> parameter_;
     bool bild_ = false;
 };
@@ -388,7 +370,10 @@ Belegart::Druck AuftragDruck()
                     .ohneWahl = -1,
                     .ohneWahlMeldung = u"Sie haben keine Auswahl getroffen, was gedruckt werden soll!"_s}},
         .haekchen = {{.name = warenHaekchen, .titel = u"Stat.-Warennummer und Ursp.-Land andrucken"_s}},
-        .blattarten = {Blattart{.auftrag = {u"Auftragsdaten"_s}, .kopf = seitenkopf(), .fortschritt = {20, 30, 100}}},
+        .blattarten = {Blattart{.auftrag = {u"Auftragsdaten"_s},
+                                .kopf = seitenkopf(),
+                                .zeilen = koerper(),
+                                .fortschritt = {20, 30, 100}}},
         .kopienfolge = Kopienfolge::JeBlatt,
         .haken = [] { return std::make_unique<AuftragDruckhaken>(); },
         .beschriftungen = {.tabelle = u"S_SP"_s,

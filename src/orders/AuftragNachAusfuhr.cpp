@@ -1,71 +1,26 @@
+#include "orders/AuftragUebertragungen.h"
 #include "orders/AuftragUmwandlungen.h"
 
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
+#include "common/Tabellenordnung.h"
 #include "common/Uebertragung.h"
 #include "orders/Warengruppen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
-#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Rows of a master table by a key (the index given; empty: the primary
-// key), each looked up once.
-class Stammzeilen
+// A row of the countries' table by its code.
+std::optional<Datensatzwerte> land(db::Database &datenbank, const QString &lkz)
 {
-public:
-    Stammzeilen(db::Database &datenbank, const QString &tabelle, const QString &index, const QStringList &felder)
-        : datenbank_(datenbank), name_(tabelle), index_(index), felder_(felder)
-    {
-    }
-
-    std::optional<Datensatzwerte> finden(const QString &schluessel)
-    {
-        if (schluessel.isEmpty())
-            return std::nullopt;
-        if (const auto gefunden = gelesen_.constFind(schluessel); gefunden != gelesen_.cend())
-            return *gefunden;
-        std::optional<Datensatzwerte> zeile;
-        if (oeffnen() && tabelle_->findKey({schluessel}))
-            zeile = Datensatzwerte::aus(*tabelle_, felder_);
-        gelesen_.insert(schluessel, zeile);
-        return zeile;
-    }
-
-private:
-    bool oeffnen()
-    {
-        if (!tabelle_ && datenbank_.tableExists(name_)) {
-            tabelle_ = std::make_unique<db::Table>(datenbank_, name_);
-            tabelle_->setReadOnly(true);
-            if (!index_.isEmpty())
-                tabelle_->setIndexName(index_);
-            tabelle_->open();
-        }
-        return tabelle_ != nullptr;
-    }
-
-    db::Database &datenbank_;
-    QString name_;
-    QString index_;
-    QStringList felder_;
-    std::unique_ptr<db::Table> tabelle_;
-    QHash<QString, std::optional<Datensatzwerte>> gelesen_;
-};
-
-// What the declaration takes of the order, read before the write.
-struct Auftragswerte
-{
-    Datensatzwerte kopf;
-    QList<Datensatzwerte> rechenzeilen;
-    QList<Datensatzwerte> positionen;
-};
+    return stammzeile(datenbank, u"S_LANDBZ"_s, u"Lkz"_s, lkz, {u"Bez"_s, u"Verfahren1"_s, u"Verfahren2"_s});
+}
 
 // The amount of the last "Endsumme" line; none without one.
 std::optional<QString> endsumme(const QList<Datensatzwerte> &rechenzeilen)
@@ -92,7 +47,8 @@ qint64 ganz(const Warenzeile &item, const QString &feld, const QString &name)
 // country, the "09" items' last description line from Germany's; the
 // masses made whole, and with several items the consignment's gross mass
 // on the first one.
-void herkunftUndMassen(QList<Warenzeile> &items, Stammzeilen &laender, const std::function<void(const QString &)> &feld16)
+void herkunftUndMassen(QList<Warenzeile> &items, db::Database &datenbank,
+                       const std::function<void(const QString &)> &feld16)
 {
     const bool einzeln = items.size() == 1;
     const auto verfahren = [](Warenzeile &item, const Datensatzwerte &land) {
@@ -112,14 +68,14 @@ void herkunftUndMassen(QList<Warenzeile> &items, Stammzeilen &laender, const std
         }
         const QString region = item.text(u"f34_2"_s);
         if (region.isEmpty() && !item.text(u"f34_1"_s).isEmpty()) {
-            if (const auto land = laender.finden(item.text(u"f34_1"_s))) {
-                feld16(land->text(u"Bez"_s));
+            if (const auto ursprung = land(datenbank, item.text(u"f34_1"_s))) {
+                feld16(ursprung->text(u"Bez"_s));
                 if (einzeln)
                     item.setzen(u"f34_1"_s, {});
-                verfahren(item, *land);
+                verfahren(item, *ursprung);
             }
         } else if (region == u"09"_s) {
-            if (const auto deutschland = laender.finden(u"DE"_s)) {
+            if (const auto deutschland = land(datenbank, u"DE"_s)) {
                 item.setzen(u"f31_9"_s, deutschland->text(u"Bez"_s));
                 verfahren(item, *deutschland);
             }
@@ -135,13 +91,13 @@ void herkunftUndMassen(QList<Warenzeile> &items, Stammzeilen &laender, const std
 // and "DDU" (subtract) the items of procedure 1000 and 1040 have their
 // value adjusted by the term's rate per unit of net mass, and keep at
 // least 1.
-void regionUndWert(QList<Warenzeile> &items, Stammzeilen &lieferbedingungen, const QString &lieferung)
+void regionUndWert(QList<Warenzeile> &items, db::Database &datenbank, const QString &lieferung)
 {
     const QString art = lieferung.toUpper();
     const bool anpassen = art == u"EXW"_s || art == u"CIP"_s || art == u"DDU"_s;
     std::optional<double> preis;
     if (anpassen) {
-        if (const auto bedingung = lieferbedingungen.finden(lieferung))
+        if (const auto bedingung = stammzeile(datenbank, u"S_LIEFER"_s, {}, lieferung, {u"Preis"_s}))
             preis = bedingung->wert(u"Preis"_s).toDouble();
     }
     for (Warenzeile &item : items) {
@@ -168,59 +124,60 @@ void regionUndWert(QList<Warenzeile> &items, Stammzeilen &lieferbedingungen, con
     }
 }
 
-void ausfuhrFuellen(Belegregister &ziel, const Auftragswerte &auftrag)
+// The items of the order's positions, written after the header: box 16
+// from their origin, the value adjusted by the declaration's delivery terms.
+void itemsSchreiben(Belegregister &ziel, const QList<Datensatzwerte> &positionen)
 {
     db::Database &datenbank = ziel.datenbank();
-    Stammzeilen laender(datenbank, u"S_LANDBZ"_s, u"Lkz"_s,
-                        {u"Bez"_s, u"Zug"_s, u"Verfahren1"_s, u"Verfahren2"_s});
-    Stammzeilen lieferbedingungen(datenbank, u"S_LIEFER"_s, {}, {u"Preis"_s});
+    Warenzeilen items(OrderToEinheitLines(), datenbank.tableDef(ziel.art().tabellen.positionen));
+    items.bilden(positionen);
+    std::optional<QString> feld16;
+    herkunftUndMassen(items.zeilen(), datenbank, [&feld16](const QString &name) { feld16 = name; });
     db::Table &kopf = ziel.kopf();
-    const auto schreiben = [&kopf](const QString &feld, const QString &text) {
-        kopf.fieldByName(feld).setAsString(text);
-    };
-    kopf.edit();
-    for (int n = 1; n <= 5; ++n)
-        schreiben(u"f8_%1"_s.arg(n), auftrag.kopf.text(u"kunde%1"_s.arg(n)));
-    schreiben(u"f22_1"_s, auftrag.kopf.text(u"Waehrung"_s));
-    if (auftrag.kopf.text(u"proforma"_s) == u"J"_s)
-        schreiben(u"f22_2"_s, u"unentgeltlich"_s);
-    else if (const std::optional<QString> betrag = endsumme(auftrag.rechenzeilen))
-        schreiben(u"f22_2"_s, *betrag);
-
-    const QString tabelle = ziel.art().tabellen.positionen;
-    Warenzeilen items(OrderToEinheitLines(), datenbank.tableDef(tabelle));
-    items.bilden(auftrag.positionen);
-
-    const QString land = auftrag.kopf.text(u"land"_s);
-    schreiben(u"f7"_s, auftrag.kopf.text(u"aufnr"_s));
-    schreiben(u"f11_1"_s, land);
-    schreiben(u"f17_1"_s, land);
-    if (const auto bestimmung = laender.finden(land)) {
-        schreiben(u"f17_2"_s, bestimmung->text(u"Bez"_s));
-        schreiben(u"f1_1"_s, bestimmung->text(u"Zug"_s));
+    regionUndWert(items.zeilen(), datenbank, kopf.fieldByName(u"f20_1"_s).asString());
+    if (feld16) {
+        kopf.edit();
+        kopf.fieldByName(u"f16"_s).setAsString(*feld16);
+        kopf.post();
     }
-    herkunftUndMassen(items.zeilen(), laender, [&](const QString &name) { schreiben(u"f16"_s, name); });
-    regionUndWert(items.zeilen(), lieferbedingungen, kopf.fieldByName(u"f20_1"_s).asString());
-    kopf.post();
     items.schreiben(ziel);
 }
 
 } // namespace
 
-Folgebelegfuellung AusfuhrAusAuftragFuellung(Belegregister &auftrag)
+const Uebertragung &AuftragZuAusfuhr()
 {
-    const qint64 nummer = auftrag.aktuelleNummer();
-    auto werte = std::make_shared<const Auftragswerte>(Auftragswerte{
-        Datensatzwerte::aus(auftrag.kopf(), {u"kunde1"_s, u"kunde2"_s, u"kunde3"_s, u"kunde4"_s, u"kunde5"_s,
-                                             u"Waehrung"_s, u"proforma"_s, u"aufnr"_s, u"land"_s}),
-        auftrag.zeilenwerte(u"TEXTE"_s, nummer, {u"ken"_s, u"quersum"_s}),
-        auftrag.zeilenwerte({}, nummer, Positionsfelder(OrderToEinheitLines())),
-    });
-    return [werte](Belegregister &ziel) { ausfuhrFuellen(ziel, *werte); };
+    // A country the table lacks leaves the master's name and kind.
+    static const Uebertragung uebertragung{
+        .quelle = u"Auftragsdaten"_s,
+        .ziel = u"Ausfuhranmeldung"_s,
+        .kopf = reihenweise(u"f8_%1"_s, u"kunde%1"_s, 1, 5)
+            + QList{aus(u"f22_1"_s, u"Waehrung"_s), aus(u"f7"_s, u"aufnr"_s), aus(u"f11_1"_s, u"land"_s),
+                    aus(u"f17_1"_s, u"land"_s),
+                    nachgeschlagen(u"f17_2"_s, u"land"_s,
+                                   {.tabelle = u"S_LANDBZ"_s, .ordnung = u"Lkz"_s, .feld = u"Bez"_s,
+                                    .ohneTrefferLassen = true}),
+                    nachgeschlagen(u"f1_1"_s, u"land"_s,
+                                   {.tabelle = u"S_LANDBZ"_s, .ordnung = u"Lkz"_s, .feld = u"Zug"_s,
+                                    .ohneTrefferLassen = true})},
+        .art = Auftragsfolgebelegart(),
+    };
+    return uebertragung;
 }
 
+// The invoice's amount: "unentgeltlich" pro forma, else the last "Endsumme"
+// line's; the master's without one.
 bool AusfuhrAusAuftrag(Belegregister &auftrag)
 {
-    return FolgebelegErstellen(u"Ausfuhranmeldung"_s, auftrag.datenbank(), int(auftrag.aktuelleNummer()),
-                               AusfuhrAusAuftragFuellung(auftrag), {.frage = AuftragUeberschreibfrage()});
+    const qint64 nummer = auftrag.aktuelleNummer();
+    Uebertragung uebertragung = AuftragZuAusfuhr();
+    const QList<Datensatzwerte> rechenzeilen = auftrag.zeilenwerte(u"TEXTE"_s, nummer, {u"ken"_s, u"quersum"_s});
+    if (Datensatzwerte::aus(auftrag.kopf(), {u"proforma"_s}).text(u"proforma"_s) == u"J"_s)
+        uebertragung.kopf << fest(u"f22_2"_s, u"unentgeltlich"_s);
+    else if (const std::optional<QString> betrag = endsumme(rechenzeilen))
+        uebertragung.kopf << fest(u"f22_2"_s, *betrag);
+    const QList<Datensatzwerte> positionen =
+        auftrag.zeilenwerte({}, nummer, Positionsfelder(OrderToEinheitLines()));
+    uebertragung.danach = [positionen](Belegregister &ziel) { itemsSchreiben(ziel, positionen); };
+    return FolgebelegUebertragen(auftrag, uebertragung);
 }

@@ -32,7 +32,7 @@ const Uebertragung &AuftragZuEur1()
     static const Uebertragung uebertragung{
         .quelle = u"Auftragsdaten"_s,
         .ziel = u"Eur1Bescheinigung"_s,
-        .kopf = reihenweise(u"we3_%1"_s, u"kunde%1"_s, 1, 5),
+        .kopf = reihenweise(u"we3_%1"_s, u"kunde%1"_s, 1, 5) + QList{Landname(u"We2_2"_s), Landname(u"we5_1"_s)},
         .zeilenInKopf = {warenzeilen(mitGewicht, 3, 25, u"Praefberech"_s)},
         .art = Auftragsfolgebelegart(),
     };
@@ -56,7 +56,8 @@ const Uebertragung &AuftragZuAtr()
     static const Uebertragung uebertragung{
         .quelle = u"Auftragsdaten"_s,
         .ziel = u"AtrBescheinigung"_s,
-        .kopf = reihenweise(u"Empfaenger_%1"_s, u"kunde%1"_s, 1, 5) + QList{aus(u"Ort_datum"_s, u"vedatum"_s)},
+        .kopf = reihenweise(u"Empfaenger_%1"_s, u"kunde%1"_s, 1, 5)
+            + QList{aus(u"Ort_datum"_s, u"vedatum"_s), Landname(u"Staat2"_s)},
         .zeilenInKopf = {warenzeilen(ohneGewicht, 3, 25)},
         .art = Auftragsfolgebelegart(),
     };
@@ -65,15 +66,15 @@ const Uebertragung &AuftragZuAtr()
 
 bool Eur1AusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuEur1(), {u"We2_2"_s, u"we5_1"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuEur1());
 }
 
 bool UrsprungszeugnisAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuUrsprungszeugnis());
+    return FolgebelegUebertragen(auftrag, AuftragZuUrsprungszeugnis());
 }
 
 bool AtrAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuAtr(), {u"Staat2"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuAtr());
 }

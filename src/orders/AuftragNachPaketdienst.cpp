@@ -7,20 +7,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The recipient's address from the order's first lines; the lines a form
-// has no field for go nowhere.
-Uebertragung paketdienst(const QString &ziel, const QStringList &adresse)
+// has no field for go nowhere. The international forms name the country.
+Uebertragung paketdienst(const QString &ziel, const QStringList &adresse, const QString &land = {})
 {
-    return {.quelle = u"Auftragsdaten"_s,
-            .ziel = ziel,
-            .kopf = zeilenweiseNach(adresse, u"kunde%1"_s),
-            .art = Auftragsfolgebelegart()};
+    Uebertragung uebertragung{.quelle = u"Auftragsdaten"_s,
+                              .ziel = ziel,
+                              .kopf = zeilenweiseNach(adresse, u"kunde%1"_s),
+                              .art = Auftragsfolgebelegart()};
+    if (!land.isEmpty())
+        uebertragung.kopf << Landname(land);
+    return uebertragung;
 }
 
 } // namespace
 
 const Uebertragung &AuftragZuDhl()
 {
-    static const Uebertragung uebertragung = paketdienst(u"DhlFrachtbrief"_s, {u"D2_1"_s, u"D2_2"_s, u"D2_3"_s, u"D2_4"_s});
+    static const Uebertragung uebertragung = paketdienst(u"DhlFrachtbrief"_s, {u"D2_1"_s, u"D2_2"_s, u"D2_3"_s, u"D2_4"_s}, u"D2_6"_s);
     return uebertragung;
 }
 
@@ -34,7 +37,7 @@ const Uebertragung &AuftragZuDpd()
 const Uebertragung &AuftragZuFedex()
 {
     static const Uebertragung uebertragung =
-        paketdienst(u"FedexFrachtbrief"_s, {u"F3_3"_s, u"F3_5"_s, u"F3_6"_s, u"F3_7"_s});
+        paketdienst(u"FedexFrachtbrief"_s, {u"F3_3"_s, u"F3_5"_s, u"F3_6"_s, u"F3_7"_s}, u"F3_9"_s);
     return uebertragung;
 }
 
@@ -57,48 +60,48 @@ const Uebertragung &AuftragZuTntInland()
 const Uebertragung &AuftragZuTntWeltweit()
 {
     static const Uebertragung uebertragung = paketdienst(
-        u"TntWeltweitFrachtbrief"_s, {u"TNT2_1"_s, u"TNT2_2"_s, u"TNT2_3"_s, u"TNT2_4"_s, u"TNT2_5"_s});
+        u"TntWeltweitFrachtbrief"_s, {u"TNT2_1"_s, u"TNT2_2"_s, u"TNT2_3"_s, u"TNT2_4"_s, u"TNT2_5"_s}, u"TNT2_9"_s);
     return uebertragung;
 }
 
 const Uebertragung &AuftragZuUps()
 {
     static const Uebertragung uebertragung =
-        paketdienst(u"UpsFrachtbrief"_s, {u"U2_5"_s, u"U2_6"_s, u"U2_7"_s, u"U2_8"_s});
+        paketdienst(u"UpsFrachtbrief"_s, {u"U2_5"_s, u"U2_6"_s, u"U2_7"_s, u"U2_8"_s}, u"U2_10"_s);
     return uebertragung;
 }
 
 bool DhlAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuDhl(), {u"D2_6"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuDhl());
 }
 
 bool DpdAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuDpd());
+    return FolgebelegUebertragen(auftrag, AuftragZuDpd());
 }
 
 bool FedexAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuFedex(), {u"F3_9"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuFedex());
 }
 
 bool GermanParcelAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuGermanParcel());
+    return FolgebelegUebertragen(auftrag, AuftragZuGermanParcel());
 }
 
 bool TntInlandAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuTntInland());
+    return FolgebelegUebertragen(auftrag, AuftragZuTntInland());
 }
 
 bool TntWeltweitAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuTntWeltweit(), {u"TNT2_9"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuTntWeltweit());
 }
 
 bool UpsAusAuftrag(Belegregister &auftrag)
 {
-    return AuftragUebertragen(auftrag, AuftragZuUps(), {u"U2_10"_s});
+    return FolgebelegUebertragen(auftrag, AuftragZuUps());
 }

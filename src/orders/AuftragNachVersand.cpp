@@ -2,8 +2,8 @@
 
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
+#include "common/Programmzustand.h"
 #include "common/Uebertragung.h"
-#include "orders/Stammnachschlag.h"
 #include "platform/db/TextFormat.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ std::function<QString(const QStringList &)> ganz(const QString &feld)
 
 QString heute(const QStringList &)
 {
-    return db::formatDate(QDate::currentDate());
+    return db::formatDate(heutigesDatum());
 }
 
 // The n-th non-empty line of an address, so that empty lines close up.
@@ -50,7 +50,9 @@ const Uebertragung &AuftragZuSpeditionsauftrag()
         .quelle = u"Auftragsdaten"_s,
         .ziel = u"Speditionsauftrag"_s,
         .kopf = reihenweise(u"S11_%1"_s, u"kunde%1"_s, 1, 5) + reihenweise(u"S9_%1"_s, u"sped%1"_s, 1, 4)
-            + reihenweise(u"S14_%1"_s, u"vean%1"_s, 1, 5),
+            + reihenweise(u"S14_%1"_s, u"vean%1"_s, 1, 5)
+            + QList{nachgeschlagen(u"S31_1"_s, u"frankatur"_s,
+                                   {.tabelle = u"S_LIEFER"_s, .ordnung = u"Lieferb"_s, .feld = u"Bedeutung"_s})},
         .zeilen = {{.felder = {aus(u"POS"_s, u"Pos"_s), aus(u"S19"_s, u"anzahl"_s), aus(u"S22"_s, u"wabe1"_s),
                                {.ziel = u"S23"_s, .quellen = {u"nettoges"_s}, .umwandlung = ganz(u"Feld 23 (Eigenmasse)"_s)},
                                {.ziel = u"S24"_s, .quellen = {u"bruttoges"_s}, .umwandlung = ganz(u"Feld 24 (Rohmasse)"_s)}}}},
@@ -125,9 +127,7 @@ QStringList PacklistenWarenbezeichnung(Belegregister &auftrag)
 
 bool SpeditionsauftragAusAuftrag(Belegregister &auftrag)
 {
-    Uebertragung uebertragung = AuftragZuSpeditionsauftrag();
-    uebertragung.kopf << fest(u"S31_1"_s, auftrag::lieferbedingung(auftrag));
-    return FolgebelegUebertragen(auftrag, uebertragung);
+    return FolgebelegUebertragen(auftrag, AuftragZuSpeditionsauftrag());
 }
 
 bool CmrAusAuftrag(Belegregister &auftrag)

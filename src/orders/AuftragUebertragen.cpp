@@ -2,20 +2,15 @@
 
 #include "common/Uebertragung.h"
 #include "orders/AuftragUmwandlungen.h"
-#include "orders/Stammnachschlag.h"
+
+using namespace Qt::StringLiterals;
 
 Folgebelegart Auftragsfolgebelegart(Folgebeleganfang anfang)
 {
     return {.anfang = anfang, .frage = AuftragUeberschreibfrage()};
 }
 
-bool AuftragUebertragen(Belegregister &auftrag, const Uebertragung &uebertragung, const QStringList &landfelder)
+Feldzuordnung Landname(const QString &ziel)
 {
-    if (landfelder.isEmpty())
-        return FolgebelegUebertragen(auftrag, uebertragung);
-    Uebertragung mitLand = uebertragung;
-    const QString land = auftrag::landname(auftrag);
-    for (const QString &feld : landfelder)
-        mitLand.kopf << fest(feld, land);
-    return FolgebelegUebertragen(auftrag, mitLand);
+    return nachgeschlagen(ziel, u"land"_s, {.tabelle = u"S_LANDBZ"_s, .ordnung = u"Lkz"_s, .feld = u"Bez"_s});
 }

@@ -3,17 +3,22 @@
 #include "common/Folgebeleg.h"
 
 class Belegregister;
+struct Feldzuordnung;
 struct Uebertragung;
 
 // The order under its own number as a document of another family, from its
 // "&Wechseln" menu: each answers whether the target's entry form opened.
-// The maps hold what comes from the order's fields; what the order only
-// names (its country, its delivery terms) or what its lines make of a
-// header field is added as the transfer starts.
+// The maps hold what comes from the order's fields and what the masters
+// give for them (its country's name, its delivery terms); what its lines
+// make of a header field is added as the transfer starts.
 
 // How every transfer of an order starts: a copy of the target's master,
 // after the order's own question where the number exists.
 Folgebelegart Auftragsfolgebelegart(Folgebeleganfang anfang = Folgebeleganfang::Master);
+
+// The name of the order's country (S_LANDBZ by its code), empty where the
+// table lacks the code.
+Feldzuordnung Landname(const QString &ziel);
 
 // The proofs: consignee, country and one text per position in the form's
 // fixed goods rows (EUR.1 only for positions with preference).
@@ -55,7 +60,3 @@ bool GermanParcelAusAuftrag(Belegregister &auftrag);
 bool TntInlandAusAuftrag(Belegregister &auftrag);
 bool TntWeltweitAusAuftrag(Belegregister &auftrag);
 bool UpsAusAuftrag(Belegregister &auftrag);
-
-// The transfer of the map, with the country's name in these fields.
-bool AuftragUebertragen(Belegregister &auftrag, const Uebertragung &uebertragung,
-                        const QStringList &landfelder = {});

@@ -3,6 +3,7 @@
 #include "common/Folgebeleg.h"
 
 class Belegformular;
+struct Uebertragung;
 
 // The order the register stands on as a document of another family
 // ("&Wechseln" of its entry form), under the order's number. Each answers
@@ -12,13 +13,13 @@ class Belegformular;
 const Ueberschreibfrage &AuftragUeberschreibfrage();
 
 // "&Ausfuhrmeldung": the export declaration. Consignee, currency, the
-// invoice's amount, reference and countries into the header; the positions
-// grouped into items, whose masses are made whole (the consignment's gross
-// mass on item 1), whose origin gives box 16, the region and the procedure
-// codes, and whose statistical value the delivery terms adjust.
+// invoice's amount, reference and countries into the header (the map); the
+// positions grouped into items, whose masses are made whole (the
+// consignment's gross mass on item 1), whose origin gives box 16, the
+// region and the procedure codes, and whose statistical value the delivery
+// terms adjust.
+const Uebertragung &AuftragZuAusfuhr();
 bool AusfuhrAusAuftrag(Belegregister &auftrag);
-// Its filling of the new declaration, from the order as it is read now.
-Folgebelegfuellung AusfuhrAusAuftragFuellung(Belegregister &auftrag);
 
 // "&Intrastat": the Intrastat dispatch declaration; the positions grouped
 // into its lines, the header as the dispatch master gives it.

@@ -10,7 +10,6 @@
 #include "orders/AuftragBerechnung.h"
 #include "orders/TfrmTexte_e.h"
 #include "common/EingabePositionen.h"
-#include "orders/Stammnachschlag.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -25,9 +24,13 @@
 
 using namespace Qt::StringLiterals;
 
-using auftrag::nachschlagen;
-
 namespace {
+
+QString nachschlagen(db::Database &datenbank, const QString &tabelle, const QString &ordnung, const QString &wert,
+                     const QString &feld)
+{
+    return stammwert(datenbank, tabelle, ordnung, wert, feld).value_or(QString());
+}
 
 void namenZeigen(Belegformular &formular)
 {

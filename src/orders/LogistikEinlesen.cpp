@@ -4,6 +4,7 @@
 
 #include "common/Austauschlayout.h"
 #include "common/TfrmDatenbank.h"
+#include "common/Uebertragung.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 
@@ -43,10 +44,10 @@ std::optional<QVariant> ganzzahlwert(const QString &text)
         return std::nullopt;
     if (zahl->isNull())
         return QVariant();
-    const double gerundet = std::round(zahl->toDouble());
-    if (gerundet < -2147483648.0 || gerundet > 2147483647.0)
+    const double ganz = gerundet(zahl->toDouble(), Rundung::VonNullWeg);
+    if (!(ganz >= -2147483648.0 && ganz <= 2147483647.0))
         return std::nullopt;
-    return QVariant(int(gerundet));
+    return QVariant(int(ganz));
 }
 
 // False for "FALSE", "FALSCH" and "0"; true for anything else, blank too.

@@ -200,6 +200,121 @@ TEST_F(DruckZeilenTest, TheTrailingBlockFollowsTheLastLineOrGetsASheetOfItsOwn)
     EXPECT_TRUE(aufnahme.hasText(QStringLiteral("2"), 1750, 100, 0, aufnahme.jobs()[1].firstPage));
 }
 
+// Several line tables in one print, one row 40 high from y 1000 to 1200:
+// the lines (number, running count, their text where it has one), the
+// extras (a rule that stays under the row above, else their text) and the
+// header's note under its heading where the rows above end, or at the
+// top of the next sheet when that is at 1120 or lower. Each sheet carries
+// the heading of the table its first row belongs to; a document without
+// rows has one sheet under the first table's.
+TEST_F(DruckZeilenTest, SeveralLineTablesFollowEachOtherUnderTheirHeadings)
+{
+    speicher.datenbank.createTable({.name = QStringLiteral("ZTNEB"),
+                                    .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},
+                                               {QStringLiteral("Pos"), db::FieldType::Long},
+                                               {QStringLiteral("Art"), db::FieldType::Alpha, 10},
+                                               {QStringLiteral("Text"), db::FieldType::Alpha, 20}},
+                                    .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}});
+    const auto wert = [](const char *name, int x) {
+        return Druckposition{.quelle = Quelle::Wert, .feld = QString::fromLatin1(name), .x = x, .y = 0};
+    };
+    const auto text = [](const char *inhalt) {
+        return Druckposition{.quelle = Quelle::Text, .feld = QString::fromLatin1(inhalt), .x = 150, .y = 0};
+    };
+    Belegart art = zeilenart();
+    art.druck.blattarten[0].zeilen = {
+        .y = 1000,
+        .hoehe = 40,
+        .tabellen = {{.tabelle = QStringLiteral("ZTPOS"),
+                      .zeilen = {{.posten = {wert("Zeile", 100), wert("Nr", 150)}},
+                                 {.posten = {wert("Text", 300)}, .leerAuslassen = true}},
+                      .kopf = {text("Lines")}},
+                     {.tabelle = QStringLiteral("ZTNEB"),
+                      .zeilen = {{.posten = {{.x = 300, .y = 20, .eintrag = Eintrag::Linie, .x2 = 900, .y2 = 20}},
+                                  .bedingung = {.art = Bedingung::Art::Genau, .quelle = Quelle::Wert,
+                                                .feld = QStringLiteral("Art"), .wert = QStringLiteral("Strich")},
+                                  .haengt = true},
+                                 {.posten = {wert("Text", 300)}, .sonst = true}},
+                      .kopf = {text("Extras")}},
+                     {.zeilen = {{.posten = {wert("Notiz", 300)}, .leerAuslassen = true}},
+                      .kopf = {text("Note")},
+                      .kopfhoehe = 40,
+                      .kopfgrenze = 1120,
+                      .abstand = 20}},
+        .kopfY = 950,
+        .bis = 1200};
+    using Stelle = std::pair<int, int>;
+    struct Fall
+    {
+        const char *name;
+        int zeilen;
+        bool text;            // the first line's text
+        QStringList extras;   // "-": a rule
+        QString notiz;
+        int blaetter;
+        QList<std::pair<QString, Stelle>> stellen;
+        QStringList koepfe;   // each sheet's heading at 950
+    };
+    const Fall faelle[] = {
+        {"no rows", 0, false, {}, {}, 1, {}, {QStringLiteral("Lines")}},
+        {"a rule stays under a full sheet, the note under its heading",
+         5,
+         false,
+         {QStringLiteral("-"), QStringLiteral("E1")},
+         QStringLiteral("Empf"),
+         2,
+         {{QStringLiteral("N5"), {1, 1160}},
+          {QStringLiteral("E1"), {2, 1000}},
+          {QStringLiteral("Note"), {2, 1060}},
+          {QStringLiteral("Empf"), {2, 1100}}},
+         {QStringLiteral("Lines"), QStringLiteral("Extras")}},
+        {"an empty text closes up, the note too low for its heading",
+         2,
+         true,
+         {QStringLiteral("E1"), QStringLiteral("E2")},
+         QStringLiteral("Empf"),
+         2,
+         {{QStringLiteral("T1"), {1, 1040}},
+          {QStringLiteral("N2"), {1, 1080}},
+          {QStringLiteral("E2"), {1, 1160}},
+          {QStringLiteral("Empf"), {2, 1000}}},
+         {QStringLiteral("Lines"), QStringLiteral("Note")}},
+        {"a sheet begun by a rule", 0, false, {QStringLiteral("-"), QStringLiteral("E1")}, {}, 1,
+         {{QStringLiteral("E1"), {1, 1040}}}, {QStringLiteral("Extras")}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        speicher.datenbank.execute(QStringLiteral("DELETE FROM \"ZTPOS\""));
+        speicher.datenbank.execute(QStringLiteral("DELETE FROM \"ZTNEB\""));
+        speicher.datenbank.execute(QStringLiteral("UPDATE \"ZTKOPF\" SET \"Notiz\" = ?"), {fall.notiz});
+        for (int pos = 1; pos <= fall.zeilen; ++pos)
+            zeile(pos, {}, fall.text && pos == 1 ? QStringLiteral("T1") : QString());
+        for (int i = 0; i < fall.extras.size(); ++i) {
+            const bool strich = fall.extras[i] == QStringLiteral("-");
+            speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTNEB\" VALUES (1, ?, ?, ?)"),
+                                       {i + 1, strich ? QStringLiteral("Strich") : QString(),
+                                        strich ? QString() : fall.extras[i]});
+        }
+        ASSERT_TRUE(drucken(art));
+        ASSERT_EQ(int(aufnahme.jobs().size()), fall.blaetter);
+        for (const auto &[inhalt, stelle] : fall.stellen)
+            EXPECT_EQ(this->stelle(inhalt), stelle) << inhalt.toStdString();
+        for (int blatt = 1; blatt <= fall.blaetter; ++blatt)
+            EXPECT_TRUE(aufnahme.hasText(fall.koepfe.value(blatt - 1), 150, 950, 0,
+                                         aufnahme.jobs()[blatt - 1].firstPage))
+                << blatt;
+        for (int pos = 1; pos <= fall.zeilen; ++pos)
+            EXPECT_TRUE(aufnahme.hasText(QString::number(pos), 100, 1000 + 40 * (pos - 1) + (fall.text && pos > 1 ? 40 : 0), 0,
+                                         aufnahme.jobs()[0].firstPage))
+                << "the running count " << pos;
+        int striche = 0;
+        for (const auto &linie : aufnahme.lines())
+            if (linie.from == QPoint(300, fall.zeilen == 5 ? 1220 : 1020) && linie.job == 0)
+                ++striche;
+        EXPECT_EQ(striche, fall.extras.contains(QStringLiteral("-")) ? 1 : 0) << "the rule under the row above";
+    }
+}
+
 // A cell wrapped in its font takes as many rows as it has lines and pushes
 // what follows in the block and the next block down; 40 lines run over
 // six sheets, split at the sheets' ends.

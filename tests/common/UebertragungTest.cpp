@@ -333,6 +333,81 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
     EXPECT_TRUE(dialoge.allAnswered());
 }
 
+// A master's field by a source field: the row of the source's place in a
+// table of places, by its order. No such row writes empty, or where the
+// map says so leaves the target's master value.
+TEST_P(UebertragungTest, AMastersFieldByTheSourcesText)
+{
+    daten->datenbank.createTable({.name = QStringLiteral("ORTE"),
+                                  .fields = {{QStringLiteral("Nr"), db::FieldType::Long},
+                                             {QStringLiteral("Ort"), db::FieldType::Alpha, 30},
+                                             {QStringLiteral("Kreis"), db::FieldType::Alpha, 20}},
+                                  .primaryKey = {QStringLiteral("Nr")}});
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"ORTE\" VALUES (1, 'Hamburg-Altona', 'Altona'), "
+                                            "(2, 'Kiel', '')"));
+    const Stammfeld kreis{.tabelle = QStringLiteral("ORTE"), .ordnung = QStringLiteral("Ort"),
+                          .feld = QStringLiteral("Kreis")};
+    Stammfeld lassen = kreis;
+    lassen.ohneTrefferLassen = true;
+    Uebertragung uebertragung = testuebertragung();
+    uebertragung.gleichnamig = false;
+    uebertragung.zeilen.clear();
+    uebertragung.kopf = {nachgeschlagen(QStringLiteral("Vermerk"), QStringLiteral("Ort"), kreis),
+                         nachgeschlagen(QStringLiteral("Ware2"), QStringLiteral("Ort"), lassen)};
+    struct Fall
+    {
+        const char *ort;
+        const char *vermerk;
+        const char *ware2;
+    };
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    for (const Fall &fall : {Fall{"Hamburg-Altona", "Altona", "Altona"}, Fall{"Kiel", "", ""},
+                             Fall{"Lübeck", "", "Master"}, Fall{"", "", "Master"}}) {
+        SCOPED_TRACE(fall.ort);
+        quelle->kopf().edit();
+        quelle->kopf().fieldByName(QStringLiteral("Ort")).setAsString(QString::fromUtf8(fall.ort));
+        EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Vermerk\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")),
+                  QString::fromUtf8(fall.vermerk));
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware2\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")),
+                  QString::fromUtf8(fall.ware2));
+        quelle->kopf().cancel();
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
+    }
+}
+
+// Lines the family makes itself follow the map in the same write and see
+// the header it filled; their refusal leaves nothing of the document.
+TEST_P(UebertragungTest, TheFamilysOwnLinesFollowTheMapInTheSameWrite)
+{
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    for (const bool ablehnen : {false, true}) {
+        SCOPED_TRACE(ablehnen ? "refused" : "written");
+        Uebertragung uebertragung = testuebertragung();
+        uebertragung.zeilen.clear();
+        uebertragung.danach = [ablehnen](Belegregister &ziel) {
+            if (ablehnen)
+                throw Uebertragungsfehler(QStringLiteral("Keine Ware."));
+            db::Table &zeilen = *ziel.positionen();
+            zeilen.append();
+            zeilen.field(0).setValue(ziel.aktuelleNummer());
+            zeilen.field(1).setValue(1);
+            zeilen.fieldByName(QStringLiteral("Text")).setAsString(ziel.kopf().fieldByName(QStringLiteral("Vermerk")).asString());
+            zeilen.post();
+        };
+        ScriptedDialogs dialoge;
+        if (ablehnen)
+            dialoge.answerMessage(QStringLiteral("Keine Ware.\nDer Beleg 4 wurde nicht angelegt."), ui::ModalResult::Ok);
+        EXPECT_EQ(FolgebelegUebertragen(*quelle, uebertragung), !ablehnen);
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")),
+                  ablehnen ? "0" : "1");
+        EXPECT_EQ(daten->zeilen(4), ablehnen ? QStringList() : QStringList{QStringLiteral("1|aus Quelle||")});
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ZZEILE\" WHERE \"BelegNr\" = 4"));
+    }
+}
+
 // A filling of the caller's own into the family announced under the name:
 // the document made from that family's master under the number, opened.
 TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
@@ -349,6 +424,25 @@ TEST_P(UebertragungTest, AFillingOfItsOwnGoesIntoTheNamedFamily)
 }
 
 SPEICHER_TESTS(UebertragungTest);
+
+// The two rules that make a number whole: halves to the even number, or
+// away from zero; the rest to the nearer one either way.
+TEST(Rundung, HalvesGoToTheEvenNumberOrAwayFromZero)
+{
+    struct Fall
+    {
+        double wert;
+        double zurGeraden;
+        double vonNullWeg;
+    };
+    for (const Fall &fall : {Fall{0.5, 0, 1}, Fall{1.5, 2, 2}, Fall{2.5, 2, 3}, Fall{-2.5, -2, -3}, Fall{2.49, 2, 2},
+                             Fall{-0.51, -1, -1}, Fall{7, 7, 7}}) {
+        SCOPED_TRACE(fall.wert);
+        EXPECT_EQ(gerundet(fall.wert, Rundung::ZurGeraden), fall.zurGeraden);
+        EXPECT_EQ(gerundet(fall.wert, Rundung::VonNullWeg), fall.vonNullWeg);
+        EXPECT_EQ(ganzzahlig(fall.wert, QStringLiteral("Feld"), Rundung::VonNullWeg), qint64(fall.vonNullWeg));
+    }
+}
 
 // A text as a target field stores it: cut to a text field's size, read in
 // the user's format into numbers and dates, empty as null, and text that is

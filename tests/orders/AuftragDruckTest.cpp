@@ -9,7 +9,6 @@
 #include "common/RadioGroup.h"
 #include "common/Tabelle_S_SP.h"
 #include "orders/Auftrag.h"
-#include "orders/AuftragDruckzeilen.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/print/PrintError.h"
 
@@ -434,26 +433,27 @@ TEST_P(AuftragDruckTest, ANewStoresCaptionsPrintInEveryLanguage)
     }
 }
 
-SPEICHER_TESTS(AuftragDruckTest);
-
 // Rules stay under the line above them, wherever it stands; an order with
 // nothing to print still has its page.
-TEST(Auftragsseiten, RulesFollowTheirLineAndAnEmptyOrderHasAPage)
+TEST_P(AuftragDruckTest, RulesFollowTheirLineAndAnEmptyOrderHasAPage)
 {
-    using namespace auftragdruck;
-    Auftragskoerper koerper;
-    for (int i = 0; i < 36; ++i)
-        koerper.positionen << QHash<QString, QString>{{u"bez1"_s, u"P"_s}};
-    koerper.berechnung << QHash<QString, QString>{{u"ken"_s, u"Strich1"_s}}
-                       << QHash<QString, QString>{{u"ken"_s, u"Endsumme"_s}};
-    const QList<Druckseite> seiten = seitenplan(koerper);
-    ASSERT_EQ(seiten.size(), 2);
-    EXPECT_EQ(seiten[0].zeilen.last().art, Zeilenart::Strich1);
-    EXPECT_EQ(seiten[0].zeilen.last().y, zeile(37));
-    EXPECT_EQ(seiten[1].zeilen.value(0).art, Zeilenart::Berechnung);
-    EXPECT_EQ(seiten[1].zeilen.value(0).y, zeile(1));
-    EXPECT_EQ(seiten[1].kopf, Tabellenteil::Positionen);
-    EXPECT_EQ(seitenplan({}).size(), 1);
+    drucken(0);
+    EXPECT_EQ(aufnahme.jobs().size(), 1);
+    EXPECT_EQ(stelle(u"a23"_s), std::pair(0, 1255));
+    positionen(36);
+    berechnung(1, u"Strich1"_s, QString(), u"-----"_s);
+    berechnung(2, u"Endsumme"_s, u"Endsumme"_s, u"100,00"_s);
+    drucken(0);
+    ASSERT_EQ(aufnahme.jobs().size(), 2);
+    QList<int> striche;
+    for (const auto &linie : aufnahme.lines())
+        if (linie.from.x() == 1660 && linie.to.x() == 1880)
+            striche << linie.job << linie.from.y();
+    EXPECT_EQ(striche, (QList<int>{0, zeile(37) + 16}));
+    EXPECT_EQ(stelle(u"Endsumme"_s), std::pair(1, zeile(1)));
+    EXPECT_EQ(jobsMit(u"a23"_s), 2) << "the position heading over the calculation";
 }
+
+SPEICHER_TESTS(AuftragDruckTest);
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "common/Belegformular.h"
 #include "common/Belegregister.h"
+#include "common/Programmzustand.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragUebertragungen.h"
@@ -367,7 +368,13 @@ TEST_P(AuftragFolgebelegeTest, PackingListTakesPackagesAndFlowsTheDescription)
     daten->zeileEinfuegen(u"PACK"_s, {{u"Belegnr"_s, 5}, {u"Pos"_s, 1}, {u"Packart"_s, u"KI"_s}, {u"Bez"_s, u"Kiste"_s},
                                       {u"Laenge"_s, 120}, {u"Anzahl"_s, 3}, {u"Brutto"_s, 40.5}, {u"Netto"_s, 38}});
     daten->zeileEinfuegen(u"PACK"_s, {{u"Belegnr"_s, 5}, {u"Pos"_s, 3}, {u"Anzahl"_s, 5}});
-    const QString heute = QDate::currentDate().toString(u"dd.MM.yyyy"_s);
+    // The lines are dated the program's day, which need not be the machine's.
+    struct Tag
+    {
+        Tag() { programmzustand().Tagesdatum = QDate(2024, 2, 29); }
+        ~Tag() { programmzustand().Tagesdatum = QDate(); }
+    } tag;
+    const QString heute = u"29.02.2024"_s;
     const QStringList felder{u"auftrnr"_s, u"packstnr"_s, u"packart"_s, u"bez"_s, u"laenge"_s, u"brutto"_s,
                              u"netto"_s,   u"datu"_s,     u"m3"_s,      u"anzahl"_s, u"tara"_s};
     QStringList neun;

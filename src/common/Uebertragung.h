@@ -25,7 +25,7 @@ struct FieldDef;
 
 // One target field: a source field, several put together by a pattern or a
 // converter, or a constant. Text longer than the target field is cut to its
-// size.
+// size; blank text leaves a field that keeps no text empty.
 struct Feldzuordnung
 {
     QString ziel;

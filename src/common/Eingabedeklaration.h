@@ -134,6 +134,15 @@ struct Eingabefeld
     // button (its place in the group), one blank clear of the words on
     // either side ("Nach ____ Tagen"), as the paper puts it.
     std::optional<std::pair<QString, int>> inLuecke = {};
+    // The name its messages give the box ("'abc' ist kein gültiger Wert für
+    // das Feld 'Gesamtpreis'.") where the caption beside it does not say it
+    // (one caption before several edits); empty: that caption, else the
+    // box's name. Never the field's name (Feldbezeichnung.h).
+    QString bezeichnung = {};
+    // The message for whatever its edit refuses, where the form has one of
+    // its own ("Feld 'Zollwert' enthält ungültige Daten!"); empty: the
+    // engine's, naming the box.
+    QString ungueltig = {};
 };
 
 // The lines named by these controls share their columns (gleicheSpalten).

@@ -4,6 +4,7 @@
 #include "common/Eingabeauswahl.h"
 #include "common/Eingabeformulare.h"
 #include "common/Feldbau.h"
+#include "common/Feldbezeichnung.h"
 #include "common/Feldverhalten.h"
 #include "common/Formschmuck.h"
 #include "common/Kastenraster.h"
@@ -216,7 +217,8 @@ void Eingabeformular::aufbauen()
         knopfBauen(bindung);
 
     ui::applyAppearance(this, Erscheinungsbild(), ui::LabelFont::Document);
-    for (const Eingabefeld &feld : felder_) {
+    for (qsizetype stelle = 0; stelle < felder_.size(); ++stelle) {
+        const Eingabefeld &feld = felder_[stelle];
         if (auto *memo = qobject_cast<ui::DataMemo *>(steuerelemente_.value(feld.steuerelement))) {
             ui::applyUserFont(memo, Erscheinungsbild().inputFields);
             memoGroesseSetzen(memo, feld);
@@ -232,6 +234,8 @@ void Eingabeformular::aufbauen()
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
             continue;
+        edit->setCaption(feldbezeichnung(felder_, stelle));
+        edit->setInvalidMessage(feld.ungueltig);
         if (feld.nurLesen)
             edit->setFontColor(sys::colors::red);
         // As wide as its field holds: the paper form has room for it.

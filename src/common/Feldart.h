@@ -52,7 +52,8 @@ struct Auswahlliste
 // A field computed from others: whenever one of the source fields changes
 // (or a record is shown), the rule gets their shown values in order and
 // its answer is written into the field as if typed; no answer leaves the
-// field as it is (a source that is no number).
+// field as it is (a source that is no number). A source's text whose answer
+// the field would refuse is refused in the source, with the field's message.
 struct Rechenregel
 {
     QStringList quellen;

@@ -77,6 +77,8 @@ void Feldverhalten::einrichten()
                     quelleBeobachten(eintraege_[*treffer].quelle);
             }
         }
+        if (eintrag.typ.rechnung)
+            quellenPruefen(eintrag);
         if (eintrag.typ.rechnung && eintrag.typ.rechnung->festNachVerlassen) {
             if (auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control)) {
                 const QString name = eintrag.name;
@@ -157,6 +159,40 @@ void Feldverhalten::koppeln(const Eintrag &kaestchen)
     }));
 }
 
+// A source's text that would give the computed box a result it cannot take
+// is refused in the source, with the box's message: the clerk stays in the
+// source, and nothing of it is stored, so the record never holds a source
+// its total does not follow. A computed box feeding another asks that one
+// in turn (its own checks).
+void Feldverhalten::quellenPruefen(const Eintrag &ziel)
+{
+    const QString zielName = ziel.name;
+    for (const QString &quelle : ziel.typ.rechnung->quellen) {
+        auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(quelle));
+        if (!edit)
+            continue;
+        edit->addTextCheck([this, zielName, quelle](const QString &getippt) -> QString {
+            const auto treffer = namen_.constFind(zielName);
+            if (treffer == namen_.constEnd() || pruefTiefe_ >= hoechsteRechentiefe)
+                return {};
+            const Eintrag &eintrag = eintraege_[*treffer];
+            auto *zielEdit = qobject_cast<ui::DataEdit *>(eintrag.control.data());
+            if (!zielEdit)
+                return {};
+            QStringList werte;
+            for (const QString &feld : eintrag.typ.rechnung->quellen)
+                werte << (feld.compare(quelle, Qt::CaseInsensitive) == 0 ? getippt : wert(feld));
+            const std::optional<QString> ergebnis = eintrag.typ.rechnung->regel(werte);
+            if (!ergebnis || *ergebnis == feldwert(zielEdit))
+                return {};
+            ++pruefTiefe_;
+            const QString meldung = zielEdit->refusal(*ergebnis);
+            --pruefTiefe_;
+            return meldung;
+        });
+    }
+}
+
 void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
 {
     auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
@@ -168,7 +204,7 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
         return control ? feldwert(control) : QString();
     };
     if (regel.pruefen)
-        edit->setTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
+        edit->addTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
     if (!regel.rechnen)
         return;
     connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, texte, quelle = eintrag.quelle] {
@@ -317,8 +353,13 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
     if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
         return;
     QStringList werte;
-    for (const QString &quelle : ziel.typ.rechnung->quellen)
+    for (const QString &quelle : ziel.typ.rechnung->quellen) {
+        // A source whose text was refused is being put right: nothing
+        // follows from it.
+        if (auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(quelle)); edit && edit->hasPendingInput())
+            return;
         werte << wert(quelle);
+    }
     const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
     if (!ergebnis || *ergebnis == feldwert(ziel.control))
         return;

@@ -20,7 +20,8 @@ class DataCheckBox;
 // it: check boxes of a group exclude each other, a box switches its
 // dependent fields on and empties them when unticked (or only switches
 // them off, where its type keeps their values), computed fields
-// follow their sources, focus marks colour a box and its partner captions,
+// follow their sources (and refuse a source's text whose result they cannot
+// take), focus marks colour a box and its partner captions,
 // a caption's click toggles its box, linked boxes stay each other's
 // opposite, typed totals follow their boxes key by key, rules run as an
 // edit is left, edits take only the characters declared. Groups, dependents and computed fields
@@ -65,6 +66,7 @@ private:
     void allesAnwenden();
     void gruppeAnwenden(const QString &gruppe);
     void koppeln(const Eintrag &kaestchen);
+    void quellenPruefen(const Eintrag &ziel);
     void verlassensregelEinrichten(const Eintrag &eintrag);
     void tippfilterSetzen(const Eintrag &eintrag);
     void abhaengigeAnwenden(const Eintrag &schalter);
@@ -85,5 +87,6 @@ private:
     // something else, as an edit whose text changed would.
     QHash<QString, QString> gezeigteQuellen_;
     int rechentiefe_ = 0;
+    int pruefTiefe_ = 0;
     bool koppelnd_ = false;
 };

@@ -98,9 +98,11 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
             auto *edit = qobject_cast<ui::DataEdit *>(steuerelement(name));
             if (!edit)
                 continue;
+            // Whatever the box refuses, its total's message says so.
+            edit->setInvalidMessage(summe.meldung);
             // What this box would make of the total: every other box that
             // holds no number counted as empty.
-            edit->setTextCheck([summe, teil, name, textVon, passt](const QString &getippt) {
+            edit->addTextCheck([summe, teil, name, textVon, passt](const QString &getippt) {
                 const int stellen = nachkommastellen(summe);
                 const auto mit = [&](const QString &box) {
                     if (box == name)

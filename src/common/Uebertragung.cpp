@@ -3,6 +3,7 @@
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
 #include "common/Familien.h"
+#include "common/Feldbezeichnung.h"
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -10,6 +11,10 @@
 #include "platform/db/TextFormat.h"
 
 #include <QSet>
+#include <QtNumeric>
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -37,17 +42,47 @@ QString zieltext(const Feldzuordnung &zuordnung, const Datensatzwerte &quelle)
     return text;
 }
 
-bool textfeld(const db::Field &feld)
+bool textfeld(db::FieldType typ)
 {
-    return feld.type() == db::FieldType::Alpha || feld.type() == db::FieldType::Memo;
+    return typ == db::FieldType::Alpha || typ == db::FieldType::Memo;
+}
+
+bool istZahl(const QVariant &wert)
+{
+    switch (wert.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How a message names a target field: as its family's forms show it.
+using Zielnamen = std::function<QString(const QString &feld)>;
+
+// A number of the source as a text field of the target keeps it: whole
+// (a whole number) or in plain digits, never cut before the comma.
+QString zahlAlsTextfeld(const db::FieldDef &ziel, const QVariant &wert, const Zielnamen &namen)
+{
+    const int breite = ziel.type == db::FieldType::Alpha ? ziel.size : 0;
+    if (wert.typeId() == QMetaType::Double || wert.typeId() == QMetaType::Float)
+        return zahlAlsText(wert.toDouble(), breite, namen(ziel.name));
+    return ganzzahlText(wert.toLongLong(), breite, namen(ziel.name));
 }
 
 // A value as stored keeps its type where the target is no text field (a
-// date into a date); otherwise its text goes.
-void setzen(db::Field &ziel, const Datensatzwerte &quelle, const QString &feld)
+// date into a date); otherwise its text goes, a number's never cut.
+void setzen(db::Field &ziel, const Datensatzwerte &quelle, const QString &feld, const Zielnamen &namen)
 {
     const QVariant wert = quelle.wert(feld);
-    if (textfeld(ziel) || !wert.isValid() || wert.isNull())
+    if (textfeld(ziel.type()) && istZahl(wert))
+        ziel.setAsString(zahlAlsTextfeld(ziel.def(), wert, namen));
+    else if (textfeld(ziel.type()) || !wert.isValid() || wert.isNull())
         ziel.setAsString(quelle.text(feld));
     else
         ziel.setValue(wert);
@@ -55,7 +90,7 @@ void setzen(db::Field &ziel, const Datensatzwerte &quelle, const QString &feld)
 
 // Same-name fields of the record from `ab` on, then the map.
 void datensatzFuellen(db::Table &ziel, const Datensatzwerte &quelle, int ab, bool gleichnamig,
-                      const QStringList &ausser, const QList<Feldzuordnung> &felder)
+                      const QStringList &ausser, const QList<Feldzuordnung> &felder, const Zielnamen &namen)
 {
     if (gleichnamig) {
         QSet<QString> ausgenommen;
@@ -64,18 +99,18 @@ void datensatzFuellen(db::Table &ziel, const Datensatzwerte &quelle, int ab, boo
         for (int i = ab; i < ziel.fieldCount(); ++i) {
             db::Field &feld = ziel.field(i);
             if (!ausgenommen.contains(feld.name().toLower()) && quelle.hat(feld.name()))
-                setzen(feld, quelle, feld.name());
+                setzen(feld, quelle, feld.name(), namen);
         }
     }
     for (const Feldzuordnung &zuordnung : felder) {
         db::Field &feld = ziel.fieldByName(zuordnung.ziel);
         if (einfach(zuordnung)) {
-            setzen(feld, quelle, zuordnung.quellen.first());
+            setzen(feld, quelle, zuordnung.quellen.first(), namen);
             continue;
         }
         const QString text = zieltext(zuordnung, quelle);
         // Blank is no number or date: the field goes empty.
-        if (!textfeld(feld) && text.trimmed().isEmpty())
+        if (!textfeld(feld.type()) && text.trimmed().isEmpty())
             feld.clear();
         else
             feld.setAsString(text);
@@ -146,10 +181,14 @@ struct Zielspalte
     QList<int> quellen;
 };
 
-QString spaltentext(const Zielspalte &spalte, const Datensatzwerte &quelle)
+QString spaltentext(const Zielspalte &spalte, const Datensatzwerte &quelle, const Zielnamen &namen)
 {
-    if (!spalte.zuordnung || einfach(*spalte.zuordnung))
-        return quelle.text(spalte.quellen.value(0, -1));
+    if (!spalte.zuordnung || einfach(*spalte.zuordnung)) {
+        const int stelle = spalte.quellen.value(0, -1);
+        if (const QVariant wert = quelle.wert(stelle); textfeld(spalte.def.type) && istZahl(wert))
+            return zahlAlsTextfeld(spalte.def, wert, namen);
+        return quelle.text(stelle);
+    }
     if (spalte.zuordnung->quellen.isEmpty())
         return spalte.zuordnung->wert;
     QStringList texte;
@@ -182,6 +221,7 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
 {
     if (zeilen.isEmpty())
         return;
+    const Zielnamen namen = [&art = ziel.art()](const QString &feld) { return feldInMeldung(art, feld); };
     db::Database &datenbank = ziel.datenbank();
     const QString name = art.ziel.isEmpty() ? ziel.art().tabellen.positionen : art.ziel;
     db::Table *liste = ziel.zeilen(name);
@@ -232,10 +272,10 @@ void zeilenSchreiben(Belegregister &ziel, const Zeilenuebertragung &art, const Q
                 return false;
             const Datensatzwerte &quelle = zeilen[pos++];
             mitZeile(pos, [&] {
-                werte = {nummer, nummerierung ? gespeichert(nummerierung->def, spaltentext(*nummerierung, quelle))
+                werte = {nummer, nummerierung ? gespeichert(nummerierung->def, spaltentext(*nummerierung, quelle, namen))
                                               : QVariant(pos)};
                 for (const Zielspalte &spalte : std::as_const(spalten))
-                    werte << gespeichert(spalte.def, spaltentext(spalte, quelle));
+                    werte << gespeichert(spalte.def, spaltentext(spalte, quelle, namen));
             });
             return true;
         },
@@ -261,6 +301,73 @@ QString zahl(const QString &text, const QString &feld)
     if (const std::optional<double> wert = db::parseNumber(text.trimmed()))
         return db::formatNumber(*wert);
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
+}
+
+qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung)
+{
+    // 2^53: past it a double skips whole numbers, and no 64-bit conversion
+    // can go wrong below it.
+    constexpr double genau = 9007199254740992.0;
+    const double gerundet = rundung == Rundung::ZurGeraden ? std::nearbyint(wert) : std::round(wert);
+    if (!std::isfinite(gerundet))
+        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
+    if (std::fabs(gerundet) > genau)
+        throw Uebertragungsfehler(
+            QStringLiteral("%1: \"%2\" ist zu groß für das Feld.").arg(feld, db::formatNumber(wert)));
+    return qint64(gerundet);
+}
+
+qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld)
+{
+    qint64 summe = 0;
+    if (qAddOverflow(bisher, dazu, &summe))
+        throw Uebertragungsfehler(QStringLiteral("%1: Die Summe ist zu groß für das Feld.").arg(feld));
+    return summe;
+}
+
+namespace {
+
+Uebertragungsfehler passtNicht(const QString &feld, const QString &text, int breite)
+{
+    return Uebertragungsfehler(
+        QStringLiteral("%1: \"%2\" passt nicht in das Feld (höchstens %3 Zeichen).").arg(feld, text).arg(breite));
+}
+
+} // namespace
+
+QString ganzzahlText(qint64 wert, int breite, const QString &feld)
+{
+    const QString text = QString::number(wert);
+    if (breite > 0 && text.size() > breite)
+        throw passtNicht(feld, text, breite);
+    return text;
+}
+
+QString zahlAlsText(double wert, int breite, const QString &feld)
+{
+    if (!std::isfinite(wert))
+        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
+    // Up to 15 significant digits, as the number format writes them, but
+    // in plain digits whatever the size.
+    QString text = QString::number(wert, 'f', std::max(0, 14 - int(std::floor(std::log10(std::max(std::fabs(wert), 1.0))))));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    const qsizetype ganzeStellen = text.contains(QLatin1Char(',')) ? text.indexOf(QLatin1Char(',')) : text.size();
+    if (breite > 0 && ganzeStellen > breite)
+        throw passtNicht(feld, db::formatNumber(wert), breite);
+    if (breite > 0 && text.size() > breite) {
+        text.truncate(breite);
+        if (text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
+    return text;
 }
 
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis)
@@ -348,9 +455,10 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
 {
     const Uebertragung &uebertragung = daten_->uebertragung;
     db::Table &kopf = ziel.kopf();
+    const Zielnamen namen = [&art = ziel.art()](const QString &feld) { return feldInMeldung(art, feld); };
     kopf.edit();
-    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->vorab);
-    datensatzFuellen(kopf, daten_->kopf, 1, false, {}, uebertragung.kopf);
+    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->vorab, namen);
+    datensatzFuellen(kopf, daten_->kopf, 1, false, {}, uebertragung.kopf, namen);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
@@ -362,7 +470,7 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
                     zuordnung.ziel = zuordnung.ziel.arg(art.erste + k);
                     if (zuordnung.zeilennummer)
                         zuordnung.muster = zuordnung.muster.arg(k + 1);
-                    datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung});
+                    datensatzFuellen(kopf, zeilen[k], 1, false, {}, {zuordnung}, namen);
                 }
             });
         }

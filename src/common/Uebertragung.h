@@ -62,6 +62,27 @@ QString ganzeZahl(const QString &text, const QString &feld);
 // The same for any number ("12,5").
 QString zahl(const QString &text, const QString &feld);
 
+// The number conversions of every transfer: each refuses a value it cannot
+// convert (Uebertragungsfehler naming `feld`) rather than wrap, clamp or cut
+// it.
+enum class Rundung {
+    ZurGeraden,     // halves to the even number
+    VonNullWeg,     // halves away from zero
+};
+// A number made whole. No finite number, or one beyond the whole numbers a
+// double holds exactly (2^53), is refused.
+qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung = Rundung::ZurGeraden);
+// A sum of whole numbers, refused where it would leave 64 bits.
+qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld);
+// A whole number's text, refused where a text field of `breite`
+// characters (0: any) cannot hold it.
+QString ganzzahlText(qint64 wert, int breite, const QString &feld);
+// A number as a text field of `breite` characters (0: any) stores it: in
+// the program's number format, never with an exponent; the decimals past
+// the width are cut as the field cuts text, the digits before the comma
+// never: a number they do not fit is refused.
+QString zahlAlsText(double wert, int breite, const QString &feld);
+
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).
 QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int von, int bis);
 // The target fields in order from the numbered source rows 1, 2, ...:

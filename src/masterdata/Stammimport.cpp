@@ -353,6 +353,14 @@ std::optional<int> ganzzahlAusZiffern(const db::ValueRow &zeile, qsizetype feld,
 // takes as they are stay as they were read.
 void zeileUmsetzen(db::ValueRow &zeile, const db::TableDef &ziel, const Stammdatei &datei, const Importquelle &quelle)
 {
+    // Texts are the row's text slots: a value of another kind holds none.
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        if (zeile.isText(i) && files::valuetext::holdsNul(zeile.utf8(i)))
+            throw importfehler(datei.name, quelle.stelle(),
+                               QStringLiteral("Feld %1: %2")
+                                   .arg(i < ziel.fields.size() ? ziel.fields[i].name : QString::number(i + 1),
+                                        files::valuetext::nulReason()));
+    }
     for (qsizetype i = 0; i < ziel.fields.size(); ++i) {
         const db::FieldDef &feld = ziel.fields[i];
         const bool vorhanden = i < zeile.size();

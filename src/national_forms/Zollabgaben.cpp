@@ -19,14 +19,24 @@ QString statistischerWert(const QString &betrag)
     return QString::number(qint64(std::trunc(*zahl + 0.5)));
 }
 
+QString zollwertUngueltig()
+{
+    return u"Feld 'Zollwert' enthält ungültige Daten!"_s;
+}
+
+QString satzUngueltig(int spalte)
+{
+    static const std::array<QString, 3> namen{u"Zoll-Euro"_s, u"Abgabensatz1"_s, u"Abgabensatz2"_s};
+    return u"Feld '%1' enthält ungültige Daten!"_s.arg(namen[spalte]);
+}
+
 Abgaben berechnen(const QString &zollwert, const std::array<QString, 3> &saetze,
                   const std::array<double, 3> &uebertraege)
 {
-    static const std::array<QString, 3> namen{u"Zoll-Euro"_s, u"Abgabensatz1"_s, u"Abgabensatz2"_s};
     Abgaben abgaben;
     const std::optional<double> wert = sys::german::parseNumber(zollwert);
     if (!wert) {
-        abgaben.meldung = u"Feld 'Zollwert' enthält ungültige Daten!"_s;
+        abgaben.meldung = zollwertUngueltig();
         abgaben.fokusFeld = u"ZollwertDM"_s;
     }
     for (int spalte = 0; spalte < 3; ++spalte) {
@@ -39,7 +49,7 @@ Abgaben berechnen(const QString &zollwert, const std::array<QString, 3> &saetze,
         }
         abgaben.summen[spalte] = zollsummen::zahlText(uebertraege[spalte]);
         if (!saetze[spalte].trimmed().isEmpty() && abgaben.meldung.isEmpty()) {
-            abgaben.meldung = u"Feld '%1' enthält ungültige Daten!"_s.arg(namen[spalte]);
+            abgaben.meldung = satzUngueltig(spalte);
             abgaben.fokusFeld = satzFelder[spalte];
         }
     }

@@ -34,6 +34,13 @@ inline const std::array<QString, 3> betragsFelder{QStringLiteral("AbgabensatzZED
                                                   QStringLiteral("AbgabensatzZE_1DM"),
                                                   QStringLiteral("AbgabensatzZE_2DM")};
 
+// "Feld 'Zollwert' enthält ungültige Daten!", and the same for the rate of
+// column k (0, 1, 2: "Zoll-Euro", "Abgabensatz1", "Abgabensatz2"): what
+// "Berechnen" says of a text that is no number, and what the boxes say of
+// what they refuse.
+QString zollwertUngueltig();
+QString satzUngueltig(int spalte);
+
 // "Berechnen" over the texts of the customs value and the three rates, with
 // the carry-over of each column. A customs value that is no number (nor
 // empty) says so and empties all three; a rate that is no number says so

@@ -1,5 +1,7 @@
 #include "national_forms/Zollposition.h"
 
+#include "national_forms/Zollabgaben.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,6 +58,13 @@ Eingabefeld betragsfeld(const QString &feld, const QString &kasten, int zeichen 
     zeile.maxZeichen = zeichen;
     zeile.stil.ausrichtung = Qt::AlignRight;
     return zeile;
+}
+
+// The message the form gives for what the box refuses.
+Eingabefeld mitMeldung(Eingabefeld feld, const QString &meldung)
+{
+    feld.ungueltig = meldung;
+    return feld;
 }
 
 // A label the form writes (carry-over, sum, a sheet's heading).
@@ -238,7 +247,8 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            << betragsfeld(u"HinzuRech_2"_s, hinzu) << anzeige(u"LabelAbzugs_a"_s, abzug, {})
            << betragsfeld(u"Abzugs_1"_s, abzug) << anzeige(u"LabelAbzugs_b"_s, abzug, {})
            << ergaenzung(positionsfeld(u"Abzugs_21"_s, abzug, {})) << betragsfeld(u"Abzugs_2"_s, abzug)
-           << anzeige(u"LabelZollwertKopf"_s, zollwert, {}) << betragsfeld(u"ZollwertDM"_s, zollwert)
+           << anzeige(u"LabelZollwertKopf"_s, zollwert, {})
+           << mitMeldung(betragsfeld(u"ZollwertDM"_s, zollwert), zollabgaben::zollwertUngueltig())
            << anzeige(u"LabelAndereBerech"_s, zollwert, u"a. Berech."_s)
            << ergaenzung(positionsfeld(u"AndereBerechArt1"_s, zollwert, {}))
            << betragsfeld(u"AndereBerechArt"_s, zollwert, 15) << anzeige(u"LabelUebertrag"_s, zollwert, u"Übertrag"_s)
@@ -253,7 +263,8 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
         const QString nummer = QString::number(k + 1);
         felder << mitKastentitel(anzeige(u"LabelSatzKopf"_s + nummer, kasten, {}),
                                  k == 0 ? u"Zoll-Euro"_s : u"Abgabensatz"_s)
-               << betragsfeld(satz, kasten) << anzeige(u"LabelBetrag"_s + nummer, kasten, u"Betrag"_s)
+               << mitMeldung(betragsfeld(satz, kasten), zollabgaben::satzUngueltig(k))
+               << anzeige(u"LabelBetrag"_s + nummer, kasten, u"Betrag"_s)
                << ergaenzung(positionsfeld(bezeichnung, kasten, {})) << betragsfeld(betragsname, kasten)
                << anzeige(u"LabelUebertrag"_s + nummer, kasten, u"0,00"_s)
                << anzeige(u"LabelSumme"_s + nummer, kasten, u"0,00"_s);

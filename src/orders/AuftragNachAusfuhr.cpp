@@ -77,9 +77,15 @@ std::optional<QString> endsumme(const QList<Datensatzwerte> &rechenzeilen)
     return std::nullopt;
 }
 
-QString ganz(qint64 wert)
+const QString rohmasse = u"Feld 35 (Rohmasse)"_s;
+const QString eigenmasse = u"Feld 38 (Eigenmasse)"_s;
+const QString statistischerWert = u"Feld 46 (Statistischer Wert)"_s;
+
+// The item's number made whole, halves to the even number; one no whole
+// number holds stops the transfer, naming the item's positions and box.
+qint64 ganz(const Warenzeile &item, const QString &feld, const QString &name)
 {
-    return QString::number(wert);
+    return ganzzahlig(Warenzahl(item.text(feld)), item.herkunft() + u", "_s + name);
 }
 
 // Origin and masses: box 16 and the procedure codes from the origin's
@@ -93,13 +99,15 @@ void herkunftUndMassen(QList<Warenzeile> &items, Stammzeilen &laender, const std
         item.setzen(u"f37_1"_s, land.text(u"Verfahren1"_s));
         item.setzen(u"f37_2"_s, land.text(u"Verfahren2"_s));
     };
+    // With several items the whole consignment's mass stands on the first.
+    const QString sendung = rohmasse + u" der ganzen Sendung"_s;
     qint64 gesamt = 0;
     for (Warenzeile &item : items) {
         if (einzeln) {
-            gesamt = Ganzzahlig(Warenzahl(item.text(u"f35_1"_s)));
+            gesamt = ganz(item, u"f35_1"_s, rohmasse);
         } else {
-            gesamt += Ganzzahlig(Warenzahl(item.text(u"f35_1"_s)));
-            item.setzen(u"f38"_s, ganz(Ganzzahlig(Warenzahl(item.text(u"f38"_s)))));
+            gesamt = ganzzahlSumme(gesamt, ganz(item, u"f35_1"_s, rohmasse), sendung);
+            item.ganzzahlSetzen(u"f38"_s, ganz(item, u"f38"_s, eigenmasse), eigenmasse);
             item.setzen(u"f35_1"_s, {});
         }
         const QString region = item.text(u"f34_2"_s);
@@ -117,7 +125,9 @@ void herkunftUndMassen(QList<Warenzeile> &items, Stammzeilen &laender, const std
             }
         }
     }
-    items.first().setzen(u"f35_1"_s, ganz(gesamt));
+    Warenzeile &erstes = items.first();
+    erstes.setzen(u"f35_1"_s, ganzzahlText(gesamt, erstes.breite(u"f35_1"_s),
+                                            einzeln ? erstes.herkunft() + u", "_s + rohmasse : sendung));
 }
 
 // Region and statistical value: German and EU origin become region "09",
@@ -146,10 +156,12 @@ void regionUndWert(QList<Warenzeile> &items, Stammzeilen &lieferbedingungen, con
         if (!anpassen || (verfahren != u"1000"_s && verfahren != u"1040"_s))
             continue;
         if (preis) {
-            const qint64 anpassung = Ganzzahlig(*preis * Warenzahl(item.text(u"f38"_s)));
+            const QString feld = item.herkunft() + u", "_s + statistischerWert;
+            const qint64 anpassung = ganzzahlig(*preis * Warenzahl(item.text(u"f38"_s)), feld);
             // The value may carry cents: it is made whole before the adjustment.
-            const qint64 wert = Ganzzahlig(Warenzahl(item.text(u"f46"_s)));
-            item.setzen(u"f46"_s, ganz(art == u"EXW"_s ? wert + anpassung : wert - anpassung));
+            const qint64 wert = ganz(item, u"f46"_s, statistischerWert);
+            item.ganzzahlSetzen(u"f46"_s, ganzzahlSumme(wert, art == u"EXW"_s ? anpassung : -anpassung, feld),
+                                statistischerWert);
         }
         if (Warenzahl(item.text(u"f46"_s)) < 1)
             item.setzen(u"f46"_s, u"1"_s);

@@ -6,17 +6,19 @@
 #include "orders/Stammnachschlag.h"
 #include "platform/db/TextFormat.h"
 
-#include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A mass made whole, halves to the even number (the default rounding mode).
-QString ganz(const QStringList &texte)
+// A mass made whole, halves to the even number, into the box named.
+std::function<QString(const QStringList &)> ganz(const QString &feld)
 {
-    const std::optional<double> zahl = db::parseNumber(texte.value(0));
-    return zahl ? QString::number(qint64(std::nearbyint(*zahl))) : QString();
+    return [feld](const QStringList &texte) {
+        const std::optional<double> zahl = db::parseNumber(texte.value(0));
+        return zahl ? QString::number(ganzzahlig(*zahl, feld)) : QString();
+    };
 }
 
 QString heute(const QStringList &)
@@ -50,8 +52,8 @@ const Uebertragung &AuftragZuSpeditionsauftrag()
         .kopf = reihenweise(u"S11_%1"_s, u"kunde%1"_s, 1, 5) + reihenweise(u"S9_%1"_s, u"sped%1"_s, 1, 4)
             + reihenweise(u"S14_%1"_s, u"vean%1"_s, 1, 5),
         .zeilen = {{.felder = {aus(u"POS"_s, u"Pos"_s), aus(u"S19"_s, u"anzahl"_s), aus(u"S22"_s, u"wabe1"_s),
-                               {.ziel = u"S23"_s, .quellen = {u"nettoges"_s}, .umwandlung = ganz},
-                               {.ziel = u"S24"_s, .quellen = {u"bruttoges"_s}, .umwandlung = ganz}}}},
+                               {.ziel = u"S23"_s, .quellen = {u"nettoges"_s}, .umwandlung = ganz(u"Feld 23 (Eigenmasse)"_s)},
+                               {.ziel = u"S24"_s, .quellen = {u"bruttoges"_s}, .umwandlung = ganz(u"Feld 24 (Rohmasse)"_s)}}}},
         .art = Auftragsfolgebelegart(),
     };
     return uebertragung;

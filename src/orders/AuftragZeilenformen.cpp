@@ -104,6 +104,14 @@ E feldZeile(const QString &name, const QString &feld, const QString &kasten, con
              .nebenVorigem = neben};
 }
 
+// One caption stands before a unit's and a total's edit: the messages name
+// each by what it holds.
+E benannt(E feld, const QString &bezeichnung)
+{
+    feld.bezeichnung = bezeichnung;
+    return feld;
+}
+
 } // namespace
 
 std::optional<QString> auftrag::packvolumen(const Formtexte &texte)
@@ -145,17 +153,21 @@ Belegart::Positionsform AuftragPositionsform()
         beschriftet(u"lblEinzel"_s, preise, u"Einzel"_s, true),
         beschriftet(u"lblGesamt"_s, preise, u"Gesamt:"_s, true),
         beschriftet(u"lblPreis"_s, preise, u"Preis:"_s),
-        feldZeile(u"dbedEinzpreis"_s, u"einzpreis"_s, preise, u"Einzelpreis"_s, Feldart::Edit, true),
-        feldZeile(u"dbedQuersum"_s, u"quersum"_s, preise, u"Gesamtpreis "_s,
-                  produkt({u"anzahl"_s, u"einzpreis"_s}), true),
+        benannt(feldZeile(u"dbedEinzpreis"_s, u"einzpreis"_s, preise, u"Einzelpreis"_s, Feldart::Edit, true),
+                u"Einzelpreis"_s),
+        benannt(feldZeile(u"dbedQuersum"_s, u"quersum"_s, preise, u"Gesamtpreis "_s,
+                          produkt({u"anzahl"_s, u"einzpreis"_s}), true),
+                u"Gesamtpreis"_s),
         beschriftet(u"lblNetto"_s, preise, u"Nettogewicht:"_s),
         feldZeile(u"dbedNetto"_s, u"netto"_s, preise, u"Nettogewicht / Einheit"_s, nettogewicht(), true),
-        feldZeile(u"dbedNettoges"_s, u"nettoges"_s, preise, u"Netto Gewicht / Gesamt"_s,
-                  produkt({u"anzahl"_s, u"netto"_s}), true),
+        benannt(feldZeile(u"dbedNettoges"_s, u"nettoges"_s, preise, u"Netto Gewicht / Gesamt"_s,
+                          produkt({u"anzahl"_s, u"netto"_s}), true),
+                u"Nettogewicht gesamt"_s),
         beschriftet(u"lblBrutto"_s, preise, u"Bruttogewicht:"_s),
         feldZeile(u"dbedBrutto"_s, u"brutto"_s, preise, u"Brutto Gewicht / Einheit"_s, Feldart::Edit, true),
-        feldZeile(u"dbedBruttoges"_s, u"bruttoges"_s, preise, u"Brutto Gewicht / Gesamt"_s,
-                  produkt({u"anzahl"_s, u"brutto"_s}), true),
+        benannt(feldZeile(u"dbedBruttoges"_s, u"bruttoges"_s, preise, u"Brutto Gewicht / Gesamt"_s,
+                          produkt({u"anzahl"_s, u"brutto"_s}), true),
+                u"Bruttogewicht gesamt"_s),
     };
     felder << beschriftet(u"lblWaren"_s, zoll, u"Statistische Warennummer:"_s);
     felder << zollZeile(feldZeile(u"dbedWaren"_s, u"waren"_s, zoll, mitUebernahme(u"Statistische Warennummer"_s),

@@ -14,6 +14,21 @@
 using namespace Qt::StringLiterals;
 using files::FileError;
 
+bool Austauschquelle::naechste(QVariantList &werte)
+{
+    if (!lesen(werte))
+        return false;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QVariant &wert = werte[i];
+        if (wert.typeId() == QMetaType::QString
+            && files::valuetext::holdsNul(*static_cast<const QString *>(wert.constData())))
+            throw FileError::cannotImport(datei, u"%1, Feld %2: %3"_s.arg(
+                                                     stelle(), i < namen_.size() ? namen_[i] : QString::number(i + 1),
+                                                     files::valuetext::nulReason()));
+    }
+    return true;
+}
+
 Tabellenquelle::Tabellenquelle(files::ForeignData daten, const QString &name, bool kurzeNamen)
     : daten_(std::move(daten)), kurzeNamen_(kurzeNamen)
 {
@@ -25,13 +40,13 @@ Tabellenquelle::Tabellenquelle(files::ForeignData daten, const QString &name, bo
 
 QStringList Tabellenquelle::feldnamen()
 {
-    QStringList namen;
+    namen_.clear();
     for (const db::FieldDef &feld : daten_.definition.fields)
-        namen << feld.name;
-    return namen;
+        namen_ << feld.name;
+    return namen_;
 }
 
-bool Tabellenquelle::naechste(QVariantList &werte)
+bool Tabellenquelle::lesen(QVariantList &werte)
 {
     if (satz_ >= folge_.size())
         return false;
@@ -70,6 +85,17 @@ Textquelle::Textquelle(const QString &name, const files::DelimitedFormat &format
 {
     datei = name;
     layout = quelle_->layout();
+}
+
+QStringList Textquelle::feldnamen()
+{
+    namen_ = quelle_->fieldNames();
+    return namen_;
+}
+
+bool Textquelle::lesen(QVariantList &werte)
+{
+    return quelle_->next(werte);
 }
 
 QString Textquelle::stelle() const

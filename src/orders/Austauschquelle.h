@@ -20,7 +20,9 @@ public:
     virtual ~Austauschquelle() = default;
     // The field names; for delimited text the first line, read off.
     virtual QStringList feldnamen() = 0;
-    virtual bool naechste(QVariantList &werte) = 0;
+    // The next row; a text holding a NUL character is refused with file,
+    // place and field (FileError).
+    bool naechste(QVariantList &werte);
     virtual db::FieldType typ(qsizetype feld) const = 0;
     // "Zeile 7", "Satz 6": where the row read last stands.
     virtual QString stelle() const = 0;
@@ -29,6 +31,11 @@ public:
     QString datei;
     // The table's exchange layout the file is read in.
     db::TableDef layout;
+
+protected:
+    virtual bool lesen(QVariantList &werte) = 0;
+    // The field names as read; a message names a field by them.
+    QStringList namen_;
 };
 
 // A table file (dBase, Paradox, text table, Access) read whole; its rows
@@ -39,7 +46,6 @@ public:
     Tabellenquelle(files::ForeignData daten, const QString &name, bool kurzeNamen = false);
 
     QStringList feldnamen() override;
-    bool naechste(QVariantList &werte) override;
     db::FieldType typ(qsizetype feld) const override;
     QString stelle() const override;
     bool kurzeNamen() const override { return kurzeNamen_; }
@@ -51,6 +57,9 @@ public:
     // by this source's first field; rows of no key stay out. One pass over
     // each.
     void nachKoepfen(const std::vector<QVariantList> &koepfe);
+
+protected:
+    bool lesen(QVariantList &werte) override;
 
 private:
     files::ForeignData daten_;
@@ -65,10 +74,12 @@ class Textquelle : public Austauschquelle
 public:
     Textquelle(const QString &name, const files::DelimitedFormat &format, const db::TableDef &tabelle);
 
-    QStringList feldnamen() override { return quelle_->fieldNames(); }
-    bool naechste(QVariantList &werte) override { return quelle_->next(werte); }
+    QStringList feldnamen() override;
     db::FieldType typ(qsizetype) const override { return db::FieldType::Alpha; }
     QString stelle() const override;
+
+protected:
+    bool lesen(QVariantList &werte) override;
 
 private:
     std::unique_ptr<files::DelimitedSource> quelle_;

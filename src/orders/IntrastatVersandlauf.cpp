@@ -4,14 +4,15 @@
 #include "common/Datensatzwerte.h"
 #include "common/Folgebeleg.h"
 #include "common/Programmzustand.h"
+#include "common/Uebertragung.h"
 #include "intrastat/Mitgliedstaaten.h"
 #include "intrastat/TfrmIntraSend.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QHash>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 
@@ -19,23 +20,32 @@ const QStringList positionsfelder{
     QStringLiteral("waren"),    QStringLiteral("urland"), QStringLiteral("buland"), QStringLiteral("nettoges"),
     QStringLiteral("anzahl"),   QStringLiteral("quersum"), QStringLiteral("wabe1"), QStringLiteral("wabe2"),
     QStringLiteral("wabe3"),    QStringLiteral("wabe4"),  QStringLiteral("wabe5"),  QStringLiteral("wabe6"),
-    QStringLiteral("wabe7"),    QStringLiteral("wabe8"),
+    QStringLiteral("wabe7"),    QStringLiteral("wabe8"),  QStringLiteral("Pos"),
 };
+constexpr int positionsnummer = 14;
+
+const QString eigenmasse = QStringLiteral("Feld 16 (Eigenmasse)");
+const QString masseinheit = QStringLiteral("Feld 17 (Besondere Maßeinheit)");
+const QString rechnungsbetrag = QStringLiteral("Feld 18 (Rechnungsbetrag)");
+const QString statistischerWert = QStringLiteral("Feld 19 (Statistischer Wert)");
 
 bool ohneWarennummer(const QString &waren)
 {
     return waren.trimmed().isEmpty() || waren == QLatin1String("99999999");
 }
 
-// Each position's mass and value are made whole before they are added up.
-qint64 ganz(const QVariant &wert)
+// Each position's mass and value are made whole, halves away from zero,
+// before they are added up.
+qint64 ganz(const QVariant &wert, const QString &feld)
 {
-    return std::llround(wert.toDouble());
+    return ganzzahlig(wert.toDouble(), feld, Rundung::VonNullWeg);
 }
 
-QString betrag(qint64 summe)
+// A line's amount, "1" at or below zero, as its text field holds it.
+QString betrag(db::Table &zeilen, const QString &feld, qint64 summe, int pos, const QString &name)
 {
-    return QString::number(summe >= 1 ? summe : 1);
+    return ganzzahlText(summe >= 1 ? summe : 1, zeilen.fieldByName(feld).size(),
+                        QStringLiteral("Zeile %1, %2").arg(pos).arg(name));
 }
 
 } // namespace
@@ -83,9 +93,15 @@ Versandmonat VersandmonatSammeln(Belegregister &auftraege, int monat, int jahr)
                 gruppen.insert(schluessel, stelle);
             }
             Versandzeile &zeile = summen.zeilen[stelle];
-            zeile.netto += vorzeichen * ganz(position.wert(3));
-            zeile.anzahl += vorzeichen * position.wert(4).toLongLong();
-            zeile.wert += vorzeichen * ganz(position.wert(5));
+            const QString herkunft = QStringLiteral("Rechnung %1, Position %2, ")
+                                         .arg(nummer.asLargeInt())
+                                         .arg(position.text(positionsnummer));
+            zeile.netto = ganzzahlSumme(zeile.netto, vorzeichen * ganz(position.wert(3), herkunft + eigenmasse),
+                                        herkunft + eigenmasse);
+            zeile.anzahl = ganzzahlSumme(zeile.anzahl, vorzeichen * position.wert(4).toLongLong(),
+                                         herkunft + masseinheit);
+            zeile.wert = ganzzahlSumme(zeile.wert, vorzeichen * ganz(position.wert(5), herkunft + rechnungsbetrag),
+                                       herkunft + rechnungsbetrag);
         }
     }
     return summen;
@@ -105,6 +121,12 @@ void VersandmonatEintragen(Belegregister &ziel, const Versandmonat &summen, int 
     db::Table &zeilen = *ziel.positionen();
     int pos = 1;
     for (const Versandzeile &zeile : summen.zeilen) {
+        // Checked before the line is begun: a refusal leaves no line half
+        // written behind the transaction's roll-back.
+        const QString netto = betrag(zeilen, QStringLiteral("int16_1"), zeile.netto, pos, eigenmasse);
+        const QString anzahl = betrag(zeilen, QStringLiteral("int17_1"), zeile.anzahl, pos, masseinheit);
+        const QString wert = betrag(zeilen, QStringLiteral("int18_1"), zeile.wert, pos, rechnungsbetrag);
+        const QString statistisch = betrag(zeilen, QStringLiteral("int19_1"), zeile.wert, pos, statistischerWert);
         zeilen.append();
         zeilen.fieldByName(QStringLiteral("belegnr")).setValue(beleg);
         zeilen.fieldByName(QStringLiteral("Pos")).setValue(pos++);
@@ -117,17 +139,25 @@ void VersandmonatEintragen(Belegregister &ziel, const Versandmonat &summen, int 
             zeilen.fieldByName(QStringLiteral("int15_1")).setValue(vorgaben.verfahren);
         if (vorgaben.artUebernehmen)
             zeilen.fieldByName(QStringLiteral("int10_1")).setValue(vorgaben.art);
-        zeilen.fieldByName(QStringLiteral("int16_1")).setValue(betrag(zeile.netto));
-        zeilen.fieldByName(QStringLiteral("int17_1")).setValue(betrag(zeile.anzahl));
-        zeilen.fieldByName(QStringLiteral("int18_1")).setValue(betrag(zeile.wert));
-        zeilen.fieldByName(QStringLiteral("int19_1")).setValue(betrag(zeile.wert));
+        zeilen.fieldByName(QStringLiteral("int16_1")).setValue(netto);
+        zeilen.fieldByName(QStringLiteral("int17_1")).setValue(anzahl);
+        zeilen.fieldByName(QStringLiteral("int18_1")).setValue(wert);
+        zeilen.fieldByName(QStringLiteral("int19_1")).setValue(statistisch);
         zeilen.post();
     }
 }
 
 bool IntrastatVersandErstellen(Belegregister &auftraege, int monat, int jahr, const Versandvorgaben &vorgaben)
 {
-    const Versandmonat summen = VersandmonatSammeln(auftraege, monat, jahr);
+    Versandmonat summen;
+    // A position no line can take is told before anything is written.
+    try {
+        summen = VersandmonatSammeln(auftraege, monat, jahr);
+    } catch (const Uebertragungsfehler &fehler) {
+        ui::showError(fehler.message() + QStringLiteral("\nDie Intrastat-Meldung wurde nicht angelegt. "
+                                                        "Es wurde nichts gespeichert."));
+        return false;
+    }
     return FolgebelegErstellen(
         QStringLiteral("IntrastatVersendung"), auftraege.datenbank(), 0,
         [&](Belegregister &regie) { VersandmonatEintragen(regie, summen, monat, jahr, vorgaben); },

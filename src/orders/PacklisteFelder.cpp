@@ -140,6 +140,10 @@ QList<Eingabefeld> PacklistePositionFelder()
     f << feld(10, u"hoehe"_s, u"Höhe (in cm) :"_s, packstueckHilfe, u"sbPackstueck"_s);
     for (int i : {3, 9, 11, 13, 15, 17, 19})
         f[i] = zahlenfeld(f[i]);
+    // A weight that is no number is refused in the words the tare gives it
+    // as it is typed (Packlistenhaken).
+    for (int i : {9, 11})
+        f[i].ungueltig = u"Ungültige Eingabe"_s;
     f = mitGleichenSpalten(f, beschriftungen);
     for (const auto &[nummer, name, titel] : {std::tuple{1, u"contents"_s, u"Inhalte :"_s},
                                               std::tuple{2, u"Text"_s, u"Bemerkung :"_s}}) {

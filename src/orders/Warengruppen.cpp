@@ -2,6 +2,7 @@
 
 #include "common/Belegregister.h"
 #include "common/Datensatzwerte.h"
+#include "common/Uebertragung.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -23,10 +24,10 @@ const Warengruppierung &OrderToEinheitLines()
             + zeilenweiseNach({u"f31_2"_s, u"f31_3"_s, u"f31_4"_s, u"f31_5"_s, u"f31_6"_s, u"f31_7"_s, u"f31_8"_s,
                                u"f31_9"_s},
                               u"wabe%1"_s),
-        .summen = {{u"f35_1"_s, u"bruttoges"_s, {}, true},
-                   {u"f38"_s, u"nettoges"_s, {}, true},
-                   {u"f46"_s, u"quersum"_s, {}, true},
-                   {u"f41_1"_s, u"anzahl"_s, u"BesMassEinheit"_s, true}},
+        .summen = {{u"f35_1"_s, u"bruttoges"_s, u"Feld 35 (Rohmasse)"_s, {}, true},
+                   {u"f38"_s, u"nettoges"_s, u"Feld 38 (Eigenmasse)"_s, {}, true},
+                   {u"f46"_s, u"quersum"_s, u"Feld 46 (Statistischer Wert)"_s, {}, true},
+                   {u"f41_1"_s, u"anzahl"_s, u"Feld 41 (Besondere Maßeinheit)"_s, u"BesMassEinheit"_s, true}},
     };
     return gruppierung;
 }
@@ -40,7 +41,8 @@ const Warengruppierung &OrderToIntrastatLines()
         .texte = QList<Feldzuordnung>{aus(u"int13_1"_s, u"waren"_s), aus(u"int8_1"_s, u"urland"_s),
                                       aus(u"int8_2"_s, u"buland"_s)}
             + reihenweise(u"int6_%1"_s, u"bez%1"_s, 1, 8),
-        .summen = {{u"int16_1"_s, u"nettoges"_s}, {u"int18_1"_s, u"quersum"_s}},
+        .summen = {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s},
+                   {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s}},
         .ohnePositionenLeereZeile = true,
     };
     return gruppierung;
@@ -48,7 +50,7 @@ const Warengruppierung &OrderToIntrastatLines()
 
 QStringList Positionsfelder(const Warengruppierung &gruppierung)
 {
-    QStringList felder;
+    QStringList felder{u"Pos"_s};
     const auto dazu = [&felder](const QString &feld) {
         if (!feld.isEmpty() && !felder.contains(feld, Qt::CaseInsensitive))
             felder << feld;
@@ -64,11 +66,32 @@ QStringList Positionsfelder(const Warengruppierung &gruppierung)
     return felder;
 }
 
+int Warenzeile::breite(const QString &feld) const
+{
+    return breiten_ ? breiten_->value(feld.toLower()) : 0;
+}
+
 void Warenzeile::setzen(const QString &feld, const QString &text)
 {
-    const QString name = feld.toLower();
-    const int breite = breiten_ ? breiten_->value(name) : 0;
-    texte_.insert(name, breite > 0 ? text.left(breite) : text);
+    const int zeichen = breite(feld);
+    texte_.insert(feld.toLower(), zeichen > 0 ? text.left(zeichen) : text);
+}
+
+void Warenzeile::zahlSetzen(const QString &feld, double wert, const QString &name)
+{
+    texte_.insert(feld.toLower(), zahlAlsText(wert, breite(feld), herkunft() + u", "_s + name));
+}
+
+void Warenzeile::ganzzahlSetzen(const QString &feld, qint64 wert, const QString &name)
+{
+    texte_.insert(feld.toLower(), ganzzahlText(wert, breite(feld), herkunft() + u", "_s + name));
+}
+
+QString Warenzeile::herkunft() const
+{
+    if (positionen_.size() == 1)
+        return u"Position "_s + positionen_.first();
+    return u"Positionen "_s + positionen_.join(u", "_s);
 }
 
 double Warenzahl(const QString &text)
@@ -76,12 +99,6 @@ double Warenzahl(const QString &text)
     if (const std::optional<double> zahl = db::parseNumber(text.trimmed()))
         return *zahl;
     throw db::ConversionError(u"'%1' ist kein gültiger Gleitkommawert."_s.arg(text));
-}
-
-qint64 Ganzzahlig(double wert)
-{
-    // The default rounding mode rounds halves to the even number.
-    return qint64(std::nearbyint(wert));
 }
 
 namespace {
@@ -124,6 +141,7 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
     const int ware = quelleVon(gruppierung_.ware);
     const int ursprung = quelleVon(gruppierung_.ursprung);
     const int region = quelleVon(gruppierung_.region);
+    const int nummer = erste.stelle(u"Pos"_s);
     struct Summe
     {
         const Warensumme *art;
@@ -147,21 +165,30 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
         if (gefunden == gruppen.cend()) {
             gruppen.insert(schluessel, zeilen_.size());
             Warenzeile zeile(&breiten_);
+            zeile.positionDazu(position.text(nummer));
             for (const Feldzuordnung &zuordnung : gruppierung_.texte)
                 zeile.setzen(zuordnung.ziel, position.text(zuordnung.quellen.value(0)));
             for (const Summe &summe : std::as_const(summen)) {
-                if (summe.bedingung < 0 || position.wert(summe.bedingung).toBool())
-                    zeile.setzen(summe.art->ziel, position.text(summe.quelle));
+                if (summe.bedingung >= 0 && !position.wert(summe.bedingung).toBool())
+                    continue;
+                // The first position's value as it is; a number as the
+                // target field holds it.
+                const QString text = position.text(summe.quelle);
+                if (text.isEmpty())
+                    zeile.setzen(summe.art->ziel, text);
+                else
+                    zeile.zahlSetzen(summe.art->ziel, Warenzahl(text), summe.art->name);
             }
             zeilen_ << zeile;
             continue;
         }
         Warenzeile &zeile = zeilen_[*gefunden];
+        zeile.positionDazu(position.text(nummer));
         for (const Summe &summe : std::as_const(summen)) {
             if (!zaehlt(summe, position))
                 continue;
             const double bisher = Warenzahl(zeile.text(summe.art->ziel));
-            zeile.setzen(summe.art->ziel, db::formatNumber(bisher + positionswert(position, summe.quelle)));
+            zeile.zahlSetzen(summe.art->ziel, bisher + positionswert(position, summe.quelle), summe.art->name);
         }
     }
 }

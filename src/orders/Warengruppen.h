@@ -23,6 +23,9 @@ struct Warensumme
 {
     QString ziel;
     QString quelle;
+    // The target's box as the clerk knows it, for a value it cannot take
+    // ("Feld 35 (Rohmasse)").
+    QString name;
     // A logical field of the position that must be set for it to count
     // (an empty one counts as not set); empty: every position counts.
     QString nurWenn = {};
@@ -50,27 +53,41 @@ struct Warengruppierung
 const Warengruppierung &OrderToEinheitLines();
 const Warengruppierung &OrderToIntrastatLines();
 
-// The position fields the map reads.
+// The position fields the map reads (the position's number among them).
 QStringList Positionsfelder(const Warengruppierung &gruppierung);
 
-// One goods line as texts by field, each cut to its field's width.
+// One goods line as texts by field, each text cut to its field's width; a
+// number is never cut but refused (Uebertragungsfehler).
 class Warenzeile
 {
 public:
     explicit Warenzeile(const QHash<QString, int> *breiten = nullptr) : breiten_(breiten) {}
     QString text(const QString &feld) const { return texte_.value(feld.toLower()); }
     void setzen(const QString &feld, const QString &text);
+    // The number as the field holds it (zahlAlsText), `name` its box in
+    // the message, after the positions of the line.
+    void zahlSetzen(const QString &feld, double wert, const QString &name);
+    void ganzzahlSetzen(const QString &feld, qint64 wert, const QString &name);
     const QHash<QString, QString> &texte() const { return texte_; }
+    // The order's positions the line was made of, as a message names
+    // them: "Position 3", "Positionen 1, 4".
+    QString herkunft() const;
+    void positionDazu(const QString &position) { positionen_ << position; }
+    // The width of the target's text field; 0: not a text field.
+    int breite(const QString &feld) const;
 
 private:
+
     const QHash<QString, int> *breiten_;
     QHash<QString, QString> texte_;   // by the field name in lower case
+    QStringList positionen_;
 };
 
 // The lines of a target table (its layout gives the widths). A sum whose
-// line text or position value is no number, or an order without positions
-// where the map wants one, throws db::ConversionError: the caller's write
-// then leaves nothing.
+// line text or position value is no number, one its field cannot hold
+// (Uebertragungsfehler, naming the positions and the box), or an order
+// without positions where the map wants one, throws db::ConversionError:
+// the caller's write then leaves nothing.
 class Warenzeilen
 {
 public:
@@ -90,8 +107,6 @@ private:
     QList<Warenzeile> zeilen_;
 };
 
-// Reading and writing the numbers of goods lines in the program's regional
-// settings: a text that is no number throws db::ConversionError.
+// Reading the numbers of goods lines in the program's regional settings: a
+// text that is no number throws db::ConversionError.
 double Warenzahl(const QString &text);
-// Rounded to a whole number, halves to the even one.
-qint64 Ganzzahlig(double wert);

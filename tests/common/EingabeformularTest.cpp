@@ -191,9 +191,11 @@ TEST(Eingabeformular, TheDeclaredWidthHoldsInEveryState)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// A number the engine enters (a computed sum) that is longer than its box
-// takes is not cut but refused: the clerk is told, the box and its field
-// keep what they had; once the sum fits, it is entered and stored.
+// A number the engine would enter (a computed sum) that is longer than its
+// box takes is not cut: the source typed is refused with it. The clerk is
+// told as he leaves the source and stays in it; the source, the box and
+// their fields keep what they had; once the sum fits, both are entered and
+// stored.
 TEST(Eingabeformular, ANumberTooLongForItsBoxIsRefusedNotCut)
 {
     Testfamilie familie;
@@ -220,15 +222,21 @@ TEST(Eingabeformular, ANumberTooLongForItsBoxIsRefusedNotCut)
     };
     {
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("\u201E1234567,00\u201C passt nicht in das Feld Text: es nimmt höchstens 6 "
+        dialoge.answerMessage(QStringLiteral("\u201E1234567,00\u201C passt nicht in das Feld '1': es nimmt höchstens 6 "
                                              "Zeichen."),
                               ui::ModalResult::Ok);
+        // The line as its form holds it: being edited.
+        familie.positionen->edit();
         tippen(QStringLiteral("1234567"));
+        summeBox->setFocus();
+        QApplication::processEvents();
         EXPECT_TRUE(dialoge.allAnswered());
     }
+    EXPECT_EQ(QApplication::focusWidget(), menge);
     EXPECT_EQ(summeBox->text(), "5,00");
-    familie.positionen->post();
+    EXPECT_THROW(familie.positionen->post(), db::DatabaseError) << "the source still refused";
     EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Text\" FROM \"TESTPOS\"")).toString(), "5,00");
+    EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Menge\" FROM \"TESTPOS\"")).toInt(), 5);
     tippen(QStringLiteral("12"));
     EXPECT_EQ(summeBox->text(), "12,00");
     form.setModalResult(ui::ModalResult::Cancel);

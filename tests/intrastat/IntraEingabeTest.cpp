@@ -219,7 +219,7 @@ TEST_P(IntraEingabeTest, BadInputStaysUnpostedAndACancelledLookupWritesNothing)
     eintippen(monat, QStringLiteral("7"));
     {
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("'7' ist kein gültiger Wert für das Feld int2_1."), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("'7' ist kein gültiger Wert für das Feld '2 Monat/Jahr'."), ui::ModalResult::Ok);
         EXPECT_FALSE(monat->commit());
         EXPECT_TRUE(dialoge.allAnswered());
     }

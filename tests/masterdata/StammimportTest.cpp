@@ -480,6 +480,32 @@ TEST_P(Stammimport, ABadRowInTheMiddleRollsEverythingBackAndIsNamed)
     }
 }
 
+// A text with a NUL character inside, from a dBase file or a text table, is
+// refused with file, record and field on every store (one store would keep
+// it, the other refuse it in its own words); nothing changes. (A Paradox
+// text ends at its first NUL; a delimited file with one is no text file.)
+TEST_P(Stammimport, ATextWithANulCharacterIsRefusedFromEveryKindOfTableFile)
+{
+    kunden();
+    const QStringList vorher = inhalt(QStringLiteral("S_KUNDEN"));
+    for (const auto &[format, datei] : {std::pair{Datenbankformat::DBase, QStringLiteral("nul.DBF")},
+                                        std::pair{Datenbankformat::TextFixed, QStringLiteral("nul.TXT")}}) {
+        SCOPED_TRACE(datei.toStdString());
+        Importfenster fenster(kundenZiel, format);
+        const QString pfad = ordner.file(datei);
+        exportieren(fenster, pfad);
+        QByteArray bytes = readFile(pfad);
+        ASSERT_TRUE(bytes.contains("Brandt"));
+        bytes.replace("Brandt", QByteArray("Br\0ndt", 6));
+        writeFile(pfad, bytes);
+        importieren(fenster, pfad, nichtGespeichert);
+        const QString gezeigt = dialoge.shown().back().text;
+        for (const QString &teil : {datei, QStringLiteral("Feld name1: Der Text enthält ein Nullzeichen (NUL)")})
+            EXPECT_TRUE(gezeigt.contains(teil)) << gezeigt.toStdString();
+        EXPECT_EQ(inhalt(QStringLiteral("S_KUNDEN")), vorher);
+    }
+}
+
 TEST_P(Stammimport, FilesThatAreNoUsableTableNameTheFileAndImportNothing)
 {
     kunden();

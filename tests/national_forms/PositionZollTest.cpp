@@ -235,8 +235,8 @@ TEST_P(PositionZollTest, ThePositionFormFitsTheScreenAndKeepsItsPlace)
     EXPECT_EQ(lagen[2], lagen[0]);
 }
 
-// Leaving box 13's amount writes box 31; an empty customs value is refused
-// on leaving; "Berechnen" stores each amount unrounded, shows the sums with
+// Leaving box 13's amount writes box 31; an empty customs value, or one
+// that is no number, is refused on leaving; "Berechnen" stores each amount unrounded, shows the sums with
 // the carry-over, and with a bad rate shows its message alone and puts the
 // focus there.
 TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
@@ -255,6 +255,15 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
             dialoge.answerMessage(QStringLiteral("Feld 'Zollwert' enthält ungültige Daten!"), ui::ModalResult::Ok);
             eingebenUndVerlassen(formular, "DBEditZollwertDM", QString());
             EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_EQ(QApplication::focusWidget(), formular.steuerelement(QStringLiteral("DBEditZollwertDM")));
+        }
+        // A letter is refused in the same words, once, naming no field.
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QStringLiteral("Feld 'Zollwert' enthält ungültige Daten!"), ui::ModalResult::Ok);
+            eingebenUndVerlassen(formular, "DBEditZollwertDM", QStringLiteral("abc"));
+            EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_EQ(dialoge.shown().size(), 1u);
             EXPECT_EQ(QApplication::focusWidget(), formular.steuerelement(QStringLiteral("DBEditZollwertDM")));
         }
 

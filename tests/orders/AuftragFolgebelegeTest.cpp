@@ -326,6 +326,36 @@ TEST_P(AuftragFolgebelegeTest, AFailedTransferLeavesNothing)
     EXPECT_EQ(daten->wert(u"SELECT COUNT(*) FROM \"EUR1\" WHERE \"Belegnr\" = 5"_s).toInt(), 0);
 }
 
+// A number a target's box cannot hold whole stops the transfer, naming the
+// position and the box, and nothing is made: a gross mass wider than the
+// consignment note's box (cut to its first nine digits before), a net mass
+// beyond any whole number (a wrapped 64-bit number before).
+TEST_P(AuftragFolgebelegeTest, ANumberATargetBoxCannotHoldStopsTheTransfer)
+{
+    struct Fall
+    {
+        const char *ziel;
+        Position position;
+        QString meldung;
+    };
+    const QList<Fall> faelle{
+        {"CMR", {.pos = 1, .bruttoges = 1234567890},
+         u"Position 1, Feld '11. Brutto (kg)': \"1234567890\" passt nicht in das Feld (höchstens 9 Zeichen)."_s},
+        {"Versandauftrag", {.pos = 1, .nettoges = 1e300},
+         u"Position 1, Feld 23 (Eigenmasse): \"1E300\" ist zu groß für das Feld."_s},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.ziel);
+        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\""_s);
+        daten->position(5, fall.position);
+        const Ziel &z = ziel(fall.ziel);
+        EXPECT_FALSE(uebertragen(z.transfer,
+                                 {fall.meldung + u"\nDer Beleg 5 wurde nicht angelegt. Es wurde nichts gespeichert."_s},
+                                 ui::ModalResult::None, false));
+        EXPECT_EQ(daten->wert(u"SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" = 5"_s.arg(z.kopf, z.schluessel)).toInt(), 0);
+    }
+}
+
 // The packing list: its master's lines give way to one line per package
 // (number, count, kind, measures, masses, today); the positions' description
 // lines flow into the ten goods rows in order, a position split at the

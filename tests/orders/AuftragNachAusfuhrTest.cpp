@@ -315,6 +315,46 @@ TEST_P(AuftragNachAusfuhrTest, AFailureLeavesTheDeclarationAsItWas)
     }
 }
 
+// A mass or value the declaration's boxes cannot hold whole (a position's
+// 2E300, the sums of a group or of the consignment wider than the box)
+// stops the transfer: the clerk reads the positions and the box, and no
+// declaration is made. Before, 2E300 became the mass -9223372036.
+TEST_P(AuftragNachAusfuhrTest, ANumberTheDeclarationCannotHoldStopsTheTransfer)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<P> positionen;
+        QString meldung;
+    };
+    const QList<Fall> faelle{
+        {"a mass beyond any whole number",
+         {P{u"84713000"_s, u"CH"_s, {}, 2e300, 1.0, 5.0}},
+         u"Position 1, Feld 35 (Rohmasse): \"2E300\" passt nicht in das Feld (höchstens 11 Zeichen)."_s},
+        {"a group's net mass wider than its box",
+         {P{u"84713000"_s, u"CH"_s, {}, 1.0, 60000000000.0, 5.0}, P{u"85444290"_s, u"CH"_s, {}, 1.0, 1.0, 5.0},
+          P{u"84713000"_s, u"CH"_s, {}, 1.0, 60000000000.0, 5.0}},
+         u"Positionen 1, 3, Feld 38 (Eigenmasse): \"120000000000\" passt nicht in das Feld (höchstens 11 Zeichen)."_s},
+        {"the consignment's gross mass wider than its box",
+         {P{u"84713000"_s, u"CH"_s, {}, 60000000000.0, 1.0, 5.0}, P{u"85444290"_s, u"CH"_s, {}, 60000000000.0, 1.0, 5.0}},
+         u"Feld 35 (Rohmasse) der ganzen Sendung: \"120000000000\" passt nicht in das Feld (höchstens 11 Zeichen)."_s},
+        {"a value beyond any whole number",
+         {P{u"84713000"_s, u"CH"_s, {}, 1.0, 1.0, 1e300}},
+         u"Position 1, Feld 46 (Statistischer Wert): \"1E300\" passt nicht in das Feld (höchstens 15 Zeichen)."_s},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\""_s);
+        daten->positionen(fall.positionen);
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(fall.meldung + u"\nDer Beleg 5 wurde nicht angelegt. Es wurde nichts gespeichert."_s,
+                              ui::ModalResult::Ok);
+        EXPECT_FALSE(wechseln(AusfuhrAusAuftrag));
+        EXPECT_EQ(daten->zahl(u"SELECT COUNT(*) FROM \"EINHEIT\" WHERE \"belegnr\" = 5"_s), 0);
+        EXPECT_EQ(daten->zahl(u"SELECT COUNT(*) FROM \"EINFOLG\" WHERE \"belegnr\" = 5"_s), 0);
+    }
+}
+
 // The dispatch: positions A, B, A give two lines in first-seen order, A's
 // with the sums of both; the texts of the group's first position; each sum
 // cut to its field's eleven characters as it is written; month and year

@@ -24,8 +24,10 @@
 #include "masterdata/TfrmAllgemein.h"
 #include "masterdata/TfrmData1.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,86 @@ TEST_P(Auftragszeilen, AQuantityThatIsNoNumberLeavesTheTotals)
         eintippen(steuerelementVon(zeile, "dbedAnzahl"), QStringLiteral("2"));
     });
     EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), 10);
+}
+
+// The position's number boxes, one of each kind: a whole number, an amount,
+// a mass. Each takes a German number with its grouping dots and refuses an
+// exponent and a value beyond what it and the boxes it goes on to hold,
+// naming the box: the clerk stays in it and nothing of it is stored.
+TEST_P(Auftragszeilen, NumberBoxesRefuseExponentsAndWhatTheyCannotHold)
+{
+    struct Fall
+    {
+        const char *box;
+        const char *feld;
+        const char *getippt;
+        double gespeichert;   // as stored afterwards
+        const char *meldung;  // none: taken
+    };
+    const Fall faelle[] = {
+        {"dbedAnzahl", "anzahl", "1.234", 1234, nullptr},
+        {"dbedAnzahl", "anzahl", "1e3", 1, "'1e3' ist kein gültiger Wert für das Feld 'Anzahl'."},
+        {"dbedAnzahl", "anzahl", "12,5", 1, "'12,5' ist kein gültiger Wert für das Feld 'Anzahl'."},
+        {"dbedAnzahl", "anzahl", "2.147.483.648", 1,
+         "'2.147.483.648' passt nicht in das Feld 'Anzahl': es nimmt ganze Zahlen von -2.147.483.648 bis "
+         "2.147.483.647."},
+        {"dbedEinzpreis", "einzpreis", "1.234.567,89", 1234567.89, nullptr},
+        {"dbedEinzpreis", "einzpreis", "99999999999,99", 99999999999.99, nullptr},
+        {"dbedEinzpreis", "einzpreis", "1,5E3", 0, "'1,5E3' ist kein gültiger Wert für das Feld 'Einzelpreis'."},
+        {"dbedEinzpreis", "einzpreis", "100000000000", 0,
+         "'100000000000' passt nicht in das Feld 'Einzelpreis': es nimmt höchstens 11 Stellen vor dem Komma."},
+        {"dbedNetto", "netto", "1.234,5", 1234.5, nullptr},
+        {"dbedNetto", "netto", "1.5", 0, "'1.5' ist kein gültiger Wert für das Feld 'Nettogewicht'."},
+        {"dbedNetto", "netto", "1e300", 0,
+         "'1e300' passt nicht in das Feld 'Nettogewicht': es nimmt höchstens 11 Stellen vor dem Komma."},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"anzahl\" = 1, \"einzpreis\" = 0, \"netto\" = 0, "
+                                                "\"brutto\" = 0, \"quersum\" = 0, \"nettoges\" = 0, \"bruttoges\" = 0"));
+        zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+            QLineEdit *box = steuerelementVon(zeile, fall.box);
+            ScriptedDialogs dialoge;
+            if (fall.meldung)
+                dialoge.answerMessage(QString::fromUtf8(fall.meldung), ui::ModalResult::Ok);
+            tippen(zeile, fall.box, QString::fromUtf8(fall.getippt));
+            QApplication::processEvents();
+            EXPECT_TRUE(dialoge.allAnswered());
+            auto *edit = qobject_cast<ui::DataEdit *>(box);
+            EXPECT_EQ(edit->hasPendingInput(), fall.meldung != nullptr);
+            if (fall.meldung) {
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+            edit->reset();
+        });
+        EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QString::fromLatin1(fall.feld)).toDouble(),
+                         fall.gespeichert);
+    }
+}
+
+// Quantity 999999999 and a price of 99999999999: the total cannot take the
+// product, so the price is refused with the total's message; the stored
+// position keeps a price its total follows.
+TEST_P(Auftragszeilen, APriceTheTotalCannotFollowIsRefused)
+{
+    daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"anzahl\" = 1, \"einzpreis\" = 2, \"quersum\" = 2"));
+    zeilenform("sbArtikelBearbeiten", [&](Positionsformular &zeile) {
+        tippen(zeile, "dbedAnzahl", QStringLiteral("999999999"));
+        ASSERT_EQ(steuerelementVon(zeile, "dbedQuersum")->text(), QStringLiteral("1999999998"));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("\u201E9,9999999899E19\u201C passt nicht in das Feld 'Gesamtpreis': es nimmt "
+                                             "höchstens 14 Zeichen."),
+                              ui::ModalResult::Ok);
+        tippen(zeile, "dbedEinzpreis", QStringLiteral("99999999999"));
+        QApplication::processEvents();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(QApplication::focusWidget(), steuerelementVon(zeile, "dbedEinzpreis"));
+        EXPECT_EQ(steuerelementVon(zeile, "dbedQuersum")->text(), QStringLiteral("1999999998"));
+        qobject_cast<ui::DataEdit *>(steuerelementVon(zeile, "dbedEinzpreis"))->reset();
+    });
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("anzahl")).toDouble(), 999999999);
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("einzpreis")).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), 1999999998);
 }
 
 // Leaving the goods number: one match fills the texts, several offer the

@@ -265,6 +265,47 @@ TEST_P(IntrastatVersandlaufTest, AFailedWriteLeavesNoDeclaration)
     EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"INTRAV_X\" WHERE \"belegnr\" < ?"), {master}).toInt(), 0);
 }
 
+// A mass or value no whole number holds, or a line's sum wider than its
+// box: the run says which invoice, position or line and which box, and
+// makes no declaration.
+TEST_P(IntrastatVersandlaufTest, ANumberTheLinesCannotHoldMakesNoDeclaration)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<Position> positionen;
+        QString meldung;
+    };
+    const QList<Fall> faelle{
+        {"a mass beyond any whole number",
+         {{1, 1, "84713000", "FR", "09", "Laptops", 10, 1, 100}, {1, 2, "84713000", "IT", "09", "Riesig", 1e300, 1, 5}},
+         QStringLiteral("Rechnung 1, Position 2, Feld 16 (Eigenmasse): \"1E300\" ist zu groß für das Feld.")},
+        {"a value beyond any whole number",
+         {{1, 1, "84713000", "FR", "09", "Laptops", 10, 1, -2e19}},
+         QStringLiteral("Rechnung 1, Position 1, Feld 18 (Rechnungsbetrag): \"-2E19\" ist zu groß für das Feld.")},
+        {"a sum wider than its box",
+         {{1, 1, "84713000", "FR", "09", "Laptops", 10, 1, 60000000000.0}, {2, 1, "84713000", "FR", "09", "Mehr", 10, 1, 60000000000.0}},
+         QStringLiteral("Zeile 1, Feld 18 (Rechnungsbetrag): \"120000000000\" passt nicht in das Feld (höchstens 11 "
+                        "Zeichen).")},
+    };
+    daten->rechnung(1, QDate(2024, 3, 5));
+    daten->rechnung(2, QDate(2024, 3, 20));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"ARTIKE\""));
+        daten->positionen(fall.positionen);
+        TfrmRegieAuftragsdaten auftraege;
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+        ModalForms formulare;
+        formulare.failIfShown<Belegformular>();
+        EXPECT_FALSE(IntrastatVersandErstellen(auftraege.regie(), 3, 2024, {}));
+        EXPECT_EQ(daten->deklarationen(), 3);
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"INTRAV_X\" WHERE \"belegnr\" < ?"), {master}).toInt(),
+                  0);
+    }
+}
+
 // Two workstations drawing at once: the second waits for the first's write
 // and takes the number after it.
 TEST_P(IntrastatVersandlaufTest, TwoRunsAtOnceGetConsecutiveNumbers)

@@ -14,6 +14,7 @@
 #include "platform/files/formats/TextTable.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -181,6 +182,14 @@ TEST_P(LogistikImportTest, ABadRowLeavesBothTablesAsTheyWere)
     // An unclosed quote is refused with its line, not taken as the rest.
     const QString offen = einlesen(getrennt({u"1;01.02.2024;\"DE;x"_s}, {}));
     EXPECT_TRUE(offen.contains(u"kopf.txt"_s)) << offen.toStdString();
+    EXPECT_EQ(daten->belege(), 1);
+
+    // A text with a NUL character: the same German refusal on every store
+    // (one store would keep it, the other refuse it in its own words).
+    const QString nul = einlesen(getrennt({u"1;01.02.2024;\"D"_s + QChar(0) + u"E\""_s}, {}));
+    EXPECT_EQ(nul, u"Die Datei '%1' kann nicht eingelesen werden: Zeile 2, Feld F1_1: Der Text enthält ein "
+                   "Nullzeichen (NUL), das die Datenbank nicht speichern kann."_s
+                       .arg(QDir::toNativeSeparators(ordner.filePath(u"kopf.txt"_s))));
     EXPECT_EQ(daten->belege(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Colors.h"
+#include "platform/sys/UnhandledException.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -221,6 +222,44 @@ TEST_P(EinAnl2Test, Box47RefusesWhatItsBoxesCannotHold)
                                                 "\"F47_4_1\" = 'alt', \"F47_4_2\" = NULL, \"F47_summ\" = NULL "
                                                 "WHERE \"BELEGNR\" = 5"));
         regie.regie().positionen()->refresh();
+    }
+}
+
+// A base refused as the clerk goes on to the rate is said once: the rate's
+// rule, which computes and posts the line as the focus goes back to the
+// base, finds the base still waiting and posts nothing, without a second
+// message and without the error report.
+TEST_P(EinAnl2Test, ARefusedBaseIsSaidOnceWhenTheRateIsLeft)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 1);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_3_1\" = '19,00' WHERE \"BELEGNR\" = 5"));
+    TfrmRegieImport regie;
+    // The mass typed first leaves the line with a change to post.
+    for (const char *getippt : {"abc", "1e300"}) {
+        SCOPED_TRACE(getippt);
+        auto form = position(regie, 5, 1);
+        std::vector<sys::ExceptionReport> berichte;
+        const auto vorher = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { berichte.push_back(r); });
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QStringLiteral("Feld 47, Zeile 1, Bemessungsgrundlage: \u201E%1\u201C ist keine Zahl.")
+                                      .arg(QString::fromLatin1(getippt)),
+                                  ui::ModalResult::Ok);
+            eintippen(edit(*form, QStringLiteral("DBEdit17")), QStringLiteral("12"));
+            eintippen(steuer(*form, 2, 1), QString::fromLatin1(getippt));
+            steuer(*form, 3, 1)->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 2, 1));
+            EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_EQ(dialoge.shown().size(), 1u);
+        }
+        sys::setExceptionHandler(vorher);
+        for (const sys::ExceptionReport &bericht : berichte)
+            ADD_FAILURE() << "error report: " << bericht.message.toStdString();
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), QString());
+        steuer(*form, 2, 1)->reset();
+        form->setModalResult(ui::ModalResult::Cancel);
+        regie.regie().positionen()->cancel();
     }
 }
 

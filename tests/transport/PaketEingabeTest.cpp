@@ -278,7 +278,7 @@ TEST_P(PaketEingabeTest, LettersInAnAmountAreRefused)
     betrag->setText(QStringLiteral("hundert"));
     emit betrag->textEdited(betrag->text());
     ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("'hundert' ist kein gültiger Wert für das Feld Wert_21."),
+    dialoge.answerMessage(QStringLiteral("'hundert' ist kein gültiger Wert für das Feld 'Wertangabe in Ziffern'."),
                           ui::ModalResult::Ok);
     EXPECT_FALSE(ui::commitPendingInput(form.get()));
     QApplication::processEvents();

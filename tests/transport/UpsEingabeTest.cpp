@@ -170,7 +170,7 @@ TEST_P(UpsEingabeTest, LettersInANumberBoxAreRefused)
     auto *gewicht = qobject_cast<QLineEdit *>(control(QStringLiteral("DBEdit22")));
     eintippen(gewicht, QStringLiteral("zwölf"));
     ScriptedDialogs dialoge;
-    dialoge.answerMessage(QStringLiteral("'zwölf' ist kein gültiger Wert für das Feld U6_2."), ui::ModalResult::Ok);
+    dialoge.answerMessage(QStringLiteral("'zwölf' ist kein gültiger Wert für das Feld 'Tatsächliches Gesamtgewicht der Sendung'."), ui::ModalResult::Ok);
     EXPECT_FALSE(ui::commitPendingInput(form.get()));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), gewicht);

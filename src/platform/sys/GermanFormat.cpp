@@ -203,6 +203,13 @@ std::optional<double> parseNumber(const QString &text, bool allowGrouping)
     return toDouble(cNotation(QStringView(text).trimmed(), allowGrouping, false));
 }
 
+std::optional<double> parseTypedNumber(const QString &text)
+{
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return std::nullopt;
+    return parseNumber(text, true);
+}
+
 std::optional<double> parseForeignNumber(QStringView text)
 {
     const QStringView trimmed = text.trimmed();

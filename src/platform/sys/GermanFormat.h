@@ -24,6 +24,9 @@ QString formatFloat(const QString &pattern, double value);
 // anything else, also for an empty text.
 // Values beyond a double's range are no number either.
 std::optional<double> parseNumber(const QString &text, bool allowGrouping = true);
+// A number as a clerk types it into a box: parseNumber's forms with
+// grouping, but no exponent ("1e3", "1,5E3" are no number here).
+std::optional<double> parseTypedNumber(const QString &text);
 // "42", " -7 "; with grouping also "1.234" (dots only in groups of three).
 std::optional<qint64> parseInteger(const QString &text, bool allowGrouping = false);
 // Numbers as other programs write them in files: with a decimal comma as

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QRadioButton;
 
@@ -98,11 +99,25 @@ public:
     void setDisplayFormat(const QString &pattern);
     QString displayFormat() const { return displayFormat_; }
 
+    // The name the user knows the edit by (the label beside it); its
+    // messages name it so. Empty: the text of a label whose buddy it is.
+    void setCaption(const QString &caption) { caption_ = caption; }
+    QString caption() const;
+    // The message for whatever text it refuses, where its form gives one
+    // of its own ("Feld 'Zollwert' enthält ungültige Daten!"); empty: the
+    // refusal's own, naming the caption.
+    void setInvalidMessage(const QString &message) { invalidMessage_ = message; }
+
     // A check of the text before it is stored: a message refuses the text
     // as text that does not fit the field is refused (the message when the
     // user leaves the edit, the post refused while it waits); empty lets it
-    // through.
-    void setTextCheck(std::function<QString(const QString &text)> check) { textCheck_ = std::move(check); }
+    // through. Checks run in the order added, after the edit's own rules
+    // (a number field takes only a number as typed, see NumberEntry.h); the
+    // first message counts.
+    void addTextCheck(std::function<QString(const QString &text)> check) { textChecks_.push_back(std::move(check)); }
+    // What the edit says of the text were it put in (typed or written):
+    // empty when it would take it.
+    QString refusal(const QString &text) const;
 
     // Puts the text in as if the user had typed it at once. A number longer
     // than the edit takes is not cut but refused: the user is told, and the
@@ -138,6 +153,10 @@ private:
     void refuseExit();
     void storeBeforePost();
     QString valueText() const;
+    // The number text longer than the edit takes, its message; else empty.
+    QString lengthRefusal(const QString &text) const;
+    // Its own rules and the checks, without the length.
+    QString contentRefusal(const QString &text, const db::Field *own) const;
 
     EditMask mask_;
     QString oldMask_;
@@ -145,7 +164,9 @@ private:
     QString displayFormat_;
     bool invalidPending_ = false;
     bool errorShown_ = false;
-    std::function<QString(const QString &)> textCheck_;
+    std::vector<std::function<QString(const QString &)>> textChecks_;
+    QString caption_;
+    QString invalidMessage_;
     QString refusedText_;
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Keys.h"
+#include "NumberEntry.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
@@ -179,17 +180,59 @@ void DataEdit::updateEditing()
     setReadOnly(readOnlyControl_ || !link_.canModify());
 }
 
-bool DataEdit::enterText(const QString &text)
+QString DataEdit::caption() const
+{
+    if (!caption_.isEmpty())
+        return caption_;
+    if (QWidget *top = window()) {
+        const auto labels = top->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->buddy() == this)
+                return captionFromLabel(label->text());
+        }
+    }
+    return {};
+}
+
+QString DataEdit::lengthRefusal(const QString &text) const
 {
     // A number is never cut: that would store another number.
-    if (text.size() > maxLength() && sys::german::parseNumber(text).has_value()) {
+    if (text.size() <= maxLength() || !sys::german::parseNumber(text).has_value())
+        return {};
+    const QString box = caption().isEmpty() ? QStringLiteral("dieses Feld")
+                                            : QStringLiteral("das Feld '%1'").arg(caption());
+    return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")
+        .arg(text, box)
+        .arg(maxLength());
+}
+
+QString DataEdit::contentRefusal(const QString &text, const db::Field *own) const
+{
+    // Asked at every key: the caption is looked up only for a refusal.
+    if (own && checkNumberEntry(own->type(), text) != NumberEntry::Taken)
+        return invalidMessage_.isEmpty() ? numberEntryRefusal(own->type(), text, caption()) : invalidMessage_;
+    for (const auto &check : textChecks_) {
+        if (QString message = check(text); !message.isEmpty())
+            return message;
+    }
+    return {};
+}
+
+QString DataEdit::refusal(const QString &text) const
+{
+    if (QString message = lengthRefusal(text); !message.isEmpty())
+        return message;
+    return contentRefusal(text, link_.field());
+}
+
+bool DataEdit::enterText(const QString &text)
+{
+    if (const QString message = lengthRefusal(text); !message.isEmpty()) {
         // Said once: a sum computed again as the record is shown again
         // is the same refusal.
         if (std::exchange(refusedText_, text) == text)
             return false;
-        showError(QStringLiteral("\u201E%1\u201C passt nicht in das Feld %2: es nimmt höchstens %3 Zeichen.")
-                      .arg(text, dataField())
-                      .arg(maxLength()));
+        showError(message);
         return false;
     }
     refusedText_.clear();
@@ -202,16 +245,24 @@ bool DataEdit::writeText()
 {
     const DataLink::WriteResult result = link_.write([this](db::Field &field) {
         const QString text = valueText();
-        // A mask half filled in is no value: the store's refusal, as for
-        // text that is no number.
+        const auto invalid = [&] {
+            return invalidMessage_.isEmpty() ? invalidValueMessage(text, caption()) : invalidMessage_;
+        };
+        // A mask half filled in is no value, as text that is no number.
         if (!mask_.inputMask.isEmpty() && !text.isEmpty() && !hasAcceptableInput())
-            throw db::ConversionError(
-                QStringLiteral("'%1' ist kein gültiger Wert für das Feld %2.").arg(text.trimmed(), field.name()));
-        if (textCheck_) {
-            if (const QString message = textCheck_(text); !message.isEmpty())
-                throw db::ConversionError(message);
+            throw db::ConversionError(invalid());
+        if (const QString message = contentRefusal(text, &field); !message.isEmpty())
+            throw db::ConversionError(message);
+        // The store's own refusal (no date, say) names the box as the clerk
+        // knows it, not its field.
+        // Taken: whatever follows from the field's change (a computed box)
+        // sees the edit no longer waiting.
+        invalidPending_ = false;
+        try {
+            field.setAsString(text);
+        } catch (const db::ConversionError &) {
+            throw db::ConversionError(invalid());
         }
-        field.setAsString(text);
     });
     invalidPending_ = result == DataLink::WriteResult::Invalid;
     return !invalidPending_;
@@ -266,6 +317,12 @@ void DataEdit::storeBeforePost()
 {
     if (!invalidPending_ || writeText())
         return;
+    // Its refusal has just been said and the focus is on its way back (a
+    // rule of the edit left meanwhile posts): said once is enough.
+    if (editBeingCorrected == this) {
+        link_.refusePost(true);
+        return;
+    }
     // The post fails with the field's message, which whoever posted shows;
     // the clerk is then back here to put the text right.
     link_.refusePost();

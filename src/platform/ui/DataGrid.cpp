@@ -1,5 +1,7 @@
 #include "DataGrid.h"
 
+#include "NumberEntry.h"
+
 #include "private/GridModel.h"
 
 #include "DataControls.h"
@@ -756,11 +758,21 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     if (!active() || row != model_->current() || column >= model_->columns().size())
         return false;
-    db::Field *field = table()->findField(model_->columns().at(column).fieldName);
+    const GridColumn &gridColumn = model_->columns().at(column);
+    db::Field *field = table()->findField(gridColumn.fieldName);
     if (!field)
         return false;
+    // A cell takes a number as a data edit does; its column's title names it.
+    const QString caption = captionFromLabel(gridColumn.title);
+    if (const QString refusal = numberEntryRefusal(field->type(), text, caption); !refusal.isEmpty()) {
+        showError(refusal);
+        return false;
+    }
     try {
         field->setAsString(text);
+    } catch (const db::ConversionError &) {
+        showError(invalidValueMessage(text, caption));
+        return false;
     } catch (const db::DatabaseError &error) {
         showError(error.message());
         return false;

@@ -136,12 +136,15 @@ DataLink::WriteResult DataLink::write(const std::function<void(db::Field &)> &se
     return result;
 }
 
-void DataLink::refusePost()
+void DataLink::refusePost(bool quietly)
 {
     db::Table *dataset = table();
     if (!dataset)
         return;
-    dataset->refusePost(lastFailure_ ? lastFailure_ : std::make_exception_ptr(db::ConversionError(lastError_)));
+    if (quietly)
+        dataset->refusePost(std::make_exception_ptr(db::Abort()));
+    else
+        dataset->refusePost(lastFailure_ ? lastFailure_ : std::make_exception_ptr(db::ConversionError(lastError_)));
 }
 
 } // namespace ui

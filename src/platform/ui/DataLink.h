@@ -53,8 +53,8 @@ public:
     // The message of the last Invalid write.
     QString lastError() const { return lastError_; }
     // Only on aboutToPost(): refuses the post with the error of the last
-    // Invalid write.
-    void refusePost();
+    // Invalid write; quietly (db::Abort) where the user has been told.
+    void refusePost(bool quietly = false);
 
 signals:
     // The control shows the field anew (other record, other value, closed).

@@ -217,7 +217,7 @@ TEST_F(DataControls, CodeThatPostsMeetsTheTextWaitingInTheEdit)
 // An edit's own check that refuses any text with an "x".
 void refuseAnX(ui::DataEdit *edit)
 {
-    edit->setTextCheck([](const QString &text) {
+    edit->addTextCheck([](const QString &text) {
         return text.contains(u'x') ? QStringLiteral("Ungültige Eingabe !") : QString();
     });
 }

@@ -151,4 +151,19 @@ int decimalsOf(double value)
     return std::clamp(decimals, 0, 15);
 }
 
+bool holdsNul(QStringView text)
+{
+    return text.contains(QChar(0));
+}
+
+bool holdsNul(QByteArrayView utf8)
+{
+    return utf8.contains('\0');
+}
+
+QString nulReason()
+{
+    return QStringLiteral("Der Text enthält ein Nullzeichen (NUL), das die Datenbank nicht speichern kann.");
+}
+
 } // namespace files::valuetext

@@ -2,7 +2,9 @@
 
 #include "platform/db/TableDef.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <optional>
 
@@ -22,6 +24,14 @@ std::optional<QVariant> parse(QStringView text, db::FieldType type);
 
 // Number of decimals the general format of value shows.
 int decimalsOf(double value);
+
+// A text read from a file that holds a NUL character. The stores do not
+// keep one alike (one keeps it, the other refuses the text in words of its
+// own), so every import refuses such a text, giving nulReason() after the
+// place and the field it stands in.
+bool holdsNul(QStringView text);
+bool holdsNul(QByteArrayView utf8);
+QString nulReason();
 
 } // namespace valuetext
 } // namespace files

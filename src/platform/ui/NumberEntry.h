@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/TableDef.h"
+
+#include <QString>
+
+namespace ui {
+
+// What a box bound to a number field takes of the text typed into it (or
+// written into it as if typed): a number as the clerk types it
+// (sys::german::parseTypedNumber: dots grouping thousands, a decimal comma,
+// no exponent), whole for a whole-number field, and no larger than the field
+// and every place its value goes on to hold. Empty text is taken: the field
+// is then empty.
+enum class NumberEntry { Taken, NoNumber, OutOfRange };
+
+bool isNumberField(db::FieldType type);
+NumberEntry checkNumberEntry(db::FieldType type, const QString &text);
+
+// The refusal of the text for a box of that caption, empty when it is
+// taken: "'abc' ist kein gültiger Wert für das Feld 'Preis'.", "'1e300'
+// passt nicht in das Feld 'Preis': es nimmt höchstens 11 Stellen vor dem
+// Komma."; without a caption the box is "dieses Feld".
+QString numberEntryRefusal(db::FieldType type, const QString &text, const QString &caption);
+// "'abc' ist kein gültiger Wert für das Feld 'Preis'." for any text a box
+// refuses.
+QString invalidValueMessage(const QString &text, const QString &caption);
+
+// A label's text as a box's caption: without its mnemonic, a colon at the
+// end and line breaks ("&Anzahl:" is "Anzahl").
+QString captionFromLabel(const QString &label);
+
+} // namespace ui

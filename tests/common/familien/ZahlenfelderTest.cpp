@@ -1,0 +1,229 @@
+// Number boxes and computed boxes, once over every form of every family (the
+// entry form, the line form and the forms of further lines): a box bound to
+// a number field refuses a text that is no number as typed, a letter or an
+// exponent, with the family's own message or one naming its caption, never
+// its field; a computed box that cannot take its result refuses the source
+// typed, and neither is stored.
+#include "Vertragsfamilien.h"
+
+#include "common/Feldbezeichnung.h"
+#include "common/Positionsformular.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/NumberEntry.h"
+
+#include <functional>
+
+namespace {
+
+using namespace vertrag;
+
+// The message a form of the family gives for what the box refuses, where
+// it has one of its own: the row's, or the typed total's it is part of.
+QString eigeneMeldung(const QList<Eingabefeld> &felder, const Eingabefeld &feld)
+{
+    if (!feld.ungueltig.isEmpty())
+        return feld.ungueltig;
+    for (const Eingabefeld &zeile : felder) {
+        if (!zeile.art.tippsumme)
+            continue;
+        for (const Summenteil &teil : zeile.art.tippsumme->teile) {
+            if (teil.boxen.contains(feld.steuerelement))
+                return zeile.art.tippsumme->meldung;
+        }
+    }
+    return {};
+}
+
+class FamilienZahlenfelder : public Familientest
+{
+protected:
+    using Handlung = std::function<void(Eingabeformular &, const QList<Eingabefeld> &)>;
+
+    // Each form of document 3, on a line of its own where it shows one.
+    void jedesFormular(const Handlung &handeln)
+    {
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(3);
+        regie->kopf().refresh();
+        const QString status = art->regie.statusBeleg + QStringLiteral("3");
+        {
+            auto form = eingabeOeffnen(*regie, 3, status);
+            handeln(*form, form->felder());
+            schliessen(*form);
+        }
+        if (art->hatPositionen() && !art->position.felder.isEmpty()) {
+            daten->zweiZeilen(3);
+            if (zeileBearbeiten(*regie, art->tabellen.positionen)) {
+                Positionsformular form(*regie, status);
+                zeigen(form, handeln);
+            }
+        }
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
+            if (gruppe.formular.name.isEmpty())
+                continue;
+            const db::TableDef *def = db::Schema::find(gruppe.tabelle);
+            ASSERT_NE(def, nullptr);
+            daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (3, 1)")
+                                         .arg(daten->tabelle(gruppe.tabelle), daten->datenbank.quote(def->fields[0].name),
+                                              daten->datenbank.quote(def->fields[1].name)));
+            if (zeileBearbeiten(*regie, gruppe.tabelle)) {
+                Positionsformular form(*regie, status, gruppe);
+                zeigen(form, handeln);
+            }
+        }
+    }
+
+    // The register's lines of the table on document 3, the first one in edit.
+    static bool zeileBearbeiten(TfrmRegie &regie, const QString &tabelle)
+    {
+        EXPECT_TRUE(regie.kopf().findKey({3}));
+        db::Table *zeilen = regie.regie().zeilen(tabelle);
+        if (!zeilen)
+            return false;
+        zeilen->refresh();
+        zeilen->first();
+        if (zeilen->eof())
+            return false;
+        zeilen->edit();
+        return true;
+    }
+
+    static void zeigen(Positionsformular &form, const Handlung &handeln)
+    {
+        eingabeZeigen(form);
+        handeln(form, form.felder());
+        schliessen(form);
+    }
+
+    // Closed, whatever it still says.
+    static void schliessen(Eingabeformular &form)
+    {
+        RecordingDialogs dialoge;
+        form.setModalResult(ui::ModalResult::Cancel);
+    }
+
+    // The row's edit where the clerk can type a number into it: bound to a
+    // number field, usable, shown.
+    static ui::DataEdit *zahlenfeld(Eingabeformular &form, const Eingabefeld &zeile)
+    {
+        auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
+        if (!edit || !edit->field() || !ui::isNumberField(edit->field()->type()) || edit->isReadOnly()
+            || !edit->isEnabled() || zeile.verborgen)
+            return nullptr;
+        return edit;
+    }
+
+    // Typed into the edit, and stored as leaving it or a click elsewhere
+    // stores it: the messages shown meanwhile. (The focus stays, so that no
+    // other box's rule for being left speaks up.)
+    static QStringList eingebenUndVerlassen(Eingabeformular &form, ui::DataEdit *edit, const QString &text)
+    {
+        {
+            // The box left before may say something of its own (an empty
+            // customs value): not this box's.
+            RecordingDialogs vorher;
+            form.fokusAuf(edit);
+            QApplication::processEvents();
+        }
+        RecordingDialogs dialoge;
+        eintippen(edit, text);
+        edit->commit();
+        QApplication::processEvents();
+        return dialoge.messages;
+    }
+};
+
+// A letter and an exponent in every number box: one message as the clerk
+// leaves it (a box with a message of its family's own may say it as typed
+// as well), the family's own or the engine's naming the box by its
+// caption; nothing stored.
+TEST_P(FamilienZahlenfelder, ANumberBoxNamesItsCaptionForWhatItRefuses)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        // Every number box holds a number first: an empty one may refuse to
+        // be left on its own (a customs value), whichever box comes next.
+        for (const Eingabefeld &zeile : felder) {
+            if (ui::DataEdit *edit = zahlenfeld(form, zeile); edit && edit->field()->isNull())
+                edit->field()->setAsString(QStringLiteral("1"));
+        }
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            ui::DataEdit *edit = zahlenfeld(form, felder[i]);
+            if (!edit)
+                continue;
+            SCOPED_TRACE(felder[i].steuerelement.toStdString());
+            const QString vorher = edit->field()->asString();
+            const QString eigene = eigeneMeldung(felder, felder[i]);
+            const QString bezeichnung = feldbezeichnung(felder, i);
+            EXPECT_FALSE(bezeichnung.isEmpty());
+            for (const QString &getippt : {QStringLiteral("abc"), QStringLiteral("1e3")}) {
+                SCOPED_TRACE(getippt.toStdString());
+                const QStringList gezeigt = eingebenUndVerlassen(form, edit, getippt);
+                const QString erwartet = !eigene.isEmpty()
+                    ? eigene
+                    : QStringLiteral("'%1' ist kein gültiger Wert für das Feld '%2'.").arg(getippt, bezeichnung);
+                // A family's own message may come as typed as well.
+                const QStringList einmal{erwartet};
+                const bool zweimal = !eigene.isEmpty() && gezeigt.size() == 2;
+                EXPECT_EQ(gezeigt.join(u'|').toStdString(),
+                          (zweimal ? einmal + einmal : einmal).join(u'|').toStdString());
+                EXPECT_EQ(QApplication::focusWidget(), edit) << "the clerk stays in the box";
+                edit->reset();
+                EXPECT_EQ(edit->field()->asString(), vorher);
+            }
+        }
+    });
+}
+
+// Every computed box: its sources typed as large as each takes, one after
+// the other, until the box cannot take its result. That source is refused
+// with the box's message naming it, the clerk stays in it, and neither the
+// source nor the box changes.
+TEST_P(FamilienZahlenfelder, AComputedBoxThatCannotTakeItsResultRefusesItsSource)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            const Eingabefeld &ziel = felder[i];
+            auto *box = qobject_cast<ui::DataEdit *>(form.steuerelement(ziel.steuerelement));
+            if (!ziel.art.rechnung || !box || !box->field())
+                continue;
+            SCOPED_TRACE(ziel.steuerelement.toStdString());
+            bool verweigert = false;
+            for (const QString &quelle : ziel.art.rechnung->quellen) {
+                auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelementFuer(quelle));
+                if (!edit || !edit->field() || edit->isReadOnly() || !edit->isEnabled())
+                    continue;
+                const db::FieldType typ = edit->field()->type();
+                const bool ganz = typ == db::FieldType::Short || typ == db::FieldType::Long;
+                const QString gross = ganz ? QStringLiteral("9999") : QStringLiteral("99999999999");
+                const QString quelleVorher = edit->field()->asString();
+                const QString boxVorher = box->field()->asString();
+                const auto gezeigt = eingebenUndVerlassen(form, edit, gross);
+                if (gezeigt.empty())
+                    continue;
+                SCOPED_TRACE(quelle.toStdString());
+                EXPECT_EQ(gezeigt.size(), 1) << gezeigt.join(u'|').toStdString();
+                EXPECT_TRUE(gezeigt.value(0).contains(QStringLiteral("'%1'").arg(feldbezeichnung(felder, i))))
+                    << gezeigt.value(0).toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                edit->reset();
+                EXPECT_EQ(edit->field()->asString(), quelleVorher);
+                EXPECT_EQ(box->field()->asString(), boxVorher);
+                verweigert = true;
+                break;
+            }
+            EXPECT_TRUE(verweigert) << "no source made the box refuse its result";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, FamilienZahlenfelder,
+                         testing::Combine(testing::ValuesIn(vertragsfamilien),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+} // namespace

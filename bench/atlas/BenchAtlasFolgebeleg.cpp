@@ -104,8 +104,8 @@ void BM_AtlasZuAusfuhranmeldung(benchmark::State &state)
     einheit.oeffnen();
     for (auto _ : state) {
         atlas.kopf().findKey({anzahl});
-        const AtlasBeleg beleg(atlas.regie());
-        einheit.folgebelegAnlegen(papier, AtlasFuellung(beleg, AtlasZuEinheit()), Folgebeleganfang::Master);
+        const Uebertragungsquelle werte(atlas.regie(), AtlasZuEinheit());
+        einheit.folgebelegAnlegen(papier, [&](Belegregister &ziel) { werte.fuellen(ziel); }, Folgebeleganfang::Master);
         state.PauseTiming();
         if (einheit.kopf().fieldByName(QStringLiteral("AnzPos")).asInteger() != anzahl
             || einheit.kopf().fieldByName(QStringLiteral("F14_1")).asString() != QStringLiteral("Anmelder AG"))

@@ -6,34 +6,20 @@
 
 #include <QList>
 #include <QStringList>
-#include <functional>
 
 class Belegregister;
-namespace db {
-class Table;
-}
 
-// An ATLAS declaration turned into a paper document of another family: the
-// shared frame of the transfers (number check with Yes/No/Abort, the
-// target's master record as the start, the declaration's date, parties,
-// further fields, lines), each target declared as an `AtlasZiel`.
+// What the ATLAS declaration's transfers into paper documents of other
+// families share, as parts of the engine's transfer declarations
+// (common/Uebertragung.h): the family's name, the number check's question
+// with Yes/No/Abort, the parties, the goods items' further values.
 
-// The declaration as the transfers read it.
-struct AtlasBeleg
-{
-    qint64 nummer = 0;
-    Datensatzwerte kopf;
-    QList<Datensatzwerte> waren;        // in position order
-    QList<Datensatzwerte> packstuecke;  // every package row of the declaration
+// The source family as announced.
+inline const QString AtlasFamilie = QStringLiteral("AtlasAusfuhranmeldung");
 
-    explicit AtlasBeleg(Belegregister &atlas);
-    // Count and code of the package row `Pos` 1 of the k-th goods item (k
-    // from 1); empty when it has none.
-    QString ersteAnzahl(int k) const;
-    QString ersteVerpackung(int k) const;
-    // Its description in the package-kind master; empty when unknown.
-    QString ersteVerpackungBez(int k) const;
-};
+// The target's master record as the start, the question with Abort when
+// the declaration's number is taken.
+const Folgebelegart &AtlasArt();
 
 // Numbered field names, `n` from `von` to `bis`: muster.arg(n).
 QStringList Feldnamen(const QString &muster, int von = 1, int bis = 4);
@@ -60,40 +46,19 @@ struct Parteibox
     QString lkz = {};        // the two-letter code
 };
 
-struct AtlasZiel
-{
-    QString familie;                      // the target family's name (Familien.h)
-    QList<Parteibox> parteien = {};
-    // Further header fields from the declaration's header.
-    QList<Feldzuordnung> kopf = {};
-    // What comes after the header: lines, or goods in header fields.
-    std::function<void(const AtlasBeleg &, Belegregister &ziel)> weiter = {};
-};
+// The boxes' fields from the declaration's header (the customer master
+// asked, before the write).
+QList<Feldzuordnung> Parteifelder(const Datensatzwerte &kopf, const QList<Parteibox> &boxen);
 
-// The question of an ATLAS transfer when the target number is taken.
-Ueberschreibfrage AtlasUeberschreibfrage(qint64 nummer);
+// A transfer's `vorab` of the boxes alone.
+std::function<QList<Feldzuordnung>(Belegregister &, const Datensatzwerte &)> Parteien(QList<Parteibox> boxen);
 
-// The filling of the target's new document from the declaration (which
-// must outlive it): the customer master is asked at once, before the write.
-// `angelegt` takes the number of the document made.
-Folgebelegfuellung AtlasFuellung(const AtlasBeleg &beleg, const AtlasZiel &ziel, qint64 *angelegt = nullptr);
+// The goods items' further values, item k (from 1, in position order):
+// "PackAnzahl" and "PackBez", count and description (package-kind master;
+// empty when unknown) of its package row `Pos` 1 (packages hang on the
+// item's running number, empty without one); "ErsteZeile" of `WarenBez`
+// and its lines "WarenBez1" to "WarenBez8".
+QList<Zusatzwerte> AtlasWarenwerte(Belegregister &atlas, const QList<Datensatzwerte> &waren);
 
-// The transfer from the ATLAS register's current declaration, under its
-// own number or as the rule says from `nummer` on; `angelegt` takes the
-// number of the document made. A target family nobody announced, or whose
-// tables another workstation holds, gets its message and nothing is made.
-// Answers whether the target's entry form opened.
-bool AtlasUebertragen(Belegregister &atlas, const AtlasZiel &ziel, qint64 nummer = 0,
-                      Folgebelegnummer regel = Folgebelegnummer::Quelle, qint64 *angelegt = nullptr);
-
-// A text into a field of the record being edited, as Feldwert stores it.
-void Zielfeld(db::Table &tabelle, const QString &feld, const QString &text);
-
-// The fields of a map from the declaration's values into the record being
-// edited; a date goes as a date where the target keeps dates.
-void Felderfuellen(db::Table &tabelle, const QList<Feldzuordnung> &felder, const Datensatzwerte &quelle);
-
-// One line per goods item in the target's line table, numbered 1..n in one
-// move: into the fields named, the texts `zeile` gives for item k (from 1).
-void AtlasZeilen(Belegregister &ziel, const QStringList &felder, const AtlasBeleg &beleg,
-                 const std::function<QStringList(const Datensatzwerte &ware, int k)> &zeile);
+// The declaration's date as the target's.
+inline const Feldzuordnung AtlasDatum = aus(QStringLiteral("Datum"), QStringLiteral("Datum"));

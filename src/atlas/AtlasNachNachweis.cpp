@@ -5,68 +5,67 @@
 #include "atlas/AtlasFolgebeleg.h"
 #include "atlas/AtlasNachEinheit.h"
 #include "atlas/AtlasNachbelege.h"
-#include "common/Belegregister.h"
-#include "platform/db/Table.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int eintraege = 22;
-
 Feldzuordnung landname(const QString &ziel)
 {
-    return {.ziel = ziel, .quellen = {QStringLiteral("BestLand")}, .umwandlung = BestimmungslandName};
+    return {.ziel = ziel, .quellen = {u"BestLand"_s}, .umwandlung = BestimmungslandName};
 }
 
-// Item k as entry k + versatz: "k. " and its whole description, its gross mass.
-std::function<void(const AtlasBeleg &, Belegregister &)> warenAlsEintraege(int versatz)
+// Item k as entry k + versatz: "k. " and its whole description, its gross
+// mass.
+ZeilenInKopf warenAlsEintraege(int versatz)
 {
-    return [versatz](const AtlasBeleg &beleg, Belegregister &ziel) {
-        db::Table &kopf = ziel.kopf();
-        kopf.edit();
-        for (int k = 1; k <= beleg.waren.size() && k <= eintraege; ++k) {
-            const Datensatzwerte &ware = beleg.waren[k - 1];
-            Zielfeld(kopf, QStringLiteral("Eintrag%1_1").arg(k + versatz),
-                     QStringLiteral("%1. ").arg(k) + ware.text(QStringLiteral("WarenBez")));
-            Zielfeld(kopf, QStringLiteral("Eintrag%1_2").arg(k + versatz), ware.text(QStringLiteral("Rohmasse")));
-        }
-        kopf.post();
-    };
+    return {.felder = {{.ziel = u"Eintrag%1_1"_s, .quellen = {u"WarenBez"_s}, .muster = u"%1. %2"_s,
+                        .zeilennummer = true},
+                       aus(u"Eintrag%1_2"_s, u"Rohmasse"_s)},
+            .hoechstens = 22,
+            .erste = versatz + 1};
 }
-
 
 } // namespace
 
 bool AtlasToEur1(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("Eur1Bescheinigung"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("WE3_%1"))},
-                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
-        .kopf = {landname(QStringLiteral("WE2_2")), landname(QStringLiteral("WE5_1"))},
-        .weiter = warenAlsEintraege(2),
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = u"Eur1Bescheinigung"_s,
+        .kopf = {AtlasDatum, landname(u"WE2_2"_s), landname(u"WE5_1"_s)},
+        .vorab = Parteien({{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"WE3_%1"_s)},
+                           {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(u"WE1_%1"_s)}}),
+        .zeilenInKopf = {warenAlsEintraege(2)},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }
 
 bool AtlasToAtr(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("AtrBescheinigung"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("Empfaenger_%1"))},
-                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("Absender_%1"))}},
-        .kopf = {landname(QStringLiteral("Staat2"))},
-        .weiter = warenAlsEintraege(2),
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = u"AtrBescheinigung"_s,
+        .kopf = {AtlasDatum, landname(u"Staat2"_s)},
+        .vorab = Parteien({{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"Empfaenger_%1"_s)},
+                           {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(u"Absender_%1"_s)}}),
+        .zeilenInKopf = {warenAlsEintraege(2)},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }
 
 bool AtlasToUrsprung(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("Ursprungszeugnis"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("WE2_%1"))},
-                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("WE1_%1"))}},
-        .weiter = warenAlsEintraege(3),
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = u"Ursprungszeugnis"_s,
+        .kopf = {AtlasDatum},
+        .vorab = Parteien({{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"WE2_%1"_s)},
+                           {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(u"WE1_%1"_s)}}),
+        .zeilenInKopf = {warenAlsEintraege(3)},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }

@@ -4,119 +4,78 @@
 #include "atlas/AtlasFolgebeleg.h"
 #include "atlas/AtlasNachEinheit.h"
 #include "atlas/AtlasNachbelege.h"
-#include "common/Belegregister.h"
-#include "platform/db/Field.h"
-#include "platform/db/Table.h"
-#include "platform/db/TextFormat.h"
+#include "common/Datensatzwerte.h"
 
-#include <optional>
-
-namespace {
-
-
-// Texts read as numbers in the user's format; empty when none is one.
-class Summe
-{
-public:
-    void add(const QString &text)
-    {
-        if (const auto zahl = db::parseNumber(text))
-            summe_ = summe_.value_or(0) + *zahl;
-    }
-    void schreiben(db::Table &kopf, const QString &feld) const
-    {
-        if (summe_)
-            kopf.fieldByName(feld).setValue(*summe_);
-        else
-            kopf.fieldByName(feld).clear();
-    }
-
-private:
-    std::optional<double> summe_;
-};
-
-// The forwarding order's totals are the sums of its lines.
-void versandauftragsWaren(const AtlasBeleg &beleg, Belegregister &ziel)
-{
-    AtlasZeilen(ziel, {QStringLiteral("S19"), QStringLiteral("S20"), QStringLiteral("S22"), QStringLiteral("S23"),
-                       QStringLiteral("S24")},
-                beleg, [&](const Datensatzwerte &ware, int k) {
-                    return QStringList{beleg.ersteAnzahl(k), beleg.ersteVerpackungBez(k),
-                                       ErsteZeile(ware.text(QStringLiteral("WarenBez"))),
-                                       ware.text(QStringLiteral("Eigenmasse")), ware.text(QStringLiteral("Rohmasse"))};
-                });
-    Summe pakete, eigenmasse, rohmasse;
-    for (int k = 1; k <= beleg.waren.size(); ++k) {
-        pakete.add(beleg.ersteAnzahl(k));
-        eigenmasse.add(beleg.waren[k - 1].text(QStringLiteral("Eigenmasse")));
-        rohmasse.add(beleg.waren[k - 1].text(QStringLiteral("Rohmasse")));
-    }
-    db::Table &kopf = ziel.kopf();
-    kopf.edit();
-    pakete.schreiben(kopf, QStringLiteral("S25_1"));
-    eigenmasse.schreiben(kopf, QStringLiteral("S27_1"));
-    rohmasse.schreiben(kopf, QStringLiteral("S28_1"));
-    kopf.post();
-}
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 bool AtlasToVersand(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("Versandanmeldung"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("F8_%1"))},
-                     {.praefixe = {QStringLiteral("EXP")}, .zeilen = Feldnamen(QStringLiteral("F2_%1"))},
-                     // The transit declaration keeps three lines for the
-                     // declarant: the country stays out.
-                     {.praefixe = {QStringLiteral("ANM"), QStringLiteral("VER")},
-                      .zeilen = Feldnamen(QStringLiteral("F14_%1"), 1, 3)}},
-        .kopf = {aus(QStringLiteral("F1_2"), QStringLiteral("Art1")),
-                 aus(QStringLiteral("F1_1"), QStringLiteral("Art2")),
-                 aus(QStringLiteral("F7"), QStringLiteral("Bezugsnummer")),
-                 aus(QStringLiteral("F17_1"), QStringLiteral("BestLand")),
-                 {.ziel = QStringLiteral("F17"), .quellen = {QStringLiteral("BestLand")},
-                  .umwandlung = BestimmungslandName},
-                 aus(QStringLiteral("F21_1"), QStringLiteral("Bfm_Kennzeichen")),
-                 aus(QStringLiteral("F21_2"), QStringLiteral("Bfm_Staat")),
-                 aus(QStringLiteral("F25"), QStringLiteral("Bfm_Grenze")),
-                 aus(QStringLiteral("f20_1"), QStringLiteral("Liefer_Code")),
-                 aus(QStringLiteral("F20_2"), QStringLiteral("Liefer_City"))},
-        .weiter = [](const AtlasBeleg &beleg,
-                     Belegregister &ziel) { EinheitspapierWaren(beleg, ziel, Feldnamen(QStringLiteral("F44_%1"), 3, 6)); },
+    static const QString familie = u"Versandanmeldung"_s;
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = familie,
+        .kopf = {AtlasDatum, aus(u"F1_2"_s, u"Art1"_s), aus(u"F1_1"_s, u"Art2"_s), aus(u"F7"_s, u"Bezugsnummer"_s),
+                 aus(u"F17_1"_s, u"BestLand"_s),
+                 {.ziel = u"F17"_s, .quellen = {u"BestLand"_s}, .umwandlung = BestimmungslandName},
+                 aus(u"F21_1"_s, u"Bfm_Kennzeichen"_s), aus(u"F21_2"_s, u"Bfm_Staat"_s),
+                 aus(u"F25"_s, u"Bfm_Grenze"_s), aus(u"f20_1"_s, u"Liefer_Code"_s),
+                 aus(u"F20_2"_s, u"Liefer_City"_s)},
+        .vorab =
+            [](Belegregister &atlas, const Datensatzwerte &kopf) {
+                // The transit declaration keeps three lines for the
+                // declarant: the country stays out.
+                return Parteifelder(kopf, {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"F8_%1"_s)},
+                                           {.praefixe = {u"EXP"_s}, .zeilen = Feldnamen(u"F2_%1"_s)},
+                                           {.praefixe = {u"ANM"_s, u"VER"_s}, .zeilen = Feldnamen(u"F14_%1"_s, 1, 3)}})
+                    + ErsterVermerk(atlas, familie, Feldnamen(u"F44_%1"_s, 3, 6));
+            },
+        .zeilen = {EinheitspapierWaren(familie)},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }
 
 bool AtlasToCmr(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("CmrFrachtbrief"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("C2_%1"))},
-                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("C1_%1"))}},
-        .weiter =
-            [](const AtlasBeleg &beleg, Belegregister &ziel) {
-                AtlasZeilen(ziel, {QStringLiteral("C6"), QStringLiteral("C10"), QStringLiteral("C11")}, beleg,
-                            [&](const Datensatzwerte &ware, int k) {
-                                QString zeichen = beleg.ersteAnzahl(k) + QLatin1Char(' ') + beleg.ersteVerpackungBez(k);
-                                const QString bezeichnung = ErsteZeile(ware.text(QStringLiteral("WarenBez")));
-                                if (!bezeichnung.isEmpty())
-                                    zeichen += QLatin1Char(' ') + bezeichnung;
-                                return QStringList{zeichen, ware.text(QStringLiteral("WarenNr")),
-                                                   ware.text(QStringLiteral("Rohmasse"))};
-                            });
-            },
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = u"CmrFrachtbrief"_s,
+        .kopf = {AtlasDatum},
+        .vorab = Parteien({{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"C2_%1"_s)},
+                           {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(u"C1_%1"_s)}}),
+        // The marks: count and kind of the first package, the description's
+        // first line where it has one.
+        .zeilen = {{.felder = {{.ziel = u"C6"_s,
+                                .quellen = {u"PackAnzahl"_s, u"PackBez"_s, u"ErsteZeile"_s},
+                                .umwandlung =
+                                    [](const QStringList &texte) {
+                                        QString zeichen = texte[0] + u' ' + texte[1];
+                                        if (!texte[2].isEmpty())
+                                            zeichen += u' ' + texte[2];
+                                        return zeichen;
+                                    }},
+                               aus(u"C10"_s, u"WarenNr"_s), aus(u"C11"_s, u"Rohmasse"_s)},
+                    .zusatz = AtlasWarenwerte}},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }
 
 bool AtlasToVersandauftrag(Belegregister &atlas)
 {
-    static const AtlasZiel ziel{
-        .familie = QStringLiteral("Speditionsauftrag"),
-        .parteien = {{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(QStringLiteral("S11_%1"))},
-                     {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(QStringLiteral("S1_%1"))}},
-        .weiter = versandauftragsWaren,
+    static const Uebertragung uebertragung{
+        .quelle = AtlasFamilie,
+        .ziel = u"Speditionsauftrag"_s,
+        // The totals are the family's sums of the lines; without lines they
+        // stay empty.
+        .kopf = {AtlasDatum, fest(u"S25_1"_s, {}), fest(u"S27_1"_s, {}), fest(u"S28_1"_s, {})},
+        .vorab = Parteien({{.praefixe = AtlasEmpfaenger, .zeilen = Feldnamen(u"S11_%1"_s)},
+                           {.praefixe = AtlasAusfuehrerOderAnmelder, .zeilen = Feldnamen(u"S1_%1"_s)}}),
+        .zeilen = {{.felder = {aus(u"S19"_s, u"PackAnzahl"_s), aus(u"S20"_s, u"PackBez"_s),
+                               aus(u"S22"_s, u"ErsteZeile"_s), aus(u"S23"_s, u"Eigenmasse"_s),
+                               aus(u"S24"_s, u"Rohmasse"_s)},
+                    .zusatz = AtlasWarenwerte}},
+        .art = AtlasArt(),
     };
-    return AtlasUebertragen(atlas, ziel);
+    return FolgebelegUebertragen(atlas, uebertragung);
 }

@@ -32,3 +32,9 @@ files::ForeignData Austauschdaten(files::ForeignData daten)
     }
     return daten;
 }
+
+std::unique_ptr<files::DelimitedSource> Austauschtext(const QString &datei, const files::DelimitedFormat &format,
+                                                      const db::TableDef &tabelle)
+{
+    return std::make_unique<files::DelimitedSource>(datei, format, Austauschlayout(tabelle));
+}

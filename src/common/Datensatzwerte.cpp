@@ -62,6 +62,20 @@ const QStringList &Datensatzwerte::felder() const
     return namen_ ? namen_->felder : keine;
 }
 
+void Datensatzwerte::dazu(const QList<std::pair<QString, QString>> &werte)
+{
+    if (werte.isEmpty())
+        return;
+    // The names are shared with the records read together: these get their own.
+    auto namen = namen_ ? std::make_shared<Namen>(*namen_) : std::make_shared<Namen>();
+    for (const auto &[feld, text] : werte) {
+        namen->stellen.insert(feld.toLower(), int(namen->felder.size()));
+        namen->felder << feld;
+        werte_.append({text, text});
+    }
+    namen_ = std::move(namen);
+}
+
 namespace {
 
 // A stored value as its field shows it as text.

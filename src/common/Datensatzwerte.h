@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace db {
 class Database;
@@ -32,6 +33,9 @@ public:
     bool hat(const QString &feld) const { return stelle(feld) >= 0; }
     // The field names in the record's order.
     const QStringList &felder() const;
+    // Further values under names of their own, after the fields, as text
+    // (the value as stored is the text too).
+    void dazu(const QList<std::pair<QString, QString>> &werte);
 
 private:
     friend QList<Datensatzwerte> zeilenLesen(db::Database &, const QString &, qint64, const QStringList &);

@@ -8,7 +8,8 @@ Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueber
 {
     if (!ziel.vorhanden(nummer))
         return Belegnummernwahl::Anlegen;
-    const int antwort = ui::messageDlg(frage.text, ui::MessageType::Warning,
+    const QString text = frage.text.contains(QLatin1String("%1")) ? frage.text.arg(nummer) : frage.text;
+    const int antwort = ui::messageDlg(text, ui::MessageType::Warning,
                                        frage.mitAbbrechen ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
     if (antwort == ui::ModalResult::Yes)
         return Belegnummernwahl::Ueberschreiben;

@@ -21,7 +21,8 @@ enum class Belegnummernwahl {
 };
 
 // The question asked when the number exists: Yes makes it anew, No opens it,
-// and where offered "Abbrechen" (or closing the box) does nothing.
+// and where offered "Abbrechen" (or closing the box) does nothing. A "%1"
+// in the text stands for the number.
 struct Ueberschreibfrage
 {
     QString text = QStringLiteral("Sie haben diese Belegnummer bereits vergeben!\nÜberschreiben?");

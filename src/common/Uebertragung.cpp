@@ -105,17 +105,24 @@ void datensatzFuellen(db::Table &ziel, const Datensatzwerte &quelle, int ab, boo
     }
     for (const Feldzuordnung &zuordnung : felder) {
         db::Field &feld = ziel.fieldByName(zuordnung.ziel);
-        if (einfach(zuordnung))
+        if (einfach(zuordnung)) {
             setzen(feld, quelle, zuordnung.quellen.first(), namen);
+            continue;
+        }
+        const QString text = zieltext(zuordnung, quelle);
+        // Blank is no number or date: the field goes empty.
+        if (!textfeld(feld.type()) && text.trimmed().isEmpty())
+            feld.clear();
         else
-            feld.setAsString(zieltext(zuordnung, quelle));
+            feld.setAsString(text);
     }
 }
 
 // The source fields a line transfer reads; none: every field.
 QStringList gelesen(const Zeilenuebertragung &art)
 {
-    if (art.gleichnamig)
+    // The further values may be named after no field of the source.
+    if (art.gleichnamig || art.zusatz)
         return {};
     QStringList felder;
     for (const Feldzuordnung &zuordnung : art.felder) {
@@ -394,6 +401,7 @@ struct Uebertragungsquelle::Daten
     QList<QList<Datensatzwerte>> zeilen;   // one list per line transfer
     QList<QList<Datensatzwerte>> zeilenInKopf;
     QString hinweis = {};
+    QList<Feldzuordnung> vorab = {};
 };
 
 namespace {
@@ -430,8 +438,17 @@ Uebertragungsquelle::Uebertragungsquelle(Belegregister &quelle, const Uebertragu
 {
     daten_->kopffelder = stammwerteEinsetzen(quelle.datenbank(), uebertragung.kopf, daten_->kopf);
     const qint64 nummer = quelle.aktuelleNummer();
-    for (const Zeilenuebertragung &zeilen : uebertragung.zeilen)
-        daten_->zeilen << quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
+    if (uebertragung.vorab)
+        daten_->vorab = uebertragung.vorab(quelle, daten_->kopf);
+    for (const Zeilenuebertragung &zeilen : uebertragung.zeilen) {
+        QList<Datensatzwerte> werte = quelle.zeilenwerte(zeilen.quelle, nummer, gelesen(zeilen));
+        if (zeilen.zusatz) {
+            const QList<Zusatzwerte> zusatz = zeilen.zusatz(quelle, werte);
+            for (qsizetype k = 0; k < werte.size() && k < zusatz.size(); ++k)
+                werte[k].dazu(zusatz[k]);
+        }
+        daten_->zeilen << werte;
+    }
     QStringList hinweise;
     for (const ZeilenInKopf &zeilen : uebertragung.zeilenInKopf) {
         QList<Feldzuordnung> felder = zeilen.felder;
@@ -469,7 +486,8 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     db::Table &kopf = ziel.kopf();
     const Zielnamen namen = [&art = ziel.art()](const QString &feld) { return feldInMeldung(art, feld); };
     kopf.edit();
-    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->kopffelder, namen);
+    datensatzFuellen(kopf, daten_->kopf, 1, uebertragung.gleichnamig, uebertragung.ausser, daten_->vorab, namen);
+    datensatzFuellen(kopf, daten_->kopf, 1, false, {}, daten_->kopffelder, namen);
     for (int i = 0; i < uebertragung.zeilenInKopf.size(); ++i) {
         const QList<Datensatzwerte> &zeilen = daten_->zeilenInKopf[i];
         const ZeilenInKopf &art = uebertragung.zeilenInKopf[i];
@@ -488,19 +506,30 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     }
     kopf.post();
 
-    if (!uebertragung.zeilen.isEmpty() && uebertragung.art.anfang == Folgebeleganfang::MasterMitPositionen)
+    bool geaendert = false;
+    if (!uebertragung.zeilen.isEmpty() && uebertragung.art.anfang == Folgebeleganfang::MasterMitPositionen) {
         ziel.positionenLeeren();
-    for (int i = 0; i < uebertragung.zeilen.size(); ++i)
+        geaendert = true;
+    }
+    for (int i = 0; i < uebertragung.zeilen.size(); ++i) {
         zeilenSchreiben(ziel, uebertragung.zeilen[i], daten_->zeilen[i], daten_->kopf);
-    if (uebertragung.danach)
+        geaendert = geaendert || !daten_->zeilen[i].isEmpty();
+    }
+    // Lines the family writes itself count as written.
+    if (uebertragung.danach) {
         uebertragung.danach(ziel);
-    if (!uebertragung.zeilen.isEmpty()) {
+        geaendert = true;
+    }
+    // Without a line written or removed the header's counters stay as the
+    // start and the map left them.
+    if (geaendert) {
         ziel.vordruckzaehlerSpeichern();
         ziel.positionssummenSpeichern();
     }
 }
 
-bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung)
+bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung, qint64 nummer,
+                           qint64 *angelegt)
 {
     if (!familieNamens(uebertragung.ziel))
         return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), 0, {}, uebertragung.art);
@@ -508,8 +537,13 @@ bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragu
     Folgebelegart art = uebertragung.art;
     if (art.hinweis.isEmpty())
         art.hinweis = werte.hinweis();
-    return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), int(quelle.aktuelleNummer()),
-                               [&](Belegregister &regie) { werte.fuellen(regie); }, art);
+    return FolgebelegErstellen(uebertragung.ziel, quelle.datenbank(), int(nummer > 0 ? nummer : quelle.aktuelleNummer()),
+                               [&](Belegregister &regie) {
+                                   werte.fuellen(regie);
+                                   if (angelegt)
+                                       *angelegt = regie.aktuelleNummer();
+                               },
+                               art);
 }
 
 QVariant Feldwert(const db::FieldDef &ziel, const QString &text)

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Belegregister;
 class Datensatzwerte;
@@ -36,7 +37,8 @@ struct Stammfeld
 
 // One target field: a source field, several put together by a pattern or a
 // converter, a master's field by a source field, or a constant. Text longer
-// than the target field is cut to its size.
+// than the target field is cut to its size; blank text leaves a field that
+// keeps no text empty.
 struct Feldzuordnung
 {
     QString ziel;
@@ -110,6 +112,10 @@ QList<Feldzuordnung> reihenweise(const QString &ziel, const QString &quelle, int
 // numbered alike).
 QList<Feldzuordnung> zeilenweiseNach(const QStringList &ziele, const QString &quelle);
 
+// Values a map reads beside the source's fields, by names it takes like
+// field names: worked out when the source is read, before the write.
+using Zusatzwerte = QList<std::pair<QString, QString>>;
+
 // The lines of one source line table as lines of one target line table,
 // numbered 1..n in the source's order, unless the map names the target's
 // second key field itself.
@@ -124,6 +130,10 @@ struct Zeilenuebertragung
     QStringList ausser = {};
     // Fields every line takes from the source's header (its date, say).
     QList<Feldzuordnung> ausKopf = {};
+    // Further values of the lines, one list per line in the source's order,
+    // the same names for every line (a value of another table of the
+    // source, a text cut into parts).
+    std::function<QList<Zusatzwerte>(Belegregister &quelle, const QList<Datensatzwerte> &zeilen)> zusatz = {};
 };
 
 // The lines of one source line table into numbered fields of the target's
@@ -151,6 +161,10 @@ struct Uebertragung
     // number never is).
     bool gleichnamig = false;
     QStringList ausser = {};
+    // Header fields worked out from the source when it is read, before the
+    // write (a lookup in a master, which may ask the clerk), written before
+    // the map; a field not among them keeps what the target starts with.
+    std::function<QList<Feldzuordnung>(Belegregister &quelle, const Datensatzwerte &kopf)> vorab = {};
     // Where the target starts from the master with its lines, the lines of
     // the tables written here replace the master's.
     QList<Zeilenuebertragung> zeilen = {};
@@ -172,7 +186,8 @@ public:
     // stored.
     Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
     ~Uebertragungsquelle();
-    // After the lines: the family's counters and sums of them stored.
+    // After the lines: the family's counters and sums of them stored, where
+    // lines were written or the start's removed.
     void fuellen(Belegregister &ziel) const;
     // What the clerk reads once the document is made: lines the target has
     // no room for; empty when all fitted.
@@ -184,11 +199,13 @@ private:
 };
 
 // The transfer from the source register's current document, under the
-// number the declaration's kind says (by default the source's own). A
-// target family nobody announced, or whose tables another workstation
-// holds, gets its message and nothing is made. Answers whether the target's
-// entry form opened.
-bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung);
+// number the declaration's kind says from `nummer` on (0: the source's
+// own); `angelegt` takes the number of the document made. A target family
+// nobody announced, or whose tables another workstation holds, gets its
+// message and nothing is made. Answers whether the target's entry form
+// opened.
+bool FolgebelegUebertragen(Belegregister &quelle, const Uebertragung &uebertragung, qint64 nummer = 0,
+                           qint64 *angelegt = nullptr);
 
 // A text as a target field of that layout stores it: cut to a text field's
 // size, read as a number, a date or a truth value otherwise (in the user's

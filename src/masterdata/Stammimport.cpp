@@ -242,39 +242,27 @@ void textPruefen(const QString &datei, const files::DelimitedFormat &format)
                                .arg(zeile));
 }
 
-// A delimited text file: its first line names the fields; blank lines
-// carry no row.
+// A delimited text file, the table's exchange file (common/Austauschlayout.h);
+// blank lines carry no row.
 class GetrenntQuelle : public Importquelle
 {
 public:
-    GetrenntQuelle(const QString &datei, const files::DelimitedFormat &format)
-        : leser_(datei, format), format_(format)
+    GetrenntQuelle(const Stammdatei &datei, const db::TableDef &tabelle)
     {
-        textPruefen(datei, format);
+        textPruefen(datei.name, datei.textformat);
+        quelle_ = Austauschtext(datei.name, datei.textformat, tabelle);
     }
 
-    QStringList feldnamen() override
-    {
-        if (leser_.atEnd())
-            return {};
-        return werte(leser_.readRecordText());
-    }
-    bool naechste(db::ValueRow &werte) override { return leser_.readValues(werte, &zeile_); }
+    QStringList feldnamen() override { return quelle_->fieldNames(); }
+    bool naechste(db::ValueRow &werte) override { return quelle_->next(werte); }
     db::FieldType typ(qsizetype) const override { return db::FieldType::Alpha; }
-    QString stelle() const override { return stelleText(QStringLiteral("Zeile"), zeile_); }
+    QString stelle() const override { return stelleText(QStringLiteral("Zeile"), quelle_->line()); }
 
 private:
-    QStringList werte(const QString &satz)
-    {
-        return files::splitDelimitedRecord(satz, format_.quote, format_.separator);
-    }
-
-    files::DelimitedReader leser_;
-    files::DelimitedFormat format_;
-    int zeile_ = 0;
+    std::unique_ptr<files::DelimitedSource> quelle_;
 };
 
-std::unique_ptr<Importquelle> quelleOeffnen(const Stammdatei &datei)
+std::unique_ptr<Importquelle> quelleOeffnen(const Stammdatei &datei, const db::TableDef &tabelle)
 {
     const QFileInfo info(datei.name);
     if (!info.exists())
@@ -283,7 +271,7 @@ std::unique_ptr<Importquelle> quelleOeffnen(const Stammdatei &datei)
         throw FileError(datei.name,
                         QStringLiteral("Die Datei '%1' ist leer.").arg(FileError::displayName(datei.name)));
     if (datei.format == Datenbankformat::TextDelimited)
-        return std::make_unique<GetrenntQuelle>(datei.name, datei.textformat);
+        return std::make_unique<GetrenntQuelle>(datei, tabelle);
     const files::OpenOptions optionen = stammdateiOptionen(datei);
     if (optionen.format == files::FileFormat::Dbase)
         return std::make_unique<DbaseQuelle>(datei.name);
@@ -327,11 +315,9 @@ void strukturPruefen(Importquelle &quelle, const db::TableDef &ziel, Fortschritt
         zielnamen << feld.name;
     if (quelle.kurzeNamen())
         zielnamen = files::shortenedFieldNames(zielnamen, 10);
-    for (qsizetype i = 0; i < zielnamen.size(); ++i) {
-        melder.schritte(1);
-        if (i >= quellnamen.size() || quellnamen[i].trimmed().compare(zielnamen[i], Qt::CaseInsensitive) != 0)
-            throw Strukturfehler();
-    }
+    if (files::firstNameMismatch(quellnamen, zielnamen))
+        throw Strukturfehler();
+    melder.schritte(zielnamen.size());
 }
 
 // stelle: where in the file, left out when empty (the store refused the
@@ -514,7 +500,7 @@ int formatZurEndung(const QString &dateiName)
 int stammdatenImportieren(db::Table &ziel, int schluesselfelder, const Stammdatei &datei,
                           const Importfortschritt &fortschritt)
 {
-    std::unique_ptr<Importquelle> quelle = quelleOeffnen(datei);
+    std::unique_ptr<Importquelle> quelle = quelleOeffnen(datei, ziel.definition());
     const db::TableDef def = Austauschlayout(ziel.definition());
     if (fortschritt.beginnen && quelle->saetze() >= 0)
         fortschritt.beginnen(quelle->saetze() * def.fields.size() + def.fields.size());

@@ -1,5 +1,6 @@
 #include "orders/Austauschquelle.h"
 
+#include "common/Austauschlayout.h"
 #include "common/TfrmDatenbank.h"
 
 #include "platform/db/DatabaseError.h"
@@ -79,28 +80,27 @@ void Tabellenquelle::nachKoepfen(const std::vector<QVariantList> &koepfe)
     satz_ = 0;
 }
 
-Textquelle::Textquelle(const QString &name, const files::DelimitedFormat &format)
-    : leser_(name, format), format_(format)
+Textquelle::Textquelle(const QString &name, const files::DelimitedFormat &format, const db::TableDef &tabelle)
+    : quelle_(Austauschtext(name, format, tabelle))
 {
     datei = name;
+    layout = quelle_->layout();
 }
 
 QStringList Textquelle::feldnamen()
 {
-    if (leser_.atEnd())
-        return {};
-    namen_ = files::splitDelimitedRecord(leser_.readRecordText(), format_.quote, format_.separator);
+    namen_ = quelle_->fieldNames();
     return namen_;
 }
 
 bool Textquelle::lesen(QVariantList &werte)
 {
-    return leser_.readValues(werte, &zeile_);
+    return quelle_->next(werte);
 }
 
 QString Textquelle::stelle() const
 {
-    return u"Zeile %1"_s.arg(zeile_);
+    return u"Zeile %1"_s.arg(quelle_->line());
 }
 
 bool istTextformat(int format)
@@ -122,29 +122,30 @@ files::OpenOptions tabellenoptionen(const QString &datei, int format)
 }
 
 std::unique_ptr<Austauschquelle> quelleOeffnen(const QString &datei, int format,
-                                               const files::DelimitedFormat &textformat)
+                                               const files::DelimitedFormat &textformat, const db::TableDef &tabelle)
 {
     if (!QFileInfo::exists(datei))
         throw FileError::notFound(datei);
     if (istTextformat(format))
-        return std::make_unique<Textquelle>(datei, textformat);
+        return std::make_unique<Textquelle>(datei, textformat, tabelle);
     const files::OpenOptions optionen = tabellenoptionen(datei, format);
-    return std::make_unique<Tabellenquelle>(files::readForeignFile(datei, optionen), datei,
-                                            optionen.format == files::FileFormat::Dbase);
+    auto quelle = std::make_unique<Tabellenquelle>(files::readForeignFile(datei, optionen), datei,
+                                                   optionen.format == files::FileFormat::Dbase);
+    quelle->layout = Austauschlayout(tabelle);
+    return quelle;
 }
 
-void strukturPruefen(Austauschquelle &quelle, const db::TableDef &ziel)
+void strukturPruefen(Austauschquelle &quelle)
 {
     const QStringList quellnamen = quelle.feldnamen();
     QStringList zielnamen;
-    for (const db::FieldDef &feld : ziel.fields)
+    for (const db::FieldDef &feld : quelle.layout.fields)
         zielnamen << feld.name;
     if (quelle.kurzeNamen())
         zielnamen = files::shortenedFieldNames(zielnamen, 10);
-    for (qsizetype i = 0; i < zielnamen.size(); ++i) {
+    if (const std::optional<qsizetype> stelle = files::firstNameMismatch(quellnamen, zielnamen)) {
+        const qsizetype i = *stelle;
         const QString gefunden = i < quellnamen.size() ? quellnamen[i].trimmed() : QString();
-        if (gefunden.compare(zielnamen[i], Qt::CaseInsensitive) == 0)
-            continue;
         throw db::DatabaseError(u"Die Struktur Ihrer Datenbank entspricht nicht\n"
                                 "               der Vorgabe-Struktur!\n\n"
                                 "%1: Feld %2 heißt '%3', erwartet wird '%4'."_s

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/DelimitedSource.h"
 #include "platform/files/formats/DelimitedText.h"
 #include "platform/files/formats/FileError.h"
 #include "platform/files/formats/ForeignData.h"
@@ -28,6 +29,8 @@ public:
     // dBase cuts field names to ten characters.
     virtual bool kurzeNamen() const { return false; }
     QString datei;
+    // The table's exchange layout the file is read in.
+    db::TableDef layout;
 
 protected:
     virtual bool lesen(QVariantList &werte) = 0;
@@ -65,12 +68,11 @@ private:
     bool kurzeNamen_ = false;
 };
 
-// Delimited text, a line per record; a quote left open is refused with
-// file and line.
+// A table's delimited exchange file (common/Austauschlayout.h).
 class Textquelle : public Austauschquelle
 {
 public:
-    Textquelle(const QString &name, const files::DelimitedFormat &format);
+    Textquelle(const QString &name, const files::DelimitedFormat &format, const db::TableDef &tabelle);
 
     QStringList feldnamen() override;
     db::FieldType typ(qsizetype) const override { return db::FieldType::Alpha; }
@@ -80,23 +82,22 @@ protected:
     bool lesen(QVariantList &werte) override;
 
 private:
-    files::DelimitedReader leser_;
-    files::DelimitedFormat format_;
-    int zeile_ = 0;
+    std::unique_ptr<files::DelimitedSource> quelle_;
 };
 
 // The chooser's delimited formats: read by this program, not as tables.
 bool istTextformat(int format);
 // How a table file is read: by its extension, else by the chosen format.
 files::OpenOptions tabellenoptionen(const QString &datei, int format);
-// The file as a source of the chosen format (throws FileError).
+// The file of the table as a source of the chosen format, read in the
+// table's exchange layout (throws FileError).
 std::unique_ptr<Austauschquelle> quelleOeffnen(const QString &datei, int format,
-                                               const files::DelimitedFormat &textformat);
+                                               const files::DelimitedFormat &textformat, const db::TableDef &tabelle);
 
-// The source's field names are the table's, by place and without regard to
+// The source's field names are its layout's, by place and without regard to
 // case; throws db::DatabaseError with the message of a wrong structure and
 // the first field that differs.
-void strukturPruefen(Austauschquelle &quelle, const db::TableDef &ziel);
+void strukturPruefen(Austauschquelle &quelle);
 
 // The value for a field of zieltyp: texts read as that type, other values
 // through their text; std::nullopt when it is none.

@@ -151,10 +151,10 @@ void logistikEinlesen(db::Database &datenbank, const Logistikquelle &quelle, con
         positionen = std::make_unique<Tabellenquelle>(files::readAccessFile(quelle.kopfdatei, u"Logpos"_s),
                                                       quelle.kopfdatei);
     } else {
-        koepfe = quelleOeffnen(quelle.kopfdatei, quelle.format, quelle.textformat);
-        positionen = quelleOeffnen(quelle.positionsdatei, quelle.format, quelle.textformat);
-        strukturPruefen(*koepfe, kopfdef);
-        strukturPruefen(*positionen, posdef);
+        koepfe = quelleOeffnen(quelle.kopfdatei, quelle.format, quelle.textformat, Tabelle_Logistik());
+        positionen = quelleOeffnen(quelle.positionsdatei, quelle.format, quelle.textformat, Tabelle_LogPos());
+        strukturPruefen(*koepfe);
+        strukturPruefen(*positionen);
     }
     melden(25, {});
 

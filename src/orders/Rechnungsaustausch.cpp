@@ -172,18 +172,18 @@ std::optional<qint64> rechnungsstartLesen(const QString &text)
 Rechnungsimport::Rechnungsimport(const Rechnungsdatei &koepfe, const Rechnungsdatei &positionen)
     : koepfeDatei_(koepfe), positionenDatei_(positionen)
 {
-    koepfe_ = quelleOeffnen(koepfe.name, koepfe.format, koepfe.textformat);
-    positionen_ = quelleOeffnen(positionen.name, positionen.format, positionen.textformat);
-    strukturPruefen(*koepfe_, Austauschlayout(Tabelle_RECHNUNG()));
-    strukturPruefen(*positionen_, Austauschlayout(Tabelle_ARTIKE()));
+    koepfe_ = quelleOeffnen(koepfe.name, koepfe.format, koepfe.textformat, Tabelle_RECHNUNG());
+    positionen_ = quelleOeffnen(positionen.name, positionen.format, positionen.textformat, Tabelle_ARTIKE());
+    strukturPruefen(*koepfe_);
+    strukturPruefen(*positionen_);
 }
 
 Rechnungsimport::~Rechnungsimport() = default;
 
 QList<qint64> Rechnungsimport::einlesen(db::Database &datenbank, qint64 start)
 {
-    const db::TableDef kopfdef = Austauschlayout(Tabelle_RECHNUNG());
-    const db::TableDef posdef = Austauschlayout(Tabelle_ARTIKE());
+    const db::TableDef kopfdef = koepfe_->layout;
+    const db::TableDef posdef = positionen_->layout;
     const bool text = istTextformat(koepfeDatei_.format);
 
     std::vector<Zeile> koepfe;

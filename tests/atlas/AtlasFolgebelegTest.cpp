@@ -462,7 +462,8 @@ TEST_P(AtlasFolgebeleg, AFailedWriteLeavesTheOldDocument)
 }
 
 // The other targets under the declaration's number: where each keeps the
-// parties, the country and the goods entries (22 at most).
+// parties, the country and the goods entries (22 at most, the clerk told
+// of the rest).
 TEST_P(AtlasFolgebeleg, TheOtherTargetsTakeThePartiesInTheirOwnFields)
 {
     for (int k = 1; k <= 23; ++k)
@@ -508,10 +509,14 @@ TEST_P(AtlasFolgebeleg, TheOtherTargetsTakeThePartiesInTheirOwnFields)
          {{u"U2_5"_s, u"Empfänger GmbH"_s}, {u"U2_8"_s, u"Österreich"_s}, {u"U2_10"_s, u"AT"_s},
           {u"U1_3"_s, u"Anmelder AG"_s}, {u"U1_8"_s, u"Deutschland"_s}, {u"U1_10"_s, u"DE"_s}}},
     };
-    ScriptedDialogs keineFrage;
+    ScriptedDialogs dialoge;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.tabelle.toStdString());
+        if (QStringList{u"EUR1"_s, u"ATR"_s, u"URSPRUNG"_s}.contains(fall.tabelle))
+            dialoge.answerMessage(u"Es wurden 22 von 23 Positionen übernommen; mehr fasst das Formular nicht."_s,
+                                  ui::ModalResult::Ok);
         EXPECT_TRUE(uebertragen(fall.transfer));
+        EXPECT_TRUE(dialoge.allAnswered());
         for (const auto &[name, wert] : fall.felder)
             EXPECT_EQ(text(fall.tabelle, {1}, name), wert) << name.toStdString();
     }

@@ -9,6 +9,7 @@
 #include "common/Belegformular.h"
 #include "common/Beleghaken.h"
 #include "common/Belegregister.h"
+#include "common/Datensatzwerte.h"
 #include "common/Familien.h"
 #include "common/Tabelle_S_PARAME.h"
 #include "common/Uebertragung.h"
@@ -260,6 +261,35 @@ TEST_P(UebertragungTest, LinesTakeFieldsOfTheSourcesHeader)
     EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
     EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("1|Kiste|Kunde|2,5 x Kiste"),
                                              QStringLiteral("2|Sack|Kunde|10 x Sack")}));
+}
+
+// Values worked out when the source is read, before anything of the target
+// is written: header fields (the map, after them, has the last word), and
+// further values of every line that the line map names like fields.
+TEST_P(UebertragungTest, ValuesWorkedOutBeforeTheWriteGoWithTheMap)
+{
+    QStringList vorher;
+    Uebertragung uebertragung = testuebertragung();
+    uebertragung.vorab = [&](Belegregister &, const Datensatzwerte &kopf) {
+        vorher << daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4"));
+        return QList<Feldzuordnung>{fest(QStringLiteral("Ware1"), QStringLiteral("von ") + kopf.text(QStringLiteral("Name"))),
+                                    fest(QStringLiteral("Vermerk"), QStringLiteral("vorab"))};
+    };
+    uebertragung.zeilen[0].felder << aus(QStringLiteral("Notiz"), QStringLiteral("Rang"));
+    uebertragung.zeilen[0].zusatz = [&](Belegregister &, const QList<Datensatzwerte> &zeilen) {
+        vorher << daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZZEILE\" WHERE \"BelegNr\" = 4"));
+        QList<Zusatzwerte> werte;
+        for (const Datensatzwerte &zeile : zeilen)
+            werte << Zusatzwerte{{QStringLiteral("Rang"), zeile.text(QStringLiteral("Text")) + u'!'}};
+        return werte;
+    };
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    EXPECT_TRUE(FolgebelegUebertragen(*quelle, uebertragung));
+    EXPECT_EQ(vorher, (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Ware1\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "von Kunde");
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"Vermerk\" FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "aus Quelle");
+    EXPECT_EQ(daten->zeilen(4), (QStringList{QStringLiteral("1|Kiste|Kiste!|2,5 x Kiste"),
+                                             QStringLiteral("2|Sack|Sack!|10 x Sack")}));
 }
 
 // A converter refusing a source text (no whole number) stops the transfer:

@@ -7,6 +7,7 @@
 #include "common/Programmzustand.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/ScrollBox.h"

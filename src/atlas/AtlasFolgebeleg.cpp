@@ -1,9 +1,9 @@
 #include "atlas/AtlasFolgebeleg.h"
 
 #include "atlas/AtlasParteien.h"
-#include "common/Belegregister.h"
-#include "common/Familien.h"
-#include "common/TfrmRegie.h"
+#include "common/register/Belegregister.h"
+#include "common/belegart/Familien.h"
+#include "common/register/TfrmRegie.h"
 #include "masterdata/Packst.h"
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Datensatzwerte.h"
-#include "common/Folgebeleg.h"
-#include "common/Uebertragung.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Folgebeleg.h"
+#include "common/register/Uebertragung.h"
 
 #include <QList>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "atlas/AtlasNachbelege.h"
 #include "atlas/AtlasParteien.h"
 #include "atlas/TextZerlegen.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegregister.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -5,7 +5,7 @@
 #include "atlas/AtlasFolgebeleg.h"
 #include "atlas/AtlasNachEinheit.h"
 #include "atlas/AtlasNachbelege.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegregister.h"
 #include "platform/db/Table.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Stammimport.h"
 
-#include "common/Austauschlayout.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"

@@ -1,7 +1,7 @@
 #include "national_forms/AtaHaken.h"
 
-#include "common/Belegformular.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"

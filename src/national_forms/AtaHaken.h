@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the A.T.A. carnet does of its own: the goods list's kinds of line,
 // each added by its own button.

@@ -1,8 +1,8 @@
 #include "national_forms/Sammelzollsummen.h"
 
-#include "common/Zahlworte.h"
-#include "common/Belegregister.h"
-#include "common/Kastensumme.h"
+#include "common/dienste/Zahlworte.h"
+#include "common/register/Belegregister.h"
+#include "common/eingabe/Kastensumme.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <cmath>

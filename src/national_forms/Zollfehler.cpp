@@ -1,8 +1,8 @@
 #include "national_forms/Zollfehler.h"
 
-#include "common/Belegregister.h"
-#include "common/Eingabeformular.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegregister.h"
+#include "common/eingabe/Eingabeformular.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "orders/Austauschquelle.h"
 
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/files/formats/DbaseFile.h"

@@ -1,9 +1,9 @@
 #include "orders/IntrastatVersandlauf.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
-#include "common/Folgebeleg.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Folgebeleg.h"
+#include "common/dienste/Programmzustand.h"
 #include "intrastat/Mitgliedstaaten.h"
 #include "intrastat/TfrmIntraSend.h"
 #include "platform/db/Field.h"

@@ -1,8 +1,8 @@
 #include "orders/Lieferschein.h"
 
-#include "common/Druckhaken.h"
-#include "common/Druckpositionen.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Druckhaken.h"
+#include "common/belegart/Druckpositionen.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 #include <QPushButton>
 

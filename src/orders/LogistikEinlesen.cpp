@@ -2,8 +2,8 @@
 
 #include "orders/Austauschquelle.h"
 
-#include "common/Austauschlayout.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 

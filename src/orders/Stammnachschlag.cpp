@@ -1,7 +1,7 @@
 #include "orders/Stammnachschlag.h"
 
-#include "common/Belegregister.h"
-#include "common/Tabellenordnung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Tabellenordnung.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

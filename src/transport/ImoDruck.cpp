@@ -1,7 +1,7 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Imo.h"
 
-#include "common/Druckhaken.h"
+#include "common/druck/Druckhaken.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 

@@ -1,6 +1,6 @@
 #include "transport/ImoHaken.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "transport/Imo.h"
 
 #include <QWidget>

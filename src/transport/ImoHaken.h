@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the IMO declaration's entry form does beyond its declaration: each
 // goods row stands in the paper form's column order but is typed in the

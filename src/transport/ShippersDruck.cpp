@@ -1,8 +1,8 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Shippers.h"
 
-#include "common/Druckhaken.h"
-#include "common/Drucklauf.h"
+#include "common/druck/Druckhaken.h"
+#include "common/druck/Drucklauf.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,10 @@
 #include "RegisterTestbasis.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/Eingabeformular.h"
-#include "common/Eingabeformulare.h"
-#include "common/Feldart.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeformular.h"
+#include "common/eingabe/Eingabeformulare.h"
+#include "common/eingabe/Feldart.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

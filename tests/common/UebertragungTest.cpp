@@ -6,12 +6,12 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Belegformular.h"
-#include "common/Beleghaken.h"
-#include "common/Belegregister.h"
-#include "common/Familien.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Beleghaken.h"
+#include "common/register/Belegregister.h"
+#include "common/belegart/Familien.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/Uebertragung.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 

@@ -1,9 +1,9 @@
 #include "Zolldaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Programmzustand.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollsummen.h"

@@ -1,0 +1,34 @@
+#include "common/dienste/Tabellenordnung.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+
+#include <algorithm>
+
+void ordnungSetzen(db::Table &tabelle, const QString &ordnung)
+{
+    const db::TableDef definition = tabelle.isOpen() ? tabelle.definition()
+                                                      : tabelle.database()->tableDef(tabelle.tableName());
+    const bool istIndex = std::any_of(definition.indexes.begin(), definition.indexes.end(), [&](const db::IndexDef &i) {
+        return i.name.compare(ordnung, Qt::CaseInsensitive) == 0;
+    });
+    if (ordnung.isEmpty() || istIndex)
+        tabelle.setIndexName(ordnung);
+    else
+        tabelle.setIndexFieldNames(ordnung);
+}
+
+bool aufGleicheZeileStellen(db::Table &tabelle, const QList<std::pair<QString, QString>> &werte)
+{
+    QList<std::pair<db::Field *, QString>> felder;
+    for (const auto &[feld, text] : werte)
+        felder.append({&tabelle.fieldByName(feld), text});
+    for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
+        if (std::all_of(felder.begin(), felder.end(),
+                        [](const auto &paar) { return paar.first->asString() == paar.second; }))
+            return true;
+    }
+    tabelle.last();
+    return false;
+}

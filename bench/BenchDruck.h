@@ -4,9 +4,9 @@
 // print run, a back end that hands every job of a run to one PDF file, and
 // the timing that tells what each further page costs.
 
-#include "common/Druckeinstellungen.h"
-#include "common/Tabelle_S_BENUTZ.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Druckeinstellungen.h"
+#include "common/dienste/Tabelle_S_BENUTZ.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"

@@ -10,9 +10,9 @@
 // CPU time beside the wall time.
 
 #include "EventLoop.h"
-#include "common/Belegformular.h"
-#include "common/TSR_dbGrid.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

@@ -8,9 +8,9 @@
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "atlas/Tabellen_AtlasZeilen.h"
 #include "atlas/TfrmRegieAtlas.h"
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 

@@ -5,8 +5,8 @@
 // out once per run, and each sheet draws only its own blocks.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Druckjob.h"
-#include "common/Drucklauf.h"
+#include "common/druck/Druckjob.h"
+#include "common/druck/Drucklauf.h"
 #include "platform/db/Database.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/ui/Dialogs.h"

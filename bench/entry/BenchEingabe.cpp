@@ -8,9 +8,9 @@
 // register made anew outside the timing (Listenruhe.h).
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Belegformular.h"
-#include "common/TSR_dbGrid.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "sad_export/Tabelle_EINFOLG.h"

@@ -10,7 +10,7 @@
 #include "../Belegbestand.h"
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "intrastat/TfrmRegieIntrastat.h"

@@ -9,8 +9,8 @@
 
 #include "masterdata/Zoll.h"
 
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

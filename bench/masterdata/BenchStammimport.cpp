@@ -9,7 +9,7 @@
 #include "masterdata/TfrmKundenImport.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"

@@ -11,7 +11,7 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Ware_e.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

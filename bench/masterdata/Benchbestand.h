@@ -7,7 +7,7 @@
 #include "../Listenruhe.h"
 #include "masterdata/Tabellen.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Database.h"
 

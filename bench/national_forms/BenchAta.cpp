@@ -8,8 +8,8 @@
 // of the long list within 1.5 times the short one's.
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Belegformular.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "national_forms/AtaRueckseite.h"
 #include "national_forms/Tabelle_B_ATA.h"
 #include "national_forms/Tabelle_B_ATA1.h"

@@ -5,7 +5,7 @@
 #include "../Belegbestand.h"
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_B_ZOLL1.h"
 #include "national_forms/Tabelle_B_ZOLL2.h"
 #include "national_forms/TfrmRegie0512_0514.h"

@@ -9,9 +9,9 @@
 // position.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Ini.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/Tabelle_B_ZOLL1.h"
 #include "national_forms/Tabelle_B_ZOLL2.h"
 #include "national_forms/Zollanmeldung0512.h"

@@ -3,7 +3,7 @@
 // The order's four tables and S_PARAME (the proposal at 1, VAT at 19) in a
 // data store of a temporary folder, for the order benchmarks to fill.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_PACK.h"
 #include "orders/Tabelle_RECHNUNG.h"

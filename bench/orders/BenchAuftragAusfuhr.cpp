@@ -8,7 +8,7 @@
 // position. The declaration is removed again outside the timing.
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegregister.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/Auftrag.h"

@@ -6,7 +6,7 @@
 // large order should stay within 1.5 times that of the small one.
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegregister.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragBerechnung.h"
 #include "platform/db/Database.h"

@@ -6,10 +6,10 @@
 // 1.5 times that of the small one. Each note is removed again outside the
 // timing.
 #include "../QtBenchMain.h"
-#include "common/Belegregister.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmRegie.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TfrmRegie.h"
+#include "common/register/Uebertragung.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragUebertragungen.h"
 #include "orders/Tabelle_ARTIKE.h"

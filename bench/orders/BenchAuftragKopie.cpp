@@ -8,7 +8,7 @@
 #include "../QtBenchMain.h"
 #include "../RawSqlite.h"
 #include "Auftragslager.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_PACK.h"
 #include "orders/Tabelle_RECHNUNG.h"

@@ -6,8 +6,8 @@
 // rows they show.
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
-#include "common/Belegformular.h"
-#include "common/Tabelle_S_BEARB.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Tabelle_S_BEARB.h"
 #include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/db/Database.h"

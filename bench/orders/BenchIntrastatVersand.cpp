@@ -7,7 +7,7 @@
 // time per line of both sizes.
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegregister.h"
 #include "intrastat/Familien.h"
 #include "intrastat/Intrastat.h"
 #include "intrastat/IntrastatTabellen.h"

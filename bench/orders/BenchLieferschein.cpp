@@ -6,8 +6,8 @@
 // further page; the whole run of the short note is its cost per sheet).
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "orders/Lieferschein.h"
 #include "orders/Tabelle_LIEFER1.h"
 #include "orders/Tabelle_LIEFER2.h"

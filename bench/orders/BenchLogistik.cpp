@@ -11,7 +11,7 @@
 #include "../Belegbestand.h"
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 #include "orders/TfrmRegieLogistik.h"

@@ -5,10 +5,10 @@
 // record of 999 positions against one of 10, per position. Each
 // declaration is removed again outside the timing.
 #include "../QtBenchMain.h"
-#include "common/Belegregister.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmRegie.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TfrmRegie.h"
+#include "common/register/Uebertragung.h"
 #include "orders/Logistik.h"
 #include "orders/LogistikUebertragungen.h"
 #include "orders/Tabelle_LogPos.h"

@@ -9,7 +9,7 @@
 #include "../QtBenchMain.h"
 #include "../RawSqlite.h"
 
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/LogistikEinlesen.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"

@@ -7,8 +7,8 @@
 // short list, divided by its one page, is its cost per sheet).
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "orders/Packliste.h"
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"

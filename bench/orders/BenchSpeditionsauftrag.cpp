@@ -5,8 +5,8 @@
 // short order, divided by its one page, is its cost per sheet).
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "orders/Speditionsauftrag.h"
 #include "orders/Tabelle_VERSAN.h"
 #include "orders/Tabelle_VPOS.h"

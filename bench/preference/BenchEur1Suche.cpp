@@ -11,8 +11,8 @@
 
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TSearchDlg.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TSearchDlg.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

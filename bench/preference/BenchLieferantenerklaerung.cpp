@@ -9,7 +9,7 @@
 // no more than the rows the list shows.
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "preference/Tabelle_Lieferantenerklaerung.h"

@@ -16,7 +16,7 @@
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
 #include "../RawSqlite.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"

@@ -5,10 +5,10 @@
 // counters stored, one transaction): 999 items against 10, per item. Each
 // transit declaration is removed again outside the timing.
 #include "../QtBenchMain.h"
-#include "common/Belegregister.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmRegie.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TfrmRegie.h"
+#include "common/register/Uebertragung.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"

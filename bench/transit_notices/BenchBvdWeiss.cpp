@@ -8,9 +8,9 @@
 // is built once and replayed for every copy.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Ini.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 #include "transit_notices/Tabelle_VerDoku.h"
 #include "transit_notices/Tabelle_VerDokuAnl.h"

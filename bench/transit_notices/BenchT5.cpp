@@ -6,8 +6,8 @@
 // large document must stay within 1.5 times the small one's.
 #include "../BenchDruck.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
 #include "transit_notices/T5.h"
 #include "transit_notices/T5Druck.h"

@@ -9,7 +9,7 @@
 #include "../Belegbestand.h"
 #include "../Listenruhe.h"
 #include "../QtBenchMain.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "transit_notices/Tabelle_VerDoku.h"

@@ -7,9 +7,9 @@
 // neither the number check nor the master's copy walks the table. The
 // waybill is removed again outside the timing.
 #include "Kurierbench.h"
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
-#include "common/Folgebeleg.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
+#include "common/register/Folgebeleg.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "transport/Tabelle_B_DHL.h"

@@ -6,10 +6,10 @@
 // reads no more than the rows it shows.
 #include "../../tests/common/Auftragsart.h"
 #include "../QtBenchMain.h"
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmRegie.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TfrmRegie.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 

@@ -1,9 +1,9 @@
 #include "About.h"
 
-#include "common/Hersteller.h"
-#include "common/Programmzustand.h"
-#include "common/ShellFehler.h"
-#include "common/Util.h"
+#include "common/dienste/Hersteller.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/ShellFehler.h"
+#include "common/dienste/Util.h"
 
 #include "platform/ui/Appearance.h"
 

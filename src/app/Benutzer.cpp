@@ -2,12 +2,12 @@
 
 #include "Benutzerordner.h"
 
-#include "common/Programmzustand.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
-#include "common/Tabelle_S_BEARB.h"
-#include "common/Util.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
+#include "common/dienste/Tabelle_S_BEARB.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"

@@ -1,6 +1,6 @@
 #include "Benutzerordner.h"
 
-#include "common/Util.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"

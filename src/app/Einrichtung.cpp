@@ -3,10 +3,10 @@
 #include "Benutzerordner.h"
 #include "Tabellen.h"
 
-#include "common/Druckbeschriftungen.h"
-#include "common/Tabelle_S_BEARB.h"
-#include "common/Tabelle_S_BENUTZ.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Druckbeschriftungen.h"
+#include "common/dienste/Tabelle_S_BEARB.h"
+#include "common/dienste/Tabelle_S_BENUTZ.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Codetabellen.h"
 #include "sad_export/Ausfuhranmeldung.h"
 

@@ -4,9 +4,9 @@
 #include "Datenmodul.h"
 #include "Passwort.h"
 
-#include "common/Ini.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/Util.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/MMTimer.h"
-#include "common/Programmzustand.h"
-#include "common/Pathdlg.h"
+#include "common/dienste/MMTimer.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/Pathdlg.h"
 
 #include "platform/sys/Colors.h"
 #include "platform/ui/MainForm.h"

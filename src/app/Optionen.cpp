@@ -2,9 +2,9 @@
 
 #include "Main.h"
 
-#include "common/Ini.h"
-#include "common/Tabellenordnung.h"
-#include "common/Util.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Tabellenordnung.h"
+#include "common/dienste/Util.h"
 #include "masterdata/Auswahldialoge.h"
 #include "masterdata/Stammformular.h"
 

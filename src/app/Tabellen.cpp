@@ -2,7 +2,7 @@
 
 #include "atlas/Familien.h"
 #include "atlas/Tabellen.h"
-#include "common/Tabellen.h"
+#include "common/dienste/Tabellen.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabellen.h"

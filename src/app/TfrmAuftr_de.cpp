@@ -1,7 +1,7 @@
 #include "TfrmAuftr_de.h"
 
-#include "common/Programmzustand.h"
-#include "common/Util.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/Util.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"

@@ -8,7 +8,7 @@
 #include "Tfrmsprachen.h"
 #include "Tfrmuebersetzungen.h"
 
-#include "common/Parameter.h"
+#include "common/dienste/Parameter.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

@@ -2,10 +2,10 @@
 
 #include "TfrmMain_Eintraege.h"
 
-#include "common/Formhelfer.h"
-#include "common/Hersteller.h"
-#include "common/ShellFehler.h"
-#include "common/Util.h"
+#include "common/eingabe/Formhelfer.h"
+#include "common/dienste/Hersteller.h"
+#include "common/dienste/ShellFehler.h"
+#include "common/dienste/Util.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"

@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "common/Ini.h"
+#include "common/dienste/Ini.h"
 
 #include "platform/sys/IniFile.h"
 

@@ -3,9 +3,9 @@
 #include "Datenmodul.h"
 #include "ExterneProgramme.h"
 
-#include "common/Ini.h"
-#include "common/ShellFehler.h"
-#include "common/Util.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/ShellFehler.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"

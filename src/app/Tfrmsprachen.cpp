@@ -1,6 +1,6 @@
 #include "Tfrmsprachen.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"

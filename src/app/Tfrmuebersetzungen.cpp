@@ -1,7 +1,7 @@
 #include "Tfrmuebersetzungen.h"
 
-#include "common/TSR_dbGrid.h"
-#include "common/Tabelle_S_SP.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabelle_S_SP.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

@@ -4,8 +4,8 @@
 #include "Programmstart.h"
 #include "Tabellen.h"
 
-#include "common/ExceptionDlg.h"
-#include "common/Util.h"
+#include "common/dienste/ExceptionDlg.h"
+#include "common/dienste/Util.h"
 
 #include "platform/print/PrinterSetupDialog.h"
 #include "platform/ui/Application.h"

@@ -4,8 +4,8 @@
 #include "atlas/AtlasExport.h"
 #include "atlas/AtlasHaken.h"
 #include "atlas/ExportAuswahl.h"
-#include "common/Belegregister.h"
-#include "common/TfrmRegie.h"
+#include "common/register/Belegregister.h"
+#include "common/register/TfrmRegie.h"
 
 const Belegart &AtlasAusfuhranmeldung()
 {

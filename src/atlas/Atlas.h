@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The ATLAS export declaration: a header in AtlasKopf, goods items, seals
 // and route countries under it, and under each goods item its previous

@@ -1,6 +1,6 @@
 #include "atlas/AtlasAEMain.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 #include <QColor>
 

@@ -2,7 +2,7 @@
 // previous documents, packages, containers and documents.
 #include "atlas/AtlasAEMain.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 #include <QDate>
 

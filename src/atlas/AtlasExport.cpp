@@ -2,9 +2,9 @@
 
 #include "atlas/AtlasMussfelder.h"
 #include "atlas/AtlasXmlSchreiben.h"
-#include "common/Belegart.h"
-#include "common/Belegregister.h"
-#include "common/Ini.h"
+#include "common/belegart/Belegart.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Ini.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/files/exchange/XmlSchema.h"

@@ -1,8 +1,8 @@
 #include "atlas/AtlasFolgebeleg.h"
 
 #include "atlas/AtlasParteien.h"
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
 #include "masterdata/Packst.h"
 
 #include <QRegularExpression>

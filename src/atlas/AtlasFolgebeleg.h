@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Datensatzwerte.h"
-#include "common/Folgebeleg.h"
-#include "common/Uebertragung.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Folgebeleg.h"
+#include "common/register/Uebertragung.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,7 +11,7 @@ class Belegregister;
 
 // What the ATLAS declaration's transfers into paper documents of other
 // families share, as parts of the engine's transfer declarations
-// (common/Uebertragung.h): the family's name, the number check's question
+// (common/register/Uebertragung.h): the family's name, the number check's question
 // with Yes/No/Abort, the parties, the goods items' further values.
 
 // The source family as announced.

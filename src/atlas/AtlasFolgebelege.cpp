@@ -1,7 +1,7 @@
 #include "atlas/AtlasHaken.h"
 #include "atlas/AtlasNachbelege.h"
 
-#include "common/Folgebelegmenue.h"
+#include "common/register/Folgebelegmenue.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "atlas/Routenland.h"
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "atlas/Tabellen_AtlasZeilen.h"
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"

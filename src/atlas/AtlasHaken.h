@@ -1,7 +1,7 @@
 #pragma once
 
 #include "atlas/AtlasMussfelder.h"
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the ATLAS declaration does of its own: the register makes the route
 // table where the store lacks it, shows the route countries by name (the

@@ -4,7 +4,7 @@
 #include "atlas/AtlasFolgebeleg.h"
 #include "atlas/AtlasNachEinheit.h"
 #include "atlas/AtlasNachbelege.h"
-#include "common/Datensatzwerte.h"
+#include "common/dienste/Datensatzwerte.h"
 
 using namespace Qt::StringLiterals;
 

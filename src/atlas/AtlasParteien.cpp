@@ -1,6 +1,6 @@
 #include "atlas/AtlasParteien.h"
 
-#include "common/Datensatzwerte.h"
+#include "common/dienste/Datensatzwerte.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Lnder_e.h"
 #include "platform/ui/Dialogs.h"

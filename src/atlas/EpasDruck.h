@@ -1,8 +1,8 @@
 #pragma once
 
 #include "atlas/EpasFelder.h"
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "atlas/EpasFelder.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalResult.h"

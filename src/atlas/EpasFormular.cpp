@@ -2,7 +2,7 @@
 
 #include "atlas/EpasFelder.h"
 #include "atlas/EpasZeichnen.h"
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 #include "platform/print/Canvas.h"
 
 #include <vector>

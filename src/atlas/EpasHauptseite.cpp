@@ -2,7 +2,7 @@
 
 #include "atlas/EpasFormular.h"
 #include "atlas/EpasZeichnen.h"
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 #include "platform/print/Canvas.h"
 
 #include <algorithm>

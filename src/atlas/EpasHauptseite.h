@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckpositionen.h"
+#include "common/belegart/Druckpositionen.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "atlas/EpasZeichnen.h"
 
-#include "common/Linierung.h"
-#include "common/Markup.h"
+#include "common/druck/Linierung.h"
+#include "common/dienste/Markup.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/FontFace.h"
 

@@ -28,7 +28,7 @@ void EpasSchriftSetzen(print::Canvas &canvas, bool datenschrift, int hoehe = 0, 
 // text draws nothing; the canvas keeps its font.
 void TextOutGedreht(print::Canvas &canvas, const QString &text, int x, int y, int hoehe, double winkel);
 
-// Markup (common/Markup.h) from (x, y) with lines 5 apart; answers the end point.
+// Markup (common/dienste/Markup.h) from (x, y) with lines 5 apart; answers the end point.
 QPoint DruckMarkupText(print::Canvas &canvas, const QString &text, int x, int y);
 
 // A tab stop of a markup caption at the form's x: "<T0260>".

@@ -1,7 +1,7 @@
 #include "atlas/ExportAuswahl.h"
 
-#include "common/Belegart.h"
-#include "common/Programmzustand.h"
+#include "common/belegart/Belegart.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"

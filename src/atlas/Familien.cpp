@@ -1,7 +1,7 @@
 #include "atlas/Familien.h"
 
 #include "atlas/Atlas.h"
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 
 namespace atlas {
 

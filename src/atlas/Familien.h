@@ -2,7 +2,7 @@
 
 namespace atlas {
 
-// Announces the ATLAS declaration to the engine (see common/Familien.h).
+// Announces the ATLAS declaration to the engine (see common/belegart/Familien.h).
 void familienAnmelden();
 
 } // namespace atlas

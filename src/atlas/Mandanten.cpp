@@ -1,6 +1,6 @@
 #include "atlas/Mandanten.h"
 
-#include "common/Util.h"
+#include "common/dienste/Util.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "atlas/Atlas.h"
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 
 // "Regiezentrum: Atlas AE", the register of ATLAS export declarations.
 using TfrmRegieAtlas = Familienregister<AtlasAusfuhranmeldung>;

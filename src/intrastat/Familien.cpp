@@ -1,6 +1,6 @@
 #include "intrastat/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "intrastat/Intrastat.h"
 
 namespace intrastat {

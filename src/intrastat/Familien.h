@@ -3,7 +3,7 @@
 namespace intrastat {
 
 // Announces the Intrastat family in each of its directions
-// (common/Familien.h).
+// (common/belegart/Familien.h).
 void familienAnmelden();
 
 } // namespace intrastat

@@ -1,6 +1,6 @@
 #include "intrastat/Intrastat.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "intrastat/Intrastat.h"
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "intrastat/Tfrmexpodis.h"
 
 using namespace Qt::StringLiterals;

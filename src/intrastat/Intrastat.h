@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The two kinds of Intrastat declaration, each in a pair of tables of its
 // own; the value is the register's Tag.

@@ -1,7 +1,7 @@
 #include "intrastat/IntrastatDatei.h"
 
-#include "common/Datensatzwerte.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"

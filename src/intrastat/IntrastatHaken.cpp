@@ -1,9 +1,9 @@
 #include "intrastat/IntrastatHaken.h"
 
-#include "common/Druckjob.h"
-#include "common/Drucklauf.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Druckjob.h"
+#include "common/druck/Drucklauf.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckhaken.h"
+#include "common/druck/Druckhaken.h"
 
 // What the Intrastat print does of its own: the line number as the form's two comb boxes take it, and the number of sheets
 // counted as the form counts them (none without lines); "Seite :" prints

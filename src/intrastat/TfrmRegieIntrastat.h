@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Folgebeleg.h"
-#include "common/TfrmRegie.h"
+#include "common/register/Folgebeleg.h"
+#include "common/register/TfrmRegie.h"
 #include "intrastat/Intrastat.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "intrastat/Tfrmexpodis.h"
 
-#include "common/Belegregister.h"
-#include "common/Ini.h"
-#include "common/Programmzustand.h"
-#include "common/RadioGroup.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/RadioGroup.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/Tfrmparam.h"
 #include "platform/db/DatabaseError.h"

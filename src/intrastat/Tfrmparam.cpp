@@ -1,6 +1,6 @@
 #include "intrastat/Tfrmparam.h"
 
-#include "common/Datensatzsperre.h"
+#include "common/dienste/Datensatzsperre.h"
 #include "intrastat/IntrastatDatei.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -3,7 +3,7 @@
 #include "Stammformular.h"
 #include "private/Auswahlrahmen.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

@@ -1,7 +1,7 @@
 #include "private/Auswahlrahmen.h"
 
-#include "common/Programmzustand.h"
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/SpeedButton.h"

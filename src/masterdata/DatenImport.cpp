@@ -3,8 +3,8 @@
 #include "Stammformular.h"
 #include "TfrmKundenImport.h"
 
-#include "common/Ini.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"

@@ -19,9 +19,9 @@
 #include "Ware.h"
 #include "Ware_e.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/TSR_dbGrid.h"
-#include "common/Tabellenordnung.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabellenordnung.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 

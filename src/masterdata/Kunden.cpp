@@ -2,7 +2,7 @@
 #include "DatenImport.h"
 #include "Sortierwahl.h"
 #include "Stammdatenbank.h"
-#include "common/Feldart.h"
+#include "common/eingabe/Feldart.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

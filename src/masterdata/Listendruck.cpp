@@ -1,8 +1,8 @@
 #include "Listendruck.h"
 #include "Stammdatenbank.h"
 
-#include "common/Druckeinstellungen.h"
-#include "common/Programmzustand.h"
+#include "common/druck/Druckeinstellungen.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

@@ -2,7 +2,7 @@
 #include "Stammdatenbank.h"
 #include "Sprachwahl.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Table.h"
 

@@ -1,6 +1,6 @@
 #include "Praef.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Sortierwahl.h"
 #include "Stammformular.h"
 
-#include "common/Ini.h"
-#include "common/Programmzustand.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RadioGroup.h"
+#include "common/dienste/RadioGroup.h"
 
 #include <QList>
 #include <QString>

@@ -8,9 +8,9 @@
 #include "masterdata/TfrmData1.h"
 #include "masterdata/Zahlung.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/TSR_dbGrid.h"
-#include "common/Tabellenordnung.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabellenordnung.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 

@@ -2,7 +2,7 @@
 #include "Stammdatenbank.h"
 #include "Stammformular.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Feldart.h"
-#include "common/TfrmSuche.h"
+#include "common/eingabe/Feldart.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/ui/Appearance.h"
 

@@ -2,7 +2,7 @@
 
 #include "Stammdeklaration.h"
 
-#include "common/Tabellenordnung.h"
+#include "common/dienste/Tabellenordnung.h"
 
 #include "platform/db/Event.h"
 #include "platform/ui/Form.h"

@@ -1,7 +1,7 @@
 #include "Stammimport.h"
 
-#include "common/Austauschlayout.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
@@ -242,7 +242,7 @@ void textPruefen(const QString &datei, const files::DelimitedFormat &format)
                                .arg(zeile));
 }
 
-// A delimited text file, the table's exchange file (common/Austauschlayout.h);
+// A delimited text file, the table's exchange file (common/dienste/Austauschlayout.h);
 // blank lines carry no row.
 class GetrenntQuelle : public Importquelle
 {

@@ -1,6 +1,6 @@
 #include "Tagprotokoll.h"
 
-#include "common/Eingabeformulare.h"
+#include "common/eingabe/Eingabeformulare.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

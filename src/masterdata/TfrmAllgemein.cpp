@@ -1,7 +1,7 @@
 #include "TfrmAllgemein.h"
 #include "private/Auswahlrahmen.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

@@ -2,9 +2,9 @@
 
 #include "Stammdatenbank.h"
 
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmDatenbank.h"
-#include "common/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmDatenbank.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

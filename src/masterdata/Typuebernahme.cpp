@@ -2,8 +2,8 @@
 #include "TfrmAllgemein.h"
 #include "TfrmData1.h"
 
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

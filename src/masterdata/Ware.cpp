@@ -2,7 +2,7 @@
 #include "DatenImport.h"
 #include "Sortierwahl.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The print of an A.T.A. carnet onto its pre-printed sheets: the cover and
 // the five vouchers on their fronts (row "ATA"), each followed by the

@@ -1,7 +1,7 @@
 #include "national_forms/AtaDruckhaken.h"
 
-#include "common/Drucklauf.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Drucklauf.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/AtaRueckseite.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckhaken.h"
+#include "common/druck/Druckhaken.h"
 
 #include <QSet>
 #include <QString>

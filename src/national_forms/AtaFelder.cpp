@@ -1,6 +1,6 @@
 #include "national_forms/AtaFelder.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 #include <QHash>
 #include <functional>

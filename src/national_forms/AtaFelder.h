@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The A.T.A. carnet's entry form: the cover and the five vouchers, each
 // page showing the header's boxes through controls of its own, and the

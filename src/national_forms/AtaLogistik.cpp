@@ -1,6 +1,6 @@
 #include "national_forms/TfrmRegieATA.h"
 
-#include "common/Folgebeleg.h"
+#include "common/register/Folgebeleg.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 

@@ -1,9 +1,9 @@
 #include "national_forms/Dv1Druck.h"
 
-#include "common/Belegdruck.h"
-#include "common/Druckeinstellungen.h"
-#include "common/Drucklauf.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Belegdruck.h"
+#include "common/druck/Druckeinstellungen.h"
+#include "common/druck/Drucklauf.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/Dv1Formular.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Druckhaken.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/Druckhaken.h"
 
 // The print of a D.V.1 ("Druck DV 1"): page 1 the front of form 0464, then
 // one page per item sheet, the back of the form first, then the fronts and

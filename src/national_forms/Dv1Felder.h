@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "national_forms/Dv1Formular.h"
 
-#include "common/Formularstuecke.h"
+#include "common/druck/Formularstuecke.h"
 #include "national_forms/Dv1Texte.h"
 #include "platform/print/Canvas.h"
 

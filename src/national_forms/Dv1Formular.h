@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 // Form 0464 drawn on blank paper around the data of a D.V.1: the front
 // (boxes 1 to 10) and the back (boxes 11 to 28 with the two goods columns);

@@ -1,6 +1,6 @@
 #include "national_forms/Dv1Haken.h"
 
-#include "common/Positionsformular.h"
+#include "common/register/Positionsformular.h"
 #include "national_forms/Dv1Felder.h"
 #include "national_forms/Dv1Werte.h"
 #include "platform/db/DataSource.h"

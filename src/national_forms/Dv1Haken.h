@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the D.V.1 item sheet does of its own: the keystroke check of its
 // amounts, the conversion into national currency when a rate is left, and

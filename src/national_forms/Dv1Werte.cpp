@@ -1,6 +1,6 @@
 #include "national_forms/Dv1Werte.h"
 
-#include "common/Kastensumme.h"
+#include "common/eingabe/Kastensumme.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "national_forms/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "national_forms/Ata.h"
 #include "national_forms/Sammelzollanmeldung.h"
 #include "national_forms/Zollanmeldung0512.h"

@@ -2,7 +2,7 @@
 
 namespace national_forms {
 
-// Announces this folder's families with a register (common/Familien.h).
+// Announces this folder's families with a register (common/belegart/Familien.h).
 void familienAnmelden();
 
 } // namespace national_forms

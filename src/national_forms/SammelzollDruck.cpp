@@ -1,6 +1,6 @@
 #include "national_forms/SammelzollDruck.h"
 
-#include "common/Belegdruck.h"
+#include "common/druck/Belegdruck.h"
 #include "national_forms/Sammelzollsummen.h"
 #include "national_forms/Zolldruck.h"
 

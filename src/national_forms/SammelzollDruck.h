@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The print of a collective customs declaration onto the pre-printed forms:
 // every main sheet 0415, then every supplementary sheet 0416, four items to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 // The entry forms of the collective customs declaration. The control names
 // of the header form are stored in Memo_7 (the fixed fields), so they stay

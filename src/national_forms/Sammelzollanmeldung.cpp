@@ -1,6 +1,6 @@
 #include "national_forms/Sammelzollanmeldung.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "national_forms/SammelzollDruck.h"
 #include "national_forms/SammelzollFelder.h"
 #include "national_forms/SammelzollHaken.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The collective customs declaration ("Sammel Zoll - Anmeldung"): a header
 // in H_0415 with its items in P_0415, printed four items to a sheet on the

@@ -1,6 +1,6 @@
 #include "national_forms/Sammelzollsummen.h"
 
-#include "common/Zahlworte.h"
+#include "common/dienste/Zahlworte.h"
 #include "national_forms/SammelzollFelder.h"
 #include "platform/sys/GermanFormat.h"
 

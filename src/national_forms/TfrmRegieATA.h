@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "national_forms/Ata.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "national_forms/Zollanmeldung0512.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "national_forms/Zollanmeldung0512Druck.h"
 #include "national_forms/Zollanmeldung0512Felder.h"
 #include "national_forms/Zollanmeldung0512Haken.h"

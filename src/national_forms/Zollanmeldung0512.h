@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The supplementary customs declaration ("Ergänzende Zollanmeldung"): a
 // header in B_ZOLL1 with its positions in B_ZOLL2, four to a printed sheet,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The print of the supplementary customs declaration onto the pre-printed
 // forms: the main form 0512 or 0514, four positions a sheet, then the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 // The header entry form of the supplementary customs declaration: the main
 // page and the continuation sheet's summaries. The control names are stored

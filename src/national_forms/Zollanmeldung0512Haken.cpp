@@ -1,9 +1,9 @@
 #include "national_forms/Zollanmeldung0512Haken.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/TfrmRegie.h"
-#include "common/Zeilensummen.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/TfrmRegie.h"
+#include "common/register/Zeilensummen.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "national_forms/Zollauswahlen.h"
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckdeklaration.h"
+#include "common/belegart/Druckdeklaration.h"
 
 // What the print dialogs of the customs declarations share.
 namespace zolldruck {

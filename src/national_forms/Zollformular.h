@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 // What the entry forms of the customs declarations share: the paper form's
 // heading and its box numbers stand out in red and bold.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 // The position form of the supplementary customs declaration: boxes 7 to 31
 // of form 0512/0514 on its first page, the customs-value and duty lines of

@@ -1,7 +1,7 @@
 #include "national_forms/Zollpositionsformular.h"
 
-#include "common/Positionsformular.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Positionsformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "national_forms/Zollabgaben.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

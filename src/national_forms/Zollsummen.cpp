@@ -1,9 +1,9 @@
 #include "national_forms/Zollsummen.h"
 
-#include "common/Belegregister.h"
-#include "common/Cent.h"
-#include "common/Datensatzwerte.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Cent.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Zeilensummen.h"
+#include "common/belegart/Belegart.h"
+#include "common/register/Zeilensummen.h"
 
 #include <QList>
 #include <QString>

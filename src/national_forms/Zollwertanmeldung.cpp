@@ -1,6 +1,6 @@
 #include "national_forms/Zollwertanmeldung.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "national_forms/Dv1Druck.h"
 #include "national_forms/Dv1Felder.h"
 #include "national_forms/Dv1Haken.h"

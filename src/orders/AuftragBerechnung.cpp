@@ -1,8 +1,8 @@
 #include "orders/AuftragBerechnung.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
-#include "common/Druckpositionen.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/belegart/Druckpositionen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -1,6 +1,6 @@
 #include "orders/Auftrag.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 

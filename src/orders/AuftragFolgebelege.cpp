@@ -1,6 +1,6 @@
 #include "orders/Auftragshaken.h"
 
-#include "common/Folgebelegmenue.h"
+#include "common/register/Folgebelegmenue.h"
 #include "orders/AuftragUebertragungen.h"
 #include "orders/AuftragUmwandlungen.h"
 

@@ -1,8 +1,8 @@
 #include "orders/AuftragUmwandlungen.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Uebertragung.h"
 #include "orders/Warengruppen.h"
 #include "platform/db/Database.h"
 

@@ -1,9 +1,9 @@
 #include "orders/AuftragUebertragungen.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
-#include "common/Programmzustand.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/register/Uebertragung.h"
 #include "platform/db/TextFormat.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "orders/AuftragUebertragungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 #include "orders/AuftragUmwandlungen.h"
 
 using namespace Qt::StringLiterals;

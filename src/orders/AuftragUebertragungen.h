@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Folgebeleg.h"
+#include "common/register/Folgebeleg.h"
 
 class Belegregister;
 struct Feldzuordnung;

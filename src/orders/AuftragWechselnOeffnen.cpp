@@ -1,7 +1,7 @@
 #include "orders/AuftragUmwandlungen.h"
 
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "orders/AuftragBerechnung.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the order does of its own at the engine's points: a new order or a
 // copy takes today's VAT rate and counts its own lines. On the entry form: the names of the order's country

@@ -1,7 +1,7 @@
 #include "orders/Austauschquelle.h"
 
-#include "common/Austauschlayout.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/files/formats/DbaseFile.h"

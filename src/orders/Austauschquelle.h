@@ -68,7 +68,7 @@ private:
     bool kurzeNamen_ = false;
 };
 
-// A table's delimited exchange file (common/Austauschlayout.h).
+// A table's delimited exchange file (common/dienste/Austauschlayout.h).
 class Textquelle : public Austauschquelle
 {
 public:

@@ -1,6 +1,6 @@
 #include "orders/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "orders/Lieferschein.h"
 #include "orders/Packliste.h"
 #include "orders/Logistik.h"

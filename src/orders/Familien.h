@@ -2,7 +2,7 @@
 
 namespace orders {
 
-// Announces the document families of this folder by name (common/Familien.h).
+// Announces the document families of this folder by name (common/belegart/Familien.h).
 void familienAnmelden();
 
 } // namespace orders

@@ -1,6 +1,6 @@
 #include "orders/Lieferschein.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 const Belegart &Lieferschein()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 // The delivery note: its header in LIEFER1, at most 44 lines in LIEFER2,
 // numbered through VorschlagNr_25.

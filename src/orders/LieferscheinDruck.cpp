@@ -1,6 +1,6 @@
 #include "orders/Lieferschein.h"
 
-#include "common/Druckpositionen.h"
+#include "common/belegart/Druckpositionen.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "orders/Lieferschein.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::zeilen;

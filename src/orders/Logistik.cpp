@@ -1,6 +1,6 @@
 #include "orders/Logistik.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "orders/LogistikHaken.h"
 
 const Belegart &Logistik()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The logistics hub: consignment records with the boxes of the single
 // administrative document in Logistik, their positions in LogPos, numbered

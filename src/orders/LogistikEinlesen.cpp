@@ -2,9 +2,9 @@
 
 #include "orders/Austauschquelle.h"
 
-#include "common/Austauschlayout.h"
-#include "common/TfrmDatenbank.h"
-#include "common/Uebertragung.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/TfrmDatenbank.h"
+#include "common/register/Uebertragung.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 

@@ -1,7 +1,7 @@
 #include "orders/LogistikHaken.h"
 
-#include "common/Folgebelegmenue.h"
-#include "common/Uebertragung.h"
+#include "common/register/Folgebelegmenue.h"
+#include "common/register/Uebertragung.h"
 #include "orders/LogistikUebertragungen.h"
 #include "transport/ImoUebertragung.h"
 #include "transport/ShippersUebertragung.h"

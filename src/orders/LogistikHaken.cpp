@@ -1,9 +1,9 @@
 #include "orders/LogistikHaken.h"
 
-#include "common/Belegformular.h"
-#include "common/Feldbau.h"
-#include "common/Folgebelegmenue.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Feldbau.h"
+#include "common/register/Folgebelegmenue.h"
+#include "common/register/Positionsformular.h"
 #include "orders/LogistikImport.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the logistics hub does of its own: the import offered as the
 // register opens, the "&Wechseln" menu of the entry form, and box 44 of a

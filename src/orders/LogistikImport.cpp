@@ -1,9 +1,9 @@
 #include "orders/LogistikImport.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmDatenbank.h"
-#include "common/TfrmRegie.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TfrmDatenbank.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/LogistikEinlesen.h"
 
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "orders/LogistikUebertragungen.h"
 
-#include "common/Datensatzsperre.h"
-#include "common/Uebertragung.h"
+#include "common/dienste/Datensatzsperre.h"
+#include "common/register/Uebertragung.h"
 #include "platform/db/TextFormat.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "orders/LogistikUebertragungen.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
 #include "national_forms/TfrmRegieATA.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "orders/LogistikUebertragungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 using namespace Qt::StringLiterals;
 

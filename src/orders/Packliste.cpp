@@ -1,6 +1,6 @@
 #include "orders/Packliste.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "orders/Packlistenhaken.h"
 
 const Belegart &Packliste()

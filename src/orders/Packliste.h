@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The packing list: its header in B_PALI, one position per package kind in
 // B_PALI2 (numbered by the text `auftrnr` in the order written), numbered

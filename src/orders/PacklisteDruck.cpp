@@ -1,7 +1,7 @@
 #include "orders/Packliste.h"
 
-#include "common/Drucklauf.h"
-#include "common/Druckhaken.h"
+#include "common/druck/Drucklauf.h"
+#include "common/druck/Druckhaken.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"

@@ -1,6 +1,6 @@
 #include "orders/Packliste.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 #include "platform/sys/GermanFormat.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "orders/Packlistenhaken.h"
 
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"

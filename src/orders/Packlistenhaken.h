@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the packing list does of its own in its forms: a new position dated
 // from the header's date text.

@@ -1,8 +1,8 @@
 #include "orders/Rechnungsaustausch.h"
 
-#include "common/Austauschlayout.h"
-#include "common/Belegart.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/belegart/Belegart.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/Austauschquelle.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_RECHNUNG.h"

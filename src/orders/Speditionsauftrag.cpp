@@ -1,6 +1,6 @@
 #include "orders/Speditionsauftrag.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 const Belegart &Speditionsauftrag()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The forwarding order: its header in VERSAN, one position per kind of
 // package in VPOS, numbered through VorschlagNr_9. Orders, logistics

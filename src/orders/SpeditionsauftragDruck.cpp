@@ -1,6 +1,6 @@
 #include "orders/Speditionsauftrag.h"
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 using namespace Qt::StringLiterals;
 

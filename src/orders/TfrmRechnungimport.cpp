@@ -1,9 +1,9 @@
 #include "orders/TfrmRechnungimport.h"
 
-#include "common/Ini.h"
-#include "common/Programmzustand.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/Austauschquelle.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_RECHNUNG.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/TfrmBelegdruck.h"
-#include "common/TfrmRegie.h"
+#include "common/druck/TfrmBelegdruck.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/Auftrag.h"
 
 // "Regiezentrum: Rechnung", the register of orders.

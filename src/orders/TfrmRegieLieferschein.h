@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/Lieferschein.h"
 
 // "Regiezentrum: Lieferschein", the register of delivery notes.

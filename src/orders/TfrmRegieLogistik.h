@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/Logistik.h"
 
 // "Regiezentrum: Logistik", the register of the logistics records.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/Packliste.h"
 
 // "Regiezentrum: Packliste", the register of packing lists.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "orders/Speditionsauftrag.h"
 
 // "Regiezentrum Speditionsauftrag", the register of forwarding orders.

@@ -1,8 +1,8 @@
 #include "orders/Warengruppen.h"
 
-#include "common/Belegregister.h"
-#include "common/Datensatzwerte.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Uebertragung.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The A.TR. movement certificate: one record per certificate in ATR,
 // numbered through VorschlagNr_13.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The EUR.1 movement certificate: one record per certificate in EUR1, front
 // and back side together, numbered through VorschlagNr_3 (which three

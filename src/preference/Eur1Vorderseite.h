@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
-#include "common/Feldreihen.h"
+#include "common/eingabe/Eingabedeklaration.h"
+#include "common/eingabe/Feldreihen.h"
 
 #include <QList>
 #include <QString>

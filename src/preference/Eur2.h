@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The EUR.2 form (the exporter's form for preferential trade): one record
 // per form in EUR2, numbered through VorschlagNr_4.

@@ -1,6 +1,6 @@
 #include "preference/Eur2.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;

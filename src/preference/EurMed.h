@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The EUR-MED movement certificate: one record per certificate in EUR_Med,
 // front and exporter's declaration together, numbered through

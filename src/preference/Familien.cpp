@@ -1,6 +1,6 @@
 #include "preference/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "preference/Atr.h"
 #include "preference/Eur1.h"
 #include "preference/Eur2.h"

@@ -2,7 +2,7 @@
 
 namespace preference {
 
-// Announces this folder's families with a register (common/Familien.h).
+// Announces this folder's families with a register (common/belegart/Familien.h).
 void familienAnmelden();
 
 } // namespace preference

@@ -1,5 +1,5 @@
 #include "preference/LieferantenTexte.h"
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 #include "preference/Lieferantenerklaerung.h"
 
 using namespace Qt::StringLiterals;

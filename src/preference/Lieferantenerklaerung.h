@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The supplier declaration for goods of preferential origin: the single
 // declaration for one delivery and the long-term one for all deliveries of

@@ -1,6 +1,6 @@
 #include "preference/Tabelle_ATR.h"
 
-#include "common/Eintragsfelder.h"
+#include "common/belegart/Eintragsfelder.h"
 
 // Four writers fill it by field name (the order's, the export declaration's,
 // the logistics record's and the ATLAS declaration's transfers), and copies

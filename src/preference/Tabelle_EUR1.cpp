@@ -1,6 +1,6 @@
 #include "preference/Tabelle_EUR1.h"
 
-#include "common/Eintragsfelder.h"
+#include "common/belegart/Eintragsfelder.h"
 
 using namespace Qt::StringLiterals;
 

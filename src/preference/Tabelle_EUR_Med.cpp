@@ -1,6 +1,6 @@
 #include "preference/Tabelle_EUR_Med.h"
 
-#include "common/Eintragsfelder.h"
+#include "common/belegart/Eintragsfelder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "preference/Eur1.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 #include "preference/Eur1Vorderseite.h"
 
 using namespace Qt::StringLiterals;

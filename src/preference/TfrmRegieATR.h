@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/Atr.h"
 
 // "Regiezentrum: A.TR.", the register of A.TR. movement certificates.

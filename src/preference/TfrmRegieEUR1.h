@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/Eur1.h"
 
 // "Regiezentrum: EUR. 1", the register of EUR.1 movement certificates.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/Eur2.h"
 
 // "Regiezentrum: EUR 2", the register of EUR.2 forms.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/EurMed.h"
 
 // "Regiezentrum: EUR-MED", the register of EUR-MED movement certificates.

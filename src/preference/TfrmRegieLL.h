@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/Lieferantenerklaerung.h"
 
 // "Regiezentrum: (Langzeit)-Lieferantenerklärung", the register of single

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "preference/Ursprungszeugnis.h"
 
 // "Regiezentrum: Ursprungszeugnis", the register of certificates of origin.

@@ -1,6 +1,6 @@
 #include "preference/UrsprungDruck.h"
 
-#include "common/VorderUndRueckseite.h"
+#include "common/druck/VorderUndRueckseite.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Druckpositionen.h"
+#include "common/belegart/Belegart.h"
+#include "common/belegart/Druckpositionen.h"
 
 // The print of the certificate of origin ("Ursprungszeugnis - DRUCK") onto
 // the pre-printed form: the front page (boxes 1 to 7 and the serial number)

@@ -1,6 +1,6 @@
 #include "preference/Ursprungszeugnis.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;

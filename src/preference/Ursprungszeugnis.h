@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The certificate of origin: one record per certificate in URSPRUNG, the
 // front page's boxes and the back page's text, numbered through

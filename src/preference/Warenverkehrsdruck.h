@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/VorderUndRueckseite.h"
+#include "common/druck/VorderUndRueckseite.h"
 
 // What the movement certificates (EUR.1, EUR-MED) share on top of the
 // front-and-back print: the ticks "Warenverkehrsbescheinigung" and

@@ -1,7 +1,7 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
-#include "common/Einheitspapier.h"
-#include "common/TfrmVorabstempler.h"
+#include "common/register/Einheitspapier.h"
+#include "common/druck/TfrmVorabstempler.h"
 #include "sad_export/EinheitDruck.h"
 #include "sad_export/EinheitHaken.h"
 #include "platform/sys/Files.h"

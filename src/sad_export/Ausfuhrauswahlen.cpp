@@ -4,7 +4,7 @@
 #include "sad_export/TfrmInfoF40.h"
 #include "sad_export/TfrmInfoF44.h"
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 
 #include <QLineEdit>
 

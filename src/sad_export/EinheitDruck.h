@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Einheitspapierdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 #include <QString>
 #include <array>

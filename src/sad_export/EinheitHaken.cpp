@@ -1,7 +1,7 @@
 #include "sad_export/EinheitHaken.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

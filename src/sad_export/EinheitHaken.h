@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the export declaration does beyond its declaration: the register's
 // list export, "&Wechseln" and the box-44 statement flag of the entry form,

@@ -1,7 +1,7 @@
 #include "sad_export/EinheitHaken.h"
 
-#include "common/Belegformular.h"
-#include "common/Folgebelegmenue.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Folgebelegmenue.h"
 #include "sad_export/Umwandlungen.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 // captions of its sets).
 #include "private/Einheit_dTabellen.h"
 
-#include "common/Einheitspapierformular.h"
+#include "common/druck/Einheitspapierformular.h"
 
 #include <array>
 

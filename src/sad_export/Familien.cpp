@@ -1,6 +1,6 @@
 #include "sad_export/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 namespace sad_export {

@@ -1,6 +1,6 @@
 #include "sad_export/ListeExport.h"
 
-#include "common/Util.h"
+#include "common/dienste/Util.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -1,5 +1,5 @@
-#include "common/Einheitspapier.h"
-#include "common/Programmzustand.h"
+#include "common/register/Einheitspapier.h"
+#include "common/dienste/Programmzustand.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "sad_export/TfrmEinh_Verfahren.h"
 
-#include "common/DatensatzLoeschen.h"
-#include "common/Programmzustand.h"
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/DatensatzLoeschen.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"

@@ -1,6 +1,6 @@
 #include "sad_export/Ausfuhranmeldung.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 using namespace Qt::StringLiterals;
 

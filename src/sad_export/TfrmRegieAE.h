@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 // "Regiezentrum: Einheitspapier", the register of export declarations. It

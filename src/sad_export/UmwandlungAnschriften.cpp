@@ -1,6 +1,6 @@
 #include "sad_export/Umwandlungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 // The papers that take the declaration's parties and date alone: the
 // consignee (box 8) as recipient, the exporter (box 2) as sender, each

@@ -1,6 +1,6 @@
 #include "sad_export/Umwandlungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 // The preference and origin proofs keep their goods lines in the record:
 // per item "n. ", the packages and the first description line, and beside

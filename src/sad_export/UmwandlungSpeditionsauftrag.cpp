@@ -1,6 +1,6 @@
 #include "sad_export/Umwandlungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 // The forwarding order counts and weighs in whole numbers: a count or mass
 // that is none stops the transfer with the item and box named. Its totals

@@ -1,6 +1,6 @@
 #include "sad_export/Umwandlungen.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "sad_import_transit/Abgaben.h"
 
-#include "common/Cent.h"
+#include "common/dienste/Cent.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <cmath>

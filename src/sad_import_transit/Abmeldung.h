@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The discharge notice from inward processing (form 0243): headers in
 // Abmeldung, the goods positions of box 4 in AbmeldungPos, numbered through

@@ -1,6 +1,6 @@
 #include "private/EVersand_dTabellen.h"
 
-#include "common/Einheitspapierdruck.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "sad_import_transit/EinfuhrDruck.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "private/Einhe2_dTabellen.h"

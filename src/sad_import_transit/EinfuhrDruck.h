@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Einheitspapierdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 // The print of the import declaration ("EINHEITSPAPIER - DRUCK") onto the
 // form set, or on blank paper with the whole set drawn (copies 6, 7 and 8

@@ -4,7 +4,7 @@
 // empty boxes, footer and copy marks.
 #include "private/EinfuhrFormular.h"
 
-#include "common/Einheitspapierformular.h"
+#include "common/druck/Einheitspapierformular.h"
 
 #include <algorithm>
 #include <array>

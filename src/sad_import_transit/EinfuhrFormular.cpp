@@ -4,7 +4,7 @@
 // empty, the tick of box B, its head line, footer and copy marks.
 #include "private/EinfuhrFormular.h"
 
-#include "common/Einheitspapierformular.h"
+#include "common/druck/Einheitspapierformular.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 // What the import declaration adds to its forms beyond the declaration: the
 // entry form opening at its top; on the item form the duties of

@@ -2,9 +2,9 @@
 // continuation sheet's first item, the letters warning in box 47.
 #include "sad_import_transit/EinfuhrHaken.h"
 
-#include "common/EingabePositionen.h"
-#include "common/Positionsformular.h"
-#include "common/TfrmRegie.h"
+#include "common/register/EingabePositionen.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/TfrmRegie.h"
 #include "platform/ui/Dialogs.h"
 #include "sad_import_transit/Abgaben.h"
 #include "sad_import_transit/Einfuhranmeldung.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The import declaration on the single administrative document: headers in
 // S_IMPEIN, items in S_IMPFOL, numbered through VorschlagNr_11.

@@ -1,6 +1,6 @@
 #include "private/Einhe2_dTabellen.h"
 
-#include "common/Einheitspapierdruck.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The supplementary sheet to the single administrative document for goods
 // under inward processing or processing under customs control: one record

@@ -1,6 +1,6 @@
 #include "sad_import_transit/EinheitZusatz.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "sad_import_transit/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "sad_import_transit/Abmeldung.h"
 #include "sad_import_transit/Einfuhranmeldung.h"
 #include "sad_import_transit/EinheitZusatz.h"

@@ -1,6 +1,6 @@
 #include "sad_import_transit/Einfuhranmeldung.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 using namespace Qt::StringLiterals;
 

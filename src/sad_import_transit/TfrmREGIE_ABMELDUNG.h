@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "sad_import_transit/Abmeldung.h"
 
 // "Regiezentrum: Abmeldung von Waren aus der aktiven Veredelung (Formblatt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "sad_import_transit/Versandanmeldung.h"
 
 // "Regiezentrum: Versandmeldung", the register of transit declarations. The

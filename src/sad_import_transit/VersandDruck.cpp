@@ -1,6 +1,6 @@
 #include "sad_import_transit/VersandDruck.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "private/EVersand_dTabellen.h"
 #include "private/VersandFormular.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Einheitspapierdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 // The print of the transit declaration ("EINHEITSPAPIER - DRUCK") onto the
 // official form set (sheet 1 on form 0735, every further sheet on 0736),

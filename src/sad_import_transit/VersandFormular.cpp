@@ -4,7 +4,7 @@
 // reduced front of sheet 1, the copy marks.
 #include "private/VersandFormular.h"
 
-#include "common/Einheitspapierformular.h"
+#include "common/druck/Einheitspapierformular.h"
 
 #include <algorithm>
 #include <array>

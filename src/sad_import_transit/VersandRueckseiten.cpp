@@ -2,7 +2,7 @@
 // laid out as on form 0735 inside one frame from (80, 90) to (1910, 2420).
 #include "private/VersandFormular.h"
 
-#include "common/Einheitspapierformular.h"
+#include "common/druck/Einheitspapierformular.h"
 
 namespace {
 

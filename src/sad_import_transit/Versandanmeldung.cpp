@@ -1,6 +1,6 @@
 #include "sad_import_transit/Versandanmeldung.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "sad_import_transit/VersandDruck.h"
 
 const Belegart &Versandanmeldung()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The T1/T2 transit declaration on the single administrative document:
 // headers in AUSFUHR, items in AUSFOLG, numbered through VorschlagNr_20.

@@ -3,7 +3,7 @@
 // line of the text table below, a paragraph's last line written plainly.
 #include "transit_notices/BvdFormular.h"
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 #include <QStringList>
 #include <array>

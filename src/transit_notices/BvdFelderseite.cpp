@@ -2,7 +2,7 @@
 // (box B), the receipt (box C) and the continued control note (box A).
 #include "transit_notices/BvdFormular.h"
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 using namespace Qt::StringLiterals;
 

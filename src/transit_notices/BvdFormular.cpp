@@ -1,6 +1,6 @@
 #include "transit_notices/BvdFormular.h"
 
-#include "common/Formularstuecke.h"
+#include "common/druck/Formularstuecke.h"
 
 #include <QStringList>
 #include <array>

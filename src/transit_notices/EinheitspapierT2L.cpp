@@ -1,6 +1,6 @@
 #include "transit_notices/EinheitspapierT2L.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 using namespace Qt::StringLiterals;
 

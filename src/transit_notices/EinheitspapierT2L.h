@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The T2L, proof of the Community status of goods on the single
 // administrative document: headers in EinHT2L, items in EinFT2L, numbered

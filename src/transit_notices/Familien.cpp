@@ -1,6 +1,6 @@
 #include "transit_notices/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "transit_notices/EinheitspapierT2L.h"
 #include "transit_notices/T5.h"
 #include "transit_notices/Verwaltungsdokument.h"

@@ -1,6 +1,6 @@
 #include "transit_notices/Zollmitteilungen.h"
 
-#include "common/VorderUndRueckseite.h"
+#include "common/druck/VorderUndRueckseite.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "transit_notices/Zollmitteilungen.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 

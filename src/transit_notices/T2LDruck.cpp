@@ -1,7 +1,7 @@
 #include "transit_notices/EinheitspapierT2L.h"
 
-#include "common/Einheitspapierdruck.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Einheitspapierdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "transit_notices/EinheitspapierT2L.h"
 
-#include "common/Einheitspapier.h"
-#include "common/Feldreihen.h"
-#include "common/Programmzustand.h"
+#include "common/register/Einheitspapier.h"
+#include "common/eingabe/Feldreihen.h"
+#include "common/dienste/Programmzustand.h"
 
 using namespace Qt::StringLiterals;
 

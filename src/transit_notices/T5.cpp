@@ -1,6 +1,6 @@
 #include "transit_notices/T5.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 #include "transit_notices/T5Druck.h"
 
 using namespace Qt::StringLiterals;

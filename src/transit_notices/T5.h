@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The T5 control copy on the single administrative document: headers in T5,
 // items in T5Folg, numbered through VorschlagNr_T5.

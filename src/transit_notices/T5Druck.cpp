@@ -1,7 +1,7 @@
 #include "transit_notices/T5Druck.h"
 
-#include "common/Drucklauf.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Drucklauf.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transit_notices/T5.h"
 
 #include <QLabel>

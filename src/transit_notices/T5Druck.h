@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Einheitspapierdruck.h"
+#include "common/druck/Einheitspapierdruck.h"
 
 class QLabel;
 

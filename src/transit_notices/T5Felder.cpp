@@ -1,6 +1,6 @@
 #include "transit_notices/T5.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 

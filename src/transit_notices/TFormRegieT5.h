@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transit_notices/T5.h"
 
 // "Regiezentrum: Einheitspapier T5", the register of T5 control copies; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transit_notices/EinheitspapierT2L.h"
 
 // "Regiezentrum: Einheitspapier", the register of T2L documents.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transit_notices/Zollmitteilungen.h"
 
 // The registers of the customs notices ("Regiezentrum: Summarische

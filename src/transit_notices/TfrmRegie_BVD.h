@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transit_notices/Verwaltungsdokument.h"
 
 // "Regiezentrum: Begleitendes Verwaltungsdokument", the register of the

@@ -1,6 +1,6 @@
 #include "transit_notices/Verwaltungsdokument.h"
 
-#include "common/Einheitspapier.h"
+#include "common/register/Einheitspapier.h"
 
 using namespace Qt::StringLiterals;
 

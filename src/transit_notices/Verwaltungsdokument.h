@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The accompanying administrative document for goods subject to excise
 // duty: headers in VerDoku, the goods positions of boxes 18 to 22 in

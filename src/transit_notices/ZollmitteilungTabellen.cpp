@@ -1,6 +1,6 @@
 #include "transit_notices/ZollmitteilungTabellen.h"
 
-#include "common/Eintragsfelder.h"
+#include "common/belegart/Eintragsfelder.h"
 #include "platform/db/Schema.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The customs notices, each one record per notice in a table of its own:
 // the summary declaration for temporary storage (SummarAnmeldung), the

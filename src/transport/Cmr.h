@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The CMR consignment note: headers in CMR, lines of goods in Cmrfolg,
 // numbered through VorschlagNr_10.

@@ -1,6 +1,6 @@
 #include "transport/CmrDruck.h"
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 #include "platform/print/Canvas.h"
 
 namespace {

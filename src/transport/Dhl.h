@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 // The DHL waybill: one record per waybill in B_DHL, numbered through
 // VorschlagNr_23, on the carriers' pattern (Kurierdienst.h).

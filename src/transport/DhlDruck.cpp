@@ -1,7 +1,7 @@
 #include "transport/Dhl.h"
 #include "transport/Kurierdienst.h"
 
-#include "common/Druckhaken.h"
+#include "common/druck/Druckhaken.h"
 
 #include <QProgressBar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The DPD parcel label ("Paketaufkleber DPD"): one record per label in DPD,
 // numbered through VorschlagNr_28, on the carriers' pattern

@@ -1,6 +1,6 @@
 #include "transport/Familien.h"
 
-#include "common/Familien.h"
+#include "common/belegart/Familien.h"
 #include "transport/Cmr.h"
 #include "transport/Dhl.h"
 #include "transport/Dpd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 // The FedEx air waybill: one record per waybill in FEDEX, numbered through
 // VorschlagNr_30, on the carriers' pattern (Kurierdienst.h); its master

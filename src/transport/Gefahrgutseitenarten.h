@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The dangerous-goods forms whose printed fields the clerk moves one by one
 // (the offsets of S_FelderJust): their page kinds with the field titles the

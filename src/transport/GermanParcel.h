@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 // The German Parcel label: one record per label in German, numbered through
 // VorschlagNr_27, its master record an ordinary row of the list; printed

@@ -1,8 +1,8 @@
 #include "transport/GermanParcel.h"
 
-#include "common/Druckhaken.h"
-#include "common/Drucklauf.h"
-#include "common/Druckjob.h"
+#include "common/druck/Druckhaken.h"
+#include "common/druck/Drucklauf.h"
+#include "common/druck/Druckjob.h"
 #include "platform/print/Canvas.h"
 #include "transport/Kurierdienst.h"
 

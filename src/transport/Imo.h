@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The IMO dangerous-goods declaration: one record per declaration in B_GSEE,
 // its thirteen goods rows held as numbered fields, numbered through

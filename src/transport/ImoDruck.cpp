@@ -1,7 +1,7 @@
 #include "transport/Gefahrgutseitenarten.h"
 #include "transport/Imo.h"
 
-#include "common/Druckdeklaration.h"
+#include "common/belegart/Druckdeklaration.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "transport/ImoUebertragung.h"
 
-#include "common/Uebertragung.h"
+#include "common/register/Uebertragung.h"
 #include "transport/Imo.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/Druckpositionen.h"
+#include "common/belegart/Belegart.h"
+#include "common/belegart/Druckpositionen.h"
 
 #include <optional>
 

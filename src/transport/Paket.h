@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The international parcel card: one record per card in B_PACKET, numbered
 // through VorschlagNr_15, on the carriers' pattern (Kurierdienst.h), with a

@@ -1,8 +1,8 @@
 #include "transport/Kurierdienst.h"
 #include "transport/Paket.h"
 
-#include "common/Druckhaken.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/Druckhaken.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "transport/PaketHaken.h"
 
-#include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
-#include "common/Feldbau.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/eingabe/Feldbau.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"

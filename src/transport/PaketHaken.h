@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Beleghaken.h"
+#include "common/register/Beleghaken.h"
 
 // What the parcel card does beyond its declaration: the help of the two
 // return choices, worded from both, and the goods number taken over into

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Belegart.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Belegart.h"
+#include "common/druck/TfrmBelegdruck.h"
 
 // The domestic parcel card ("Paketkarte-Inland"): one record per card in
 // PacketInland, numbered through VorschlagNr_PacketInland, its master record

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The shipper's declaration for dangerous goods by air: a header in SHIP
 // with up to 17 dangerous-goods lines in SHIP1, numbered through

@@ -1,6 +1,6 @@
 #include "transport/Cmr.h"
 
-#include "common/Feldreihen.h"
+#include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Cmr.h"
 
 // "Regiezentrum : CMR-Frachtbrief", the register of CMR consignment notes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Dhl.h"
 
 // "Regiezentrum: DHL - Frachtbrief", the register of DHL waybills.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/TfrmBelegdruck.h"
-#include "common/TfrmRegie.h"
+#include "common/druck/TfrmBelegdruck.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Dpd.h"
 
 // "Regiezentrum: Deutscher Paket Dienst DPD", the register of DPD labels.

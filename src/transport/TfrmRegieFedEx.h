@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Fedex.h"
 
 // "Regiezentrum: Fedex - Frachtbrief", the register of FedEx air waybills.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/GermanParcel.h"
 
 // "Regiezentrum: German Parcel", the register of German Parcel labels.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Imo.h"
 
 // "Regiezentrum: IMO - Erklärung", the register of IMO declarations.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Paket.h"
 
 // "Regiezentrum: Paketkarte", the register of international parcel cards.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/PaketInland.h"
 
 // "Regiezentrum: Paketkarte-Inland", the register of domestic parcel cards.

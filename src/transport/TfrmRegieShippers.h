@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Shippers.h"
 
 // "Regiezentrum: Shipper`s Declaration", the register of shipper's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/TntInland.h"
 
 // "Regiezentrum: TNT Express - Inland", the register of TNT domestic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/TntWeltweit.h"
 
 // "Regiezentrum: TNT Express - Worldwide", the register of TNT worldwide

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TfrmRegie.h"
+#include "common/register/TfrmRegie.h"
 #include "transport/Ups.h"
 
 // "Regiezentrum: UPS - Frachtbrief", the register of UPS waybills.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The TNT domestic consignment note: one record per note in B_PDIEN1,
 // numbered through VorschlagNr_171, on the carriers' pattern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabedeklaration.h"
 
 // The carrier's letters "T", "N", "T", each in a frame of its own (lblLogo1
 // to lblLogo3), at the top right of both TNT notes' entry forms.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The TNT worldwide consignment note: one record per note in B_PDIEN2,
 // numbered through VorschlagNr_172, on the carriers' pattern

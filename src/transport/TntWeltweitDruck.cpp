@@ -1,4 +1,4 @@
-#include "common/Druckpositionen.h"
+#include "common/belegart/Druckpositionen.h"
 #include "transport/Kurierdienst.h"
 #include "transport/TntWeltweit.h"
 

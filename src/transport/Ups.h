@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 
 // The UPS waybill: one record per waybill in B_UPS, numbered through
 // VorschlagNr_22, on the carriers' pattern (Kurierdienst.h).

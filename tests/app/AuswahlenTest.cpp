@@ -1,7 +1,7 @@
 #include "app/Formulare.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/Eingabedeklaration.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/eingabe/Eingabedeklaration.h"
 #include "sad_export/Ausfuhranmeldung.h"
 #include "sad_import_transit/Einfuhranmeldung.h"
 #include "sad_import_transit/Versandanmeldung.h"

@@ -1,9 +1,9 @@
 #include "StartUmgebung.h"
 
 #include "app/Benutzer.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"

@@ -4,8 +4,8 @@
 #include "Version.h"
 #include "app/Main.h"
 #include "app/Optionen.h"
-#include "common/Hersteller.h"
-#include "common/Parameter.h"
+#include "common/dienste/Hersteller.h"
+#include "common/dienste/Parameter.h"
 
 #include "platform/sys/Process.h"
 #include "platform/ui/Appearance.h"

@@ -1,6 +1,6 @@
 #include "StartUmgebung.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 #include "platform/sys/UnhandledException.h"

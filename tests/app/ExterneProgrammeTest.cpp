@@ -3,7 +3,7 @@
 #include "app/Datenmodul.h"
 #include "app/ExterneProgramme.h"
 
-#include "common/Hersteller.h"
+#include "common/dienste/Hersteller.h"
 
 #include "platform/db/Table.h"
 #include "platform/sys/Process.h"

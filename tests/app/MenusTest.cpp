@@ -7,8 +7,8 @@
 #include "app/Tfrmsprachen.h"
 #include "app/Tfrmuebersetzungen.h"
 
-#include "common/ExceptionDlg.h"
-#include "common/Parameter.h"
+#include "common/dienste/ExceptionDlg.h"
+#include "common/dienste/Parameter.h"
 #include "masterdata/Stammformular.h"
 
 #include "platform/db/DataSource.h"

@@ -4,8 +4,8 @@
 #include "support/Kontrast.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegart.h"
-#include "common/Pruefdialog.h"
+#include "common/belegart/Belegart.h"
+#include "common/register/Pruefdialog.h"
 #include "intrastat/Intrastat.h"
 #include "preference/Atr.h"
 #include "preference/Eur1.h"

@@ -4,7 +4,7 @@
 
 #include "AlleRegister.h"
 
-#include "common/RadioGroup.h"
+#include "common/dienste/RadioGroup.h"
 
 #include <QLineEdit>
 

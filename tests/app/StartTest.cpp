@@ -5,7 +5,7 @@
 #include "app/Datenmodul.h"
 #include "app/Main.h"
 #include "app/Programmstart.h"
-#include "common/ExceptionDlg.h"
+#include "common/dienste/ExceptionDlg.h"
 #include "dbupdate/TfrmUpdateDataBases.h"
 
 #include "platform/db/TextFormat.h"

@@ -8,7 +8,7 @@
 #include "app/Einrichtung.h"
 #include "app/Passwort.h"
 #include "app/Tabellen.h"
-#include "common/Util.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"

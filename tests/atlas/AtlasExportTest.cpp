@@ -9,7 +9,7 @@
 
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/TfrmRegieAtlas.h"
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/files/exchange/XmlSchema.h"
 #include "platform/files/formats/FileError.h"

@@ -14,7 +14,7 @@
 #include "atlas/AtlasNachbelege.h"
 #include "atlas/AtlasParteien.h"
 #include "atlas/TextZerlegen.h"
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_PACKST.h"

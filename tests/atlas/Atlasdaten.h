@@ -7,8 +7,8 @@
 
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "atlas/Tabellen_AtlasZeilen.h"
-#include "common/Belegart.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/belegart/Belegart.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 
 inline constexpr qint64 master = Belegart::MasterFormularNr;

@@ -11,7 +11,7 @@
 #include "common/Programmordner.h"
 
 #include "atlas/AtlasExport.h"
-#include "common/Ini.h"
+#include "common/dienste/Ini.h"
 #include "platform/sys/Files.h"
 #include "support/ScriptedDialogs.h"
 

@@ -10,7 +10,7 @@
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/ExportAuswahl.h"
 #include "atlas/TfrmRegieAtlas.h"
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QDateEdit>

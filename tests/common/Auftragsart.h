@@ -4,7 +4,7 @@
 // lines), calculation lines typed into their grid, and packages with a line
 // form of their own, each list on a page of the entry form.
 
-#include "common/Belegart.h"
+#include "common/belegart/Belegart.h"
 #include "platform/db/TableDef.h"
 
 namespace auftragsart {

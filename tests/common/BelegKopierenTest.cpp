@@ -1,7 +1,7 @@
 #include "RegisterTestbasis.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/BelegKopieren.h"
+#include "common/register/BelegKopieren.h"
 
 #include <gtest/gtest.h>
 

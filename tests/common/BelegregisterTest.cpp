@@ -1,9 +1,9 @@
 #include "RegisterTestbasis.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegart.h"
-#include "common/Belegregister.h"
-#include "common/NummernDialog.h"
+#include "common/belegart/Belegart.h"
+#include "common/register/Belegregister.h"
+#include "common/register/NummernDialog.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QLineEdit>

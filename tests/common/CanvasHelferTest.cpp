@@ -1,7 +1,7 @@
 #include "Canvasprobe.h"
 
-#include "common/Allgemein_Unit.h"
-#include "common/TMyHtmlLabel.h"
+#include "common/druck/Allgemein_Unit.h"
+#include "common/eingabe/TMyHtmlLabel.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/Cent.h"
+#include "common/dienste/Cent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RegisterTestbasis.h"
 
-#include "common/Abfragen.h"
-#include "common/TfrmDateTime.h"
+#include "common/dienste/Abfragen.h"
+#include "common/dienste/TfrmDateTime.h"
 #include "platform/db/Query.h"
 
 #include <QCalendarWidget>

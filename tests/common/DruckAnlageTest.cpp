@@ -8,8 +8,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Ini.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 

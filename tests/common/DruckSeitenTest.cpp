@@ -7,9 +7,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Database.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Druckjob.h"
-#include "common/Drucklauf.h"
+#include "common/druck/Druckjob.h"
+#include "common/druck/Drucklauf.h"
 #include "platform/db/Database.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/PrintError.h"

@@ -4,14 +4,14 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Druckbeleg.h"
-#include "common/Druckhaken.h"
-#include "common/Druckjob.h"
-#include "common/Drucklauf.h"
-#include "common/Ini.h"
-#include "common/Linierung.h"
-#include "common/RadioGroup.h"
-#include "common/Tabelle_S_FelderJust.h"
+#include "common/druck/Druckbeleg.h"
+#include "common/druck/Druckhaken.h"
+#include "common/druck/Druckjob.h"
+#include "common/druck/Drucklauf.h"
+#include "common/dienste/Ini.h"
+#include "common/druck/Linierung.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "platform/db/Database.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "support/TempFolder.h"
 #include "support/Testspeicher.h"
 
-#include "common/Druckpositionen.h"
-#include "common/Tabelle_S_FelderJust.h"
+#include "common/belegart/Druckpositionen.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/PdfBackend.h"

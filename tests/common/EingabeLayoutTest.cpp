@@ -1,9 +1,9 @@
 #include "RegisterTestbasis.h"
 #include "platform/ui/Interaction.h"
 
-#include "common/Eingabeformular.h"
-#include "common/Feldreihen.h"
-#include "common/Kastenraster.h"
+#include "common/eingabe/Eingabeformular.h"
+#include "common/eingabe/Feldreihen.h"
+#include "common/eingabe/Kastenraster.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ScrollBox.h"

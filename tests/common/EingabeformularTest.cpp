@@ -2,10 +2,10 @@
 #include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/Eingabeformular.h"
-#include "common/Eingabeformulare.h"
-#include "common/Feldart.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeformular.h"
+#include "common/eingabe/Eingabeformulare.h"
+#include "common/eingabe/Feldart.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

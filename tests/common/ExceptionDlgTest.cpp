@@ -1,8 +1,8 @@
 #include "Programmordner.h"
 
-#include "common/ExceptionDlg.h"
-#include "common/Hersteller.h"
-#include "common/Util.h"
+#include "common/dienste/ExceptionDlg.h"
+#include "common/dienste/Hersteller.h"
+#include "common/dienste/Util.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/sys/Process.h"

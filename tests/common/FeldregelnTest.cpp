@@ -7,7 +7,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeformular.h"
+#include "common/eingabe/Eingabeformular.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 

@@ -6,7 +6,7 @@
 #include "support/Eigentabelle.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeformular.h"
+#include "common/eingabe/Eingabeformular.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScrollBox.h"
 

@@ -1,6 +1,6 @@
 #include "Programmordner.h"
 
-#include "common/Ini.h"
+#include "common/dienste/Ini.h"
 
 #include "platform/sys/TextFile.h"
 

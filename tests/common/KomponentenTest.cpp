@@ -1,10 +1,10 @@
 #include "RegisterTestbasis.h"
 
-#include "common/Datensatzsperre.h"
-#include "common/Formhelfer.h"
-#include "common/Programmzustand.h"
-#include "common/TExDBEdit.h"
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/Datensatzsperre.h"
+#include "common/eingabe/Formhelfer.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/eingabe/TExDBEdit.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/SpeedButton.h"
 

@@ -1,4 +1,4 @@
-#include "common/MMTimer.h"
+#include "common/dienste/MMTimer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "Canvasprobe.h"
 
-#include "common/Markup.h"
-#include "common/TMyHtmlLabel.h"
+#include "common/dienste/Markup.h"
+#include "common/eingabe/TMyHtmlLabel.h"
 
 #include <QFontMetrics>
 #include <QImage>

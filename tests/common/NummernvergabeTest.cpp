@@ -2,9 +2,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/NummernDialog.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmRegie.h"
+#include "common/register/NummernDialog.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/register/TfrmRegie.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/sys/UnhandledException.h"

@@ -1,8 +1,8 @@
-#include "common/Parameter.h"
-#include "common/Tabelle_S_BEARB.h"
-#include "common/Tabelle_S_BENUTZ.h"
-#include "common/Tabelle_S_PARAME.h"
-#include "common/Tabellen.h"
+#include "common/dienste/Parameter.h"
+#include "common/dienste/Tabelle_S_BEARB.h"
+#include "common/dienste/Tabelle_S_BENUTZ.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabellen.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"

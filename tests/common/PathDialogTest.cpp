@@ -1,4 +1,4 @@
-#include "common/Pathdlg.h"
+#include "common/dienste/Pathdlg.h"
 
 #include "platform/db/Database.h"
 #include "support/ScriptedDialogs.h"

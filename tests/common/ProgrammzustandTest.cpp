@@ -1,5 +1,5 @@
-#include "common/Parameter.h"
-#include "common/Programmzustand.h"
+#include "common/dienste/Parameter.h"
+#include "common/dienste/Programmzustand.h"
 
 #include "platform/ui/SpeedButton.h"
 

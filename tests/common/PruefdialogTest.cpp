@@ -3,8 +3,8 @@
 #include "support/Kontrast.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegart.h"
-#include "common/Pruefdialog.h"
+#include "common/belegart/Belegart.h"
+#include "common/register/Pruefdialog.h"
 #include "platform/ui/ModalResult.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
-#include "common/TCopyDlg.h"
-#include "common/TDeleteDlg.h"
+#include "common/register/TCopyDlg.h"
+#include "common/register/TDeleteDlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>

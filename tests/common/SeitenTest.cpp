@@ -6,8 +6,8 @@
 #include "support/Eigentabelle.h"
 #include "support/Testspeicher.h"
 
-#include "common/Eingabeformular.h"
-#include "common/Seitenwahl.h"
+#include "common/eingabe/Eingabeformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalResult.h"

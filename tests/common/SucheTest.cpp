@@ -1,10 +1,10 @@
 #include "RegisterTestbasis.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TSearchDlg.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/register/TSearchDlg.h"
+#include "common/dienste/TfrmSuche.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
-#include "common/TfrmVorabstempler.h"
+#include "common/druck/TfrmVorabstempler.h"
 #include "platform/sys/UnhandledException.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/Zahlworte.h"
+#include "common/dienste/Zahlworte.h"
 
 #include <gtest/gtest.h>
 

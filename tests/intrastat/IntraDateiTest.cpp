@@ -4,8 +4,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/TfrmRegieIntrastat.h"
 #include "intrastat/Tfrmexpodis.h"

@@ -2,7 +2,7 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
+#include "common/dienste/RadioGroup.h"
 #include "intrastat/IntrastatHaken.h"
 
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Pruefdialog.h"
 #include "intrastat/TfrmRegieIntrastat.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Pickdate.h"

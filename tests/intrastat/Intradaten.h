@@ -3,7 +3,7 @@
 // The Intrastat tables of both directions in a temporary data store (see
 // Testspeicher), with S_PARAME's one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "intrastat/Intrastat.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "platform/db/Query.h"

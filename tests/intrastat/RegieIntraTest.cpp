@@ -3,7 +3,7 @@
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/TfrmIntraSend.h"
 #include "intrastat/TfrmIntrasta_EV.h"

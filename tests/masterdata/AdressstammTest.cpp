@@ -4,8 +4,8 @@
 #include "masterdata/Spedit.h"
 #include "masterdata/Versand.h"
 
-#include "common/RadioGroup.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/ui/DataControls.h"
 

@@ -5,7 +5,7 @@
 #include "masterdata/AuswahlWaren.h"
 #include "masterdata/Sprachwahl.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

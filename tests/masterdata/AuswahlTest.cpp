@@ -7,8 +7,8 @@
 #include "masterdata/Lnder_e.h"
 #include "masterdata/Pickdate.h"
 
-#include "common/Eingabeformulare.h"
-#include "common/TSR_dbGrid.h"
+#include "common/eingabe/Eingabeformulare.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

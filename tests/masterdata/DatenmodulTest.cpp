@@ -5,7 +5,7 @@
 #include "masterdata/TfrmData1.h"
 #include "masterdata/Typuebernahme.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

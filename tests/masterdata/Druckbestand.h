@@ -7,7 +7,7 @@
 
 #include "masterdata/Listendruck.h"
 
-#include "common/Druckeinstellungen.h"
+#include "common/druck/Druckeinstellungen.h"
 #include "support/RecordingWeitergabe.h"
 
 #include "platform/print/RecordingBackend.h"

@@ -6,11 +6,11 @@
 #include "masterdata/Kunden.h"
 #include "masterdata/Sortierwahl.h"
 #include "masterdata/Spedit.h"
-#include "common/Werteauswahl.h"
+#include "common/eingabe/Werteauswahl.h"
 
-#include "common/Ini.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include <QAbstractButton>
 #include <QAction>

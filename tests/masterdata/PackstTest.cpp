@@ -7,7 +7,7 @@
 #include "masterdata/Packst_e.h"
 #include "masterdata/Praef.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

@@ -5,7 +5,7 @@
 // forms reach it through the alias Z_Tavero, as in the program.
 
 #include "common/Programmordner.h"
-#include "common/Tabellen.h"
+#include "common/dienste/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"

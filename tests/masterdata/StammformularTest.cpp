@@ -7,9 +7,9 @@
 #include "masterdata/Verzweig.h"
 #include "masterdata/Zoll.h"
 
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"

@@ -6,9 +6,9 @@
 #include "masterdata/Kunden.h"
 #include "masterdata/TfrmKundenImport.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TfrmDatenbank.h"
 
 #include "platform/db/Table.h"
 #include "platform/files/formats/DbaseFile.h"

@@ -4,7 +4,7 @@
 #include "Formhilfen.h"
 #include "Stammdatenbestand.h"
 
-#include "common/JaNeinPaar.h"
+#include "common/eingabe/JaNeinPaar.h"
 #include "masterdata/Stammformular.h"
 
 #include "platform/db/Table.h"

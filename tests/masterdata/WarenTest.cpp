@@ -8,11 +8,11 @@
 #include "masterdata/Ware.h"
 #include "masterdata/Ware_e.h"
 
-#include "common/Eingabeauswahl.h"
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

@@ -3,7 +3,7 @@
 // The A.T.A. carnets' tables in a temporary data store (see Testspeicher):
 // headers in B_ATA, the goods lists in B_ATA1, and S_PARAME's one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_B_ATA.h"
 #include "national_forms/Tabelle_B_ATA1.h"
 #include "platform/db/Query.h"

@@ -3,8 +3,8 @@
 // back in its three passes and two column sets.
 #include "Atadaten.h"
 
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/Ata.h"
 #include "support/Druckumgebung.h"
 #include "support/PdfWords.h"

@@ -2,10 +2,10 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/Tabelle_S_FelderJust.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollanmeldung0512.h"
 

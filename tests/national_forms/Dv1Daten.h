@@ -3,7 +3,7 @@
 // The D.V.1 tables in a temporary data store (see Testspeicher): headers in
 // DV1_1, item sheets in DV1_2, and S_PARAME's one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_DV1_1.h"
 #include "national_forms/Tabelle_DV1_2.h"
 #include "platform/db/Query.h"

@@ -3,8 +3,8 @@
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/Dv1Druck.h"
 #include "national_forms/Zollwertanmeldung.h"
 

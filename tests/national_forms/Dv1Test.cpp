@@ -1,8 +1,8 @@
 #include "Dv1Daten.h"
 
-#include "common/Belegformular.h"
-#include "common/JaNeinPaar.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/JaNeinPaar.h"
+#include "common/register/Positionsformular.h"
 #include "national_forms/Dv1Werte.h"
 #include "national_forms/TfrmRegieDV1.h"
 #include "platform/db/Table.h"

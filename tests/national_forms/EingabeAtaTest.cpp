@@ -3,10 +3,10 @@
 // its kinds of line; the goods-line form.
 #include "Atadaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Seitenwahl.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"

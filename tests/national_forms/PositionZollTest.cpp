@@ -1,8 +1,8 @@
 #include "Zolldaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollabgaben.h"

@@ -2,8 +2,8 @@
 // leaves, new carnets, copies and the logistics transfer.
 #include "Atadaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Programmzustand.h"
 #include "national_forms/TfrmRegieATA.h"
 #include "platform/ui/SpeedButton.h"
 #include "support/Nummerndialog.h"

@@ -1,7 +1,7 @@
 #include "Zolldaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Programmzustand.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "support/Nummerndialog.h"

@@ -1,9 +1,9 @@
 #include "Sammelzolldaten.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/Tabelle_S_FelderJust.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "national_forms/Sammelzollanmeldung.h"
 #include "national_forms/SammelzollDruck.h"
 #include "national_forms/TfrmRegie0415.h"

@@ -1,9 +1,9 @@
 #include "Sammelzolldaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
-#include "common/Positionsformular.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/register/Positionsformular.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"

@@ -6,7 +6,7 @@
 
 #include "Zollzeilen.h"
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "national_forms/Tabelle_H_0415.h"
 #include "national_forms/Tabelle_P_0415.h"
 #include "platform/db/Query.h"

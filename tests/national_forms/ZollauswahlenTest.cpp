@@ -1,4 +1,4 @@
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 #include "national_forms/Zollauswahlen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"

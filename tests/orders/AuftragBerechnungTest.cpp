@@ -7,7 +7,7 @@
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "orders/AuftragBerechnung.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "orders/TfrmTexte_e.h"

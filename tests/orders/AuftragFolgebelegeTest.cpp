@@ -8,9 +8,9 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
+#include "common/dienste/Programmzustand.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "orders/Auftrag.h"
 #include "orders/AuftragUebertragungen.h"

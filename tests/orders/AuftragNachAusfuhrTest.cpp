@@ -9,9 +9,9 @@
 #include "support/Kindprozess.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"

@@ -9,8 +9,8 @@
 
 #include "support/FalscheAuswahl.h"
 
-#include "common/Belegformular.h"
-#include "common/Tabelle_S_SPRACH.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Tabelle_S_SPRACH.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Klausel.h"
 #include "masterdata/Lnder_e.h"
@@ -19,9 +19,9 @@
 #include "masterdata/Tabelle_S_REKLAU.h"
 #include "masterdata/Tabelle_S_ZABEDG.h"
 #include "masterdata/Zahlung.h"
-#include "common/Positionsformular.h"
-#include "common/Seitenwahl.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Positionsformular.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "orders/TfrmTexte_e.h"
 #include "platform/ui/DataControls.h"

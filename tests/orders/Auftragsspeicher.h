@@ -4,8 +4,8 @@
 // S_PARAME's one record (the proposal at 1, the VAT rate at 19) and the
 // lists the order form shows.
 
-#include "common/Tabelle_S_BEARB.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_BEARB.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_PACK.h"

@@ -7,9 +7,9 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Positionsformular.h"
-#include "common/TSR_dbGrid.h"
-#include "common/Tabelle_S_SPRACH.h"
+#include "common/register/Positionsformular.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabelle_S_SPRACH.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Auswahldialog.h"
 #include "masterdata/Eingabeauswahlen.h"

@@ -6,8 +6,8 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "intrastat/Intrastat.h"

@@ -5,7 +5,7 @@
 
 #include "support/Testspeicher.h"
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_LIEFER1.h"
 #include "orders/Tabelle_LIEFER2.h"
 #include "platform/db/Query.h"

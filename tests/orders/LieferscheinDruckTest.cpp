@@ -5,7 +5,7 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Tabelle_S_FelderJust.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "orders/Lieferschein.h"
 #include "orders/TfrmRegieLieferschein.h"
 

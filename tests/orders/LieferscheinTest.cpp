@@ -6,8 +6,8 @@
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
 #include "orders/TfrmRegieLieferschein.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"

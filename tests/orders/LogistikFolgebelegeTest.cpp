@@ -6,9 +6,9 @@
 #include "support/Eingabehilfen.h"
 #include "Logistikdaten.h"
 
-#include "common/Belegformular.h"
-#include "common/Belegregister.h"
-#include "common/Uebertragung.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
+#include "common/register/Uebertragung.h"
 #include "intrastat/Familien.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "national_forms/Familien.h"

@@ -5,8 +5,8 @@
 
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/TfrmDatenbank.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/LogistikEinlesen.h"
 #include "orders/TfrmRegieLogistik.h"
 #include "platform/files/formats/FileError.h"

@@ -3,7 +3,7 @@
 // Logistics records in a test store: both tables and the parameters.
 #include "support/Testspeicher.h"
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_LogPos.h"
 #include "orders/Tabelle_Logistik.h"
 #include "platform/db/Query.h"

@@ -1,7 +1,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
-#include "common/BelegKopieren.h"
+#include "common/register/BelegKopieren.h"
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"
 #include "orders/Tabellen.h"

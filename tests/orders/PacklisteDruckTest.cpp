@@ -2,8 +2,8 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Druckpositionen.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/belegart/Druckpositionen.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "orders/Packliste.h"
 
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/dienste/Programmzustand.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Packst.h"
 #include "masterdata/Tabelle_S_PACKST.h"

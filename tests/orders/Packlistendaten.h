@@ -3,7 +3,7 @@
 // The packing list's tables in a temporary data store (see Testspeicher):
 // B_PALI, B_PALI2 and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_B_PALI.h"
 #include "orders/Tabelle_B_PALI2.h"
 #include "platform/db/Database.h"

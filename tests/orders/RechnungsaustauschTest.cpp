@@ -7,9 +7,9 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegart.h"
-#include "common/Ini.h"
-#include "common/TfrmDatenbank.h"
+#include "common/belegart/Belegart.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/TfrmDatenbank.h"
 #include "orders/Rechnungsaustausch.h"
 #include "orders/TfrmRechnungimport.h"
 #include "orders/TfrmRegieAuftragsdaten.h"

@@ -2,7 +2,7 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "orders/Speditionsauftrag.h"
 
 #include <QPushButton>

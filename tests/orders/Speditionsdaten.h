@@ -3,7 +3,7 @@
 // The forwarding order's tables in a temporary data store (see Testspeicher):
 // VERSAN, VPOS and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "orders/Tabelle_VERSAN.h"
 #include "orders/Tabelle_VPOS.h"
 #include "platform/db/Query.h"

@@ -5,8 +5,8 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Formhelfer.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Formhelfer.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StatusBar.h"

@@ -7,8 +7,8 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Pruefdialog.h"
 #include "platform/db/Table.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
 #include "preference/Eur1.h"
 #include "preference/TfrmRegieEUR1.h"

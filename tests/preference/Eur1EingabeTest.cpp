@@ -3,8 +3,8 @@
 #include "Eingabepruefung.h"
 #include "support/Eingabehilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "platform/db/Table.h"
 #include "preference/TfrmRegieEUR1.h"
 

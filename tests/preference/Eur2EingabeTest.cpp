@@ -3,7 +3,7 @@
 #include "Eingabepruefung.h"
 #include "support/Eingabehilfen.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEUR2.h"

@@ -3,9 +3,9 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Ini.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Ini.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/EurMed.h"

@@ -3,9 +3,9 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegformular.h"
-#include "common/Pruefdialog.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Pruefdialog.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 #include "preference/TfrmRegieEur_Med.h"

@@ -3,7 +3,7 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/PrintJob.h"
 #include "platform/ui/StatusBar.h"

@@ -2,9 +2,9 @@
 #include "Auswahlattrappe.h"
 #include "support/Eingabehilfen.h"
 
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
-#include "common/TMyHtmlLabel.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/eingabe/TMyHtmlLabel.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"

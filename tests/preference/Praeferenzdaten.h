@@ -4,7 +4,7 @@
 // Testspeicher), numbered by its first field and dated by its second, and
 // S_PARAME's one record with the family's proposal at 1.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "platform/db/TableDef.h"
 #include "support/Registerhilfen.h"

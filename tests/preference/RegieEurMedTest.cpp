@@ -1,7 +1,7 @@
 #include "EurMeddaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Parameter.h"
+#include "common/dienste/Parameter.h"
 #include "platform/ui/DataControls.h"
 #include "preference/TfrmRegieEur_Med.h"
 

@@ -1,8 +1,8 @@
 #include "Lieferantendaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Parameter.h"
-#include "common/Seitenwahl.h"
+#include "common/dienste/Parameter.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "platform/ui/DataControls.h"
 #include "preference/TLL_AuswahlFrm.h"
 #include "preference/TfrmRegieLL.h"

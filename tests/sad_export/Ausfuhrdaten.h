@@ -3,7 +3,7 @@
 // The export declaration's tables in a temporary data store (see
 // Testspeicher).
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "sad_export/Tabelle_EINFOLG.h"
 #include "sad_export/Tabelle_EINHEIT.h"

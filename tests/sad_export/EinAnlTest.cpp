@@ -2,11 +2,11 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
-#include "common/Positionsformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Pruefdialog.h"
 #include "sad_export/TfrmRegieAE.h"
 
 #include <QAction>

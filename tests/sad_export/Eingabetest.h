@@ -7,7 +7,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/FalscheAuswahl.h"
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 #include "platform/ui/DataControls.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
 
-#include "common/TSR_dbGrid.h"
+#include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"

@@ -4,17 +4,17 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeformulare.h"
-#include "common/TSR_dbGrid.h"
+#include "common/eingabe/Eingabeformulare.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_export/Ausfuhranmeldung.h"
-#include "common/Positionsformular.h"
-#include "common/Belegformular.h"
-#include "common/TfrmBelegdruck.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/druck/TfrmBelegdruck.h"
+#include "common/register/Pruefdialog.h"
 #include "sad_export/TfrmRegieAE.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TSR_dbGrid.h"
-#include "common/Tabellen.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/Tabellen.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Lnder_e.h"
@@ -15,8 +15,8 @@
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "sad_export/Ausfuhrauswahlen.h"
-#include "common/Positionsformular.h"
-#include "common/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Belegformular.h"
 #include "sad_export/TfrmInfoF40.h"
 #include "sad_export/TfrmRegieAE.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "sad_export/TfrmRegieAE.h"
 #include "transport/Familien.h"
 #include "transport/Tabelle_B_DHL.h"

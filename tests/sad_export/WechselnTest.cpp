@@ -8,7 +8,7 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "orders/Familien.h"
 #include "orders/Tabelle_B_PALI.h"

@@ -3,8 +3,8 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_import_transit/Abmeldung.h"

@@ -4,9 +4,9 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Pruefdialog.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Colors.h"

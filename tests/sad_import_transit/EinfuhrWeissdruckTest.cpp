@@ -10,8 +10,8 @@
 #include "support/RecordingWeitergabe.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/print/PrintError.h"
 #include "platform/sys/UnhandledException.h"

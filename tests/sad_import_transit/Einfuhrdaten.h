@@ -3,7 +3,7 @@
 // The import declaration's tables in a temporary data store (see
 // Testspeicher): S_IMPEIN, S_IMPFOL and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "sad_import_transit/Tabelle_S_IMPEIN.h"
 #include "sad_import_transit/Tabelle_S_IMPFOL.h"

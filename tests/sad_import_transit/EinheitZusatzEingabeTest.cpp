@@ -4,8 +4,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Schreibsperre.h"
 
-#include "common/Belegformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Pruefdialog.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"

@@ -2,7 +2,7 @@
 #include "sad_export/Eingabetest.h"
 #include "support/ModalForms.h"
 
-#include "common/Positionsformular.h"
+#include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"

@@ -10,7 +10,7 @@
 #include "support/RecordingWeitergabe.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/print/PdfBackend.h"
 #include "platform/print/PrintError.h"
 #include "platform/sys/UnhandledException.h"

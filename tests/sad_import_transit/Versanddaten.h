@@ -3,7 +3,7 @@
 // The transit declaration's tables in a temporary data store (see
 // Testspeicher): AUSFUHR, AUSFOLG and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "sad_import_transit/Tabelle_AUSFOLG.h"
 #include "sad_import_transit/Tabelle_AUSFUHR.h"

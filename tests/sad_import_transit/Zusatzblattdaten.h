@@ -3,7 +3,7 @@
 // The supplementary sheet's table in a temporary data store (see
 // Testspeicher): EinZus and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "sad_import_transit/Tabelle_EinZus.h"
 #include "support/Testspeicher.h"

@@ -4,7 +4,7 @@
 // the object lives: every question is counted and gets the same answer;
 // nullopt answers as a cancelled lookup.
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 
 class Auswahlantwort
 {

@@ -6,8 +6,8 @@
 
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/TfrmRegie.h"
+#include "common/register/Belegformular.h"
+#include "common/register/TfrmRegie.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 
 #include <functional>
 #include <vector>

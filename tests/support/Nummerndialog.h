@@ -6,7 +6,7 @@
 
 #include "support/ModalForms.h"
 
-#include "common/NummernDialog.h"
+#include "common/register/NummernDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>

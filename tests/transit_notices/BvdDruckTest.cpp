@@ -2,9 +2,9 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transit_notices/Verwaltungsdokument.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // Testspeicher): VerDoku, VerDokuAnl, S_PARAME with its one record and the
 // master tables its lookups read.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_SPEDIT.h"

@@ -4,10 +4,10 @@
 #include "support/Eingabehilfen.h"
 #include "support/Namens.h"
 
-#include "common/Belegformular.h"
-#include "common/Eingabeauswahl.h"
-#include "common/Positionsformular.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/register/Positionsformular.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Table.h"
 #include "transit_notices/TfrmRegieT2L.h"
 

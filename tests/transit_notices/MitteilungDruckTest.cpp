@@ -3,7 +3,7 @@
 #include "support/PdfAbgleich.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Table.h"
 #include "transit_notices/TfrmRegieZollmitteilungen.h"
 

@@ -3,7 +3,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/Namens.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Colors.h"

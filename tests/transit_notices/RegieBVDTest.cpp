@@ -2,9 +2,9 @@
 #include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmSuche.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/dienste/TfrmSuche.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"

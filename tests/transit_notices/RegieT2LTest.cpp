@@ -3,9 +3,9 @@
 #include "T2Ldaten.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegformular.h"
-#include "common/NummernDialog.h"
-#include "common/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/register/NummernDialog.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "transit_notices/TfrmRegieT2L.h"
 
 #include <QDate>

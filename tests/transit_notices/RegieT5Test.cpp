@@ -1,7 +1,7 @@
 #include "T5daten.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"

@@ -3,7 +3,7 @@
 #include "support/PdfAbgleich.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transit_notices/Zollmitteilungen.h"
 
 #include <QCheckBox>

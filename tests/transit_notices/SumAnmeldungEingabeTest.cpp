@@ -3,8 +3,8 @@
 #include "support/Eingabehilfen.h"
 #include "support/Namens.h"
 
-#include "common/Belegformular.h"
-#include "common/Seitenwahl.h"
+#include "common/register/Belegformular.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "transit_notices/TfrmRegieZollmitteilungen.h"

@@ -6,10 +6,10 @@
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
-#include "common/Tabelle_S_FelderJust.h"
-#include "common/TfrmDrucker.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/druck/TfrmDrucker.h"
 #include "platform/db/Table.h"
 #include "transit_notices/EinheitspapierT2L.h"
 

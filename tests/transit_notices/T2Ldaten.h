@@ -3,7 +3,7 @@
 // The T2L's tables in a temporary data store (see Testspeicher): EinHT2L,
 // EinFT2L and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "Masternummer.h"
 #include "support/Testspeicher.h"

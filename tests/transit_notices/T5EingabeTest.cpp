@@ -3,8 +3,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Namens.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Packst.h"
 #include "masterdata/Tabelle_S_PACKST.h"

@@ -1,5 +1,5 @@
 #include "transit_notices/T5.h"
-#include "common/Statusfarben.h"
+#include "common/eingabe/Statusfarben.h"
 
 #include <gtest/gtest.h>
 

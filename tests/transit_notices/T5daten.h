@@ -3,7 +3,7 @@
 // The T5's tables in a temporary data store (see Testspeicher): T5, T5Folg
 // and S_PARAME with its one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "Masternummer.h"
 #include "support/Testspeicher.h"

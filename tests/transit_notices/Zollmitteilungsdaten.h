@@ -5,7 +5,7 @@
 // presentation's VorschlagNr_29 at 1.
 
 #include "Masternummer.h"
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "support/Testspeicher.h"
 #include "transit_notices/ZollmitteilungTabellen.h"

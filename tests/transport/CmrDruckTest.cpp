@@ -4,9 +4,9 @@
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
+#include "common/dienste/RadioGroup.h"
 #include "platform/print/PdfBackend.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transport/Cmr.h"
 #include "transport/CmrDruck.h"
 #include "transport/TfrmRegieCMR.h"

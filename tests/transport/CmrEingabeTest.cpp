@@ -4,14 +4,14 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Eingabeauswahl.h"
+#include "common/eingabe/Eingabeauswahl.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
-#include "common/Pruefdialog.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Pruefdialog.h"
 #include "transport/TfrmRegieCMR.h"
 
 #include <QApplication>

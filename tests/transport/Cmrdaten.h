@@ -3,7 +3,7 @@
 // The CMR's tables in a temporary data store (see Testspeicher), with
 // S_PARAME's one record.
 
-#include "common/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "platform/db/Query.h"
 #include "support/Testspeicher.h"
 #include "transport/Tabelle_CMR.h"

@@ -1,8 +1,8 @@
 #include "../preference/Einseitendruck.h"
 #include "DpdDhlFedexdaten.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
 #include "transport/TfrmRegieDHL.h"
 #include "transport/Dhl.h"
 #include "transport/Kurierdienst.h"

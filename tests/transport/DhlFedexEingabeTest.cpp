@@ -2,7 +2,7 @@
 #include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 #include "transport/TfrmRegieDHL.h"

@@ -10,8 +10,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
-#include "common/Tabelle_S_PARAME.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
 #include "platform/db/TableDef.h"
 #include "transport/Tabelle_B_DHL.h"

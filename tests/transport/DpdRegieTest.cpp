@@ -1,8 +1,8 @@
 #include "DpdDhlFedexdaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/NummernDialog.h"
-#include "common/Programmzustand.h"
+#include "common/register/NummernDialog.h"
+#include "common/dienste/Programmzustand.h"
 #include "transport/TfrmRegieDPD.h"
 
 #include <QDate>

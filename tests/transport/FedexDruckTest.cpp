@@ -1,7 +1,7 @@
 #include "../preference/Einseitendruck.h"
 #include "DpdDhlFedexdaten.h"
 
-#include "common/Ini.h"
+#include "common/dienste/Ini.h"
 #include "transport/TfrmRegieFedEx.h"
 #include "transport/Fedex.h"
 

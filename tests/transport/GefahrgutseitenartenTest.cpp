@@ -1,5 +1,5 @@
-#include "common/TSR_dbGrid.h"
-#include "common/TfrmFelderJustieren.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/druck/TfrmFelderJustieren.h"
 #include "transport/Gefahrgutseitenarten.h"
 
 #include <gtest/gtest.h>

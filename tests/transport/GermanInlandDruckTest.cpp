@@ -3,9 +3,9 @@
 #include "support/PdfWords.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/print/PageGeometry.h"
 #include "transport/GermanParcel.h"
 #include "transport/Kurierdienst.h"

@@ -2,8 +2,8 @@
 #include "Imodaten.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Tabelle_S_FelderJust.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transport/Imo.h"
 
 #include <QDate>

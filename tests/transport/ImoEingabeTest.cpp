@@ -5,9 +5,9 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Pruefdialog.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Pruefdialog.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusBar.h"
 #include "transport/TfrmRegieIMO.h"

@@ -4,8 +4,8 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/register/Belegformular.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/ui/StatusBar.h"
 #include "transport/Paket.h"
 #include "transport/TfrmRegiePaket.h"

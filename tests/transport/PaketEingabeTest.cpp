@@ -4,7 +4,7 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Pruefdialog.h"
+#include "common/register/Pruefdialog.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
 #include "transport/TfrmRegiePaket.h"

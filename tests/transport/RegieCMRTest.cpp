@@ -7,8 +7,8 @@
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
 #include "transport/TfrmRegieCMR.h"
 
 #include <QLineEdit>

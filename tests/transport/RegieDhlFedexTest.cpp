@@ -2,7 +2,7 @@
 #include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/ui/SpeedButton.h"
 #include "transport/TfrmRegieDHL.h"
 #include "transport/TfrmRegieFedEx.h"

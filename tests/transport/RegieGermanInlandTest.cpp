@@ -4,8 +4,8 @@
 #include "support/ModalForms.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
-#include "common/Parameter.h"
+#include "common/dienste/Programmzustand.h"
+#include "common/dienste/Parameter.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"

@@ -1,7 +1,7 @@
 #include "Paketdaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "transport/TfrmRegiePaket.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "TntInlanddaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "transport/TfrmRegieTNTInland.h"
 

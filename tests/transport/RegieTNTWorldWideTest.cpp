@@ -1,7 +1,7 @@
 #include "TntWeltweitdaten.h"
 #include "support/Registerhilfen.h"
 
-#include "common/Programmzustand.h"
+#include "common/dienste/Programmzustand.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 
 #include <QDate>

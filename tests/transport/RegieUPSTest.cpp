@@ -4,9 +4,9 @@
 #include "support/Nummerndialog.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/NummernDialog.h"
-#include "common/Programmzustand.h"
+#include "common/register/Belegformular.h"
+#include "common/register/NummernDialog.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"

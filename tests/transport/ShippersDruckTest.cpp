@@ -2,10 +2,10 @@
 #include "Shippersdaten.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
-#include "common/Tabelle_S_FelderJust.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transport/Shippers.h"
 
 #include <QPushButton>

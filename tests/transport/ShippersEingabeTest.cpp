@@ -5,8 +5,8 @@
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/Positionsformular.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"

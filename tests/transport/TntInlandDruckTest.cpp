@@ -3,9 +3,9 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 
-#include "common/Belegformular.h"
-#include "common/Ini.h"
-#include "common/RadioGroup.h"
+#include "common/register/Belegformular.h"
+#include "common/dienste/Ini.h"
+#include "common/dienste/RadioGroup.h"
 #include "transport/Kurierdienst.h"
 #include "transport/TfrmRegieTNTInland.h"
 #include "transport/TntInland.h"

@@ -4,8 +4,8 @@
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/register/Belegformular.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Field.h"
 #include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"

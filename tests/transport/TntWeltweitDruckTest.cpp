@@ -3,8 +3,8 @@
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/RadioGroup.h"
-#include "common/TfrmBelegdruck.h"
+#include "common/dienste/RadioGroup.h"
+#include "common/druck/TfrmBelegdruck.h"
 #include "transport/Kurierdienst.h"
 #include "transport/TfrmRegieTNTWorldWide.h"
 #include "transport/TntWeltweit.h"

@@ -3,7 +3,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 
-#include "common/Belegformular.h"
+#include "common/register/Belegformular.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Druckpositionen.h"
-#include "common/Linierung.h"
+#include "common/belegart/Druckpositionen.h"
+#include "common/druck/Linierung.h"
 
 // The export declaration's print as tables, constants in 0.1 mm from the
 // sheet's top-left as on forms 0733 (sheet 1) and 0734 (continuation).

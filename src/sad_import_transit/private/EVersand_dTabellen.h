@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckpositionen.h"
+#include "common/belegart/Druckpositionen.h"
 
 // The transit declaration's print as tables, constants in 0.1 mm from the
 // sheet's top-left as on forms 0735 (sheet 1) and 0736 (continuation). Each

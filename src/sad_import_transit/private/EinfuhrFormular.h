@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 // The import declaration on blank paper: the three copies of the import set
 // for sheet 1 and for a continuation sheet (kopie 1 is copy 6 for the

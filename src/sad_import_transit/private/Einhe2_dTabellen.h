@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Druckpositionen.h"
+#include "common/belegart/Druckpositionen.h"
 
 // The import declaration's print as tables, constants in 0.1 mm from the
 // sheet's top-left, the same on the form set and on blank paper. Text in

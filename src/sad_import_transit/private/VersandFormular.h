@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Linierung.h"
+#include "common/druck/Linierung.h"
 
 // The transit declaration on blank paper: the form set of six copies per
 // sheet, in print order copy 1, copy 4, the additional copy 4, copy 5 as

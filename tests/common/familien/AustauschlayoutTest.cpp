@@ -4,8 +4,8 @@
 // adds its tables to the table below.
 #include "support/Testspeicher.h"
 
-#include "common/Austauschlayout.h"
-#include "common/Datensatzsperre.h"
+#include "common/dienste/Austauschlayout.h"
+#include "common/dienste/Datensatzsperre.h"
 #include "masterdata/Tabellen.h"
 #include "orders/Tabellen.h"
 #include "platform/db/Schema.h"

@@ -4,9 +4,9 @@
 // table of Vertragsfamilien.h and tests only what is its own.
 #include "Vertragsfamilien.h"
 
-#include "common/Datensatzsperre.h"
-#include "common/Positionsformular.h"
-#include "common/Zeilensummen.h"
+#include "common/dienste/Datensatzsperre.h"
+#include "common/register/Positionsformular.h"
+#include "common/register/Zeilensummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"

@@ -6,8 +6,8 @@
 // typed, and neither is stored.
 #include "Vertragsfamilien.h"
 
-#include "common/Feldbezeichnung.h"
-#include "common/Positionsformular.h"
+#include "common/eingabe/Feldbezeichnung.h"
+#include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/NumberEntry.h"

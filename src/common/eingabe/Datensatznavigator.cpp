@@ -1,0 +1,73 @@
+#include "common/eingabe/Datensatznavigator.h"
+
+#include "common/eingabe/Navigationsknoepfe.h"
+#include "common/dienste/Programmzustand.h"
+
+#include "platform/db/Table.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QBoxLayout>
+
+Datensatznavigator::Datensatznavigator(const QList<Navigatorknopf> &knoepfe, db::Table &tabelle, QWidget *eltern,
+                                       QBoxLayout *leiste)
+    : QObject(eltern), tabelle_(tabelle)
+{
+    const bool gerahmt = Erscheinungsbild().framedSpeedButtons;
+    for (const Navigatorknopf &knopf : knoepfe) {
+        auto *neu = new ui::SpeedButton(knopf.name, knopf.titel, eltern);
+        neu->setFlat(!gerahmt);
+        if (!knopf.hinweis.isEmpty())
+            ui::setHint(neu, knopf.hinweis);
+        if (leiste)
+            leiste->addWidget(neu);
+        knoepfe_ << neu;
+    }
+    const QList<std::function<void()>> aktionen{
+        [this] { tabelle_.first(); },
+        [this] {
+            if (!tabelle_.bof())
+                tabelle_.prior();
+        },
+        [this] {
+            if (!tabelle_.eof())
+                tabelle_.next();
+        },
+        [this] { tabelle_.last(); },
+        [this] {
+            if (hinzufuegen)
+                hinzufuegen();
+        },
+        [this] {
+            if (loeschen)
+                loeschen();
+        },
+        [this] {
+            if (bearbeiten)
+                bearbeiten();
+        },
+    };
+    for (int i = 0; i < knoepfe_.size() && i < aktionen.size(); ++i)
+        connect(knoepfe_[i], &QAbstractButton::clicked, this, ui::guarded(aktionen[i]));
+
+    const auto anpassenBeim = [this](db::Table &) { anpassen(); };
+    ereignisse_ << tabelle_.afterScroll.add(anpassenBeim) << tabelle_.afterPost.add(anpassenBeim)
+                << tabelle_.afterDelete.add(anpassenBeim);
+    connect(&tabelle_, &db::Table::layoutChanged, this, [this] { anpassen(); });
+    anpassen();
+}
+
+Datensatznavigator::~Datensatznavigator()
+{
+    for (db::Subscription &ereignis : ereignisse_)
+        ereignis.remove();
+}
+
+void Datensatznavigator::anpassen()
+{
+    if (knoepfe_.size() < 4)
+        return;
+    NavigationsknoepfeSetzen(tabelle_, knoepfe_[Erster], knoepfe_[Vorheriger], knoepfe_[Naechster],
+                             knoepfe_[Letzter]);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/eingabe/Navigatorknopf.h"
+#include "platform/db/Event.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+class QWidget;
+
+namespace db {
+class Table;
+}
+namespace ui {
+class SpeedButton;
+}
+
+// The seven buttons that move through the records of a table and work on
+// the current one, in this order: first, prior, next, last, add, delete,
+// edit. The moves are the navigator's own (prior does nothing at the
+// beginning, next nothing at the end); add, delete and edit do what the
+// form gives them. After every move, post, deletion and reopening the four
+// moves are switched on or off by the one rule of Navigationsknoepfe.h.
+class Datensatznavigator : public QObject
+{
+    Q_OBJECT
+public:
+    enum Knopf { Erster, Vorheriger, Naechster, Letzter, Hinzufuegen, Loeschen, Bearbeiten };
+
+    // The buttons are made on `eltern` and added to `leiste` in order.
+    Datensatznavigator(const QList<Navigatorknopf> &knoepfe, db::Table &tabelle, QWidget *eltern,
+                       QBoxLayout *leiste);
+    ~Datensatznavigator() override;
+
+    std::function<void()> hinzufuegen;
+    std::function<void()> loeschen;
+    std::function<void()> bearbeiten;
+
+    ui::SpeedButton *knopf(Knopf welcher) const { return knoepfe_.value(welcher); }
+    const QList<ui::SpeedButton *> &knoepfe() const { return knoepfe_; }
+
+    // The four moves set for where the table stands now.
+    void anpassen();
+
+private:
+    db::Table &tabelle_;
+    QList<ui::SpeedButton *> knoepfe_;
+    QList<db::Subscription> ereignisse_;
+};

@@ -1,0 +1,452 @@
+#include "common/register/Belegregister.h"
+
+#include "common/register/BelegKopieren.h"
+#include "common/dienste/Datensatzsperre.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/PostErrors.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 master = Belegart::MasterFormularNr;
+
+QString ersteZweiFelder(const db::TableDef &def)
+{
+    return def.fields.value(0).name + QLatin1Char(';') + def.fields.value(1).name;
+}
+
+} // namespace
+
+Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
+    : art_(art),
+      datenbank_(datenbank),
+      kopf_(std::make_unique<db::Table>(datenbank, art.tabellen.kopf)),
+      kopfQuelle_(std::make_unique<db::DataSource>(kopf_.get())),
+      parameter_(std::make_unique<db::Table>(datenbank, QStringLiteral("S_PARAME"))),
+      parameterQuelle_(std::make_unique<db::DataSource>(parameter_.get()))
+{
+    kopf_->setExclusive(art_.regie.exklusiv);
+    kopf_->setFilterCaseInsensitive(true);
+    ereignisseAnschliessen(*kopf_);
+    if (art_.hatPositionen()) {
+        positionen_ = std::make_unique<db::Table>(datenbank, art_.tabellen.positionen);
+        positionen_->setExclusive(art_.regie.exklusiv);
+        positionenQuelle_ = std::make_unique<db::DataSource>(positionen_.get());
+        ereignisseAnschliessen(*positionen_);
+    }
+    QStringList weitere = art_.tabellen.weiterePositionen;
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen)
+        weitere << unter.tabelle;
+    for (const QString &name : std::as_const(weitere)) {
+        Zeilentabelle zeilen{name, std::make_unique<db::Table>(datenbank, name), nullptr};
+        zeilen.tabelle->setExclusive(art_.regie.exklusiv);
+        zeilen.quelle = std::make_unique<db::DataSource>(zeilen.tabelle.get());
+        ereignisseAnschliessen(*zeilen.tabelle);
+        weitere_.push_back(std::move(zeilen));
+    }
+    if (art_.regie.parameterSchreibfehler)
+        ereignisseAnschliessen(*parameter_);
+}
+
+Belegregister::~Belegregister()
+{
+    // What is still pending is the clerk's work: should posting it fail, he
+    // hears of it (the post-error message, or this one).
+    try {
+        schliessen();
+    } catch (const db::DatabaseError &fehler) {
+        ui::showError(fehler.message());
+    } catch (const db::Abort &) {
+    }
+}
+
+// Every handler the engine puts on the family's tables, here and nowhere else.
+void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
+{
+    ui::showPostErrors(tabelle);
+    QList<std::pair<QString, QVariant>> vorgaben;
+    for (const Belegart::Tabellen::Vorgabe &vorgabe : art_.tabellen.vorgaben) {
+        if (vorgabe.tabelle.compare(tabelle.tableName(), Qt::CaseInsensitive) == 0)
+            vorgaben.append({vorgabe.feld, vorgabe.wert});
+    }
+    if (vorgaben.isEmpty())
+        return;
+    tabelle.onNewRecord.add([vorgaben](db::Table &neu) {
+        for (const auto &[feld, wert] : vorgaben)
+            neu.fieldByName(feld).setValue(wert);
+    });
+}
+
+db::Table *Belegregister::zeilen(const QString &tabelle)
+{
+    db::DataSource *quelle = zeilenQuelle(tabelle);
+    return quelle ? quelle->dataSet() : nullptr;
+}
+
+QList<Datensatzwerte> Belegregister::zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur)
+{
+    return zeilenLesen(datenbank_, tabelle.isEmpty() ? art_.tabellen.positionen : tabelle, nummer, nur);
+}
+
+db::DataSource *Belegregister::zeilenQuelle(const QString &tabelle)
+{
+    if (positionen_ && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0)
+        return positionenQuelle_.get();
+    for (Zeilentabelle &zeilen : weitere_) {
+        if (zeilen.name.compare(tabelle, Qt::CaseInsensitive) == 0)
+            return zeilen.quelle.get();
+    }
+    return nullptr;
+}
+
+QList<db::Table *> Belegregister::alleTabellen()
+{
+    QList<db::Table *> tabellen{kopf_.get()};
+    if (positionen_)
+        tabellen << positionen_.get();
+    for (Zeilentabelle &zeilen : weitere_)
+        tabellen << zeilen.tabelle.get();
+    return tabellen;
+}
+
+void Belegregister::oeffnen()
+{
+    kopf_->open();
+    const QString kopfNummer = kopf_->field(0).name();
+    // Lines follow their header, sub-lines their line.
+    if (positionen_) {
+        positionen_->setMasterSource(kopfQuelle_.get(), kopfNummer,
+                                     datenbank_.tableDef(art_.tabellen.positionen).fields.value(0).name);
+        positionen_->open();
+    }
+    for (const QString &name : art_.tabellen.weiterePositionen) {
+        db::Table &tabelle = *zeilen(name);
+        tabelle.setMasterSource(kopfQuelle_.get(), kopfNummer, datenbank_.tableDef(name).fields.value(0).name);
+        tabelle.open();
+    }
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        const QString eltern = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
+        db::DataSource *elternQuelle = zeilenQuelle(eltern);
+        if (!elternQuelle)
+            throw db::DatabaseError(QStringLiteral("Die Positionstabelle %1 der Unterpositionen %2 ist nicht erklärt.")
+                                        .arg(eltern, unter.tabelle));
+        db::Table &tabelle = *zeilen(unter.tabelle);
+        tabelle.setMasterSource(elternQuelle, ersteZweiFelder(datenbank_.tableDef(eltern)),
+                                ersteZweiFelder(datenbank_.tableDef(unter.tabelle)));
+        tabelle.open();
+    }
+    masterAnlegen();
+    if (art_.regie.anzahlenBeimOeffnen)
+        positionsanzahlenSpeichern();
+    parameter_->open();
+    kopf_->first();
+}
+
+void Belegregister::positionsanzahlenSpeichern()
+{
+    if (positionen_ && !art_.tabellen.positionsanzahl.isEmpty())
+        zeilenanzahlenSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : art_.tabellen.weitereAnzahlen)
+        zeilenanzahlenSpeichern(anzahl.tabelle, anzahl.feld);
+    kopf_->refresh();
+}
+
+void Belegregister::zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld)
+{
+    const QString kopf = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
+    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    const QString anzahl = datenbank_.quote(kopf_->fieldByName(anzahlfeld).name());
+    const QString zaehlung =
+        QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %1.%2 = %3.%4)")
+            .arg(zeilen, datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name), kopf,
+                 datenbank_.quote(kopf_->field(0).name()));
+    // One statement over the table: a million headers never pass the cursor.
+    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3").arg(kopf, anzahl, zaehlung));
+}
+
+void Belegregister::schliessen()
+{
+    QList<db::Table *> tabellen = alleTabellen();
+    tabellen << parameter_.get();
+    for (db::Table *tabelle : std::as_const(tabellen)) {
+        if (tabelle->isOpen())
+            tabelle->checkBrowseMode();
+    }
+    // Sub-lines before their lines, lines before their header.
+    std::reverse(tabellen.begin(), tabellen.end());
+    for (db::Table *tabelle : std::as_const(tabellen))
+        tabelle->close();
+}
+
+int Belegregister::zaehlen(const QString &tabelle, qint64 nummer)
+{
+    return db::Query::scalar(datenbank_,
+                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                 .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                      datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
+                             {nummer})
+        .toInt();
+}
+
+void Belegregister::masterAnlegen()
+{
+    if (art_.regie.ohneMaster)
+        return;
+    const bool kopfFehlt = !vorhanden(master);
+    // The master record's first lines, the templates of new lines.
+    QList<db::Table *> ohneErsteZeile;
+    if (art_.regie.masterPosition) {
+        QStringList zeilentabellen;
+        if (positionen_)
+            zeilentabellen << art_.tabellen.positionen;
+        if (art_.regie.masterPositionJeTabelle)
+            zeilentabellen << art_.tabellen.weiterePositionen;
+        for (const QString &name : std::as_const(zeilentabellen)) {
+            if (zaehlen(name, master) == 0)
+                ohneErsteZeile << zeilen(name);
+        }
+    }
+    if (!kopfFehlt && ohneErsteZeile.isEmpty())
+        return;
+    db::Transaction schreiben(datenbank_);
+    if (kopfFehlt) {
+        kopf_->append();
+        kopf_->field(0).setValue(master);
+        if (art_.regie.masterDatumEins)
+            kopf_->field(1).setAsString(QStringLiteral("1"));
+        else
+            heuteEintragen(kopf_->field(1), art_.regie.textdatum);
+        kopf_->post();
+    }
+    kopf_->findKey({master});
+    for (db::Table *tabelle : std::as_const(ohneErsteZeile)) {
+        tabelle->append();
+        tabelle->field(0).setValue(master);
+        if (art_.tabellen.nurPositionstext && tabelle == positionen_.get())
+            tabelle->fieldByName(art_.tabellen.positionstext).setAsString(QStringLiteral("1"));
+        else
+            tabelle->field(1).setAsInteger(1);
+        tabelle->post();
+    }
+    schreiben.commit();
+}
+
+bool Belegregister::vorhanden(qint64 nummer)
+{
+    return zaehlen(art_.tabellen.kopf, nummer) > 0;
+}
+
+QVariant Belegregister::kopfnummer(const QString &funktion, std::optional<qint64> unter)
+{
+    const QString nummer = datenbank_.quote(kopf_->field(0).name());
+    const QString tabelle = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
+    if (!unter)
+        return db::Query::scalar(datenbank_, QStringLiteral("SELECT %1(%2) FROM %3").arg(funktion, nummer, tabelle));
+    return db::Query::scalar(datenbank_, QStringLiteral("SELECT %1(%2) FROM %3 WHERE %2 < ?").arg(funktion, nummer, tabelle),
+                             {*unter});
+}
+
+bool Belegregister::andereBelegeVorhanden()
+{
+    return !kopfnummer(QStringLiteral("MIN"), master).isNull();
+}
+
+qint64 Belegregister::aktuelleNummer()
+{
+    return kopf_->isOpen() && !kopf_->isEmpty() ? kopf_->field(0).asLargeInt() : 0;
+}
+
+bool Belegregister::aufMaster()
+{
+    // Without a master record the document of that number still keeps the
+    // fixed fields (F6) and shows every line's boxes.
+    return art_.regie.ohneMaster ? aktuelleNummer() == master : aktuelleNummer() >= master;
+}
+
+bool Belegregister::pruefungAn()
+{
+    const QString &schalter = art_.parameter.plausi;
+    if (schalter.isEmpty() || !parameter_->isOpen())
+        return false;
+    // Another workstation may have switched it meanwhile.
+    parameter_->refresh();
+    return !parameter_->isEmpty() && parameter_->fieldByName(schalter).asBoolean();
+}
+
+void Belegregister::masterAusblenden()
+{
+    if (art_.regie.ohneMaster)
+        return;
+    switch (art_.regie.masterAusblenden) {
+    case Belegart::MasterAusblenden::Nie:
+        return;
+    case Belegart::MasterAusblenden::Filter: {
+        const qint64 zuvor = aufMaster() ? 0 : aktuelleNummer();
+        kopf_->setFilter(QStringLiteral("%1 < %2").arg(kopf_->field(0).name()).arg(master));
+        kopf_->setFiltered(andereBelegeVorhanden());
+        zurueckAuf(zuvor);
+        return;
+    }
+    case Belegart::MasterAusblenden::Schluesselbereich:
+        if (!andereBelegeVorhanden())
+            return;
+        const qint64 zuvor = aufMaster() ? 0 : aktuelleNummer();
+        kopf_->setRange({1}, {master - 1});
+        if (zuvor == 0 || !kopf_->findKey({zuvor}))
+            kopf_->first();
+        return;
+    }
+}
+
+void Belegregister::masterZeigen()
+{
+    // Switching a filter off starts the list at its first record; the
+    // commands that show the master read the current number afterwards.
+    const qint64 zuvor = aktuelleNummer();
+    if (kopf_->filtered())
+        kopf_->setFiltered(false);
+    if (kopf_->hasRange())
+        kopf_->cancelRange();
+    zurueckAuf(zuvor);
+}
+
+void Belegregister::zurueckAuf(qint64 nummer)
+{
+    if (nummer != 0 && aktuelleNummer() != nummer)
+        kopf_->locate(kopf_->field(0).name(), {nummer});
+}
+
+int Belegregister::naechsteFreieNummer()
+{
+    return vorschlagZiehen().value_or(0);
+}
+
+std::optional<int> Belegregister::naechsteFreieKopienummer()
+{
+    return vorschlagZiehen();
+}
+
+std::optional<int> Belegregister::vorschlagZiehen()
+{
+    std::optional<int> frei;
+    const bool vergeben = DatensatzKurzAendern(*parameter_, [&](db::Table &parameter) {
+        db::Field &vorschlag = parameter.fieldByName(art_.parameter.vorschlag);
+        qint64 nummer = std::max<qint64>(1, vorschlag.asLargeInt());
+        while (vorhanden(nummer))
+            ++nummer;
+        frei = int(nummer);
+        vorschlag.setAsInteger(int(nummer + 1));
+    });
+    return vergeben ? frei : std::nullopt;
+}
+
+bool Belegregister::nummerErlaubt(qint64 nummer)
+{
+    if (nummer >= 1)
+        return true;
+    ui::showInformation(QStringLiteral("Belegnummern kleiner als 1 sind nicht erlaubt !"));
+    return false;
+}
+
+qint64 Belegregister::ersteFreieNummerAb(qint64 ab)
+{
+    qint64 frei = std::max<qint64>(1, ab);
+    while (vorhanden(frei))
+        ++frei;
+    return frei;
+}
+
+qint64 Belegregister::nummerNachDerHoechsten()
+{
+    const QVariant hoechste = kopfnummer(QStringLiteral("MAX"), master);
+    return ersteFreieNummerAb(hoechste.isNull() ? 1 : hoechste.toLongLong() + 1);
+}
+
+qint64 Belegregister::positionsvorlage()
+{
+    if (!art_.regie.ohneMaster)
+        return master;
+    return kopfnummer(QStringLiteral("MAX"), std::nullopt).toLongLong();
+}
+
+void Belegregister::positionsanzahlSpeichern()
+{
+    if (positionen_ && !art_.tabellen.positionsanzahl.isEmpty())
+        zeilenanzahlSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
+    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : art_.tabellen.weitereAnzahlen)
+        zeilenanzahlSpeichern(anzahl.tabelle, anzahl.feld);
+}
+
+void Belegregister::zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld)
+{
+    if (kopf_->isEmpty())
+        return;
+    const int anzahl = zaehlen(tabelle, aktuelleNummer());
+    db::Field &feld = kopf_->fieldByName(anzahlfeld);
+    if (!feld.isNull() && feld.asInteger() == anzahl && kopf_->state() == db::DatasetState::Browse)
+        return;
+    if (kopf_->state() == db::DatasetState::Browse)
+        kopf_->edit();
+    feld.setAsInteger(anzahl);
+    kopf_->post();
+}
+
+Zeilensummen Belegregister::positionssummenSpeichern(const QString &anlass, bool buchen)
+{
+    if (!positionen_ || kopf_->isEmpty())
+        return {};
+    Zeilensummen summen = zeilensummenRechnen(*this, anlass);
+    if (summen.fehler)
+        return summen;
+    bool geschrieben = false;
+    for (const auto &[summe, wert] : std::as_const(summen.werte)) {
+        if (summe.summe.isEmpty())
+            continue;
+        if (kopf_->state() == db::DatasetState::Browse)
+            kopf_->edit();
+        geschrieben = true;
+        db::Field &feld = kopf_->fieldByName(summe.summe);
+        if (!wert)
+            feld.clear();
+        else if (feld.type() == db::FieldType::Alpha)
+            feld.setAsString(zeilensummeText(summe, *wert));
+        else
+            feld.setAsFloat(*wert);
+    }
+    if (geschrieben && buchen)
+        kopf_->post();
+    return summen;
+}
+
+void Belegregister::vordruckzaehlerSpeichern()
+{
+    if (!positionen_ || !art_.tabellen.vordruckzaehler || kopf_->isEmpty())
+        return;
+    const int anzahl = zaehlen(art_.tabellen.positionen, aktuelleNummer());
+    if (kopf_->state() == db::DatasetState::Browse)
+        kopf_->edit();
+    kopf_->fieldByName(QStringLiteral("f3_1")).setAsString(QStringLiteral("1"));
+    kopf_->fieldByName(QStringLiteral("f3_2")).setAsString(QString::number((anzahl + 4) / 3));
+    kopf_->fieldByName(QStringLiteral("F5")).setAsString(QString::number(anzahl));
+    kopf_->post();
+}
+
+bool Belegregister::positionErlaubt()
+{
+    const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
+    if (grenze.hoechstens <= 0 && !grenze.masterOhne)
+        return true;
+    const bool erlaubt = aufMaster() && grenze.masterOhne
+        ? false
+        : grenze.hoechstens <= 0 || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
+    if (!erlaubt)
+        ui::showInformation(grenze.meldung);
+    return erlaubt;
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "common/belegart/Belegart.h"
+#include "common/register/Zeilensummen.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Datensatzwerte;
+class QWidget;
+
+namespace db {
+class DataSource;
+class Database;
+class Table;
+}
+
+// How a follow-up document starts (see Belegregister::folgebelegAnlegen).
+enum class Folgebeleganfang {
+    Master,                  // a copy of the master record's header
+    MasterMitPositionen,     // ... with the master's lines, which the filling replaces as it needs
+    Leer,                    // only the number and today's date
+};
+
+// The register service of one document family: its tables as the register
+// holds them (the header table, its line tables linked to it, sub-line tables
+// linked to their lines, and the parameter record S_PARAME) with the data
+// sources the family's entry, line and check forms bind to, and everything
+// the register does to the documents in them: numbering, new documents,
+// copies, deletions, follow-up documents, line counts. It owns the tables'
+// event handlers: a failed write shows the store's message with "Daten
+// konnten nicht gespeichert werden!" and is aborted.
+//
+// S_PARAME is never held in edit state: each counter or switch is read or
+// written in one short change of its own.
+//
+// The line count (`AnzPos`, `Positionen`) is kept current where lines
+// change (entry form, copy, follow-up document), so opening never walks the
+// documents to recount them.
+class Belegregister
+{
+public:
+    // art: kept as a copy, so a declaration made for one direction
+    // (Belegart::inRichtung) may be a temporary.
+    Belegregister(const Belegart &art, db::Database &datenbank);
+    ~Belegregister();
+    Belegregister(const Belegregister &) = delete;
+    Belegregister &operator=(const Belegregister &) = delete;
+
+    const Belegart &art() const { return art_; }
+    db::Database &datenbank() { return datenbank_; }
+    db::Table &kopf() { return *kopf_; }
+    db::Table *positionen() { return positionen_.get(); }
+    db::Table &parameter() { return *parameter_; }
+    db::DataSource &kopfQuelle() { return *kopfQuelle_; }
+    db::DataSource *positionenQuelle() { return positionenQuelle_.get(); }
+    db::DataSource &parameterQuelle() { return *parameterQuelle_; }
+    // A further line table or a sub-line table by its name; nullptr when the
+    // family declares none of that name. Sub-lines follow the current line.
+    db::Table *zeilen(const QString &tabelle);
+    db::DataSource *zeilenQuelle(const QString &tabelle);
+    // Every line of the document in the line table (empty: `positionen`),
+    // as stored, in the order of their position: the named fields (none:
+    // every field). The register's lists keep their place.
+    QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur = {});
+
+    // Opens the tables, held against other workstations where the family
+    // says so (db::LockError when another one holds them), and creates the
+    // master record, with its first line where declared, when missing.
+    void oeffnen();
+    // Posts what is still being edited and closes the tables.
+    void schliessen();
+
+    // In the store, whatever the list hides.
+    bool vorhanden(qint64 nummer);
+    // The current document's number; 0 when the list is empty.
+    qint64 aktuelleNummer();
+    // On the master record; for a family without one, on the document
+    // numbered as the master would be (where F6 keeps the fixed fields).
+    bool aufMaster();
+    // The family's plausibility switch as S_PARAME holds it now (off for a
+    // family without one).
+    bool pruefungAn();
+
+    // Hides the master record from the list as the family declares; the
+    // list stays on its document where it can.
+    void masterAusblenden();
+    // Filter and range off: the master record is reachable again; the list
+    // stays on its document.
+    void masterZeigen();
+
+    // The first free document number at or above the family's proposal in
+    // the parameter record, a proposal below 1 counting as 1. The proposal
+    // is read and raised in one short transaction on the store: it becomes
+    // that number plus one at once, so a proposal the clerk then cancels is
+    // used up and no other workstation is offered the same number. While
+    // another workstation edits the record this waits as a write waits for
+    // the store's locks; should it stay busy, the clerk gets the store's lock
+    // message and the answer is 0.
+    int naechsteFreieNummer();
+    // The same for "&Kopieren". Empty when the proposal could not be drawn
+    // (the clerk has been told).
+    std::optional<int> naechsteFreieKopienummer();
+    // Document numbers start at 1: a smaller one gets "Belegnummern kleiner
+    // als 1 sind nicht erlaubt !" and the answer false.
+    static bool nummerErlaubt(qint64 nummer);
+
+    // A new document under the number, dated today: a copy of the master
+    // record, or, for a family without one, an empty document. The header
+    // table stands on it, with the master record shown (masterAusblenden
+    // hides it again). Throws when it fails, having written nothing.
+    void neuerBeleg(qint64 nummer);
+    // "&Kopieren"'s copy as the family declares it, the copy's line count
+    // stored; the header table stands on the copy. Throws when it fails,
+    // having written nothing.
+    void kopieren(qint64 von, qint64 nach);
+    // Deletes the document with its lines and sub-lines (the lines first);
+    // false when there is no such document. The caller holds the
+    // transaction.
+    bool entfernen(qint64 nummer);
+
+    // "&Kopieren": the copy dialog from the current document to the next
+    // free number. A target below 1 is refused (nummerErlaubt), a missing
+    // source gets "Quelle - Belegnummer existiert nicht !", an existing
+    // target "Ziel - Belegnummer existiert bereits !"; otherwise the document
+    // is copied (kopieren) and the header table stands on the copy. Where the
+    // family says so, the proposal goes back to the number proposed before
+    // the copy is made, unless another workstation has drawn a number since.
+    // A failed copy is reported to the clerk. Answers the copy's number, 0
+    // when nothing was copied.
+    int kopierenMitDialog(QWidget *parent = nullptr);
+    // "&Löschen": the delete dialog on the current document. Deletes every
+    // document of the range (or only the first one found, `nurErsten`), each
+    // with its lines first, skipping documents that are locked, all in one
+    // write. When the deletion fails nothing is deleted and the clerk gets
+    // "Belegnummern bitte richtig eingeben !" with the store's message.
+    // Answers the number of documents deleted.
+    int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
+
+    // Stores the current document's line counts in the family's count
+    // fields (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen).
+    void positionsanzahlSpeichern();
+    // The same for any line table of the family, into the header field named.
+    void zeilenanzahlSpeichern(const QString &tabelle, const QString &anzahlfeld);
+    // Boxes 3 and 5 of the single administrative document from the current
+    // document's line count (Tabellen::vordruckzaehler); the header is posted.
+    void vordruckzaehlerSpeichern();
+    // The header's sums of line fields made for the occasion
+    // (Tabellen::Positionssumme; empty: after every change of the lines),
+    // written into the header and, with `buchen`, posted; the answer holds
+    // them all, those a form shows among them. A line whose text is no
+    // number stops them with nothing written (the answer's error).
+    Zeilensummen positionssummenSpeichern(const QString &anlass = {}, bool buchen = true);
+
+    // The line limit: true while the current document may take one more
+    // line; otherwise the family's message is shown and the answer is false.
+    bool positionErlaubt();
+    // The document whose first line new lines take: the master record, or,
+    // for a family without one, the highest-numbered document; 0: none.
+    qint64 positionsvorlage();
+    // Deletes the current line of the line table (sub-lines with it) and
+    // numbers the document's remaining lines 1..n without gaps, their
+    // sub-lines following them, all in one transaction; `danach` (the
+    // family's recount) runs inside it. A failure leaves every line as it
+    // was and goes on to the caller.
+    void positionEntfernen(const std::function<void()> &danach = {});
+    // The same in any line table of the family: a sub-line goes with the
+    // rest of its line's sub-lines renumbered.
+    void zeileEntfernen(const QString &tabelle, const std::function<void()> &danach = {});
+    // Room for a line at position `ab` of the current document in a line
+    // table of lines (not sub-lines): every line from `ab` on moves up by
+    // one, in their order, all in one transaction; the line table is read
+    // anew. A failure leaves every line as it was and goes on to the caller.
+    void zeilenAufruecken(const QString &tabelle, int ab);
+    // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
+    bool istUnterpositionstabelle(const QString &tabelle) const;
+
+    // A follow-up document under the number: the document of that number
+    // replaced when there is one, then started as `anfang` says, filled by
+    // the caller, its line count stored, all in one transaction. On any
+    // error nothing of it stays and the error goes on to the caller. The
+    // header table stands on the new document afterwards.
+    void folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
+                           Folgebeleganfang anfang = Folgebeleganfang::Master);
+    // The same under the number `nummer` answers inside that write (the first
+    // free one, say): two workstations drawing at once never get the same
+    // number, and none can remove the other's document. Answers the number.
+    qint64 folgebelegUnterFreierNummer(const std::function<qint64()> &nummer,
+                                       const std::function<void(Belegregister &)> &fuellen,
+                                       Folgebeleganfang anfang = Folgebeleganfang::Master);
+    // The first number at or above `ab` that no document has (a follow-up
+    // document under a number of its own).
+    qint64 ersteFreieNummerAb(qint64 ab);
+    // The first number above the highest ordinary document.
+    qint64 nummerNachDerHoechsten();
+    // Removes the current document's lines and sub-lines in the running
+    // write (a follow-up document that replaces the master's lines).
+    void positionenLeeren();
+
+private:
+    struct Zeilentabelle
+    {
+        QString name;
+        std::unique_ptr<db::Table> tabelle;
+        std::unique_ptr<db::DataSource> quelle;
+    };
+
+    void ereignisseAnschliessen(db::Table &tabelle);
+    // A follow-up document under `nummer`, or, with `ziehen`, under the
+    // number it draws inside the write while the header table is held.
+    qint64 folgebelegSchreiben(const std::function<qint64()> &ziehen, qint64 nummer,
+                               const std::function<void(Belegregister &)> &fuellen, Folgebeleganfang anfang);
+    // Back to the document of that number where the list shows it (0: stay).
+    void zurueckAuf(qint64 nummer);
+    void masterAnlegen();
+    // Every header's line counts (of every counted line table) stored anew
+    // where they differ.
+    void positionsanzahlenSpeichern();
+    void zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld);
+    bool andereBelegeVorhanden();
+    // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
+    QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);
+    // The first free number from the stored proposal (below 1 counts as 1),
+    // the next one stored at once; the same rule for "&Neu" and "&Kopieren".
+    std::optional<int> vorschlagZiehen();
+    // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
+    int zaehlen(const QString &tabelle, qint64 nummer);
+    void zeilenEntfernen(qint64 nummer);
+    void zeilenAktualisieren();
+    QList<db::Table *> alleTabellen();
+
+    const Belegart art_;
+    db::Database &datenbank_;
+    std::unique_ptr<db::Table> kopf_;
+    std::unique_ptr<db::DataSource> kopfQuelle_;
+    std::unique_ptr<db::Table> positionen_;
+    std::unique_ptr<db::DataSource> positionenQuelle_;
+    std::vector<Zeilentabelle> weitere_;
+    std::unique_ptr<db::Table> parameter_;
+    std::unique_ptr<db::DataSource> parameterQuelle_;
+};

@@ -1,0 +1,294 @@
+// The register service's writes: new documents, copies, deletions, lines
+// and follow-up documents.
+#include "common/register/Belegregister.h"
+
+#include "common/register/BelegKopieren.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Locks.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include <algorithm>
+
+void Belegregister::zeilenAktualisieren()
+{
+    if (positionen_)
+        positionen_->refresh();
+    for (Zeilentabelle &zeilen : weitere_)
+        zeilen.tabelle->refresh();
+}
+
+void Belegregister::neuerBeleg(qint64 nummer)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    masterZeigen();
+    if (art_.regie.ohneMaster) {
+        leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
+        return;
+    }
+    Belegkopie wie{.textdatum = art_.regie.textdatum};
+    if (art_.regie.neuMitPositionen) {
+        wie.zeilentabellen = art_.zeilentabellen();
+        wie.positionsanzahl = art_.tabellen.positionsanzahl;
+    }
+    belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, wie);
+    if (art_.regie.neuMitPositionen)
+        zeilenAktualisieren();
+}
+
+void Belegregister::kopieren(qint64 von, qint64 nach)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    Belegkopie wie{.textdatum = art_.regie.textdatum, .ohneKopffelder = art_.regie.kopieOhne};
+    if (art_.regie.kopie == Belegart::Kopie::MitPositionen && art_.hatPositionen()) {
+        wie.zeilentabellen = art_.zeilentabellen();
+        wie.positionsanzahl = art_.tabellen.positionsanzahl;
+        wie.positionsdatum = art_.tabellen.positionsdatum;
+        if (art_.tabellen.nurPositionstext)
+            wie.positionsnummer = art_.tabellen.positionstext;
+    }
+    belegKopierenNach(*kopf_, von, nach, wie);
+    zeilenAktualisieren();
+    // A copy of the header alone has no lines, whatever its source counted.
+    positionsanzahlSpeichern();
+}
+
+// Sub-lines first, then lines, each table guarded against other
+// workstations for the rest of the write, as bulk work is.
+void Belegregister::zeilenEntfernen(qint64 nummer)
+{
+    QStringList tabellen = art_.zeilentabellen();
+    std::reverse(tabellen.begin(), tabellen.end());
+    for (const QString &tabelle : std::as_const(tabellen)) {
+        db::TableGuard schutz(datenbank_, datenbank_.storeTableName(tabelle));
+        datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                               .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                    datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
+                           {nummer});
+    }
+}
+
+bool Belegregister::entfernen(qint64 nummer)
+{
+    if (!kopf_->locate(kopf_->field(0).name(), {nummer}))
+        return false;
+    zeilenEntfernen(nummer);
+    kopf_->remove();
+    return true;
+}
+
+void Belegregister::positionenLeeren()
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    zeilenEntfernen(aktuelleNummer());
+    zeilenAktualisieren();
+}
+
+void Belegregister::positionEntfernen(const std::function<void()> &danach)
+{
+    zeileEntfernen(art_.tabellen.positionen, danach);
+}
+
+bool Belegregister::istUnterpositionstabelle(const QString &tabelle) const
+{
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        if (unter.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<void()> &danach)
+{
+    db::Table *zeilen = this->zeilen(tabelle);
+    if (!zeilen || zeilen->isEmpty())
+        return;
+    zeilen->checkBrowseMode();
+    kopf_->checkBrowseMode();
+    // A line is keyed by the number and its position; a sub-line by the
+    // number, its line and its position: it is renumbered under its line.
+    const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
+    QVariantList vorne;
+    for (int i = 0; i < schluessel - 1; ++i)
+        vorne << zeilen->field(i).value();
+    const int weg = zeilen->field(schluessel - 1).asInteger();
+    const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
+    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    QStringList bedingung;
+    for (int i = 0; i < schluessel - 1; ++i)
+        bedingung << datenbank_.quote(zeilenDef.fields.value(i).name) + QStringLiteral(" = ?");
+    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(schluessel - 1).name);
+    // The sub-line tables under these lines, keyed BelegNr, line, Pos.
+    struct Unterzeilen
+    {
+        QString tabelle;
+        QString beleg;
+        QString zeile;
+    };
+    QList<Unterzeilen> unterTabellen;
+    if (schluessel == 2) {
+        for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+            const QString ueber = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
+            if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
+                continue;
+            const db::TableDef def = datenbank_.tableDef(unter.tabelle);
+            unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+                                         datenbank_.quote(def.fields.value(0).name),
+                                         datenbank_.quote(def.fields.value(1).name)};
+        }
+    }
+    const qint64 beleg = vorne.value(0).toLongLong();
+    const auto mit = [](QVariantList werte, const QVariantList &dazu) {
+        werte << dazu;
+        return werte;
+    };
+    // Lines numbered by text alone have no key to renumber by: the rest are
+    // numbered anew in the order the store keeps them.
+    const bool nurText = art_.tabellen.nurPositionstext
+                         && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+    try {
+        db::Transaction schreiben(datenbank_);
+        for (const Unterzeilen &unter : std::as_const(unterTabellen))
+            datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                                   .arg(unter.tabelle, unter.beleg, unter.zeile),
+                               {beleg, weg});
+        zeilen->remove();
+        if (nurText)
+            zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
+        // Ascending, each line moves down onto a number no other line holds,
+        // its sub-lines with it.
+        QList<int> nummern;
+        QStringList texte;
+        const bool positionstabelle = tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+        const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
+                                     ? posFeld
+                                     : datenbank_.quote(art_.tabellen.positionstext);
+        if (!nurText) {
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 ORDER BY %3")
+                                              .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld,
+                                                   textFeld));
+            for (int i = 0; i < vorne.size(); ++i)
+                abfrage.bind(i, vorne[i]);
+            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+                nummern << abfrage.value(0).toInt();
+                texte << abfrage.value(1).toString();
+            }
+        }
+        for (int i = 0; i < nummern.size(); ++i) {
+            // A number text the clerk made ("3a") stays as it is.
+            bool ganzeZahl = false;
+            texte[i].trimmed().toInt(&ganzeZahl);
+            if (textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1))
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
+                                       .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld, textFeld),
+                                   mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
+            if (nummern[i] == i + 1)
+                continue;
+            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
+                                   .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld),
+                               mit(mit({i + 1}, vorne), {nummern[i]}));
+            for (const Unterzeilen &unter : std::as_const(unterTabellen))
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                       .arg(unter.tabelle, unter.beleg, unter.zeile),
+                                   {i + 1, beleg, nummern[i]});
+        }
+        zeilenAktualisieren();
+        if (danach)
+            danach();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen());
+        throw;
+    }
+    zeilen->first();
+}
+
+void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
+{
+    db::Table *zeilen = this->zeilen(tabelle);
+    if (!zeilen)
+        return;
+    zeilen->checkBrowseMode();
+    const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
+    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
+    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
+    const qint64 beleg = aktuelleNummer();
+    try {
+        db::Transaction schreiben(datenbank_);
+        // Last first: each line moves onto a number no other line holds.
+        QList<int> nummern;
+        {
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? AND %3 >= ? ORDER BY %3 DESC")
+                                              .arg(zeilenTabelle, belegFeld, posFeld));
+            abfrage.bind(0, beleg);
+            abfrage.bind(1, ab);
+            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+                nummern << abfrage.value(0).toInt();
+        }
+        for (int nummer : std::as_const(nummern))
+            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                   .arg(zeilenTabelle, belegFeld, posFeld),
+                               {nummer + 1, beleg, nummer});
+        zeilenAktualisieren();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen());
+        throw;
+    }
+}
+
+void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,
+                                      Folgebeleganfang anfang)
+{
+    folgebelegSchreiben({}, nummer, fuellen, anfang);
+}
+
+qint64 Belegregister::folgebelegUnterFreierNummer(const std::function<qint64()> &ziehen,
+                                                  const std::function<void(Belegregister &)> &fuellen,
+                                                  Folgebeleganfang anfang)
+{
+    return folgebelegSchreiben(ziehen, 0, fuellen, anfang);
+}
+
+qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen, qint64 nummer,
+                                          const std::function<void(Belegregister &)> &fuellen,
+                                          Folgebeleganfang anfang)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    masterZeigen();
+    try {
+        db::Transaction schreiben(datenbank_);
+        if (ziehen) {
+            datenbank_.holdForWriting(art_.tabellen.kopf);
+            nummer = ziehen();
+        }
+        if (vorhanden(nummer))
+            entfernen(nummer);
+        if (anfang == Folgebeleganfang::Leer || art_.regie.ohneMaster) {
+            leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
+        } else {
+            Belegkopie wie{.textdatum = art_.regie.textdatum};
+            if (anfang == Folgebeleganfang::MasterMitPositionen)
+                wie.zeilentabellen = art_.zeilentabellen();
+            belegKopierenNach(*kopf_, Belegart::MasterFormularNr, nummer, wie);
+        }
+        zeilenAktualisieren();
+        fuellen(*this);
+        for (db::Table *tabelle : alleTabellen())
+            tabelle->checkBrowseMode();
+        positionsanzahlSpeichern();
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen(), [this] { masterAusblenden(); });
+        throw;
+    }
+    masterAusblenden();
+    kopf_->findKey({nummer});
+    return nummer;
+}

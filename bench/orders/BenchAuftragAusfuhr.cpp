@@ -9,6 +9,7 @@
 #include "../QtBenchMain.h"
 #include "Auftragslager.h"
 #include "common/register/Belegregister.h"
+#include "common/register/Uebertragung.h"
 #include "masterdata/Tabelle_S_LANDBZ.h"
 #include "masterdata/Tabelle_S_LIEFER.h"
 #include "orders/Auftrag.h"
@@ -88,7 +89,8 @@ void BM_OrderToDeclaration(benchmark::State &state)
     ausfuhr.oeffnen();
     for (auto _ : state) {
         auftrag.kopf().findKey({nummer});
-        ausfuhr.folgebelegAnlegen(nummer, AusfuhrAusAuftragFuellung(auftrag));
+        const Uebertragungsquelle quelle(auftrag, AuftragZuAusfuhr());
+        ausfuhr.folgebelegAnlegen(nummer, [&quelle](Belegregister &ziel) { quelle.fuellen(ziel); });
         state.PauseTiming();
         if (ausfuhr.kopf().fieldByName(QStringLiteral("AnzPos")).asInteger() != items) {
             state.SkipWithError("the declaration has not every item");

@@ -72,7 +72,7 @@ void BM_IntrastatMonthlyRun(benchmark::State &state)
             [&] { return versand.nummerNachDerHoechsten(); },
             [&](Belegregister &ziel) { VersandmonatEintragen(ziel, summen, 3, 2024, {}); });
         state.PauseTiming();
-        if (summen.zeilen.size() != 60 || nummer != 1)
+        if (summen.zeilen.zeilen().size() != 60 || nummer != 1)
             state.SkipWithError("the declaration is not as expected");
         db::Transaction weg(datenbank);
         versand.entfernen(nummer);

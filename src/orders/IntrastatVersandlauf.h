@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
+#include "orders/Warengruppen.h"
+
 #include <QString>
-#include <QStringList>
 
 class Belegregister;
 class TfrmRegie;
@@ -22,30 +22,22 @@ struct Versandvorgaben
 // As the program read them at start.
 Versandvorgaben VersandvorgabenDesProgramms();
 
-// One line of the declaration: member state, region and commodity code as
-// the positions carry them, the descriptions of the position that made it,
-// and the sums of its positions' whole net masses, quantities and values.
-struct Versandzeile
-{
-    QString land;
-    QString region;
-    QString waren;
-    QStringList texte;
-    qint64 netto = 0;
-    qint64 anzahl = 0;
-    qint64 wert = 0;
-};
+// The month's lines (InvoicesToDispatchLines): member state, region and
+// commodity code as the positions carry them, the descriptions of the
+// position that made a line, the sums of its positions' whole net masses,
+// quantities and values, a credit note's counting against.
 struct Versandmonat
 {
-    bool rechnungen = false;      // an invoice of the month was found
-    QList<Versandzeile> zeilen;   // in the order they were made
+    Versandmonat();
+    bool rechnungen = false;   // an invoice of the month was found
+    Warenzeilen zeilen;        // in the order they were made
 };
 
 // The month's invoices by their invoice date, the master record left out.
 Versandmonat VersandmonatSammeln(Belegregister &auftraege, int monat, int jahr);
 // Into the new declaration, the header standing on it: box 2's month and
-// year when invoices were found, then the lines; an amount at or below zero
-// is written "1".
+// year when invoices were found, then the lines with boxes 15 and 10 as
+// the options say; an amount at or below zero is written "1".
 void VersandmonatEintragen(Belegregister &ziel, const Versandmonat &summen, int monat, int jahr,
                            const Versandvorgaben &vorgaben);
 // The declaration under the first free number above the highest dispatch,

@@ -9,7 +9,8 @@
 #include "platform/db/TableDef.h"
 #include "platform/db/TextFormat.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -32,19 +33,50 @@ const Warengruppierung &OrderToEinheitLines()
     return gruppierung;
 }
 
-const Warengruppierung &OrderToIntrastatLines()
+namespace {
+
+// An Intrastat line: commodity code, member state and region of the
+// position, box 6 from its description rows `beschreibung` ("bez%1").
+Warengruppierung intrastatzeilen(const QString &beschreibung, const QList<Warensumme> &summen,
+                                 bool ohnePositionenLeereZeile)
 {
-    static const Warengruppierung gruppierung{
+    return {
         .ware = u"int13_1"_s,
         .ursprung = u"int8_1"_s,
         .region = u"int8_2"_s,
         .texte = QList<Feldzuordnung>{aus(u"int13_1"_s, u"waren"_s), aus(u"int8_1"_s, u"urland"_s),
                                       aus(u"int8_2"_s, u"buland"_s)}
-            + reihenweise(u"int6_%1"_s, u"bez%1"_s, 1, 8),
-        .summen = {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s},
-                   {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s}},
-        .ohnePositionenLeereZeile = true,
+            + reihenweise(u"int6_%1"_s, beschreibung, 1, 8),
+        .summen = summen,
+        .ohnePositionenLeereZeile = ohnePositionenLeereZeile,
     };
+}
+
+} // namespace
+
+const Warengruppierung &OrderToIntrastatLines()
+{
+    static const Warengruppierung gruppierung =
+        intrastatzeilen(u"bez%1"_s,
+                        {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s},
+                         {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s}},
+                        true);
+    return gruppierung;
+}
+
+const Warengruppierung &InvoicesToDispatchLines()
+{
+    // Each position made whole, halves away from zero; "1" at or below 0.
+    const auto ganz = [](const QString &ziel, const QString &quelle, const QString &name) {
+        return Warensumme{ziel, quelle, name, {}, false, Rundung::VonNullWeg, 1};
+    };
+    static const Warengruppierung gruppierung =
+        intrastatzeilen(u"wabe%1"_s,
+                        {ganz(u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s),
+                         ganz(u"int17_1"_s, u"anzahl"_s, u"Feld 17 (Besondere Maßeinheit)"_s),
+                         ganz(u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s),
+                         ganz(u"int19_1"_s, u"quersum"_s, u"Feld 19 (Statistischer Wert)"_s)},
+                        false);
     return gruppierung;
 }
 
@@ -75,6 +107,12 @@ void Warenzeile::setzen(const QString &feld, const QString &text)
 {
     const int zeichen = breite(feld);
     texte_.insert(feld.toLower(), zeichen > 0 ? text.left(zeichen) : text);
+}
+
+void Warenzeile::ganzzahlDazu(const QString &feld, qint64 wert, const QString &name)
+{
+    const QString schluessel = feld.toLower();
+    ganze_.insert(schluessel, ganzzahlSumme(ganze_.value(schluessel), wert, name));
 }
 
 void Warenzeile::zahlSetzen(const QString &feld, double wert, const QString &name)
@@ -110,37 +148,59 @@ double positionswert(const Datensatzwerte &position, int stelle)
     return text.isEmpty() ? 0.0 : Warenzahl(text);
 }
 
+// A position's value as a whole number's source: empty counts 0, a number
+// as stored, a text as the program reads numbers.
+double positionszahl(const Datensatzwerte &position, int stelle)
+{
+    const QVariant wert = position.wert(stelle);
+    if (wert.isNull() || position.text(stelle).isEmpty())
+        return 0.0;
+    if (wert.typeId() == QMetaType::QString)
+        return Warenzahl(position.text(stelle));
+    return wert.toDouble();
+}
+
 } // namespace
 
-Warenzeilen::Warenzeilen(const Warengruppierung &gruppierung, const db::TableDef &ziel) : gruppierung_(gruppierung)
+Warenzeilen::Warenzeilen(const Warengruppierung &gruppierung, const db::TableDef &ziel)
+    : gruppierung_(&gruppierung), breiten_(std::make_shared<QHash<QString, int>>())
 {
     for (const db::FieldDef &feld : ziel.fields) {
         if (feld.type == db::FieldType::Alpha)
-            breiten_.insert(feld.name.toLower(), feld.size);
+            breiten_->insert(feld.name.toLower(), feld.size);
     }
 }
 
 void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
 {
     zeilen_.clear();
+    gruppen_.clear();
     if (positionen.isEmpty()) {
-        if (!gruppierung_.ohnePositionenLeereZeile)
+        if (!gruppierung_->ohnePositionenLeereZeile)
             throw db::ConversionError(u"Der Auftrag hat keine Artikelpositionen."_s);
-        zeilen_ << Warenzeile(&breiten_);
+        zeilen_ << Warenzeile(breiten_);
         return;
     }
+    dazu(positionen);
+}
+
+void Warenzeilen::dazu(const QList<Datensatzwerte> &positionen, int vorzeichen, const QString &beleg)
+{
+    if (positionen.isEmpty())
+        return;
+    const Warengruppierung &gruppierung = *gruppierung_;
     // The places of the fields read, once for all positions.
     const Datensatzwerte &erste = positionen.first();
     const auto quelleVon = [&](const QString &ziel) {
-        for (const Feldzuordnung &zuordnung : gruppierung_.texte) {
+        for (const Feldzuordnung &zuordnung : gruppierung.texte) {
             if (zuordnung.ziel.compare(ziel, Qt::CaseInsensitive) == 0)
                 return erste.stelle(zuordnung.quellen.value(0));
         }
         return -1;
     };
-    const int ware = quelleVon(gruppierung_.ware);
-    const int ursprung = quelleVon(gruppierung_.ursprung);
-    const int region = quelleVon(gruppierung_.region);
+    const int ware = quelleVon(gruppierung.ware);
+    const int ursprung = quelleVon(gruppierung.ursprung);
+    const int region = quelleVon(gruppierung.region);
     const int nummer = erste.stelle(u"Pos"_s);
     struct Summe
     {
@@ -149,26 +209,38 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
         int bedingung;
     };
     QList<Summe> summen;
-    for (const Warensumme &summe : gruppierung_.summen)
+    for (const Warensumme &summe : gruppierung.summen)
         summen << Summe{&summe, erste.stelle(summe.quelle), summe.nurWenn.isEmpty() ? -1 : erste.stelle(summe.nurWenn)};
     const auto zaehlt = [](const Summe &summe, const Datensatzwerte &position) {
         if (summe.bedingung >= 0 && !position.wert(summe.bedingung).toBool())
             return false;
         return !(summe.art->leereAuslassen && position.text(summe.quelle).isEmpty());
     };
+    const QString vorsatz = beleg.isEmpty() ? QString() : beleg + u", "_s;
+    // A whole sum adds each position's value made whole, the message naming
+    // the position.
+    const auto ganzDazu = [&](Warenzeile &zeile, const Summe &summe, const Datensatzwerte &position) {
+        const QString name = vorsatz + u"Position "_s + position.text(nummer) + u", "_s + summe.art->name;
+        const qint64 wert = ganzzahlig(positionszahl(position, summe.quelle), name, *summe.art->ganz);
+        zeile.ganzzahlDazu(summe.art->ziel, vorzeichen * wert, name);
+    };
 
-    QHash<QString, qsizetype> gruppen;
     for (const Datensatzwerte &position : positionen) {
         const QString schluessel = position.text(ware) + QChar(0x1f) + position.text(ursprung) + QChar(0x1f)
             + position.text(region);
-        const auto gefunden = gruppen.constFind(schluessel);
-        if (gefunden == gruppen.cend()) {
-            gruppen.insert(schluessel, zeilen_.size());
-            Warenzeile zeile(&breiten_);
+        const auto gefunden = gruppen_.constFind(schluessel);
+        if (gefunden == gruppen_.cend()) {
+            gruppen_.insert(schluessel, zeilen_.size());
+            Warenzeile zeile(breiten_);
             zeile.positionDazu(position.text(nummer));
-            for (const Feldzuordnung &zuordnung : gruppierung_.texte)
+            for (const Feldzuordnung &zuordnung : gruppierung.texte)
                 zeile.setzen(zuordnung.ziel, position.text(zuordnung.quellen.value(0)));
             for (const Summe &summe : std::as_const(summen)) {
+                if (summe.art->ganz) {
+                    if (zaehlt(summe, position))
+                        ganzDazu(zeile, summe, position);
+                    continue;
+                }
                 if (summe.bedingung >= 0 && !position.wert(summe.bedingung).toBool())
                     continue;
                 // The first position's value as it is; a number as the
@@ -177,7 +249,7 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
                 if (text.isEmpty())
                     zeile.setzen(summe.art->ziel, text);
                 else
-                    zeile.zahlSetzen(summe.art->ziel, Warenzahl(text), summe.art->name);
+                    zeile.zahlSetzen(summe.art->ziel, vorzeichen * Warenzahl(text), summe.art->name);
             }
             zeilen_ << zeile;
             continue;
@@ -187,8 +259,13 @@ void Warenzeilen::bilden(const QList<Datensatzwerte> &positionen)
         for (const Summe &summe : std::as_const(summen)) {
             if (!zaehlt(summe, position))
                 continue;
+            if (summe.art->ganz) {
+                ganzDazu(zeile, summe, position);
+                continue;
+            }
             const double bisher = Warenzahl(zeile.text(summe.art->ziel));
-            zeile.zahlSetzen(summe.art->ziel, bisher + positionswert(position, summe.quelle), summe.art->name);
+            zeile.zahlSetzen(summe.art->ziel, bisher + vorzeichen * positionswert(position, summe.quelle),
+                             summe.art->name);
         }
     }
 }
@@ -201,10 +278,20 @@ void Warenzeilen::schreiben(Belegregister &ziel, const QString &tabelle) const
     const qint64 nummer = ziel.aktuelleNummer();
     int pos = 0;
     for (const Warenzeile &zeile : zeilen_) {
+        ++pos;
+        QHash<QString, QString> texte = zeile.texte();
+        for (const Warensumme &summe : gruppierung_->summen) {
+            if (!summe.ganz)
+                continue;
+            const qint64 wert = std::max(zeile.ganzzahl(summe.ziel), summe.mindestens.value_or(
+                                                                           std::numeric_limits<qint64>::min()));
+            texte.insert(summe.ziel.toLower(), ganzzahlText(wert, zeile.breite(summe.ziel),
+                                                            u"Zeile %1, %2"_s.arg(pos).arg(summe.name)));
+        }
         liste->append();
         liste->field(0).setValue(nummer);
-        liste->field(1).setValue(++pos);
-        for (auto it = zeile.texte().cbegin(); it != zeile.texte().cend(); ++it)
+        liste->field(1).setValue(pos);
+        for (auto it = texte.cbegin(); it != texte.cend(); ++it)
             liste->fieldByName(it.key()).setAsString(it.value());
         liste->post();
     }

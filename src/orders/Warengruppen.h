@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class Belegregister;
 class Datensatzwerte;
 
@@ -13,10 +16,11 @@ namespace db {
 struct TableDef;
 }
 
-// The order's positions as the goods lines of a declaration: positions of
-// the same goods number, origin and region (exact texts) become one line,
-// numbered in the order the groups first occur, with the texts of the
-// group's first position and the sums of all of its positions.
+// Positions as the goods lines of a declaration: positions of the same
+// goods number, origin and region (exact texts) become one line, numbered
+// in the order the groups first occur, with the texts of the group's first
+// position and the sums of all of its positions (of one order, or of the
+// invoices of a month).
 
 // A line field that sums a field of the group's positions.
 struct Warensumme
@@ -31,6 +35,11 @@ struct Warensumme
     QString nurWenn = {};
     // A position without a value adds nothing; otherwise it adds 0.
     bool leereAuslassen = false;
+    // Each position's value made whole this way before it is added; the
+    // line holds a whole number.
+    std::optional<Rundung> ganz = {};
+    // A whole sum below it is written as it.
+    std::optional<qint64> mindestens = {};
 };
 
 // One target's map.
@@ -49,9 +58,11 @@ struct Warengruppierung
 };
 
 // The export declaration's items (EINFOLG) and the Intrastat lines
-// (INTRAE_X, INTRAV_X).
+// (INTRAE_X, INTRAV_X) of an order; the dispatch lines of a month's
+// invoices (INTRAV_X): whole masses, quantities and values, at least 1.
 const Warengruppierung &OrderToEinheitLines();
 const Warengruppierung &OrderToIntrastatLines();
+const Warengruppierung &InvoicesToDispatchLines();
 
 // The position fields the map reads (the position's number among them).
 QStringList Positionsfelder(const Warengruppierung &gruppierung);
@@ -61,8 +72,13 @@ QStringList Positionsfelder(const Warengruppierung &gruppierung);
 class Warenzeile
 {
 public:
-    explicit Warenzeile(const QHash<QString, int> *breiten = nullptr) : breiten_(breiten) {}
+    explicit Warenzeile(std::shared_ptr<const QHash<QString, int>> breiten = {}) : breiten_(std::move(breiten)) {}
     QString text(const QString &feld) const { return texte_.value(feld.toLower()); }
+    // A whole sum as added up so far.
+    qint64 ganzzahl(const QString &feld) const { return ganze_.value(feld.toLower()); }
+    // Adds to a whole sum, refused past 64 bits (`name`: the position and
+    // the box).
+    void ganzzahlDazu(const QString &feld, qint64 wert, const QString &name);
     void setzen(const QString &feld, const QString &text);
     // The number as the field holds it (zahlAlsText), `name` its box in
     // the message, after the positions of the line.
@@ -77,9 +93,9 @@ public:
     int breite(const QString &feld) const;
 
 private:
-
-    const QHash<QString, int> *breiten_;
+    std::shared_ptr<const QHash<QString, int>> breiten_;
     QHash<QString, QString> texte_;   // by the field name in lower case
+    QHash<QString, qint64> ganze_;    // the whole sums, likewise
     QStringList positionen_;
 };
 
@@ -92,19 +108,26 @@ class Warenzeilen
 {
 public:
     Warenzeilen(const Warengruppierung &gruppierung, const db::TableDef &ziel);
-    Warenzeilen(const Warenzeilen &) = delete;
-    Warenzeilen &operator=(const Warenzeilen &) = delete;
 
+    // The lines of one order's positions.
     void bilden(const QList<Datensatzwerte> &positionen);
+    // Adds a document's positions to the lines made so far: `vorzeichen`
+    // -1 counts them against (a credit note), `beleg` names the document
+    // in a message ("Rechnung 4").
+    void dazu(const QList<Datensatzwerte> &positionen, int vorzeichen = 1, const QString &beleg = {});
     QList<Warenzeile> &zeilen() { return zeilen_; }
+    const QList<Warenzeile> &zeilen() const { return zeilen_; }
     // Appends the lines to the current document of the target register,
-    // numbered 1..n (in the running write of a follow-up document).
+    // numbered 1..n (in the running write of a follow-up document). A
+    // whole sum its field cannot hold is refused ("Zeile 2, Feld 18 ...")
+    // before its line is begun.
     void schreiben(Belegregister &ziel, const QString &tabelle = {}) const;
 
 private:
-    const Warengruppierung &gruppierung_;
-    QHash<QString, int> breiten_;
+    const Warengruppierung *gruppierung_;
+    std::shared_ptr<QHash<QString, int>> breiten_;
     QList<Warenzeile> zeilen_;
+    QHash<QString, qsizetype> gruppen_;   // the line of each key
 };
 
 // Reading the numbers of goods lines in the program's regional settings: a

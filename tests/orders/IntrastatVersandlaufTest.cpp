@@ -181,7 +181,8 @@ TEST_P(IntrastatVersandlaufTest, AMonthOfInvoicesBecomesOneDeclaration)
 
 // A two-digit year finds no invoice: an empty declaration with the master's
 // box 2. Positions rounding to 0, and an invoice cancelled by its credit
-// note, give "1" in the amounts. The order master, dated in the month,
+// note, give "1" in the amounts; halves are made whole per position, before
+// they are added. The order master, dated in the month,
 // never counts.
 TEST_P(IntrastatVersandlaufTest, EdgeCasesOfTheMonth)
 {
@@ -189,12 +190,15 @@ TEST_P(IntrastatVersandlaufTest, EdgeCasesOfTheMonth)
     daten->rechnung(2, QDate(2008, 3, 4));
     daten->rechnung(3, QDate(2008, 3, 5));
     daten->rechnung(4, QDate(2008, 3, 6), QStringLiteral("1"));
+    daten->rechnung(5, QDate(2008, 3, 7));
     daten->rechnung(master, QDate(2008, 3, 1));
     daten->positionen({
         {1, 1, "11111111", "NL", "01", "Wenig", 0.4, 0, 0.3},
         {2, 1, "11111111", "NL", "01", "Wenig", 0.3, 0, 0.4},
         {3, 1, "22222222", "BE", "02", "Storniert", 12, 3, 80},
         {4, 1, "22222222", "BE", "02", "Storniert", 12, 3, 80},
+        {5, 1, "44444444", "PL", "", "Halb", 0.5, 1, 2.5},
+        {5, 2, "44444444", "PL", "", "Halb", 0.5, 1, 2.5},
         {master, 1, "33333333", "FR", "03", "Vorlage", 99, 9, 999},
     });
     TfrmRegieAuftragsdaten auftraege;
@@ -207,7 +211,8 @@ TEST_P(IntrastatVersandlaufTest, EdgeCasesOfTheMonth)
     };
     const Fall faelle[] = {
         {"two-digit year", 8, {}, "11", "99"},
-        {"four-digit year", 2008, {"1|NL|01|11111111|Wenig|1|1|1|1||", "2|BE|02|22222222|Storniert|1|1|1|1||"}, "03", "08"},
+        {"four-digit year", 2008, {"1|NL|01|11111111|Wenig|1|1|1|1||", "2|BE|02|22222222|Storniert|1|1|1|1||",
+          "3|PL||44444444|Halb|2|2|6|6||"}, "03", "08"},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -316,7 +321,12 @@ TEST_P(IntrastatVersandlaufTest, TwoRunsAtOnceGetConsecutiveNumbers)
     qint64 zweiteNummer = 0;
     std::string zweiterFehler;
     std::thread zweiter;
-    const Versandmonat eineZeile{true, {{"FR", "09", "84713000", {"Ware"}, 5, 1, 10}}};
+    daten->rechnung(1, QDate(2024, 3, 5));
+    daten->positionen({{1, 1, "84713000", "FR", "09", "Ware", 5, 1, 10}});
+    const Versandmonat eineZeile = [] {
+        TfrmRegieAuftragsdaten auftraege;
+        return VersandmonatSammeln(auftraege.regie(), 3, 2024);
+    }();
     const qint64 ersteNummer = erste.folgebelegUnterFreierNummer(
         [&] { return erste.nummerNachDerHoechsten(); },
         [&](Belegregister &ziel) {

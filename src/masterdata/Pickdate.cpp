@@ -1,5 +1,6 @@
 #include "Pickdate.h"
 
+#include "common/dienste/Programmzustand.h"
 #include "platform/sys/GermanFormat.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Keys.h"
@@ -35,7 +36,7 @@ TBrDateForm::TBrDateForm(QWidget *parent) : ui::Form(parent)
     blau.setForeground(Qt::blue);
     for (int tag = Qt::Monday; tag <= Qt::Sunday; ++tag)
         Calendar1->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(tag), blau);
-    Calendar1->setSelectedDate(QDate::currentDate());
+    Calendar1->setSelectedDate(heutigesDatum());
 
     TitleLabel = new QLabel(body());
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));

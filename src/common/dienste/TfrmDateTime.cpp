@@ -1,5 +1,6 @@
 #include "common/dienste/TfrmDateTime.h"
 
+#include "common/dienste/Programmzustand.h"
 #include "platform/db/TextFormat.h"
 
 #include <QCalendarWidget>
@@ -34,7 +35,7 @@ TfrmDateTime::TfrmDateTime(QWidget *parent)
     MonthCalendar1 = new QCalendarWidget(body());
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    MonthCalendar1->setSelectedDate(QDate::currentDate());
+    MonthCalendar1->setSelectedDate(heutigesDatum());
     // Month and year in the navigation bar stand out on a ground of their own.
     MonthCalendar1->setStyleSheet(QStringLiteral(
         "QCalendarWidget QToolButton { color: white; background-color: palette(highlight); }"));

@@ -1,5 +1,6 @@
 #include "transport/PaketInland.h"
 
+#include "common/eingabe/Feldreihen.h"
 #include "transport/Kurierdienst.h"
 
 #include <QColor>

@@ -8,6 +8,7 @@
 #include "support/Eingabehilfen.h"
 
 #include "atlas/AtlasAuswahlen.h"
+#include "atlas/AtlasMussfelder.h"
 #include "atlas/TfrmRegieAtlas.h"
 #include "common/register/Belegformular.h"
 #include "platform/db/DatabaseError.h"

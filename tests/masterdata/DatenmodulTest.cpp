@@ -7,6 +7,7 @@
 
 #include "common/dienste/TSR_dbGrid.h"
 
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"

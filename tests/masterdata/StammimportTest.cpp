@@ -12,6 +12,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/files/formats/DbaseFile.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,6 +9,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

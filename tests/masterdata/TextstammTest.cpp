@@ -10,6 +10,7 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
+#include <QProgressBar>
 
 namespace {
 

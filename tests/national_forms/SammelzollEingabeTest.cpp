@@ -18,6 +18,7 @@
 #include "national_forms/TfrmRegie0415.h"
 #include "platform/db/DataSource.h"
 #include "platform/sys/GermanFormat.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"

@@ -11,6 +11,7 @@
 #include "masterdata/TfrmAllgemein.h"
 #include "masterdata/TfrmData1.h"
 #include "masterdata/Ware.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"

@@ -13,6 +13,7 @@
 #include "common/dienste/RadioGroup.h"
 #include "common/druck/TfrmBelegdruck.h"
 #include "platform/db/Query.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 #include "sad_import_transit/EinfuhrDruck.h"
 #include "sad_import_transit/TfrmRegieImport.h"

@@ -16,6 +16,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/sys/UnhandledException.h"
 #include "sad_import_transit/EinfuhrDruck.h"
+#include "sad_import_transit/Einfuhranmeldung.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 #include "Versanddaten.h"
 #include "support/ModalForms.h"
 #include "support/Nummerndialog.h"
+#include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"

@@ -76,7 +76,7 @@ QList<E> anmeldungFelder(const QList<E> &parteien)
     const QString grenze = u"Beförderungsmittel an der Grenze"_s;
     f << platziert(beschriftet(u"Label30"_s, grenze, u"Verkehrszweig:"_s), {1000, 140, 2000, 300});
     f << edit(dbedit(u"Bfm_Grenze"_s), u"Bfm_Grenze"_s, grenze, u"SpeedButton7"_s, true);
-    f << beschriftetesFeld(u"Art::"_s, edit(dbedit(u"Bfm_Art"_s), u"Bfm_Art"_s, grenze, u"SpeedButton23"_s));
+    f << beschriftetesFeld(u"Art:"_s, edit(dbedit(u"Bfm_Art"_s), u"Bfm_Art"_s, grenze, u"SpeedButton23"_s));
     f << beschriftetesFeld(u"Kennzeichen:"_s, edit(dbedit(u"Bfm_Kennzeichen"_s), u"Bfm_Kennzeichen"_s, grenze));
     f << beschriftetesFeld(u"Staatszugehörigkeit:"_s, edit(dbedit(u"Bfm_Staat"_s), u"Bfm_Staat"_s, grenze, u"SpeedButton8"_s));
     f << parteien;
@@ -110,7 +110,7 @@ QList<E> anmeldungFelder(const QList<E> &parteien)
     f << edit(u"DBEdit44"_s, u"AusfuhrZollstelle"_s, zollstellen, u"SpeedButton11"_s, true);
     f << beschriftetesFeld(u"Ausfuhrzollstelle für die eAM:"_s,
                            edit(u"DBEdit45"_s, u"Ausfuhr_eAE"_s, zollstellen, u"SpeedButton12"_s));
-    f << beschriftetesFeld(u"vorgesehene Ausfuhrzollstelle::"_s,
+    f << beschriftetesFeld(u"vorgesehene Ausfuhrzollstelle:"_s,
                            edit(u"DBEdit46"_s, u"Ausfuhr_SollZollstelle"_s, zollstellen, u"SpeedButton13"_s));
     const QString geschaeft = u"Geschäftsarten"_s;
     f << platziert(beschriftet(u"Label60"_s, geschaeft, u"Geschäftsart:"_s), {1000, 1400, 2000, 1550});

@@ -19,9 +19,8 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen();
 // list holds ("Erste Packstück"), adding and editing as the screens know them.
 QList<Navigatorknopf> AtlasListenknoepfe(const QString &vorne, const QString &was);
 
-// The entry form's note in the status bar before the document, spelt as
-// the form spells it.
-inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gelüllt sein!");
+// The entry form's note in the status bar before the document.
+inline const QString AtlasFarbhinweis = QStringLiteral("!Farbige Felder müssen gefüllt sein!");
 
 // The required fields' colour: light yellow.
 inline const QColor AtlasMussfarbe{255, 255, 166};

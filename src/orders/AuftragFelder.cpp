@@ -59,13 +59,13 @@ QList<E> wieGedruckt(QList<E> felder, const Papierplatz &platz)
 // forwarder, which the invoice does not print, beside the title.
 QList<Eingabefeld> AuftragFelder()
 {
-    const QString kunde = u"Kunde - (hier besteht eine Übernahmemöglickkeit)"_s;
+    const QString kunde = u"Kunde - (hier besteht eine Übernahmemöglichkeit)"_s;
     QList<E> felder;
     felder << beschriftet(u"lblKunde"_s, kEmpfaenger, u"Kunde :"_s, false, {230, 500, 1180, 850});
     felder << reihe(u"kunde%1"_s, 1, 5, kEmpfaenger, kunde, u"sbKunde"_s);
     felder << beschriftet(u"lblKunde6"_s, kEmpfaenger, u"USt-Id.:"_s)
            << E{.steuerelement = dbed(u"kunde6"_s), .feld = u"kunde6"_s, .kasten = kEmpfaenger,
-                .hilfe = u"Umsatzsteuer-ID - (hier besteht eine Übernahmemöglickkeit über die Kunden)"_s,
+                .hilfe = u"Umsatzsteuer-ID - (hier besteht eine Übernahmemöglichkeit über die Kunden)"_s,
                 .nebenVorigem = true};
     // The names of the country and the language (Auftragshaken); the codes
     // stay in hidden edits that the lookups write.
@@ -98,10 +98,10 @@ QList<Eingabefeld> AuftragFelder()
                                 auswahl({u"S_LIEFER"_s, u"Lieferb"_s, u"Bedeutung;Lieferb"_s}), u"dblcFrankatur"_s);
     felder << beschriftetesFeld(u"Währung :"_s, u"Waehrung"_s, kBestellung, u"Währung"_s);
     felder << wieGedruckt(reihe(u"vean%1"_s, 1, 5, u"Versandanschrift"_s,
-                              u"Versandanschrift - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbVersandanschrift"_s),
+                              u"Versandanschrift - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbVersandanschrift"_s),
                         {230, 850, 1180, 1100});
     felder << wieGedruckt(reihe(u"sped%1"_s, 1, 5, u"Spedition"_s,
-                              u"Spedition - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbSpedition"_s),
+                              u"Spedition - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbSpedition"_s),
                         {1180, 1100, 1900, 1300});
     E titel = mitStil(beschriftet(u"lblTitel"_s, u"Proforma"_s, u"RECHNUNG / INVOICE"_s, false, {230, 1100, 1180, 1300}),
                       Stil{.groesser = 4, .fett = true, .ohneUmbruch = true});
@@ -118,14 +118,14 @@ QList<Eingabefeld> AuftragFelder()
     felder << E{.steuerelement = u"lblPackdaten"_s, .kasten = u"Packdaten"_s, .art = beschriftung(), .seite = 2};
     felder << reihe(u"mark%1"_s, 1, 10, u"Markierung"_s, u"Markierung"_s, {}, 2);
     // "Rechnungsklauseln"
-    const QString klausel = u"Rechnungsklauseln - (hier besteht eine Übernahmemöglickkeit)"_s;
+    const QString klausel = u"Rechnungsklauseln - (hier besteht eine Übernahmemöglichkeit)"_s;
     felder << reihe(u"reklau%1"_s, 1, 10, u"Rechnungsklauseln"_s, klausel, u"sbKlausel"_s, 3);
     felder << reihe(u"Reklau%1"_s, 11, 14, u"Rechnungsklauseln"_s, klausel, u"sbKlausel"_s, 3);
     // "Zahlungsbedingungen / Präferenzklauseln"
     felder << reihe(u"zabed%1"_s, 1, 5, u"Zahlungsbedingungen:"_s,
-                    u"Zahlungsbedingungen - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbZahlung"_s, 4);
+                    u"Zahlungsbedingungen - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbZahlung"_s, 4);
     felder << reihe(u"praef%1"_s, 1, 6, u"Präferenzklauseln:"_s,
-                    u"Präferenzklauseln - (hier besteht eine Übernahmemöglickkeit)"_s, u"sbPraeferenz"_s, 4);
+                    u"Präferenzklauseln - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbPraeferenz"_s, 4);
     return felder;
 }
 

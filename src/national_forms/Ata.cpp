@@ -51,7 +51,7 @@ const Belegart &AtaCarnet()
             // Goods lines ("M") unless a bar's button adds an opening ("A")
             // or a closing text ("S").
             .zeilenleisten = {{.knopf = u"sbAnfangstext"_s, .titel = u"Anfangstext hinzufügen"_s,
-                               .hilfe = u"Anfanfstext hinzufügen"_s, .werte = {{u"AMS"_s, u"A"_s}}},
+                               .hilfe = u"Anfangstext hinzufügen"_s, .werte = {{u"AMS"_s, u"A"_s}}},
                               {.knopf = u"sbSchlusstext"_s, .titel = u"Schlußtext hinzufügen"_s,
                                .hilfe = u"Schlußtext hinzufügen"_s, .unter = true, .werte = {{u"AMS"_s, u"S"_s}}}},
             .neueZeile = {{u"AMS"_s, u"M"_s}},

@@ -86,9 +86,9 @@ QList<Eingabefeld> SammelzollFelder()
         Eingabefeld{.steuerelement = GesamtsummeEdit, .kasten = u"Gesamtsumme"_s, .platz = {2200, 1700, 2900, 1790},
                     .nurLesen = true, .maxZeichen = 18},
         text(u"LabelVersicherung"_s, versicherung,
-             u"Ich versichere, daß ich die Angaben wahrheitsgemäß nach besten Wissen und Gewissen gemacht habe. "
+             u"Ich versichere, daß ich die Angaben wahrheitsgemäß nach bestem Wissen und Gewissen gemacht habe. "
              u"Ich weiß, daß unrichtige oder unvollständige Angaben für die Steuererhebung als Steuerstraftat oder "
-             u"Steuerordnugswidrigkeit geahndet werden können"_s),
+             u"Steuerordnungswidrigkeit geahndet werden können"_s),
         Eingabefeld{.steuerelement = u"DBCheckBoxZ35_1"_s, .feld = u"Z35_1"_s, .kasten = versicherung,
                     .platz = {50, 1800, 2900, 1900}, .art = Feldart::Kontrollkaestchen,
                     .beschriftung = u"Die zu entrichtende Einfuhrumsatztsteuer ist in voller Höhe als Vorsteuer "

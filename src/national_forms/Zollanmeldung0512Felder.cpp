@@ -115,9 +115,9 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
     felder << umbrochen(aufPapier(haekchen(u"S6_1"_s, u"Statistik"_s, {}), {50, 1720, 870, 2050}), u"LabelS6_1"_s,
                         u"Bei monatlicher statistischer Sammel- anmeldung (verdichtete Angaben ankreuzen)."_s);
     felder << aufPapier(text(u"LabelVersicherung"_s, u"Versicherung"_s,
-                             u"Ich versichere, daß ich die Angaben wahrheitsgemäß nach besten Wissen und Gewissen "
+                             u"Ich versichere, daß ich die Angaben wahrheitsgemäß nach bestem Wissen und Gewissen "
                              u"gemacht habe. Ich weiß, daß unrichtige oder unvollständige Angaben für die "
-                             u"Steuererhebung als Steuerstraftat oder Steuerordnugswidrigkeit geahndet werden können"_s),
+                             u"Steuererhebung als Steuerstraftat oder Steuerordnungswidrigkeit geahndet werden können"_s),
                         {870, 1720, 2150, 1930});
     felder << umbrochen(haekchen(u"S6_2"_s, u"Versicherung"_s, {}), u"LabelS6_2"_s,
                         u"Die Angemeldeten Waren sind für Unternehmen zum Vorsteuerabzug eingeführt worden"_s);

@@ -157,7 +157,7 @@ QList<Eingabefeld> T5PositionFelder()
                                                                                      u"38. Eigenmasse"_s)
       << feldNachFeld(u"F40"_s, u"40 Vorpapier"_s, u"40. Vorpapier"_s)
       << feldNachFeld(u"F41"_s, u"41 Besondere Maßeinheit"_s,
-                      u"41. Besondere Maßeinheir - (Datenübernahme über Feld 31)"_s);
+                      u"41. Besondere Maßeinheit - (Datenübernahme über Feld 31)"_s);
     const QString kBesonders = u"BESONDERE ANGABEN"_s;
     f << mitStil(beschriftet(u"lbl100a"_s, kBesonders, u"100a Ergänzungen zu Feld"_s), Stil{.ohneUmbruch = true});
     f << zeilenNachFeld(u"F100a_%1"_s, 1, 2, kBesonders, u"100a. Ergänzungen zu Feld"_s);

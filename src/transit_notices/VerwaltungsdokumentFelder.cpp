@@ -53,7 +53,7 @@ QList<Eingabefeld> VerwaltungsdokumentFelder()
     f << zeilen(58, u"BV24_%1"_s, 1, 4, k24, {});
     f << beschriftet(u"lblName"_s, k24, u"  Name des Unterzeichners"_s) << einzeiler(62, u"BV24_5"_s, k24, {}, {});
     f << beschriftet(u"lblOrt"_s, k24, u"  Ort, Datum"_s) << einzeiler(63, u"BV24_6"_s, k24, {}, {});
-    f << beschriftet(u"lblUnterschrift"_s, k24, u"  Unterschrit"_s);
+    f << beschriftet(u"lblUnterschrift"_s, k24, u"  Unterschrift"_s);
     f << zeilen(64, u"BV24_%1"_s, 7, 9, k24, {});
     return f;
 }

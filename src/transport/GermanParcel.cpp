@@ -66,10 +66,10 @@ QList<Eingabefeld> GermanParcelFelder()
     for (Eingabefeld &feld : felder)
         feld.auswahl = u"sbEmpfaenger"_s;
     Kurierkasten(felder, beschriftungen, u"Kunden-Nr."_s, {700, 640, 930, 720})
-        .edit(u"GP2_1"_s, u"Kunden-Nr. / Cortumer-No."_s);
+        .edit(u"GP2_1"_s, u"Kunden-Nr. / Customer-No."_s);
     Kurierkasten(felder, beschriftungen, u"Inhalt"_s, {930, 640, 1500, 720}).edit(u"GP3_1"_s, u"Inhalt / Contents"_s);
     Kurierkasten(felder, beschriftungen, u"Anzahl Pack."_s, {700, 720, 930, 840})
-        .edit(u"GP4_1"_s, u"Sendung bestehend aus Packeten."_s);
+        .edit(u"GP4_1"_s, u"Sendung bestehend aus Paketen."_s);
     Kurierkasten(felder, beschriftungen, u"Gewicht"_s, {700, 840, 930, 940}).edit(u"GP5_1"_s, u"Gewicht"_s);
     Kurierkasten(felder, beschriftungen, u"Datum"_s, {700, 940, 930, 1020}).edit(u"Datum"_s, u"Datum"_s);
     Kurierkasten absender(felder, beschriftungen, u"Absender"_s, {930, 720, 1500, 1020});

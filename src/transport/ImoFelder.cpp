@@ -72,7 +72,7 @@ QList<Eingabefeld> gueterTabelle()
             imoEdit(u"un"_s + zahl, gueter, u"UN-Nr."_s),
             imoEdit(u"in"_s + zahl, gueter, u"Inhalt (richtiger technischer Name)*"_s, {}, true),
             imoEdit(u"kl"_s + zahl, gueter, u"Klasse / Unterklasse nach IMO"_s, {}, true),
-            imoEdit(imoVerpackungsgruppe(n), gueter, u"Verpakungsgruppe"_s, {}, true),
+            imoEdit(imoVerpackungsgruppe(n), gueter, u"Verpackungsgruppe"_s, {}, true),
             imoEdit(u"mark"_s + zahl, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, {}, true),
             imoEdit(u"anz"_s + zahl, gueter, u"Anzahl und Art der Verpackung"_s, {}, true)};
         for (const int spalte : {4, 5, 1, 2, 0, 3}) {

@@ -242,7 +242,7 @@ TEST_P(EingabeAtaTest, HelpTextsFollowThePage)
     }
     // The mouse over the bars' buttons names them (as the form always
     // has, misspelling and all); over the bars it clears the panel.
-    for (const Fall &fall : {Fall{"sbAnfangstext", "Anfanfstext hinzufügen"}, Fall{"PanelsbAnfangstext", ""},
+    for (const Fall &fall : {Fall{"sbAnfangstext", "Anfangstext hinzufügen"}, Fall{"PanelsbAnfangstext", ""},
                              Fall{"sbSchlusstext", "Schlußtext hinzufügen"}, Fall{"PanelsbSchlusstext", ""}}) {
         SCOPED_TRACE(fall.steuerelement);
         auto *ziel = form->findChild<QWidget *>(QString::fromLatin1(fall.steuerelement));

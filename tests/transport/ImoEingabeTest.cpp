@@ -75,7 +75,7 @@ TEST_P(ImoEingabeTest, TabOrderAndHelpTexts)
         {QStringLiteral("mark7"), QStringLiteral("Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen")},
         {QStringLiteral("anz13"), QStringLiteral("Anzahl und Art der Verpackung")},
         {QStringLiteral("kl1"), QStringLiteral("Klasse / Unterklasse nach IMO")},
-        {QStringLiteral("Verp2"), QStringLiteral("Verpakungsgruppe")},
+        {QStringLiteral("Verp2"), QStringLiteral("Verpackungsgruppe")},
         {QStringLiteral("brut5"), QStringLiteral("Bruttomasse (kg) Nettomenge/ -masse**")},
         {QStringLiteral("eig3"), QStringLiteral("Eigenschaften, Flammpunkt, Kontroll- und Notfalltemperatur**")},
         {QStringLiteral("Bulk"), QStringLiteral("Güter angeliefert als Bulkverpackungen")},

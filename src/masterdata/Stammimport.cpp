@@ -309,15 +309,9 @@ private:
 
 void strukturPruefen(Importquelle &quelle, const db::TableDef &ziel, Fortschrittsmelder &melder)
 {
-    const QStringList quellnamen = quelle.feldnamen();
-    QStringList zielnamen;
-    for (const db::FieldDef &feld : ziel.fields)
-        zielnamen << feld.name;
-    if (quelle.kurzeNamen())
-        zielnamen = files::shortenedFieldNames(zielnamen, 10);
-    if (files::firstNameMismatch(quellnamen, zielnamen))
+    if (files::firstNameMismatch(quelle.feldnamen(), files::layoutNames(ziel, quelle.kurzeNamen())))
         throw Strukturfehler();
-    melder.schritte(zielnamen.size());
+    melder.schritte(ziel.fields.size());
 }
 
 // stelle: where in the file, left out when empty (the store refused the

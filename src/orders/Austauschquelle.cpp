@@ -138,11 +138,7 @@ std::unique_ptr<Austauschquelle> quelleOeffnen(const QString &datei, int format,
 void strukturPruefen(Austauschquelle &quelle)
 {
     const QStringList quellnamen = quelle.feldnamen();
-    QStringList zielnamen;
-    for (const db::FieldDef &feld : quelle.layout.fields)
-        zielnamen << feld.name;
-    if (quelle.kurzeNamen())
-        zielnamen = files::shortenedFieldNames(zielnamen, 10);
+    const QStringList zielnamen = files::layoutNames(quelle.layout, quelle.kurzeNamen());
     if (const std::optional<qsizetype> stelle = files::firstNameMismatch(quellnamen, zielnamen)) {
         const qsizetype i = *stelle;
         const QString gefunden = i < quellnamen.size() ? quellnamen[i].trimmed() : QString();

@@ -363,6 +363,34 @@ TEST_P(UebertragungTest, AFailureMidwayLeavesNoTargetDocument)
     EXPECT_TRUE(dialoge.allAnswered());
 }
 
+// The target as a family summing its lines' text into the header.
+const Belegart &summenziel()
+{
+    static const Belegart art = [] {
+        Belegart ziel = familie(QStringLiteral("ZKOPF"), QStringLiteral("ZZEILE"), QStringLiteral("VorschlagNr_15"));
+        ziel.tabellen.positionssummen = {{.feld = QStringLiteral("Text"), .summe = QStringLiteral("Vermerk")}};
+        return ziel;
+    }();
+    return art;
+}
+
+// Lines whose summed text is no number leave no header whose sum disagrees
+// with them: the document is not made.
+TEST_P(UebertragungTest, ALineNoSumCanReadLeavesNothing)
+{
+    familienAnmelden({{QStringLiteral("Testquelle"), quellfamilie}, {QStringLiteral("Testziel"), summenziel}});
+    ASSERT_TRUE(quelle->kopf().findKey({4}));
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(QStringLiteral("Position 1: \"Kiste\" ist keine gültige Zahl!\nDer Beleg 4 wurde nicht "
+                                         "angelegt."),
+                          ui::ModalResult::Ok);
+    EXPECT_FALSE(FolgebelegUebertragen(*quelle, testuebertragung()));
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT COUNT(*) FROM \"ZKOPF\" WHERE \"BelegNr\" = 4")), "0");
+    EXPECT_TRUE(daten->zeilen(4).isEmpty());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+}
+
 // A master's field by a source field: the row of the source's place in a
 // table of places, by its order. No such row writes empty, or where the
 // map says so leaves the target's master value.

@@ -8,9 +8,10 @@
 
 namespace {
 
+// Read as the entry form's line sums read the same boxes.
 std::optional<double> laufsummenZahl(const QString &text)
 {
-    return sys::german::parseNumber(text, {.emptyIsZero = true});
+    return sys::german::parseNumber(text, sys::german::handTyped);
 }
 
 } // namespace

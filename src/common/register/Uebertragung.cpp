@@ -88,9 +88,17 @@ using Zielnamen = std::function<QString(const QString &feld)>;
 QString zahlAlsTextfeld(const db::FieldDef &ziel, const QVariant &wert, const Zielnamen &namen)
 {
     const int breite = ziel.type == db::FieldType::Alpha ? ziel.size : 0;
-    if (wert.typeId() == QMetaType::Double || wert.typeId() == QMetaType::Float)
-        return zahlAlsText(wert.toDouble(), breite, namen(ziel.name));
-    return ganzzahlText(wert.toLongLong(), breite, namen(ziel.name));
+    const auto text = [&](const QString &name) {
+        if (wert.typeId() == QMetaType::Double || wert.typeId() == QMetaType::Float)
+            return zahlAlsText(wert.toDouble(), breite, name);
+        return ganzzahlText(wert.toLongLong(), breite, name);
+    };
+    // The box's name is looked up only for a refusal's message.
+    try {
+        return text(ziel.name);
+    } catch (const Uebertragungsfehler &) {
+        return text(namen(ziel.name));
+    }
 }
 
 // A value as stored keeps its type where the target is no text field (a
@@ -541,7 +549,10 @@ void Uebertragungsquelle::fuellen(Belegregister &ziel) const
     // start and the map left them.
     if (geaendert) {
         ziel.vordruckzaehlerSpeichern();
-        ziel.positionssummenSpeichern();
+        // A line no sum can read stops the transfer: no header whose sums
+        // disagree with its lines.
+        if (const Zeilensummen summen = ziel.positionssummenSpeichern(); summen.fehler)
+            throw Uebertragungsfehler(summen.fehler->meldung);
     }
 }
 

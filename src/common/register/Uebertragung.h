@@ -183,11 +183,12 @@ class Uebertragungsquelle
 public:
     // Reads the source register's current document: its header as the
     // entry form holds it, edits not yet posted included, and its lines as
-    // stored.
+    // stored. The map is kept by reference: it must outlive the source.
     Uebertragungsquelle(Belegregister &quelle, const Uebertragung &uebertragung);
     ~Uebertragungsquelle();
     // After the lines: the family's counters and sums of them stored, where
-    // lines were written or the start's removed.
+    // lines were written or the start's removed; a line no sum can read
+    // stops the filling (Uebertragungsfehler).
     void fuellen(Belegregister &ziel) const;
     // What the clerk reads once the document is made: lines the target has
     // no room for; empty when all fitted.

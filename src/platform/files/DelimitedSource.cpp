@@ -1,6 +1,7 @@
 #include "platform/files/DelimitedSource.h"
 
 #include "platform/db/ValueRow.h"
+#include "platform/files/formats/DbaseFile.h"
 
 namespace files {
 
@@ -17,14 +18,6 @@ QStringList DelimitedSource::fieldNames()
     return *names_;
 }
 
-std::optional<qsizetype> DelimitedSource::structureMismatch()
-{
-    QStringList expected;
-    for (const db::FieldDef &field : layout_.fields)
-        expected << field.name;
-    return firstNameMismatch(fieldNames(), expected);
-}
-
 std::optional<qsizetype> firstNameMismatch(const QStringList &names, const QStringList &expected)
 {
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -32,6 +25,14 @@ std::optional<qsizetype> firstNameMismatch(const QStringList &names, const QStri
             return i;
     }
     return std::nullopt;
+}
+
+QStringList layoutNames(const db::TableDef &layout, bool shortNames)
+{
+    QStringList names;
+    for (const db::FieldDef &field : layout.fields)
+        names << field.name;
+    return shortNames ? shortenedFieldNames(names, 10) : names;
 }
 
 } // namespace files

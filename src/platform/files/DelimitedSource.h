@@ -26,9 +26,6 @@ public:
     const db::TableDef &layout() const { return layout_; }
     // The names of the first line, read once; none for an empty file.
     QStringList fieldNames();
-    // The first place whose name in the file is not the layout's field
-    // there (blanks around and case aside); none when every field matches.
-    std::optional<qsizetype> structureMismatch();
     bool next(QVariantList &values) { return reader_.readValues(values, &line_); }
     bool next(db::ValueRow &values) { return reader_.readValues(values, &line_); }
     // The line of the row read last; 0 before the first.
@@ -46,5 +43,8 @@ private:
 // The first place where `names` differ from `expected` (blanks around and
 // case aside; a name missing differs); none when all of `expected` match.
 std::optional<qsizetype> firstNameMismatch(const QStringList &names, const QStringList &expected);
+// The names a file of the layout has: its fields' names, shortened to
+// dBASE's ten characters for such a file.
+QStringList layoutNames(const db::TableDef &layout, bool shortNames = false);
 
 } // namespace files

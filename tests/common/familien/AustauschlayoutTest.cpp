@@ -79,7 +79,7 @@ TEST_P(AustauschlayoutTest, TheFileHoldsTheTablesFieldsButTheLockMark)
     }
     const std::unique_ptr<files::DelimitedSource> quelle = Austauschtext(datei, {}, def);
     EXPECT_EQ(namen(quelle->layout()), erwartet);
-    EXPECT_EQ(quelle->structureMismatch(), std::nullopt) << "a file of the table's exchange layout";
+    EXPECT_EQ(files::firstNameMismatch(quelle->fieldNames(), files::layoutNames(quelle->layout())), std::nullopt) << "a file of the table's exchange layout";
 
     speicher->datenbank.createTable(def);
     db::Table tabelle(speicher->datenbank, def.name);

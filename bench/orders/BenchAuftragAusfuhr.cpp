@@ -89,7 +89,8 @@ void BM_OrderToDeclaration(benchmark::State &state)
     ausfuhr.oeffnen();
     for (auto _ : state) {
         auftrag.kopf().findKey({nummer});
-        const Uebertragungsquelle quelle(auftrag, AuftragZuAusfuhr());
+        const Uebertragung uebertragung = AuftragZuAusfuhr(auftrag);
+        const Uebertragungsquelle quelle(auftrag, uebertragung);
         ausfuhr.folgebelegAnlegen(nummer, [&quelle](Belegregister &ziel) { quelle.fuellen(ziel); });
         state.PauseTiming();
         if (ausfuhr.kopf().fieldByName(QStringLiteral("AnzPos")).asInteger() != items) {

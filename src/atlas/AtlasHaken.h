@@ -4,7 +4,8 @@
 #include "common/register/Beleghaken.h"
 
 // What the ATLAS declaration does of its own: the register makes the route
-// table where the store lacks it, shows the route countries by name (the
+// table where the store lacks it, widens the header's TIN fields of a store
+// made when they held 7 characters, shows the route countries by name (the
 // route table's calculated field "LandName") and offers the batch export;
 // the entry form keeps the client list "Mandant.dat", its menus, the route
 // countries chosen from the country list, the parties' flags from the

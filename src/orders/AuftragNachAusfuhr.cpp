@@ -10,6 +10,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
+#include <QHash>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A row of the countries' table by its code.
-std::optional<Datensatzwerte> land(db::Database &datenbank, const QString &lkz)
+std::optional<Datensatzwerte> landzeile(db::Database &datenbank, const QString &lkz)
 {
     return stammzeile(datenbank, u"S_LANDBZ"_s, u"Lkz"_s, lkz, {u"Bez"_s, u"Verfahren1"_s, u"Verfahren2"_s});
 }
@@ -55,6 +57,14 @@ void herkunftUndMassen(QList<Warenzeile> &items, db::Database &datenbank,
         item.setzen(u"f37_1"_s, land.text(u"Verfahren1"_s));
         item.setzen(u"f37_2"_s, land.text(u"Verfahren2"_s));
     };
+    // Each country's row read once for all items.
+    QHash<QString, std::optional<Datensatzwerte>> laender;
+    const auto land = [&](const QString &lkz) -> const std::optional<Datensatzwerte> & {
+        auto gefunden = laender.find(lkz);
+        if (gefunden == laender.end())
+            gefunden = laender.insert(lkz, landzeile(datenbank, lkz));
+        return *gefunden;
+    };
     // With several items the whole consignment's mass stands on the first.
     const QString sendung = rohmasse + u" der ganzen Sendung"_s;
     qint64 gesamt = 0;
@@ -68,14 +78,14 @@ void herkunftUndMassen(QList<Warenzeile> &items, db::Database &datenbank,
         }
         const QString region = item.text(u"f34_2"_s);
         if (region.isEmpty() && !item.text(u"f34_1"_s).isEmpty()) {
-            if (const auto ursprung = land(datenbank, item.text(u"f34_1"_s))) {
+            if (const auto &ursprung = land(item.text(u"f34_1"_s))) {
                 feld16(ursprung->text(u"Bez"_s));
                 if (einzeln)
                     item.setzen(u"f34_1"_s, {});
                 verfahren(item, *ursprung);
             }
         } else if (region == u"09"_s) {
-            if (const auto deutschland = land(datenbank, u"DE"_s)) {
+            if (const auto &deutschland = land(u"DE"_s)) {
                 item.setzen(u"f31_9"_s, deutschland->text(u"Bez"_s));
                 verfahren(item, *deutschland);
             }
@@ -143,9 +153,7 @@ void itemsSchreiben(Belegregister &ziel, const QList<Datensatzwerte> &positionen
     items.schreiben(ziel);
 }
 
-} // namespace
-
-const Uebertragung &AuftragZuAusfuhr()
+const Uebertragung &ausfuhrkopf()
 {
     // A country the table lacks leaves the master's name and kind.
     static const Uebertragung uebertragung{
@@ -165,12 +173,14 @@ const Uebertragung &AuftragZuAusfuhr()
     return uebertragung;
 }
 
+} // namespace
+
 // The invoice's amount: "unentgeltlich" pro forma, else the last "Endsumme"
 // line's; the master's without one.
-bool AusfuhrAusAuftrag(Belegregister &auftrag)
+Uebertragung AuftragZuAusfuhr(Belegregister &auftrag)
 {
     const qint64 nummer = auftrag.aktuelleNummer();
-    Uebertragung uebertragung = AuftragZuAusfuhr();
+    Uebertragung uebertragung = ausfuhrkopf();
     const QList<Datensatzwerte> rechenzeilen = auftrag.zeilenwerte(u"TEXTE"_s, nummer, {u"ken"_s, u"quersum"_s});
     if (Datensatzwerte::aus(auftrag.kopf(), {u"proforma"_s}).text(u"proforma"_s) == u"J"_s)
         uebertragung.kopf << fest(u"f22_2"_s, u"unentgeltlich"_s);
@@ -179,5 +189,10 @@ bool AusfuhrAusAuftrag(Belegregister &auftrag)
     const QList<Datensatzwerte> positionen =
         auftrag.zeilenwerte({}, nummer, Positionsfelder(OrderToEinheitLines()));
     uebertragung.danach = [positionen](Belegregister &ziel) { itemsSchreiben(ziel, positionen); };
-    return FolgebelegUebertragen(auftrag, uebertragung);
+    return uebertragung;
+}
+
+bool AusfuhrAusAuftrag(Belegregister &auftrag)
+{
+    return FolgebelegUebertragen(auftrag, AuftragZuAusfuhr(auftrag));
 }

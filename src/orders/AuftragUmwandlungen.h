@@ -17,8 +17,8 @@ const Ueberschreibfrage &AuftragUeberschreibfrage();
 // positions grouped into items, whose masses are made whole (the
 // consignment's gross mass on item 1), whose origin gives box 16, the
 // region and the procedure codes, and whose statistical value the delivery
-// terms adjust.
-const Uebertragung &AuftragZuAusfuhr();
+// terms adjust. The map for the order's current document.
+Uebertragung AuftragZuAusfuhr(Belegregister &auftrag);
 bool AusfuhrAusAuftrag(Belegregister &auftrag);
 
 // "&Intrastat": the Intrastat dispatch declaration; the positions grouped

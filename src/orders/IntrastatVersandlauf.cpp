@@ -5,7 +5,7 @@
 #include "common/register/Folgebeleg.h"
 #include "common/dienste/Programmzustand.h"
 #include "common/register/Uebertragung.h"
-#include "intrastat/IntrastatTabellen.h"
+#include "intrastat/Intrastat.h"
 #include "intrastat/Mitgliedstaaten.h"
 #include "intrastat/TfrmIntraSend.h"
 #include "platform/db/Field.h"
@@ -13,6 +13,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 namespace {
 
@@ -23,8 +25,6 @@ bool ohneWarennummer(const QString &waren)
 
 } // namespace
 
-Versandmonat::Versandmonat() : zeilen(InvoicesToDispatchLines(), Tabelle_INTRAV_X()) {}
-
 Versandvorgaben VersandvorgabenDesProgramms()
 {
     const Programmzustand &zustand = programmzustand();
@@ -33,7 +33,7 @@ Versandvorgaben VersandvorgabenDesProgramms()
 
 Versandmonat VersandmonatSammeln(Belegregister &auftraege, int monat, int jahr)
 {
-    Versandmonat summen;
+    Versandmonat summen(auftraege.datenbank().tableDef(IntrastatVersendung().tabellen.positionen));
     const QStringList felder = Positionsfelder(InvoicesToDispatchLines());
     const int waren = felder.indexOf(QStringLiteral("waren"));
     const int land = felder.indexOf(QStringLiteral("urland"));
@@ -84,7 +84,7 @@ void VersandmonatEintragen(Belegregister &ziel, const Versandmonat &summen, int 
 
 bool IntrastatVersandErstellen(Belegregister &auftraege, int monat, int jahr, const Versandvorgaben &vorgaben)
 {
-    Versandmonat summen;
+    std::optional<Versandmonat> summen;
     // A position no line can take is told before anything is written.
     try {
         summen = VersandmonatSammeln(auftraege, monat, jahr);
@@ -95,7 +95,7 @@ bool IntrastatVersandErstellen(Belegregister &auftraege, int monat, int jahr, co
     }
     return FolgebelegErstellen(
         QStringLiteral("IntrastatVersendung"), auftraege.datenbank(), 0,
-        [&](Belegregister &regie) { VersandmonatEintragen(regie, summen, monat, jahr, vorgaben); },
+        [&](Belegregister &regie) { VersandmonatEintragen(regie, *summen, monat, jahr, vorgaben); },
         {.nummer = Folgebelegnummer::NachDerHoechsten});
 }
 

@@ -28,7 +28,8 @@ Versandvorgaben VersandvorgabenDesProgramms();
 // quantities and values, a credit note's counting against.
 struct Versandmonat
 {
-    Versandmonat();
+    // The lines laid out as the store's line table has them.
+    explicit Versandmonat(const db::TableDef &tabelle) : zeilen(InvoicesToDispatchLines(), tabelle) {}
     bool rechnungen = false;   // an invoice of the month was found
     Warenzeilen zeilen;        // in the order they were made
 };

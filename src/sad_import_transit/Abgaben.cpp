@@ -18,14 +18,6 @@ std::optional<double> alsGetippt(const QString &text)
     return sys::german::parseNumber(text, {.grouping = false, .exponent = false});
 }
 
-// A plain number or one with thousands separators, as the program's own
-// amounts read ("1.000,00" is 1000); dots anywhere else make no number
-// ("1.5").
-std::optional<double> ohnePunkte(const QString &text)
-{
-    return sys::german::parseNumber(text, {.exponent = false});
-}
-
 // Eight texts, missing ones empty.
 QStringList achtZeilen(QStringList texte)
 {
@@ -66,8 +58,8 @@ std::optional<Steuerberechnung> AbgabenBerechnen(const Steuerzeilen &vorher, int
     double summe = 0;
     bool gerechnet = false;
     for (int n = 0; n < zeilen; ++n) {
-        const std::optional<double> basis = ohnePunkte(danach.basis.value(n));
-        const std::optional<double> prozent = ohnePunkte(danach.satz.value(n));
+        const std::optional<double> basis = sys::german::parseTypedNumber(danach.basis.value(n));
+        const std::optional<double> prozent = sys::german::parseTypedNumber(danach.satz.value(n));
         ergebnis.fehlerhaft << !(basis && prozent);
         if (!basis || !prozent)
             continue;
@@ -95,7 +87,7 @@ std::optional<Zusammenfassung> ZusammenfassungRechnen(const Zusammenfassung &vor
     double summe = 0;
     for (int n = 0; n < zeilen; ++n) {
         const QString text = danach.betrag.value(n);
-        const std::optional<double> wert = ohnePunkte(text.isEmpty() ? QStringLiteral("0") : text);
+        const std::optional<double> wert = sys::german::parseTypedNumber(text.isEmpty() ? QStringLiteral("0") : text);
         if (!wert)
             return danach;
         betraege << betragText(*wert);
@@ -119,7 +111,7 @@ QString passtNicht(const QString &kasten, const QString &text, int zeichen)
 
 QString keineZahl(const QString &kasten, const QString &text)
 {
-    if (text.trimmed().isEmpty() || ohnePunkte(text))
+    if (text.trimmed().isEmpty() || sys::german::parseTypedNumber(text))
         return {};
     return QStringLiteral("%1: \u201E%2\u201C ist keine Zahl.").arg(kasten, text);
 }

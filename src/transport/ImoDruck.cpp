@@ -65,7 +65,6 @@ QList<Druckposition> imoPositionen()
     // The shipper's place and date share one line.
     Druckposition datum = einzeln(25, u"datum"_s, 1150, 2660, fusshoehe);
     datum.format = Format::Datum;
-    datum.muster = u"dd.mm.yyyy"_s;
     datum.davor = u"ort"_s;
     p << datum;
     return p;

@@ -153,7 +153,12 @@ TEST_P(AuftragsregisterTest, EditingRecountsPositionsAndPackages)
     daten->zeilen(QStringLiteral("PACK"), 5, {1, 2});
     TfrmRegieAuftragsdaten regie(daten->datenbank);
     regie.show();
+    // Stale again after the recount on opening.
+    daten->datenbank.execute(QStringLiteral("UPDATE \"RECHNUNG\" SET \"AnzPos\" = 9, \"AnzPack\" = 9 "
+                                            "WHERE \"Belegnr\" = 5"));
+    regie.kopf().refresh();
     ASSERT_TRUE(regie.kopf().findKey({5}));
+    ASSERT_EQ(daten->kopf(5, QStringLiteral("AnzPack")), QStringLiteral("9"));
     ModalForms formulare;
     eingabeSchliessen(formulare);
     regie.Bearbeiten();

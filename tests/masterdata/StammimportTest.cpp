@@ -394,9 +394,9 @@ TEST_P(Stammimport, ACustomerFileInCodePage850ArrivesWithItsUmlauts)
         SCOPED_TRACE(codepage);
         this->kunden();
         TempFolder dateien;
-        const QString pfad = dateien.file(QStringLiteral("KUNDEN.DBF"));
+        const QString pfad = dateien.file(QStringLiteral("kunden.dbf"));
         // Written with shapelib as the DOS program would; "850" goes into
-        // KUNDEN.cpg, "LDID/16" (German, code page 850) into the header.
+        // kunden.cpg, "LDID/16" (German, code page 850) into the header.
         DBFHandle datei = DBFCreateEx(QFile::encodeName(pfad).constData(), codepage);
         ASSERT_NE(datei, nullptr);
         for (qsizetype i = 0; i < felder.size(); ++i)

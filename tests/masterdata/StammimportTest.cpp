@@ -16,9 +16,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <shapefil.h>
 
 namespace {
 
@@ -367,6 +370,54 @@ TEST_P(Stammimport, TextsArriveAsTheFileHoldsThemFromBothFileKinds)
         importieren(fenster, pfad);
     }
     pruefen();
+}
+
+// A customer file of a DOS program in code page 850, named by a ".CPG"
+// file beside it or by the language-driver mark of its header, arrives with
+// its umlauts whole.
+TEST_P(Stammimport, ACustomerFileInCodePage850ArrivesWithItsUmlauts)
+{
+    const QString kunden = QStringLiteral("S_KUNDEN");
+    const QString nummer = QStringLiteral("nummer");
+    const QList<db::FieldDef> felder = datenbank().tableDef(kunden).fields;
+    QStringList namen;
+    for (const db::FieldDef &feld : felder)
+        namen << feld.name;
+    namen = files::shortenedFieldNames(namen, 10);
+    const QList<std::pair<QString, QByteArray>> werte = {
+        {nummer, "42"},
+        {QStringLiteral("name1"), "M\x81ller & S\x94hne GmbH"},
+        {QStringLiteral("strasse"), "K\x94nigstra\xE1" "e 12"},
+        {QStringLiteral("ort"), "D\x81sseldorf"},
+    };
+    for (const char *codepage : {"850", "LDID/16"}) {
+        SCOPED_TRACE(codepage);
+        this->kunden();
+        TempFolder dateien;
+        const QString pfad = dateien.file(QStringLiteral("kunden.dbf"));
+        // Written with shapelib as the DOS program would; "850" goes into
+        // kunden.cpg, "LDID/16" (German, code page 850) into the header.
+        DBFHandle datei = DBFCreateEx(QFile::encodeName(pfad).constData(), codepage);
+        ASSERT_NE(datei, nullptr);
+        for (qsizetype i = 0; i < felder.size(); ++i)
+            DBFAddField(datei, namen[i].toLatin1().constData(), FTString, std::clamp(felder[i].size, 10, 254), 0);
+        for (const auto &[name, wert] : werte) {
+            const auto stelle = std::find_if(namen.begin(), namen.end(), [&](const QString &n) {
+                return n.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            ASSERT_NE(stelle, namen.end()) << name.toStdString();
+            DBFWriteStringAttribute(datei, 0, int(stelle - namen.begin()), wert.constData());
+        }
+        DBFClose(datei);
+        {
+            Importfenster fenster(kundenZiel, Datenbankformat::DBase);
+            importieren(fenster, pfad);
+        }
+        EXPECT_EQ(feld(kunden, QStringLiteral("name1"), nummer, 42), u"Müller & Söhne GmbH");
+        EXPECT_EQ(feld(kunden, QStringLiteral("strasse"), nummer, 42), u"Königstraße 12");
+        EXPECT_EQ(feld(kunden, QStringLiteral("ort"), nummer, 42), u"Düsseldorf");
+        datenbank().execute(QStringLiteral("DELETE FROM %1").arg(datenbank().quote(kunden)));
+    }
 }
 
 TEST_P(Stammimport, GoodsNumbersAreFoundByAllOfTheirFirstFiveFields)

@@ -5,8 +5,11 @@
 #include "private/FileReading.h"
 #include "ValueText.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <mdbtools.h>
 
 namespace files {
@@ -90,7 +93,128 @@ FieldType fieldTypeOf(int columnType)
     }
 }
 
+// A column of the primary key.
+struct KeyColumn
+{
+    int column;
+    bool descending;
+};
+
+// The columns of the table's primary key, in its order; empty when it has
+// none. Access names the key's index "PrimaryKey"; a table made by SQL has
+// it under another name, flagged as the primary key. The indexes are
+// described after the columns, where the library's page buffer stands after
+// mdb_read_columns(): read them then.
+QList<KeyColumn> primaryKeyOf(MdbTableDef *table)
+{
+    constexpr unsigned char primaryKeyIndex = 1;
+    mdb_read_indices(table);
+    const MdbIndex *primary = nullptr;
+    for (guint i = 0; table->indices && i < table->indices->len; ++i) {
+        const auto *index = static_cast<const MdbIndex *>(g_ptr_array_index(table->indices, i));
+        if (QString::fromUtf8(index->name).compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0) {
+            primary = index;
+            break;
+        }
+        if (index->index_type == primaryKeyIndex && !primary)
+            primary = index;
+    }
+    QList<KeyColumn> key;
+    for (unsigned k = 0; primary && k < primary->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
+        // The index names a column by its number, not by its place.
+        for (guint c = 0; c < table->num_cols; ++c) {
+            const auto *column = static_cast<const MdbColumn *>(g_ptr_array_index(table->columns, c));
+            if (column->col_num == primary->key_col_num[k] - 1)
+                key.append({int(c), primary->key_col_order[k] == MDB_DESC});
+        }
+    }
+    return key;
+}
+
+// A text as Access's indexes order it, near enough: by its letters without
+// accents and case first ("Äpfel" before "Birnen", "apfel" before "Birne").
+QString lettersOf(const QString &text)
+{
+    QString letters = text.normalized(QString::NormalizationForm_D);
+    letters.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return letters.toCaseFolded();
+}
+
+// Nulls first, then as the values compare.
+int compareValues(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() != b.isNull())
+        return a.isNull() ? -1 : 1;
+    if (a.isNull())
+        return 0;
+    const QPartialOrdering order = QVariant::compare(a, b);
+    return order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
+}
+
+// The rows in the order of the key, rows of equal keys as they were.
+void sortByKey(std::vector<QVariantList> &rows, const QList<KeyColumn> &key)
+{
+    struct Entry
+    {
+        QVariantList values;   // per key column its letters (texts) or value, then the value
+        size_t row;
+    };
+    std::vector<Entry> entries(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        entries[r].row = r;
+        for (const KeyColumn &k : key) {
+            const QVariant &value = rows[r][k.column];
+            entries[r].values << (value.typeId() == QMetaType::QString ? QVariant(lettersOf(value.toString())) : value)
+                              << value;
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        for (qsizetype i = 0; i < a.values.size(); ++i) {
+            const int order = compareValues(a.values[i], b.values[i]);
+            if (order != 0)
+                return key[i / 2].descending ? order > 0 : order < 0;
+        }
+        return false;
+    });
+    std::vector<QVariantList> sorted;
+    sorted.reserve(rows.size());
+    for (const Entry &entry : entries)
+        sorted.push_back(std::move(rows[entry.row]));
+    rows = std::move(sorted);
+}
+
+// The date and time of the value the last fetched row holds for column, as
+// Access stores it: a double in the row's page.
+std::optional<QDateTime> storedDateTime(MdbHandle *handle, const MdbColumn *column)
+{
+    if (column->cur_value_len != 8 || column->cur_value_start < 0
+        || column->cur_value_start + 8 > int(handle->fmt->pg_size))
+        return std::nullopt;
+    const QDateTime value = accessDateTime(mdb_get_double(handle->pg_buf, column->cur_value_start));
+    return value.isValid() ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
+
+QDateTime accessDateTime(double days)
+{
+    // The whole days count from 30.12.1899 and the fraction is the time of
+    // day, its sign apart from the day's: -1.25 is 29.12.1899, 06:00. A time
+    // is kept to the second.
+    if (!std::isfinite(days) || std::abs(days) > 1e7)
+        return {};
+    const double whole = std::trunc(days);
+    QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
+    qint64 seconds = std::llround(std::abs(days - whole) * 86400.0);
+    if (seconds == 86400) {
+        date = date.addDays(1);
+        seconds = 0;
+    }
+    // The days Access can hold.
+    if (date < QDate(100, 1, 1) || date > QDate(9999, 12, 31))
+        return {};
+    return QDateTime(date, QTime(0, 0).addSecs(int(seconds)));
+}
 
 QStringList accessTableNames(const QByteArray &bytes, const QString &fileName)
 {
@@ -118,6 +242,7 @@ ForeignData readAccess(const QByteArray &bytes, const QString &fileName, const Q
     if (!definition || !mdb_read_columns(definition.get()))
         throw FileError::corrupt(fileName, QStringLiteral("Die Tabelle '%1' ist nicht lesbar.").arg(tableName));
     MdbTableDef *table = definition.get();
+    const QList<KeyColumn> key = primaryKeyOf(table);
 
     ForeignData data;
     data.definition.name = QString::fromUtf8(found->object_name);
@@ -150,6 +275,15 @@ ForeignData readAccess(const QByteArray &bytes, const QString &fileName, const Q
                 if (length > 0)
                     cell = access::readLongValue(database.handle(), column, bytes.size(), fileName,
                                                  QStringLiteral("Tabelle '%1', Feld '%2'").arg(tableName, field.name));
+            } else if (column->col_type == MDB_DATETIME) {
+                if (column->cur_value_len > 0) {
+                    const std::optional<QDateTime> value = storedDateTime(database.handle(), column);
+                    if (!value)
+                        throw FileError::corrupt(fileName, QStringLiteral("Tabelle '%1', Feld '%2': Das Datum ist "
+                                                                          "ungültig.")
+                                                               .arg(tableName, field.name));
+                    cell = *value;
+                }
             } else if (length > 0) {
                 const QByteArray raw(buffers[size_t(i)].constData(), qstrnlen(buffers[size_t(i)].constData(), size_t(length)));
                 if (field.type == FieldType::Blob) {
@@ -171,31 +305,8 @@ ForeignData readAccess(const QByteArray &bytes, const QString &fileName, const Q
         data.rows.push_back(std::move(row));
     }
 
-    // The order of the primary key, as the original read these tables.
-    mdb_read_indices(table);
-    QList<int> keyColumns;
-    for (guint i = 0; table->indices && i < table->indices->len; ++i) {
-        auto *index = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, i));
-        if (QString::fromUtf8(index->name).compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
-            continue;
-        for (unsigned k = 0; k < index->num_keys && k < MDB_MAX_IDX_COLS; ++k) {
-            const int column = index->key_col_num[k] - 1;
-            if (column >= 0 && column < columnCount)
-                keyColumns.append(column);
-        }
-    }
-    if (!keyColumns.isEmpty()) {
-        std::stable_sort(data.rows.begin(), data.rows.end(), [&](const QVariantList &a, const QVariantList &b) {
-            for (int column : keyColumns) {
-                const auto order = QVariant::compare(a[column], b[column]);
-                if (order == QPartialOrdering::Less)
-                    return true;
-                if (order == QPartialOrdering::Greater)
-                    return false;
-            }
-            return false;
-        });
-    }
+    if (!key.isEmpty())
+        sortByKey(data.rows, key);
     return data;
 }
 

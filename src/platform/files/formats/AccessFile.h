@@ -3,6 +3,7 @@
 #include "ForeignData.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +14,18 @@ namespace files {
 // truncated or foreign file gives a FileError naming fileName.
 QStringList accessTableNames(const QByteArray &bytes, const QString &fileName);
 
-// One table in the order of its primary key (the index "PrimaryKey") where
-// it has one, otherwise in stored order. The name is matched without regard
-// to case.
+// One table, its name matched without regard to case, in the order of its
+// primary key where it has one (the index "PrimaryKey", or the index flagged
+// as the key where none has that name), otherwise in stored order. Texts in
+// the key go by their letters first, regardless of accents and case, as
+// Access orders them. Dates come from the day numbers Access stores, every
+// one it can hold (1.1.100 to 31.12.9999).
 ForeignData readAccess(const QByteArray &bytes, const QString &fileName, const QString &tableName);
 ForeignData readAccessFile(const QString &path, const QString &tableName);
+
+// The date and time of a day number as Access stores it (days since
+// 30.12.1899, the fraction the time of day, to the second); invalid outside
+// the days Access can hold.
+QDateTime accessDateTime(double days);
 
 } // namespace files

@@ -1,6 +1,8 @@
 #include "DbaseFile.h"
 
 #include "FileError.h"
+#include "private/DbaseCodePage.h"
+#include "private/DbaseMemo.h"
 #include "private/FileReading.h"
 #include "private/ReplacingFile.h"
 #include "private/TextCodec.h"
@@ -30,8 +32,6 @@ using db::FieldType;
 struct MemoryVolume
 {
     QByteArray dbf;
-    QByteArray cpg;
-    bool hasCpg = false;
     QByteArray lastError;
 };
 
@@ -53,23 +53,25 @@ SAFile memoryOpen(const char *fileName, const char *)
     if (!currentVolume)
         return nullptr;
     const QByteArray name = QByteArray(fileName).toLower();
+    // The table alone: its code page file is read by the reader itself.
     if (name.endsWith(".dbf"))
         return reinterpret_cast<SAFile>(new MemoryStream{&currentVolume->dbf});
-    if (name.endsWith(".cpg") && currentVolume->hasCpg)
-        return reinterpret_cast<SAFile>(new MemoryStream{&currentVolume->cpg});
     return nullptr;
 }
 
+// As fread: every byte there is up to size * count, the count of whole
+// items read returned.
 SAOffset memoryRead(void *buffer, SAOffset size, SAOffset count, SAFile file)
 {
     MemoryStream *stream = streamOf(file);
     if (size == 0)
         return 0;
     const qint64 available = std::max<qint64>(0, stream->bytes->size() - stream->position);
-    const SAOffset whole = std::min<SAOffset>(count, SAOffset(available) / size);
-    std::memcpy(buffer, stream->bytes->constData() + stream->position, whole * size);
-    stream->position += qint64(whole * size);
-    return whole;
+    const SAOffset bytes = std::min<SAOffset>(size * count, SAOffset(available));
+    if (bytes > 0)
+        std::memcpy(buffer, stream->bytes->constData() + stream->position, bytes);
+    stream->position += qint64(bytes);
+    return bytes / size;
 }
 
 SAOffset memoryWrite(void *buffer, SAOffset size, SAOffset count, SAFile file)
@@ -193,6 +195,15 @@ QList<FieldLayout> checkedLayout(const QByteArray &bytes, const QString &fileNam
         throw corrupt(QStringLiteral("Der Dateikopf ist unvollständig."));
     const auto version = static_cast<unsigned char>(bytes[0]);
     const unsigned level = version & 0x07;
+    const auto notRead = [&](const QString &kind) {
+        return FileError(fileName, QStringLiteral("Die Datei '%1' ist eine %2; solche Tabellen liest das Programm "
+                                                  "nicht.")
+                                       .arg(FileError::displayName(fileName), kind));
+    };
+    if (version == 0x30 || version == 0x31 || version == 0x32)
+        throw notRead(QStringLiteral("Visual-FoxPro-Tabelle"));
+    if (level == 4)
+        throw notRead(QStringLiteral("dBase-7-Tabelle"));
     if (level < 2 || level > 5)
         throw corrupt(QStringLiteral("Die Datei ist keine dBase-Datei."));
     const unsigned records = readLittleEndian(bytes, 4, 4);
@@ -229,33 +240,6 @@ QList<FieldLayout> checkedLayout(const QByteArray &bytes, const QString &fileNam
                           .arg((bytes.size() - headerLength) / recordLength));
     recordCount = int(records);
     return fields;
-}
-
-QByteArray codePageOf(DBFHandle handle)
-{
-    const char *name = DBFGetCodePage(handle);
-    if (!name)
-        return "CP1252";
-    const QByteArray upper = QByteArray(name).trimmed().toUpper();
-    if (upper.startsWith("LDID/")) {
-        switch (upper.mid(5).toInt()) {
-        case 1: return "CP437";
-        case 2: return "CP850";
-        case 100: return "CP852";
-        case 200: return "CP1250";
-        case 201: return "CP1251";
-        default: return "CP1252";
-        }
-    }
-    if (upper.contains("UTF-8") || upper.contains("UTF8") || upper == "65001")
-        return "UTF-8";
-    bool numeric = false;
-    const int number = upper.toInt(&numeric);
-    if (numeric)
-        return TextCodec::codePageForNumber(number);
-    if (upper.contains("1252"))
-        return "CP1252";
-    return "CP1252";
 }
 
 db::FieldDef fieldDefOf(const FieldLayout &layout, const QString &name, const QString &fileName)
@@ -328,18 +312,41 @@ std::optional<QVariant> plainDbaseValue(QByteArrayView text, FieldType type)
     return QVariant(int(*number));
 }
 
+bool isPadding(char c)
+{
+    return c == '\0' || c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A text field's bytes without the blanks or NULs its width is filled up
+// with; leading blanks are text.
+QByteArrayView textOf(QByteArrayView raw)
+{
+    while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\0'))
+        raw.chop(1);
+    return raw;
+}
+
+// Any other field's bytes without the padding on either side: some writers
+// fill numbers and dates up with NULs instead of blanks.
+QByteArrayView valueTextOf(QByteArrayView raw)
+{
+    while (!raw.isEmpty() && isPadding(raw.back()))
+        raw.chop(1);
+    while (!raw.isEmpty() && isPadding(raw.front()))
+        raw = raw.sliced(1);
+    return raw;
+}
+
 QVariant valueOf(const char *field, const FieldLayout &layout, FieldType type, const TextCodec &codec,
                  bool &ok)
 {
     ok = true;
     QByteArrayView raw(field, layout.width);
     if (type == FieldType::Alpha) {
-        qsizetype end = raw.size();
-        while (end > 0 && (raw[end - 1] == ' ' || raw[end - 1] == '\0'))
-            --end;
-        return end == 0 ? QVariant() : QVariant(codec.decode(raw.first(end)));
+        const QByteArrayView text = textOf(raw);
+        return text.isEmpty() ? QVariant() : QVariant(codec.decode(text));
     }
-    const QByteArrayView text = raw.trimmed();
+    const QByteArrayView text = valueTextOf(raw);
     if (text.isEmpty() || text.startsWith('*') || text.startsWith('?'))
         return QVariant();
     if (std::optional<QVariant> plain = plainDbaseValue(text, type))
@@ -361,102 +368,6 @@ QVariant valueOf(const char *field, const FieldLayout &layout, FieldType type, c
     return value.value_or(QVariant());
 }
 
-unsigned readBigEndian(const QByteArray &bytes, qsizetype at, int size)
-{
-    unsigned value = 0;
-    for (int i = 0; i < size; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// The memo file beside a table: its blocks hold the texts the table's memo
-// fields point at by block number.
-class MemoFile
-{
-public:
-    MemoFile(const QByteArray &bytes, unsigned char version, const QString &fileName)
-        : bytes_(bytes), fileName_(fileName)
-    {
-        foxPro_ = version == 0xF5;
-        if (bytes_.isEmpty())
-            return;
-        if (bytes_.size() < 512)
-            throw corrupt(QStringLiteral("Der Kopf der Memodatei ist unvollständig."));
-        if (foxPro_)
-            blockSize_ = readBigEndian(bytes_, 6, 2);
-        else if ((version & 0x0F) == 0x0B)   // dBase IV keeps its block size in the header
-            blockSize_ = readLittleEndian(bytes_, 20, 2);
-        if (blockSize_ == 0)
-            blockSize_ = 512;
-    }
-
-    // The text of the memo the field's bytes point at; empty when none.
-    QByteArray text(QByteArrayView pointer, const QString &fieldName, int record) const
-    {
-        quint64 block = 0;
-        if (pointer.size() == 4) {
-            block = readLittleEndian(pointer.toByteArray(), 0, 4);
-        } else {
-            const QByteArray digits = pointer.toByteArray().trimmed();
-            if (digits.isEmpty())
-                return {};
-            bool ok = false;
-            block = digits.toULongLong(&ok);
-            if (!ok)
-                throw corrupt(QStringLiteral("Datensatz %1, Memofeld '%2': '%3' ist keine Blocknummer.")
-                                  .arg(record)
-                                  .arg(fieldName, QString::fromLatin1(digits)));
-        }
-        if (block == 0)
-            return {};
-        if (bytes_.isEmpty())
-            throw FileError::cannotRead(fileName_, QStringLiteral("Die Memodatei (.DBT oder .FPT) zu dieser dBase-"
-                                                                  "Datei fehlt; das Memofeld '%1' enthält Text.")
-                                                       .arg(fieldName));
-        auto outside = [&] {
-            return corrupt(QStringLiteral("Datensatz %1, Memofeld '%2': Block %3 liegt außerhalb der Memodatei.")
-                               .arg(record)
-                               .arg(fieldName)
-                               .arg(block));
-        };
-        // The last block may be short: the block is there when it starts
-        // inside the file.
-        if (block > quint64(bytes_.size() - 1) / blockSize_)
-            throw outside();
-        const quint64 start = block * blockSize_;
-        const qsizetype at = qsizetype(start);
-        if (foxPro_ || hasBlockHeader(at)) {
-            if (at + 8 > bytes_.size())
-                throw outside();
-            // FoxPro: type and length of the data, big-endian; dBase IV:
-            // a marker and the length with these eight bytes, little-endian.
-            const quint64 length = foxPro_ ? readBigEndian(bytes_, at + 4, 4)
-                                           : quint64(readLittleEndian(bytes_, int(at + 4), 4));
-            const quint64 dataLength = foxPro_ ? length : (length >= 8 ? length - 8 : 0);
-            if (at + 8 + dataLength > quint64(bytes_.size()))
-                throw outside();
-            return bytes_.mid(at + 8, qsizetype(dataLength));
-        }
-        // dBase III: the text runs up to its end-of-file mark.
-        const qsizetype end = bytes_.indexOf('\x1A', at);
-        return bytes_.mid(at, end < 0 ? -1 : end - at);
-    }
-
-private:
-    bool hasBlockHeader(qsizetype at) const
-    {
-        return at + 4 <= bytes_.size() && bytes_[at] == '\xFF' && bytes_[at + 1] == '\xFF'
-               && bytes_[at + 2] == '\x08' && bytes_[at + 3] == '\x00';
-    }
-
-    FileError corrupt(const QString &detail) const { return FileError::corrupt(fileName_, detail); }
-
-    QByteArray bytes_;
-    QString fileName_;
-    bool foxPro_ = false;
-    quint64 blockSize_ = 512;
-};
-
 } // namespace
 
 struct DbaseReader::State
@@ -468,7 +379,7 @@ struct DbaseReader::State
     DbfHandle dbf;
     QList<FieldLayout> layout;
     std::optional<TextCodec> codec;
-    std::optional<MemoFile> memos;
+    std::optional<dbase::MemoFile> memos;
     db::TableDef definition;
     int recordCount = 0;
     int headerLength = 0;
@@ -517,8 +428,6 @@ void DbaseReader::open(const QByteArray &bytes, const QString &fileName, const Q
     state.layout = checkedLayout(bytes, fileName, state.recordCount, state.headerLength, state.recordLength);
 
     state.volume.dbf = bytes;
-    state.volume.cpg = codePageFile;
-    state.volume.hasCpg = !codePageFile.isEmpty();
     VolumeScope scope(state.volume);
     SAHooks hooks = memoryHooks();
     state.dbf.handle = DBFOpenLL("memory.dbf", "rb", &hooks);
@@ -526,7 +435,7 @@ void DbaseReader::open(const QByteArray &bytes, const QString &fileName, const Q
         || DBFGetRecordCount(state.dbf.handle) != state.recordCount)
         throw FileError::corrupt(fileName, QString::fromLatin1(state.volume.lastError));
 
-    state.codec.emplace(codePageOf(state.dbf.handle));
+    state.codec.emplace(dbase::codePageOf(codePageFile, static_cast<unsigned char>(bytes[29]), fileName));
     state.memos.emplace(memoFile, static_cast<unsigned char>(bytes[0]), fileName);
     for (const FieldLayout &field : state.layout)
         state.definition.fields.append(fieldDefOf(field, state.codec->decode(field.name), fileName));
@@ -565,8 +474,8 @@ QVariant DbaseReader::fieldValue(const char *tuple, qsizetype field) const
                                  QStringLiteral("Datensatz %1, Feld '%2': '%3' ist kein gültiger Wert.")
                                      .arg(state.record + 1)
                                      .arg(state.definition.fields[field].name,
-                                          QString::fromLatin1(QByteArray(tuple + layout.offset, layout.width))
-                                              .trimmed()));
+                                          QString::fromLatin1(valueTextOf(QByteArrayView(tuple + layout.offset,
+                                                                                         layout.width)))));
     return value;
 }
 
@@ -606,9 +515,7 @@ bool DbaseReader::next(db::ValueRow &row)
             text = memo;
         } else if (state.definition.fields[i].type == db::FieldType::Alpha) {
             // As valueOf() reads it, decoded into the room of the last one.
-            text = QByteArrayView(tuple + layout.offset, layout.width);
-            while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0'))
-                text.chop(1);
+            text = textOf(QByteArrayView(tuple + layout.offset, layout.width));
         } else {
             row.appendValue(fieldValue(tuple, i));
             continue;

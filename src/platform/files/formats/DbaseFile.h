@@ -13,13 +13,17 @@ class ValueRow;
 
 namespace files {
 
-// dBase tables (".DBF") through shapelib's DBF functions. Character fields,
-// numbers, logical values and dates; the code page comes from the file's
-// language driver byte or a ".CPG" file beside it (Windows-1252 when neither
-// names one). Deleted records are skipped.
+// dBase III, IV and 5 tables (".DBF"), also as Clipper, FoxBASE and FoxPro 2
+// write them, through shapelib's DBF functions. Character fields, numbers,
+// logical values and dates; blanks or NULs around a value are padding. The
+// code page is the one a ".CPG" file beside the table names, else the one of
+// the header's language-driver mark (Windows-1252 when neither names one); a
+// page that is unknown or that cannot be decoded here is refused, not read
+// as another. Deleted records are skipped. Visual FoxPro and dBase 7 tables
+// are refused with a message that says so.
 //
 // Memo fields read their text from memoFile, the ".DBT" (dBase III and IV)
-// or ".FPT" (FoxPro) beside the table; the table's version byte says which
+// or ".FPT" (FoxPro 2) beside the table; the table's version byte says which
 // layout it has. Without that file a memo that holds text is an error.
 //
 // Every size in the header is checked against the bytes before the library

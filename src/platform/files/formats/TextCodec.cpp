@@ -27,18 +27,27 @@ private:
     iconv_t handle_;
 };
 
+bool namesWindows1252(const QByteArray &upper)
+{
+    return upper == "CP1252" || upper == "WINDOWS-1252";
+}
+
+bool namesUtf8(const QByteArray &upper)
+{
+    return upper == "UTF-8" || upper == "UTF8";
+}
+
 } // namespace
 
 TextCodec::TextCodec(const QByteArray &codePage) : codePage_(codePage.toUpper())
 {
-    if (codePage_ == "UTF-8" || codePage_ == "UTF8")
+    if (namesUtf8(codePage_))
         kind_ = Kind::Utf8;
-    else if (codePage_ == "CP1252" || codePage_ == "WINDOWS-1252")
+    else if (namesWindows1252(codePage_))
         kind_ = Kind::Windows1252;
     else {
-        Iconv probe("UTF-16LE", codePage_.constData());
-        kind_ = probe.valid() ? Kind::Iconv : Kind::Windows1252;
-        if (!probe.valid())
+        kind_ = canDecode(codePage_) ? Kind::Iconv : Kind::Windows1252;
+        if (kind_ == Kind::Windows1252)
             codePage_ = "CP1252";
     }
 }
@@ -49,22 +58,41 @@ QString TextCodec::decode(QByteArrayView bytes) const
         return QString::fromUtf8(bytes);
     if (kind_ == Kind::Windows1252)
         return sys::decodeText(bytes, sys::CodePage::Windows1252);
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    // One byte at a time, so that a byte the code page rejects costs only
-    // itself.
+    // The whole text in one run, so that a character of several bytes (the
+    // Asian code pages) arrives whole; a byte the code page rejects comes
+    // through as itself and costs only itself.
     Iconv converter("UTF-16LE", codePage_.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        char in = bytes[i];
-        char16_t c = 0;
-        char *inPtr = &in;
-        size_t inLeft = 1;
-        char *outPtr = reinterpret_cast<char *>(&c);
-        size_t outLeft = sizeof c;
-        if (iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
-            c = static_cast<unsigned char>(in);
-        out[i] = c;
+    QString text(bytes.size(), Qt::Uninitialized);
+    qsizetype written = 0;
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    while (inLeft > 0) {
+        char *start = reinterpret_cast<char *>(text.data());
+        char *out = start + written * qsizetype(sizeof(char16_t));
+        size_t outLeft = size_t(text.size() - written) * sizeof(char16_t);
+        const size_t result = iconv(converter.handle(), &in, &inLeft, &out, &outLeft);
+        written = (out - start) / qsizetype(sizeof(char16_t));
+        if (result != static_cast<size_t>(-1))
+            break;
+        if (errno == E2BIG) {
+            text.resize(text.size() + qsizetype(inLeft) + 1);
+            continue;
+        }
+        if (written == text.size())
+            text.resize(written + qsizetype(inLeft));
+        text[written++] = QChar(static_cast<unsigned char>(*in));
+        ++in;
+        --inLeft;
+        iconv(converter.handle(), nullptr, nullptr, nullptr, nullptr);
     }
+    // A converter that holds back a character to join it with the next
+    // (Hebrew and Vietnamese marks) gives it up now.
+    text.resize(written + 2);
+    char *start = reinterpret_cast<char *>(text.data());
+    char *out = start + written * qsizetype(sizeof(char16_t));
+    size_t outLeft = 2 * sizeof(char16_t);
+    iconv(converter.handle(), nullptr, nullptr, &out, &outLeft);
+    text.resize((out - start) / qsizetype(sizeof(char16_t)));
     return text;
 }
 
@@ -105,36 +133,63 @@ bool TextCodec::encode(QStringView text, QByteArray &out, QChar *badCharacter) c
             *badCharacter = text[bad];
         return bad < 0;
     }
-    out.resize(text.size());
-    char *data = out.data();
     Iconv converter(codePage_.constData(), "UTF-16LE");
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        char *inPtr = reinterpret_cast<char *>(&c);
-        size_t inLeft = sizeof c;
-        char *outPtr = data + i;
-        size_t outLeft = 1;
-        if (iconv(converter.handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+    const char *begin = reinterpret_cast<const char *>(text.utf16());
+    char *in = const_cast<char *>(begin);
+    size_t inLeft = size_t(text.size()) * sizeof(char16_t);
+    out.resize(text.size());
+    qsizetype written = 0;
+    while (inLeft > 0) {
+        char *outPtr = out.data() + written;
+        size_t outLeft = size_t(out.size() - written);
+        const size_t result = iconv(converter.handle(), &in, &inLeft, &outPtr, &outLeft);
+        written = outPtr - out.data();
+        if (result != static_cast<size_t>(-1))
+            break;
+        if (errno != E2BIG) {
             if (badCharacter)
-                *badCharacter = text[i];
+                *badCharacter = text[(in - begin) / qsizetype(sizeof(char16_t))];
             return false;
         }
+        out.resize(out.size() * 2 + 4);
     }
+    out.resize(written);
     return true;
 }
 
 QByteArray TextCodec::codePageForNumber(int number)
 {
+    const QByteArray codePage = decodableCodePage(number);
+    return codePage.isEmpty() ? QByteArray("CP1252") : codePage;
+}
+
+QByteArray TextCodec::decodableCodePage(int number)
+{
     switch (number) {
-    case 437: return "CP437";
-    case 850: return "CP850";
-    case 852: return "CP852";
-    case 865: return "CP865";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
+    case 437: case 737: case 775: case 850: case 852: case 855: case 857: case 858: case 860:
+    case 861: case 862: case 863: case 864: case 865: case 866: case 869:
+    case 932: case 936: case 949: case 950:
+    case 1250: case 1251: case 1252: case 1253: case 1254: case 1255: case 1256: case 1257: case 1258:
+        return "CP" + QByteArray::number(number);
+    case 874: return "WINDOWS-874";
+    case 10000: return "MACINTOSH";
+    case 10007: return "MAC-CYRILLIC";
+    case 10029: return "MAC-CENTRALEUROPE";
+    case 28605: return "ISO-8859-15";
     case 65001: return "UTF-8";
-    default: return "CP1252";
+    default:
+        if (number >= 28591 && number <= 28599)
+            return "ISO-8859-" + QByteArray::number(number - 28590);
+        return {};
     }
+}
+
+bool TextCodec::canDecode(const QByteArray &codePage)
+{
+    const QByteArray upper = codePage.toUpper();
+    if (namesUtf8(upper) || namesWindows1252(upper))
+        return true;
+    return !upper.isEmpty() && Iconv("UTF-16LE", upper.constData()).valid();
 }
 
 bool TextCodec::stripUtf8Bom(QByteArray &bytes)

@@ -9,12 +9,16 @@
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <shapefil.h>
+#include <string_view>
 
 using namespace files;
+using namespace std::literals;
 using db::FieldType;
 
 namespace {
@@ -290,8 +294,40 @@ TEST(Dbase, RefusesValuesLongerThanAField)
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("n.dbf"))));
 }
 
+// Tables of the kinds it does not read say which kind they are, not that
+// they are no dBase files at all.
+TEST(Dbase, VisualFoxProAndDbase7TablesAreRefusedByTheirKind)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("artikel.dbf"));
+    DBFHandle handle = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    ASSERT_NE(handle, nullptr);
+    DBFAddField(handle, "ARTIKEL", FTString, 10, 0);
+    DBFWriteStringAttribute(handle, 0, 0, "A-100");
+    DBFClose(handle);
+    const QByteArray table = readFile(path);
+    const std::pair<unsigned char, QString> kinds[] = {
+        {0x30, QStringLiteral("Visual-FoxPro-Tabelle")}, {0x31, QStringLiteral("Visual-FoxPro-Tabelle")},
+        {0x32, QStringLiteral("Visual-FoxPro-Tabelle")}, {0x04, QStringLiteral("dBase-7-Tabelle")},
+        {0x8C, QStringLiteral("dBase-7-Tabelle")}};
+    for (const auto &[version, kind] : kinds) {
+        SCOPED_TRACE(int(version));
+        QByteArray bytes = table;
+        bytes[0] = char(version);
+        try {
+            readDbase(bytes, path);
+            ADD_FAILURE() << "read";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Die Datei '%1' ist eine %2; solche Tabellen liest das "
+                                                      "Programm nicht.")
+                                           .arg(QDir::toNativeSeparators(path), kind));
+        }
+    }
+}
+
 // Numbers and dates as other programs leave them in the bytes of a record:
-// padded, signed, with or without a fraction, in another notation, damaged.
+// padded with blanks or NULs, signed, with or without a fraction, in another
+// notation, damaged.
 TEST(Dbase, ReadsNumbersAndDatesInEveryFormTheyAreWritten)
 {
     struct Case
@@ -299,7 +335,7 @@ TEST(Dbase, ReadsNumbersAndDatesInEveryFormTheyAreWritten)
         char type;
         int width;
         int decimals;
-        const char *bytes;
+        std::string_view bytes;
         QVariant expected;       // invalid: null
         bool bad = false;
     };
@@ -320,23 +356,34 @@ TEST(Dbase, ReadsNumbersAndDatesInEveryFormTheyAreWritten)
         {'N', 12, 2, "     -1.5e-2", -0.015},
         {'N', 12, 2, "       --1.5", {}, true},
         {'N', 12, 2, "       1.5.0", {}, true},
+        {'N', 9, 0, "1234\0\0\0\0\0"sv, 1234},
+        {'N', 9, 0, "\0\0\0\0\0\0-42"sv, -42},
+        {'N', 12, 2, "1234.50\0\0\0\0\0"sv, 1234.5},
+        {'N', 12, 2, "\0\0\0\0\0\0\0\0\0\0\0\0"sv, {}},
+        {'N', 12, 2, "12\0\0\0\0\0" "4.5\0\0"sv, {}, true},
         {'D', 8, 0, "20240229", QDate(2024, 2, 29)},
         {'D', 8, 0, "00000000", {}},
         {'D', 8, 0, "        ", {}},
         {'D', 8, 0, "20230229", {}, true},
         {'D', 8, 0, "2024 229", {}, true},
+        {'D', 8, 0, "\0\0\0\0\0\0\0\0"sv, {}},
     };
     TempFolder folder;
     int round = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.bytes);
+        SCOPED_TRACE(QByteArray(c.bytes.data(), qsizetype(c.bytes.size())).toHex(' ').toStdString());
+        ASSERT_EQ(c.bytes.size(), size_t(c.width));
         const QString path = folder.file(QStringLiteral("wert%1.dbf").arg(++round));
         DBFHandle handle = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
         ASSERT_NE(handle, nullptr);
         DBFAddNativeFieldType(handle, "WERT", c.type, c.width, c.decimals);
-        QByteArray bytes(c.bytes);
-        DBFWriteAttributeDirectly(handle, 0, 0, bytes.data());
+        DBFWriteNULLAttribute(handle, 0, 0);
         DBFClose(handle);
+        // The record's bytes as they are, NULs too (shapelib writes texts).
+        QByteArray table = readFile(path);
+        table.replace(qFromLittleEndian<quint16>(table.constData() + 8) + 1, c.width,
+                      QByteArray(c.bytes.data(), qsizetype(c.bytes.size())));
+        writeFile(path, table);
         try {
             const ForeignData data = readDbaseFile(path);
             EXPECT_FALSE(c.bad) << "read as " << data.rows.at(0).at(0).toString().toStdString();
@@ -362,6 +409,76 @@ TEST(Access, ReadsATableOfASampleDatabaseInKeyOrder)
     EXPECT_EQ(data.definition.fields[1].type, FieldType::Long);
     ASSERT_FALSE(data.rows.empty());
     EXPECT_EQ(data.rows[0], (QVariantList{QStringLiteral("Apple"), 2, 0, 0, 12, 2, 15, 0, 0, 0, 0}));
+}
+
+// The sample keeps its users in the order 2, 3, 1; they come in the order
+// of the primary key UserId.
+TEST(Access, RowsComeInTheOrderOfThePrimaryKey)
+{
+    const QString path = QStringLiteral(RAZAZU_FILES_TEST_DATA "/node-adodb-2.0.3.mdb");
+    const ForeignData data = readAccessFile(path, QStringLiteral("Users"));
+    EXPECT_EQ(namesOf(data), (QStringList{"UserId", "UserName", "UserAge", "UserSex"}));
+    ASSERT_EQ(data.rows.size(), 3u);
+    EXPECT_EQ(data.rows[0], (QVariantList{1, QStringLiteral("Nuintun"), 25, QStringLiteral("Male")}));
+    EXPECT_EQ(data.rows[1], (QVariantList{2, QStringLiteral("Angela"), 23, QStringLiteral("Female")}));
+    EXPECT_EQ(data.rows[2], (QVariantList{3, QStringLiteral("Newton"), 25, QStringLiteral("Male")}));
+}
+
+// A day number as Access stores it: days since 30.12.1899, the fraction the
+// time of day with its sign apart from the day's.
+TEST(Access, DayNumbersAreTheirCalendarDayAndTime)
+{
+    const std::pair<double, QDateTime> cases[] = {
+        {-657434.0, QDateTime(QDate(100, 1, 1), QTime(0, 0))},
+        {-728.0, QDateTime(QDate(1898, 1, 1), QTime(0, 0))},
+        {-727.75, QDateTime(QDate(1898, 1, 2), QTime(18, 0))},
+        {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},
+        {-0.5, QDateTime(QDate(1899, 12, 30), QTime(12, 0))},
+        {0.0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
+        {1.0, QDateTime(QDate(1899, 12, 31), QTime(0, 0))},
+        {2.0, QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+        {61.0, QDateTime(QDate(1900, 3, 1), QTime(0, 0))},
+        {32533.0 + 7.0 / 24, QDateTime(QDate(1989, 1, 25), QTime(7, 0))},
+        {2958465.0, QDateTime(QDate(9999, 12, 31), QTime(0, 0))},
+        {2958465.0 + 86399.0 / 86400, QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))},
+    };
+    for (const auto &[days, expected] : cases) {
+        SCOPED_TRACE(days);
+        EXPECT_EQ(accessDateTime(days), expected);
+    }
+    for (const double outside : {-657435.0, 2958466.0, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(accessDateTime(outside).isValid()) << outside;
+}
+
+// The dates of a table arrive from their day numbers, those before 1900 and
+// in the year 9999 too (the library prints them as no date at all). The
+// sample's birthdays of 1989, 1988 and 1986 are changed to them.
+TEST(Access, DatesOfEveryYearArriveWhole)
+{
+    const QString path = QStringLiteral(RAZAZU_FILES_TEST_DATA "/node-adodb-5.0.3.mdb");
+    QByteArray bytes = readFile(path);
+    const auto dayNumber = [](double days) {
+        QByteArray stored(8, '\0');
+        qToLittleEndian(days, stored.data());
+        return stored;
+    };
+    const ForeignData before = readAccess(bytes, path, QStringLiteral("Users"));
+    ASSERT_EQ(before.rows.size(), 3u);
+    EXPECT_EQ(before.definition.fields[3].type, FieldType::Timestamp);
+    EXPECT_EQ(before.rows[0][3], QDateTime(QDate(1989, 1, 25), QTime(0, 0)));
+
+    const std::pair<double, double> changes[] = {{32533, 2958465.5}, {32495, -728.25}, {31764, -1.25}};
+    for (const auto &[from, to] : changes) {
+        const qsizetype at = bytes.indexOf(dayNumber(from));
+        ASSERT_GT(at, 0) << from;
+        bytes.replace(at, 8, dayNumber(to));
+    }
+    const ForeignData data = readAccess(bytes, path, QStringLiteral("Users"));
+    ASSERT_EQ(data.rows.size(), 3u);
+    EXPECT_EQ(data.rows[0][3], QDateTime(QDate(9999, 12, 31), QTime(12, 0)));
+    EXPECT_EQ(data.rows[1][3], QDateTime(QDate(1898, 1, 1), QTime(6, 0)));
+    EXPECT_EQ(data.rows[2][3], QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_EQ(data.rows[2][1], QStringLiteral("张三"));
 }
 
 // Damage to the sample database that the library would follow: each gives

@@ -6,9 +6,10 @@
 
 namespace files {
 
-// 8-bit code pages of foreign files. Windows-1252 is the system's own code
-// page and converted here directly; the DOS code pages old tables were written
-// in go through iconv.
+// Code pages of foreign files. Windows-1252 is the system's own code page and
+// converted here directly; the DOS, Macintosh and other Windows code pages old
+// tables were written in go through iconv, the multi-byte Asian pages (932,
+// 936, 949, 950) among them.
 class TextCodec
 {
 public:
@@ -31,6 +32,12 @@ public:
     // The code page of a DOS or Windows code page number (437, 850, 1252);
     // unknown numbers give Windows-1252.
     static QByteArray codePageForNumber(int number);
+    // The iconv name of a DOS, Windows, Macintosh or ISO code page number
+    // (437, 850, 936, 1252, 10000, 28591, 65001); empty for a number that
+    // names no code page this program can decode.
+    static QByteArray decodableCodePage(int number);
+    // Whether text in the code page (an iconv name) can be decoded here.
+    static bool canDecode(const QByteArray &codePage);
 
     // Strips a UTF-8 byte-order mark; returns true when there was one.
     static bool stripUtf8Bom(QByteArray &bytes);

@@ -4,6 +4,7 @@
 #include "Datenmodul.h"
 #include "Passwort.h"
 
+#include "common/dienste/Datenbestand.h"
 #include "common/dienste/Ini.h"
 #include "common/dienste/Tabelle_S_PARAME.h"
 #include "common/dienste/Util.h"
@@ -122,6 +123,7 @@ void TfrmMain::FormCreate()
         if (RunDatabaseUpdate())
             sys::removeFile(*aenderung);
     }
+    DatenbestandAnpassen(Database1);
 
     quint16 major = 0, minor = 0, release = 0, build = 0;
     DateiVersionLesen(QCoreApplication::applicationFilePath(), major, minor, release, build);

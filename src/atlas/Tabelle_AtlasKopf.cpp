@@ -47,7 +47,7 @@ db::TableDef Tabelle_AtlasKopf()
             {u"VerschlussAnzahl"_s, Alpha, 4},          // 35
             {u"Gest_Verp_Verl_Anfang"_s, Alpha, 12},
             {u"Gest_Verp_Verl_Ende"_s, Alpha, 12},
-            {u"Partner_TIN"_s, Alpha, 7},
+            {u"Partner_TIN"_s, Alpha, 17},
             {u"Exp_TIN"_s, Alpha, 17},
             {u"EXP_ZollNr_DE"_s, Alpha, 1},             // 40
             {u"EXP_Name"_s, Alpha, 105},

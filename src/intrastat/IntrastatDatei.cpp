@@ -10,7 +10,10 @@
 #include "platform/files/formats/FileError.h"
 #include "platform/sys/GermanFormat.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using files::FixedField;
@@ -34,12 +37,14 @@ const QStringList zeilenfelder{u"int8_1"_s, u"int8_2"_s, u"int10_1"_s, u"int11_1
                                u"int14_1"_s, u"int16_1"_s, u"int17_1"_s, u"int18_1"_s, u"int19_1"_s};
 
 // A box of the declaration that goes into the file: its field, the part of
-// the record it fills and how the clerk finds it on the form.
+// the record it fills and how the clerk finds it on the form; `ganz`: the
+// office reads whole numbers only there.
 struct Dateikasten
 {
     QString feld;
     QString teil;
     QString kasten;
+    bool ganz = false;
 };
 const QList<Dateikasten> dateikaesten{
     {u"int1_3"_s, u"Bundesland"_s, u"Feld 1 (Bundesland FA)"_s},
@@ -51,8 +56,8 @@ const QList<Dateikasten> dateikaesten{
     {u"int11_1"_s, u"Verkehrszweig"_s, u"Feld 11 (Verkehrszweig)"_s},
     {u"int13_1"_s, u"Warennummer"_s, u"Feld 13 (Warennummer)"_s},
     {u"int14_1"_s, u"Ursprungsland"_s, u"Feld 14 (Ursprungsland)"_s},
-    {u"int16_1"_s, u"Eigenmasse"_s, u"Feld 16 (Eigenmasse)"_s},
-    {u"int17_1"_s, u"Besondere Maßeinheit"_s, u"Feld 17 (Besondere Maßeinheit)"_s},
+    {u"int16_1"_s, u"Eigenmasse"_s, u"Feld 16 (Eigenmasse)"_s, true},
+    {u"int17_1"_s, u"Besondere Maßeinheit"_s, u"Feld 17 (Besondere Maßeinheit)"_s, true},
     {u"int18_1"_s, u"Rechnungsbetrag"_s, u"Feld 18 (Rechnungsbetrag)"_s},
     {u"int19_1"_s, u"Statistischer Wert"_s, u"Feld 19 (Statistischer Wert)"_s},
 };
@@ -156,6 +161,18 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
                           .arg(text.size())
                           .arg(breite));
     };
+    // A whole number goes in as plain digits ("1.200" as 1200); anything
+    // else the office would misread.
+    const auto ganzeZahl = [&](const QString &text, const Dateikasten &kasten, qint64 beleg,
+                               const QVariant &pos) -> QString {
+        if (text.isEmpty())
+            return text;
+        const std::optional<double> zahl = sys::german::parseTypedNumber(text);
+        if (!zahl || *zahl != std::floor(*zahl) || std::fabs(*zahl) > 1e15)
+            abbrechen(u"%1: '%2' in %3 ist keine ganze Zahl, die Datei nimmt dort nur ganze Zahlen."_s
+                          .arg(wo(beleg, pos), text, kasten.kasten));
+        return QString::number(qint64(*zahl));
+    };
     const auto betrag = [&](const QString &text, qint64 beleg, const QVariant &pos, const QString &box) -> double {
         if (text.trimmed().isEmpty())
             return 0;
@@ -179,18 +196,22 @@ Intrastatdatei intrastatDateiSchreiben(db::Database &datenbank, Intrastatrichtun
                 return kopffelder.contains(feld) ? kopftext(feld) : zeile.wert(feld).toString().trimmed();
             };
             const QVariant pos = zeile.wert(u"Pos"_s);
+            QHash<QString, QString> ganze;   // the whole numbers as they go in
             for (const Dateikasten &kasten : dateikaesten) {
                 if (kasten.feld == u"int14_1"_s && !eingang)
                     continue;
-                const bool imKopf = kopffelder.contains(kasten.feld);
-                passt(text(kasten.feld), kasten, beleg, imKopf ? QVariant() : pos);
+                const QVariant stelle = kopffelder.contains(kasten.feld) ? QVariant() : pos;
+                QString wert = text(kasten.feld);
+                if (kasten.ganz)
+                    ganze.insert(kasten.feld, wert = ganzeZahl(wert, kasten, beleg, stelle));
+                passt(wert, kasten, beleg, stelle);
             }
             if (text(u"int13_1"_s).isEmpty())
                 abbrechen(u"%1: Feld 13 (Warennummer) ist leer."_s.arg(wo(beleg, pos)));
             QVariantList werte{text(u"int2_1"_s), QString::number(qint64(saetze.size()) + 1), text(u"int1_3"_s),
                                text(u"int1_1"_s), text(u"int1_2"_s)};
             for (const QString &feld : zeilenfelder)
-                werte << (feld == u"int14_1"_s && !eingang ? QString() : text(feld));
+                werte << (feld == u"int14_1"_s && !eingang ? QString() : ganze.value(feld, text(feld)));
             werte << text(u"int2_1"_s) << kopftext(u"int2_2"_s);
             datei.rechnungswert += betrag(text(u"int18_1"_s), beleg, pos, u"Feld 18"_s);
             datei.statistischerWert += betrag(text(u"int19_1"_s), beleg, pos, u"Feld 19"_s);

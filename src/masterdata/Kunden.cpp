@@ -117,7 +117,7 @@ enum class ZollNrDEAls { Kennzeichen, GespeicherterBuchstabe };
 template<typename Feld>
 void kundenAdresseFuellen(TKundenAdresse &adresse, Feld feld, ZollNrDEAls zollNrDE)
 {
-    adresse.TIN = feld(QStringLiteral("TIN")).left(15);
+    adresse.TIN = feld(QStringLiteral("TIN")).left(17);
     const QString art = feld(QStringLiteral("IsDeuZoll"));
     adresse.ZollNrDE = zollNrDE == ZollNrDEAls::Kennzeichen ? ZollNrDEKennzeichen(art) : art.left(1);
     adresse.Name = feld(QStringLiteral("name1")).left(105);

@@ -6,7 +6,7 @@
 // cut to what the receiving form holds; the TIN comes whole.
 struct TKundenAdresse
 {
-    QString TIN;        // the trader identification number, up to 15
+    QString TIN;        // the trader identification number (an EORI number), up to 17
     QString ZollNrDE;   // take-over: "1" for a German customs number, else "0"; TIN search: the stored letter
     QString Name;       // name1, up to 105
     QString Street;     // strasse, up to 70

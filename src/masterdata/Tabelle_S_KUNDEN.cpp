@@ -19,7 +19,7 @@ db::TableDef Tabelle_S_KUNDEN()
             {QStringLiteral("sprache"), Alpha, 1},
             {QStringLiteral("ustnr"), Alpha, 29},
             {QStringLiteral("franka"), Alpha, 20},
-            {QStringLiteral("TIN"), Alpha, 15},
+            {QStringLiteral("TIN"), Alpha, 17},
             {QStringLiteral("IsDeuZoll"), Alpha, 1},
             {QStringLiteral("PLZ"), Alpha, 7},
         },

@@ -3,6 +3,7 @@
 #include "common/dienste/Austauschlayout.h"
 #include "common/belegart/Belegart.h"
 #include "common/dienste/TfrmDatenbank.h"
+#include "orders/Auftrag.h"
 #include "orders/Austauschquelle.h"
 #include "orders/Tabelle_ARTIKE.h"
 #include "orders/Tabelle_RECHNUNG.h"
@@ -114,6 +115,22 @@ struct Zeile
     QString stelle;
 };
 
+// The header's counts of its lines as they came in, whatever the other
+// system counted: the positions that arrived, and no packages, which no
+// file carries.
+void anzahlenSetzen(QVariantList &kopf, const db::TableDef &kopfdef, qsizetype positionen)
+{
+    const Belegart::Tabellen &tabellen = Auftragsdaten().tabellen;
+    const auto setzen = [&](const QString &feld, qsizetype anzahl) {
+        const int stelle = kopfdef.fieldIndex(feld);
+        if (stelle >= 0)
+            kopf[stelle] = qint64(anzahl);
+    };
+    setzen(tabellen.positionsanzahl, positionen);
+    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : tabellen.weitereAnzahlen)
+        setzen(anzahl.feld, 0);
+}
+
 // Moves the rows into the table; a refused row names its place in the file.
 void speichern(db::Database &datenbank, const db::TableDef &ziel, const std::vector<Zeile> &zeilen,
                const QString &datei)
@@ -219,7 +236,9 @@ QList<qint64> Rechnungsimport::einlesen(db::Database &datenbank, qint64 start)
         const qint64 altNummer = kopf.werte[0].toLongLong();
         kopf.werte[0] = start;
         neu << start;
-        for (Zeile &position : positionen[altNummer]) {
+        std::vector<Zeile> &eigene = positionen[altNummer];
+        anzahlenSetzen(kopf.werte, kopfdef, qsizetype(eigene.size()));
+        for (Zeile &position : eigene) {
             position.werte[0] = start;
             neuePositionen.push_back(std::move(position));
         }

@@ -49,7 +49,8 @@ public:
     ~Rechnungsimport();
 
     // Every invoice of the header file (a template in it left out) under
-    // the first free number from start on, with its positions, in
+    // the first free number from start on, with its positions (its counts
+    // of positions and packages those that came in: packages never do), in
     // one transaction: a row that cannot be read or stored brings none in
     // and the message names file, row and field. Returns the new numbers
     // in the file's order.

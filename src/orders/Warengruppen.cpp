@@ -52,13 +52,20 @@ Warengruppierung intrastatzeilen(const QString &beschreibung, const QList<Warens
     };
 }
 
+// How an Intrastat line makes a position's mass (or quantity, value)
+// whole: halves away from zero. The statistics office takes whole
+// kilograms only, from an order as from a month's invoices.
+constexpr Rundung intrastatRundung = Rundung::VonNullWeg;
+
 } // namespace
 
 const Warengruppierung &OrderToIntrastatLines()
 {
+    // The net mass whole, each position's before it is added; a position
+    // without one adds nothing.
     static const Warengruppierung gruppierung =
         intrastatzeilen(u"bez%1"_s,
-                        {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s},
+                        {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s, {}, true, intrastatRundung},
                          {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s}},
                         true);
     return gruppierung;
@@ -66,9 +73,9 @@ const Warengruppierung &OrderToIntrastatLines()
 
 const Warengruppierung &InvoicesToDispatchLines()
 {
-    // Each position made whole, halves away from zero; "1" at or below 0.
+    // Each position made whole; "1" at or below 0.
     const auto ganz = [](const QString &ziel, const QString &quelle, const QString &name) {
-        return Warensumme{ziel, quelle, name, {}, false, Rundung::VonNullWeg, 1};
+        return Warensumme{ziel, quelle, name, {}, false, intrastatRundung, 1};
     };
     static const Warengruppierung gruppierung =
         intrastatzeilen(u"wabe%1"_s,
@@ -281,7 +288,8 @@ void Warenzeilen::schreiben(Belegregister &ziel, const QString &tabelle) const
         ++pos;
         QHash<QString, QString> texte = zeile.texte();
         for (const Warensumme &summe : gruppierung_->summen) {
-            if (!summe.ganz)
+            // A line none of whose positions gave a value keeps it empty.
+            if (!summe.ganz || (!summe.mindestens && !zeile.hatGanzzahl(summe.ziel)))
                 continue;
             const qint64 wert = std::max(zeile.ganzzahl(summe.ziel), summe.mindestens.value_or(
                                                                            std::numeric_limits<qint64>::min()));

@@ -58,8 +58,10 @@ struct Warengruppierung
 };
 
 // The export declaration's items (EINFOLG) and the Intrastat lines
-// (INTRAE_X, INTRAV_X) of an order; the dispatch lines of a month's
-// invoices (INTRAV_X): whole masses, quantities and values, at least 1.
+// (INTRAE_X, INTRAV_X) of an order, the latter with whole net masses; the
+// dispatch lines of a month's invoices (INTRAV_X): whole masses,
+// quantities and values, at least 1. Both Intrastat maps make a position
+// whole the same way.
 const Warengruppierung &OrderToEinheitLines();
 const Warengruppierung &OrderToIntrastatLines();
 const Warengruppierung &InvoicesToDispatchLines();
@@ -76,6 +78,8 @@ public:
     QString text(const QString &feld) const { return texte_.value(feld.toLower()); }
     // A whole sum as added up so far.
     qint64 ganzzahl(const QString &feld) const { return ganze_.value(feld.toLower()); }
+    // Some position added to the whole sum.
+    bool hatGanzzahl(const QString &feld) const { return ganze_.contains(feld.toLower()); }
     // Adds to a whole sum, refused past 64 bits (`name`: the position and
     // the box).
     void ganzzahlDazu(const QString &feld, qint64 wert, const QString &name);

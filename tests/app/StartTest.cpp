@@ -8,6 +8,8 @@
 #include "common/dienste/ExceptionDlg.h"
 #include "dbupdate/TfrmUpdateDataBases.h"
 
+#include "platform/db/Query.h"
+#include "platform/db/Restructure.h"
 #include "platform/db/TextFormat.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/GermanFormat.h"
@@ -26,7 +28,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-namespace {
+namespace start {
 
 using Start = StartUmgebung;
 
@@ -140,6 +142,27 @@ TEST_F(Start, AChangeListRunsTheUpdateAndIsDeletedOnlyWhenItEndsWithOk)
     EXPECT_FALSE(ProgrammEndeAngefordert());
     EXPECT_FALSE(QFile::exists(aenderung));
     EXPECT_GE(main.Database1.tableDef(QStringLiteral("S_SPRACH")).fieldIndex(QStringLiteral("Fax")), 0);
+}
+
+// A store an older version made, its customers' TIN in 15 characters: the
+// start widens it to 17 before anyone works in it, the TINs kept.
+TEST_F(Start, AnOlderStoresNarrowTextFieldsAreWidenedAtTheStart)
+{
+    einrichten();
+    automatischAnmelden(QStringLiteral("Systemverwalter"));
+    {
+        db::Database store(QStringLiteral("Z_Tavero"));
+        store.setPath(daten());
+        db::alterField(store, QStringLiteral("S_KUNDEN"), QStringLiteral("TIN"),
+                       {QStringLiteral("TIN"), db::FieldType::Alpha, 15});
+        store.execute(QStringLiteral("INSERT INTO \"S_KUNDEN\" (\"nummer\", \"TIN\") VALUES (1, 'DE1234567890123')"));
+    }
+    TfrmMain main;
+    ASSERT_FALSE(ProgrammEndeAngefordert());
+    const db::TableDef kunden = main.Database1.tableDef(QStringLiteral("S_KUNDEN"));
+    EXPECT_EQ(kunden.fields.value(kunden.fieldIndex(QStringLiteral("TIN"))).size, 17);
+    EXPECT_EQ(db::Query::scalar(main.Database1, QStringLiteral("SELECT \"TIN\" FROM \"S_KUNDEN\"")).toString(),
+              QStringLiteral("DE1234567890123"));
 }
 
 TEST(TPasswordDlg, ComparesLettersAToZWithoutRegardToCaseAndEverythingElseExactly)
@@ -420,4 +443,4 @@ TEST_F(Start, AnExceptionInAnEventHandlerShowsTheErrorDialogAndWorkGoesOn)
     EXPECT_NE(main.StatusBar1->panelText(1), uhr);
 }
 
-} // namespace
+} // namespace start

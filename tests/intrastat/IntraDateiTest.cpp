@@ -151,6 +151,29 @@ TEST_P(IntraDateiTest, TheMonthsDeclarationsBecomeNumberedRecords)
     }
 }
 
+// A whole mass or quantity goes in as plain digits, whichever way the clerk
+// wrote it; an empty one stays blank.
+TEST_P(IntraDateiTest, WholeMassesAndQuantitiesGoInAsPlainDigits)
+{
+    const auto mit = [](QList<std::pair<QString, QString>> werte, const QString &masse, const QString &menge) {
+        for (auto &[name, wert] : werte) {
+            if (name == QStringLiteral("int16_1"))
+                wert = masse;
+            if (name == QStringLiteral("int17_1"))
+                wert = menge;
+        }
+        return werte;
+    };
+    daten->kopf(Versendung, 4, kopfwerte);
+    daten->zeile(Versendung, 4, 1, mit(zeilenwerte, QStringLiteral("1.200"), QStringLiteral("4,0")));
+    daten->zeile(Versendung, 4, 2, mit(zeilenwerte, QString(), QStringLiteral(" 12 ")));
+    EXPECT_EQ(schreiben(Versendung).saetze, 2);
+    const QList<QByteArray> saetze = readFile(pfad()).split('\n');
+    ASSERT_EQ(saetze.size(), 3);
+    EXPECT_EQ(saetze[0].mid(70, 22), rechts("1200", 11) + rechts("4", 11));
+    EXPECT_EQ(saetze[1].mid(70, 22), blanks(11) + rechts("12", 11));
+}
+
 // A one-digit month is filled with "0" at the front and a blank at the
 // end; the room asked for counts the lines of every month.
 TEST_P(IntraDateiTest, AOneDigitMonthAndTheRoomOfEveryMonth)
@@ -226,6 +249,15 @@ TEST_P(IntraDateiTest, ARecordTheOfficeCannotReadLeavesTheOldFile)
         {"a line without a goods number", Versendung, kopfwerte,
          {zeilenwerte, mit(zeilenwerte, QStringLiteral("int13_1"), QString())},
          {QStringLiteral("Intrastatmeldung 4, Position 2"), QStringLiteral("Feld 13 (Warennummer) ist leer")}},
+        // The office takes whole kilograms and whole units only.
+        {"a net mass that is no whole number", Versendung, kopfwerte,
+         {zeilenwerte, mit(zeilenwerte, QStringLiteral("int16_1"), QStringLiteral("67,5"))},
+         {QStringLiteral("Intrastatmeldung 4, Position 2:"), QStringLiteral("'67,5'"), QStringLiteral("Feld 16 (Eigenmasse)"),
+          QStringLiteral("keine ganze Zahl")}},
+        {"a supplementary unit that is no number", Eingang, kopfwerte,
+         {mit(zeilenwerte, QStringLiteral("int17_1"), QStringLiteral("vier"))},
+         {QStringLiteral("Intrastatmeldung 4, Position 1:"), QStringLiteral("'vier'"),
+          QStringLiteral("Feld 17 (Besondere Maßeinheit)"), QStringLiteral("keine ganze Zahl")}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -211,6 +211,37 @@ TEST_P(RechnungsaustauschTest, FilesOfAnotherSystemWithTheInvoicesFieldsComeIn)
     EXPECT_EQ(daten->kopf(10, u"kunde1"_s), u"Kunde 31"_s);
 }
 
+// An invoice brought in counts what came in with it: its positions as they
+// arrived, and no packages, which no file carries, whatever the other
+// store counted (order 5 has two positions and two packages, order 7 none
+// of either but counts of 3 and 1).
+TEST_P(RechnungsaustauschTest, AnImportedInvoiceCountsWhatCameIn)
+{
+    daten->zeilen(u"PACK"_s, 5, {1, 2});
+    daten->datenbank.execute(u"UPDATE \"RECHNUNG\" SET \"AnzPos\" = 2, \"AnzPack\" = 2 WHERE \"Belegnr\" = 5"_s);
+    daten->datenbank.execute(u"UPDATE \"RECHNUNG\" SET \"AnzPos\" = 3, \"AnzPack\" = 1 WHERE \"Belegnr\" = 7"_s);
+    for (const int format : {Datenbankformat::TextDelimited, Datenbankformat::DBase}) {
+        SCOPED_TRACE(format);
+        const Rechnungsdatei kopf{ordner.filePath(format == Datenbankformat::DBase ? u"k.dbf"_s : u"k.txt"_s), format, {}};
+        const Rechnungsdatei positionen{ordner.filePath(u"p%1.txt"_s.arg(format)),
+                                        format == Datenbankformat::DBase ? Datenbankformat::TextFixed : format, {}};
+        rechnungenExportieren(daten->datenbank, Rechnungsteil::Koepfe, kopf);
+        rechnungenExportieren(daten->datenbank, Rechnungsteil::Positionen, positionen);
+        const QList<qint64> neu = Rechnungsimport(kopf, positionen).einlesen(daten->datenbank, 20);
+        ASSERT_EQ(neu.size(), 2);
+        EXPECT_EQ(daten->zeilenliste(u"ARTIKE"_s, neu[0]).size(), 2);
+        EXPECT_EQ(daten->kopf(neu[0], u"AnzPos"_s), u"2"_s);
+        EXPECT_EQ(daten->kopf(neu[0], u"AnzPack"_s), u"0"_s);
+        EXPECT_EQ(daten->kopf(neu[1], u"AnzPos"_s), u"0"_s);
+        EXPECT_EQ(daten->kopf(neu[1], u"AnzPack"_s), u"0"_s);
+        EXPECT_EQ(daten->zeilenliste(u"PACK"_s, neu[0]), QStringList());
+        for (qint64 nummer : neu) {
+            daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\" WHERE \"Belegnr\" = ?"_s, {nummer});
+            daten->datenbank.execute(u"DELETE FROM \"ARTIKE\" WHERE \"Belegnr\" = ?"_s, {nummer});
+        }
+    }
+}
+
 // The new numbers: from the start on, each the first free one; a template
 // in the file is no invoice and takes none.
 TEST_P(RechnungsaustauschTest, ImportedInvoicesTakeTheFreeNumbersFromTheStart)

@@ -551,6 +551,28 @@ void dropIndex(Database &database, const QString &tableName, const QString &inde
     database.forgetLayouts();
 }
 
+bool widenTextFields(Database &database, const TableDef &declared)
+{
+    const TableDef def = existingTable(database, declared.name);
+    TableDef layout = def;
+    bool widened = false;
+    for (FieldDef &field : layout.fields) {
+        const int index = declared.fieldIndex(field.name);
+        if (index < 0 || field.type != FieldType::Alpha || declared.fields[index].type != FieldType::Alpha)
+            continue;
+        const int size = declared.fields[index].size > 0 ? declared.fields[index].size : 255;
+        if (field.size > 0 && field.size < size) {
+            field.size = size;
+            widened = true;
+        }
+    }
+    if (!widened)
+        return false;
+    TableHold exclusive(database, def.name, true);
+    rebuild(database, def, layout);
+    return true;
+}
+
 void restructure(Database &database, const QString &tableName, const TableDef &newLayout,
                  const QHash<QString, QString> &sourceFieldOf)
 {

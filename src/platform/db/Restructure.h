@@ -24,6 +24,13 @@ void alterField(Database &database, const QString &tableName, const QString &fie
 void createIndex(Database &database, const QString &tableName, const IndexDef &index);
 void dropIndex(Database &database, const QString &tableName, const QString &indexName);
 
+// The text fields the table keeps narrower than `declared` has them (fields
+// matched by name) made as wide as declared, in one rebuild that keeps every
+// value; nothing else of the table changes, and nothing is ever narrowed.
+// True when a field was widened. LockError while another holder has the
+// table open.
+bool widenTextFields(Database &database, const TableDef &declared);
+
 // The general case: rebuild the table with a new layout, copying each field
 // of the new layout from the old field of the same name (or the one named in
 // sourceFieldOf), converting values.

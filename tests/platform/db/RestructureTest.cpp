@@ -416,6 +416,39 @@ TEST_P(RestructureTest, CursorsOnOtherTablesAreNoObstacle)
     EXPECT_EQ(positionen.fieldByName(QStringLiteral("Pos")).asInteger(), 251);
 }
 
+// A table kept narrower than its declaration: the narrow text fields grow
+// to the declared width in one go, values kept; a field declared narrower
+// or of another type, and the key and indexes, stay as stored. A second
+// call finds nothing to do.
+TEST_P(RestructureTest, TextFieldsWidenToTheDeclarationAndNeverNarrow)
+{
+    fillBelege(20);
+    TableDef declared = belegeDef();
+    declared.fields[2].size = 40;                                       // Name 30 -> 40
+    declared.fields[4] = {QStringLiteral("Menge"), FieldType::Alpha, 5};  // another type: untouched
+    declared.fields.append({QStringLiteral("Fehlt"), FieldType::Alpha, 9});
+    alterField(database(), QStringLiteral("Belege"), QStringLiteral("Datum"), {QStringLiteral("Datum"), FieldType::Alpha, 10});
+    declared.fields[1] = {QStringLiteral("Datum"), FieldType::Alpha, 4};  // declared narrower: kept at 10
+    const TableDef before = storedLayout(QStringLiteral("Belege"));
+
+    EXPECT_TRUE(widenTextFields(database(), declared));
+    TableDef expected = before;
+    expected.fields[2].size = 40;
+    EXPECT_EQ(describe(storedLayout(QStringLiteral("Belege"))), describe(expected));
+    EXPECT_EQ(count(QStringLiteral("Belege")), 20);
+    EXPECT_EQ(value(QStringLiteral("Belege"), {17}, QStringLiteral("Name")).toString(), QStringLiteral("Beleg 17"));
+    Table belege(database(), QStringLiteral("Belege"));
+    belege.open();
+    ASSERT_TRUE(belege.findKey({17}));
+    belege.edit();
+    belege.fieldByName(QStringLiteral("Name")).setAsString(QString(45, u'x'));
+    belege.post();
+    belege.close();
+    EXPECT_EQ(value(QStringLiteral("Belege"), {17}, QStringLiteral("Name")).toString(), QString(40, u'x'));
+
+    EXPECT_FALSE(widenTextFields(database(), declared));
+}
+
 // A change that fails part-way leaves every field and record as it was, both
 // when the store copies the records and when each value is converted here.
 TEST_P(RestructureTest, FailureHalfWayLeavesTableAsItWas)

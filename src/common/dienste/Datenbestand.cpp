@@ -1,0 +1,23 @@
+#include "common/dienste/Datenbestand.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Restructure.h"
+#include "platform/db/Schema.h"
+
+bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
+{
+    if (!datenbank.tableExists(tabelle.name))
+        return false;
+    try {
+        return db::widenTextFields(datenbank, tabelle);
+    } catch (const db::LockError &) {
+        return false;
+    }
+}
+
+void DatenbestandAnpassen(db::Database &datenbank)
+{
+    for (const db::TableDef &tabelle : db::Schema::tablesOf(datenbank.aliasName()))
+        TextfelderVerbreitern(datenbank, tabelle);
+}

@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ void einrichten(Positionsformular &formular, const QList<QString> &ueberschrifte
         // leaves the focus, and the text, in the rate's edit.
         knopf->setFocusPolicy(Qt::NoFocus);
         zeile->insertWidget(0, knopf);
-        QObject::connect(knopf, &QPushButton::clicked, &formular, [&formular] { berechnen(formular); });
+        QObject::connect(knopf, &QPushButton::clicked, &formular, ui::guarded([&formular] { berechnen(formular); }));
     }
     if (Seitenwahl *seiten = formular.seiten())
         seiten->zeigen(0);

@@ -186,26 +186,7 @@ struct Programmspeicher : Testspeicher
     // it ("name=value" a line), and its lines in every line table.
     QStringList belegImSpeicher(const Belegart &art, qint64 nummer)
     {
-        QStringList text = zeilenText(art.tabellen.kopf, nummer, QString());
-        for (const QString &tabelle : art.zeilentabellen())
-            text << zeilenText(tabelle, nummer, datenbank.tableDef(tabelle).fields.value(1).name);
-        return text;
-    }
-    QStringList zeilenText(const QString &tabelle, qint64 nummer, const QString &ordnung)
-    {
-        const db::TableDef def = datenbank.tableDef(tabelle);
-        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                          .arg(datenbank.quote(datenbank.storeTableName(tabelle)), datenbank.quote(def.fields.value(0).name));
-        if (!ordnung.isEmpty())
-            sql += QStringLiteral(" ORDER BY ") + datenbank.quote(ordnung);
-        db::Query abfrage(datenbank, sql);
-        abfrage.bind(0, nummer);
-        QStringList text;
-        for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
-            for (const db::FieldDef &feld : def.fields)
-                text << tabelle + u'.' + feld.name + u'=' + abfrage.value(feld.name).toString();
-        }
-        return text;
+        return belegText(art.tabellen.kopf, art.zeilentabellen(), nummer);
     }
 
     Druckumgebung druck{{}};

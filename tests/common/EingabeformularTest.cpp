@@ -264,7 +264,14 @@ TEST(Eingabeformular, ANumberTooLongForItsBoxIsRefusedNotCut)
     }
     EXPECT_EQ(QApplication::focusWidget(), menge);
     EXPECT_EQ(summeBox->text(), "5,00");
-    EXPECT_THROW(familie.positionen->post(), db::DatabaseError) << "the source still refused";
+    {
+        // A post meanwhile is refused quietly; the box says why once it is over.
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("passt nicht in das Feld '1'"), ui::ModalResult::Ok);
+        EXPECT_THROW(familie.positionen->post(), db::Abort) << "the source still refused";
+        QApplication::processEvents();
+        EXPECT_TRUE(dialoge.allAnswered());
+    }
     EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Text\" FROM \"TESTPOS\"")).toString(), "5,00");
     EXPECT_EQ(familie.wert(QStringLiteral("SELECT \"Menge\" FROM \"TESTPOS\"")).toInt(), 5);
     tippen(QStringLiteral("12"));

@@ -5,6 +5,7 @@
 // RAZAZU_TEST_PG names, dropped again at the end.
 
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "support/PgTestSchema.h"
 
 #include <QList>
@@ -39,6 +40,36 @@ struct Testspeicher
     }
     Testspeicher(const Testspeicher &) = delete;
     Testspeicher &operator=(const Testspeicher &) = delete;
+
+    // The rows of the table whose first field is `nummer`, in the order of
+    // that field (none: as the store gives them): every stored field as the
+    // store holds it, "table.name=value" a line.
+    QStringList zeilenText(const QString &tabelle, qint64 nummer, const QString &ordnung)
+    {
+        const db::TableDef def = datenbank.tableDef(tabelle);
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                          .arg(datenbank.quote(datenbank.storeTableName(tabelle)), datenbank.quote(def.fields.value(0).name));
+        if (!ordnung.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + datenbank.quote(ordnung);
+        db::Query abfrage(datenbank, sql);
+        abfrage.bind(0, nummer);
+        QStringList text;
+        for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+            for (const db::FieldDef &feld : def.fields)
+                text << tabelle + u'.' + feld.name + u'=' + abfrage.value(feld.name).toString();
+        }
+        return text;
+    }
+
+    // A document as the store holds it: its header row, then its lines in
+    // each line table by their position (the second field).
+    QStringList belegText(const QString &kopf, const QStringList &zeilentabellen, qint64 nummer)
+    {
+        QStringList text = zeilenText(kopf, nummer, QString());
+        for (const QString &tabelle : zeilentabellen)
+            text << zeilenText(tabelle, nummer, datenbank.tableDef(tabelle).fields.value(1).name);
+        return text;
+    }
 
     // A row of the table with these fields, the others left empty.
     void zeileEinfuegen(const QString &tabelle, const QList<std::pair<QString, QVariant>> &felder)

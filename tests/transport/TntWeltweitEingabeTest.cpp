@@ -33,6 +33,12 @@ protected:
     {
         daten->note(12, QStringLiteral("Alt"), felder);
         regie = std::make_unique<TfrmRegieTNTWorldWide>(daten->datenbank);
+        wiederOeffnen();
+    }
+    // The entry form on note 12 again, as it is stored.
+    void wiederOeffnen()
+    {
+        form.reset();
         form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
     }
     QLineEdit *edit(const char *name) { return steuerelementVon(*form, name); }
@@ -131,18 +137,19 @@ TEST_P(TntWeltweitEingabeTest, TotalsFollowEveryBoxOfTheirKind)
 
 // Letters in a package, kilogram or decimal box: "Ungültige Eingabe !", the
 // clerk back in the box, the total as it was, and nothing stored from it;
-// closing is refused until the box is put right. The totals stay editable.
+// closing the form then drops them with what it had not stored. The totals
+// stay editable.
 TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
 {
     oeffnen({{QStringLiteral("TNT3_21"), 2},
              {QStringLiteral("TNT3_311"), QStringLiteral("12")},
              {QStringLiteral("TNT3_312"), QStringLiteral("5")}});
-    tippen("DBEdit40", QStringLiteral("12"));
-    tippen("DBEdit36", QStringLiteral("2"));
-    ASSERT_EQ(edit("DBEdit60")->text(), "2");
-    ASSERT_EQ(edit("DBEdit61")->text(), "12,5");
     for (const char *box : {"DBEdit36", "DBEdit40", "DBEdit44"}) {
         SCOPED_TRACE(box);
+        tippen("DBEdit40", QStringLiteral("12"));
+        tippen("DBEdit36", QStringLiteral("2"));
+        ASSERT_EQ(edit("DBEdit60")->text(), "2");
+        ASSERT_EQ(edit("DBEdit61")->text(), "12,5");
         const QString vorher = edit(box)->text();
         ScriptedDialogs dialoge;
         // As typed, and again when the clerk tries to leave the box.
@@ -155,15 +162,15 @@ TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
         EXPECT_EQ(edit("DBEdit60")->text(), "2");
         EXPECT_EQ(edit("DBEdit61")->text(), "12,5");
         {
-            ScriptedDialogs schliessen;
-            schliessen.answerMessage(ungueltig, ui::ModalResult::Ok);
+            ScriptedDialogs schliessen;   // nothing more to say
             form->setModalResult(ui::ModalResult::Cancel);
-            EXPECT_TRUE(form->isVisible());
+            EXPECT_FALSE(form->isVisible());
         }
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_21")), "2");
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_311")), "12");
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_312")), "5");
-        tippen(box, vorher);
+        wiederOeffnen();
+        EXPECT_EQ(edit(box)->text(), vorher);
     }
     tippen("DBEdit61", QStringLiteral("99,5"));
     form->setModalResult(ui::ModalResult::Cancel);
@@ -172,9 +179,9 @@ TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
 }
 
 // A count with which the total would no longer fit a whole number is
-// refused as letters are: "Ungültige Eingabe !", the total stays, the form
-// cannot close until the count is put right, and what is stored is always
-// a total that equals its boxes.
+// refused as letters are: "Ungültige Eingabe !", the total stays, closing
+// drops the count, and what is stored is always a total that equals its
+// boxes.
 TEST_P(TntWeltweitEingabeTest, ACountOverflowingTheTotalIsNeverStored)
 {
     oeffnen({{QStringLiteral("TNT3_21"), 2147483000}, {QStringLiteral("TNT_GES"), 2147483000}});
@@ -184,13 +191,14 @@ TEST_P(TntWeltweitEingabeTest, ACountOverflowingTheTotalIsNeverStored)
         tippen("DBEdit37", QStringLiteral("9999"));
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_EQ(edit("DBEdit60")->text(), "2147483000");
-        dialoge.answerMessage(ungueltig, ui::ModalResult::Ok);
-        form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_TRUE(form->isVisible());
+        QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit37"));
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
     }
     EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_22")), QString());
     EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GES")), "2147483000");
+    wiederOeffnen();
     tippen("DBEdit37", QStringLiteral("600"));
     EXPECT_EQ(edit("DBEdit60")->text(), "2147483600");
     form->setModalResult(ui::ModalResult::Cancel);

@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QRadioButton;
@@ -143,6 +145,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -154,6 +157,7 @@ private:
     void userEdited();
     bool writeText();
     void refuseExit();
+    void takeFocusBack();
     void storeBeforePost();
     QString valueText() const;
     // The number text longer than the edit takes, its message; else empty.
@@ -173,6 +177,8 @@ private:
     QString caption_;
     QString invalidMessage_;
     QString refusedText_;
+    // The field's value before the first key typed since it was shown.
+    std::optional<QVariant> beforeTyping_;
     sys::ColorValue color_ = sys::colors::window;
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;

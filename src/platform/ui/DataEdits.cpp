@@ -1,6 +1,7 @@
 #include "DataControls.h"
 
 #include "Dialogs.h"
+#include "Form.h"
 #include "Keys.h"
 #include "NumberEntry.h"
 
@@ -26,6 +27,13 @@ void setPaletteColor(QWidget *widget, QPalette::ColorRole role, sys::ColorValue 
     QPalette palette = widget->palette();
     palette.setColor(role, sys::toQColor(color));
     widget->setPalette(palette);
+}
+
+// A dialog that Esc closes (cancels) keeps the key for that.
+bool closesOnEscape(const QWidget *window)
+{
+    const auto *form = qobject_cast<const Form *>(window);
+    return form && form->escapeCloses();
 }
 
 } // namespace
@@ -144,6 +152,7 @@ QString DataEdit::valueText() const
 void DataEdit::showField()
 {
     invalidPending_ = false;
+    beforeTyping_.reset();
     // An edit bound to no field shows what its form gives it (a name that
     // belongs to a code), whatever record the source stands on.
     if (dataField().isEmpty()) {
@@ -237,8 +246,11 @@ bool DataEdit::enterText(const QString &text)
         return false;
     }
     refusedText_.clear();
+    // Written, not typed: Esc does not take it back.
+    const std::optional<QVariant> typed = beforeTyping_;
     setText(text);
     emit textEdited(this->text());
+    beforeTyping_ = typed;
     return true;
 }
 
@@ -272,6 +284,9 @@ bool DataEdit::writeText()
 void DataEdit::userEdited()
 {
     errorShown_ = false;
+    // What the field held before the first key, for Esc to bring back.
+    if (db::Field *own = link_.field(); own && !beforeTyping_)
+        beforeTyping_ = own->value();
     writeText();
 }
 
@@ -296,13 +311,16 @@ void DataEdit::refuseExit()
     editBeingCorrected = this;
     errorShown_ = true;
     showError(link_.lastError());
-    QTimer::singleShot(0, this, [this] {
-        errorShown_ = false;
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-        if (editBeingCorrected == this)
-            editBeingCorrected = nullptr;
-    });
+    QTimer::singleShot(0, this, &DataEdit::takeFocusBack);
+}
+
+void DataEdit::takeFocusBack()
+{
+    errorShown_ = false;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    if (editBeingCorrected == this)
+        editBeingCorrected = nullptr;
 }
 
 bool DataEdit::commit()
@@ -318,18 +336,21 @@ void DataEdit::storeBeforePost()
 {
     if (!invalidPending_ || writeText())
         return;
-    // Its refusal has just been said and the focus is on its way back (a
-    // rule of the edit left meanwhile posts): said once is enough.
-    if (editBeingCorrected == this) {
-        link_.refusePost(true);
-        return;
-    }
-    // The post fails with the field's message, which whoever posted shows;
-    // the clerk is then back here to put the text right.
+    // Whoever posts (a rule as a box is left, a button, a menu item) is
+    // refused quietly and writes nothing: the edit says why, once, and the
+    // clerk is back in it to put the text right. A refusal being said (its
+    // own or another edit's of the window) is not said again.
     link_.refusePost();
+    if (editBeingCorrected && editBeingCorrected->hasPendingInput() && editBeingCorrected->window() == window())
+        return;
+    editBeingCorrected = this;
+    errorShown_ = true;
+    // Said once the post is over, not in the middle of it; not at all when
+    // the text has gone meanwhile (the form cancelled).
     QTimer::singleShot(0, this, [this] {
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
+        if (invalidPending_)
+            showError(link_.lastError());
+        takeFocusBack();
     });
 }
 
@@ -387,6 +408,27 @@ void DataEdit::mousePressEvent(QMouseEvent *event)
         showField();
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void DataEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Esc takes back what was typed since the edit was entered, refused or
+    // not: the edit shows its stored value again, and a number box's rules
+    // follow the value restored. With nothing typed the key goes on to the
+    // form.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && (invalidPending_ || beforeTyping_)
+        && !isReadOnly() && !closesOnEscape(window())) {
+        if (const std::optional<QVariant> before = beforeTyping_)
+            link_.write([&before](db::Field &field) {
+                if (field.value() != *before)
+                    field.setValue(*before);
+            });
+        showField();
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DataEdit::keyReleaseEvent(QKeyEvent *event)

@@ -116,10 +116,8 @@ DataLink::WriteResult DataLink::write(const std::function<void(db::Field &)> &se
     try {
         setter(*own);
         lastError_.clear();
-        lastFailure_ = nullptr;
     } catch (const db::ConversionError &error) {
         lastError_ = error.message();
-        lastFailure_ = std::current_exception();
         result = WriteResult::Invalid;
     } catch (const db::DatabaseError &error) {
         writing_ = false;
@@ -136,15 +134,10 @@ DataLink::WriteResult DataLink::write(const std::function<void(db::Field &)> &se
     return result;
 }
 
-void DataLink::refusePost(bool quietly)
+void DataLink::refusePost()
 {
-    db::Table *dataset = table();
-    if (!dataset)
-        return;
-    if (quietly)
+    if (db::Table *dataset = table())
         dataset->refusePost(std::make_exception_ptr(db::Abort()));
-    else
-        dataset->refusePost(lastFailure_ ? lastFailure_ : std::make_exception_ptr(db::ConversionError(lastError_)));
 }
 
 } // namespace ui

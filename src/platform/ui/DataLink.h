@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <exception>
 #include <functional>
 
 class QFocusEvent;
@@ -52,9 +51,9 @@ public:
     WriteResult write(const std::function<void(db::Field &field)> &setter);
     // The message of the last Invalid write.
     QString lastError() const { return lastError_; }
-    // Only on aboutToPost(): refuses the post with the error of the last
-    // Invalid write; quietly (db::Abort) where the user has been told.
-    void refusePost(bool quietly = false);
+    // Only on aboutToPost(): refuses the post quietly (db::Abort): the
+    // control tells the user of its last Invalid write itself.
+    void refusePost();
 
 signals:
     // The control shows the field anew (other record, other value, closed).
@@ -72,7 +71,6 @@ private:
     QPointer<db::DataSource> source_;
     QString fieldName_;
     QString lastError_;
-    std::exception_ptr lastFailure_;
     bool writing_ = false;
 };
 

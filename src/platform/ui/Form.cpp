@@ -83,6 +83,10 @@ void Form::done(int modalResult)
     closing_ = true;
     bool mayClose = false;
     guard([&] {
+        // Cancelled (Esc, the window's close button, "Abbrechen"), text the
+        // form refuses does not hold the clerk: it goes, storing nothing.
+        if (modalResult == ModalResult::Cancel)
+            discardRefusedInput();
         mayClose = closeQuery() && (postPendingRecords() || closeDespiteFailedPost());
         if (mayClose)
             formClose(modalResult);

@@ -42,6 +42,7 @@ public:
     void setButtonResult(QAbstractButton *button, int modalResult);
     // Esc (when no cancel button takes it) closes with ModalResult::Cancel.
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    bool escapeCloses() const { return escapeCloses_; }
 
     std::function<bool()> onCloseQuery;
     std::function<void(int modalResult)> onClose;

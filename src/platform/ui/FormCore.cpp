@@ -7,6 +7,7 @@
 #include "Keys.h"
 #include "StatusBar.h"
 
+#include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
@@ -203,6 +204,29 @@ bool FormCore::postPendingRecords()
             return false;
         if (table->state() == db::DatasetState::Edit || table->state() == db::DatasetState::Insert)
             return false;
+    }
+    return true;
+}
+
+bool FormCore::discardRefusedInput()
+{
+    bool refused = false;
+    QList<QPointer<db::Table>> tables = postOnClose_;
+    const auto edits = self_->findChildren<DataEdit *>();
+    for (DataEdit *edit : edits) {
+        if (!edit->hasPendingInput())
+            continue;
+        refused = true;
+        if (db::DataSource *source = edit->dataSource())
+            tables << QPointer<db::Table>(source->dataSet());
+        edit->reset();
+    }
+    if (!refused)
+        return false;
+    for (const QPointer<db::Table> &table : std::as_const(tables)) {
+        if (table && table->isOpen()
+            && (table->state() == db::DatasetState::Edit || table->state() == db::DatasetState::Insert))
+            table->cancel();
     }
     return true;
 }

@@ -71,6 +71,11 @@ public:
     void postOnClose(db::Table *table);
     // Posts them; false when one stays unposted.
     bool postPendingRecords();
+    // Text a data edit of the form refuses keeps no one in a form he
+    // cancels: the text is dropped, and so is whatever the form has not
+    // stored (the records of those edits and the tables above, their
+    // changes cancelled). False, and nothing done, when no edit refuses.
+    bool discardRefusedInput();
 
     // Moves the focus to the next (or previous) control in tab order.
     virtual void moveFocus(bool forward) = 0;

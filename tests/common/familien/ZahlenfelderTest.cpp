@@ -4,15 +4,11 @@
 // exponent, with the family's own message or one naming its caption, never
 // its field; a computed box that cannot take its result refuses the source
 // typed, and neither is stored.
-#include "Vertragsfamilien.h"
+#include "Familienformulare.h"
 
 #include "common/eingabe/Feldbezeichnung.h"
-#include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/NumberEntry.h"
-
-#include <functional>
 
 namespace {
 
@@ -35,103 +31,8 @@ QString eigeneMeldung(const QList<Eingabefeld> &felder, const Eingabefeld &feld)
     return {};
 }
 
-class FamilienZahlenfelder : public Familientest
+class FamilienZahlenfelder : public Familienformulare
 {
-protected:
-    using Handlung = std::function<void(Eingabeformular &, const QList<Eingabefeld> &)>;
-
-    // Each form of document 3, on a line of its own where it shows one.
-    void jedesFormular(const Handlung &handeln)
-    {
-        auto regie = regieOeffnen();
-        regie->regie().neuerBeleg(3);
-        regie->kopf().refresh();
-        const QString status = art->regie.statusBeleg + QStringLiteral("3");
-        {
-            auto form = eingabeOeffnen(*regie, 3, status);
-            handeln(*form, form->felder());
-            schliessen(*form);
-        }
-        if (art->hatPositionen() && !art->position.felder.isEmpty()) {
-            daten->zweiZeilen(3);
-            if (zeileBearbeiten(*regie, art->tabellen.positionen)) {
-                Positionsformular form(*regie, status);
-                zeigen(form, handeln);
-            }
-        }
-        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
-            if (gruppe.formular.name.isEmpty())
-                continue;
-            const db::TableDef *def = db::Schema::find(gruppe.tabelle);
-            ASSERT_NE(def, nullptr);
-            daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (3, 1)")
-                                         .arg(daten->tabelle(gruppe.tabelle), daten->datenbank.quote(def->fields[0].name),
-                                              daten->datenbank.quote(def->fields[1].name)));
-            if (zeileBearbeiten(*regie, gruppe.tabelle)) {
-                Positionsformular form(*regie, status, gruppe);
-                zeigen(form, handeln);
-            }
-        }
-    }
-
-    // The register's lines of the table on document 3, the first one in edit.
-    static bool zeileBearbeiten(TfrmRegie &regie, const QString &tabelle)
-    {
-        EXPECT_TRUE(regie.kopf().findKey({3}));
-        db::Table *zeilen = regie.regie().zeilen(tabelle);
-        if (!zeilen)
-            return false;
-        zeilen->refresh();
-        zeilen->first();
-        if (zeilen->eof())
-            return false;
-        zeilen->edit();
-        return true;
-    }
-
-    static void zeigen(Positionsformular &form, const Handlung &handeln)
-    {
-        eingabeZeigen(form);
-        handeln(form, form.felder());
-        schliessen(form);
-    }
-
-    // Closed, whatever it still says.
-    static void schliessen(Eingabeformular &form)
-    {
-        RecordingDialogs dialoge;
-        form.setModalResult(ui::ModalResult::Cancel);
-    }
-
-    // The row's edit where the clerk can type a number into it: bound to a
-    // number field, usable, shown.
-    static ui::DataEdit *zahlenfeld(Eingabeformular &form, const Eingabefeld &zeile)
-    {
-        auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
-        if (!edit || !edit->field() || !ui::isNumberField(edit->field()->type()) || edit->isReadOnly()
-            || !edit->isEnabled() || zeile.verborgen)
-            return nullptr;
-        return edit;
-    }
-
-    // Typed into the edit, and stored as leaving it or a click elsewhere
-    // stores it: the messages shown meanwhile. (The focus stays, so that no
-    // other box's rule for being left speaks up.)
-    static QStringList eingebenUndVerlassen(Eingabeformular &form, ui::DataEdit *edit, const QString &text)
-    {
-        {
-            // The box left before may say something of its own (an empty
-            // customs value): not this box's.
-            RecordingDialogs vorher;
-            form.fokusAuf(edit);
-            QApplication::processEvents();
-        }
-        RecordingDialogs dialoge;
-        eintippen(edit, text);
-        edit->commit();
-        QApplication::processEvents();
-        return dialoge.messages;
-    }
 };
 
 // A letter and an exponent in every number box: one message as the clerk
@@ -143,12 +44,7 @@ TEST_P(FamilienZahlenfelder, ANumberBoxNamesItsCaptionForWhatItRefuses)
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
     jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
-        // Every number box holds a number first: an empty one may refuse to
-        // be left on its own (a customs value), whichever box comes next.
-        for (const Eingabefeld &zeile : felder) {
-            if (ui::DataEdit *edit = zahlenfeld(form, zeile); edit && edit->field()->isNull())
-                edit->field()->setAsString(QStringLiteral("1"));
-        }
+        zahlenfelderFuellen(form, felder);
         for (qsizetype i = 0; i < felder.size(); ++i) {
             ui::DataEdit *edit = zahlenfeld(form, felder[i]);
             if (!edit)

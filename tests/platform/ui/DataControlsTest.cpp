@@ -188,8 +188,10 @@ TEST_F(DataControls, TextThatDoesNotFitIsNeverDroppedInSilence)
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 12);
 }
 
-// A menu item that posts meets the text still waiting in an edit: the post
-// fails with the field's message instead of storing what the edit had before.
+// A menu item (or a rule, a button) that posts meets the text still
+// waiting in an edit: the post is refused quietly, nothing stored, and once
+// it is over the edit says why, once, and takes the clerk back. A second
+// post meanwhile says nothing more.
 TEST_F(DataControls, CodeThatPostsMeetsTheTextWaitingInTheEdit)
 {
     CustomerCard card(*customers);
@@ -197,21 +199,88 @@ TEST_F(DataControls, CodeThatPostsMeetsTheTextWaitingInTheEdit)
     card.amount->setFocus();
     typeText(QStringLiteral("12"));
     typeText(QStringLiteral("x"));
-    try {
-        customers->post();
-        ADD_FAILURE() << "posted 12 while the edit shows 12x";
-    } catch (const db::ConversionError &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("'12x'"))) << error.message().toStdString();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(QStringLiteral("'12x'"), ui::ModalResult::Ok);
+        EXPECT_THROW(customers->post(), db::Abort);
+        EXPECT_THROW(customers->post(), db::Abort);
+        EXPECT_TRUE(dialogs.shown().empty()) << "told in the middle of the post";
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
     }
     EXPECT_EQ(customers->state(), db::DatasetState::Edit);
     EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
-    QApplication::processEvents();
     EXPECT_EQ(focused(), card.amount);
     EXPECT_EQ(card.amount->selectedText(), QStringLiteral("12x"));
 
     typeText(QStringLiteral("15"));
     customers->post();
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 15);
+}
+
+// Esc takes back what was typed into the edit since it was entered,
+// refused or not; with nothing typed it goes on to the form.
+TEST_F(DataControls, EscapeBringsBackTheStoredValue)
+{
+    customers->edit();
+    customers->fieldByName(QStringLiteral("Betrag")).setAsFloat(7);
+    customers->post();
+    CustomerCard card(*customers);
+    showActive(card);
+    card.amount->setFocus();
+    card.amount->selectAll();
+    for (const QString &typed : {QStringLiteral("1e300"), QStringLiteral("12"), QStringLiteral("12x")}) {
+        SCOPED_TRACE(typed.toStdString());
+        typeText(typed);
+        click(Qt::Key_Escape);
+        EXPECT_FALSE(card.amount->hasPendingInput());
+        EXPECT_EQ(card.amount->text(), QStringLiteral("7"));
+        EXPECT_DOUBLE_EQ(customers->fieldByName(QStringLiteral("Betrag")).asFloat(), 7);
+        EXPECT_EQ(card.amount->selectedText(), QStringLiteral("7"));
+        EXPECT_EQ(focused(), card.amount);
+    }
+    ScriptedDialogs dialogs;   // nothing to say
+    card.setModalResult(ui::ModalResult::Ok);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 7);
+}
+
+// Text an edit refuses never traps the clerk: cancelling the form (Esc
+// where it closes, the window's close button) drops it with everything
+// the form has not stored; OK keeps him in the edit.
+TEST_F(DataControls, CancellingAFormDropsTheTextItRefuses)
+{
+    for (const bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton ? "close button" : "Esc");
+        CustomerCard card(*customers);
+        card.setEscapeCloses(!closeButton);
+        showActive(card);
+        card.name->setFocus();
+        card.name->selectAll();
+        typeText(QStringLiteral("Neu"));
+        card.amount->setFocus();
+        typeText(QStringLiteral("1e300"));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answerMessage(QStringLiteral("'1e300'"), ui::ModalResult::Ok);
+            card.setModalResult(ui::ModalResult::Ok);
+            EXPECT_TRUE(dialogs.allAnswered());
+            EXPECT_TRUE(card.isVisible());
+        }
+        QApplication::processEvents();
+        ScriptedDialogs dialogs;   // nothing to say
+        if (closeButton)
+            card.close();
+        else
+            click(Qt::Key_Escape);
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Kunde1"));
+        EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
 }
 
 // An edit's own check that refuses any text with an "x".
@@ -239,8 +308,14 @@ TEST_F(DataControls, AnEditsOwnCheckRefusesTextAsTheFieldWould)
         EXPECT_EQ(focused(), card.appointment);
         EXPECT_TRUE(dialogs.allAnswered());
     }
-    EXPECT_THROW(customers->post(), db::ConversionError);
+    EXPECT_THROW(customers->post(), db::Abort);
     EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(QStringLiteral("Ungültige Eingabe !"), ui::ModalResult::Ok);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.allAnswered());
+    }
 
     card.appointment->selectAll();
     typeText(QStringLiteral("12"));

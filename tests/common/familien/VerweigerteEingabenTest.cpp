@@ -1,0 +1,268 @@
+// Text a box refuses, once over every form of every family (the entry form,
+// the line form and the forms of further lines): it never keeps the clerk
+// in the form (Esc brings back the stored value, closing the window drops
+// what was typed and stores nothing), and whatever posts meanwhile (a rule
+// as another box is left, a button) says the box's message at most once,
+// puts the clerk back into it and writes nothing; none of it ever reaches
+// the error report.
+#include "Familienformulare.h"
+
+#include "platform/sys/UnhandledException.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+using namespace vertrag;
+
+// What reaches the error report meanwhile.
+class Fehlerberichte
+{
+public:
+    Fehlerberichte()
+        : vorher_(sys::setExceptionHandler([this](const sys::ExceptionReport &bericht) {
+              berichte << bericht.message + QStringLiteral(" (") + bericht.context + u')';
+          }))
+    {
+    }
+    ~Fehlerberichte() { sys::setExceptionHandler(vorher_); }
+    Fehlerberichte(const Fehlerberichte &) = delete;
+    Fehlerberichte &operator=(const Fehlerberichte &) = delete;
+
+    QStringList berichte;
+
+private:
+    sys::ExceptionHandler vorher_;
+};
+
+// Whatever a button opens (a lookup's list, a dialog, a menu) is cancelled
+// at once, as a clerk who only wanted to see would.
+class Abbrecher
+{
+public:
+    Abbrecher()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *form = qobject_cast<ui::Form *>(modal))
+                form->setModalResult(ui::ModalResult::Cancel);
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+// A button the clerk can click: no check or radio box (their own tests),
+// none of the bars' own.
+bool klickbar(const QAbstractButton *knopf)
+{
+    if (qobject_cast<const QCheckBox *>(knopf) || qobject_cast<const QRadioButton *>(knopf) || knopf->isHidden()
+        || !knopf->isEnabled())
+        return false;
+    for (const QObject *eltern = knopf->parent(); eltern; eltern = eltern->parent()) {
+        if (qobject_cast<const QTabBar *>(eltern) || qobject_cast<const QLineEdit *>(eltern))
+            return false;
+    }
+    return true;
+}
+
+// A left click as the mouse gives it, also on a button that takes no focus.
+void klicken(QAbstractButton *knopf)
+{
+    const QPointF mitte(knopf->width() / 2.0, knopf->height() / 2.0);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(knopf, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(knopf, &los);
+}
+
+class VerweigerteEingaben : public Familienformulare
+{
+protected:
+    QStringList gespeichert() { return daten->belegText(art->tabellen.kopf, art->zeilentabellen(), 3); }
+
+    // What the edit refuses as things stand, typed whole into it (no mask,
+    // room for it): a number too large for it, or else letters; empty when
+    // it takes both.
+    static QString verweigert(const ui::DataEdit *edit)
+    {
+        if (!edit->inputMask().isEmpty())
+            return {};
+        for (const QString &text : {QStringLiteral("1e300"), QStringLiteral("abc")}) {
+            if (text.size() <= edit->maxLength() && !edit->refusal(text).isEmpty())
+                return text;
+        }
+        return {};
+    }
+
+    // Every empty box that takes a "1" holds one, so that the rules and
+    // computations of the form have numbers to work on.
+    static void fuellen(Eingabeformular &form, const QList<Eingabefeld> &felder)
+    {
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!edit || !edit->field()->asString().isEmpty() || !edit->refusal(QStringLiteral("1")).isEmpty())
+                continue;
+            try {
+                edit->field()->setAsString(QStringLiteral("1"));
+            } catch (const db::DatabaseError &) {
+                // No date, say: the box stays empty.
+            }
+        }
+    }
+};
+
+// What each box refuses ("1e300" in a number box, letters where a rule
+// wants a number), refused as the box is left: Esc brings back what it
+// showed and its field holds. Then a number the record takes and the
+// refused text again in the first of them, and the window's close button
+// closes the form with nothing of it stored.
+TEST_P(VerweigerteEingaben, ARefusedEntryNeverTrapsTheForm)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    Fehlerberichte fehler;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        fuellen(form, felder);
+        ui::DataEdit *erstes = nullptr;
+        QString ersterText;
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!edit)
+                continue;
+            {
+                RecordingDialogs dialoge;
+                form.fokusAuf(edit);
+                QApplication::processEvents();
+            }
+            const QString getippt = verweigert(edit);
+            if (getippt.isEmpty())
+                continue;
+            SCOPED_TRACE(zeile.steuerelement.toStdString() + ": " + getippt.toStdString());
+            const QString gezeigt = edit->text();
+            const QVariant wert = edit->field()->value();
+            EXPECT_FALSE(eingebenUndVerlassen(form, edit, getippt).isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            {
+                RecordingDialogs dialoge;
+                tasteDruecken(Qt::Key_Escape);
+                EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+            }
+            EXPECT_FALSE(edit->hasPendingInput());
+            EXPECT_EQ(edit->text(), gezeigt);
+            EXPECT_EQ(edit->field()->value(), wert);
+            EXPECT_TRUE(form.isVisible());
+            if (!erstes) {
+                erstes = edit;
+                ersterText = getippt;
+            }
+        }
+        if (!erstes)
+            return;
+        SCOPED_TRACE(erstes->objectName().toStdString());
+        // What a family stores at once stays stored (a change reaching a
+        // total, say); the record's change waiting to be stored goes.
+        eingebenUndVerlassen(form, erstes, QStringLiteral("7"));
+        QApplication::processEvents();
+        const QStringList vorher = gespeichert();
+        eingebenUndVerlassen(form, erstes, ersterText);
+        ASSERT_TRUE(erstes->hasPendingInput());
+        {
+            RecordingDialogs dialoge;
+            form.close();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
+        EXPECT_EQ(gespeichert().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+    });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+// Text waiting in the form's first box that refuses it, its refusal said
+// as it was left. Then every other box is left (its rules run: computed
+// boxes, a post) and every button clicked: whatever posts says the box's
+// message at most once, the clerk is back in the box, and its record is
+// not written.
+TEST_P(VerweigerteEingaben, WhatPostsMeetsTheRefusedTextQuietly)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    Fehlerberichte fehler;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        fuellen(form, felder);
+        ui::DataEdit *box = nullptr;
+        QString getippt;
+        for (const Eingabefeld &zeile : felder) {
+            box = eingabefeld(form, zeile);
+            if (box && !(getippt = verweigert(box)).isEmpty())
+                break;
+            box = nullptr;
+        }
+        if (!box)
+            return;
+        SCOPED_TRACE(box->objectName().toStdString() + ": " + getippt.toStdString());
+        const QString tabelle = box->dataSource()->dataSet()->tableName();
+        const QString meldung = eingebenUndVerlassen(form, box, getippt).value(0);
+        ASSERT_FALSE(meldung.isEmpty());
+        Abbrecher abbrecher;
+        const auto ausloesen = [&](const QString &was, const std::function<void()> &handlung) {
+            if (!form.isVisible())
+                return;
+            SCOPED_TRACE(was.toStdString());
+            // A rule may have written the box meanwhile.
+            if (!box->hasPendingInput())
+                eingebenUndVerlassen(form, box, getippt);
+            const QStringList vorher = daten->zeilenText(tabelle, 3, {});
+            RecordingDialogs dialoge;
+            // As the application takes what escapes an event.
+            try {
+                handlung();
+            } catch (...) {
+                ui::reportCurrentException(was);
+            }
+            for (int runde = 0; runde < 3; ++runde)
+                QApplication::processEvents();
+            if (!box->hasPendingInput())
+                return;
+            const qsizetype gesagt = dialoge.messages.count(meldung);
+            EXPECT_LE(gesagt, 1) << dialoge.messages.join(u'|').toStdString();
+            if (gesagt == 1) {
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+            EXPECT_EQ(daten->zeilenText(tabelle, 3, {}).join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+        };
+        for (const Eingabefeld &zeile : felder) {
+            QWidget *control = form.steuerelement(zeile.steuerelement);
+            if (control && control != box && control->metaObject()->indexOfSignal("exited()") >= 0)
+                ausloesen(zeile.steuerelement, [control] { QMetaObject::invokeMethod(control, "exited"); });
+        }
+        for (QAbstractButton *knopf : form.findChildren<QAbstractButton *>()) {
+            if (klickbar(knopf))
+                ausloesen(knopf->objectName() + u' ' + knopf->text(), [knopf] { klicken(knopf); });
+        }
+    });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, VerweigerteEingaben,
+                         testing::Combine(testing::ValuesIn(vertragsfamilien),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+} // namespace

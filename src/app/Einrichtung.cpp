@@ -2,6 +2,7 @@
 
 #include "Benutzerordner.h"
 #include "Tabellen.h"
+#include "TfrmAuftr_de.h"
 
 #include "common/dienste/Druckbeschriftungen.h"
 #include "common/dienste/Tabelle_S_BEARB.h"
@@ -14,6 +15,9 @@
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/IniFile.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace {
 
@@ -63,6 +67,33 @@ void datenbestandAnlegen(db::Database &daten)
     transaktion.commit();
 }
 
+// The order print cannot do without a logo: until the clerk puts the
+// firm's there, a plain grey frame stands in for it. A logo that is there
+// stays as it is.
+void platzhalterlogoAnlegen(const QString &ordner)
+{
+    const QString datei = TfrmAuftr_de::logoDatei(ordner);
+    if (sys::fileExists(datei))
+        return;
+    constexpr int seite = 200;
+    constexpr int strich = 4;
+    QImage bild(seite, seite, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRgb grau = qRgb(160, 160, 160);
+    for (int y = 0; y < seite; ++y) {
+        for (int x = 0; x < seite; ++x) {
+            if (x < strich || y < strich || x >= seite - strich || y >= seite - strich)
+                bild.setPixel(x, y, grau);
+        }
+    }
+    QByteArray bitmap;
+    QBuffer puffer(&bitmap);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "BMP"))
+        throw sys::FileSystemError(QStringLiteral("Das Logo %1 konnte nicht angelegt werden.").arg(datei), datei);
+    sys::writeFileBytes(datei, bitmap);
+}
+
 } // namespace
 
 Einrichtung InstallationEinrichten(const QString &programmOrdner)
@@ -71,11 +102,13 @@ Einrichtung InstallationEinrichten(const QString &programmOrdner)
     const QString iniDatei = ordner + QStringLiteral("Razazu.ini");
     if (sys::fileExists(iniDatei)) {
         VorablistenAEAnlegen(ordner);
+        platzhalterlogoAnlegen(ordner);
         return Einrichtung::Vorhanden;
     }
 
     sys::ensureFolder(ordner);
     VorablistenAEAnlegen(ordner);
+    platzhalterlogoAnlegen(ordner);
     const QString datenOrdner = ordner + QStringLiteral("Daten");
     sys::ensureFolder(datenOrdner);
     alleTabellenAnmelden();

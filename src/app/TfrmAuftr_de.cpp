@@ -81,7 +81,12 @@ TfrmAuftr_de::TfrmAuftr_de(db::DataSource *parameter, QWidget *parent)
 
 QString TfrmAuftr_de::logoDatei()
 {
-    return sys::joinPath(ProgrammVerzeichnis(), QStringLiteral("Logo.Bmp"));
+    return logoDatei(ProgrammVerzeichnis());
+}
+
+QString TfrmAuftr_de::logoDatei(const QString &programmOrdner)
+{
+    return sys::joinPath(programmOrdner, QStringLiteral("Logo.Bmp"));
 }
 
 void TfrmAuftr_de::logoDateiSchreiben(const QByteArray &logo)

@@ -38,8 +38,10 @@ public:
     // "&Schließen"
     void mnuSchliessenClick();
 
-    // The file the order print draws the logo from.
+    // The file the order print draws the logo from, in the program folder
+    // or in the one given.
     static QString logoDatei();
+    static QString logoDatei(const QString &programmOrdner);
     // Writes the stored logo to logoDatei() as a bitmap; nothing when there
     // is none. sys::FileSystemError when the file cannot be written.
     static void logoDateiSchreiben(const QByteArray &logo);

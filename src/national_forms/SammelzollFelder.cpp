@@ -43,6 +43,14 @@ Eingabefeld betrag(Eingabefeld feld, int zeichen = 12)
     return feld;
 }
 
+// Import VAT and total show as "Berechnen" makes them: two decimals, no
+// thousands dots ("19,00").
+Eingabefeld zweiStellen(Eingabefeld feld)
+{
+    feld.format = u"0.00"_s;
+    return feld;
+}
+
 // F9 in box 1 opens the customer lookup.
 Eingabefeld mitAuswahl(Eingabefeld feld)
 {
@@ -74,12 +82,13 @@ QList<Eingabefeld> SammelzollFelder()
         mitAuswahl(edit(u"Z1_1"_s, lagerhalter, lagerhalterHilfe, {1400, 50, 2900, 250})),
         mitAuswahl(edit(u"Z1_2"_s, lagerhalter, lagerhalterHilfe)),
         mitAuswahl(edit(u"Z1_3"_s, lagerhalter, lagerhalterHilfe)),
-        edit(u"Z2_1"_s, u"2. Kenn-Nr."_s, u"2. Kenn-Nr."_s, {50, 250, 420, 330}),
-        edit(u"Z3_1"_s, u"3. Abrechnungszeitraum"_s, u"3. Abrechnungszeitraum"_s, {420, 250, 730, 330}),
-        edit(u"Z4_1"_s, u"4. Zahl der Pos."_s, u"4. Zahl der Positionen (wird errechnet)"_s, {730, 250, 850, 330}),
+        // Boxes 2 to 6 share the whole row, each as wide as its title needs.
+        edit(u"Z2_1"_s, u"2. Kenn-Nr."_s, u"2. Kenn-Nr."_s, {50, 250, 550, 330}),
+        edit(u"Z3_1"_s, u"3. Abrechnungszeitraum"_s, u"3. Abrechnungszeitraum"_s, {550, 250, 1150, 330}),
+        edit(u"Z4_1"_s, u"4. Zahl der Pos."_s, u"4. Zahl der Positionen (wird errechnet)"_s, {1150, 250, 1600, 330}),
         edit(u"Z5_1"_s, u"5. Lastschrift-Teilnehmer-Nr."_s, u"5. Lastschrift-Teilnehmer-Nr."_s,
-             {850, 250, 1230, 330}),
-        edit(u"Z6_1"_s, u"6. EUSt-Satz"_s, u"6. EuSt-Satz"_s, {1230, 250, 1600, 330}),
+             {1600, 250, 2400, 330}),
+        edit(u"Z6_1"_s, u"6. EUSt-Satz"_s, u"6. EuSt-Satz"_s, {2400, 250, 2900, 330}),
         Eingabefeld{.steuerelement = u"DBGrid1"_s, .kasten = u"Positionen"_s, .platz = {50, 340, 2900, 1700},
                     .hilfe = u"Positionen Erfassung"_s, .art = Feldart::Positionsliste,
                     .quelle = Datenquelle::Positionen},
@@ -150,9 +159,12 @@ QList<Eingabefeld> SammelzollFelder()
                            1);
     }
     felder << aufSeite(text(u"LabelEUSt"_s, abgaben, u"EUSt   200 00"_s), 1)
-           << aufSeite(betrag(edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s, {}, true)), 1)
+           << aufSeite(zweiStellen(betrag(edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s,
+                                               {}, true))),
+                       1)
            << aufSeite(text(u"LabelGesamt"_s, abgaben, u"Gesamtbetrag"_s), 1)
-           << aufSeite(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true)), 1);
+           << aufSeite(zweiStellen(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true))),
+                       1);
 
     Eingabefeld worte{.steuerelement = u"DBMemoBuchst_1"_s, .feld = u"Buchst_1"_s,
                       .kasten = u"Gesamtbetrag in Buchstaben"_s, .platz = {50, 1010, 2900, 1400},

@@ -30,7 +30,8 @@ Abgaben abgabenBerechnen(Abgaben abgaben);
 // "Berechnen"'s occasion of the declared sums.
 inline const QString berechnenAnlass = QStringLiteral("Berechnen");
 // The declared sums: box 32 (Z33_1) over the items, shown in the total of
-// the main page after every change of the items; "Berechnen"'s columns 4,
+// the main page whenever the form shows a declaration and after every
+// change of the items; "Berechnen"'s columns 4,
 // 6, 8 and 10 of the supplementary sheet, each empty while no item fills
 // its column (Kastensumme.h), column 6 also as the duty of the levies.
 QList<Belegart::Tabellen::Positionssumme> positionssummen();

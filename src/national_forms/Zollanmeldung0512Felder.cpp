@@ -40,17 +40,23 @@ Eingabefeld text(const QString &name, const QString &kasten, const QString &tite
             .beschriftung = titel};
 }
 
-// A summary row: its caption (typed where the row is free) and its amount.
+// A caption ("LabelName:Text") or, where the row is free, the edit of the
+// field named.
+Eingabefeld textOderEdit(const QString &kasten, const QString &name, bool neben)
+{
+    if (name.startsWith(u"Label"_s))
+        return text(name.section(u':', 0, 0), kasten, name.section(u':', 1), neben);
+    return edit(name, kasten, {}, neben);
+}
+
+// A summary row: its caption, its key number where the summary has a column
+// of them (both typed where the row is free, else captions), and its amount.
 QList<Eingabefeld> summenzeile(const QString &kasten, const QString &beschriftung, const QString &betrag,
                                const QString &schluessel = {})
 {
-    QList<Eingabefeld> zeile;
-    if (beschriftung.startsWith(u"Label"_s))
-        zeile << text(beschriftung.section(u':', 0, 0), kasten, beschriftung.section(u':', 1));
-    else
-        zeile << edit(beschriftung, kasten, {});
+    QList<Eingabefeld> zeile{textOderEdit(kasten, beschriftung, false)};
     if (!schluessel.isEmpty())
-        zeile << edit(schluessel, kasten, {}, true);
+        zeile << textOderEdit(kasten, schluessel, true);
     Eingabefeld summe = edit(betrag, kasten, {}, true);
     summe.maxZeichen = 14;
     zeile << summe << text(u"LabelEUR"_s + betrag, kasten, u"EUR"_s, true);
@@ -157,13 +163,22 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
     // The amounts one under the other, as the paper has them.
     felder = mitGleichenSpalten(felder, {u"LabelZollwert"_s, u"LabelZollEuro"_s, u"DBEditEUSt_1"_s,
                                          u"DBEditEUSt_2"_s, u"LabelEUStWert"_s});
+    // The duties with their key numbers in a column of their own, headed
+    // "Schlüssel-Nr." as on the paper.
     const qsizetype abgabenAb = felder.size();
-    felder << summenzeile(abgaben, u"LabelAbgabenZoll:Zoll-Euro  101 00"_s, u"AbgabenZus_3"_s)
+    felder << text(u"LabelAbgabenart"_s, abgaben, {}) << text(u"LabelSchluesselNr"_s, abgaben, u"Schlüssel-Nr."_s, true)
+           << text(u"LabelAbgabenBetrag"_s, abgaben, {}, true);
+    for (qsizetype i = abgabenAb; i < felder.size(); ++i)
+        felder[i].seite = 1;
+    felder << summenzeile(abgaben, u"LabelAbgabenZoll:Zoll-Euro"_s, u"AbgabenZus_3"_s, u"LabelSchluesselZoll:101 00"_s)
            << summenzeile(abgaben, u"AbgabenZus_1"_s, u"AbgabenZus_4"_s, u"AbgabenZusSchl_1"_s)
            << summenzeile(abgaben, u"AbgabenZus_2"_s, u"AbgabenZus_5"_s, u"AbgabenZusSchl_2"_s)
-           << summenzeile(abgaben, u"LabelAbgabenEUSt:EUSt  200 00"_s, u"AbgabenZus_6"_s)
-           << summenzeile(abgaben, u"LabelGesamtwert:Gesamtwert"_s, u"AbgabenZus_7"_s);
+           << summenzeile(abgaben, u"LabelAbgabenEUSt:EUSt"_s, u"AbgabenZus_6"_s, u"LabelSchluesselEUSt:200 00"_s)
+           << summenzeile(abgaben, u"LabelGesamtwert:Gesamtwert"_s, u"AbgabenZus_7"_s,
+                          u"LabelSchluesselGesamt:"_s);
     felder[abgabenAb].platz = {1300, 1700, 2200, 2000};
+    felder = mitGleichenSpalten(felder, {u"LabelAbgabenart"_s, u"LabelAbgabenZoll"_s, u"DBEditAbgabenZus_1"_s,
+                                         u"DBEditAbgabenZus_2"_s, u"LabelAbgabenEUSt"_s, u"LabelGesamtwert"_s});
     for (const QString &feld : {u"BetragInBuchstaben"_s, u"BetragInBuchstaben2"_s}) {
         Eingabefeld zeile = edit(feld, buchstaben, {});
         zeile.seite = 1;

@@ -1,6 +1,8 @@
 #include "StartUmgebung.h"
 
+#include "common/druck/Drucklauf.h"
 #include "common/druck/TfrmBelegdruck.h"
+#include "orders/Auftrag.h"
 #include "sad_export/Ausfuhranmeldung.h"
 
 #include "platform/sys/UnhandledException.h"
@@ -8,6 +10,8 @@
 #include "support/FileBytes.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 
 namespace {
@@ -174,15 +178,72 @@ TEST_F(Neuinstallation, CreatesMissingPreStamperListsEmptyAndKeepsExistingOnes)
     EXPECT_EQ(readFile(bedruckt), QByteArray());
 }
 
+// A logo that is there stays byte for byte, in a new installation and in
+// an existing one; where there is none, the set-up leaves a bitmap the
+// order print can read.
+TEST_F(Neuinstallation, WritesAPlaceholderLogoOnlyWhereThereIsNone)
+{
+    const QString logo = programm.datei(QStringLiteral("Logo.Bmp"));
+    QImage firma(8, 4, QImage::Format_RGB32);
+    firma.fill(Qt::blue);
+    ASSERT_TRUE(firma.save(logo, "BMP"));
+    const QByteArray vorher = readFile(logo);
+    einrichten();
+    EXPECT_EQ(readFile(logo), vorher);
+
+    ASSERT_TRUE(QFile::remove(logo));
+    EXPECT_EQ(InstallationEinrichten(programm.pfad()), Einrichtung::Vorhanden);
+    QImageReader leser(logo);
+    EXPECT_EQ(leser.format(), QByteArray("bmp"));
+    EXPECT_FALSE(leser.read().isNull());
+    const QByteArray platzhalter = readFile(logo);
+    EXPECT_EQ(InstallationEinrichten(programm.pfad()), Einrichtung::Vorhanden);
+    EXPECT_EQ(readFile(logo), platzhalter);
+}
+
+// A program folder as the set-up leaves it for a new clerk, its data store
+// open, every print on the page kinds given recorded.
+struct NeuerOrdner
+{
+    explicit NeuerOrdner(const QStringList &seitenarten) : druck(seitenarten)
+    {
+        EXPECT_EQ(InstallationEinrichten(druck.programm.path()), Einrichtung::Eingerichtet);
+        daten.setPath(druck.programm.file(QStringLiteral("Daten")));
+        daten.open();
+    }
+
+    Druckumgebung druck;
+    db::Database daten{QStringLiteral("Z_Tavero")};
+};
+
+// A new clerk's first invoice prints: the order print finds the logo it
+// cannot do without.
+TEST(NeuerProgrammordner, PrintsTheFirstInvoice)
+{
+    NeuerOrdner ordner({QStringLiteral("RECHNUNG")});
+    Druckumgebung &druck = ordner.druck;
+    db::Database &daten = ordner.daten;
+    daten.execute(QStringLiteral("INSERT INTO \"RECHNUNG\" (\"Belegnr\", \"Redatum\", \"kunde1\", \"proforma\", "
+                                 "\"sprache\") VALUES (1, ?, 'Kunde', 'N', 'd')"),
+                  {QDate(2024, 5, 2)});
+
+    Druckjob job = druckjobVorgabe(Auftragsdaten().druck, 1);
+    job.wahlen.insert(QStringLiteral("rgAuswahl"), 0);
+    bool gedruckt = false;
+    EXPECT_NO_THROW(gedruckt = belegDrucken(Auftragsdaten(), daten, job));
+    EXPECT_TRUE(gedruckt);
+    ASSERT_EQ(druck.aufnahme.jobs().size(), 1);
+    EXPECT_EQ(druck.aufnahme.images().size(), 1);
+    EXPECT_TRUE(druck.aufnahme.findText(QStringLiteral("Kunde")).has_value());
+}
+
 // A new clerk's first export declaration prints: it does not stop at the
 // list of boxes printed in advance.
 TEST(NeuerProgrammordner, PrintsTheFirstExportDeclaration)
 {
-    Druckumgebung druck({QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ")});
-    ASSERT_EQ(InstallationEinrichten(druck.programm.path()), Einrichtung::Eingerichtet);
-    db::Database daten(QStringLiteral("Z_Tavero"));
-    daten.setPath(druck.programm.file(QStringLiteral("Daten")));
-    daten.open();
+    NeuerOrdner ordner({QStringLiteral("AUSFUHRANMELDUNG"), QStringLiteral("AUSFUHRANMELDUNG - ERGÄNZ")});
+    Druckumgebung &druck = ordner.druck;
+    db::Database &daten = ordner.daten;
     daten.execute(QStringLiteral("INSERT INTO \"EINHEIT\" (\"belegnr\", \"datum\", \"AnzPos\", \"f8_1\") "
                                  "VALUES (1, ?, 0, 'Empfaenger')"),
                   {QDate(2024, 5, 2)});

@@ -306,6 +306,9 @@ TEST_P(DruckZollTest, AFilledDeclarationAsPdf)
         {QStringLiteral("S6_6"), QStringLiteral("Meier")},
         {QStringLiteral("EUSt_3"), 1600.0},
         {QStringLiteral("EUSt_7"), 1615.0},
+        {QStringLiteral("AbgabenZus_1"), QStringLiteral("Tabak")},
+        {QStringLiteral("AbgabenZusSchl_1"), QStringLiteral("220")},
+        {QStringLiteral("AbgabenZus_4"), 12.5},
         {QStringLiteral("AbgabenZus_6"), 306.85},
         {QStringLiteral("BetragInBuchstaben"), QStringLiteral("dreihundertsechs")}};
     dokument(5, kopf,
@@ -333,6 +336,11 @@ TEST_P(DruckZollTest, AFilledDeclarationAsPdf)
     for (const char *wort : {"Hamburg", "Empfaenger", "BW-4711", "REG-0815", "IM", "Seller", "1.600,00", "EuSt",
                              "dreihundertsechs", "306,85"})
         EXPECT_NE(woerter.find(QString::fromLatin1(wort)), nullptr) << wort;
+    // The duty summary's free row on the last continuation sheet: its kind,
+    // its key number in the paper's "Schlüssel-Nr." column, its amount.
+    EXPECT_EQ(an(3, {1350, 1770}), QStringLiteral("Tabak"));
+    EXPECT_EQ(an(3, {1600, 1770}), QStringLiteral("220"));
+    EXPECT_EQ(rechtsAn(3, {2160, 1770}), QStringLiteral("12,50"));
 }
 
 SPEICHER_TESTS(DruckZollTest);

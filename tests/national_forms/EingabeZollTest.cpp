@@ -5,8 +5,10 @@
 #include "common/dienste/Programmzustand.h"
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/register/Zeilensummen.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
@@ -227,6 +229,42 @@ TEST_P(EingabeZollTest, TheHeadingAndTheBoxNumbersAreRedAndBold)
                                                                Qt::FindDirectChildrenOnly)))
                 << kasten;
         }
+    });
+}
+
+// The continuation sheet's duty summary: the key numbers in a column of
+// their own under "Schlüssel-Nr." (the fixed ones as captions, the free
+// rows' as edits), the amounts in one column beside it.
+TEST_P(EingabeZollTest, TheDutySummaryHasItsKeyNumberColumn)
+{
+    daten->kopf(3);
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [](Belegformular &form) {
+        eingabeZeigen(form);
+        form.seiten()->zeigen(1);
+        QApplication::processEvents();
+        const auto links = [&form](const char *name) {
+            const QWidget *widget = form.findChild<QWidget *>(QString::fromLatin1(name));
+            EXPECT_TRUE(widget && widget->isVisible()) << name;
+            return widget ? widget->mapTo(&form, QPoint(0, 0)).x() : -1;
+        };
+        const auto text = [&form](const char *name) {
+            const QLabel *label = form.findChild<QLabel *>(QString::fromLatin1(name));
+            return label ? label->text() : QString();
+        };
+        EXPECT_EQ(text("LabelSchluesselNr"), QStringLiteral("Schlüssel-Nr."));
+        EXPECT_EQ(text("LabelSchluesselZoll"), QStringLiteral("101 00"));
+        EXPECT_EQ(text("LabelSchluesselEUSt"), QStringLiteral("200 00"));
+        EXPECT_EQ(text("LabelAbgabenZoll"), QStringLiteral("Zoll-Euro"));
+        const int schluessel = links("LabelSchluesselNr");
+        for (const char *name : {"LabelSchluesselZoll", "DBEditAbgabenZusSchl_1", "DBEditAbgabenZusSchl_2",
+                                 "LabelSchluesselEUSt"})
+            EXPECT_EQ(links(name), schluessel) << name;
+        const int betrag = links("DBEditAbgabenZus_3");
+        EXPECT_GT(betrag, schluessel);
+        for (const char *name : {"DBEditAbgabenZus_4", "DBEditAbgabenZus_5", "DBEditAbgabenZus_6", "DBEditAbgabenZus_7"})
+            EXPECT_EQ(links(name), betrag) << name;
     });
 }
 

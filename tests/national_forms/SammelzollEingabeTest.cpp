@@ -23,8 +23,10 @@
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 
 namespace {
 
@@ -197,6 +199,53 @@ TEST_P(SammelzollEingabeTest, ItemsCarryOverAndCountThemselves)
     EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Z4_1")), "2");
 }
 
+// Opening a declaration of four items shows their statistical total at
+// once, an item without a value counting nothing.
+TEST_P(SammelzollEingabeTest, TheTotalStandsAsTheFormOpens)
+{
+    daten->kopf(3);
+    for (const auto &[pos, wert] : {std::pair{1, "1.200"}, std::pair{2, "34,5"}, std::pair{3, ""}, std::pair{4, "100"}})
+        daten->position(3, pos, {{QStringLiteral("Z33_1"), QString::fromUtf8(wert)}});
+    TfrmRegie0415 regie(daten->datenbank);
+    regie.show();
+    QString gesamtsumme;
+    imFormular(regie, 3, [&](Belegformular &form) { gesamtsumme = steuerelementVon(form, "EditGesamtsumme")->text(); });
+    EXPECT_EQ(gesamtsumme, QStringLiteral("1.334,50\u00A0€"));
+}
+
+// Boxes 2 to 6 share the width of their row, from the left edge of the
+// items' box to its right edge, each title on one line.
+TEST_P(SammelzollEingabeTest, BoxesTwoToSixFillTheirRow)
+{
+    daten->kopf(3);
+    TfrmRegie0415 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [](Belegformular &form) {
+        eingabeZeigen(form);
+        const auto rechteck = [&form](const QString &kasten) {
+            const QFrame *rahmen = form.kastenVon(kasten);
+            EXPECT_NE(rahmen, nullptr) << kasten.toStdString();
+            return rahmen ? QRect(rahmen->mapTo(&form, QPoint(0, 0)), rahmen->size()) : QRect();
+        };
+        const QRect positionen = rechteck(QStringLiteral("Positionen"));
+        QList<QRect> reihe;
+        for (const char *kasten : {"2. Kenn-Nr.", "3. Abrechnungszeitraum", "4. Zahl der Pos.",
+                                   "5. Lastschrift-Teilnehmer-Nr.", "6. EUSt-Satz"}) {
+            reihe << rechteck(QString::fromUtf8(kasten));
+            const QLabel *titel = form.kastenVon(QString::fromUtf8(kasten))
+                                      ->findChild<QLabel *>(QStringLiteral("Kastentitel"), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(titel, nullptr) << kasten;
+            EXPECT_LT(titel->height(), 2 * titel->fontMetrics().height()) << kasten << " wraps";
+        }
+        EXPECT_LE(std::abs(reihe.first().left() - positionen.left()), 2);
+        EXPECT_LE(std::abs(reihe.last().right() - positionen.right()), 2);
+        for (qsizetype i = 1; i < reihe.size(); ++i) {
+            EXPECT_EQ(reihe[i].top(), reihe[0].top());
+            EXPECT_LE(std::abs(reihe[i].left() - reihe[i - 1].right()), 2);
+        }
+    });
+}
+
 // "Berechnen" on the supplementary sheet: every total, the import VAT at
 // box 6's rate and the total in words. A computed box none of whose inputs
 // holds anything is cleared, whatever it held, so the boxes always add up
@@ -212,18 +261,23 @@ TEST_P(SammelzollEingabeTest, BerechnenFillsTheSupplementarySheet)
         bool posten;
         QList<std::pair<QString, QVariant>> eingaben;
         QStringList erwartet;
+        // Import VAT and total as the form shows them: two decimals.
+        QStringList gezeigt;
     };
     const QList<std::pair<QString, QVariant>> abgaben{{QStringLiteral("Bef_Kost"), 100.0},
                                                       {QStringLiteral("Betrag_1"), 5.0},
                                                       {QStringLiteral("Betrag_2"), 2.5}};
     const Fall faelle[] = {
         {"two items, rate 19", true, abgaben + QList<std::pair<QString, QVariant>>{{QStringLiteral("Z6_1"), "19"}},
-         {"1500.5", "63", "10", "285.1", "1958.6", "63", "372.13", "442.63", "Vierhundertzweiundvierzig 6\r\n3/100"}},
-        {"no rate", true, abgaben, {"1500.5", "63", "10", "285.1", "1958.6", "63", "", "70.5", "Siebzig 50/100"}},
+         {"1500.5", "63", "10", "285.1", "1958.6", "63", "372.13", "442.63", "Vierhundertzweiundvierzig 6\r\n3/100"},
+         {"372,13", "442,63"}},
+        {"no rate", true, abgaben, {"1500.5", "63", "10", "285.1", "1958.6", "63", "", "70.5", "Siebzig 50/100"},
+         {"", "70,50"}},
         {"no items, transport costs only", false,
          {{QStringLiteral("Bef_Kost"), 100.0}, {QStringLiteral("Z6_1"), "19"}},
-         {"", "", "", "", "100", "", "19", "19", "Neunzehn 0/100"}},
-        {"nothing at all", false, {{QStringLiteral("Z6_1"), "19"}}, {"", "", "", "", "", "", "", "", ""}},
+         {"", "", "", "", "100", "", "19", "19", "Neunzehn 0/100"},
+         {"19,00", "19,00"}},
+        {"nothing at all", false, {{QStringLiteral("Z6_1"), "19"}}, {"", "", "", "", "", "", "", "", ""}, {"", ""}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -240,11 +294,17 @@ TEST_P(SammelzollEingabeTest, BerechnenFillsTheSupplementarySheet)
             daten->position(3, 2, {{QStringLiteral("Insgesamt"), 500.5}, {QStringLiteral("Zoll_Euro"), 21.0},
                                    {QStringLiteral("Betrag_2"), 95.1}});
         }
-        imFormular(regie, 3, [](Belegformular &form) { berechnenKlicken(form); });
+        QStringList gezeigt;
+        imFormular(regie, 3, [&gezeigt](Belegformular &form) {
+            berechnenKlicken(form);
+            for (const char *feld : {"DBEditEUSt_1", "DBEditGesamt"})
+                gezeigt << steuerelementVon(form, feld)->text();
+        });
         QStringList werte;
         for (const QString &feld : summenfelder)
             werte << daten->kopffeld(3, feld);
         EXPECT_EQ(werte, fall.erwartet);
+        EXPECT_EQ(gezeigt, fall.gezeigt);
     }
 }
 

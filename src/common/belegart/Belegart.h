@@ -125,7 +125,8 @@ struct Belegart
             // position, "%2" its text); empty: the engine's.
             QString keineZahl = {};
             // Shown in this control of the entry form rather than stored
-            // (`summe` empty).
+            // (`summe` empty): whenever the form shows a document, and after
+            // each change of its lines.
             QString steuerelement = {};
             // The sum as a text field or the control shows it; none: the
             // shortest number text ("1234,5").

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 QList<Eingabefeld> formularfelder(const Belegart::Eingabe &eingabe)
@@ -99,6 +101,18 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     if (!art.eingabe.zeilenleisten.isEmpty() || !art.eingabe.neueZeile.isEmpty())
         zeilenleistenBauen(*this, art.eingabe.zeilenleisten, art.eingabe.neueZeile);
     regie.haken().eingabeformularGebaut(*this);
+    // The sums shown rather than stored stand whenever the form shows a document.
+    const auto gezeigt = [](const Belegart::Tabellen::Positionssumme &summe) { return !summe.steuerelement.isEmpty(); };
+    if (std::ranges::any_of(art.tabellen.positionssummen, gezeigt)) {
+        const auto auffrischen = [this] { ui::guard([this] { gezeigteSummenAuffrischen(); }); };
+        auffrischen();
+        kopfGewechselt_ = daten.kopf().afterScroll.add([auffrischen](db::Table &) { auffrischen(); });
+    }
+}
+
+Belegformular::~Belegformular()
+{
+    kopfGewechselt_.remove();
 }
 
 bool Belegformular::pruefungAn()
@@ -132,13 +146,30 @@ bool Belegformular::positionssummenSpeichern(const QString &anlass, bool buchen)
         zeilenfehlerZeigen(*this, daten, *summen.fehler);
         return false;
     }
+    summenZeigen(summen);
+    return true;
+}
+
+void Belegformular::gezeigteSummenAuffrischen()
+{
+    Zeilensummen summen = zeilensummenRechnen(regie_.regie(), {});
+    if (summen.fehler) {
+        for (const Belegart::Tabellen::Positionssumme &summe : regie_.art().tabellen.positionssummen) {
+            if (summe.anlass.isEmpty())
+                summen.werte.append({summe, std::nullopt});
+        }
+    }
+    summenZeigen(summen);
+}
+
+void Belegformular::summenZeigen(const Zeilensummen &summen)
+{
     for (const auto &[summe, wert] : summen.werte) {
         if (summe.steuerelement.isEmpty())
             continue;
         if (auto *anzeige = qobject_cast<QLineEdit *>(steuerelement(summe.steuerelement)))
             anzeige->setText(wert ? zeilensummeText(summe, *wert) : QString());
     }
-    return true;
 }
 
 QList<ui::SpeedButton *> Belegformular::positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe)

@@ -5,6 +5,7 @@
 #include "common/eingabe/Eingabeformular.h"
 #include "common/register/TfrmRegie.h"
 #include "common/register/Zeilengruppen.h"
+#include "platform/db/Event.h"
 
 #include <QRect>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QAction;
+struct Zeilensummen;
 
 // The entry form of one document of a family, built from the family's
 // declaration on its register's tables: the field table's controls bound to
@@ -29,6 +31,7 @@ class Belegformular : public Eingabeformular
 public:
     // On the register's current document; status goes into panel 1.
     Belegformular(TfrmRegie &regie, const QString &status, QWidget *parent = nullptr);
+    ~Belegformular() override;
 
     TfrmRegie &regie() { return regie_; }
     const Belegart &art() const { return regie_.art(); }
@@ -62,6 +65,13 @@ protected:
     bool closeQuery() override;
 
 private:
+    // The line sums declared for a control (shown rather than stored) of the
+    // document the form shows, as its lines stand; empty while a line is no
+    // number (its message comes with the next change of the lines). Run once
+    // the form is built and whenever the header moves to another document.
+    void gezeigteSummenAuffrischen();
+    void summenZeigen(const Zeilensummen &summen);
+
     TfrmRegie &regie_;
     EingabePositionen positionen_;
     Zeilengruppen gruppen_;
@@ -69,4 +79,5 @@ private:
     Datensatznavigator *navigator_ = nullptr;
     // Where the last line form stood: the next one opens there.
     QRect positionsLage_;
+    db::Subscription kopfGewechselt_;
 };

@@ -489,14 +489,9 @@ TEST_F(DataControls, AClickIntoAMaskedBoxTypesFromItsFirstBlank)
         CustomerCard card(*customers);
         card.appointment->setEditMask(QString::fromUtf8(c.mask));
         showActive(card);
-        const QPoint inside(c.clickBehind ? card.appointment->width() - 4 : 2, card.appointment->height() / 2);
         card.appointment->setFocus(Qt::MouseFocusReason);
-        QMouseEvent press(QEvent::MouseButtonPress, inside, card.appointment->mapToGlobal(inside), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(card.appointment, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, card.appointment->mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(card.appointment, &release);
+        clickAt(card.appointment,
+                QPoint(c.clickBehind ? card.appointment->width() - 4 : 2, card.appointment->height() / 2));
         typeText(QString::fromUtf8(c.typed));
         EXPECT_EQ(card.appointment->displayText(), QString::fromUtf8(c.shown));
         customers->cancel();

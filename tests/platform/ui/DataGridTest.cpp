@@ -415,12 +415,7 @@ TEST_F(DataGridTest, TheCurrentCellIsScrolledIntoSight)
     const QPoint edge(grid->viewport()->width() - 3, grid->visualRect(grid->model()->index(0, 0)).center().y());
     const QModelIndex halfInSight = grid->indexAt(edge);
     ASSERT_FALSE(inSight(grid->visualRect(halfInSight)));
-    QMouseEvent mouseDown(QEvent::MouseButtonPress, edge, grid->viewport()->mapToGlobal(edge), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &mouseDown);
-    QMouseEvent mouseUp(QEvent::MouseButtonRelease, edge, grid->viewport()->mapToGlobal(edge), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &mouseUp);
+    clickAt(grid->viewport(), edge);
     ASSERT_EQ(grid->currentIndex(), halfInSight);
     QElapsedTimer waited;
     waited.start();

@@ -109,7 +109,7 @@ private:
             return;
         menu->setAttribute(Qt::WA_DeleteOnClose);
         if (QAction *paste = pasteAction(*menu)) {
-            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            disconnect(paste, &QAction::triggered, edit_, nullptr);
             // Where the cursor stood when the menu opened.
             const Insertion insertion = insertionPoint();
             connect(paste, &QAction::triggered, edit_, [this, insertion] {

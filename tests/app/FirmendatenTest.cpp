@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,40 @@ TEST_F(FirmendatenTest, TranslationsEditOnlyExistingRows)
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("p")), "f");
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("S")), "s");
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("X")), "");
+}
+
+// In the form's 584 pixels the last languages lie beyond the grid's width:
+// moving to them with the keys scrolls them into sight, and their editor
+// opens where the clerk sees it.
+TEST_F(FirmendatenTest, TranslationsShowTheLanguageEdited)
+{
+    Tfrmuebersetzungen form(daten);
+    form.resize(584, 543);
+    form.show();
+    QApplication::processEvents();
+    ui::DataGrid &grid = *form.DBGrid1;
+    grid.setFocus();
+    const QRect sichtbar = grid.viewport()->rect();
+    for (int spalte = 1; spalte < grid.model()->columnCount(); ++spalte) {
+        QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &rechts);
+        ASSERT_EQ(grid.currentIndex().column(), spalte);
+        SCOPED_TRACE(grid.model()->headerData(spalte, Qt::Horizontal).toString().toStdString());
+        EXPECT_TRUE(sichtbar.contains(grid.visualRect(grid.currentIndex())));
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &f2);
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *offen : grid.viewport()->findChildren<QLineEdit *>()) {
+            if (offen->isVisible())
+                editor = offen;
+        }
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(sichtbar.contains(editor->geometry()));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &escape);
+        QApplication::processEvents();
+    }
+    form.btnAbbruch->click();
 }
 
 } // namespace

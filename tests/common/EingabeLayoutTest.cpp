@@ -6,6 +6,7 @@
 #include "common/eingabe/Kastenraster.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/ScrollBox.h"
 
 #include <QApplication>
@@ -267,6 +268,49 @@ TEST_P(EingabeLayout, TheFormOpensAsLargeAsItsPaperLayoutAndTheScreenAllow)
     ASSERT_GT(lang->ScrollBox1->content()->minimumSizeHint().width(), 1400) << "wider than a fixed bound";
     EXPECT_LE(lang->width(), frei.width());
     EXPECT_FALSE(lang->ScrollBox1->horizontalScrollBar()->isVisible()) << "as wide as the paper layout";
+}
+
+// On a screen of 1280 x 1024 with a task bar (1280 x 984 free) a form
+// taller than the screen stays inside the free area with its frame: the
+// 30 pixels a window manager gives, a larger frame than the guess, and no
+// frame known yet (at least 30 pixels kept for one).
+TEST_P(EingabeLayout, TheFormAndItsFrameStayInsideTheScreensFreeArea)
+{
+    QList<Eingabefeld> felder;
+    for (int zeile = 0; zeile < 40; ++zeile)
+        felder << Eingabefeld{.steuerelement = QStringLiteral("DBEdit%1").arg(zeile + 1), .feld = QStringLiteral("Name"),
+                              .kasten = QStringLiteral("%1 Kasten").arg(zeile + 1),
+                              .platz = {0, 100 * zeile, 100, 100 * (zeile + 1)}};
+    const QRect frei(0, 0, 1280, 984);
+    struct Bildschirm
+    {
+        ~Bildschirm() { ui::setScreenForTest({}, std::nullopt); }
+    } zurueck;
+    struct Fall
+    {
+        const char *name;
+        QMargins rahmen;   // null: none known
+    };
+    const Fall faelle[] = {
+        {"30 pixels", {0, 30, 0, 0}},
+        {"a larger frame", {4, 40, 4, 4}},
+        {"none known yet", {}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ui::setScreenForTest(frei, fall.rahmen);
+        auto form = formular(felder);
+        for (int runde = 0; runde < 3; ++runde)
+            QApplication::processEvents();
+        ASSERT_GT(form->ScrollBox1->content()->height(), frei.height()) << "the boxes need more than the screen";
+        const QMargins rahmen = fall.rahmen.isNull() ? QMargins(0, 30, 0, 0) : fall.rahmen;
+        const QRect mitRahmen = form->geometry().marginsAdded(rahmen);
+        EXPECT_LE(mitRahmen.height(), frei.height());
+        EXPECT_GT(mitRahmen.height(), frei.height() - 20) << "as high as the screen allows";
+        EXPECT_LE(mitRahmen.width(), frei.width());
+        if (!fall.rahmen.isNull())
+            EXPECT_TRUE(frei.contains(mitRahmen)) << "the frame stands inside the free area";
+    }
 }
 
 // A line list of more columns than the screen holds scrolls sideways: the

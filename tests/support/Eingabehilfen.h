@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 // Shows the form and makes it the active window, as a click on it would.
 inline void eingabeZeigen(QWidget &form)
@@ -60,14 +61,15 @@ inline void tastaturTippen(QWidget &fenster, const QString &text)
         QApplication::processEvents();
 }
 
-// A left click on the control through its window, as the mouse gives it.
-inline void mausKlick(QWidget *control)
+// A left click on the control through its window, as the mouse gives it;
+// near its top left corner unless told where.
+inline void mausKlick(QWidget *control, std::optional<QPointF> stelle = std::nullopt)
 {
     ASSERT_NE(control, nullptr);
     QWindow *ziel = control->window()->windowHandle();
     ASSERT_NE(ziel, nullptr);
-    const QPointF innen = control->mapTo(control->window(), QPointF(4, 4));
-    const QPointF global = control->mapToGlobal(QPointF(4, 4));
+    const QPointF innen = control->mapTo(control->window(), stelle.value_or(QPointF(4, 4)));
+    const QPointF global = control->mapToGlobal(stelle.value_or(QPointF(4, 4)));
     QMouseEvent druck(QEvent::MouseButtonPress, innen, innen, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ziel, &druck);
     QMouseEvent los(QEvent::MouseButtonRelease, innen, innen, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -21,13 +21,12 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QHBoxLayout>
@@ -285,8 +284,7 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         liste->setMinimumHeight(130);
         // A list of many columns scrolls sideways rather than pushing the
         // boxes beside it off the screen.
-        const QScreen *bildschirm = QGuiApplication::primaryScreen();
-        liste->setWidthFollowsColumns(true, bildschirm ? bildschirm->availableGeometry().width() - 80 : 1200);
+        liste->setWidthFollowsColumns(true, ui::availableScreenArea(nullptr).width() - 80);
         spalte->addWidget(liste);
         auto *knoepfe = new QHBoxLayout;
         spalte->addLayout(knoepfe);

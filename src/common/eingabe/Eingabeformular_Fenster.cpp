@@ -1,14 +1,12 @@
 #include "common/eingabe/Eingabeformular.h"
 
 #include "common/eingabe/Seitenwahl.h"
+#include "platform/ui/ScreenArea.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StatusBar.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -31,15 +29,13 @@ void Eingabeformular::fensterGroesseSetzen()
     int noetig = 0;
     for (ui::ScrollBox *box : std::as_const(boxen))
         noetig = std::max(noetig, box->content()->minimumSizeHint().width());
-    const QScreen *bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1400, 680);
+    const QRect frei = ui::availableScreenArea(this);
     // The window's frame and title bar come on top of its size.
-    const int titelleiste = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins fensterrahmen = ui::windowFrame(this);
     // A row of tabs shows every page's tab: none behind scroll arrows.
     const int reiter = seiten_ ? seiten_->reiter()->sizeHint().width() + rand : 0;
-    // ... and its frame beside it.
-    const int seitenrand = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}), frei.width() - seitenrand);
+    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}),
+                                frei.width() - fensterrahmen.left() - fensterrahmen.right());
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;
     for (ui::ScrollBox *box : std::as_const(boxen)) {
@@ -54,7 +50,10 @@ void Eingabeformular::fensterGroesseSetzen()
         leisten += leiste->sizeHint().height();
     if (ui::StatusBar *status = existingStatusBar())
         leisten += status->sizeHint().height();
-    resize(breite, std::clamp(hoehe + leisten, 200, std::max(200, frei.height() - titelleiste)));
+    resize(breite, std::clamp(hoehe + leisten, 200,
+                              std::max(200, frei.height() - fensterrahmen.top() - fensterrahmen.bottom())));
+    // The frame is a guess until the window manager has drawn one.
+    ui::keepFrameInsideScreen(this);
 }
 
 void Eingabeformular::setFensterlage(const QRect &lage)
@@ -63,4 +62,5 @@ void Eingabeformular::setFensterlage(const QRect &lage)
         return;
     setGeometry(lage);
     ersteAnzeige_ = false;
+    ui::keepFrameInsideScreen(this);
 }

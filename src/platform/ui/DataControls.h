@@ -123,6 +123,13 @@ public:
     // empty when it would take it.
     QString refusal(const QString &text) const;
 
+    // What the edit says of the text were it pasted (or dropped) in at that
+    // position, in place of that many characters: a number longer than the
+    // edit takes is refused rather than cut, also one put beside text; the
+    // edit keeps its text. Empty: it takes the paste (text that is no
+    // number is cut to the edit's length).
+    QString pasteRefusal(const QString &pasted, int at, int replaced = 0) const;
+
     // Puts the text in as if the user had typed it at once. A number longer
     // than the edit takes is not cut but refused: the user is told, and the
     // edit and its field keep what they had (false).
@@ -162,6 +169,9 @@ private:
     QString valueText() const;
     // The number text longer than the edit takes, its message; else empty.
     QString lengthRefusal(const QString &text) const;
+    QString tooLongMessage(const QString &text) const;
+    // Pasted and dropped text is checked as typed text is (DataEditPaste.cpp).
+    void checkPastes();
     // Its own rules and the checks, without the length.
     QString contentRefusal(const QString &text, const db::Field *own) const;
 

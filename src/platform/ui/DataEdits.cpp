@@ -46,6 +46,7 @@ DataEdit::DataEdit(QWidget *parent) : QLineEdit(parent)
     connect(&link_, &DataLink::editingChanged, this, &DataEdit::updateEditing);
     connect(&link_, &DataLink::aboutToPost, this, &DataEdit::storeBeforePost);
     connect(this, &QLineEdit::textEdited, this, &DataEdit::userEdited);
+    checkPastes();
     showField();
 }
 
@@ -80,6 +81,7 @@ void DataEdit::setEditMask(const QString &oldMask)
     oldMask_ = oldMask;
     mask_ = EditMask::fromOldMask(oldMask);
     setInputMask(mask_.inputMask);
+    keepClicksBeforeFirstBlank(this);
     showField();
 }
 
@@ -209,6 +211,11 @@ QString DataEdit::lengthRefusal(const QString &text) const
     // A number is never cut: that would store another number.
     if (text.size() <= maxLength() || !sys::german::parseNumber(text).has_value())
         return {};
+    return tooLongMessage(text);
+}
+
+QString DataEdit::tooLongMessage(const QString &text) const
+{
     const QString box = caption().isEmpty() ? QStringLiteral("dieses Feld")
                                             : QStringLiteral("das Feld '%1'").arg(caption());
     return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")

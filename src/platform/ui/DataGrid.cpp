@@ -103,7 +103,6 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setAutoScroll(false);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fitRowsToFont();
@@ -746,6 +745,34 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The view scrolls its current cell into sight sideways (up and down
+    // every row it shows is in sight). A row selected whole is in sight
+    // whichever of its columns shows: another record keeps the columns the
+    // clerk scrolled to.
+    const bool keepColumns = selectionBehavior() == SelectRows && current.column() == currentColumn_;
+    if (current.isValid())
+        currentColumn_ = current.column();
+    if (!keepColumns || !hasAutoScroll()) {
+        QTableView::currentChanged(current, previous);
+        return;
+    }
+    setAutoScroll(false);
+    QTableView::currentChanged(current, previous);
+    setAutoScroll(true);
+}
+
+bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // The editor of a cell the clerk had scrolled away from comes into sight.
+    if (state() == EditingState)
+        scrollTo(index);
+    return true;
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)

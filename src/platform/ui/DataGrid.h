@@ -50,7 +50,9 @@ struct GridCell
 // The keys, the mouse and the wheel move the dataset: one record per wheel
 // notch (towards the user: next), Up and Down, Page Up and Page Down,
 // Ctrl+Home and Ctrl+End, a click on a row. Enter and a double click are
-// passed on as enterPressed() and recordDoubleClicked().
+// passed on as enterPressed() and recordDoubleClicked(). A cell that
+// becomes current (by a key, a click, the editor moving on) or gets its
+// editor is scrolled into sight sideways.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -139,6 +141,8 @@ protected:
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     friend class GridModel;
@@ -176,6 +180,7 @@ private:
     bool readOnly_ = true;
     bool rowIndicator_ = true;
     int currentRow_ = 0;
+    int currentColumn_ = 0;   // the view's, last time it had one
     int wheelRest_ = 0;
     int position_ = 0;
     int count_ = 0;

@@ -1,5 +1,9 @@
 #include "EditMask.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
 namespace ui {
 
 EditMask EditMask::fromOldMask(const QString &mask)
@@ -74,6 +78,65 @@ QString EditMask::valueFromText(const QString &text) const
     if (!anyFilled)
         return {};
     return keepLiterals ? text : withoutLiterals;
+}
+
+int firstBlankPosition(const QString &qtInputMask, const QString &displayText)
+{
+    if (qtInputMask.isEmpty())
+        return -1;
+    // Qt leaves out a blank that is a space.
+    qsizetype separator = qtInputMask.indexOf(QLatin1Char(';'));
+    if (separator < 0)
+        separator = qtInputMask.size();
+    const QChar blank = separator + 1 < qtInputMask.size() ? qtInputMask.at(separator + 1) : QLatin1Char(' ');
+    const QString inputs = QStringLiteral("AaNnXx90DdHhBb#");
+    const QString caseMarkers = QStringLiteral("<>!");
+    int position = 0;
+    for (qsizetype i = 0; i < separator && position < displayText.size(); ++i) {
+        const QChar c = qtInputMask.at(i);
+        if (caseMarkers.contains(c))
+            continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;   // an escaped literal
+        } else if (inputs.contains(c) && displayText.at(position) == blank) {
+            return position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+namespace {
+
+class BlankFirst : public QObject
+{
+public:
+    explicit BlankFirst(QLineEdit *edit) : QObject(edit), edit_(edit) { setObjectName(name()); }
+
+    static QString name() { return QStringLiteral("blankFirstOnClick"); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // On the release: the press has put the cursor where the mouse went.
+        if (watched == edit_ && event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !edit_->hasSelectedText()) {
+            const int blank = firstBlankPosition(edit_->inputMask(), edit_->displayText());
+            if (blank >= 0 && edit_->cursorPosition() > blank)
+                edit_->setCursorPosition(blank);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *edit_;
+};
+
+} // namespace
+
+void keepClicksBeforeFirstBlank(QLineEdit *edit)
+{
+    if (edit && !edit->findChild<QObject *>(BlankFirst::name(), Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(new BlankFirst(edit));
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace ui {
 
 // An edit mask as the forms give it: "!99/99/0000;1; ", "!90:00;1; ",
@@ -23,5 +25,16 @@ struct EditMask
     // mask says so.
     QString valueFromText(const QString &text) const;
 };
+
+// The first position of a masked edit's shown text still blank, for the
+// mask as QLineEdit::inputMask() gives it (its blank after a ';', none for
+// a space); -1 when every position is filled or there is no mask.
+int firstBlankPosition(const QString &qtInputMask, const QString &displayText);
+
+// A click into the edit while it has an input mask leaves the cursor no
+// further than the mask's first blank position: what is typed next fills
+// the mask from there, where a cursor behind it would lose the digits that
+// run off the mask's end. A selection made with the mouse stays.
+void keepClicksBeforeFirstBlank(QLineEdit *edit);
 
 } // namespace ui

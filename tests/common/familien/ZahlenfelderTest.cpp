@@ -3,12 +3,20 @@
 // a number field refuses a text that is no number as typed, a letter or an
 // exponent, with the family's own message or one naming its caption, never
 // its field; a computed box that cannot take its result refuses the source
-// typed, and neither is stored.
+// typed, and neither is stored. No digit is lost on the way in: a masked box
+// clicked into fills from its first blank, and a number pasted into a text
+// box too short for it is refused, not cut.
 #include "Familienformulare.h"
 
 #include "common/eingabe/Feldbezeichnung.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/EditMask.h"
+#include "platform/ui/NumberEntry.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <functional>
 
 namespace {
 
@@ -113,6 +121,83 @@ TEST_P(FamilienZahlenfelder, AComputedBoxThatCannotTakeItsResultRefusesItsSource
                 break;
             }
             EXPECT_TRUE(verweigert) << "no source made the box refuse its result";
+        }
+    });
+}
+
+// Every masked box, empty and clicked into behind its blanks: the digits
+// typed fill the mask from its first position, none falls off its end, and
+// the box stores them whole.
+TEST_P(FamilienZahlenfelder, AClickIntoAnEmptyMaskedBoxFillsItFromItsFirstBlank)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        for (const Eingabefeld &zeile : felder) {
+            auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
+            if (zeile.art.maske.isEmpty() || !edit || !edit->field() || edit->isReadOnly() || !edit->isEnabled()
+                || zeile.verborgen)
+                continue;
+            SCOPED_TRACE(zeile.steuerelement.toStdString());
+            {
+                // What the box left before says is not this box's.
+                RecordingDialogs vorher;
+                edit->field()->clear();
+                mausKlick(edit, QPointF(edit->width() - 4, edit->height() / 2.0));
+            }
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            // Digits that make a month, a year, a date and a time alike.
+            const QString ziffern = QStringLiteral("1212202612121212");
+            QString erwartet = edit->displayText();
+            QString getippt;
+            for (int stelle; (stelle = ui::firstBlankPosition(edit->inputMask(), erwartet)) >= 0;) {
+                erwartet[stelle] = ziffern.at(getippt.size() % ziffern.size());
+                getippt += erwartet.at(stelle);
+            }
+            ASSERT_FALSE(getippt.isEmpty());
+            RecordingDialogs dialoge;
+            tastaturTippen(form, getippt);
+            EXPECT_EQ(edit->displayText(), erwartet);
+            EXPECT_TRUE(edit->commit());
+            EXPECT_EQ(edit->field()->asString(), ui::EditMask::fromOldMask(zeile.art.maske).valueFromText(erwartet));
+            EXPECT_EQ(dialoge.messages, QStringList());
+        }
+    });
+}
+
+// Every text box: a number pasted in that is longer than the box takes is
+// refused with one message naming the box, never cut to the box's width;
+// the box keeps its text.
+TEST_P(FamilienZahlenfelder, ANumberPastedLongerThanItsBoxIsRefusedNotCut)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(felder[i].steuerelement));
+            if (!edit || edit->isReadOnly() || !edit->isEnabled() || felder[i].verborgen
+                || !edit->inputMask().isEmpty() || edit->maxLength() >= 32767)
+                continue;
+            SCOPED_TRACE(felder[i].steuerelement.toStdString());
+            {
+                RecordingDialogs vorher;
+                form.fokusAuf(edit);
+                QApplication::processEvents();
+            }
+            const QString vorher = edit->text();
+            const QString zahl(edit->maxLength() + 1, u'9');
+            QGuiApplication::clipboard()->setText(zahl);
+            RecordingDialogs dialoge;
+            edit->selectAll();
+            QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(edit, &einfuegen);
+            QApplication::processEvents();
+            EXPECT_EQ(dialoge.messages.join(u'|').toStdString(),
+                      QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+                          .arg(zahl, feldbezeichnung(felder, i))
+                          .arg(edit->maxLength())
+                          .toStdString());
+            EXPECT_EQ(edit->text(), vorher);
         }
     });
 }

@@ -6,15 +6,24 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/PostErrors.h"
 #include "platform/ui/SpeedButton.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "platform/db/Field.h"
 #include "platform/sys/Files.h"
 
 #include <QBuffer>
-#include <QMouseEvent>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace interaction;
 
@@ -512,6 +521,152 @@ TEST_F(DataControls, AClickIntoAPatternTypesTheNumberNotItsDecimals)
         EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), c.stored);
         database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 0"));
         customers->refresh();
+    }
+}
+
+// A click into a masked box never leaves the cursor behind its first blank:
+// what is typed fills the mask from there, where digits typed behind the
+// click would run off the mask's end. A click into what is filled in stays
+// where it went, and so does a selection made with the mouse.
+TEST_F(DataControls, AClickIntoAMaskedBoxTypesFromItsFirstBlank)
+{
+    struct Blank
+    {
+        const char *mask;
+        const char *shown;
+        int first;
+    };
+    const Blank blanks[] = {
+        {"99", "  ", 0},     {"99; ", "1 ", 1},       {"99; ", "12", -1},     {"00.00.9999; ", "01.  .    ", 3},
+        {"09:99; ", "  :  ", 0}, {"\\A99;_", "A1_", 2}, {">AA!aa;_", "XY_z", 2}, {"", "  ", -1},
+    };
+    for (const Blank &b : blanks)
+        EXPECT_EQ(ui::firstBlankPosition(QString::fromUtf8(b.mask), QString::fromUtf8(b.shown)), b.first) << b.mask;
+
+    struct Case
+    {
+        const char *mask;
+        const char *before;   // in the box when it is clicked into
+        bool clickBehind;     // or at its left edge
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"!00;1; ", "", true, "26", "26"},
+        {"!00;1; ", "12", false, "3", "32"},
+        {"!99/99/0000;1; ", "", true, "01022026", "01.02.2026"},
+        {"!99/99/0000;1; ", "01", true, "022026", "01.02.2026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.before);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = ?"), {QString::fromUtf8(c.before)});
+        customers->refresh();
+        CustomerCard card(*customers);
+        card.appointment->setEditMask(QString::fromUtf8(c.mask));
+        showActive(card);
+        card.appointment->setFocus(Qt::MouseFocusReason);
+        clickAt(card.appointment,
+                QPoint(c.clickBehind ? card.appointment->width() - 4 : 2, card.appointment->height() / 2));
+        typeText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(card.appointment->displayText(), QString::fromUtf8(c.shown));
+        customers->cancel();
+    }
+
+    CustomerCard card(*customers);
+    card.appointment->setEditMask(QStringLiteral("!99/99/0000;1; "));
+    showActive(card);
+    card.appointment->setFocus(Qt::MouseFocusReason);
+    card.appointment->setSelection(6, 4);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(card.appointment->width() - 4, 4),
+                        card.appointment->mapToGlobal(QPointF(card.appointment->width() - 4, 4)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(card.appointment, &release);
+    EXPECT_EQ(card.appointment->selectionStart(), 6);
+}
+
+// Text pasted or dropped into a box as the clerk does it: a number longer
+// than the box takes is refused with the message typed text gets, also one
+// put beside text, and the box keeps what it had; a number that fits goes
+// in, and text that is no number is cut to the box as ever.
+TEST_F(DataControls, APastedNumberLongerThanTheBoxIsRefusedNotCut)
+{
+    enum class Way { Keys, ShiftInsert, Menu, Drop };
+    struct Case
+    {
+        const char *name;
+        Way way;
+        bool selectAll;
+        const char *pasted;
+        const char *after;   // empty: refused, the box as it was
+    };
+    const Case cases[] = {
+        {"keys", Way::Keys, true, "1.234.567.890.123.456,78", ""},
+        {"shift+insert", Way::ShiftInsert, true, "123456789012345678901", ""},
+        {"menu", Way::Menu, true, "1.234.567.890.123.456,78", ""},
+        {"drop", Way::Drop, false, "1.234.567.890.123.456,78", ""},
+        {"beside text", Way::Keys, false, "123456789012345", ""},
+        {"fits", Way::Keys, true, "1.234.567,89", "1.234.567,89"},
+        {"text", Way::Menu, true, "Müller Söhne GmbH & Co. KG", "Müller Söhne GmbH & "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomerCard card(*customers);
+        card.name->setCaption(QStringLiteral("Name"));
+        showActive(card);
+        ui::DataEdit *box = card.name;
+        box->setFocus(Qt::OtherFocusReason);
+        if (c.selectAll)
+            box->selectAll();
+        else
+            box->end(false);
+        const QString pasted = QString::fromUtf8(c.pasted);
+        QGuiApplication::clipboard()->setText(pasted);
+        RecordingDialogs dialogs;
+        switch (c.way) {
+        case Way::Keys:
+            press(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::ShiftInsert:
+            press(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Way::Menu: {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(box, &menuEvent);
+            QMenu *menu = box->findChild<QMenu *>();
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction *> actions = menu->actions();
+            const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+                return action->text().startsWith(QLineEdit::tr("&Paste"));
+            });
+            ASSERT_NE(paste, actions.end());
+            (*paste)->trigger();
+            menu->close();
+            break;
+        }
+        case Way::Drop: {
+            QMimeData data;
+            data.setText(pasted);
+            const QPointF behind(box->width() - 4, box->height() / 2.0);
+            QDragEnterEvent enter(behind.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(behind, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            break;
+        }
+        }
+        QApplication::processEvents();
+        if (*c.after) {
+            EXPECT_EQ(dialogs.messages, QStringList());
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
+            customers->cancel();
+            continue;
+        }
+        const QString whole = c.selectAll ? pasted : QStringLiteral("Kunde1") + pasted;
+        EXPECT_EQ(dialogs.messages,
+                  QStringList(QStringLiteral("\u201E%1\u201C passt nicht in das Feld 'Name': es nimmt höchstens 20 Zeichen.")
+                                  .arg(whole)));
+        EXPECT_EQ(box->text(), QStringLiteral("Kunde1"));
+        EXPECT_EQ(customers->state(), db::DatasetState::Browse);
     }
 }
 

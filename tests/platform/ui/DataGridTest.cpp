@@ -7,6 +7,7 @@
 
 #include "platform/db/Field.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -343,6 +344,96 @@ TEST_F(DataGridTest, AnEditableGridWritesTheCurrentRecord)
     customers->cancel();
     settle();
     EXPECT_EQ(grid->rowCount(), 5);
+}
+
+// A cell that becomes current beyond the columns in sight is scrolled into
+// sight sideways, however it became current (a key, the editor moving on
+// with Tab, a click on a cell half in sight), and so is a cell whose editor
+// opens after the clerk scrolled away from it. A grid that selects whole
+// rows keeps the columns the clerk scrolled to as he moves from record to
+// record.
+TEST_F(DataGridTest, TheCurrentCellIsScrolledIntoSight)
+{
+    showList(5);
+    grid->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 150},
+                      {QStringLiteral("Name"), QStringLiteral("Name"), 230},
+                      {QStringLiteral("Land"), QStringLiteral("Land"), 230},
+                      {QStringLiteral("Termin"), QStringLiteral("Termin"), 230},
+                      {QStringLiteral("Gesperrt"), QStringLiteral("Gesperrt"), 230},
+                      {QStringLiteral("Notiz"), QStringLiteral("Notiz"), 230}});
+    grid->setReadOnly(false);
+    grid->resize(584, grid->height());
+    settle();
+    const auto inSight = [&](const QRect &cell) { return grid->viewport()->rect().contains(cell); };
+    const auto currentInSight = [&] { return inSight(grid->visualRect(grid->currentIndex())); };
+    // The open editor has the focus (a closed one waits to be deleted).
+    const auto editor = [&]() -> QWidget * {
+        QWidget *widget = focused();
+        return qobject_cast<QLineEdit *>(widget) && widget->parentWidget() == grid->viewport() ? widget : nullptr;
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    ASSERT_FALSE(inSight(grid->visualRect(grid->model()->index(0, 5)))) << "the last column lies beyond the grid";
+
+    // Keys.
+    for (int column = 1; column <= 5; ++column) {
+        press(Qt::Key_Right);
+        ASSERT_EQ(grid->currentIndex().column(), column);
+        EXPECT_TRUE(currentInSight()) << column;
+    }
+
+    // The editor opening on a cell scrolled away from.
+    grid->horizontalScrollBar()->setValue(0);
+    ASSERT_FALSE(currentInSight());
+    press(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(currentInSight());
+    EXPECT_TRUE(inSight(editor()->geometry()));
+    press(Qt::Key_Escape);
+    settle();
+
+    // The editor moving on with Tab.
+    grid->horizontalScrollBar()->setValue(0);
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    press(Qt::Key_F2);
+    for (int column = 2; column <= 5; ++column) {
+        ASSERT_NE(editor(), nullptr);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(grid->currentIndex().column(), column);
+        EXPECT_TRUE(currentInSight()) << column;
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_TRUE(inSight(editor()->geometry())) << column;
+    }
+    press(Qt::Key_Escape);
+    customers->cancel();
+    settle();
+
+    // A click on a cell half in sight: in sight once a double click can no
+    // longer come.
+    grid->horizontalScrollBar()->setValue(0);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    const QPoint edge(grid->viewport()->width() - 3, grid->visualRect(grid->model()->index(0, 0)).center().y());
+    const QModelIndex halfInSight = grid->indexAt(edge);
+    ASSERT_FALSE(inSight(grid->visualRect(halfInSight)));
+    clickAt(grid->viewport(), edge);
+    ASSERT_EQ(grid->currentIndex(), halfInSight);
+    QElapsedTimer waited;
+    waited.start();
+    while (!currentInSight() && waited.elapsed() < QApplication::doubleClickInterval() + 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(currentInSight());
+
+    // Whole rows.
+    grid->setReadOnly(true);
+    grid->setRowSelect(true);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    const int scrolled = grid->horizontalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    press(Qt::Key_Down);
+    settle();
+    EXPECT_EQ(currentNumber(*customers), 2);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), scrolled);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -49,6 +50,17 @@ inline void typeText(const QString &text)
         press(0, Qt::NoModifier, QString(c));
         release(0);
     }
+}
+
+// A left click at that point of the widget: the button pressed and released.
+inline void clickAt(QWidget *widget, const QPoint &at)
+{
+    QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(widget, &up);
 }
 
 // One wheel message over the widget; 120 is one notch away from the user.

@@ -43,7 +43,7 @@ Eingabefeld betrag(Eingabefeld feld, int zeichen = 12)
     return feld;
 }
 
-// Import VAT and total show as "Berechnen" makes them: two decimals, no
+// The amounts "Berechnen" computes show as it writes them: two decimals, no
 // thousands dots ("19,00").
 Eingabefeld zweiStellen(Eingabefeld feld)
 {
@@ -277,9 +277,9 @@ QList<Eingabefeld> SammelzollPositionFelder()
            << aufSeite(betrag(posten(u"Einheit"_s, u"3. Zollwert je Mengeneinheit EUR"_s, u"3. Preis je Mengeneinheit"_s,
                                      {}, {410, 440, 710, 530})),
                        1)
-           << aufSeite(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
-                                     u"4. Insgesamt (Menge * Preis / Mengeneinheit) - (wird errechnet)"_s, {},
-                                     {710, 440, 1030, 530})),
+           << aufSeite(zweiStellen(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
+                                                 u"4. Insgesamt (Menge * Preis / Mengeneinheit) - (wird errechnet)"_s,
+                                                 {}, {710, 440, 1030, 530}))),
                        1);
     // The rates as narrow as their columns on the sheet, the amounts wide.
     struct Abgabenspalte
@@ -290,20 +290,22 @@ QList<Eingabefeld> SammelzollPositionFelder()
         int links;
         int rechts;
         int zeichen;
+        bool euro = false;
     };
     const Abgabenspalte abgabenspalten[] = {
         {u"Satz_1"_s, u"5. Satz"_s, u"5. Satz in %"_s, 1030, 1130, 6},
-        {u"Zoll_Euro"_s, u"6. Zoll-Euro Betrag EUR"_s, u"6. Zoll-Euro Betrag - (wird errechnet)"_s, 1130, 1440, 12},
+        {u"Zoll_Euro"_s, u"6. Zoll-Euro Betrag EUR"_s, u"6. Zoll-Euro Betrag - (wird errechnet)"_s, 1130, 1440, 12, true},
         {u"Satz_2"_s, u"7. Satz"_s, u"7. Satz in %"_s, 1440, 1540, 6},
-        {u"Betrag_1"_s, u"8. Betrag EUR"_s, u"8. Betrag - (wird errechnet)"_s, 1540, 1840, 12},
+        {u"Betrag_1"_s, u"8. Betrag EUR"_s, u"8. Betrag - (wird errechnet)"_s, 1540, 1840, 12, true},
         {u"Satz_3"_s, u"9. Satz"_s, u"9. Satz in %"_s, 1840, 1940, 6},
-        {u"Betrag_2"_s, u"10. Betrag EUR"_s, u"10. Betrag - (wird errechnet)"_s, 1940, 2250, 12},
+        {u"Betrag_2"_s, u"10. Betrag EUR"_s, u"10. Betrag - (wird errechnet)"_s, 1940, 2250, 12, true},
     };
-    for (const Abgabenspalte &spalte : abgabenspalten)
-        felder << aufSeite(betrag(posten(spalte.feld, spalte.kasten, spalte.hilfe, {},
+    for (const Abgabenspalte &spalte : abgabenspalten) {
+        Eingabefeld feld = betrag(posten(spalte.feld, spalte.kasten, spalte.hilfe, {},
                                          {spalte.links, 440, spalte.rechts, 530}),
-                                  spalte.zeichen),
-                           1);
+                                  spalte.zeichen);
+        felder << aufSeite(spalte.euro ? zweiStellen(feld) : feld, 1);
+    }
     return felder;
 }
 

@@ -120,6 +120,11 @@ TEST_P(SammelzollEingabeTest, AnItemComputesItsDuties)
                 eintippen(steuerelementVon(posten, feld), QString::fromLatin1(text));
             berechnenKlicken(posten);
             EXPECT_EQ(steuerelementVon(posten, "DBEditSatz_1")->text(), "4,2");
+            // Stored, the amounts still show as "Berechnen" wrote them.
+            QStringList gezeigt;
+            for (const char *feld : {"DBEditInsgesamt", "DBEditZoll_Euro", "DBEditBetrag_1", "DBEditBetrag_2"})
+                gezeigt << steuerelementVon(posten, feld)->text();
+            EXPECT_EQ(gezeigt, QStringList({"1000,00", "42,00", "7,00", "190,00"}));
 
             ScriptedDialogs dialoge;
             dialoge.answerMessage(QStringLiteral("Im Feld \"2. Menge\" ist ein ungültiger Betrag eingetragen !"),

@@ -516,6 +516,8 @@ struct Belegart
         bool radUeberall = false;
         // The form has no status bar: no help, no document in it.
         bool ohneStatusleiste = false;
+        // The status bar stands at the top, under the menu, above the boxes.
+        bool statusleisteOben = false;
         // A post that fails on closing (after its message) asks this, Yes /
         // No: Yes keeps the form open, No closes it with the record still in
         // edit for the register to post. Empty: the form stays open.

@@ -32,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QHBoxLayout>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +44,32 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// A list of many columns scrolls sideways beyond this width rather than
+// pushing the boxes beside it off the screen.
+int listenHoechstbreite()
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->availableGeometry().width() - 80 : 1200;
+}
+
+// The width that shows every column of the list: the columns, the frame,
+// the bar and the row marks.
+int spaltenbreite(const TSR_dbGrid &liste)
+{
+    int breite = 2 * liste.frameWidth() + liste.verticalScrollBar()->sizeHint().width();
+    if (!liste.verticalHeader()->isHidden())
+        breite += liste.verticalHeader()->width();
+    for (int spalte = 0; spalte < liste.model()->columnCount(); ++spalte) {
+        if (!liste.isColumnHidden(spalte))
+            breite += liste.columnWidth(spalte);
+    }
+    return breite;
+}
+
+} // namespace
 
 Eingabeformular::Eingabeformular(const QString &name, const QList<Eingabefeld> &felder,
                                  const QList<Auswahlbindung> &auswahlen, Quellen quellen, QWidget *parent)
@@ -283,10 +310,7 @@ QWidget *Eingabeformular::steuerelementBauen(const Eingabefeld &feld, QWidget *e
         auto *liste = static_cast<TSR_dbGrid *>(
             feldBauen(feld.art, feld.steuerelement, quelle, feld.feld, feld.beschriftung, rahmen));
         liste->setMinimumHeight(130);
-        // A list of many columns scrolls sideways rather than pushing the
-        // boxes beside it off the screen.
-        const QScreen *bildschirm = QGuiApplication::primaryScreen();
-        liste->setWidthFollowsColumns(true, bildschirm ? bildschirm->availableGeometry().width() - 80 : 1200);
+        liste->setWidthFollowsColumns(true, listenHoechstbreite());
         spalte->addWidget(liste);
         auto *knoepfe = new QHBoxLayout;
         spalte->addLayout(knoepfe);
@@ -534,10 +558,39 @@ void Eingabeformular::setStatusleiste(bool sichtbar)
     statusBar()->setVisible(sichtbar);
 }
 
+// Each list's frame as wide as its columns with the list's row marks, which
+// the list counts only while it is shown, and a list on a page not shown
+// is not: the form opens as wide as its lists need. The sizes kept of the
+// lines and boxes around it are dropped, so that the form's size reads it.
+void Eingabeformular::listenbreitenSetzen()
+{
+    QList<TSR_dbGrid *> listen = zeilenlisten_.values();
+    if (positionsliste_)
+        listen << positionsliste_;
+    const std::function<void(QLayout *)> vergessen = [&vergessen](QLayout *layout) {
+        layout->invalidate();
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QLayout *innen = layout->itemAt(i)->layout())
+                vergessen(innen);
+        }
+    };
+    for (TSR_dbGrid *liste : std::as_const(listen)) {
+        QWidget *rahmen = liste->parentWidget();
+        rahmen->setMinimumWidth(std::min(spaltenbreite(*liste), listenHoechstbreite()));
+        for (QWidget *w = rahmen; w && w != this; w = w->parentWidget()) {
+            if (w->layout())
+                vergessen(w->layout());
+            w->updateGeometry();
+        }
+    }
+}
+
 void Eingabeformular::showEvent(QShowEvent *event)
 {
-    if (std::exchange(ersteAnzeige_, false))
+    if (std::exchange(ersteAnzeige_, false)) {
+        listenbreitenSetzen();
         fensterGroesseSetzen();
+    }
     ui::Form::showEvent(event);
     registriereEingabeformular(name_, this);
 }

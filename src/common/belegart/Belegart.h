@@ -439,8 +439,9 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
-        // As Eingabe::seiten and Eingabe::tippuebernahmen.
+        // As Eingabe::seiten, Eingabe::reitergruppen and Eingabe::tippuebernahmen.
         QList<Seite> seiten = {};
+        QList<Reitergruppe> reitergruppen = {};
         QList<Tippuebernahme> tippuebernahmen = {};
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.

@@ -1,5 +1,5 @@
-// "Packstücke und Warenbezeichnung": the goods item and, on its pages, its
-// previous documents, packages, containers and documents.
+// "Packstücke und Warenbezeichnung": the goods item and, on tabs under its
+// boxes, its previous documents, packages, containers and documents.
 #include "atlas/AtlasAEMain.h"
 
 #include "common/eingabe/Feldreihen.h"
@@ -94,7 +94,6 @@ Belegart::Positionsform unterlagenform()
 
 Belegart::Positionsform AtlasAEWaren()
 {
-    const QString ware = u"Ware"_s;
     const QString warenNr = u"Stat. Waren-Nr."_s;
     const QString waren = u"SpeedButton11"_s;
     QList<E> felder;
@@ -147,8 +146,13 @@ Belegart::Positionsform AtlasAEWaren()
                .fokusZiel = u"ExDBEdit1"_s}},
         .hilfebreite = 300,
         .schmuck = {gemeinschaftKopf({0, 0, 2000, 100})},
-        .seiten = {{ware}, {u"Vorpapier"_s, {u"Vorpapier"_s}}, {u"Packstücke"_s, {u"Packstücke"_s}},
-                   {u"Container"_s, {u"Container"_s}}, {u"Unterlagen"_s, {u"Unterlagen"_s}}},
+        // The item's lists on tabs under its boxes, so that the boxes stay in
+        // sight whichever list is shown; one navigator under the tabs.
+        .reitergruppen = {{.name = u"PageControl1"_s,
+                           .platz = {0, 800, 2000, 1400},
+                           .seiten = {{u"Vorpapier"_s, {u"Vorpapier"_s}}, {u"Packstücke"_s, {u"Packstücke"_s}},
+                                      {u"Container"_s, {u"Container"_s}}, {u"Unterlagen"_s, {u"Unterlagen"_s}}},
+                           .navigator = u"DBNavigator2"_s}},
     };
 }
 
@@ -158,7 +162,6 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
         {.tabelle = u"AtlasVorpapier"_s,
          .steuerelement = u"DBGrid1"_s,
          .kasten = u"Vorpapier"_s,
-         .seite = 1,
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"Typ"_s, u"Typ"_s, 6},
                      Spalte{u"Referenz"_s, u"Referenz"_s, 35}, Spalte{u"Zusatz"_s, u"Zusatz"_s, 26}},
          .knoepfe = AtlasListenknoepfe(u"sbVorpapier"_s, u"Vorpapier"_s),
@@ -166,7 +169,6 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
         {.tabelle = u"AtlasPackst"_s,
          .steuerelement = u"DBGrid2"_s,
          .kasten = u"Packstücke"_s,
-         .seite = 2,
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"Anzahl"_s, u"Anzahl"_s, 7},
                      Spalte{u"Verpackungsart"_s, u"Verpackungsart"_s, 14},
                      Spalte{u"ZeichenNummern"_s, u"Zeichen und Nummer"_s, 42}},
@@ -175,14 +177,12 @@ QList<Belegart::Zeilengruppe> AtlasAEWarenListen()
         {.tabelle = u"AtlasContainer"_s,
          .steuerelement = u"DBGrid3"_s,
          .kasten = u"Container"_s,
-         .seite = 3,
          .spalten = {Spalte{.feld = u"Pos"_s, .titel = u"Position"_s, .breite = 8, .nurLesen = true}, Spalte{u"Nummer"_s, u"Nummer"_s, 20}},
          .knoepfe = AtlasListenknoepfe(u"sbContainer"_s, u"Container"_s),
          .bearbeitbar = true},
         {.tabelle = u"AtlasUnterlage"_s,
          .steuerelement = u"DBGrid4"_s,
          .kasten = u"Unterlagen"_s,
-         .seite = 4,
          .spalten = {Spalte{u"Pos"_s, u"Position"_s, 8}, Spalte{u"Typ"_s, u"Typ"_s, 5},
                      Spalte{u"Quali"_s, u"Qualifikation"_s, 12}, Spalte{u"Referenz"_s, u"Referenz"_s, 20},
                      Spalte{u"Zusatz"_s, u"Zusatz"_s, 20},

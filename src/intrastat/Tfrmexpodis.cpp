@@ -166,7 +166,9 @@ bool Tfrmexpodis::Start()
     QString ordner;
     if (RadioGroup1->itemIndex() == Anderes) {
         const ui::FolderResult wahl =
-            ui::dialogs().chooseFolder({.title = u"Verzeichnis:"_s, .startFolder = IniLesen(u"IntraPfad"_s, {})});
+            ui::dialogs().chooseFolder({.startFolder = IniLesen(u"IntraPfad"_s, {}),
+                                        .folderCaption = u"Verzeichnis:"_s,
+                                        .newFolderShown = true});
         if (!wahl.accepted)
             return false;
         ordner = wahl.path;

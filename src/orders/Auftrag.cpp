@@ -85,6 +85,7 @@ const Belegart &Auftragsdaten()
                                {QStringLiteral("Packdaten / Markierung")},
                                {QStringLiteral("Rechnungsklauseln")},
                                {QStringLiteral("Zahlungsbedingungen / Präferenzklauseln")}},
+                    .statusleisteOben = true,
                     .zeilengruppen = AuftragZeilengruppen()},
         .position = AuftragPositionsform(),
         .haken = [] { return std::make_unique<Auftragshaken>(); },

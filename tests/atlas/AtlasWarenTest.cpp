@@ -26,7 +26,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +57,20 @@ protected:
     }
 };
 
-// The item's four lists stand on their pages, each on its table under the
+// The tab of the item's list control the widget stands on; -1: none.
+int reiterVon(Positionsformular &ware, const QWidget *widget)
+{
+    QTabWidget *listen = ware.reitergruppe(u"PageControl1"_s);
+    for (int seite = 0; listen && seite < listen->count(); ++seite) {
+        if (listen->widget(seite)->isAncestorOf(widget))
+            return seite;
+    }
+    return -1;
+}
+
+// The item's four lists stand on their tabs, each on its table under the
 // item; a container is typed into its grid.
-TEST_P(AtlasWaren, TheItemsListsStandOnTheirPages)
+TEST_P(AtlasWaren, TheItemsListsStandOnTheirTabs)
 {
     daten->waren(1, 1, 2);
     regie->kopf().refresh();
@@ -70,16 +84,79 @@ TEST_P(AtlasWaren, TheItemsListsStandOnTheirPages)
                 const char *tabelle;
                 int seite;
             };
-            for (const Liste &liste : {Liste{"DBGrid1", "AtlasVorpapier", 1}, Liste{"DBGrid2", "AtlasPackst", 2},
-                                       Liste{"DBGrid3", "AtlasContainer", 3}, Liste{"DBGrid4", "AtlasUnterlage", 4}}) {
+            for (const Liste &liste : {Liste{"DBGrid1", "AtlasVorpapier", 0}, Liste{"DBGrid2", "AtlasPackst", 1},
+                                       Liste{"DBGrid3", "AtlasContainer", 2}, Liste{"DBGrid4", "AtlasUnterlage", 3}}) {
                 SCOPED_TRACE(liste.grid);
                 auto *grid = namens<TSR_dbGrid>(ware, QLatin1String(liste.grid));
                 ASSERT_NE(grid, nullptr);
                 EXPECT_EQ(grid->dataSource()->dataSet()->tableName(), QLatin1String(liste.tabelle));
                 EXPECT_EQ(grid->model()->rowCount(), 2);
-                EXPECT_EQ(ware.seiten()->seiteVon(grid), liste.seite);
-                EXPECT_EQ(grid->isReadOnly(), liste.seite != 3);
+                EXPECT_EQ(reiterVon(ware, grid), liste.seite);
+                EXPECT_EQ(grid->isReadOnly(), liste.seite != 2);
             }
+        },
+        formulare);
+    EXPECT_TRUE(formulare.allShown());
+}
+
+// The item's boxes stand above its four list tabs and stay in sight
+// whichever list is shown; the navigator under the tabs shows the buttons of
+// the list shown, and its insert on the first tab adds a previous document.
+// Under "Verfahren" each lookup button stands beside its own box.
+TEST_P(AtlasWaren, TheBoxesStayAboveTheListsAndEachButtonBesideItsBox)
+{
+    daten->waren(1, 1, 1);
+    regie->kopf().refresh();
+    ModalForms formulare;
+    wareBearbeiten(
+        [&](Positionsformular &ware) {
+            const auto platz = [&ware](const QWidget *w) { return QRect(w->mapTo(&ware, QPoint(0, 0)), w->size()); };
+            QTabWidget *listen = ware.reitergruppe(u"PageControl1"_s);
+            ASSERT_NE(listen, nullptr);
+            QStringList titel;
+            for (int seite = 0; seite < listen->count(); ++seite)
+                titel << listen->tabText(seite);
+            EXPECT_EQ(titel, (QStringList{u"Vorpapier"_s, u"Packstücke"_s, u"Container"_s, u"Unterlagen"_s}));
+            auto *navigator = namens<QWidget>(ware, u"DBNavigator2"_s);
+            ASSERT_NE(navigator, nullptr);
+            QStringList kaesten{u"DBMemo1"_s, u"ExDBEdit1"_s};
+            for (int n = 1; n <= 14; ++n)
+                kaesten << u"DBEdit%1"_s.arg(n);
+            const QStringList neu{u"sbVorpapierNeu"_s, u"sbPackstNeu"_s, u"sbContainerNeu"_s, u"sbUnterlageNeu"_s};
+            for (int seite = 0; seite < listen->count(); ++seite) {
+                SCOPED_TRACE(titel.value(seite).toStdString());
+                listen->setCurrentIndex(seite);
+                QApplication::processEvents();
+                for (const QString &kasten : kaesten) {
+                    QWidget *box = ware.steuerelement(kasten);
+                    ASSERT_NE(box, nullptr) << kasten.toStdString();
+                    EXPECT_TRUE(box->isVisible()) << kasten.toStdString();
+                    EXPECT_LE(platz(box).bottom(), platz(listen).top()) << kasten.toStdString();
+                }
+                EXPECT_GT(platz(navigator).top(), platz(listen).bottom());
+                for (int andere = 0; andere < neu.size(); ++andere) {
+                    auto *knopf = namens<QAbstractButton>(ware, neu[andere]);
+                    EXPECT_EQ(knopf->isVisible(), andere == seite) << neu[andere].toStdString();
+                    EXPECT_TRUE(!knopf->isVisible() || navigator->isAncestorOf(knopf));
+                }
+            }
+            for (const auto &[kasten, knopfname] : {std::pair{"DBEdit8", "SpeedButton3"}, std::pair{"DBEdit9", "SpeedButton5"}}) {
+                SCOPED_TRACE(knopfname);
+                const QRect box = platz(ware.steuerelement(QLatin1String(kasten)));
+                const QRect knopf = platz(ware.steuerelement(QLatin1String(knopfname)));
+                EXPECT_GT(knopf.left(), box.right());
+                EXPECT_LT(knopf.left() - box.right(), 16);
+                EXPECT_LE(std::abs(knopf.center().y() - box.center().y()), 2);
+            }
+            EXPECT_LT(platz(ware.steuerelement(u"SpeedButton3"_s)).right(),
+                      platz(ware.steuerelement(u"DBEdit9"_s)).left());
+
+            listen->setCurrentIndex(0);
+            formulare.whenShown<Positionsformular>([](Positionsformular &vorpapier) {
+                EXPECT_EQ(vorpapier.windowTitle(), u"Vorpapiere"_s);
+                vorpapier.setModalResult(ui::ModalResult::Cancel);
+            });
+            namens<QAbstractButton>(ware, u"sbVorpapierNeu"_s)->click();
         },
         formulare);
     EXPECT_TRUE(formulare.allShown());
@@ -99,7 +176,7 @@ TEST_P(AtlasWaren, ADocumentsCodeIsCutAndAWrongDateRefused)
     dialoge.answerMessage(u"kein gültiges Datum"_s, ui::ModalResult::Ok);
     wareBearbeiten(
         [&](Positionsformular &ware) {
-            ware.seiten()->zeigen(4);
+            ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(3);
             formulare.whenShown<Positionsformular>([](Positionsformular &unterlage) {
                 EXPECT_EQ(unterlage.windowTitle(), u"Unterlagen"_s);
                 namens<ui::SpeedButton>(unterlage, u"SpeedButton2"_s)->click();

@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 // A header of a family declared here: a name, a long remark, a code, a date.
@@ -218,6 +221,37 @@ TEST_P(EingabeLayout, AControlStandsInTheGapOfAnOptionsCaption)
     EXPECT_GE(edit->width(), schrift.horizontalAdvance(QStringLiteral("00")));
     EXPECT_GE(knopf->height(), edit->height());
     EXPECT_EQ(qobject_cast<QLineEdit *>(edit)->text(), QStringLiteral("02.01.2024"));
+}
+
+// A lookup's button ends its control's line, after the parts its lookup
+// fills as well; where a later control of the line has a lookup of its own,
+// each button stands right beside its own control, level with it.
+TEST_P(EingabeLayout, EachLookupButtonStandsBesideItsOwnControl)
+{
+    QList<Eingabefeld> felder{feld("DBEdit1", "Name", "1 Namen", {0, 0, 100, 40}), feld("DBEdit2", "Code", "1 Namen"),
+                              feld("DBEdit3", "Vermerk", "2 Vermerk", {0, 40, 100, 80}),
+                              feld("DBEdit4", "Datum", "2 Vermerk")};
+    felder[1].nebenVorigem = felder[3].nebenVorigem = true;
+    const auto bindung = [](const char *knopf, const char *neben) {
+        return Auswahlbindung{.knopf = QString::fromLatin1(knopf), .auswahl = QStringLiteral("AuswahlTest"),
+                              .nebenSteuerelement = QString::fromLatin1(neben)};
+    };
+    auto form = std::make_unique<Eingabeformular>(
+        QStringLiteral("frmLayout"), felder,
+        QList<Auswahlbindung>{bindung("sbName", "DBEdit1"), bindung("sbCode", "DBEdit2"), bindung("sbVermerk", "DBEdit3")},
+        Eingabeformular::Quellen{quelle.get(), nullptr, nullptr});
+    interaction::showActive(*form);
+    const auto platz = [&form](const char *name) {
+        QWidget *w = form->steuerelement(QString::fromLatin1(name));
+        return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    };
+    for (const auto &zeile : {std::vector{"DBEdit1", "sbName", "DBEdit2", "sbCode"},
+                              std::vector{"DBEdit3", "DBEdit4", "sbVermerk"}}) {
+        for (size_t i = 1; i < zeile.size(); ++i) {
+            EXPECT_GT(platz(zeile[i]).left(), platz(zeile[i - 1]).right()) << zeile[i] << " right of " << zeile[i - 1];
+            EXPECT_LE(std::abs(platz(zeile[i]).center().y() - platz(zeile[i - 1]).center().y()), 2) << zeile[i];
+        }
+    }
 }
 
 // A caption that wraps beside its edit has the height of all its lines: the

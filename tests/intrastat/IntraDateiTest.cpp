@@ -12,13 +12,19 @@
 #include "intrastat/Tfrmparam.h"
 #include "platform/files/formats/FileError.h"
 #include "platform/sys/Process.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FolderDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace intradatei {
 
@@ -401,6 +407,42 @@ TEST_P(IntraDateiTest, TheExportDialogSaysWhatIsMissing)
         EXPECT_EQ(dialoge.shown().back().text, fall.meldung);
     }
     EXPECT_EQ(IniLesen(QStringLiteral("IntraPfad"), {}), ordner.path());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList());
+    qunsetenv("RAZAZU_HOME");
+}
+
+// "anderes" asks for the folder in the chooser captioned "Verzeichnis:",
+// preset with the folder kept, its "Neuer Ordner" shown but disabled;
+// cancelled, nothing is written.
+TEST_P(IntraDateiTest, TheFolderChooserSaysVerzeichnisAndMakesNoFolder)
+{
+    TempFolder programm;
+    qputenv("RAZAZU_HOME", programm.path().toUtf8());
+    IniEintragen(QStringLiteral("IntraPfad"), ordner.path());
+    daten->parameterSetzen(QStringLiteral("Dateinamen"), QStringLiteral("VERS_24"));
+    TfrmRegieIntrastat regie(Versendung, daten->datenbank);
+    Tfrmexpodis dialog(regie.regie());
+    dialog.Edit1->setText(QStringLiteral("05"));
+    dialog.Edit2->setText(QStringLiteral("24"));
+    ui::DialogService *skript = ui::setDialogService(nullptr);
+    ModalForms formulare;
+    formulare.whenShown<ui::FolderDialog>([&](ui::FolderDialog &wahl) {
+        QStringList beschriftungen;
+        for (const QLabel *beschriftung : wahl.findChildren<QLabel *>()) {
+            if (beschriftung->isVisible())
+                beschriftungen << beschriftung->text();
+        }
+        EXPECT_TRUE(beschriftungen.contains(QStringLiteral("Verzeichnis:"))) << beschriftungen.join(u'|').toStdString();
+        const QList<QPushButton *> knoepfe = wahl.findChildren<QPushButton *>();
+        const auto neu = std::find_if(knoepfe.begin(), knoepfe.end(),
+                                      [](const QPushButton *k) { return k->text() == QStringLiteral("Neuer Ordner"); });
+        EXPECT_TRUE(neu != knoepfe.end() && (*neu)->isVisible() && !(*neu)->isEnabled());
+        EXPECT_EQ(wahl.path(), ordner.path());
+        wahl.reject();
+    });
+    EXPECT_FALSE(dialog.Start());
+    ui::setDialogService(skript);
+    EXPECT_TRUE(formulare.allShown());
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList());
     qunsetenv("RAZAZU_HOME");
 }

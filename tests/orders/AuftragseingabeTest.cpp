@@ -1,6 +1,6 @@
-// The order form's own behaviour: its pages with the three lists, the
-// package form's volume, and the header's package count following the
-// package lines.
+// The order form's own behaviour: its pages with the three lists, its
+// status bar at the top, the positions shown whole, the package form's
+// volume, and the header's package count following the package lines.
 #include "Auftragsspeicher.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
@@ -28,9 +28,15 @@
 #include <QRadioButton>
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StatusBar.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +73,37 @@ TEST_P(AuftragseingabeTest, ThePagesCarryTheThreeListsOfTheOrder)
         EXPECT_EQ(form->seiten()->seiteVon(grid), liste.seite);
     }
     EXPECT_EQ(text(*form, "dbedKunde1"), QStringLiteral("Kunde 5"));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// The status bar stands at the top, the box help first, then the
+// document; the positions grid shows its last column whole in its window
+// at the form's size.
+TEST_P(AuftragseingabeTest, TheStatusBarIsOnTopAndThePositionsShowEveryColumn)
+{
+    daten->auftrag(5, QStringLiteral("Kunde 5"));
+    daten->zeilen(QStringLiteral("ARTIKE"), 5, {1, 2, 3});
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    const auto platz = [&form](const QWidget *w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+    ui::StatusBar *leiste = form->existingStatusBar();
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_TRUE(leiste->isVisible());
+    EXPECT_LE(platz(leiste).bottom(), platz(form->seiten()->reiter()).top());
+    EXPECT_LE(platz(leiste).bottom(), platz(form->steuerelement(QStringLiteral("dbedKunde1"))).top());
+    EXPECT_EQ(leiste->panel(0)->width(), 600);
+    EXPECT_EQ(leiste->panelText(1), QStringLiteral("BelegNr.: 5"));
+
+    form->seiten()->zeigen(1);
+    QApplication::processEvents();
+    auto *grid = namens<TSR_dbGrid>(*form, QStringLiteral("DBGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const int letzte = grid->model()->columnCount() - 1;
+    ASSERT_EQ(grid->model()->headerData(letzte, Qt::Horizontal).toString(), QStringLiteral("BesMassEinheit"));
+    ASSERT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_LE(grid->columnViewportPosition(letzte) + grid->columnWidth(letzte), grid->viewport()->width())
+        << "form " << form->width() << ", grid " << grid->width() << ", minimum " << grid->minimumWidth();
+    EXPECT_FALSE(form->scrollBoxVon(grid)->horizontalScrollBar()->isVisible()) << "the page needs no sideways bar";
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -440,8 +440,9 @@ struct Belegart
         // As Eingabe::fokusmarken and Eingabe::schmuck.
         bool fokusmarken = false;
         QList<Formschmuck> schmuck = {};
-        // As Eingabe::seiten and Eingabe::tippuebernahmen.
+        // As Eingabe::seiten, Eingabe::reitergruppen and Eingabe::tippuebernahmen.
         QList<Seite> seiten = {};
+        QList<Reitergruppe> reitergruppen = {};
         QList<Tippuebernahme> tippuebernahmen = {};
         // In the master record "Position hinzufügen" opens no line form: the
         // new line waits unposted until the entry form is closed.
@@ -517,6 +518,8 @@ struct Belegart
         bool radUeberall = false;
         // The form has no status bar: no help, no document in it.
         bool ohneStatusleiste = false;
+        // The status bar stands at the top, under the menu, above the boxes.
+        bool statusleisteOben = false;
         // A post that fails on closing (after its message) asks this, Yes /
         // No: Yes keeps the form open, No closes it with the record still in
         // edit for the register to post. Empty: the form stays open.

@@ -372,6 +372,10 @@ struct Reitergruppe
     Papierplatz platz = {};
     QList<Seite> seiten = {};
     int erste = 0;
+    // The buttons of the lists on its tabs stand under the page control as
+    // one navigator of this name, those of the tab shown; empty: each list
+    // keeps its buttons under its grid.
+    QString navigator = {};
 };
 
 // How the tabs of a form's pages look: as a row of buttons, the pressed one

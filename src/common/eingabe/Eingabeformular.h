@@ -164,7 +164,8 @@ public:
     Seitenwahl *seiten() const { return seiten_; }
     // The page controls among the boxes, each at its place on the first
     // page, the boxes its tabs list moved onto them. Once, after the field
-    // table's boxes (and the lists of lines) are built.
+    // table's boxes (and the lists of lines with their buttons, which a
+    // group with a navigator gathers under its tabs) are built.
     void reitergruppenEinrichten(const QList<Reitergruppe> &gruppen);
     // A page control of reitergruppenEinrichten by its name; nullptr: none.
     QTabWidget *reitergruppe(const QString &name) const { return reitergruppen_.value(name); }
@@ -216,6 +217,7 @@ private:
     void fensterGroesseSetzen();
     QWidget *steuerelementBauen(const Eingabefeld &feld, QWidget *eltern);
     void knopfBauen(const Auswahlbindung &bindung);
+    int knopfstelle(const QHBoxLayout &zeile, const Auswahlbindung &bindung) const;
     void festesFeldUmschalten(QWidget *control);
     bool tasteGedrueckt(QKeyEvent *event);
     void fokusNach(const Auswahlbindung &bindung, QWidget *ausgangspunkt);
@@ -226,6 +228,7 @@ private:
     void fokusVerbinden(QWidget *control, const Eingabefeld &feld);
     void kastenAnzeigen(const QString &kasten);
     void reiterZeigenMit(const QWidget *control);
+    void navigatorUnterReitern(QTabWidget &reiter, QFrame &rahmen, const QString &name);
     void tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit);
     bool radScrollen(QWheelEvent *event);
     friend class Seitenwahl;

@@ -31,11 +31,35 @@ void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
         knopf->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     steuerelemente_.insert(bindung.knopf, knopf);
     if (QHBoxLayout *zeile = zeilen_.value(bindung.nebenSteuerelement))
-        zeile->addWidget(knopf);
+        zeile->insertWidget(knopfstelle(*zeile, bindung), knopf);
     else
         knopf->hide();
     const QString name = bindung.knopf;
     connect(knopf, &QAbstractButton::clicked, this, ui::guarded([this, name] { auswahlAusfuehren(name); }));
+}
+
+// A line's button goes at its end, after the controls its lookup also
+// fills (the parts of a number); where a later control of the line has a
+// lookup of its own, right after its control (and the buttons beside it),
+// so that each button stands beside its own box.
+int Eingabeformular::knopfstelle(const QHBoxLayout &zeile, const Auswahlbindung &bindung) const
+{
+    const int stelle = zeile.indexOf(steuerelemente_.value(bindung.nebenSteuerelement));
+    QSet<const QWidget *> mitEigenerAuswahl;
+    for (const Auswahlbindung &andere : auswahlen_) {
+        if (andere.nebenSteuerelement != bindung.nebenSteuerelement)
+            mitEigenerAuswahl.insert(steuerelemente_.value(andere.nebenSteuerelement));
+    }
+    for (int i = stelle + 1; stelle >= 0 && i < zeile.count(); ++i) {
+        const QWidget *control = zeile.itemAt(i)->widget();
+        if (!control || !mitEigenerAuswahl.contains(control))
+            continue;
+        int danach = stelle + 1;
+        while (danach < zeile.count() && qobject_cast<ui::SpeedButton *>(zeile.itemAt(danach)->widget()))
+            ++danach;
+        return danach;
+    }
+    return zeile.count();
 }
 
 void Eingabeformular::uebernahmeSetzen(const QString &knopf, Uebernahme uebernahme)

@@ -2,11 +2,14 @@
 
 #include "common/eingabe/Kastenraster.h"
 #include "common/dienste/Programmzustand.h"
+#include "common/dienste/TSR_dbGrid.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/ScrollBox.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,10 +57,43 @@ void Eingabeformular::reitergruppenEinrichten(const QList<Reitergruppe> &gruppen
             reiter->addTab(blatt, seite.titel);
         }
         reiter->setCurrentIndex(gruppe.erste);
+        if (!gruppe.navigator.isEmpty())
+            navigatorUnterReitern(*reiter, *rahmen, gruppe.navigator);
         kaesten_.insert(gruppe.name, rahmen);
         raster_->setzen(rahmen, gruppe.platz);
         reitergruppen_.insert(gruppe.name, reiter);
     }
+}
+
+// The button rows of the lists on the tabs, moved under the page control in
+// a stack that shows the row of the tab shown. The rows themselves move, so
+// buttons a form adds to them later stand there too.
+void Eingabeformular::navigatorUnterReitern(QTabWidget &reiter, QFrame &rahmen, const QString &name)
+{
+    QList<std::pair<TSR_dbGrid *, QHBoxLayout *>> listen;
+    if (positionsliste_)
+        listen.append({positionsliste_, positionsKnoepfe_});
+    for (auto liste = zeilenlisten_.cbegin(); liste != zeilenlisten_.cend(); ++liste)
+        listen.append({liste.value(), zeilenKnoepfe_.value(liste.key())});
+    auto *navigator = new QStackedWidget(&rahmen);
+    navigator->setObjectName(name);
+    for (int seite = 0; seite < reiter.count(); ++seite) {
+        auto *zeile = new QWidget;
+        auto *spalte = new QVBoxLayout(zeile);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        for (const auto &[liste, knoepfe] : std::as_const(listen)) {
+            if (!knoepfe || !reiter.widget(seite)->isAncestorOf(liste))
+                continue;
+            if (auto *vorher = qobject_cast<QLayout *>(knoepfe->parent()))
+                vorher->removeItem(knoepfe);
+            knoepfe->setParent(nullptr);
+            spalte->addLayout(knoepfe);
+        }
+        navigator->addWidget(zeile);
+    }
+    rahmen.layout()->addWidget(navigator);
+    navigator->setCurrentIndex(reiter.currentIndex());
+    connect(&reiter, &QTabWidget::currentChanged, navigator, &QStackedWidget::setCurrentIndex);
 }
 
 // The tabs the control stands on, from the outermost in, come to the front.

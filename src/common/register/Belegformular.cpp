@@ -87,6 +87,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     setRadUeberall(art.eingabe.radUeberall);
     if (art.eingabe.ohneStatusleiste)
         setStatusleiste(false);
+    setStatusBarOnTop(art.eingabe.statusleisteOben);
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);

@@ -127,6 +127,7 @@ Positionsformular::Positionsformular(TfrmRegie &regie, const QString &status, co
               + QStringLiteral(". Position)"));
     for (const Belegart::Zeilengruppe &gruppe : gruppen)
         gruppen_.einrichten(gruppe);
+    reitergruppenEinrichten(form.reitergruppen);
     seitenEinrichten(form.seiten);
     for (const Formschmuck &schmuck : form.schmuck)
         schmuckSetzen(schmuck);

@@ -311,9 +311,11 @@ void DataGrid::applyColumnLayout()
         setColumnWidth(i, width);
         total += width;
     }
+    // The row marks count on a grid not shown yet too (one on a page behind
+    // a tab), which the form is sized around.
     if (widthFollowsColumns_) {
         total += 2 * frameWidth() + (scrollBar_ ? scrollBar_->sizeHint().width() : 0)
-            + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+            + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
         setMinimumWidth(std::min(total, followedWidthAtMost_));
     }
 }

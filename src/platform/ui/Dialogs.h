@@ -47,6 +47,9 @@ struct FolderRequest
     // OK is enabled only while this holds for the path in the box, e.g. "the
     // folder holds Rechnung.DB". Empty: any folder.
     std::function<bool(const QString &path)> acceptable;
+    QString folderCaption = {};   // above the folder tree; empty: "Verzeichnis"
+    // A "Neuer Ordner" button shown, but disabled: the chooser makes no folders.
+    bool newFolderShown = false;
 };
 
 struct FolderResult

@@ -32,27 +32,32 @@ FolderDialog::FolderDialog(QWidget *parent) : QDialog(parent)
         tree_->hideColumn(column);
     tree_->header()->hide();
 
+    newFolderButton_ = new QPushButton(QStringLiteral("Neuer Ordner"), this);
+    newFolderButton_->setObjectName(QStringLiteral("NewFolderButton"));
+    newFolderButton_->setEnabled(false);
+    newFolderButton_->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("Button1"));
     cancelButton_ = new QPushButton(QStringLiteral("Abbruch"), this);
     cancelButton_->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *button : {okButton_, cancelButton_}) {
+    for (QPushButton *button : {newFolderButton_, okButton_, cancelButton_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
     auto *pathLabel = new QLabel(QStringLiteral("Pfad"), this);
     pathLabel->setBuddy(pathEdit_);
-    auto *treeLabel = new QLabel(QStringLiteral("Verzeichnis"), this);
-    treeLabel->setBuddy(tree_);
+    treeLabel_ = new QLabel(QStringLiteral("Verzeichnis"), this);
+    treeLabel_->setBuddy(tree_);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(newFolderButton_);
     buttons->addStretch();
     buttons->addWidget(okButton_);
     buttons->addWidget(cancelButton_);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pathLabel);
     layout->addWidget(pathEdit_);
-    layout->addWidget(treeLabel);
+    layout->addWidget(treeLabel_);
     layout->addWidget(tree_, 1);
     layout->addLayout(buttons);
     resize(420, 360);
@@ -90,6 +95,16 @@ void FolderDialog::setPath(const QString &path)
 QString FolderDialog::path() const
 {
     return pathEdit_->text();
+}
+
+void FolderDialog::setFolderCaption(const QString &caption)
+{
+    treeLabel_->setText(caption);
+}
+
+void FolderDialog::setNewFolderShown(bool shown)
+{
+    newFolderButton_->setVisible(shown);
 }
 
 void FolderDialog::folderSelected()

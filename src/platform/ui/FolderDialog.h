@@ -4,13 +4,16 @@
 #include <functional>
 
 class QFileSystemModel;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
 
 namespace ui {
 
-// The folder chooser: a path box above a folder tree, "OK" and "Abbruch".
+// The folder chooser: a path box above a folder tree (captioned
+// "Verzeichnis" unless set), "OK" and "Abbruch", and where asked for a
+// "Neuer Ordner" button that stays disabled.
 // OK (and Enter in the path box or the tree) works only while the path in
 // the box is acceptable; Esc and the close button cancel. The path box has
 // the focus first, and whenever it takes the focus other than by a click
@@ -26,10 +29,13 @@ public:
     // text either way.
     void setPath(const QString &path);
     QString path() const;
+    void setFolderCaption(const QString &caption);
+    void setNewFolderShown(bool shown);
 
     QLineEdit *pathEdit() const { return pathEdit_; }
     QTreeView *folderTree() const { return tree_; }
     QPushButton *okButton() const { return okButton_; }
+    QPushButton *newFolderButton() const { return newFolderButton_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -42,6 +48,8 @@ private:
     QLineEdit *pathEdit_;
     QTreeView *tree_;
     QFileSystemModel *model_;
+    QLabel *treeLabel_;
+    QPushButton *newFolderButton_;
     QPushButton *okButton_;
     QPushButton *cancelButton_;
     std::function<bool(const QString &)> acceptable_;

@@ -40,9 +40,18 @@ StatusBar *Form::statusBar()
 {
     if (!statusBar_) {
         statusBar_ = new StatusBar(this);
-        layout_->addWidget(statusBar_);
+        layout_->insertWidget(statusBarOnTop_ ? 0 : layout_->count(), statusBar_);
     }
     return statusBar_;
+}
+
+void Form::setStatusBarOnTop(bool onTop)
+{
+    statusBarOnTop_ = onTop;
+    if (!statusBar_)
+        return;
+    layout_->removeWidget(statusBar_);
+    layout_->insertWidget(onTop ? 0 : layout_->count(), statusBar_);
 }
 
 int Form::showModal()

@@ -32,6 +32,8 @@ public:
     QMenuBar *menuBar();
     StatusBar *statusBar() override;
     StatusBar *existingStatusBar() const override { return statusBar_; }
+    // The status bar above the body (below the menu) instead of below it.
+    void setStatusBarOnTop(bool onTop);
 
     // Shows the form modally; returns its modal result.
     int showModal();
@@ -68,6 +70,7 @@ private:
     QWidget *body_;
     QMenuBar *menuBar_ = nullptr;
     StatusBar *statusBar_ = nullptr;
+    bool statusBarOnTop_ = false;
     bool escapeCloses_ = false;
     bool closing_ = false;
 };

@@ -206,6 +206,9 @@ FolderResult StandardDialogs::chooseFolder(const FolderRequest &request)
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
     dialog.setAcceptable(request.acceptable);
+    if (!request.folderCaption.isEmpty())
+        dialog.setFolderCaption(request.folderCaption);
+    dialog.setNewFolderShown(request.newFolderShown);
     dialog.setPath(request.startFolder);
     FolderResult result;
     result.accepted = dialog.exec() == QDialog::Accepted;

@@ -10,10 +10,10 @@
 #include "platform/sys/UnhandledException.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
@@ -83,13 +83,7 @@ bool klickbar(const QAbstractButton *knopf)
 // A left click as the mouse gives it, also on a button that takes no focus.
 void klicken(QAbstractButton *knopf)
 {
-    const QPointF mitte(knopf->width() / 2.0, knopf->height() / 2.0);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(knopf, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, knopf->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(knopf, &los);
+    interaction::clickAt(knopf, knopf->rect().center());
 }
 
 class VerweigerteEingaben : public Familienformulare

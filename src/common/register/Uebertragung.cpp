@@ -338,6 +338,13 @@ QString gerundeteZahl(const QString &text, const QString &feld, Rundung rundung)
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
 }
 
+Feldzuordnung ganzAus(const QString &ziel, const QString &quelle, const QString &kasten, Rundung rundung)
+{
+    return {.ziel = ziel, .quellen = {quelle}, .umwandlung = [kasten, rundung](const QStringList &texte) {
+                return gerundeteZahl(texte.value(0), kasten, rundung);
+            }};
+}
+
 double gerundet(double wert, Rundung rundung)
 {
     // The default rounding mode rounds halves to the even number.

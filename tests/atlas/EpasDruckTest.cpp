@@ -512,6 +512,11 @@ TEST_F(EpasDruckTest, PdfShowsBothPageKinds)
 {
     daten.kopf(3, {{QStringLiteral("EXP_Name"), QStringLiteral("Kandrel Handel GmbH")},
                    {QStringLiteral("EMP_Name"), QStringLiteral("Fjord Import AS")},
+                   // Box 14 as full as it gets: two EORI numbers, long names.
+                   {QStringLiteral("ANM_TIN"), QStringLiteral("DE333333333333333")},
+                   {QStringLiteral("VER_TIN"), QStringLiteral("DE444444444444444")},
+                   {QStringLiteral("ANM_Name"), QStringLiteral("Norddeutsche Zollagentur und Speditionsgesellschaft mbH & Co. KG")},
+                   {QStringLiteral("VER_Name"), QStringLiteral("Hanseatische Verzollungs- und Abfertigungsdienste GmbH")},
                    {QStringLiteral("AusfuhrZollstelle"), QStringLiteral("DE004851")},
                    {QStringLiteral("BewilligungsNummer"), QStringLiteral("ZA123456")},
                    {QStringLiteral("Bezugsnummer"), QStringLiteral("REF-2026-0003")},

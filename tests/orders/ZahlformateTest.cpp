@@ -24,8 +24,6 @@
 
 namespace {
 
-using Texte = QList<std::pair<QString, QString>>;
-
 // A transfer map's row for `ziel` applied to the source's text, as the
 // engine applies it (its converter, else the text as it is).
 QString gespeichert(const QList<Feldzuordnung> &felder, const QString &ziel, const QString &text)

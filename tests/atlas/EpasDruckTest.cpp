@@ -15,6 +15,7 @@
 #include "atlas/EpasZeichnen.h"
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "atlas/Tabellen_AtlasZeilen.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/print/PrintJob.h"
 
 #include <QApplication>
@@ -399,25 +400,42 @@ TEST_F(EpasDruckTest, PartyBoxesHoldTheirLongestValues)
     werte << Wert{QStringLiteral("DE111111111111111"), 1145} << Wert{QStringLiteral("NO222222222222222"), 1145}
           << Wert{QStringLiteral("DE333333333333333, DE444444444444444"), 1145};
     daten.kopf(11, felder);
-    ASSERT_TRUE(drucken(11, 1));
-    // Where the rules stand on the sheet: box 2's frame, drawn as a box,
-    // and the representative's column where its name begins.
-    std::optional<int> rahmen;
-    for (const auto &k : aufnahme.shapes())
-        if (k.job == 0 && k.points.size() >= 2 && k.points[0] == QPoint(220, 95))
-            rahmen = QRect(k.points[0], k.points[1]).normalized().translated(k.offset).right();
-    ASSERT_TRUE(rahmen.has_value());
-    const auto vertreter = texte(werte[6].text);
-    ASSERT_FALSE(vertreter.isEmpty());
-    const int spalte = vertreter.first().device.x();
-    for (const Wert &wert : werte) {
-        SCOPED_TRACE(wert.text.toStdString());
-        const auto gezeichnet = texte(wert.text);
-        ASSERT_FALSE(gezeichnet.isEmpty()) << "drawn whole";
-        const int grenze = wert.rechts == 1145 ? *rahmen : spalte;
-        for (const auto &t : gezeichnet) {
-            EXPECT_LT(t.device.x() + t.width, grenze - 5) << "ends at " << t.device.x() + t.width << ", the rule at " << grenze;
-            EXPECT_NEAR(t.characterHeight, 30, 1) << "at the data font's height";
+    // In the clerk's print font regular and bold (the data font takes its
+    // style): two EORI numbers in bold Arial Narrow pass box 14's frame
+    // unless drawn narrower.
+    TFont &schrift = programmzustand().AusdruckFont;
+    const struct Zurueck
+    {
+        TFont &schrift;
+        bool fett;
+        ~Zurueck() { schrift.Bold = fett; }
+    } zurueck{schrift, schrift.Bold};
+    for (const bool fett : {false, true}) {
+        SCOPED_TRACE(fett ? "bold" : "regular");
+        schrift.Bold = fett;
+        aufnahme.clear();
+        ASSERT_TRUE(drucken(11, 1));
+        // Where the rules stand on the sheet: box 2's frame, drawn as a box,
+        // and the representative's column where its name begins.
+        std::optional<int> rahmen;
+        for (const auto &k : aufnahme.shapes())
+            if (k.job == 0 && k.points.size() >= 2 && k.points[0] == QPoint(220, 95))
+                rahmen = QRect(k.points[0], k.points[1]).normalized().translated(k.offset).right();
+        ASSERT_TRUE(rahmen.has_value());
+        const auto vertreter = texte(werte[6].text);
+        ASSERT_FALSE(vertreter.isEmpty());
+        const int spalte = vertreter.first().device.x();
+        for (const Wert &wert : werte) {
+            SCOPED_TRACE(wert.text.toStdString());
+            const auto gezeichnet = texte(wert.text);
+            ASSERT_FALSE(gezeichnet.isEmpty()) << "drawn whole";
+            const int grenze = wert.rechts == 1145 ? *rahmen : spalte;
+            for (const auto &t : gezeichnet) {
+                EXPECT_LT(t.device.x() + t.width, grenze - 5)
+                    << "ends at " << t.device.x() + t.width << ", the rule at " << grenze;
+                EXPECT_NEAR(t.characterHeight, 30, 1) << "at the data font's height";
+                EXPECT_EQ(t.font.style.testFlag(print::FontStyle::Bold), fett);
+            }
         }
     }
 }

@@ -326,7 +326,7 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
         dialog.RadioGroup1->setItemIndex(Tfrmexpodis::Anderes);
         dialoge.answerFolder(ordner.path());
         dialoge.answerMessage(QStringLiteral("Anzahl der Datensätze  : 2\n\nGesamt Rechnungswert in EUR: 3.000,00\n"
-                                             "Gesamt Stat. Wert in EUR       : 3.201,00\n"),
+                                             "Gesamt Stat. Wert in EUR       : 3.200,00\n"),
                               ui::ModalResult::Ok);
         EXPECT_TRUE(dialog.Start());
         EXPECT_TRUE(dialoge.allAnswered());

@@ -1,18 +1,23 @@
 // Every value whose written form the forms fix, as one table over the
 // families where the form is alike: whole kilograms and whole euros as the
-// transfers store them in the Intrastat lines and the export declaration's
-// box 46 (from an order, a logistics record, a month's invoices, an ATLAS
-// declaration), and the amounts, masses and counts as the order, the packing
-// list and the forwarding order print them. Each row names the form it
-// follows, the family and box, and where the clerk meets the value.
+// transfers store them (the Intrastat lines from an order, a logistics
+// record or a month's invoices; the export declaration's box 46 from a
+// logistics record or an ATLAS declaration; the forwarding order's masses
+// from an order), the order's own amounts and volumes as stored, the ATLAS
+// file's total mass, and the amounts, masses and counts as the order, the
+// packing list and the forwarding order print them. Each row names the form
+// it follows, the family and box, and where the clerk meets the value.
 
 #include "atlas/AtlasNachEinheit.h"
+#include "atlas/AtlasXmlSchreiben.h"
 #include "common/belegart/Belegart.h"
 #include "common/belegart/Druckpositionen.h"
 #include "common/dienste/Datensatzwerte.h"
 #include "common/register/Uebertragung.h"
 #include "intrastat/IntrastatTabellen.h"
 #include "orders/Auftrag.h"
+#include "orders/AuftragBerechnung.h"
+#include "orders/AuftragUebertragungen.h"
 #include "orders/LogistikUebertragungen.h"
 #include "orders/Packliste.h"
 #include "orders/Speditionsauftrag.h"
@@ -148,11 +153,31 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
          [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QStringLiteral("475,5")); }, "476"},
         {"in vollen EUR", "Ausfuhranmeldung", "f46", "an empty value stays empty",
          [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QString()); }, ""},
+        // The order's own amounts and volumes as it stores them.
+        {"two decimals, thousands", "Auftragsdaten", "quersum", "stored by the calculation lines",
+         [] { return auftrag::berechnungsbetrag(1234.5); }, "1.234,50"},
+        {"three decimals, thousands", "Auftragsdaten", "M3", "stored by the package form",
+         [] {
+             return auftrag::packvolumen([](const QString &box) {
+                        return box == QStringLiteral("dbedLaenge") ? QStringLiteral("120")
+                            : box == QStringLiteral("dbedBreite")  ? QStringLiteral("80")
+                                                                   : QStringLiteral("100");
+                    }).value_or(QString());
+         },
+         "0,960"},
+        // Masses the order's transfers make whole, halves to the even number.
+        {"whole kg", "Speditionsauftrag", "S23", "stored by the order's transfer",
+         [] { return ausZeilenkarte(AuftragZuSpeditionsauftrag(), QStringLiteral("S23"), QStringLiteral("12,5")); }, "12"},
+        {"whole kg", "Speditionsauftrag", "S24", "stored by the order's transfer",
+         [] { return ausZeilenkarte(AuftragZuSpeditionsauftrag(), QStringLiteral("S24"), QStringLiteral("13,5")); }, "14"},
         // The order's goods grouping keeps the sums' decimals where the box
         // takes them (the masses before the transfer makes them whole).
         {"shortest decimal text", "Ausfuhranmeldung", "f38", "summed by the order's goods grouping",
          [&] { return ausGruppierung(OrderToEinheitLines(), einfolg, QStringLiteral("f38"), QStringLiteral("nettoges"), {QStringLiteral("1,5"), QStringLiteral("2,25")}); },
          "3,75"},
+        // The ATLAS file's total gross mass: general form, decimal comma.
+        {"general number, decimal comma", "Atlas", "gesamtRohmasse", "written into the XML file",
+         [] { return AtlasRohmassensumme({{1, QStringLiteral("12,5")}, {2, QStringLiteral("3")}}); }, "15,5"},
         // Prints.
         {"two decimals, thousands", "Auftragsdaten", "einzpreis", "printed", auftrag("einzpreis", "1234,5"), "1.234,50"},
         {"two decimals, thousands", "Auftragsdaten", "quersum", "printed", auftrag("quersum", "1234567"), "1.234.567,00"},

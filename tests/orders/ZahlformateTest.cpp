@@ -193,7 +193,14 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.familie) + " " + fall.feld + ", " + fall.form + ", " + fall.wo);
-        EXPECT_EQ(fall.ergebnis().toStdString(), fall.erwartet);
+        // A value refused stops no other row.
+        std::string ergebnis;
+        try {
+            ergebnis = fall.ergebnis().toStdString();
+        } catch (const std::exception &fehler) {
+            ergebnis = std::string("refused: ") + fehler.what();
+        }
+        EXPECT_EQ(ergebnis, fall.erwartet);
     }
 }
 

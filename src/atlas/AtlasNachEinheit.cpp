@@ -39,11 +39,7 @@ Zeilenuebertragung EinheitspapierWaren(const QString &familie)
         felder << aus(u"F44_%1"_s.arg(i), u"Vermerk%1"_s.arg(i));
     felder << aus(u"F35_1"_s, u"Rohmasse"_s) << aus(u"F38"_s, u"Eigenmasse"_s)
            << aus(u"F37_1"_s, u"Verfahren_angemeldet"_s) << aus(u"F37_2"_s, u"Verfahren_weiteres"_s)
-           // The export declaration's box 46 takes whole euros.
-           << (familie == u"Ausfuhranmeldung"_s
-                   ? ganzAus(u"F46"_s, u"Wert"_s, u"Feld 46 (Statistischer Wert)"_s, Rundung::ZurGeraden)
-                   : aus(u"F46"_s, u"Wert"_s))
-           << aus(u"F40"_s, u"Vorpapier_Typ"_s) << aus(u"F33_1"_s, u"WarenNr"_s)
+           << aus(u"F46"_s, u"Wert"_s) << aus(u"F40"_s, u"Vorpapier_Typ"_s) << aus(u"F33_1"_s, u"WarenNr"_s)
            << aus(u"F34_2"_s, u"Bundesland"_s);
     return {.felder = felder, .zusatz = [familie](Belegregister &atlas, const QList<Datensatzwerte> &waren) {
                 QList<Zusatzwerte> werte = AtlasWarenwerte(atlas, waren);

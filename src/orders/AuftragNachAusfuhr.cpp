@@ -118,16 +118,13 @@ void regionUndWert(QList<Warenzeile> &items, db::Database &datenbank, const QStr
         } else if (!ursprung.isEmpty()) {
             item.setzen(u"f34_2"_s, {});
         }
-        // Box 46 takes whole euros: the sum of the positions' prices, which
-        // may carry cents, made whole before any adjustment.
-        if (!item.text(u"f46"_s).isEmpty())
-            item.ganzzahlSetzen(u"f46"_s, ganz(item, u"f46"_s, statistischerWert), statistischerWert);
         const QString verfahren = item.text(u"f37_1"_s);
         if (!anpassen || (verfahren != u"1000"_s && verfahren != u"1040"_s))
             continue;
         if (preis) {
             const QString feld = item.herkunft() + u", "_s + statistischerWert;
             const qint64 anpassung = ganzzahlig(*preis * Warenzahl(item.text(u"f38"_s)), feld);
+            // The value may carry cents: it is made whole before the adjustment.
             const qint64 wert = ganz(item, u"f46"_s, statistischerWert);
             item.ganzzahlSetzen(u"f46"_s, ganzzahlSumme(wert, art == u"EXW"_s ? anpassung : -anpassung, feld),
                                 statistischerWert);

@@ -2,7 +2,6 @@
 
 #include "common/dienste/Datensatzsperre.h"
 #include "common/register/Uebertragung.h"
-#include "sad_export/Umwandlungen.h"
 #include "platform/db/TextFormat.h"
 
 using namespace Qt::StringLiterals;
@@ -16,11 +15,9 @@ const Uebertragung &LogistikZuAusfuhranmeldung()
         .gleichnamig = true,
         .ausser = {u"F15"_s, u"Ust1"_s, u"Zusatz1"_s, u"FA1"_s, u"UST2"_s, u"Zusatz2"_s, u"FA2"_s, u"Monat"_s,
                    u"Jahr"_s, Sperrfeld},
-        // Box 46 takes whole euros.
-        .zeilen = {{.felder = {ganzAus(u"F46"_s, u"F46"_s, ausfuhrfelder::wert, Rundung::ZurGeraden)},
-                    .gleichnamig = true,
+        .zeilen = {{.gleichnamig = true,
                     .ausser = {u"F31_10"_s, u"F31_11"_s, u"Art"_s, u"Verkehr"_s, u"Hafen"_s, u"Rechnung"_s,
-                               u"Bestland"_s, u"F46"_s}}},
+                               u"Bestland"_s}}},
         // The record's own boxes 3 and 5 come with the copy; the engine sets
         // them from the items afterwards.
         .art = {.anfang = Folgebeleganfang::Leer},

@@ -166,8 +166,8 @@ using P = Folgebelegdaten::Position;
 // (goods number, origin, region) in first-seen order; the masses made whole
 // halves to even, with several items the whole gross mass on item 1; German
 // and EU origin to region "09", the "09" item's eighth description line the
-// name of Germany; box 46 in whole euros (halves to even) for every item,
-// adjusted by the delivery term for procedures 1000 and 1040, at least 1.
+// name of Germany; box 46 made whole (halves to even) and adjusted by the
+// delivery term for procedures 1000 and 1040, at least 1.
 TEST_P(AuftragNachAusfuhrTest, TheDeclarationIsBuiltFromTheOrdersPositions)
 {
     struct Fall
@@ -203,9 +203,9 @@ TEST_P(AuftragNachAusfuhrTest, TheDeclarationIsBuiltFromTheOrdersPositions)
         {"pro forma", u"EXW"_s, u"J"_s,
          {P{u"84713000"_s, u"XX"_s, {}, 1.0, 1.0, 5.0}},
          {u"1|84713000|XX||1|1|5||||Ware 1|Zeile 8"_s}, u"Master-Land"_s, u"unentgeltlich"_s},
-        {"another procedure keeps its value, in whole euros", u"EXW"_s, u"N"_s,
-         {P{u"84713000"_s, u"CH"_s, {}, 1.0, 1.0, 2.5}},
-         {u"1|84713000|||1|1|2|3100|003||Ware 1|Zeile 8"_s}, u"Schweiz"_s, u"1.509,75"_s},
+        {"another procedure keeps its value", u"EXW"_s, u"N"_s,
+         {P{u"84713000"_s, u"CH"_s, {}, 1.0, 1.0, 0.5}},
+         {u"1|84713000|||1|1|0,5|3100|003||Ware 1|Zeile 8"_s}, u"Schweiz"_s, u"1.509,75"_s},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -1,8 +1,7 @@
 // Every value whose written form the forms fix, as one table over the
 // families where the form is alike: whole kilograms and whole euros as the
 // transfers store them (the Intrastat lines from an order, a logistics
-// record or a month's invoices; the export declaration's box 46 from a
-// logistics record or an ATLAS declaration; the forwarding order's masses
+// record or a month's invoices; the forwarding order's masses
 // from an order), the order's own amounts and volumes as stored, the ATLAS
 // file's total mass, and the amounts, masses and counts as the order, the
 // packing list and the forwarding order print them. Each row names the form
@@ -145,14 +144,12 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
          [] { return ausZeilenkarte(LogistikZuIntrastat(true), QStringLiteral("int18_1"), QStringLiteral("474,5")); }, "475"},
         {"in vollen EUR", "IntrastatVersendung", "int19_1", "stored by the logistics transfer",
          [] { return ausZeilenkarte(LogistikZuIntrastat(true), QStringLiteral("int19_1"), QStringLiteral("1.001,4")); }, "1001"},
-        // Box 46 of the export declaration in whole euros; the transfers make
-        // values whole halves to the even number.
-        {"in vollen EUR", "Ausfuhranmeldung", "f46", "stored by the logistics transfer",
-         [] { return ausZeilenkarte(LogistikZuAusfuhranmeldung(), QStringLiteral("F46"), QStringLiteral("474,5")); }, "474"},
-        {"in vollen EUR", "Ausfuhranmeldung", "f46", "stored by the ATLAS transfer",
-         [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QStringLiteral("475,5")); }, "476"},
-        {"in vollen EUR", "Ausfuhranmeldung", "f46", "an empty value stays empty",
-         [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QString()); }, ""},
+        // Box 46 of the export declaration: the transfers copy the value as
+        // it stands; only the delivery-term adjustment makes it whole.
+        {"as built", "Ausfuhranmeldung", "f46", "stored by the logistics transfer",
+         [] { return ausZeilenkarte(LogistikZuAusfuhranmeldung(), QStringLiteral("F46"), QStringLiteral("474,5")); }, "474,5"},
+        {"as built", "Ausfuhranmeldung", "f46", "stored by the ATLAS transfer",
+         [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QStringLiteral("475,5")); }, "475,5"},
         // The order's own amounts and volumes as it stores them.
         {"two decimals, thousands", "Auftragsdaten", "quersum", "stored by the calculation lines",
          [] { return auftrag::berechnungsbetrag(1234.5); }, "1.234,50"},

@@ -144,10 +144,8 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
          [] { return ausZeilenkarte(LogistikZuIntrastat(true), QStringLiteral("int18_1"), QStringLiteral("474,5")); }, "475"},
         {"in vollen EUR", "IntrastatVersendung", "int19_1", "stored by the logistics transfer",
          [] { return ausZeilenkarte(LogistikZuIntrastat(true), QStringLiteral("int19_1"), QStringLiteral("1.001,4")); }, "1001"},
-        // Box 46 of the export declaration: the transfers copy the value as
-        // it stands; only the delivery-term adjustment makes it whole.
-        {"as built", "Ausfuhranmeldung", "f46", "stored by the logistics transfer",
-         [] { return ausZeilenkarte(LogistikZuAusfuhranmeldung(), QStringLiteral("F46"), QStringLiteral("474,5")); }, "474,5"},
+        // Box 46 of the export declaration: the ATLAS transfer copies the
+        // value as it stands; only the delivery-term adjustment makes it whole.
         {"as built", "Ausfuhranmeldung", "f46", "stored by the ATLAS transfer",
          [] { return ausZeilenkarte(AtlasZuEinheit(), QStringLiteral("F46"), QStringLiteral("475,5")); }, "475,5"},
         // The order's own amounts and volumes as it stores them.

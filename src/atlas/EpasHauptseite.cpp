@@ -247,21 +247,33 @@ QList<Druckposition> EpasHauptseiteDaten()
     const auto zelle = [](Quelle quelle, const QString &name, int x, int y, int x2, int y2) {
         return Druckposition{.quelle = quelle, .feld = name, .x = x, .y = y, .eintrag = Eintrag::Umbruch, .x2 = x2, .y2 = y2};
     };
-    return {
+    // A party's values end 1 mm before the rule on their right: the box's
+    // (boxes 2, 8 and 14 end at 1145), or in box 14 the declarant's before
+    // the representative's column at 680. A longer value is drawn narrower.
+    const auto partei = [](QList<Druckposition> werte, int rechts) {
+        for (Druckposition &position : werte)
+            position.x2 = rechts - 10;
+        return werte;
+    };
+    return QList<Druckposition>{
         kopf(u"Art2"_s, 1155, 130), kopf(u"Art1"_s, 1260, 130),                                    // 1
-        kopf(u"Exp_TIN"_s, 650, 100), kopf(u"EXP_Name"_s, 230, 140), kopf(u"EXP_Street"_s, 230, 180),
-        wert(u"EXP_PLZ + EXP_City"_s, 230, 220), kopf(u"EXP_Land"_s, 230, 260),                    // 2
+    } + partei({kopf(u"Exp_TIN"_s, 650, 100), kopf(u"EXP_Name"_s, 230, 140), kopf(u"EXP_Street"_s, 230, 180),
+                wert(u"EXP_PLZ + EXP_City"_s, 230, 220), kopf(u"EXP_Land"_s, 230, 260)}, 1145)   // 2
+    + QList<Druckposition>{
         wert(u"Heute"_s, 1780, 120, 3.5),                                                          // A
         Druckposition{.quelle = Quelle::Text, .feld = u"1"_s, .x = 1155, .y = 220}, wert(u"Blaetter"_s, 1235, 220),   // 3
         wert(u"Positionen"_s, 1155, 300),                                                          // 5
         kopf(u"Bezugsnummer"_s, 1510, 300),                                                        // 7
-        kopf(u"EMP_TIN"_s, 650, 355), kopf(u"EMP_Name"_s, 230, 395), kopf(u"EMP_Street"_s, 230, 435),
-        wert(u"EMP_PLZ + EMP_City"_s, 230, 475), kopf(u"EMP_Land"_s, 230, 515),                    // 8
+    } + partei({kopf(u"EMP_TIN"_s, 650, 355), kopf(u"EMP_Name"_s, 230, 395), kopf(u"EMP_Street"_s, 230, 435),
+                wert(u"EMP_PLZ + EMP_City"_s, 230, 475), kopf(u"EMP_Land"_s, 230, 515)}, 1145)   // 8
+    + QList<Druckposition>{
         zelle(Quelle::Wert, u"Verschluesse"_s, 1155, 390, 2060, 590),                              // S28
-        wert(u"TIN14"_s, 650, 610), kopf(u"ANM_Name"_s, 230, 640), kopf(u"ANM_Street"_s, 230, 670),
-        wert(u"ANM_PLZ + ANM_City"_s, 230, 700), kopf(u"ANM_Land"_s, 230, 730),
-        kopf(u"VER_Name"_s, 680, 640), kopf(u"VER_Street"_s, 680, 670),
-        wert(u"VER_PLZ + VER_City"_s, 680, 700), kopf(u"VER_Land"_s, 680, 730),                    // 14
+    } + partei({wert(u"TIN14"_s, 650, 610)}, 1145)
+    + partei({kopf(u"ANM_Name"_s, 230, 640), kopf(u"ANM_Street"_s, 230, 670),
+              wert(u"ANM_PLZ + ANM_City"_s, 230, 700), kopf(u"ANM_Land"_s, 230, 730)}, 680)
+    + partei({kopf(u"VER_Name"_s, 680, 640), kopf(u"VER_Street"_s, 680, 670),
+              wert(u"VER_PLZ + VER_City"_s, 680, 700), kopf(u"VER_Land"_s, 680, 730)}, 1145)   // 14
+    + QList<Druckposition>{
         kopf(u"AusfLand"_s, 1635, 645),                                                            // 15
         kopf(u"BestLand"_s, 1860, 645),                                                            // 17
         wert(u"Route"_s, 1155, 730),                                                               // S13

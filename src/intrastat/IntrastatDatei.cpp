@@ -58,8 +58,8 @@ const QList<Dateikasten> dateikaesten{
     {u"int14_1"_s, u"Ursprungsland"_s, u"Feld 14 (Ursprungsland)"_s},
     {u"int16_1"_s, u"Eigenmasse"_s, u"Feld 16 (Eigenmasse)"_s, true},
     {u"int17_1"_s, u"Besondere Maßeinheit"_s, u"Feld 17 (Besondere Maßeinheit)"_s, true},
-    {u"int18_1"_s, u"Rechnungsbetrag"_s, u"Feld 18 (Rechnungsbetrag)"_s},
-    {u"int19_1"_s, u"Statistischer Wert"_s, u"Feld 19 (Statistischer Wert)"_s},
+    {u"int18_1"_s, u"Rechnungsbetrag"_s, u"Feld 18 (Rechnungsbetrag)"_s, true},
+    {u"int19_1"_s, u"Statistischer Wert"_s, u"Feld 19 (Statistischer Wert)"_s, true},
 };
 
 int breiteIm(const files::FixedRecord &satz, const QString &teil)

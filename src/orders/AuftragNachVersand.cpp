@@ -12,15 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A mass made whole, halves to the even number, into the box named.
-std::function<QString(const QStringList &)> ganz(const QString &feld)
-{
-    return [feld](const QStringList &texte) {
-        const std::optional<double> zahl = db::parseNumber(texte.value(0));
-        return zahl ? QString::number(ganzzahlig(*zahl, feld)) : QString();
-    };
-}
-
 QString heute(const QStringList &)
 {
     return db::formatDate(heutigesDatum());
@@ -54,8 +45,8 @@ const Uebertragung &AuftragZuSpeditionsauftrag()
             + QList{nachgeschlagen(u"S31_1"_s, u"frankatur"_s,
                                    {.tabelle = u"S_LIEFER"_s, .ordnung = u"Lieferb"_s, .feld = u"Bedeutung"_s})},
         .zeilen = {{.felder = {aus(u"POS"_s, u"Pos"_s), aus(u"S19"_s, u"anzahl"_s), aus(u"S22"_s, u"wabe1"_s),
-                               {.ziel = u"S23"_s, .quellen = {u"nettoges"_s}, .umwandlung = ganz(u"Feld 23 (Eigenmasse)"_s)},
-                               {.ziel = u"S24"_s, .quellen = {u"bruttoges"_s}, .umwandlung = ganz(u"Feld 24 (Rohmasse)"_s)}}}},
+                               ganzAus(u"S23"_s, u"nettoges"_s, u"Feld 23 (Eigenmasse)"_s, Rundung::ZurGeraden),
+                               ganzAus(u"S24"_s, u"bruttoges"_s, u"Feld 24 (Rohmasse)"_s, Rundung::ZurGeraden)}}},
         .art = Auftragsfolgebelegart(),
     };
     return uebertragung;

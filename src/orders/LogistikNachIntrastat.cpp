@@ -1,6 +1,7 @@
 #include "orders/LogistikUebertragungen.h"
 
 #include "common/register/Uebertragung.h"
+#include "orders/Warengruppen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,8 +28,12 @@ Uebertragung intrastatKarte(bool versendung)
                   << aus(u"int10_1"_s, u"Art"_s) << aus(u"int11_1"_s, u"Verkehr"_s) << aus(u"int12_1"_s, u"Hafen"_s)
                   << aus(u"int13_1"_s, u"F33_1"_s) << aus(u"int14_1"_s, u"F34_1"_s)
                   << Feldzuordnung{.ziel = u"int15_1"_s, .quellen = {u"F37_1"_s, u"F37_2"_s}, .muster = u"%1%2"_s}
-                  << aus(u"int16_1"_s, u"F38"_s) << aus(u"int17_1"_s, u"F41_1"_s)
-                  << aus(u"int18_1"_s, u"Rechnung"_s) << aus(u"int19_1"_s, u"F46"_s);
+                  // The office reads whole kilograms, units and euros only:
+                  // made whole as an order's or a month's lines are.
+                  << ganzAus(u"int16_1"_s, u"F38"_s, u"Feld 16 (Eigenmasse)"_s, intrastatRundung)
+                  << ganzAus(u"int17_1"_s, u"F41_1"_s, u"Feld 17 (Besondere Maßeinheit)"_s, intrastatRundung)
+                  << ganzAus(u"int18_1"_s, u"Rechnung"_s, u"Feld 18 (Rechnungsbetrag)"_s, intrastatRundung)
+                  << ganzAus(u"int19_1"_s, u"F46"_s, u"Feld 19 (Statistischer Wert)"_s, intrastatRundung);
     uebertragung.zeilen << zeilen;
     return uebertragung;
 }

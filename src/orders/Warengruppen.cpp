@@ -52,21 +52,16 @@ Warengruppierung intrastatzeilen(const QString &beschreibung, const QList<Warens
     };
 }
 
-// How an Intrastat line makes a position's mass (or quantity, value)
-// whole: halves away from zero. The statistics office takes whole
-// kilograms only, from an order as from a month's invoices.
-constexpr Rundung intrastatRundung = Rundung::VonNullWeg;
-
 } // namespace
 
 const Warengruppierung &OrderToIntrastatLines()
 {
-    // The net mass whole, each position's before it is added; a position
-    // without one adds nothing.
+    // The net mass and the invoice value whole, each position's before it
+    // is added; a position without one adds nothing.
     static const Warengruppierung gruppierung =
         intrastatzeilen(u"bez%1"_s,
                         {{u"int16_1"_s, u"nettoges"_s, u"Feld 16 (Eigenmasse)"_s, {}, true, intrastatRundung},
-                         {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s}},
+                         {u"int18_1"_s, u"quersum"_s, u"Feld 18 (Rechnungsbetrag)"_s, {}, true, intrastatRundung}},
                         true);
     return gruppierung;
 }

@@ -57,11 +57,17 @@ struct Warengruppierung
     bool ohnePositionenLeereZeile = false;
 };
 
+// How every Intrastat line made of other documents makes a mass, a quantity
+// or a value whole: halves away from zero. The statistics office reads
+// whole kilograms, units and euros only (boxes 16 to 19), from an order, a
+// logistics record or a month's invoices alike.
+inline constexpr Rundung intrastatRundung = Rundung::VonNullWeg;
+
 // The export declaration's items (EINFOLG) and the Intrastat lines
-// (INTRAE_X, INTRAV_X) of an order, the latter with whole net masses; the
-// dispatch lines of a month's invoices (INTRAV_X): whole masses,
-// quantities and values, at least 1. Both Intrastat maps make a position
-// whole the same way.
+// (INTRAE_X, INTRAV_X) of an order, the latter with whole net masses and
+// invoice values; the dispatch lines of a month's invoices (INTRAV_X):
+// whole masses, quantities and values, at least 1. Both Intrastat maps
+// make a position whole by intrastatRundung.
 const Warengruppierung &OrderToEinheitLines();
 const Warengruppierung &OrderToIntrastatLines();
 const Warengruppierung &InvoicesToDispatchLines();

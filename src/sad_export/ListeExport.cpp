@@ -6,6 +6,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
 #include "platform/files/formats/XlsxFile.h"
+#include "platform/sys/GermanFormat.h"
 #include "platform/sys/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WaitCursor.h"
@@ -23,6 +24,15 @@ QString links(const QString &text, int breite)
 QString rechts(const QString &text, int breite)
 {
     return text.rightJustified(breite, u' ', false);
+}
+
+// An amount as the clerk wrote it ("1.234,50") as a number; what is no
+// number ("unentgeltlich") as it stands.
+QVariant zahlOderText(const QString &text)
+{
+    if (const std::optional<double> zahl = sys::german::parseTypedNumber(text.trimmed()))
+        return *zahl;
+    return text;
 }
 
 } // namespace
@@ -61,11 +71,15 @@ void ListeAlsText(const QString &datei, const QList<Listenzeile> &zeilen)
 
 void ListeAlsTabelle(const QString &datei, const QList<Listenzeile> &zeilen)
 {
+    // The amount column a number, so the sheet can sum it; the references,
+    // which may be digits with leading zeros, stay text.
+    constexpr int betragsspalte = 4;
     files::XlsxWriter tabelle(datei);
+    tabelle.setNumberFormat(betragsspalte, QStringLiteral("#,##0.00"));
     for (int i = 0; i < zeilen.size(); ++i) {
         const Listenzeile &zeile = zeilen[i];
         tabelle.writeRow({i + 1, zeile.aenr, zeile.datum.isValid() ? QVariant(zeile.datum) : QVariant(), zeile.land,
-                          zeile.betrag, zeile.bezug});
+                          zahlOderText(zeile.betrag), zeile.bezug});
     }
     tabelle.commit();
 }

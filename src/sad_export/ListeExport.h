@@ -30,7 +30,8 @@ QList<Listenzeile> ListeLesen(db::Database &datenbank, const QDate &von, const Q
 QString ListenTextzeile(int nummer, const Listenzeile &zeile);
 
 // The list as a text file (Windows-1252, CR LF) or as a spreadsheet: row r
-// holds r, AENR, the date as a date, country, amount and reference.
+// holds r, AENR, the date as a date, country, the amount as a number (a
+// text that is none as text) and the reference as text.
 void ListeAlsText(const QString &datei, const QList<Listenzeile> &zeilen);
 void ListeAlsTabelle(const QString &datei, const QList<Listenzeile> &zeilen);
 

@@ -15,6 +15,7 @@
 #include "atlas/EpasZeichnen.h"
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "atlas/Tabellen_AtlasZeilen.h"
+#include "common/dienste/Programmzustand.h"
 #include "platform/print/PrintJob.h"
 
 #include <QApplication>
@@ -360,6 +361,85 @@ TEST_F(EpasDruckTest, TextsStayInsideTheirBoxes)
     EXPECT_EQ(punktzeilen, 2);
 }
 
+// Every party box holds its longest values inside its frame, whole: TINs
+// of 17 characters (box 14's two of them joined), names, streets and places
+// as long as their fields take, each drawn narrower where it must, at its
+// height; in box 14 the declarant's column ends before the representative's.
+TEST_F(EpasDruckTest, PartyBoxesHoldTheirLongestValues)
+{
+    const auto lang = [](const QString &anfang, int zeichen) {
+        QString text = anfang;
+        while (text.size() < zeichen)
+            text += QStringLiteral(" Handelsgesellschaft mbH");
+        return text.left(zeichen);
+    };
+    Felder felder;
+    struct Wert
+    {
+        QString text;
+        int rechts;   // the rule the value must end before, as the form gives it
+    };
+    QList<Wert> werte;
+    for (const auto &[partei, rechts] : {std::pair{"EXP", 1145}, std::pair{"EMP", 1145}, std::pair{"ANM", 680},
+                                         std::pair{"VER", 1145}}) {
+        const QString p = QString::fromLatin1(partei);
+        const QString name = lang(p + QStringLiteral(" Kandrel"), 105);
+        const QString strasse = lang(p + QStringLiteral(" Industriestraße 1"), 70);
+        felder << std::pair{p + QStringLiteral("_Name"), QVariant(name)}
+               << std::pair{p + QStringLiteral("_Street"), QVariant(strasse)}
+               << std::pair{p + QStringLiteral("_PLZ"), QVariant(p == QStringLiteral("VER") ? QStringLiteral("12345")
+                                                                                         : QStringLiteral("123456789"))}
+               << std::pair{p + QStringLiteral("_City"), QVariant(lang(p + QStringLiteral(" Bad Schwalbach"), 35))}
+               << std::pair{p + QStringLiteral("_Land"), QVariant(QStringLiteral("DE"))};
+        werte << Wert{name, rechts} << Wert{strasse, rechts};
+    }
+    felder << std::pair{QStringLiteral("Exp_TIN"), QVariant(QStringLiteral("DE111111111111111"))}
+           << std::pair{QStringLiteral("EMP_TIN"), QVariant(QStringLiteral("NO222222222222222"))}
+           << std::pair{QStringLiteral("ANM_TIN"), QVariant(QStringLiteral("DE333333333333333"))}
+           << std::pair{QStringLiteral("VER_TIN"), QVariant(QStringLiteral("DE444444444444444"))};
+    werte << Wert{QStringLiteral("DE111111111111111"), 1145} << Wert{QStringLiteral("NO222222222222222"), 1145}
+          << Wert{QStringLiteral("DE333333333333333, DE444444444444444"), 1145};
+    daten.kopf(11, felder);
+    // In the clerk's print font regular and bold (the data font takes its
+    // style): two EORI numbers in bold Arial Narrow pass box 14's frame
+    // unless drawn narrower.
+    TFont &schrift = programmzustand().AusdruckFont;
+    const struct Zurueck
+    {
+        TFont &schrift;
+        bool fett;
+        ~Zurueck() { schrift.Bold = fett; }
+    } zurueck{schrift, schrift.Bold};
+    for (const bool fett : {false, true}) {
+        SCOPED_TRACE(fett ? "bold" : "regular");
+        schrift.Bold = fett;
+        aufnahme.clear();
+        ASSERT_TRUE(drucken(11, 1));
+        // Where the rules stand on the sheet: box 2's frame, drawn as a box,
+        // and the representative's column where its name begins.
+        std::optional<int> rahmen;
+        for (const auto &k : aufnahme.shapes())
+            if (k.job == 0 && k.points.size() >= 2 && k.points[0] == QPoint(220, 95))
+                rahmen = QRect(k.points[0], k.points[1]).normalized().translated(k.offset).right();
+        ASSERT_TRUE(rahmen.has_value());
+        const auto vertreter = texte(werte[6].text);
+        ASSERT_FALSE(vertreter.isEmpty());
+        const int spalte = vertreter.first().device.x();
+        for (const Wert &wert : werte) {
+            SCOPED_TRACE(wert.text.toStdString());
+            const auto gezeichnet = texte(wert.text);
+            ASSERT_FALSE(gezeichnet.isEmpty()) << "drawn whole";
+            const int grenze = wert.rechts == 1145 ? *rahmen : spalte;
+            for (const auto &t : gezeichnet) {
+                EXPECT_LT(t.device.x() + t.width, grenze - 5)
+                    << "ends at " << t.device.x() + t.width << ", the rule at " << grenze;
+                EXPECT_NEAR(t.characterHeight, 30, 1) << "at the data font's height";
+                EXPECT_EQ(t.font.style.testFlag(print::FontStyle::Bold), fett);
+            }
+        }
+    }
+}
+
 // "OK" cuts the edits to their widths; "Abbrechen" leaves the record.
 TEST(EpasFelderTest, OkCutsTheTextsToTheirWidths)
 {
@@ -450,6 +530,11 @@ TEST_F(EpasDruckTest, PdfShowsBothPageKinds)
 {
     daten.kopf(3, {{QStringLiteral("EXP_Name"), QStringLiteral("Kandrel Handel GmbH")},
                    {QStringLiteral("EMP_Name"), QStringLiteral("Fjord Import AS")},
+                   // Box 14 as full as it gets: two EORI numbers, long names.
+                   {QStringLiteral("ANM_TIN"), QStringLiteral("DE333333333333333")},
+                   {QStringLiteral("VER_TIN"), QStringLiteral("DE444444444444444")},
+                   {QStringLiteral("ANM_Name"), QStringLiteral("Norddeutsche Zollagentur und Speditionsgesellschaft mbH & Co. KG")},
+                   {QStringLiteral("VER_Name"), QStringLiteral("Hanseatische Verzollungs- und Abfertigungsdienste GmbH")},
                    {QStringLiteral("AusfuhrZollstelle"), QStringLiteral("DE004851")},
                    {QStringLiteral("BewilligungsNummer"), QStringLiteral("ZA123456")},
                    {QStringLiteral("Bezugsnummer"), QStringLiteral("REF-2026-0003")},

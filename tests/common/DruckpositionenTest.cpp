@@ -373,6 +373,40 @@ TEST(Druckpositionen, WrappedTextStaysInsideItsBox)
     }
 }
 
+// A text with a right end that would pass it is drawn narrower, whole and at
+// its height, ending before it (also in the PDF); one that fits keeps its
+// font.
+TEST(Druckpositionen, ATextNarrowsToEndBeforeItsRightEnd)
+{
+    Probedruck druck;
+    const QString lang = QStringLiteral("DE123456789012345, DE123456789012345");
+    const QString kurz = QStringLiteral("DE1234");
+    druck.kontext.wert = [&](const QString &name) { return name == QStringLiteral("lang") ? lang : kurz; };
+    Druckposition langer = wert("lang", Format::Text);
+    langer.x = 650, langer.y = 610, langer.x2 = 1135, langer.hoehe = 3;
+    Druckposition kurzer = langer;
+    kurzer.feld = QStringLiteral("kurz"), kurzer.y = 700;
+    const int natuerlich = druck.breite(lang, QStringLiteral("Arial"), 3);
+    ASSERT_GT(650 + natuerlich, 1135) << "the value is wider than its room";
+    druck.drucken({langer, kurzer});
+
+    const Text *l = druck.text(lang);
+    ASSERT_NE(l, nullptr);
+    EXPECT_LE(l->position.x() + l->width, 1135);
+    EXPECT_GT(l->position.x() + l->width, 1135 - 50) << "no narrower than it must be";
+    EXPECT_NEAR(l->characterHeight, 30, 0.5);
+    const Text *k = druck.text(kurz);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->font.width, 0);
+    EXPECT_NEAR(k->width, druck.breite(kurz, QStringLiteral("Arial"), 3), 1);
+
+    const PdfWords woerter = druck.zuruecklesen();
+    if (!woerter.error.isEmpty())
+        GTEST_SKIP() << woerter.error.toStdString();
+    for (const PdfWord &wort : woerter.words)
+        EXPECT_LE(wort.xMax, 1135 + pdfToleranz) << wort.text.toStdString();
+}
+
 // A service mark of 10 points is as large as the printer's resolution makes
 // it: 8.3 mm at 600 dots per inch, 4.2 mm at 300.
 TEST(Druckpositionen, AMarkInPointsFollowsThePrintersResolution)

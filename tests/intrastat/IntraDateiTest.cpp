@@ -54,7 +54,7 @@ const QList<std::pair<QString, QString>> zeilenwerte{
     {QStringLiteral("int12_1"), QStringLiteral("DEHAM")},  {QStringLiteral("int13_1"), QStringLiteral("84713000")},
     {QStringLiteral("int14_1"), QStringLiteral("CN")},     {QStringLiteral("int15_1"), QStringLiteral("10000")},
     {QStringLiteral("int16_1"), QStringLiteral("120")},    {QStringLiteral("int17_1"), QStringLiteral("4")},
-    {QStringLiteral("int18_1"), QStringLiteral("1.500")},  {QStringLiteral("int19_1"), QStringLiteral("1600,5")}};
+    {QStringLiteral("int18_1"), QStringLiteral("1.500")},  {QStringLiteral("int19_1"), QStringLiteral("1600")}};
 
 class IntraDateiTest : public IntraTest
 {
@@ -79,12 +79,12 @@ TEST_P(IntraDateiTest, ARecordIsByteExactInEachDirection)
         + blanks(1) + links("FR", 3) + "09"
         // 37 to 70: nature of transaction, mode, commodity code, origin.
         + blanks(2) + "11" + "3" + blanks(13) + "84713000" + links("CN", 3) + blanks(5)
-        // 71 to 128: mass, unit, amounts, month and year again.
-        + rechts("120", 11) + rechts("4", 11) + blanks(2) + rechts("1.500", 11) + rechts("1600,5", 11) + "05" + "24"
+        // 71 to 128: mass, unit, amounts in plain digits, month and year again.
+        + rechts("120", 11) + rechts("4", 11) + blanks(2) + rechts("1500", 11) + rechts("1600", 11) + "05" + "24"
         + blanks(8) + "\r\n";
     const QByteArray versendung = "22 " "05" "00" "000001" + blanks(2) + "09" + links("DE123456789", 11) + "007"
         + links("FR", 3) + "09" + "11" + "3" + blanks(13) + "84713000" + blanks(3) + blanks(7) + rechts("120", 11)
-        + rechts("4", 11) + blanks(2) + rechts("1.500", 11) + rechts("1600,5", 11) + blanks(2) + "05" + "24"
+        + rechts("4", 11) + blanks(2) + rechts("1500", 11) + rechts("1600", 11) + blanks(2) + "05" + "24"
         + blanks(6) + "\r\n";
     for (const auto &[richtung, erwartet] : {std::pair{Eingang, eingang}, std::pair{Versendung, versendung}}) {
         SCOPED_TRACE(int(richtung));
@@ -95,7 +95,7 @@ TEST_P(IntraDateiTest, ARecordIsByteExactInEachDirection)
         EXPECT_EQ(readFile(pfad()), erwartet);
         EXPECT_EQ(datei.saetze, 1);
         EXPECT_DOUBLE_EQ(datei.rechnungswert, 1500);
-        EXPECT_DOUBLE_EQ(datei.statistischerWert, 1600.5);
+        EXPECT_DOUBLE_EQ(datei.statistischerWert, 1600);
     }
 }
 
@@ -264,6 +264,15 @@ TEST_P(IntraDateiTest, ARecordTheOfficeCannotReadLeavesTheOldFile)
          {mit(zeilenwerte, QStringLiteral("int17_1"), QStringLiteral("vier"))},
          {QStringLiteral("Intrastatmeldung 4, Position 1:"), QStringLiteral("'vier'"),
           QStringLiteral("Feld 17 (Besondere Maßeinheit)"), QStringLiteral("keine ganze Zahl")}},
+        // ... and whole euros.
+        {"an invoice value that is no whole number", Versendung, kopfwerte,
+         {zeilenwerte, mit(zeilenwerte, QStringLiteral("int18_1"), QStringLiteral("474,5"))},
+         {QStringLiteral("Intrastatmeldung 4, Position 2:"), QStringLiteral("'474,5'"),
+          QStringLiteral("Feld 18 (Rechnungsbetrag)"), QStringLiteral("keine ganze Zahl")}},
+        {"a statistical value that is no whole number", Eingang, kopfwerte,
+         {mit(zeilenwerte, QStringLiteral("int19_1"), QStringLiteral("1.600,50"))},
+         {QStringLiteral("Intrastatmeldung 4, Position 1:"), QStringLiteral("'1.600,50'"),
+          QStringLiteral("Feld 19 (Statistischer Wert)"), QStringLiteral("keine ganze Zahl")}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -317,7 +326,7 @@ TEST_P(IntraDateiTest, TheExportDialogWritesTheDirectionsFileAndReports)
         dialog.RadioGroup1->setItemIndex(Tfrmexpodis::Anderes);
         dialoge.answerFolder(ordner.path());
         dialoge.answerMessage(QStringLiteral("Anzahl der Datensätze  : 2\n\nGesamt Rechnungswert in EUR: 3.000,00\n"
-                                             "Gesamt Stat. Wert in EUR       : 3.201,00\n"),
+                                             "Gesamt Stat. Wert in EUR       : 3.200,00\n"),
                               ui::ModalResult::Ok);
         EXPECT_TRUE(dialog.Start());
         EXPECT_TRUE(dialoge.allAnswered());

@@ -357,10 +357,10 @@ TEST_P(AuftragNachAusfuhrTest, ANumberTheDeclarationCannotHoldStopsTheTransfer)
 
 // The dispatch: positions A, B, A give two lines in first-seen order, A's
 // with the sums of both; the texts of the group's first position; each net
-// mass whole in kilograms as the month's run makes it (67,5 gives 68, each
-// position's before it is added, one without a mass adding nothing), each
-// value cut to its field's eleven characters as it is written; month and
-// year from the dispatch master.
+// mass whole in kilograms and each invoice value whole in euros as the
+// month's run makes them (67,5 gives 68, 5,5 gives 6, each position's before
+// it is added, one without a mass adding nothing); month and year from the
+// dispatch master.
 TEST_P(AuftragNachAusfuhrTest, TheDispatchSumsOneLinePerGroup)
 {
     daten->positionen({P{u"84713000"_s, u"FR"_s, u"05"_s, 1.0, 1.5, 10.0},
@@ -372,8 +372,8 @@ TEST_P(AuftragNachAusfuhrTest, TheDispatchSumsOneLinePerGroup)
     EXPECT_TRUE(wechseln(IntrastatAusAuftrag, u"BelegNr. : 5"_s));
     EXPECT_EQ(daten->liste(u"SELECT \"Pos\", \"int13_1\", \"int8_1\", \"int8_2\", \"int6_1\", \"int16_1\", "
                            "\"int18_1\" FROM \"INTRAV_X\" WHERE \"belegnr\" = 5 ORDER BY \"Pos\""_s),
-              "1|84713000|FR|05|Artikel 1|4|15,5\n2|85444290|FR|05|Artikel 2|68|4\n"
-              "3|01012100|FR|05|Artikel 4|12345678|12345679,12");
+              "1|84713000|FR|05|Artikel 1|4|16\n2|85444290|FR|05|Artikel 2|68|4\n"
+              "3|01012100|FR|05|Artikel 4|12345678|12345679");
     EXPECT_EQ(daten->liste(u"SELECT \"int2_1\", \"int2_2\", \"Positionen\" FROM \"INTRAV\" WHERE \"belegnr\" = 5"_s),
               "04|24|3");
     EXPECT_EQ(daten->zahl(u"SELECT \"VorschlagNr_2_2\" FROM \"S_PARAME\""_s), 3);

@@ -300,10 +300,13 @@ TEST_P(LogistikFolgebelegeTest, TheTransitDeclarationTakesRetExpFromTheEuroMark)
 
 // Intrastat in each direction: the member state from the country of origin
 // (arrivals) or of destination (dispatches), the procedure's two parts
-// joined, marked as euro, the period and the record's date.
+// joined, marked as euro, the period and the record's date; mass, unit and
+// both values whole, as the statistics office reads them (halves away from
+// zero, as an order's or a month's lines).
 TEST_P(LogistikFolgebelegeTest, IntrastatTakesItsMemberStateByDirection)
 {
     daten->aufzeichnung(1);
+    daten->datenbank.execute(u"UPDATE \"LogPos\" SET \"F38\" = '12,5', \"F46\" = '1.001,4'"_s);
     struct Fall
     {
         bool versendung;
@@ -327,8 +330,19 @@ TEST_P(LogistikFolgebelegeTest, IntrastatTakesItsMemberStateByDirection)
         EXPECT_EQ(daten->feld(zeilen, u"int14_1"_s, 1), u"276"_s);
         EXPECT_EQ(daten->feld(zeilen, u"int15_1"_s, 1), u"10000"_s);
         EXPECT_EQ(daten->feld(zeilen, u"int6_11"_s, 1), u"Zeile 11"_s);
-        EXPECT_EQ(daten->feld(zeilen, u"int18_1"_s, 1), u"100,50"_s);
+        EXPECT_EQ(daten->feld(zeilen, u"int16_1"_s, 1), u"13"_s);
+        EXPECT_EQ(daten->feld(zeilen, u"int17_1"_s, 1), u"3"_s);
+        EXPECT_EQ(daten->feld(zeilen, u"int18_1"_s, 1), u"101"_s);
+        EXPECT_EQ(daten->feld(zeilen, u"int19_1"_s, 1), u"1001"_s);
     }
+    // A value that is no number stops the transfer, naming the box; nothing stays.
+    daten->datenbank.execute(u"DELETE FROM \"INTRAV_X\""_s);
+    daten->datenbank.execute(u"DELETE FROM \"INTRAV\""_s);
+    daten->datenbank.execute(u"UPDATE \"LogPos\" SET \"F46\" = 'ca. 5'"_s);
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(u"Position 1, Feld 19 (Statistischer Wert): \"ca. 5\" ist keine Zahl."_s, ui::ModalResult::Ok);
+    EXPECT_FALSE(uebertragen(LogistikZuIntrastat(true), false));
+    EXPECT_EQ(daten->anzahl(u"INTRAV_X"_s), 0);
 }
 
 // The texts the papers make of a position, over records of three positions

@@ -1,4 +1,5 @@
 #include "Ausfuhrdaten.h"
+#include "support/Arbeitsmappe.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
@@ -9,8 +10,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -77,10 +76,14 @@ TEST(ListenTextzeile, ALongValueIsWrittenWholeAndShiftsTheRest)
                   + QStringLiteral("7").rightJustified(14) + QStringLiteral(" R").leftJustified(24));
 }
 
-TEST_P(ListeExportTest, TheSpreadsheetCellsReadBack)
+// Read back as a spreadsheet program reads it: three rows without title, the
+// running number and the amount number cells (a sum over the amounts adds
+// up), the date a date; AENR, country and reference text, a reference of
+// digits with its leading zeros, an amount that is no number as its text.
+TEST_P(ListeExportTest, TheSpreadsheetCellsReadBackByTheirTypes)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
-        GTEST_SKIP() << "no unzip";
+    daten->datenbank.execute(QStringLiteral("UPDATE \"EINHEIT\" SET \"f22_2\" = 'unentgeltlich', \"f7\" = '00123' "
+                                            "WHERE \"belegnr\" = 3"));
     const QString datei = daten->ordner.file(QStringLiteral("liste.xlsx"));
     ModalForms formulare;
     ScriptedDialogs dialoge;
@@ -89,18 +92,31 @@ TEST_P(ListeExportTest, TheSpreadsheetCellsReadBack)
     dialoge.answerMessage(QStringLiteral("Die Liste wurde exportiert!"), ui::ModalResult::Ok);
     ListeDrucken(daten->datenbank);
 
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), datei});
-    ASSERT_TRUE(unzip.waitForFinished(10000));
-    const QString inhalt = QString::fromUtf8(unzip.readAllStandardOutput());
-    // Three rows without title: running number, AENR, the date as a date
-    // serial (31.01.2024 is 45322), country, amount, reference.
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("r=\"A3\""))) << inhalt.toStdString();
-    EXPECT_FALSE(inhalt.contains(QStringLiteral("r=\"A4\"")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("<v>45322</v>")));
-    for (const char *text : {"AE1", "AE3", "Schweiz", "1.234,50", "Ref-AE2"})
-        EXPECT_TRUE(inhalt.contains(QString::fromUtf8(text))) << text;
-    EXPECT_FALSE(inhalt.contains(QStringLiteral("AE4")));
+    const QHash<QString, Arbeitsmappenzelle> zellen = arbeitsmappenZellen(datei);
+    struct Fall
+    {
+        const char *zelle, *typ, *wert, *format;
+    };
+    const Fall faelle[] = {
+        {"A1", "n", "1", ""},
+        {"B1", "s", "AE1", ""},
+        {"C1", "n", "45322", "dd.mm.yyyy"},   // 31.01.2024
+        {"D1", "s", "Schweiz", ""},
+        {"E1", "n", "1234.5", "#,##0.00"},
+        {"F1", "s", "Ref-AE1", ""},
+        {"E2", "n", "1234.5", "#,##0.00"},
+        {"E3", "s", "unentgeltlich", ""},
+        {"F3", "s", "00123", ""},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.zelle);
+        const Arbeitsmappenzelle zelle = zellen.value(QString::fromLatin1(fall.zelle));
+        EXPECT_EQ(zelle.typ, QString::fromLatin1(fall.typ));
+        EXPECT_EQ(zelle.wert, QString::fromLatin1(fall.wert));
+        EXPECT_EQ(zelle.format, QString::fromLatin1(fall.format));
+    }
+    EXPECT_TRUE(zellen.contains(QStringLiteral("A3")));
+    EXPECT_FALSE(zellen.contains(QStringLiteral("A4"))) << "the declaration of 2025 is not in the range";
 }
 
 // OK needs a target: with neither box ticked the dialog says so and stays.

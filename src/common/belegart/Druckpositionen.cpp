@@ -374,6 +374,8 @@ QPoint druckpositionZeichnen(print::Canvas &canvas, const Druckposition &positio
         canvas.textOutRotated(an.x(), an.y(), position.winkel, text);
         return an;
     }
+    if (position.eintrag == Eintrag::Text && position.ausrichtung == Ausrichtung::Links && position.x2 > 0)
+        canvas.narrowFontToFit(text, bis.x() - an.x());
     return positionsTextZeichnen(canvas, position, an, text);
 }
 

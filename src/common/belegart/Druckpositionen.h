@@ -139,7 +139,10 @@ struct Druckposition
     bool grau = false;
 
     Eintrag eintrag = Eintrag::Text;
-    int x2 = 0;                 // the far corner of a box, the end of a line
+    // The far corner of a box, the end of a line; a left-aligned upright
+    // text's right end: one that would pass it is drawn narrower, its
+    // height kept, so it stays whole inside its box (0: none).
+    int x2 = 0;
     int y2 = 0;
     int stift = 0;              // pen width of lines in 0.1 mm; 0: thin
     // The group whose offsets S_FelderJust keeps (1 to 25); 0: none.

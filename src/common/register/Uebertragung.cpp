@@ -329,6 +329,22 @@ QString zahl(const QString &text, const QString &feld)
     throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
 }
 
+QString gerundeteZahl(const QString &text, const QString &feld, Rundung rundung)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (const std::optional<double> wert = db::parseNumber(text.trimmed()))
+        return QString::number(ganzzahlig(*wert, feld, rundung));
+    throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, text));
+}
+
+Feldzuordnung ganzAus(const QString &ziel, const QString &quelle, const QString &kasten, Rundung rundung)
+{
+    return {.ziel = ziel, .quellen = {quelle}, .umwandlung = [kasten, rundung](const QStringList &texte) {
+                return gerundeteZahl(texte.value(0), kasten, rundung);
+            }};
+}
+
 double gerundet(double wert, Rundung rundung)
 {
     // The default rounding mode rounds halves to the even number.

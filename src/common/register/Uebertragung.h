@@ -94,6 +94,13 @@ double gerundet(double wert, Rundung rundung);
 // A number made whole. No finite number, or one beyond the whole numbers a
 // double holds exactly (2^53), is refused.
 qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung = Rundung::ZurGeraden);
+// For a converter: the text as a number made whole by `rundung` ("474,5"
+// is 475 away from zero), empty as empty; anything else stops the transfer,
+// the message naming `feld`.
+QString gerundeteZahl(const QString &text, const QString &feld, Rundung rundung);
+// A map row that writes the source's number whole (gerundeteZahl): boxes
+// that take whole kilograms or whole euros, `kasten` as the clerk knows it.
+Feldzuordnung ganzAus(const QString &ziel, const QString &quelle, const QString &kasten, Rundung rundung);
 // A sum of whole numbers, refused where it would leave 64 bits.
 qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld);
 // A whole number's text, refused where a text field of `breite`

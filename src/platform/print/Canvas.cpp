@@ -3,6 +3,7 @@
 #include "platform/sys/SystemReason.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -129,6 +130,17 @@ void Canvas::setFontWidth(int averageCharWidth)
     CanvasFont font = font_;
     font.width = averageCharWidth;
     setFont(font);
+}
+
+void Canvas::narrowFontToFit(const QString &text, int width)
+{
+    const double natural = widthOf(text);
+    if (natural <= width || width <= 0)
+        return;
+    const ResolvedFont &font = resolved();
+    const double average = font.face->averageCharWidth() * font.scale() * font.stretch;
+    // Whole 0.1 mm of average width, rounded down: never past `width`.
+    setFontWidth(std::max(1, int(std::floor(average * width / natural))));
 }
 
 void Canvas::setFontColor(const QColor &color)

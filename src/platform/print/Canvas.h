@@ -60,6 +60,10 @@ public:
     void setFontStyle(FontStyles style);     // Font.Style
     void setFontWeight(int weight);          // lfWeight (800 = extra bold); 0 follows the style
     void setFontWidth(int averageCharWidth); // lfWidth in 0.1 mm; 0 = natural
+    // A text that would be wider than `width` narrows the font (its average
+    // character width, the height kept) until it is not; one that fits
+    // leaves the font as it is.
+    void narrowFontToFit(const QString &text, int width);
     void setFontColor(const QColor &color);  // Font.Color
     void setFontEscapement(int tenthsOfDegree); // lfEscapement
     // SetTextCharacterExtra: 0.1 mm added after every character, in drawing and measuring.

@@ -5,13 +5,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 
+#include "support/Arbeitsmappe.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 using namespace files;
 using db::FieldType;
@@ -72,36 +72,6 @@ protected:
     db::Database database{QStringLiteral("Z_FilesTest")};
     db::Table customers;
 };
-
-// One member of a zip archive (the spreadsheet), inflated.
-QByteArray zipMember(const QByteArray &zip, const QByteArray &name)
-{
-    for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4)) {
-        auto u16 = [&](qsizetype o) { return int(uchar(zip[at + o]) | uchar(zip[at + o + 1]) << 8); };
-        auto u32 = [&](qsizetype o) { return uint(u16(o)) | uint(u16(o + 2)) << 16; };
-        const int method = u16(8);
-        const uint compressedSize = u32(18);
-        const int nameLength = u16(26);
-        const int extraLength = u16(28);
-        if (zip.mid(at + 30, nameLength) != name)
-            continue;
-        const QByteArray data = zip.mid(at + 30 + nameLength + extraLength, compressedSize);
-        if (method == 0)
-            return data;
-        QByteArray out(1 << 22, '\0');
-        z_stream stream{};
-        inflateInit2(&stream, -MAX_WBITS);
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-        stream.avail_in = uInt(data.size());
-        stream.next_out = reinterpret_cast<Bytef *>(out.data());
-        stream.avail_out = uInt(out.size());
-        inflate(&stream, Z_FINISH);
-        out.truncate(qsizetype(stream.total_out));
-        inflateEnd(&stream);
-        return out;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -230,15 +200,22 @@ TEST_F(CustomerStore, SpreadsheetHasAHeaderRowAndTypedCells)
 {
     const QString path = folder.file(QStringLiteral("liste.xlsx"));
     copyTableToXlsx(customers, path);
-    const QByteArray zip = readFile(path);
-    const QByteArray sheet = zipMember(zip, "xl/worksheets/sheet1.xml");
-    const QByteArray strings = zipMember(zip, "xl/sharedStrings.xml");
-    ASSERT_FALSE(sheet.isEmpty());
-    EXPECT_TRUE(strings.contains("Nummer"));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Müller &amp; Söhne").toUtf8()));
+    const QHash<QString, Arbeitsmappenzelle> cells = arbeitsmappenZellen(path);
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_EQ(cells.value(QStringLiteral("A1")).wert, QStringLiteral("Nummer"));
+    EXPECT_TRUE(cells.value(QStringLiteral("A1")).istText());
+    EXPECT_EQ(cells.value(QStringLiteral("B2")).wert, QStringLiteral("Müller & Söhne"));
     // Numbers are number cells, logical values boolean cells, dates numbers with a date style.
-    EXPECT_TRUE(sheet.contains("<c r=\"A2\"><v>1</v></c>")) << sheet.constData();
-    EXPECT_TRUE(sheet.contains("<c r=\"D2\"><v>1234.5</v></c>")) << sheet.constData();
-    EXPECT_TRUE(sheet.contains("<c r=\"E2\" t=\"b\"><v>1</v></c>")) << sheet.constData();
-    EXPECT_TRUE(sheet.contains("<c r=\"F2\" s=\"2\"><v>36925</v></c>")) << sheet.constData();
+    struct Case
+    {
+        const char *cell, *type, *value, *format;
+    };
+    for (const Case &c : {Case{"A2", "n", "1", ""}, Case{"D2", "n", "1234.5", ""}, Case{"E2", "b", "1", ""},
+                          Case{"F2", "n", "36925", "dd.mm.yyyy"}}) {
+        SCOPED_TRACE(c.cell);
+        const Arbeitsmappenzelle cell = cells.value(QString::fromLatin1(c.cell));
+        EXPECT_EQ(cell.typ, QString::fromLatin1(c.type));
+        EXPECT_EQ(cell.wert, QString::fromLatin1(c.value));
+        EXPECT_EQ(cell.format, QString::fromLatin1(c.format));
+    }
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QTime>
 #include <cerrno>
 #include <xlsxwriter.h>
@@ -46,6 +47,7 @@ struct XlsxWriter::Private
     lxw_format *date = nullptr;
     lxw_format *time = nullptr;
     lxw_format *timestamp = nullptr;
+    QHash<int, lxw_format *> numberFormats;
     lxw_row_t row = 0;
 
     void check(lxw_error error) const
@@ -90,6 +92,13 @@ void XlsxWriter::writeHeader(const QStringList &titles)
     ++d->row;
 }
 
+void XlsxWriter::setNumberFormat(int column, const QString &format)
+{
+    lxw_format *number = workbook_add_format(d->workbook);
+    format_set_num_format(number, format.toUtf8().constData());
+    d->numberFormats.insert(column, number);
+}
+
 void XlsxWriter::writeRow(const QVariantList &cells)
 {
     if (d->row >= LXW_ROW_MAX)
@@ -108,7 +117,8 @@ void XlsxWriter::writeRow(const QVariantList &cells)
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Short:
-            d->check(worksheet_write_number(d->sheet, d->row, column, cell.toDouble(), nullptr));
+            d->check(worksheet_write_number(d->sheet, d->row, column, cell.toDouble(),
+                                            d->numberFormats.value(int(i), nullptr)));
             break;
         case QMetaType::Bool:
             d->check(worksheet_write_boolean(d->sheet, d->row, column, cell.toBool(), nullptr));

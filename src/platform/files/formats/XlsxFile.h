@@ -21,6 +21,9 @@ public:
 
     // A row of bold text, for column titles.
     void writeHeader(const QStringList &titles);
+    // The display format of the number cells of a column (from 0), in the
+    // spreadsheet's codes ("#,##0.00"); without one they show as General.
+    void setNumberFormat(int column, const QString &format);
     void writeRow(const QVariantList &cells);
     void commit();
 

@@ -43,14 +43,6 @@ Eingabefeld betrag(Eingabefeld feld, int zeichen = 12)
     return feld;
 }
 
-// The amounts "Berechnen" computes show as it writes them: two decimals, no
-// thousands dots ("19,00").
-Eingabefeld zweiStellen(Eingabefeld feld)
-{
-    feld.format = u"0.00"_s;
-    return feld;
-}
-
 // F9 in box 1 opens the customer lookup.
 Eingabefeld mitAuswahl(Eingabefeld feld)
 {
@@ -159,11 +151,11 @@ QList<Eingabefeld> SammelzollFelder()
                            1);
     }
     felder << aufSeite(text(u"LabelEUSt"_s, abgaben, u"EUSt   200 00"_s), 1)
-           << aufSeite(zweiStellen(betrag(edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s,
+           << aufSeite(zollformular::mitZweiStellen(betrag(edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s,
                                                {}, true))),
                        1)
            << aufSeite(text(u"LabelGesamt"_s, abgaben, u"Gesamtbetrag"_s), 1)
-           << aufSeite(zweiStellen(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true))),
+           << aufSeite(zollformular::mitZweiStellen(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true))),
                        1);
 
     Eingabefeld worte{.steuerelement = u"DBMemoBuchst_1"_s, .feld = u"Buchst_1"_s,
@@ -277,7 +269,7 @@ QList<Eingabefeld> SammelzollPositionFelder()
            << aufSeite(betrag(posten(u"Einheit"_s, u"3. Zollwert je Mengeneinheit EUR"_s, u"3. Preis je Mengeneinheit"_s,
                                      {}, {410, 440, 710, 530})),
                        1)
-           << aufSeite(zweiStellen(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
+           << aufSeite(zollformular::mitZweiStellen(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
                                                  u"4. Insgesamt (Menge * Preis / Mengeneinheit) - (wird errechnet)"_s,
                                                  {}, {710, 440, 1030, 530}))),
                        1);
@@ -304,7 +296,7 @@ QList<Eingabefeld> SammelzollPositionFelder()
         Eingabefeld feld = betrag(posten(spalte.feld, spalte.kasten, spalte.hilfe, {},
                                          {spalte.links, 440, spalte.rechts, 530}),
                                   spalte.zeichen);
-        felder << aufSeite(spalte.euro ? zweiStellen(feld) : feld, 1);
+        felder << aufSeite(spalte.euro ? zollformular::mitZweiStellen(feld) : feld, 1);
     }
     return felder;
 }

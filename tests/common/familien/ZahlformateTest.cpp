@@ -32,8 +32,8 @@ enum class Formular { Kopf, Zeile };
 
 // One value: the Part's words for its format, its field (of the header or
 // of line 1, by the form), what the store holds (a number or a text; none:
-// a label, not stored), the text its box shows and what the print writes
-// for it (each entry that prints it, in order; none: not printed).
+// shown only, not stored), the text its box shows and what the print
+// writes for it (each entry that prints it, in order; none: not printed).
 struct Wert
 {
     const char *format;
@@ -41,8 +41,8 @@ struct Wert
     QVariant gespeichert;
     const char *gezeigt;
     QStringList gedruckt;
-    // The control that shows it where it is no box named after the field
-    // (a label of the form).
+    // The control that shows it where it is no box of the field (a label, a
+    // sum shown rather than stored).
     const char *steuerelement = nullptr;
 };
 
@@ -163,6 +163,11 @@ const Fall faelle[] = {
       {"schlichte Zahl", "EUST_Wert", 1239.0, "1239", {"1.239,00"}},
       {"zwei Stellen", "EUSt_1", 235.41, "235,41", {"235,41"}},
       {"zwei Stellen", "Gesamt", 277.41, "277,41", {"277,41"}}}},
+    // The main page's total of the statistical values, as currency, as
+    // soon as the form shows the declaration.
+    {"Sammelzollanmeldung", Formular::Kopf, {}, {{{u"Z33_1"_s, u"1.000"_s}}, {{u"Z33_1"_s, u"1,005"_s}}},
+     statistisch, [](Eingabeformular &) {},
+     {{"Währung, zwei Stellen", "", {}, "1.001,01\u00A0€", {}, "EditGesamtsumme"}}},
     // An item's duties after "Berechnen", with two decimals, a half cent
     // rounded up alike wherever it shows.
     {"Sammelzollanmeldung", Formular::Zeile, {}, {{}}, statistisch,
@@ -277,8 +282,11 @@ void schliessen(Eingabeformular &form)
 QString gezeigt(Eingabeformular &form, const Wert &wert)
 {
     if (wert.steuerelement) {
-        auto *label = form.findChild<QLabel *>(QString::fromLatin1(wert.steuerelement));
-        return label ? label->text() : QStringLiteral("(keine Beschriftung)");
+        const QString name = QString::fromLatin1(wert.steuerelement);
+        if (auto *label = form.findChild<QLabel *>(name))
+            return label->text();
+        auto *anzeige = form.findChild<QLineEdit *>(name);
+        return anzeige ? anzeige->text() : QStringLiteral("(kein Steuerelement)");
     }
     if (auto *box = qobject_cast<QLineEdit *>(form.steuerelementFuer(QString::fromLatin1(wert.feld))))
         return box->text();

@@ -72,7 +72,8 @@ QString formatNumber(double value, int decimals, bool grouping)
     if (decimals < 0)
         text = germanExponent(QString::number(value, 'g', 15));
     else
-        text = QString::number(roundToPlaces(value, decimals), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+        text = QString::number(roundToPlaces(value, decimals), 'f', decimals)
+                   .replace(QLatin1Char('.'), QLatin1Char(','));
     if (text == QLatin1String("-0") || text.startsWith(QLatin1String("-0,"))) {
         // No "-0,00" for a value that rounds to zero.
         bool allZero = true;

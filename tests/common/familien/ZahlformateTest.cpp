@@ -390,7 +390,7 @@ TEST_P(Zahlformate, AsStoredShownAndPrinted)
             const db::TableDef *def = db::Schema::find(tabelle);
             QString bedingung = daten.datenbank.quote(def->fields[0].name) + QStringLiteral(" = ?");
             if (fall.formular == Formular::Zeile)
-                bedingung += QStringLiteral(" AND ") + daten.datenbank.quote(def->fields[1].name) + QStringLiteral(" = 1");
+                bedingung += QStringLiteral(" AND %1 = 1").arg(daten.datenbank.quote(def->fields[1].name));
             const QVariant gespeichert =
                 daten.wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                .arg(daten.datenbank.quote(feld), daten.tabelle(tabelle), bedingung),

@@ -6,6 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using zollformular::mitZweiStellen;
+
 Eingabefeld edit(const QString &feld, const QString &kasten, const QString &hilfe, const Papierplatz &platz = {},
                  bool neben = false)
 {
@@ -40,14 +42,6 @@ Eingabefeld posten(const QString &feld, const QString &kasten, const QString &hi
 Eingabefeld betrag(Eingabefeld feld, int zeichen = 12)
 {
     feld.maxZeichen = zeichen;
-    return feld;
-}
-
-// The amounts "Berechnen" computes show as it writes them: two decimals, no
-// thousands dots ("19,00").
-Eingabefeld zweiStellen(Eingabefeld feld)
-{
-    feld.format = u"0.00"_s;
     return feld;
 }
 
@@ -159,11 +153,11 @@ QList<Eingabefeld> SammelzollFelder()
                            1);
     }
     felder << aufSeite(text(u"LabelEUSt"_s, abgaben, u"EUSt   200 00"_s), 1)
-           << aufSeite(zweiStellen(betrag(edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s,
-                                               {}, true))),
+           << aufSeite(mitZweiStellen(betrag(
+                           edit(u"EUSt_1"_s, abgaben, u"EuSt-Wert hier eintragen (wird errechnet)"_s, {}, true))),
                        1)
            << aufSeite(text(u"LabelGesamt"_s, abgaben, u"Gesamtbetrag"_s), 1)
-           << aufSeite(zweiStellen(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true))),
+           << aufSeite(mitZweiStellen(betrag(edit(u"Gesamt"_s, abgaben, u"Gesamtbetrag (wird errechnet)"_s, {}, true))),
                        1);
 
     Eingabefeld worte{.steuerelement = u"DBMemoBuchst_1"_s, .feld = u"Buchst_1"_s,
@@ -277,9 +271,9 @@ QList<Eingabefeld> SammelzollPositionFelder()
            << aufSeite(betrag(posten(u"Einheit"_s, u"3. Zollwert je Mengeneinheit EUR"_s, u"3. Preis je Mengeneinheit"_s,
                                      {}, {410, 440, 710, 530})),
                        1)
-           << aufSeite(zweiStellen(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
-                                                 u"4. Insgesamt (Menge * Preis / Mengeneinheit) - (wird errechnet)"_s,
-                                                 {}, {710, 440, 1030, 530}))),
+           << aufSeite(mitZweiStellen(betrag(posten(u"Insgesamt"_s, u"4. Zollwert Insgesamt    EUR"_s,
+                                                     u"4. Insgesamt (Menge * Preis / Mengeneinheit) - (wird errechnet)"_s,
+                                                     {}, {710, 440, 1030, 530}))),
                        1);
     // The rates as narrow as their columns on the sheet, the amounts wide.
     struct Abgabenspalte
@@ -304,7 +298,7 @@ QList<Eingabefeld> SammelzollPositionFelder()
         Eingabefeld feld = betrag(posten(spalte.feld, spalte.kasten, spalte.hilfe, {},
                                          {spalte.links, 440, spalte.rechts, 530}),
                                   spalte.zeichen);
-        felder << aufSeite(spalte.euro ? zweiStellen(feld) : feld, 1);
+        felder << aufSeite(spalte.euro ? mitZweiStellen(feld) : feld, 1);
     }
     return felder;
 }

@@ -4,7 +4,6 @@
 #include "national_forms/SammelzollFelder.h"
 #include "platform/sys/GermanFormat.h"
 
-#include <QLocale>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -39,9 +38,8 @@ QList<Belegart::Tabellen::Positionssumme> positionssummen()
 {
     QList<Belegart::Tabellen::Positionssumme> summen{
         {.feld = u"Z33_1"_s, .keineZahl = ungueltigerBetrag, .steuerelement = GesamtsummeEdit,
-         .text = [](double summe) {
-             return QLocale(QLocale::German, QLocale::Germany).toCurrencyString(summe, u"€"_s, 2);
-         }},
+         // As currency: thousands dots, two decimals, the euro sign.
+         .text = [](double summe) { return sys::german::formatNumber(summe, 2, true) + u"\u00A0€"_s; }},
     };
     for (const auto &[feld, summe] : {std::pair{u"Insgesamt"_s, u"Sum_SP_4"_s}, std::pair{u"Zoll_Euro"_s, u"Sum_SP_6"_s},
                                       std::pair{u"Betrag_1"_s, u"Sum_SP_8"_s}, std::pair{u"Betrag_2"_s, u"Sum_SP_10"_s},

@@ -40,13 +40,15 @@ Abgaben berechnen(const QString &zollwert, const std::array<QString, 3> &saetze,
     }
     for (int spalte = 0; spalte < 3; ++spalte) {
         const std::optional<double> satz = sys::german::parseNumber(saetze[spalte]);
+        // The row "Summe" reads alike in every column, with or without an
+        // amount of this position.
         if (wert && satz) {
             const double betrag = *wert * *satz / 100.0;
             abgaben.betraege[spalte] = betrag;
             abgaben.summen[spalte] = sys::german::formatNumber(betrag + uebertraege[spalte], 2, true);
             continue;
         }
-        abgaben.summen[spalte] = sys::german::formatShortest(uebertraege[spalte]);
+        abgaben.summen[spalte] = sys::german::formatNumber(uebertraege[spalte], 2, true);
         if (!saetze[spalte].trimmed().isEmpty() && abgaben.meldung.isEmpty()) {
             abgaben.meldung = satzUngueltig(spalte);
             abgaben.fokusFeld = satzFelder[spalte];

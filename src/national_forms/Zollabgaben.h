@@ -19,7 +19,7 @@ struct Abgaben
     // Each column's amount, unrounded; none: the column is emptied.
     std::array<std::optional<double>, 3> betraege;
     // The row "Summe": amount and carry-over, "1.244,50"; without an amount
-    // the carry-over's plain text.
+    // the carry-over alone, "0,00".
     std::array<QString, 3> summen;
     // The one message of the run and the field that gets the focus; empty:
     // none.

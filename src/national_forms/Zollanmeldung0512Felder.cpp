@@ -49,15 +49,21 @@ Eingabefeld textOderEdit(const QString &kasten, const QString &name, bool neben)
     return edit(name, kasten, {}, neben);
 }
 
+// How a summary's amount shows: as "Berechnen" writes it, two decimals
+// ("1500,00"), or as a plain number (a sum, or an amount typed by hand).
+enum class Betragsart { ZweiStellen, Schlicht };
+
 // A summary row: its caption, its key number where the summary has a column
 // of them (both typed where the row is free, else captions), and its amount.
 QList<Eingabefeld> summenzeile(const QString &kasten, const QString &beschriftung, const QString &betrag,
-                               const QString &schluessel = {})
+                               Betragsart art, const QString &schluessel = {})
 {
     QList<Eingabefeld> zeile{textOderEdit(kasten, beschriftung, false)};
     if (!schluessel.isEmpty())
         zeile << textOderEdit(kasten, schluessel, true);
     Eingabefeld summe = edit(betrag, kasten, {}, true);
+    if (art == Betragsart::ZweiStellen)
+        summe = zollformular::mitZweiStellen(summe);
     summe.maxZeichen = 14;
     zeile << summe << text(u"LabelEUR"_s + betrag, kasten, u"EUR"_s, true);
     for (Eingabefeld &feld : zeile)
@@ -151,10 +157,13 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
         felder << feld;
     }
     const qsizetype summenAb = felder.size();
-    felder << summenzeile(eust, u"LabelZollwert:Zollwert"_s, u"EUSt_3"_s)
-           << summenzeile(eust, u"LabelZollEuro:Zoll-Euro"_s, u"EUSt_4"_s)
-           << summenzeile(eust, u"EUSt_1"_s, u"EUSt_5"_s) << summenzeile(eust, u"EUSt_2"_s, u"EUSt_6"_s)
-           << summenzeile(eust, u"LabelEUStWert:EUSt-Wert"_s, u"EUSt_7"_s);
+    const auto zweiStellen = Betragsart::ZweiStellen;
+    const auto schlicht = Betragsart::Schlicht;
+    felder << summenzeile(eust, u"LabelZollwert:Zollwert"_s, u"EUSt_3"_s, zweiStellen)
+           << summenzeile(eust, u"LabelZollEuro:Zoll-Euro"_s, u"EUSt_4"_s, zweiStellen)
+           << summenzeile(eust, u"EUSt_1"_s, u"EUSt_5"_s, zweiStellen)
+           << summenzeile(eust, u"EUSt_2"_s, u"EUSt_6"_s, zweiStellen)
+           << summenzeile(eust, u"LabelEUStWert:EUSt-Wert"_s, u"EUSt_7"_s, schlicht);
     felder[summenAb].platz = {50, 1700, 1300, 2000};
     for (Eingabefeld &feld : felder) {
         if (feld.steuerelement == u"LabelEUStWert"_s)
@@ -170,11 +179,15 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
            << text(u"LabelAbgabenBetrag"_s, abgaben, {}, true);
     for (qsizetype i = abgabenAb; i < felder.size(); ++i)
         felder[i].seite = 1;
-    felder << summenzeile(abgaben, u"LabelAbgabenZoll:Zoll-Euro"_s, u"AbgabenZus_3"_s, u"LabelSchluesselZoll:101 00"_s)
-           << summenzeile(abgaben, u"AbgabenZus_1"_s, u"AbgabenZus_4"_s, u"AbgabenZusSchl_1"_s)
-           << summenzeile(abgaben, u"AbgabenZus_2"_s, u"AbgabenZus_5"_s, u"AbgabenZusSchl_2"_s)
-           << summenzeile(abgaben, u"LabelAbgabenEUSt:EUSt"_s, u"AbgabenZus_6"_s, u"LabelSchluesselEUSt:200 00"_s)
-           << summenzeile(abgaben, u"LabelGesamtwert:Gesamtwert"_s, u"AbgabenZus_7"_s,
+    // The import VAT shows its two decimals only while box 5 holds a rate
+    // (Zollanmeldung0512Haken); without one "Berechnen" writes a plain 0.
+    felder << summenzeile(abgaben, u"LabelAbgabenZoll:Zoll-Euro"_s, u"AbgabenZus_3"_s, zweiStellen,
+                          u"LabelSchluesselZoll:101 00"_s)
+           << summenzeile(abgaben, u"AbgabenZus_1"_s, u"AbgabenZus_4"_s, schlicht, u"AbgabenZusSchl_1"_s)
+           << summenzeile(abgaben, u"AbgabenZus_2"_s, u"AbgabenZus_5"_s, schlicht, u"AbgabenZusSchl_2"_s)
+           << summenzeile(abgaben, u"LabelAbgabenEUSt:EUSt"_s, u"AbgabenZus_6"_s, zweiStellen,
+                          u"LabelSchluesselEUSt:200 00"_s)
+           << summenzeile(abgaben, u"LabelGesamtwert:Gesamtwert"_s, u"AbgabenZus_7"_s, schlicht,
                           u"LabelSchluesselGesamt:"_s);
     felder[abgabenAb].platz = {1300, 1700, 2200, 2000};
     felder = mitGleichenSpalten(felder, {u"LabelAbgabenart"_s, u"LabelAbgabenZoll"_s, u"DBEditAbgabenZus_1"_s,

@@ -5,10 +5,12 @@
 #include "common/register/TfrmRegie.h"
 #include "common/register/Zeilensummen.h"
 #include "national_forms/TfrmFormular.h"
+#include "national_forms/Zollformular.h"
 #include "national_forms/Zollpositionsformular.h"
 #include "national_forms/Zollsummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -17,6 +19,21 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Berechnen" writes the import VAT with two decimals from box 5's rate, and
+// a plain 0 without one: the box shows what it wrote.
+void einfuhrumsatzsteuerZeigen(Belegformular &formular)
+{
+    auto *eust = qobject_cast<ui::DataEdit *>(formular.steuerelement(u"DBEditAbgabenZus_6"_s));
+    if (!eust)
+        return;
+    const bool satz = !formular.regie().regie().kopf().fieldByName(u"S5_1"_s).asString().trimmed().isEmpty();
+    eust->setDisplayFormat(satz ? zollformular::zweiStellen : QString());
+}
+
+} // namespace
 
 bool Zollanmeldung0512Haken::vorBearbeiten(TfrmRegie &regie)
 {
@@ -53,6 +70,7 @@ void Zollanmeldung0512Haken::eingabeformularGebaut(Belegformular &formular)
         zeile->addStretch();
         QObject::connect(knopf, &QPushButton::clicked, &formular, [&formular] { berechnen(formular); });
     }
+    einfuhrumsatzsteuerZeigen(formular);
 }
 
 void Zollanmeldung0512Haken::positionenGeaendert(Belegformular &formular)
@@ -93,6 +111,7 @@ void Zollanmeldung0512Haken::berechnen(Belegformular &formular)
     Belegregister &regie = formular.regie().regie();
     if (const std::optional<Zeilenfehler> fehler = zollsummen::berechnen(regie))
         zeilenfehlerZeigen(formular, regie, *fehler);
+    einfuhrumsatzsteuerZeigen(formular);
     if (db::Table *positionen = regie.positionen())
         positionen->first();
 }

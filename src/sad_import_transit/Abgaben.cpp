@@ -30,16 +30,7 @@ QStringList achtZeilen(QStringList texte)
 
 QString betragText(double wert)
 {
-    const QString fest = QString::number(std::abs(aufCent(wert)), 'f', 2);
-    const QString ganz = fest.left(fest.size() - 3);
-    QString gruppiert;
-    for (int i = 0; i < ganz.size(); ++i) {
-        if (i > 0 && (ganz.size() - i) % 3 == 0)
-            gruppiert += u'.';
-        gruppiert += ganz[i];
-    }
-    const bool negativ = aufCent(wert) < 0;
-    return (negativ ? QStringLiteral("-") : QString()) + gruppiert + u',' + fest.right(2);
+    return sys::german::formatNumber(wert, 2, true);
 }
 
 std::optional<Steuerberechnung> AbgabenBerechnen(const Steuerzeilen &vorher, int zeile, bool satz)

@@ -1,4 +1,5 @@
 #include "common/dienste/Cent.h"
+#include "platform/sys/GermanFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -13,4 +14,17 @@ TEST(Cent, HalfACentAwayFromZero)
     };
     for (const auto &[wert, cent] : faelle)
         EXPECT_DOUBLE_EQ(aufCent(wert), cent) << wert;
+}
+
+// What is stored to the cent reads as the amount's text shows it: a total
+// made of stored cents agrees with its parts as printed.
+TEST(Cent, StoredAsItsTextShowsIt)
+{
+    for (int cent = 0; cent < 200000; ++cent) {
+        const double halb = (cent + 0.5) / 100.0;
+        const double dreifach = cent * 3 / 1000.0;
+        for (const double wert : {halb, -halb, dreifach}) {
+            ASSERT_EQ(sys::german::formatNumber(aufCent(wert), 2), sys::german::formatNumber(wert, 2)) << wert;
+        }
+    }
 }

@@ -160,7 +160,9 @@ TEST_P(EingabeZollTest, PositionsAreNumberedBySheet)
 }
 
 // "Berechnen" over two positions, with "Abgabensatz" on and off and with
-// box 5 empty: each summary in its format; box 5 no number writes nothing.
+// box 5 empty: each summary stored and shown in its format (the sums plain,
+// the others with two decimals, the import VAT a plain 0 without a rate);
+// box 5 no number writes nothing.
 TEST_P(EingabeZollTest, BerechnenFillsTheSummaries)
 {
     daten->position(3, 1, QStringLiteral("1"),
@@ -177,12 +179,17 @@ TEST_P(EingabeZollTest, BerechnenFillsTheSummaries)
         bool abgabensatz;
         const char *satz;
         QStringList erwartet;  // EUSt_3..7, AbgabenZus_3, _6, _7
+        QStringList gezeigt;
     };
     const QStringList felder{"EUSt_3", "EUSt_4", "EUSt_5", "EUSt_6", "EUSt_7", "AbgabenZus_3", "AbgabenZus_6",
                              "AbgabenZus_7"};
-    for (const Fall &fall : {Fall{"on", true, "19", {"300.75", "30", "3", "7", "340.75", "30", "64.74", "94.74"}},
-                             Fall{"off", false, "19", {"300.75", "30", "7", "", "337.75", "30", "64.17", "94.17"}},
-                             Fall{"box 5 empty", true, "", {"300.75", "30", "3", "7", "340.75", "30", "0", "30"}}}) {
+    for (const Fall &fall :
+         {Fall{"on", true, "19", {"300.75", "30", "3", "7", "340.75", "30", "64.74", "94.74"},
+               {"300,75", "30,00", "3,00", "7,00", "340,75", "30,00", "64,74", "94,74"}},
+          Fall{"off", false, "19", {"300.75", "30", "7", "", "337.75", "30", "64.17", "94.17"},
+               {"300,75", "30,00", "7,00", "", "337,75", "30,00", "64,17", "94,17"}},
+          Fall{"box 5 empty", true, "", {"300.75", "30", "3", "7", "340.75", "30", "0", "30"},
+               {"300,75", "30,00", "3,00", "7,00", "340,75", "30,00", "0", "30"}}}) {
         SCOPED_TRACE(fall.name);
         daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\""));
         daten->kopf(3, {{QStringLiteral("S5_1"), QString::fromLatin1(fall.satz)}, {QStringLiteral("EUSt_5"), 7.0}});
@@ -194,6 +201,13 @@ TEST_P(EingabeZollTest, BerechnenFillsTheSummaries)
         for (const QString &feld : felder)
             werte << daten->kopffeld(3, feld);
         EXPECT_EQ(werte, fall.erwartet);
+        // Opened again, the form shows what "Berechnen" wrote.
+        QStringList gezeigt;
+        imFormular(regie, 3, [&](Belegformular &form) {
+            for (const QString &feld : felder)
+                gezeigt << steuerelementVon(form, ("DBEdit" + feld).toLatin1().constData())->text();
+        });
+        EXPECT_EQ(gezeigt, fall.gezeigt);
     }
 
     daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\""));

@@ -90,7 +90,8 @@ TEST(Zollabgaben, TheStatisticalValueRoundsHalfUp)
 // "Berechnen": each column's amount from customs value and rate; an empty
 // rate empties its column silently, one that is no number with its message;
 // a customs value that is no number says so alone and empties all three;
-// the sums add the carry-over in German format.
+// the sums add the carry-over in German format, a column without an amount
+// its carry-over alone in the same format.
 TEST(Zollabgaben, DutiesColumnByColumn)
 {
     struct Fall
@@ -107,25 +108,25 @@ TEST(Zollabgaben, DutiesColumnByColumn)
         {"200",
          {"10", "", "x"},
          {20.0, std::nullopt, std::nullopt},
-         {"1.254,50", "0", "2,25"},
+         {"1.254,50", "0,00", "2,25"},
          "Feld 'Abgabensatz2' enthält ungültige Daten!",
          "AbgabensatzZE_2"},
         {"",
          {"1", "2", "y"},
          {std::nullopt, std::nullopt, std::nullopt},
-         {"1234,5", "0", "2,25"},
+         {"1.234,50", "0,00", "2,25"},
          "Feld 'Zollwert' enthält ungültige Daten!",
          "ZollwertDM"},
         {"1000",
          {"4,5", "a", "b"},
          {45.0, std::nullopt, std::nullopt},
-         {"1.279,50", "0", "2,25"},
+         {"1.279,50", "0,00", "2,25"},
          "Feld 'Abgabensatz1' enthält ungültige Daten!",
          "AbgabensatzZE_1"},
         {"1.000",
          {"z", "1", "1"},
          {std::nullopt, 10.0, 10.0},
-         {"1234,5", "10,00", "12,25"},
+         {"1.234,50", "10,00", "12,25"},
          "Feld 'Zoll-Euro' enthält ungültige Daten!",
          "AbgabensatzZE"},
         {"333,33", {"1,5", "0", ""}, {4.99995, 0.0, std::nullopt}, {"1.239,50", "0,00", "2,25"}, {}, {}},
@@ -284,7 +285,8 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_EQ(QApplication::focusWidget(), formular.steuerelement(QStringLiteral("DBEditAbgabensatzZE_2")));
         EXPECT_EQ(beschriftung(formular, "LabelSumme1"), "1.254,50");
-        EXPECT_EQ(beschriftung(formular, "LabelSumme3"), "0");
+        EXPECT_EQ(beschriftung(formular, "LabelSumme2"), "0,00");
+        EXPECT_EQ(beschriftung(formular, "LabelSumme3"), "0,00");
         EXPECT_EQ(steuerelementVon(formular, "DBEditAbgabensatzZEDM")->text(), "20");
         EXPECT_TRUE(steuerelementVon(formular, "DBEditAbgabensatzZE_2DM")->text().isEmpty());
         // The clerk puts the rate right before closing.

@@ -129,7 +129,8 @@ struct Belegart
             // each change of its lines.
             QString steuerelement = {};
             // The sum as a text field or the control shows it; none: the
-            // shortest number text ("1234,5").
+            // plain number text, as a number field shows it ("1234,5", and
+            // 0,1 + 0,2 is "0,3").
             std::function<QString(double)> text = {};
         };
         QList<Positionssumme> positionssummen = {};

@@ -83,7 +83,7 @@ Zeilensummen zeilensummenRechnen(Belegregister &regie, const QString &anlass)
 
 QString zeilensummeText(const Positionssumme &summe, double wert)
 {
-    return summe.text ? summe.text(wert) : sys::german::formatShortest(wert);
+    return summe.text ? summe.text(wert) : sys::german::formatNumber(wert);
 }
 
 QList<double> zeilenUebertrag(Belegregister &regie, const QStringList &felder, int position)

@@ -51,13 +51,29 @@ QString groupThousands(const QString &digits)
 
 } // namespace
 
+double roundToPlaces(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // Beyond this every place is whole already, and scaling could overflow.
+    if (decimals < 0 || !std::isfinite(value) || std::fabs(value) * scale >= 1e15)
+        return value;
+    // The last place's units rounded to a millionth first: that drops the
+    // binary noise and keeps every real fraction (where a millionth still
+    // counts in a double).
+    double units = value * scale;
+    if (std::fabs(units) < 9e9)
+        units = std::round(units * 1e6) / 1e6;
+    return std::round(units) / scale;
+}
+
 QString formatNumber(double value, int decimals, bool grouping)
 {
     QString text;
     if (decimals < 0)
         text = germanExponent(QString::number(value, 'g', 15));
     else
-        text = QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+        text = QString::number(roundToPlaces(value, decimals), 'f', decimals)
+                   .replace(QLatin1Char('.'), QLatin1Char(','));
     if (text == QLatin1String("-0") || text.startsWith(QLatin1String("-0,"))) {
         // No "-0,00" for a value that rounds to zero.
         bool allZero = true;

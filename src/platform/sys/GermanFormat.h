@@ -11,8 +11,12 @@
 // and month names.
 namespace sys::german {
 
-// "1234,5"; with decimals >= 0 exactly that many places ("1234,50").
-// grouping adds thousands dots ("1.234,50").
+// The value rounded to that many places as a German number text writes it:
+// half a unit of the last place away from zero, also where binary keeps the
+// half a hair below it (1,005 is 1,01; 100 x 1,005 / 100 too).
+double roundToPlaces(double value, int decimals);
+// "1234,5"; with decimals >= 0 exactly that many places ("1234,50"), rounded
+// as roundToPlaces does. grouping adds thousands dots ("1.234,50").
 QString formatNumber(double value, int decimals = -1, bool grouping = false);
 // The shortest text that reads back as the value: decimal comma, no
 // thousands dots, never an exponent ("1234,5", "1234000").

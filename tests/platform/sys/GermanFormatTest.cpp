@@ -22,6 +22,15 @@ TEST(GermanNumbers, FormatWithDecimalCommaWhateverTheMachineSays)
         {999, 0, true, "999"},
         {-0.001, 2, false, "0,00"},
         {1e20, -1, false, "1E20"},
+        // Half a unit of the last place away from zero, also where binary
+        // keeps it a hair below the half.
+        {1.005, 2, false, "1,01"},
+        {2.675, 2, true, "2,68"},
+        {100.5 * 1.0 / 100.0, 2, false, "1,01"},
+        {-1.005, 2, false, "-1,01"},
+        {1.0049, 2, false, "1,00"},
+        {2.5, 0, false, "3"},
+        {1234567.125, 2, true, "1.234.567,13"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(german::formatNumber(c.value, c.decimals, c.grouping), QString::fromUtf8(c.expected)) << c.expected;
@@ -47,6 +56,8 @@ TEST(GermanNumbers, DisplayPatternsOfTheOldLibrary)
         {"0.000", 0.0004, "0,000"},
         {"0.0", 12.26, "12,3"},
         {"0.0", 0, "0,0"},
+        {"0.00", 1.005, "1,01"},
+        {"#,##0.00", 1234.565, "1.234,57"},
         {"#.##", 0.5, ",5"},
         {"#.##", 0, ""},
     };

@@ -14,6 +14,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+
+#include <memory>
 
 namespace {
 
@@ -187,14 +190,49 @@ void Feldverhalten::quellenPruefen(const Eintrag &ziel)
             for (const QString &feld : eintrag.typ.rechnung->quellen)
                 werte << (feld.compare(quelle, Qt::CaseInsensitive) == 0 ? getippt : wert(feld));
             const std::optional<QString> ergebnis = eintrag.typ.rechnung->regel(werte);
-            if (!ergebnis || *ergebnis == feldwert(zielEdit))
-                return {};
-            ++pruefTiefe_;
-            const QString meldung = zielEdit->refusal(*ergebnis);
-            --pruefTiefe_;
-            return meldung;
+            return ergebnis ? ergebnisVerweigert(zielEdit, *ergebnis) : QString();
         });
     }
+}
+
+QString Feldverhalten::ergebnisVerweigert(QWidget *ziel, const QString &ergebnis)
+{
+    auto *zielEdit = qobject_cast<ui::DataEdit *>(ziel);
+    if (!zielEdit || pruefTiefe_ >= hoechsteRechentiefe || ergebnis == feldwert(zielEdit))
+        return {};
+    ++pruefTiefe_;
+    const QString meldung = zielEdit->refusal(ergebnis);
+    --pruefTiefe_;
+    return meldung;
+}
+
+// The boxes a leave rule writes refuse what they cannot take as a computed
+// box does: the typed text that would give one of them such a result is
+// refused in the edit, so that no source is stored whose boxes do not follow.
+void Feldverhalten::verlassensfolgenPruefen(ui::DataEdit *edit, const QString &name, const Verlassensregel &regel)
+{
+    // The edit's own result is asked of its checks, this one aside.
+    auto laeuft = std::make_shared<bool>(false);
+    edit->addTextCheck([this, name, regel, laeuft](const QString &getippt) -> QString {
+        if (*laeuft)
+            return {};
+        const Formtexte mitGetipptem = [this, name, getippt](const QString &steuerelementName) {
+            if (steuerelementName == name)
+                return getippt;
+            QWidget *control = steuerelement(steuerelementName);
+            return control ? feldwert(control) : QString();
+        };
+        const std::optional<Regelergebnis> ergebnis = regel.rechnen(mitGetipptem);
+        if (!ergebnis)
+            return {};
+        *laeuft = true;
+        const auto danach = qScopeGuard([laeuft] { *laeuft = false; });
+        for (const auto &[ziel, text] : ergebnis->texte) {
+            if (QString meldung = ergebnisVerweigert(steuerelement(ziel), text); !meldung.isEmpty())
+                return meldung;
+        }
+        return {};
+    });
 }
 
 void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
@@ -211,6 +249,7 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
         edit->addTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
     if (!regel.rechnen)
         return;
+    verlassensfolgenPruefen(edit, eintrag.name, regel);
     connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, texte, quelle = eintrag.quelle] {
         const std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
         if (!ergebnis)

@@ -124,6 +124,7 @@ QList<std::pair<QString, QVariant>> eineZeile(const db::TableDef &tabelle)
             break;
         case db::FieldType::Short:
         case db::FieldType::Long:
+        case db::FieldType::AutoInc:
             zeile.append({feld.name, 7});
             break;
         case db::FieldType::Logical:

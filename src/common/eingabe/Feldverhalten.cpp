@@ -206,6 +206,24 @@ QString Feldverhalten::ergebnisVerweigert(QWidget *ziel, const QString &ergebnis
     return meldung;
 }
 
+std::optional<Regelergebnis> Feldverhalten::verlassensfolgen(const Verlassensregel &regel, const QString &name,
+                                                             const std::optional<QString> &getippt) const
+{
+    bool wartet = false;
+    const Formtexte texte = [&](const QString &steuerelementName) {
+        if (getippt && steuerelementName == name)
+            return *getippt;
+        QWidget *control = steuerelement(steuerelementName);
+        if (auto *edit = qobject_cast<ui::DataEdit *>(control); edit && edit->hasPendingInput())
+            wartet = true;
+        return control ? feldwert(control) : QString();
+    };
+    std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
+    if (wartet)
+        return std::nullopt;
+    return ergebnis;
+}
+
 // The boxes a leave rule writes refuse what they cannot take as a computed
 // box does: the typed text that would give one of them such a result is
 // refused in the edit, so that no source is stored whose boxes do not follow.
@@ -216,13 +234,7 @@ void Feldverhalten::verlassensfolgenPruefen(ui::DataEdit *edit, const QString &n
     edit->addTextCheck([this, name, regel, laeuft](const QString &getippt) -> QString {
         if (*laeuft)
             return {};
-        const Formtexte mitGetipptem = [this, name, getippt](const QString &steuerelementName) {
-            if (steuerelementName == name)
-                return getippt;
-            QWidget *control = steuerelement(steuerelementName);
-            return control ? feldwert(control) : QString();
-        };
-        const std::optional<Regelergebnis> ergebnis = regel.rechnen(mitGetipptem);
+        const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, getippt);
         if (!ergebnis)
             return {};
         *laeuft = true;
@@ -241,27 +253,28 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
     if (!edit)
         return;
     const Verlassensregel regel = *eintrag.typ.verlassen;
-    const Formtexte texte = [this](const QString &name) {
-        QWidget *control = steuerelement(name);
-        return control ? feldwert(control) : QString();
-    };
-    if (regel.pruefen)
+    if (regel.pruefen) {
+        const Formtexte texte = [this](const QString &name) {
+            QWidget *control = steuerelement(name);
+            return control ? feldwert(control) : QString();
+        };
         edit->addTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
+    }
     if (!regel.rechnen)
         return;
     verlassensfolgenPruefen(edit, eintrag.name, regel);
-    connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, texte, quelle = eintrag.quelle] {
-        const std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
+    connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, name = eintrag.name, quelle = eintrag.quelle] {
+        const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, std::nullopt);
         if (!ergebnis)
             return;
-        for (const auto &[name, text] : ergebnis->texte) {
-            if (QWidget *control = steuerelement(name); control && feldwert(control) != text)
+        for (const auto &[ziel, text] : ergebnis->texte) {
+            if (QWidget *control = steuerelement(ziel); control && feldwert(control) != text)
                 feldSchreiben(control, text);
         }
         for (const auto &[namen, fehlerhaft] : ergebnis->marken) {
             QList<QWidget *> boxen;
-            for (const QString &name : namen)
-                boxen << steuerelement(name);
+            for (const QString &box : namen)
+                boxen << steuerelement(box);
             fehlerMarkieren(boxen, fehlerhaft);
         }
         if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; regel.buchen && tabelle && tabelle->isOpen())

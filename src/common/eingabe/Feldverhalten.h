@@ -73,6 +73,12 @@ private:
     // or shows it already.
     QString ergebnisVerweigert(QWidget *ziel, const QString &ergebnis);
     void verlassensregelEinrichten(const Eintrag &eintrag);
+    // What the leave rule of the edit `name` computes from the boxes as they
+    // show, that edit showing `getippt` where given; none where it computes
+    // nothing or reads a box whose refused text waits to be put right:
+    // nothing follows from that.
+    std::optional<Regelergebnis> verlassensfolgen(const Verlassensregel &regel, const QString &name,
+                                                  const std::optional<QString> &getippt) const;
     void verlassensfolgenPruefen(ui::DataEdit *edit, const QString &name, const Verlassensregel &regel);
     void tippfilterSetzen(const Eintrag &eintrag);
     void tipprechnungEinrichten(const Eintrag &ziel);

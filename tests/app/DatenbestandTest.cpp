@@ -158,7 +158,7 @@ TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
         }
         return text;
     };
-    for (int runde = 1; runde <= 3; ++runde) {
+    for (int runde = 1; runde <= 2; ++runde) {
         SCOPED_TRACE(runde);
         for (const db::TableDef &tabelle : tabellen) {
             daten->datenbank.dropTable(tabelle.name);

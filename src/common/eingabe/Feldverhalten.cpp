@@ -141,6 +141,14 @@ void Feldverhalten::einrichten()
                 });
         }
     }
+    // What a leave rule writes is asked of its boxes after every computed
+    // box has asked of its sources: the box that follows the typed text at
+    // once names itself before one written as it is left.
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
+        if (edit && eintrag.typ.verlassen && eintrag.typ.verlassen->rechnen)
+            verlassensfolgenPruefen(edit, eintrag.name, *eintrag.typ.verlassen);
+    }
     allesAnwenden();
 }
 
@@ -262,7 +270,6 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
     }
     if (!regel.rechnen)
         return;
-    verlassensfolgenPruefen(edit, eintrag.name, regel);
     connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, name = eintrag.name, quelle = eintrag.quelle] {
         const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, std::nullopt);
         if (!ergebnis)

@@ -7,14 +7,14 @@
 #include "common/register/TfrmRegie.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Restructure.h"
 #include "platform/db/Table.h"
 
 void AtlasHaken::registerGebaut(TfrmRegie &regie)
 {
     // Older data directories were set up before the route table existed.
     db::Database &datenbank = regie.regie().datenbank();
-    if (!datenbank.tableExists(QStringLiteral("AtlasRoute")))
-        datenbank.createTable(Tabelle_AtlasRoute());
+    db::createMissingTable(datenbank, Tabelle_AtlasRoute());
     // Older data directories keep the header's TINs narrower than declared,
     // which cuts an EORI number: as when the store opens, they are widened.
     TextfelderVerbreitern(datenbank, Tabelle_AtlasKopf());

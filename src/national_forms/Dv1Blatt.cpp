@@ -32,6 +32,25 @@ Eingabefeld blattEdit(const Blattzeile &zeile, const QString &feld, const QStrin
     return edit;
 }
 
+// Leaving a rate divides the invoice amounts of box 11 (a) by it into the
+// rate's row, column 2 first, and posts the sheet; a quotient that is not
+// above 0 leaves its box as it is.
+Verlassensregel umrechnung(const Blattzeile &zeile)
+{
+    const QString kurs = u"DBEdit"_s + zeile.seitenfeld;
+    const QString ziel1 = u"DBEdit"_s + zeile.spalte1;
+    const QString ziel2 = u"DBEdit"_s + zeile.spalte2;
+    return {.rechnen = [kurs, ziel1, ziel2](const Formtexte &texte) -> std::optional<Regelergebnis> {
+                Regelergebnis folgen;
+                if (const auto wert = dv1werte::umgerechnet(texte(u"DBEditDV11a_2"_s), texte(kurs)))
+                    folgen.texte << std::pair{ziel2, *wert};
+                if (const auto wert = dv1werte::umgerechnet(texte(u"DBEditDV11a_1"_s), texte(kurs)))
+                    folgen.texte << std::pair{ziel1, *wert};
+                return folgen;
+            },
+            .buchen = true};
+}
+
 QList<Eingabefeld> zeileBauen(const Blattzeile &zeile)
 {
     Eingabefeld beschriftung{.steuerelement = zeile.name, .kasten = zeile.kasten, .art = Feldart::Beschriftung,
@@ -45,8 +64,10 @@ QList<Eingabefeld> zeileBauen(const Blattzeile &zeile)
     } else {
         Eingabefeld seite = blattEdit(zeile, zeile.seitenfeld, zeile.seitenhilfe, true);
         // The rates convert when left; they keep the form where it is.
-        if (zeile.seitenfeld.startsWith(u"DV11"_s))
+        if (zeile.seitenfeld.startsWith(u"DV11"_s)) {
             seite.blaettern = Blaettern::Keins;
+            seite.art.verlassen = umrechnung(zeile);
+        }
         felder << seite;
     }
     felder << blattEdit(zeile, zeile.spalte1, zeile.hilfe, true) << blattEdit(zeile, zeile.spalte2, zeile.hilfe, true);

@@ -20,23 +20,6 @@ ui::DataEdit *edit(Positionsformular &formular, const QString &feld)
     return qobject_cast<ui::DataEdit *>(formular.steuerelement(u"DBEdit"_s + feld));
 }
 
-// Leaving a rate divides the invoice amounts of both columns by it, column
-// 2 first; a quotient that is not above 0 leaves its field as it is.
-void umrechnen(Positionsformular &formular, const QString &kurs, const QString &ziel1, const QString &ziel2)
-{
-    db::Table *blatt = formular.tabelle(Datenquelle::Positionen);
-    if (!blatt || !blatt->isOpen())
-        return;
-    if (blatt->state() == db::DatasetState::Browse)
-        blatt->edit();
-    const QString rate = formular.feldText(kurs);
-    if (const auto wert = dv1werte::umgerechnet(formular.feldText(u"DV11a_2"_s), rate))
-        formular.schreiben(u"DBEdit"_s + ziel2, *wert);
-    if (const auto wert = dv1werte::umgerechnet(formular.feldText(u"DV11a_1"_s), rate))
-        formular.schreiben(u"DBEdit"_s + ziel1, *wert);
-    blatt->checkBrowseMode();
-}
-
 } // namespace
 
 void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
@@ -53,14 +36,6 @@ void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
                 ui::showError(meldung);
         });
     }
-    if (ui::DataEdit *kurs = edit(formular, u"DV11b_1"_s))
-        QObject::connect(kurs, &ui::DataEdit::exited, &formular, ui::guarded([&formular] {
-            umrechnen(formular, u"DV11b_1"_s, u"DV11b_2"_s, u"DV11b_3"_s);
-        }));
-    if (ui::DataEdit *kurs = edit(formular, u"DV11c_1"_s))
-        QObject::connect(kurs, &ui::DataEdit::exited, &formular, ui::guarded([&formular] {
-            umrechnen(formular, u"DV11c_1"_s, u"DV11c_2"_s, u"DV11c_3"_s);
-        }));
     // Every total feeds box 24: a change that reaches it is stored as soon
     // as the change has run through every computed field.
     db::Table *blatt = formular.tabelle(Datenquelle::Positionen);

@@ -87,6 +87,15 @@ Eingabefeld ueberschrift(const QString &name, const QString &kasten, const QStri
 
 const QString mitUebernahmeText = u" - (hier besteht eine Übernahmemöglichkeit)"_s;
 
+// Leaving the invoiced amount (box 13) gives box 31 its statistical value.
+Eingabefeld mitStatistischemWert(Eingabefeld feld)
+{
+    feld.art.verlassen = Verlassensregel{.rechnen = [](const Formtexte &texte) -> std::optional<Regelergebnis> {
+        return Regelergebnis{.texte = {{u"DBEditS32_1"_s, zollabgaben::statistischerWert(texte(u"DBEditS14_2"_s))}}};
+    }};
+    return feld;
+}
+
 } // namespace
 
 QList<Seite> Zollanmeldung0512PositionSeiten()
@@ -123,8 +132,9 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
                                     u"14. Währung und in Rechnung gestellter Betrag \"Währung\""_s + mitUebernahmeText),
                       {530, 450, 1140, 530}),
             u"sbS14_1"_s),
-        positionsfeld(u"S14_2"_s, kasten13,
-                      u"14. Währung und in Rechnung gestellter Betrag \"Betrag\""_s + mitUebernahmeText, true),
+        mitStatistischemWert(positionsfeld(
+            u"S14_2"_s, kasten13, u"14. Währung und in Rechnung gestellter Betrag \"Betrag\""_s + mitUebernahmeText,
+            true)),
         // F9 in the duty rate opens the federal states of box 17.
         mitAuswahl(platziert(positionsfeld(u"S15_1"_s, u"14. Zollsatz"_s, u"15. Bestimmungsland"_s + mitUebernahmeText),
                              {1140, 450, 1300, 530}),

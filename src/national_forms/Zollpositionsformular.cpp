@@ -72,11 +72,6 @@ void einrichten(Positionsformular &formular, const QList<QString> &ueberschrifte
     }
     formular.setKastenSichtbar(u"Spaltenüberschriften"_s, (formular.position() - 1) % 4 == 0);
 
-    if (ui::DataEdit *betrag = edit(formular, u"S14_2"_s)) {
-        QObject::connect(betrag, &ui::DataEdit::exited, &formular, [&formular, betrag] {
-            formular.schreiben(u"DBEditS32_1"_s, zollabgaben::statistischerWert(betrag->text()));
-        });
-    }
     if (ui::DataEdit *zollwert = edit(formular, u"ZollwertDM"_s)) {
         QObject::connect(zollwert, &ui::DataEdit::exited, &formular, [&formular, zollwert] {
             if (!zollwert->text().trimmed().isEmpty())

@@ -10,9 +10,17 @@
 #include "common/dienste/Datenbestand.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
 #include "platform/ui/DataControls.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <latch>
+#include <mutex>
+#include <thread>
 
 namespace datenbestand {
 
@@ -94,6 +102,122 @@ TEST_P(Datenbestand, AnOlderStoreTakesWholeEoriNumbers)
     dialoge.answerMessage(u"nicht alle Mussfelder"_s, ui::ModalResult::Yes);
     form->setModalResult(ui::ModalResult::Cancel);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A row of the table with a value in every field it takes one for: text as
+// wide as the field, the key field's included.
+QList<std::pair<QString, QVariant>> eineZeile(const db::TableDef &tabelle)
+{
+    QList<std::pair<QString, QVariant>> zeile;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        switch (feld.type) {
+        case db::FieldType::Alpha:
+            zeile.append({feld.name, QString(feld.size > 0 ? feld.size : 255, u'x')});
+            break;
+        case db::FieldType::Memo:
+            zeile.append({feld.name, u"Notiz"_s});
+            break;
+        case db::FieldType::Number:
+        case db::FieldType::Money:
+        case db::FieldType::BCD:
+            zeile.append({feld.name, 12.5});
+            break;
+        case db::FieldType::Short:
+        case db::FieldType::Long:
+        case db::FieldType::AutoInc:
+            zeile.append({feld.name, 7});
+            break;
+        case db::FieldType::Logical:
+            zeile.append({feld.name, true});
+            break;
+        case db::FieldType::Date:
+            zeile.append({feld.name, QDate(2024, 1, 31)});
+            break;
+        default:
+            break;
+        }
+    }
+    return zeile;
+}
+
+// Two workstations start on an older store at the same moment, every text
+// field of every table a character narrower than declared: both start, each
+// table is widened by one of them or left for the next opening, every value
+// is kept, and the next opening widens what was left.
+TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
+{
+    const QList<db::TableDef> tabellen = db::Schema::tablesOf(u"Z_Tavero"_s);
+    const auto inhalt = [&] {
+        QStringList text;
+        for (const db::TableDef &tabelle : tabellen) {
+            db::Query abfrage(daten->datenbank, u"SELECT * FROM "_s + daten->datenbank.quote(tabelle.name));
+            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+                for (const db::FieldDef &feld : tabelle.fields)
+                    text << tabelle.name + u'.' + feld.name + u'=' + abfrage.value(feld.name).toString();
+            }
+        }
+        return text;
+    };
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde);
+        for (const db::TableDef &tabelle : tabellen) {
+            daten->datenbank.dropTable(tabelle.name);
+            db::TableDef alt = tabelle;
+            for (db::FieldDef &feld : alt.fields) {
+                if (feld.type == db::FieldType::Alpha && feld.size > 1)
+                    feld.size -= 1;
+            }
+            daten->datenbank.createTable(alt);
+            daten->zeileEinfuegen(alt.name, eineZeile(alt));
+        }
+        daten->datenbank.forgetLayouts();
+        const QStringList vorher = inhalt();
+
+        // What each workstation says; they open one after the other (the
+        // store's connections are named in turn), then adapt at once.
+        std::array<QString, 2> fehler;
+        std::mutex oeffnen;
+        std::latch zugleich(2);
+        const auto arbeitsplatz = [&](int nummer) {
+            const auto merken = [&](const std::function<void()> &schritt) {
+                try {
+                    schritt();
+                } catch (const db::DatabaseError &error) {
+                    fehler[nummer] = error.message();
+                }
+            };
+            db::Database datenbank(u"Z_Tavero"_s);
+            merken([&] {
+                const std::lock_guard eins(oeffnen);
+                datenbank.setPath(daten->datenbank.path());
+                datenbank.open();
+            });
+            zugleich.arrive_and_wait();
+            if (fehler[nummer].isEmpty())
+                merken([&] { DatenbestandAnpassen(datenbank); });
+        };
+        std::thread erster(arbeitsplatz, 0);
+        std::thread zweiter(arbeitsplatz, 1);
+        erster.join();
+        zweiter.join();
+        EXPECT_EQ(fehler[0].toStdString(), "");
+        EXPECT_EQ(fehler[1].toStdString(), "");
+
+        daten->datenbank.forgetLayouts();
+        EXPECT_EQ(inhalt(), vorher);
+        DatenbestandAnpassen(daten->datenbank);
+        daten->datenbank.forgetLayouts();
+        for (const db::TableDef &tabelle : tabellen) {
+            ASSERT_TRUE(daten->datenbank.tableExists(tabelle.name)) << tabelle.name.toStdString();
+            for (const db::FieldDef &feld : tabelle.fields) {
+                if (feld.type == db::FieldType::Alpha)
+                    EXPECT_EQ(breite(tabelle.name, feld.name), feld.size > 0 ? feld.size : 255)
+                        << (tabelle.name + u'.' + feld.name).toStdString();
+            }
+        }
+        EXPECT_EQ(inhalt(), vorher);
+        EXPECT_EQ(daten->datenbank.tableNames().filter(u"_razazu_alt"_s), QStringList());
+    }
 }
 
 SPEICHER_TESTS(Datenbestand);

@@ -7,8 +7,6 @@
 
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
 {
-    if (!datenbank.tableExists(tabelle.name))
-        return false;
     try {
         return db::widenTextFields(datenbank, tabelle);
     } catch (const db::LockError &) {

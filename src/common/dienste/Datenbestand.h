@@ -8,7 +8,8 @@ struct TableDef;
 // A data store of an older version brought to this one's layouts when it
 // is opened: text fields it keeps narrower than declared (a customer's TIN
 // in 15 characters, the ATLAS partner's in 7) are widened, their values
-// kept. A table another workstation has open waits for the next opening.
+// kept. A table another workstation has open, or is rebuilding at the same
+// moment, waits for the next opening.
 
 // That one table, when the store has it; true when a field was widened.
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle);

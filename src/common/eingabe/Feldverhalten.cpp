@@ -14,6 +14,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+
+#include <memory>
 
 namespace {
 
@@ -138,6 +141,14 @@ void Feldverhalten::einrichten()
                 });
         }
     }
+    // What a leave rule writes is asked of its boxes after every computed
+    // box has asked of its sources: the box that follows the typed text at
+    // once names itself before one written as it is left.
+    for (const Eintrag &eintrag : std::as_const(eintraege_)) {
+        auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
+        if (edit && eintrag.typ.verlassen && eintrag.typ.verlassen->rechnen)
+            verlassensfolgenPruefen(edit, eintrag.name, *eintrag.typ.verlassen);
+    }
     allesAnwenden();
 }
 
@@ -187,14 +198,61 @@ void Feldverhalten::quellenPruefen(const Eintrag &ziel)
             for (const QString &feld : eintrag.typ.rechnung->quellen)
                 werte << (feld.compare(quelle, Qt::CaseInsensitive) == 0 ? getippt : wert(feld));
             const std::optional<QString> ergebnis = eintrag.typ.rechnung->regel(werte);
-            if (!ergebnis || *ergebnis == feldwert(zielEdit))
-                return {};
-            ++pruefTiefe_;
-            const QString meldung = zielEdit->refusal(*ergebnis);
-            --pruefTiefe_;
-            return meldung;
+            return ergebnis ? ergebnisVerweigert(zielEdit, *ergebnis) : QString();
         });
     }
+}
+
+QString Feldverhalten::ergebnisVerweigert(QWidget *ziel, const QString &ergebnis)
+{
+    auto *zielEdit = qobject_cast<ui::DataEdit *>(ziel);
+    if (!zielEdit || pruefTiefe_ >= hoechsteRechentiefe || ergebnis == feldwert(zielEdit))
+        return {};
+    ++pruefTiefe_;
+    const QString meldung = zielEdit->refusal(ergebnis);
+    --pruefTiefe_;
+    return meldung;
+}
+
+std::optional<Regelergebnis> Feldverhalten::verlassensfolgen(const Verlassensregel &regel, const QString &name,
+                                                             const std::optional<QString> &getippt) const
+{
+    bool wartet = false;
+    const Formtexte texte = [&](const QString &steuerelementName) {
+        if (getippt && steuerelementName == name)
+            return *getippt;
+        QWidget *control = steuerelement(steuerelementName);
+        if (auto *edit = qobject_cast<ui::DataEdit *>(control); edit && edit->hasPendingInput())
+            wartet = true;
+        return control ? feldwert(control) : QString();
+    };
+    std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
+    if (wartet)
+        return std::nullopt;
+    return ergebnis;
+}
+
+// The boxes a leave rule writes refuse what they cannot take as a computed
+// box does: the typed text that would give one of them such a result is
+// refused in the edit, so that no source is stored whose boxes do not follow.
+void Feldverhalten::verlassensfolgenPruefen(ui::DataEdit *edit, const QString &name, const Verlassensregel &regel)
+{
+    // The edit's own result is asked of its checks, this one aside.
+    auto laeuft = std::make_shared<bool>(false);
+    edit->addTextCheck([this, name, regel, laeuft](const QString &getippt) -> QString {
+        if (*laeuft)
+            return {};
+        const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, getippt);
+        if (!ergebnis)
+            return {};
+        *laeuft = true;
+        const auto danach = qScopeGuard([laeuft] { *laeuft = false; });
+        for (const auto &[ziel, text] : ergebnis->texte) {
+            if (QString meldung = ergebnisVerweigert(steuerelement(ziel), text); !meldung.isEmpty())
+                return meldung;
+        }
+        return {};
+    });
 }
 
 void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
@@ -203,26 +261,27 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
     if (!edit)
         return;
     const Verlassensregel regel = *eintrag.typ.verlassen;
-    const Formtexte texte = [this](const QString &name) {
-        QWidget *control = steuerelement(name);
-        return control ? feldwert(control) : QString();
-    };
-    if (regel.pruefen)
+    if (regel.pruefen) {
+        const Formtexte texte = [this](const QString &name) {
+            QWidget *control = steuerelement(name);
+            return control ? feldwert(control) : QString();
+        };
         edit->addTextCheck([regel, texte](const QString &getippt) { return regel.pruefen(texte, getippt); });
+    }
     if (!regel.rechnen)
         return;
-    connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, texte, quelle = eintrag.quelle] {
-        const std::optional<Regelergebnis> ergebnis = regel.rechnen(texte);
+    connect(edit, &ui::DataEdit::exited, this, ui::guarded([this, regel, name = eintrag.name, quelle = eintrag.quelle] {
+        const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, std::nullopt);
         if (!ergebnis)
             return;
-        for (const auto &[name, text] : ergebnis->texte) {
-            if (QWidget *control = steuerelement(name); control && feldwert(control) != text)
+        for (const auto &[ziel, text] : ergebnis->texte) {
+            if (QWidget *control = steuerelement(ziel); control && feldwert(control) != text)
                 feldSchreiben(control, text);
         }
         for (const auto &[namen, fehlerhaft] : ergebnis->marken) {
             QList<QWidget *> boxen;
-            for (const QString &name : namen)
-                boxen << steuerelement(name);
+            for (const QString &box : namen)
+                boxen << steuerelement(box);
             fehlerMarkieren(boxen, fehlerhaft);
         }
         if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; regel.buchen && tabelle && tabelle->isOpen())

@@ -14,6 +14,7 @@ class DataSource;
 }
 namespace ui {
 class DataCheckBox;
+class DataEdit;
 }
 
 // What the fields of one form do to each other, as their Feldtyp declares
@@ -21,7 +22,7 @@ class DataCheckBox;
 // dependent fields on and empties them when unticked (or only switches
 // them off, where its type keeps their values), computed fields
 // follow their sources (and refuse a source's text whose result they cannot
-// take), focus marks colour a box and its partner captions,
+// take, as the boxes a leave rule writes do), focus marks colour a box and its partner captions,
 // a caption's click toggles its box, linked boxes stay each other's
 // opposite, typed totals and fields computed while typing follow their
 // boxes key by key, rules run as an
@@ -68,7 +69,17 @@ private:
     void gruppeAnwenden(const QString &gruppe);
     void koppeln(const Eintrag &kaestchen);
     void quellenPruefen(const Eintrag &ziel);
+    // What the box says of a computed result for it: empty when it takes it
+    // or shows it already.
+    QString ergebnisVerweigert(QWidget *ziel, const QString &ergebnis);
     void verlassensregelEinrichten(const Eintrag &eintrag);
+    // What the leave rule of the edit `name` computes from the boxes as they
+    // show, that edit showing `getippt` where given; none where it computes
+    // nothing or reads a box whose refused text waits to be put right:
+    // nothing follows from that.
+    std::optional<Regelergebnis> verlassensfolgen(const Verlassensregel &regel, const QString &name,
+                                                  const std::optional<QString> &getippt) const;
+    void verlassensfolgenPruefen(ui::DataEdit *edit, const QString &name, const Verlassensregel &regel);
     void tippfilterSetzen(const Eintrag &eintrag);
     void tipprechnungEinrichten(const Eintrag &ziel);
     void abhaengigeAnwenden(const Eintrag &schalter);

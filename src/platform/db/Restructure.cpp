@@ -36,6 +36,34 @@ TableDef existingTable(Database &database, const QString &tableName)
     return def;
 }
 
+Database &opened(Database &database)
+{
+    openIfClosed(database);
+    return database;
+}
+
+// What the store holds now, not what this connection read before.
+TableDef currentTable(Database &database, const QString &tableName)
+{
+    database.forgetLayouts();
+    return existingTable(database, tableName);
+}
+
+// A table held exclusively, with its layout as the store holds it now. The
+// layout is read only under the hold: until then another workstation may be
+// rebuilding the table (a look at its catalogue meanwhile can fail halfway),
+// and what this connection read before may be the layout it rebuilt.
+struct HeldTable
+{
+    HeldTable(Database &database, const QString &tableName)
+        : hold(opened(database), tableName, true), def(currentTable(database, tableName))
+    {
+    }
+
+    TableHold hold;
+    TableDef def;
+};
+
 int fieldPosition(const TableDef &def, const QString &fieldName)
 {
     const int index = def.fieldIndex(fieldName);
@@ -412,6 +440,45 @@ void rebuild(Database &database, const TableDef &oldDef, const TableDef &newDef,
     Rebuild(database, oldDef, newDef, database.hasRowIdColumn(oldDef.name), sourceFieldOf).run();
 }
 
+// The table's layout with its text fields as wide as declared; none when
+// none is narrower.
+std::optional<TableDef> widenedLayout(const TableDef &stored, const TableDef &declared)
+{
+    TableDef layout = stored;
+    bool widened = false;
+    for (FieldDef &field : layout.fields) {
+        const int index = declared.fieldIndex(field.name);
+        if (index < 0 || field.type != FieldType::Alpha || declared.fields[index].type != FieldType::Alpha)
+            continue;
+        const int size = declared.fields[index].size > 0 ? declared.fields[index].size : 255;
+        if (field.size > 0 && field.size < size) {
+            field.size = size;
+            widened = true;
+        }
+    }
+    if (!widened)
+        return std::nullopt;
+    return layout;
+}
+
+// A first look without the hold: most tables need nothing, and holding each
+// exclusively would refuse it to the other workstations meanwhile. The look
+// may meet the table halfway through another workstation's rebuild; the look
+// under the hold decides then.
+bool mayBeNarrower(Database &database, const TableDef &declared)
+{
+    bool narrower = true;
+    try {
+        database.guarded([&] {
+            narrower = database.tableExists(declared.name)
+                       && widenedLayout(existingTable(database, declared.name), declared).has_value();
+        });
+    } catch (const DatabaseError &) {
+        return true;
+    }
+    return narrower;
+}
+
 QStringList renamedIn(QStringList names, const QString &oldName, const QString &newName)
 {
     for (QString &name : names) {
@@ -425,13 +492,13 @@ QStringList renamedIn(QStringList names, const QString &oldName, const QString &
 
 void addField(Database &database, const QString &tableName, const FieldDef &field, int position)
 {
-    const TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     checkFieldName(field.name, def.name);
     if (def.fieldIndex(field.name) >= 0)
         throw DatabaseError(QStringLiteral("Das Feld %1 gibt es in der Tabelle %2 schon.").arg(field.name, def.name));
     if (position < -1 || position > def.fields.size())
         throw DatabaseError(QStringLiteral("Feldposition %1 außerhalb der Tabelle %2.").arg(position).arg(def.name));
-    TableHold exclusive(database, def.name, true);
     if (field.required && hasRows(database, def.name))
         throw DatabaseError(QStringLiteral("Das Pflichtfeld %1 kann der Tabelle %2 nicht hinzugefügt werden, "
                                            "weil sie schon Datensätze ohne Wert dafür enthält.")
@@ -454,7 +521,8 @@ void addField(Database &database, const QString &tableName, const FieldDef &fiel
 
 void dropField(Database &database, const QString &tableName, const QString &fieldName)
 {
-    const TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     const int index = fieldPosition(def, fieldName);
     for (const QString &key : def.primaryKey) {
         if (sameName(key, fieldName))
@@ -464,7 +532,6 @@ void dropField(Database &database, const QString &tableName, const QString &fiel
     }
     if (def.fields.size() == 1)
         throw DatabaseError(QStringLiteral("Das letzte Feld der Tabelle %1 kann nicht gelöscht werden.").arg(def.name));
-    TableHold exclusive(database, def.name, true);
     TableDef layout = def;
     layout.fields.removeAt(index);
     // An index over the field goes with it, as the old engine did.
@@ -480,7 +547,8 @@ void dropField(Database &database, const QString &tableName, const QString &fiel
 
 void renameField(Database &database, const QString &tableName, const QString &oldName, const QString &newName)
 {
-    const TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     const int index = fieldPosition(def, oldName);
     checkFieldName(newName, def.name);
     if (sameName(newName, Database::rowIdColumn()))
@@ -491,7 +559,6 @@ void renameField(Database &database, const QString &tableName, const QString &ol
     const QString current = def.fields[index].name;
     if (current == newName)
         return;
-    TableHold exclusive(database, def.name, true);
     Transaction transaction(database);
     auto rename = [&](const QString &from, const QString &to) {
         database.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
@@ -512,12 +579,12 @@ void renameField(Database &database, const QString &tableName, const QString &ol
 void alterField(Database &database, const QString &tableName, const QString &fieldName,
                 const FieldDef &newDefinition)
 {
-    const TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     const int index = fieldPosition(def, fieldName);
     FieldDef field = newDefinition;
     if (field.name.trimmed().isEmpty())
         field.name = def.fields[index].name;
-    TableHold exclusive(database, def.name, true);
     TableDef layout = def;
     layout.fields[index] = field;
     const QString oldName = def.fields[index].name;
@@ -531,10 +598,10 @@ void alterField(Database &database, const QString &tableName, const QString &fie
 
 void createIndex(Database &database, const QString &tableName, const IndexDef &index)
 {
-    TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    TableDef def = table.def;
     def.indexes << index;
     checkLayout(def);
-    TableHold exclusive(database, def.name, true);
     Transaction transaction(database);
     database.createIndex(def.name, index);
     transaction.commit();
@@ -543,8 +610,8 @@ void createIndex(Database &database, const QString &tableName, const IndexDef &i
 
 void dropIndex(Database &database, const QString &tableName, const QString &indexName)
 {
-    const TableDef def = existingTable(database, tableName);
-    TableHold exclusive(database, def.name, true);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     Transaction transaction(database);
     database.dropIndex(def.name, indexName);
     transaction.commit();
@@ -553,34 +620,50 @@ void dropIndex(Database &database, const QString &tableName, const QString &inde
 
 bool widenTextFields(Database &database, const TableDef &declared)
 {
-    const TableDef def = existingTable(database, declared.name);
-    TableDef layout = def;
-    bool widened = false;
-    for (FieldDef &field : layout.fields) {
-        const int index = declared.fieldIndex(field.name);
-        if (index < 0 || field.type != FieldType::Alpha || declared.fields[index].type != FieldType::Alpha)
-            continue;
-        const int size = declared.fields[index].size > 0 ? declared.fields[index].size : 255;
-        if (field.size > 0 && field.size < size) {
-            field.size = size;
-            widened = true;
-        }
+    openIfClosed(database);
+    if (!mayBeNarrower(database, declared))
+        return false;
+    try {
+        TableHold exclusive(database, declared.name, true);
+        database.forgetLayouts();
+        // Gone meanwhile, or widened by another workstation: nothing to do.
+        if (!database.tableExists(declared.name))
+            return false;
+        const TableDef def = existingTable(database, declared.name);
+        const std::optional<TableDef> layout = widenedLayout(def, declared);
+        if (!layout)
+            return false;
+        rebuild(database, def, *layout);
+        return true;
+    } catch (const LockError &) {
+        // Another workstation holds the table, maybe to rebuild it: what
+        // this connection read of it must not outlast that.
+        database.forgetLayouts();
+        throw;
     }
-    if (!widened)
+}
+
+bool createMissingTable(Database &database, const TableDef &def)
+{
+    openIfClosed(database);
+    if (database.tableExists(def.name))
         return false;
     TableHold exclusive(database, def.name, true);
-    rebuild(database, def, layout);
+    database.forgetLayouts();
+    if (database.tableExists(def.name))
+        return false;
+    database.createTable(def);
     return true;
 }
 
 void restructure(Database &database, const QString &tableName, const TableDef &newLayout,
                  const QHash<QString, QString> &sourceFieldOf)
 {
-    const TableDef def = existingTable(database, tableName);
+    const HeldTable table(database, tableName);
+    const TableDef &def = table.def;
     TableDef layout = newLayout;
     layout.name = def.name;
     checkLayout(layout);
-    TableHold exclusive(database, def.name, true);
     rebuild(database, def, layout, sourceFieldOf);
 }
 

@@ -27,9 +27,18 @@ void dropIndex(Database &database, const QString &tableName, const QString &inde
 // The text fields the table keeps narrower than `declared` has them (fields
 // matched by name) made as wide as declared, in one rebuild that keeps every
 // value; nothing else of the table changes, and nothing is ever narrowed.
-// True when a field was widened. LockError while another holder has the
+// True when a field was widened. The layout it goes by is read under the
+// table's exclusive hold, so a table another workstation has widened or
+// dropped meanwhile gives false. LockError while another holder has the
 // table open.
 bool widenTextFields(Database &database, const TableDef &declared);
+
+// Creates the table from `def` unless the store holds it (a table a newer
+// version added, created when its register opens), under the table's
+// exclusive hold: of two workstations opening at once, one creates it and
+// the other finds it. True when created. LockError while another holder has
+// the table.
+bool createMissingTable(Database &database, const TableDef &def);
 
 // The general case: rebuild the table with a new layout, copying each field
 // of the new layout from the old field of the same name (or the one named in

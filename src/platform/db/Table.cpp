@@ -293,6 +293,56 @@ void Table::Private::buildFields()
     calcValues.assign(calculatedDefs.size(), QVariant());
 }
 
+void Table::Private::takeLayout(Database &database)
+{
+    def = database.tableDef(storeName);
+    dialect = database.backend() == Database::Backend::SQLite ? store::Dialect::SQLite : store::Dialect::PostgreSQL;
+    const bool rowIdColumn = database.hasRowIdColumn(storeName);
+    identityCells.clear();
+    identityExpression.clear();
+    QStringList select;
+    for (const FieldDef &field : def.fields)
+        select << store::quoteIdentifier(field.name);
+    quotedFields = select;
+    keyFields.assign(def.fields.size(), false);
+    keyTextFields.assign(def.fields.size(), false);
+    requiredFields.clear();
+    autoIncFields.clear();
+    emptyKeyTexts = false;
+    for (int i = 0; i < def.fields.size(); ++i) {
+        const FieldDef &field = std::as_const(def.fields)[i];
+        keyFields[i] = store::isKeyField(def, i);
+        keyTextFields[i] = keyFields[i] && field.type == FieldType::Alpha;
+        emptyKeyTexts = emptyKeyTexts || keyTextFields[i];
+        if (field.type == FieldType::AutoInc)
+            autoIncFields.push_back(i);
+        else if ((field.required || keyFields[i]) && !keyTextFields[i])
+            requiredFields.push_back(i);
+    }
+    if (def.primaryKey.isEmpty()) {
+        // Tables without key are identified by their row number: the hidden
+        // column where we created the table, SQLite's own rowid otherwise.
+        if (rowIdColumn)
+            identityExpression = store::quoteIdentifier(Database::rowIdColumn());
+        else if (dialect == store::Dialect::SQLite)
+            identityExpression = QStringLiteral("rowid");
+        else
+            throw DatabaseError(QStringLiteral("Die Tabelle %1 hat weder Schlüssel noch Zeilennummer.")
+                                    .arg(storeName));
+        select << identityExpression;
+        identityCells << def.fields.size();
+    } else {
+        for (const QString &key : def.primaryKey)
+            identityCells << def.fieldIndex(key);
+    }
+    cellCount = select.size();
+    selectList = select.join(QLatin1String(", "));
+    buildFields();
+    resolveOrder();
+    if (!filterText.isEmpty())
+        reparseFilter();
+}
+
 void Table::open()
 {
     if (d->open)
@@ -307,55 +357,15 @@ void Table::open()
     if (!database.tableExists(d->tableName))
         throw DatabaseError(QStringLiteral("Die Tabelle %1 existiert nicht.").arg(d->tableName));
     d->storeName = database.storeTableName(d->tableName);
-    d->def = database.tableDef(d->storeName);
-    d->dialect = database.backend() == Database::Backend::SQLite ? store::Dialect::SQLite
-                                                                  : store::Dialect::PostgreSQL;
-    const bool rowIdColumn = database.hasRowIdColumn(d->storeName);
-    d->identityCells.clear();
-    d->identityExpression.clear();
-    QStringList select;
-    for (const FieldDef &field : d->def.fields)
-        select << store::quoteIdentifier(field.name);
-    d->quotedFields = select;
-    d->keyFields.assign(d->def.fields.size(), false);
-    d->keyTextFields.assign(d->def.fields.size(), false);
-    d->requiredFields.clear();
-    d->autoIncFields.clear();
-    d->emptyKeyTexts = false;
-    for (int i = 0; i < d->def.fields.size(); ++i) {
-        const FieldDef &field = std::as_const(d->def.fields)[i];
-        d->keyFields[i] = store::isKeyField(d->def, i);
-        d->keyTextFields[i] = d->keyFields[i] && field.type == FieldType::Alpha;
-        d->emptyKeyTexts = d->emptyKeyTexts || d->keyTextFields[i];
-        if (field.type == FieldType::AutoInc)
-            d->autoIncFields.push_back(i);
-        else if ((field.required || d->keyFields[i]) && !d->keyTextFields[i])
-            d->requiredFields.push_back(i);
-    }
-    if (d->def.primaryKey.isEmpty()) {
-        // Tables without key are identified by their row number: the hidden
-        // column where we created the table, SQLite's own rowid otherwise.
-        if (rowIdColumn)
-            d->identityExpression = store::quoteIdentifier(Database::rowIdColumn());
-        else if (d->dialect == store::Dialect::SQLite)
-            d->identityExpression = QStringLiteral("rowid");
-        else
-            throw DatabaseError(QStringLiteral("Die Tabelle %1 hat weder Schlüssel noch Zeilennummer.")
-                                    .arg(d->storeName));
-        select << d->identityExpression;
-        d->identityCells << d->def.fields.size();
-    } else {
-        for (const QString &key : d->def.primaryKey)
-            d->identityCells << d->def.fieldIndex(key);
-    }
-    d->cellCount = select.size();
-    d->selectList = select.join(QLatin1String(", "));
-    d->buildFields();
-    d->resolveOrder();
-    if (!d->filterText.isEmpty())
-        d->reparseFilter();
-
+    // Held before its layout is read: until then another workstation may be
+    // rebuilding the table, and its catalogue read meanwhile can fail halfway.
     database.locks().acquireTable(d->storeName, d->exclusive);
+    try {
+        d->takeLayout(database);
+    } catch (...) {
+        database.locks().releaseTable(d->storeName, d->exclusive);
+        throw;
+    }
     d->tableAcquired = true;
     d->tableAcquiredExclusive = d->exclusive;
     d->databaseConnection = connect(&database, &Database::aboutToClose, this, [this] { d->forceClose(); });

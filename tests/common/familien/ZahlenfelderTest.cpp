@@ -16,6 +16,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -123,6 +125,82 @@ TEST_P(FamilienZahlenfelder, AComputedBoxThatCannotTakeItsResultRefusesItsSource
             EXPECT_TRUE(verweigert) << "no source made the box refuse its result";
         }
     });
+}
+
+// A box a form computes as the clerk leaves another one, rather than from
+// sources declared to it: the box left, what it is typed to, the box that
+// cannot take what follows, and the fields stored first for that.
+struct Folgekasten
+{
+    const char *familie;
+    const char *quelle;
+    const char *getippt;
+    const char *ziel;
+    QList<std::pair<const char *, const char *>> vorher = {};
+};
+
+const Folgekasten folgekaesten[] = {
+    // Box 13's invoiced amount gives box 31's statistical value, 9 digits.
+    {"ErgaenzendeZollanmeldung", "DBEditS14_2", "1000000000", "DBEditS32_1"},
+    // A rate divides box 11 (a)'s amounts into its row, 11 characters.
+    {"Zollwertanmeldung", "DBEditDV11b_1", "0,001", "DBEditDV11b_3", {{"DV11a_2", "99999999"}}},
+    {"Zollwertanmeldung", "DBEditDV11c_1", "0,001", "DBEditDV11c_3", {{"DV11a_2", "99999999"}}},
+    // A package's dimensions give its volume in m³, 14 characters.
+    {"Auftragsdaten", "dbedLaenge", "2000000000", "dbedM3", {{"Breite", "100000"}, {"Hoehe", "100000"}}},
+};
+
+// Each such box: the box left typed so that the computed one cannot take
+// what follows is refused with the computed box's message naming it, the
+// clerk stays in it, and neither box changes.
+TEST_P(FamilienZahlenfelder, ABoxComputedAsAnotherIsLeftRefusesWhatItCannotTakeInTheBoxLeft)
+{
+    QList<const Folgekasten *> faelle;
+    for (const Folgekasten &fall : folgekaesten) {
+        if (qstrcmp(fall.familie, familie.name) == 0)
+            faelle << &fall;
+    }
+    if (faelle.isEmpty())
+        GTEST_SKIP() << "no box of the family is computed as another is left";
+    QSet<const Folgekasten *> gesehen;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        for (const Folgekasten *fall : std::as_const(faelle)) {
+            auto *quelle = qobject_cast<ui::DataEdit *>(form.steuerelement(QLatin1String(fall->quelle)));
+            const auto zeile = std::find_if(felder.begin(), felder.end(), [&](const Eingabefeld &feld) {
+                return feld.steuerelement == QLatin1String(fall->ziel);
+            });
+            auto *ziel = qobject_cast<ui::DataEdit *>(form.steuerelement(QLatin1String(fall->ziel)));
+            if (!quelle || !ziel || zeile == felder.end())
+                continue;
+            gesehen.insert(fall);
+            SCOPED_TRACE(std::string(fall->quelle) + ": " + fall->getippt);
+            for (const auto &[feld, text] : fall->vorher) {
+                auto *box = qobject_cast<ui::DataEdit *>(form.steuerelementFuer(QLatin1String(feld)));
+                ASSERT_NE(box, nullptr) << feld;
+                box->field()->setAsString(QLatin1String(text));
+            }
+            const QString quelleVorher = quelle->field()->asString();
+            const QString zielVorher = ziel->field()->asString();
+            {
+                RecordingDialogs vorher;
+                form.fokusAuf(quelle);
+                QApplication::processEvents();
+            }
+            RecordingDialogs dialoge;
+            eintippen(quelle, QLatin1String(fall->getippt));
+            tasteDruecken(Qt::Key_Tab);
+            for (int runde = 0; runde < 3; ++runde)
+                QApplication::processEvents();
+            EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+            const QString name = feldbezeichnung(felder, zeile - felder.begin());
+            EXPECT_TRUE(dialoge.messages.value(0).contains(QStringLiteral("'%1'").arg(name)))
+                << dialoge.messages.value(0).toStdString() << " / " << name.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), quelle) << "the clerk stays in the box left";
+            quelle->reset();
+            EXPECT_EQ(quelle->field()->asString(), quelleVorher);
+            EXPECT_EQ(ziel->field()->asString(), zielVorher);
+        }
+    });
+    EXPECT_EQ(gesehen.size(), faelle.size()) << "a box of the table is on none of the family's forms";
 }
 
 // Every masked box, empty and clicked into behind its blanks: the digits

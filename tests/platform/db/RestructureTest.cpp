@@ -449,6 +449,35 @@ TEST_P(RestructureTest, TextFieldsWidenToTheDeclarationAndNeverNarrow)
     EXPECT_FALSE(widenTextFields(database(), declared));
 }
 
+// Another workstation changes the table after this one has read its layout:
+// this one's change goes by what the store holds once the table is held,
+// never by what it read before. A field added meanwhile keeps its values, a
+// table widened meanwhile has nothing left to widen, and one dropped
+// meanwhile is no table to widen, said by no error of the store's.
+TEST_P(RestructureTest, AChangeGoesByTheLayoutTheStoreHoldsUnderTheHold)
+{
+    fillBelege(5);
+    auto other = secondConnection();
+    ASSERT_EQ(database().tableDef(QStringLiteral("Belege")).fields.size(), 6);
+    addField(*other, QStringLiteral("Belege"), {QStringLiteral("Kunde"), FieldType::Alpha, 10});
+    other->execute(QStringLiteral("UPDATE \"Belege\" SET \"Kunde\" = 'K' || \"BelegNr\""));
+    alterField(database(), QStringLiteral("Belege"), QStringLiteral("Name"), {QStringLiteral("Name"), FieldType::Alpha, 35});
+    EXPECT_EQ(value(QStringLiteral("Belege"), {3}, QStringLiteral("Kunde")).toString(), QStringLiteral("K3"));
+    EXPECT_EQ(storedLayout(QStringLiteral("Belege")).fields[2].size, 35);
+
+    TableDef declared = database().tableDef(QStringLiteral("Belege"));
+    declared.fields[2].size = 40;
+    EXPECT_TRUE(widenTextFields(*other, declared));
+    EXPECT_FALSE(widenTextFields(database(), declared));
+    EXPECT_EQ(database().tableDef(QStringLiteral("Belege")).fields[2].size, 40);
+
+    declared.fields[2].size = 50;
+    other->dropTable(QStringLiteral("Belege"));
+    other.reset();
+    EXPECT_FALSE(widenTextFields(database(), declared));
+    EXPECT_FALSE(database().tableExists(QStringLiteral("Belege")));
+}
+
 // A change that fails part-way leaves every field and record as it was, both
 // when the store copies the records and when each value is converted here.
 TEST_P(RestructureTest, FailureHalfWayLeavesTableAsItWas)

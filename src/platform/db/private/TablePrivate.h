@@ -215,6 +215,8 @@ struct Table::Private
             notOpen();
     }
     [[noreturn]] void notOpen() const;
+    // The table's layout, fields, order and filter, as the store holds it.
+    void takeLayout(Database &database);
     void shutdown();
     void forceClose();
     void requireClosed(const char *what) const;

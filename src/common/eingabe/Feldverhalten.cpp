@@ -54,7 +54,7 @@ QString Feldverhalten::wert(const QString &feld) const
         return {};
     const Eintrag &eintrag = eintraege_[*treffer];
     if (eintrag.control)
-        return feldwert(eintrag.control);
+        return angenommenerWert(eintrag.control);
     db::Table *tabelle = eintrag.quelle ? eintrag.quelle->dataSet() : nullptr;
     db::Field *gespeichert = tabelle && tabelle->isOpen() ? tabelle->findField(feld) : nullptr;
     return gespeichert ? gespeichert->asString() : QString();
@@ -236,16 +236,21 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
     const QString feld = ziel.feld;
     const QPointer<db::DataSource> quelle = ziel.quelle;
     const auto rechnen = ui::guarded([this, rechnung, feld, quelle] {
+        // A source refusing what was typed into it is an invalid input,
+        // and counts with what its field holds.
         QStringList werte;
+        bool verweigert = false;
         for (const QString &name : rechnung.quellen) {
             QWidget *box = steuerelementFuer(name);
-            werte << (box ? feldwert(box) : QString());
+            auto *edit = qobject_cast<ui::DataEdit *>(box);
+            verweigert = verweigert || (edit && edit->hasPendingInput());
+            werte << (box ? angenommenerWert(box) : QString());
         }
         const Tippwert ergebnis = rechnung.regel(werte);
-        if (ergebnis.ungueltig) {
+        if (verweigert || ergebnis.ungueltig)
             ui::messageDlg(rechnung.meldung, ui::MessageType::Error, ui::Buttons::Ok);
+        if (ergebnis.ungueltig)
             return;
-        }
         db::Table *tabelle = quelle ? quelle->dataSet() : nullptr;
         if (!ergebnis.wert || !tabelle || !tabelle->isOpen())
             return;
@@ -386,13 +391,8 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
     if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
         return;
     QStringList werte;
-    for (const QString &quelle : ziel.typ.rechnung->quellen) {
-        // A source whose text was refused is being put right: nothing
-        // follows from it.
-        if (auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(quelle)); edit && edit->hasPendingInput())
-            return;
+    for (const QString &quelle : ziel.typ.rechnung->quellen)
         werte << wert(quelle);
-    }
     const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
     if (!ergebnis || *ergebnis == feldwert(ziel.control))
         return;

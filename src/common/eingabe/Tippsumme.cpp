@@ -89,9 +89,10 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
         auto *box = qobject_cast<QLineEdit *>(gesamt.data());
         return wert && (!box || wert->size() <= box->maxLength());
     };
+    // A box refusing what was typed into it counts with what its field holds.
     const auto textVon = [steuerelement](const QString &box) {
         QWidget *control = steuerelement(box);
-        return control ? feldwert(control) : QString();
+        return control ? angenommenerWert(control) : QString();
     };
     for (const Summenteil &teil : summe.teile) {
         for (const QString &name : teil.boxen) {
@@ -114,14 +115,15 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
                 const bool gut = einheiten(teil, getippt, stellen) && passt(tippsummeRechnen(summe, mit));
                 return gut ? QString() : summe.meldung;
             });
+            // The total of what the boxes take, whatever this one refuses.
             // The focus is not sent to another box: one whose text is
             // refused would refuse to be left in turn.
             QObject::connect(edit, &QLineEdit::textEdited, gesamt, ui::guarded([summe, textVon, passt, gesamt, edit] {
                 const std::optional<QString> wert = tippsummeRechnen(summe, textVon);
-                if (passt(wert)) {
+                if (passt(wert))
                     feldSchreiben(gesamt, *wert);
+                if (passt(wert) && !edit->hasPendingInput())
                     return;
-                }
                 ui::showError(summe.meldung);
                 if (!edit->hasFocus())
                     edit->setFocus(Qt::OtherFocusReason);

@@ -235,19 +235,17 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
     const Tipprechnung rechnung = *ziel.typ.tipprechnung;
     const QString feld = ziel.feld;
     const QPointer<db::DataSource> quelle = ziel.quelle;
-    const auto rechnen = ui::guarded([this, rechnung, feld, quelle] {
-        // A source refusing what was typed into it is an invalid input,
-        // and counts with what its field holds.
+    // The box typed into refusing its text is an invalid input; every
+    // refusing source counts with what its field holds.
+    const auto rechnen = [this, rechnung, feld, quelle](QLineEdit *getippt) {
         QStringList werte;
-        bool verweigert = false;
         for (const QString &name : rechnung.quellen) {
             QWidget *box = steuerelementFuer(name);
-            auto *edit = qobject_cast<ui::DataEdit *>(box);
-            verweigert = verweigert || (edit && edit->hasPendingInput());
             werte << (box ? angenommenerWert(box) : QString());
         }
         const Tippwert ergebnis = rechnung.regel(werte);
-        if (verweigert || ergebnis.ungueltig)
+        auto *edit = qobject_cast<ui::DataEdit *>(getippt);
+        if (ergebnis.ungueltig || (edit && edit->hasPendingInput()))
             ui::messageDlg(rechnung.meldung, ui::MessageType::Error, ui::Buttons::Ok);
         if (ergebnis.ungueltig)
             return;
@@ -257,10 +255,10 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
         if (tabelle->state() == db::DatasetState::Browse)
             tabelle->edit();
         tabelle->fieldByName(feld).setAsString(*ergebnis.wert);
-    });
+    };
     for (const QString &name : rechnung.quellen) {
         if (auto *box = qobject_cast<QLineEdit *>(steuerelementFuer(name)))
-            connect(box, &QLineEdit::textEdited, this, rechnen);
+            connect(box, &QLineEdit::textEdited, this, ui::guarded([rechnen, box] { rechnen(box); }));
     }
 }
 

@@ -94,6 +94,10 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
         QWidget *control = steuerelement(box);
         return control ? angenommenerWert(control) : QString();
     };
+    const auto gezeigt = [steuerelement](const QString &box) {
+        QWidget *control = steuerelement(box);
+        return control ? feldwert(control) : QString();
+    };
     for (const Summenteil &teil : summe.teile) {
         for (const QString &name : teil.boxen) {
             auto *edit = qobject_cast<ui::DataEdit *>(steuerelement(name));
@@ -115,14 +119,16 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
                 const bool gut = einheiten(teil, getippt, stellen) && passt(tippsummeRechnen(summe, mit));
                 return gut ? QString() : summe.meldung;
             });
-            // The total of what the boxes take, whatever this one refuses.
-            // The focus is not sent to another box: one whose text is
+            // The total of what the boxes take; a text shown in any of them
+            // that is no such number, or does not fit the total, is said as
+            // typed. The focus is not sent to another box: one whose text is
             // refused would refuse to be left in turn.
-            QObject::connect(edit, &QLineEdit::textEdited, gesamt, ui::guarded([summe, textVon, passt, gesamt, edit] {
+            QObject::connect(edit, &QLineEdit::textEdited, gesamt,
+                             ui::guarded([summe, textVon, gezeigt, passt, gesamt, edit] {
                 const std::optional<QString> wert = tippsummeRechnen(summe, textVon);
-                if (passt(wert))
+                if (passt(wert) && feldwert(gesamt) != *wert)
                     feldSchreiben(gesamt, *wert);
-                if (passt(wert) && !edit->hasPendingInput())
+                if (passt(wert) && passt(tippsummeRechnen(summe, gezeigt)) && !edit->hasPendingInput())
                     return;
                 ui::showError(summe.meldung);
                 if (!edit->hasFocus())

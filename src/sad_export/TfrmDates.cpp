@@ -40,7 +40,7 @@ TfrmDates::TfrmDates(QWidget *parent)
     MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     for (QLineEdit *edit : {MaskEdit1, MaskEdit2}) {
         edit->setInputMask(maske);
-        ui::keepClicksBeforeFirstBlank(edit);
+        ui::keepMaskedInputWhole(edit);
         edit->installEventFilter(this);
     }
     CheckBox1 = new QCheckBox(QStringLiteral("Razazu in Excel Datei"), body());

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,56 @@ TEST_F(FirmendatenTest, TranslationsEditOnlyExistingRows)
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("p")), "f");
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("S")), "s");
     EXPECT_EQ(S_SP_Spalte(QStringLiteral("X")), "");
+}
+
+// Tab runs from the caption's name through the five languages, each
+// scrolled into sight, before it goes on to "OK"; the grid scrolled with the
+// arrow keys to "Spanisch" shows on screen what it paints afresh (no focus
+// lines left behind across the cells). The picture goes to RAZAZU_SCREENS_DIR when
+// that is set.
+TEST_F(FirmendatenTest, TabReachesEveryLanguageOfTheTranslations)
+{
+    ScriptedDialogs dialoge;
+    Tfrmuebersetzungen form(daten);
+    form.resize(584, 543);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    ui::DataGrid &grid = *form.DBGrid1;
+    grid.setFocus(Qt::TabFocusReason);
+    grid.setCurrentIndex(grid.model()->index(grid.currentRecordRow(), 0));
+    QApplication::processEvents();
+    QStringList erreicht;
+    for (int schritt = 0; schritt < 6 && QApplication::focusWidget() == &grid; ++schritt) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &tab);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != &grid)
+            break;
+        erreicht << grid.model()->headerData(grid.currentIndex().column(), Qt::Horizontal).toString();
+        EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()))) << erreicht.last().toStdString();
+    }
+    EXPECT_EQ(erreicht, QStringList({"Deutsch", "Englisch", "Französisch", "Portugisisch", "Spanisch"}));
+    EXPECT_EQ(QApplication::focusWidget(), form.btnOK);
+
+    // The arrow keys to the last language, the grid keeping the focus.
+    grid.setFocus(Qt::BacktabFocusReason);
+    grid.setCurrentIndex(grid.model()->index(grid.currentRecordRow(), 0));
+    QApplication::processEvents();
+    for (int spalte = 1; spalte < grid.model()->columnCount(); ++spalte) {
+        QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &rechts);
+        QApplication::processEvents();
+    }
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    const QRect sicht(grid.viewport()->mapTo(&form, QPoint(0, 0)), grid.viewport()->size());
+    const QImage bildschirm =
+        form.screen()->grabWindow(form.winId(), sicht.x(), sicht.y(), sicht.width(), sicht.height()).toImage();
+    EXPECT_TRUE(bildschirm.convertToFormat(QImage::Format_RGB32)
+                == grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (const QString ordner = qEnvironmentVariable("RAZAZU_SCREENS_DIR"); !ordner.isEmpty())
+        form.screen()->grabWindow(form.winId()).save(ordner + QStringLiteral("/Uebersetzungen_Spanisch.png"));
+    form.btnAbbruch->click();
 }
 
 // In the form's 584 pixels the last languages lie beyond the grid's width:

@@ -5,6 +5,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Positionsformular.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWindow>
@@ -263,6 +265,55 @@ TEST_P(Auftragszeilen, APriceTheTotalCannotFollowIsRefused)
     EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("anzahl")).toDouble(), 999999999);
     EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("einzpreis")).toDouble(), 2);
     EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("quersum")).toDouble(), 1999999998);
+}
+
+// "1e300" typed key by key into the net weight of one unit (3 units of
+// 0,5): while the box refuses it, and after Esc has taken it back, the net
+// total shows 1,5, as the stored values make it, never 3 from the "1" before
+// the "e"; the first click on "Schließen" closes the form and stores the
+// line as it was. The form after Esc goes to RAZAZU_SCREENS_DIR when set.
+TEST_P(Auftragszeilen, ARefusedWeightTakenBackLeavesTheTotalsAndTheFirstClickCloses)
+{
+    daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"anzahl\" = 3, \"netto\" = 0.5, \"nettoges\" = 1.5"));
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    ModalForms formulare;
+    bool geschlossen = false;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+        eingabeZeigen(zeile);
+        QLineEdit *netto = steuerelementVon(zeile, "dbedNetto");
+        QLineEdit *gesamt = steuerelementVon(zeile, "dbedNettoges");
+        mausKlick(netto);
+        netto->selectAll();
+        RecordingDialogs dialoge;
+        tastaturTippen(zeile, QStringLiteral("1e300"));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("1,5"));
+        zeile.moveFocus(true);
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge.messages,
+                  QStringList(QStringLiteral("'1e300' passt nicht in das Feld 'Nettogewicht': es nimmt höchstens 11 "
+                                             "Stellen vor dem Komma.")));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("1,5"));
+        ASSERT_EQ(QApplication::focusWidget(), netto);
+        QCoreApplication::postEvent(zeile.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(zeile.windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+        QApplication::processEvents();
+        EXPECT_EQ(netto->text(), QStringLiteral("0,5"));
+        EXPECT_EQ(gesamt->text(), QStringLiteral("1,5"));
+        if (const QString ordner = qEnvironmentVariable("RAZAZU_SCREENS_DIR"); !ordner.isEmpty())
+            zeile.grab().save(ordner + QStringLiteral("/Artikelposition_nach_Esc.png"));
+        mausKlick(zeile.menuBar(), QPointF(zeile.menuBar()->actionGeometry(zeile.Schliessen1).center()));
+        geschlossen = !zeile.isVisible();
+        if (!geschlossen)
+            zeile.setModalResult(ui::ModalResult::Cancel);
+    });
+    namens<ui::SpeedButton>(*form, QStringLiteral("sbArtikelBearbeiten"))->click();
+    EXPECT_TRUE(formulare.allShown());
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_TRUE(geschlossen) << "the first click on \"Schließen\" did nothing";
+    regie.kopf().checkBrowseMode();
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("netto")).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(gespeichert(QStringLiteral("ARTIKE"), QStringLiteral("nettoges")).toDouble(), 1.5);
 }
 
 // Leaving the goods number: one match fills the texts, several offer the

@@ -48,7 +48,7 @@ TfrmDateTime::TfrmDateTime(QWidget *parent)
     // required digits; blanks stand for missing digits.
     MaskEdit1->setInputMask(QStringLiteral("09:99; "));
     MaskEdit1->setMaxLength(5);
-    ui::keepClicksBeforeFirstBlank(MaskEdit1);
+    ui::keepMaskedInputWhole(MaskEdit1);
     btnAbbruch = new QPushButton(QStringLiteral("Abbruch"), body());
     btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
     btnUebernehmen = new QPushButton(QStringLiteral("Übernehmen"), body());

@@ -244,6 +244,15 @@ QString feldwert(const QWidget *control)
     return {};
 }
 
+QString angenommenerWert(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const ui::DataEdit *>(control); edit && edit->hasPendingInput()) {
+        if (db::Field *eigenes = edit->field())
+            return eigenes->asString();
+    }
+    return feldwert(control);
+}
+
 void feldSchreiben(QWidget *control, const QString &wert)
 {
     if (auto *dataEdit = qobject_cast<ui::DataEdit *>(control)) {

@@ -49,6 +49,10 @@ void beiKlickOderTippen(QWidget *box, std::function<void(const QString &getippt)
 // yet stored included), the value a check box writes, the stored value of
 // the other kinds; empty for a caption or a grid.
 QString feldwert(const QWidget *control);
+// What the control holds as the boxes computed from it see it: its value
+// (feldwert), but while an edit refuses the text typed into it, what its
+// field holds (the value from before the first key).
+QString angenommenerWert(const QWidget *control);
 
 // Puts the value into the control as if the clerk had typed or chosen it
 // (a data-aware control stores it at once). A number longer than an edit

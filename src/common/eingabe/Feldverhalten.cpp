@@ -57,7 +57,7 @@ QString Feldverhalten::wert(const QString &feld) const
         return {};
     const Eintrag &eintrag = eintraege_[*treffer];
     if (eintrag.control)
-        return feldwert(eintrag.control);
+        return angenommenerWert(eintrag.control);
     db::Table *tabelle = eintrag.quelle ? eintrag.quelle->dataSet() : nullptr;
     db::Field *gespeichert = tabelle && tabelle->isOpen() ? tabelle->findField(feld) : nullptr;
     return gespeichert ? gespeichert->asString() : QString();
@@ -294,27 +294,30 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
     const Tipprechnung rechnung = *ziel.typ.tipprechnung;
     const QString feld = ziel.feld;
     const QPointer<db::DataSource> quelle = ziel.quelle;
-    const auto rechnen = ui::guarded([this, rechnung, feld, quelle] {
+    // The box typed into refusing its text is an invalid input; every
+    // refusing source counts with what its field holds.
+    const auto rechnen = [this, rechnung, feld, quelle](QLineEdit *getippt) {
         QStringList werte;
         for (const QString &name : rechnung.quellen) {
             QWidget *box = steuerelementFuer(name);
-            werte << (box ? feldwert(box) : QString());
+            werte << (box ? angenommenerWert(box) : QString());
         }
         const Tippwert ergebnis = rechnung.regel(werte);
-        if (ergebnis.ungueltig) {
+        auto *edit = qobject_cast<ui::DataEdit *>(getippt);
+        if (ergebnis.ungueltig || (edit && edit->hasPendingInput()))
             ui::messageDlg(rechnung.meldung, ui::MessageType::Error, ui::Buttons::Ok);
+        if (ergebnis.ungueltig)
             return;
-        }
         db::Table *tabelle = quelle ? quelle->dataSet() : nullptr;
         if (!ergebnis.wert || !tabelle || !tabelle->isOpen())
             return;
         if (tabelle->state() == db::DatasetState::Browse)
             tabelle->edit();
         tabelle->fieldByName(feld).setAsString(*ergebnis.wert);
-    });
+    };
     for (const QString &name : rechnung.quellen) {
         if (auto *box = qobject_cast<QLineEdit *>(steuerelementFuer(name)))
-            connect(box, &QLineEdit::textEdited, this, rechnen);
+            connect(box, &QLineEdit::textEdited, this, ui::guarded([rechnen, box] { rechnen(box); }));
     }
 }
 
@@ -445,13 +448,8 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
     if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
         return;
     QStringList werte;
-    for (const QString &quelle : ziel.typ.rechnung->quellen) {
-        // A source whose text was refused is being put right: nothing
-        // follows from it.
-        if (auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(quelle)); edit && edit->hasPendingInput())
-            return;
+    for (const QString &quelle : ziel.typ.rechnung->quellen)
         werte << wert(quelle);
-    }
     const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
     if (!ergebnis || *ergebnis == feldwert(ziel.control))
         return;

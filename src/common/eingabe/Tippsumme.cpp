@@ -89,7 +89,12 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
         auto *box = qobject_cast<QLineEdit *>(gesamt.data());
         return wert && (!box || wert->size() <= box->maxLength());
     };
+    // A box refusing what was typed into it counts with what its field holds.
     const auto textVon = [steuerelement](const QString &box) {
+        QWidget *control = steuerelement(box);
+        return control ? angenommenerWert(control) : QString();
+    };
+    const auto gezeigt = [steuerelement](const QString &box) {
         QWidget *control = steuerelement(box);
         return control ? feldwert(control) : QString();
     };
@@ -114,14 +119,17 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
                 const bool gut = einheiten(teil, getippt, stellen) && passt(tippsummeRechnen(summe, mit));
                 return gut ? QString() : summe.meldung;
             });
-            // The focus is not sent to another box: one whose text is
+            // The total of what the boxes take; a text shown in any of them
+            // that is no such number, or does not fit the total, is said as
+            // typed. The focus is not sent to another box: one whose text is
             // refused would refuse to be left in turn.
-            QObject::connect(edit, &QLineEdit::textEdited, gesamt, ui::guarded([summe, textVon, passt, gesamt, edit] {
+            QObject::connect(edit, &QLineEdit::textEdited, gesamt,
+                             ui::guarded([summe, textVon, gezeigt, passt, gesamt, edit] {
                 const std::optional<QString> wert = tippsummeRechnen(summe, textVon);
-                if (passt(wert)) {
+                if (passt(wert) && feldwert(gesamt) != *wert)
                     feldSchreiben(gesamt, *wert);
+                if (passt(wert) && passt(tippsummeRechnen(summe, gezeigt)) && !edit->hasPendingInput())
                     return;
-                }
                 ui::showError(summe.meldung);
                 if (!edit->hasFocus())
                     edit->setFocus(Qt::OtherFocusReason);

@@ -125,9 +125,10 @@ public:
 
     // What the edit says of the text were it pasted (or dropped) in at that
     // position, in place of that many characters: a number longer than the
-    // edit takes is refused rather than cut, also one put beside text; the
-    // edit keeps its text. Empty: it takes the paste (text that is no
-    // number is cut to the edit's length).
+    // edit takes is refused rather than cut, also one put beside text, and
+    // so is whatever does not fit its mask (maskPasteRefusal); the edit
+    // keeps its text. Empty: it takes the paste (text that is no number is
+    // cut to the edit's length).
     QString pasteRefusal(const QString &pasted, int at, int replaced = 0) const;
 
     // Puts the text in as if the user had typed it at once. A number longer
@@ -137,7 +138,8 @@ public:
 
     // Shows the field anew, dropping what the user typed but did not store.
     void reset();
-    // Text that did not fit the field is still waiting in the edit.
+    // Text that did not fit the field is still waiting in the edit; the
+    // field meanwhile holds what it held before the first key typed.
     bool hasPendingInput() const { return invalidPending_; }
     // Stores the waiting text; when it still does not fit, the user is told
     // (unless he has just been told) and put back into the edit: false.
@@ -183,6 +185,8 @@ private:
     bool plainNumber_ = false;
     bool invalidPending_ = false;
     bool errorShown_ = false;
+    // Esc is putting the stored value back: nothing to store.
+    bool takingBack_ = false;
     std::vector<std::function<QString(const QString &)>> textChecks_;
     QString caption_;
     QString invalidMessage_;

@@ -194,16 +194,7 @@ void DataEdit::updateEditing()
 
 QString DataEdit::caption() const
 {
-    if (!caption_.isEmpty())
-        return caption_;
-    if (QWidget *top = window()) {
-        const auto labels = top->findChildren<QLabel *>();
-        for (const QLabel *label : labels) {
-            if (label->buddy() == this)
-                return captionFromLabel(label->text());
-        }
-    }
-    return {};
+    return caption_.isEmpty() ? buddyCaption(this) : caption_;
 }
 
 QString DataEdit::lengthRefusal(const QString &text) const
@@ -216,11 +207,7 @@ QString DataEdit::lengthRefusal(const QString &text) const
 
 QString DataEdit::tooLongMessage(const QString &text) const
 {
-    const QString box = caption().isEmpty() ? QStringLiteral("dieses Feld")
-                                            : QStringLiteral("das Feld '%1'").arg(caption());
-    return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")
-        .arg(text, box)
-        .arg(maxLength());
+    return ui::tooLongMessage(text, caption(), maxLength());
 }
 
 QString DataEdit::contentRefusal(const QString &text, const db::Field *own) const
@@ -268,20 +255,30 @@ bool DataEdit::writeText()
         const auto invalid = [&] {
             return invalidMessage_.isEmpty() ? invalidValueMessage(text, caption()) : invalidMessage_;
         };
+        // Refused, the field keeps nothing of the text (the digits before a
+        // refused letter): whatever follows from it (a computed box) sees the
+        // edit waiting and the value from before the first key, as Esc
+        // brings it back.
+        const auto refuse = [&](const QString &message) {
+            invalidPending_ = true;
+            if (beforeTyping_ && field.value() != *beforeTyping_)
+                field.setValue(*beforeTyping_);
+            throw db::ConversionError(message);
+        };
         // A mask half filled in is no value, as text that is no number.
         if (!mask_.inputMask.isEmpty() && !text.isEmpty() && !hasAcceptableInput())
-            throw db::ConversionError(invalid());
+            refuse(invalid());
         if (const QString message = contentRefusal(text, &field); !message.isEmpty())
-            throw db::ConversionError(message);
-        // The store's own refusal (no date, say) names the box as the clerk
-        // knows it, not its field.
+            refuse(message);
         // Taken: whatever follows from the field's change (a computed box)
         // sees the edit no longer waiting.
         invalidPending_ = false;
         try {
             field.setAsString(text);
         } catch (const db::ConversionError &) {
-            throw db::ConversionError(invalid());
+            // The store's own refusal (no date, say) names the box as the
+            // clerk knows it, not its field.
+            refuse(invalid());
         }
     });
     invalidPending_ = result == DataLink::WriteResult::Invalid;
@@ -290,6 +287,8 @@ bool DataEdit::writeText()
 
 void DataEdit::userEdited()
 {
+    if (takingBack_)
+        return;
     errorShown_ = false;
     // What the field held before the first key, for Esc to bring back.
     if (db::Field *own = link_.field(); own && !beforeTyping_)
@@ -425,6 +424,9 @@ void DataEdit::keyPressEvent(QKeyEvent *event)
     // form.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && (invalidPending_ || beforeTyping_)
         && !isReadOnly() && !closesOnEscape(window())) {
+        // The text is going: what follows from the field as it goes back (a
+        // computed box) reads the field, not the text still shown.
+        invalidPending_ = true;
         if (const std::optional<QVariant> before = beforeTyping_)
             link_.write([&before](db::Field &field) {
                 if (field.value() != *before)
@@ -432,6 +434,11 @@ void DataEdit::keyPressEvent(QKeyEvent *event)
             });
         showField();
         selectAll();
+        // What is computed from the text as it is typed (a typed total)
+        // follows it being taken back.
+        takingBack_ = true;
+        emit textEdited(text());
+        takingBack_ = false;
         event->accept();
         return;
     }

@@ -592,6 +592,50 @@ void DataGrid::scrollContentsBy(int dx, int dy)
 {
     Q_UNUSED(dy);
     QTableView::scrollContentsBy(dx, 0);
+    // The view moves the pixels it has, the focus frame at the edges with
+    // them: those lines would stay across the cells.
+    if (dx != 0)
+        viewport()->update();
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction != MoveNext && cursorAction != MovePrevious)
+        return QTableView::moveCursor(cursorAction, modifiers);
+    // Tab stays in the current record: another row is another record, and
+    // the keys that move records move the dataset.
+    const QModelIndex current = currentIndex();
+    if (readOnly_ || !current.isValid())
+        return {};
+    const int step = cursorAction == MoveNext ? 1 : -1;
+    for (int column = current.column() + step; column >= 0 && column < model_->columnCount(); column += step) {
+        const QModelIndex cell = model_->index(current.row(), column);
+        if (!isColumnHidden(column) && (model_->flags(cell) & Qt::ItemIsEditable))
+            return cell;
+    }
+    return {};
+}
+
+bool DataGrid::focusNextPrevChild(bool next)
+{
+    if (const QModelIndex cell = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier); cell.isValid()) {
+        setCurrentIndex(cell);
+        return true;
+    }
+    // The view's own Tab would wander into other rows and never leave.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool tabbed = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool onwards = tabbed && moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
+    QTableView::closeEditor(editor, hint);
+    // Tab in the record's last cell goes on out of the grid, as it does
+    // with the editor closed.
+    if (tabbed && !onwards && hasFocus())
+        QWidget::focusNextPrevChild(next);
 }
 
 bool DataGrid::setCellText(int row, int column, const QString &text)

@@ -52,7 +52,10 @@ struct GridCell
 // Ctrl+Home and Ctrl+End, a click on a row. Enter and a double click are
 // passed on as enterPressed() and recordDoubleClicked(). A cell that
 // becomes current (by a key, a click, the editor moving on) or gets its
-// editor is scrolled into sight sideways.
+// editor is scrolled into sight sideways, and the grid is painted whole
+// after it scrolled sideways. In an editable grid Tab and Shift+Tab move
+// through the current record's cells that can be typed into, with the
+// editor open or not; past the last (before the first) they leave the grid.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -143,6 +146,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class GridModel;

@@ -1,8 +1,15 @@
 #include "EditMask.h"
 
+#include "NumberEntry.h"
+#include "PasteCheck.h"
+
 #include <QEvent>
+#include <QList>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -80,28 +87,111 @@ QString EditMask::valueFromText(const QString &text) const
     return keepLiterals ? text : withoutLiterals;
 }
 
+namespace {
+
+struct MaskPosition
+{
+    QChar character;
+    bool literal = false;
+};
+
+// The positions of a mask as Qt reads it: case markers and brackets take
+// none, an escaped character is a literal.
+QList<MaskPosition> maskPositions(const QString &qtInputMask)
+{
+    const QString body = qtInputMask.section(QLatin1Char(';'), 0, 0);
+    const QString inputs = QStringLiteral("AaNnXx90DdHhBb#");
+    QList<MaskPosition> positions;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < body.size())
+            positions.append({body.at(++i), true});
+        else if (!QStringLiteral("<>!{}[]").contains(c))
+            positions.append({c, !inputs.contains(c)});
+    }
+    return positions;
+}
+
+// Whether an input position takes the character, as QLineEdit decides it.
+bool takes(QChar position, QChar c, QChar blank)
+{
+    const bool optional = position.isLower() || position == QLatin1Char('0') || position == QLatin1Char('#');
+    if (optional && c == blank)
+        return true;
+    switch (position.toUpper().unicode()) {
+    case 'A': return c.isLetter();
+    case 'N': return c.isLetterOrNumber();
+    case 'X': return c.isPrint() && (optional || c != blank);
+    case '9':
+    case '0': return c.isNumber();
+    case 'D': return c.isNumber() && c.digitValue() > 0;
+    case '#': return c.isNumber() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case 'B': return c == QLatin1Char('0') || c == QLatin1Char('1');
+    case 'H': return c.isNumber() || QStringLiteral("abcdefABCDEF").contains(c);
+    default: return false;
+    }
+}
+
+qsizetype firstFrom(const QList<MaskPosition> &positions, qsizetype from,
+                    const std::function<bool(const MaskPosition &)> &wanted)
+{
+    for (qsizetype place = from; place < positions.size(); ++place) {
+        if (wanted(positions.at(place)))
+            return place;
+    }
+    return -1;
+}
+
+} // namespace
+
+QChar maskBlank(const QString &qtInputMask)
+{
+    const qsizetype separator = qtInputMask.indexOf(QLatin1Char(';'));
+    return separator >= 0 && separator + 1 < qtInputMask.size() ? qtInputMask.at(separator + 1) : QLatin1Char(' ');
+}
+
+MaskFit maskFit(const QString &qtInputMask, int at, const QString &text)
+{
+    const QList<MaskPosition> positions = maskPositions(qtInputMask);
+    const QChar blank = maskBlank(qtInputMask);
+    qsizetype position = std::max(0, at);
+    for (qsizetype i = 0; i < text.size();) {
+        if (position >= positions.size())
+            return MaskFit::TooLong;
+        const QChar c = text.at(i);
+        if (positions.at(position).literal) {
+            // Written by the mask; the same character in the text is passed over.
+            if (c == positions.at(position).character)
+                ++i;
+            ++position;
+            continue;
+        }
+        // A character the position does not take goes to the next literal
+        // it is, or else to the next position that takes it.
+        qsizetype place = position;
+        if (!takes(positions.at(position).character, c, blank)) {
+            place = firstFrom(positions, position, [&](const MaskPosition &p) { return p.literal && p.character == c; });
+            if (place < 0)
+                place = firstFrom(positions, position,
+                                  [&](const MaskPosition &p) { return !p.literal && takes(p.character, c, blank); });
+            if (place < 0)
+                return MaskFit::NotTaken;
+        }
+        position = place + 1;
+        ++i;
+    }
+    return MaskFit::Fits;
+}
+
 int firstBlankPosition(const QString &qtInputMask, const QString &displayText)
 {
     if (qtInputMask.isEmpty())
         return -1;
-    // Qt leaves out a blank that is a space.
-    qsizetype separator = qtInputMask.indexOf(QLatin1Char(';'));
-    if (separator < 0)
-        separator = qtInputMask.size();
-    const QChar blank = separator + 1 < qtInputMask.size() ? qtInputMask.at(separator + 1) : QLatin1Char(' ');
-    const QString inputs = QStringLiteral("AaNnXx90DdHhBb#");
-    const QString caseMarkers = QStringLiteral("<>!");
-    int position = 0;
-    for (qsizetype i = 0; i < separator && position < displayText.size(); ++i) {
-        const QChar c = qtInputMask.at(i);
-        if (caseMarkers.contains(c))
-            continue;
-        if (c == QLatin1Char('\\')) {
-            ++i;   // an escaped literal
-        } else if (inputs.contains(c) && displayText.at(position) == blank) {
-            return position;
-        }
-        ++position;
+    const QList<MaskPosition> positions = maskPositions(qtInputMask);
+    const QChar blank = maskBlank(qtInputMask);
+    for (qsizetype i = 0; i < positions.size() && i < displayText.size(); ++i) {
+        if (!positions.at(i).literal && displayText.at(i) == blank)
+            return int(i);
     }
     return -1;
 }
@@ -137,6 +227,14 @@ void keepClicksBeforeFirstBlank(QLineEdit *edit)
 {
     if (edit && !edit->findChild<QObject *>(BlankFirst::name(), Qt::FindDirectChildrenOnly))
         edit->installEventFilter(new BlankFirst(edit));
+}
+
+void keepMaskedInputWhole(QLineEdit *edit)
+{
+    keepClicksBeforeFirstBlank(edit);
+    checkPastes(edit, [edit](const QString &pasted, int at, int) {
+        return maskPasteRefusal(*edit, pasted, at, buddyCaption(edit));
+    });
 }
 
 } // namespace ui

@@ -31,10 +31,27 @@ struct EditMask
 // a space); -1 when every position is filled or there is no mask.
 int firstBlankPosition(const QString &qtInputMask, const QString &displayText);
 
+// What a paste puts into a masked edit at a position of its shown text:
+// from there on, character by character, each on the next position that
+// takes it (a literal typed as it stands is passed over). Fits: each finds
+// its place; TooLong: the mask ends before the text does; NotTaken: a
+// character no position after it takes (a letter where digits go).
+enum class MaskFit { Fits, TooLong, NotTaken };
+MaskFit maskFit(const QString &qtInputMask, int at, const QString &text);
+
+// The character a mask as QLineEdit::inputMask() gives it shows for a blank.
+QChar maskBlank(const QString &qtInputMask);
+
 // A click into the edit while it has an input mask leaves the cursor no
 // further than the mask's first blank position: what is typed next fills
 // the mask from there, where a cursor behind it would lose the digits that
 // run off the mask's end. A selection made with the mouse stays.
 void keepClicksBeforeFirstBlank(QLineEdit *edit);
+
+// A masked edit the clerk types into, set up once its mask is: clicks as
+// above, and a paste that does not fit the mask is refused with its message
+// (maskPasteRefusal, PasteCheck.h) instead of being cut; its messages name
+// the label whose buddy it is.
+void keepMaskedInputWhole(QLineEdit *edit);
 
 } // namespace ui

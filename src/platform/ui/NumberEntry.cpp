@@ -2,6 +2,7 @@
 
 #include "platform/sys/GermanFormat.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -110,6 +111,13 @@ QString invalidValueMessage(const QString &text, const QString &caption)
     return QStringLiteral("'%1' ist kein gültiger Wert für %2.").arg(text.trimmed(), boxName(caption));
 }
 
+QString tooLongMessage(const QString &text, const QString &caption, int maxLength)
+{
+    return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")
+        .arg(text, boxName(caption))
+        .arg(maxLength);
+}
+
 QString captionFromLabel(const QString &label)
 {
     QString caption = label;
@@ -123,6 +131,18 @@ QString captionFromLabel(const QString &label)
     while (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption.trimmed();
+}
+
+QString buddyCaption(const QWidget *box)
+{
+    if (const QWidget *top = box ? box->window() : nullptr) {
+        const auto labels = top->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->buddy() == box)
+                return captionFromLabel(label->text());
+        }
+    }
+    return {};
 }
 
 } // namespace ui

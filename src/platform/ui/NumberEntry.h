@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 // What a box bound to a number field takes of the text typed into it (or
@@ -26,8 +28,15 @@ QString numberEntryRefusal(db::FieldType type, const QString &text, const QStrin
 // refuses.
 QString invalidValueMessage(const QString &text, const QString &caption);
 
+// "„12345“ passt nicht in das Feld 'Monat': es nimmt höchstens 4 Zeichen."
+// for text longer than a box of that caption takes.
+QString tooLongMessage(const QString &text, const QString &caption, int maxLength);
+
 // A label's text as a box's caption: without its mnemonic, a colon at the
 // end and line breaks ("&Anzahl:" is "Anzahl").
 QString captionFromLabel(const QString &label);
+// The caption of the label in the box's window whose buddy the box is;
+// empty when none is.
+QString buddyCaption(const QWidget *box);
 
 } // namespace ui

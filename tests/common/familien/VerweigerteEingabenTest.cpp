@@ -13,7 +13,9 @@
 #include "platform/ui/Interaction.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
@@ -250,6 +252,138 @@ TEST_P(VerweigerteEingaben, WhatPostsMeetsTheRefusedTextQuietly)
             if (klickbar(knopf))
                 ausloesen(knopf->objectName() + u' ' + knopf->text(), [knopf] { klicken(knopf); });
         }
+    });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+// The sources of every box computed from others (as their fields change,
+// or as the clerk types: a typed computation, a typed total): a number
+// typed and taken back with Esc, and a source's text refused after digits
+// it took ("7" of "7e300"), key by key, leave the computed box as the
+// stored values make it, as before the first key; so does Esc after it.
+TEST_P(VerweigerteEingaben, AComputedBoxNeverShowsAValueMadeFromRefusedText)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    Fehlerberichte fehler;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        fuellen(form, felder);
+        for (const Eingabefeld &zeile : felder) {
+            auto *ziel = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
+            if (!ziel || !ziel->field())
+                continue;
+            QList<QWidget *> quellen;
+            if (zeile.art.rechnung) {
+                for (const QString &feld : zeile.art.rechnung->quellen)
+                    quellen << form.steuerelementFuer(feld);
+            }
+            if (zeile.art.tipprechnung) {
+                for (const QString &feld : zeile.art.tipprechnung->quellen)
+                    quellen << form.steuerelementFuer(feld);
+            }
+            if (zeile.art.tippsumme) {
+                for (const Summenteil &teil : zeile.art.tippsumme->teile) {
+                    for (const QString &box : teil.boxen)
+                        quellen << form.steuerelement(box);
+                }
+            }
+            for (QWidget *quelle : quellen) {
+                auto *edit = qobject_cast<ui::DataEdit *>(quelle);
+                if (!edit || !edit->field() || edit->isReadOnly() || !edit->isEnabled()
+                    || !edit->inputMask().isEmpty())
+                    continue;
+                SCOPED_TRACE(zeile.steuerelement.toStdString() + " <- " + edit->objectName().toStdString());
+                // What the box says as it is typed into is not asked here.
+                RecordingDialogs dialoge;
+                form.fokusAuf(edit);
+                QApplication::processEvents();
+                // A number it takes, stored, for the computation to start from.
+                edit->selectAll();
+                tastaturTippen(form, QStringLiteral("2"));
+                if (edit->hasPendingInput()) {
+                    tasteDruecken(Qt::Key_Escape);
+                    continue;
+                }
+                edit->reset();
+                const QString vorher = ziel->field()->asString();
+                // A family that stores what reaches a total at once (D.V.1)
+                // has stored the digits taken: the record is then made of them.
+                int gebucht = 0;
+                db::Subscription buchung = edit->dataSource()->dataSet()->afterPost.add([&](db::Table &) { ++gebucht; });
+                // A number taken and taken back with Esc.
+                edit->selectAll();
+                tastaturTippen(form, QStringLiteral("3"));
+                tasteDruecken(Qt::Key_Escape);
+                if (gebucht == 0) {
+                    EXPECT_EQ(ziel->field()->asString(), vorher);
+                    edit->selectAll();
+                    tastaturTippen(form, QStringLiteral("7e300"));
+                }
+                if (gebucht == 0 && edit->hasPendingInput()) {
+                    EXPECT_EQ(ziel->field()->asString(), vorher);
+                    tasteDruecken(Qt::Key_Escape);
+                    EXPECT_FALSE(edit->hasPendingInput());
+                    EXPECT_EQ(ziel->field()->asString(), vorher);
+                }
+                buchung.remove();
+                if (edit->hasPendingInput())
+                    tasteDruecken(Qt::Key_Escape);
+            }
+        }
+    });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+// A box's text refused after digits it took ("7" of "7e300"), its refusal
+// said as it is left, then Esc: the first click on the form's "&Schließen"
+// closes the form (whatever it asks meanwhile answered as the clerk who
+// only wants to close does). The box tried is a source of a computed box
+// where the form has one, else the first box that refuses the text.
+TEST_P(VerweigerteEingaben, AfterARefusalAndEscTheFirstClickOnSchliessenCloses)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    Fehlerberichte fehler;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        fuellen(form, felder);
+        auto *schliessen = form.findChild<QAction *>(QStringLiteral("Schliessen1"));
+        auto *leiste = form.findChild<QMenuBar *>();
+        if (!schliessen || !leiste)
+            return;
+        const auto tippbar = [](ui::DataEdit *edit) {
+            return edit && edit->field() && !edit->isReadOnly() && edit->isEnabled() && edit->inputMask().isEmpty();
+        };
+        ui::DataEdit *box = nullptr;
+        for (const Eingabefeld &zeile : felder) {
+            for (const QString &quelle : zeile.art.rechnung ? zeile.art.rechnung->quellen : QStringList()) {
+                auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelementFuer(quelle));
+                if (!box && tippbar(edit) && !verweigert(edit).isEmpty())
+                    box = edit;
+            }
+        }
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!box && tippbar(edit) && !verweigert(edit).isEmpty())
+                box = edit;
+        }
+        if (!box)
+            return;
+        SCOPED_TRACE(box->objectName().toStdString());
+        RecordingDialogs dialoge;
+        Abbrecher abbrecher;
+        form.fokusAuf(box);
+        QApplication::processEvents();
+        box->selectAll();
+        tastaturTippen(form, QStringLiteral("7e300"));
+        if (!box->hasPendingInput())
+            return;
+        box->commit();
+        QApplication::processEvents();
+        tasteDruecken(Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_FALSE(box->hasPendingInput());
+        mausKlick(leiste, QPointF(leiste->actionGeometry(schliessen).center()));
+        EXPECT_FALSE(form.isVisible()) << "the first click on \"Schließen\" did nothing";
     });
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }

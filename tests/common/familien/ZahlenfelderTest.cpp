@@ -243,9 +243,9 @@ TEST_P(FamilienZahlenfelder, AClickIntoAnEmptyMaskedBoxFillsItFromItsFirstBlank)
     });
 }
 
-// Every text box: a number pasted in that is longer than the box takes is
-// refused with one message naming the box, never cut to the box's width;
-// the box keeps its text.
+// Every text box, masked or not: a number pasted in that is longer than the
+// box takes is refused with one message naming the box, never cut to the
+// box's width or its mask; the box keeps its text.
 TEST_P(FamilienZahlenfelder, ANumberPastedLongerThanItsBoxIsRefusedNotCut)
 {
     if (!mitFormular())
@@ -254,7 +254,7 @@ TEST_P(FamilienZahlenfelder, ANumberPastedLongerThanItsBoxIsRefusedNotCut)
         for (qsizetype i = 0; i < felder.size(); ++i) {
             auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(felder[i].steuerelement));
             if (!edit || edit->isReadOnly() || !edit->isEnabled() || felder[i].verborgen
-                || !edit->inputMask().isEmpty() || edit->maxLength() >= 32767)
+                || edit->maxLength() >= 32767)
                 continue;
             SCOPED_TRACE(felder[i].steuerelement.toStdString());
             {

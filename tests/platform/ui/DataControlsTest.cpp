@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -668,6 +669,111 @@ TEST_F(DataControls, APastedNumberLongerThanTheBoxIsRefusedNotCut)
         EXPECT_EQ(box->text(), QStringLiteral("Kunde1"));
         EXPECT_EQ(customers->state(), db::DatasetState::Browse);
     }
+}
+
+// What a paste puts into a masked box, as the mask takes it from where it
+// goes in: the characters each find their place, or the mask ends first, or
+// one finds no place that takes it.
+TEST_F(DataControls, APasteFitsAMaskWhenEachCharacterFindsItsPlace)
+{
+    using ui::MaskFit;
+    struct Case
+    {
+        const char *mask;   // as Qt has it
+        int at;
+        const char *pasted;
+        MaskFit fit;
+    };
+    const Case cases[] = {
+        {"99; ", 0, "12", MaskFit::Fits},
+        {"99; ", 0, "123", MaskFit::TooLong},
+        {"99; ", 1, "23", MaskFit::TooLong},
+        {"99; ", 2, "3", MaskFit::TooLong},
+        {"99; ", 0, "ab", MaskFit::NotTaken},
+        {"99; ", 0, "", MaskFit::Fits},
+        {"00.00.9999; ", 0, "01.02.2026", MaskFit::Fits},
+        {"00.00.9999; ", 0, "01022026", MaskFit::Fits},
+        {"00.00.9999; ", 0, "1.2.2026", MaskFit::Fits},
+        {"00.00.9999; ", 0, "01.02.20266", MaskFit::TooLong},
+        {"00.00.9999; ", 3, "02.2026", MaskFit::Fits},
+        {"09:99; ", 0, "12:30", MaskFit::Fits},
+        {"09:99; ", 0, "12:3x", MaskFit::NotTaken},
+        {"\\A99;_", 0, "A12", MaskFit::Fits},
+        {">AA!aa;_", 0, "XYzw", MaskFit::Fits},
+        {">AA;_", 0, "1A", MaskFit::NotTaken},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.pasted);
+        EXPECT_EQ(ui::maskFit(QString::fromUtf8(c.mask), c.at, QString::fromUtf8(c.pasted)), c.fit);
+    }
+}
+
+// A paste that does not fit a masked box is refused with the box's message,
+// as a number too long for a plain box is, never cut or dropped in part:
+// the box keeps its text. So it is in a masked box of no field, named by
+// its label.
+TEST_F(DataControls, APasteThatDoesNotFitAMaskIsRefusedNotCut)
+{
+    struct Case
+    {
+        const char *mask;
+        const char *before;
+        bool selectAll;       // or the cursor behind the text
+        const char *pasted;
+        const char *message;  // empty: taken
+        const char *after;
+    };
+    const Case cases[] = {
+        {"!00;1; ", "", true, "123", "\u201E123\u201C passt nicht in das Feld 'Monat': es nimmt höchstens 2 Zeichen.",
+         "  "},
+        {"!00;1; ", "12", false, "3", "\u201E123\u201C passt nicht in das Feld 'Monat': es nimmt höchstens 2 Zeichen.",
+         "12"},
+        {"!00;1; ", "12", true, "ab", "'ab' ist kein gültiger Wert für das Feld 'Monat'.", "12"},
+        {"!00;1; ", "12", true, "07\n", "", "07"},
+        {"!99/99/0000;1; ", "", true, "01.02.20266",
+         "\u201E01.02.20266\u201C passt nicht in das Feld 'Monat': es nimmt höchstens 10 Zeichen.", "  .  .    "},
+        {"!99/99/0000;1; ", "", true, "01.02.2026", "", "01.02.2026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.pasted);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = ?"), {QString::fromUtf8(c.before)});
+        customers->refresh();
+        CustomerCard card(*customers);
+        ui::DataEdit *box = card.appointment;
+        box->setEditMask(QString::fromUtf8(c.mask));
+        box->setCaption(QStringLiteral("Monat"));
+        showActive(card);
+        box->setFocus(Qt::OtherFocusReason);
+        if (c.selectAll)
+            box->selectAll();
+        else
+            box->end(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        RecordingDialogs dialogs;
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.messages.join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(box->displayText(), QString::fromUtf8(c.after));
+        customers->cancel();
+    }
+
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("Monat:"), &window);
+    auto *month = new QLineEdit(&window);
+    label->setBuddy(month);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(label);
+    layout->addWidget(month);
+    month->setInputMask(ui::EditMask::fromOldMask(QStringLiteral("!00;1; ")).inputMask);
+    ui::keepMaskedInputWhole(month);
+    showActive(window);
+    month->setFocus();
+    month->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+    RecordingDialogs dialogs;
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.messages,
+              QStringList(QStringLiteral("\u201E123\u201C passt nicht in das Feld 'Monat': es nimmt höchstens 2 Zeichen.")));
+    EXPECT_EQ(month->text(), QString());
 }
 
 TEST_F(DataControls, ReadOnlyWhereTheDataCannotBeChanged)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -434,6 +435,116 @@ TEST_F(DataGridTest, TheCurrentCellIsScrolledIntoSight)
     settle();
     EXPECT_EQ(currentNumber(*customers), 2);
     EXPECT_EQ(grid->horizontalScrollBar()->value(), scrolled);
+}
+
+// In an editable grid Tab runs through the current record's cells that can
+// be typed into, each scrolled into sight, then on out of the grid;
+// Shift+Tab the other way. With a cell's editor open it does the same,
+// taking what was typed. A read-only grid lets Tab go on at once.
+TEST_F(DataGridTest, TabRunsThroughTheRecordsCellsBeforeItLeaves)
+{
+    addCustomers(5);
+    customers = open(QStringLiteral("Kunden"));
+    source = std::make_unique<db::DataSource>(customers.get());
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *cells = new ui::DataGrid(&window);
+    auto *after = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *widget : std::initializer_list<QWidget *>{before, cells, after})
+        layout->addWidget(widget);
+    cells->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 150, true},
+                      {QStringLiteral("Name"), QStringLiteral("Name"), 230},
+                      {QStringLiteral("Land"), QStringLiteral("Land"), 230, true},
+                      {QStringLiteral("Termin"), QStringLiteral("Termin"), 230},
+                      {QStringLiteral("Notiz"), QStringLiteral("Notiz"), 230}});
+    cells->setDataSource(source.get());
+    cells->setReadOnly(false);
+    window.resize(584, 300);
+    showActive(window);
+    settle();
+    customers->next();
+    settle();
+    const int row = cells->currentRecordRow();
+    const auto column = [&] { return focused() == cells ? cells->currentIndex().column() : -1; };
+    const auto currentInSight = [&] {
+        return cells->viewport()->rect().contains(cells->visualRect(cells->currentIndex()));
+    };
+
+    before->setFocus();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), cells);
+    cells->setCurrentIndex(cells->model()->index(row, 0));
+    for (int next : {1, 3, 4}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(column(), next);
+        EXPECT_EQ(cells->currentIndex().row(), row);
+        EXPECT_TRUE(currentInSight()) << next;
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(column(), 4);
+    for (int previous : {3, 1}) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(column(), previous);
+    }
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), before);
+
+    // The editor open: Tab takes the text and opens the next cell's.
+    cells->setFocus();
+    cells->setCurrentIndex(cells->model()->index(row, 3));
+    press(Qt::Key_F2);
+    ASSERT_NE(qobject_cast<QLineEdit *>(focused()), nullptr);
+    focused()->setProperty("text", QStringLiteral("01.02.2026"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(cells->currentIndex().column(), 4);
+    ASSERT_NE(qobject_cast<QLineEdit *>(focused()), nullptr);
+    EXPECT_EQ(focused()->parentWidget(), cells->viewport());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+    EXPECT_EQ(customers->fieldByName(QStringLiteral("Termin")).asString(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(currentNumber(*customers), 2);
+    customers->cancel();
+    settle();
+
+    cells->setReadOnly(true);
+    cells->setFocus();
+    cells->setCurrentIndex(cells->model()->index(row, 1));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+}
+
+// A grid with the focus scrolled sideways shows on screen what it paints
+// afresh: the focus frame at its edges does not stay behind across the cells.
+TEST_F(DataGridTest, AGridScrolledSidewaysIsPaintedWhole)
+{
+    showList(5);
+    grid->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 150},
+                      {QStringLiteral("Name"), QStringLiteral("Name"), 230},
+                      {QStringLiteral("Land"), QStringLiteral("Land"), 230},
+                      {QStringLiteral("Termin"), QStringLiteral("Termin"), 230}});
+    grid->setReadOnly(false);
+    grid->resize(400, grid->height());
+    grid->setFocus();
+    settle();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    settle();
+    for (int step = 0; step < 3; ++step) {
+        press(Qt::Key_Right);
+        settle();
+    }
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    const QRect viewport(grid->viewport()->mapTo(grid.get(), QPoint(0, 0)), grid->viewport()->size());
+    const QImage onScreen = grid->screen()
+                                ->grabWindow(grid->winId(), viewport.x(), viewport.y(), viewport.width(),
+                                             viewport.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), painted.size());
+    EXPECT_TRUE(onScreen == painted) << "what was on screen before the scroll stays there";
 }
 
 } // namespace

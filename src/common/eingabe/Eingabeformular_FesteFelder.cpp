@@ -60,6 +60,14 @@ void Eingabeformular::festesFeldUmschalten(QWidget *control)
             zeilen.removeAll(name);
         liste.setAsString(zeilen.join(u'\n'));
     });
-    if (gespeichert)
-        edit->setColor(fest ? sys::colors::activeBorder : sys::colors::window);
+    if (!gespeichert)
+        return;
+    // Released, the box has its own colour again: a required box its
+    // declared one.
+    sys::ColorValue farbe = fest ? sys::colors::activeBorder : sys::colors::window;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (!fest && feld.steuerelement == name && feld.stil.hintergrund.isValid())
+            farbe = sys::fromQColor(feld.stil.hintergrund);
+    }
+    edit->setColor(farbe);
 }

@@ -2,8 +2,6 @@
 
 #include "platform/sys/GermanFormat.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -108,21 +106,6 @@ QString numberEntryRefusal(db::FieldType type, const QString &text, const QStrin
 QString invalidValueMessage(const QString &text, const QString &caption)
 {
     return QStringLiteral("'%1' ist kein gültiger Wert für %2.").arg(text.trimmed(), boxName(caption));
-}
-
-QString captionFromLabel(const QString &label)
-{
-    QString caption = label;
-    // "&&" stands for an ampersand, a single one marks the mnemonic.
-    caption.replace(QLatin1String("&&"), QString(QChar(0xE000)));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(0xE000), QLatin1Char('&'));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    caption.replace(blanks, QStringLiteral(" "));
-    caption = caption.trimmed();
-    while (caption.endsWith(QLatin1Char(':')))
-        caption.chop(1);
-    return caption.trimmed();
 }
 
 } // namespace ui

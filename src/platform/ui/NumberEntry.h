@@ -26,8 +26,4 @@ QString numberEntryRefusal(db::FieldType type, const QString &text, const QStrin
 // refuses.
 QString invalidValueMessage(const QString &text, const QString &caption);
 
-// A label's text as a box's caption: without its mnemonic, a colon at the
-// end and line breaks ("&Anzahl:" is "Anzahl").
-QString captionFromLabel(const QString &label);
-
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace ui {
 
 QPointer<StatusBar> StatusBar::applicationBar_;
@@ -58,6 +60,24 @@ void StatusBar::setPanelText(int panel, const QString &text)
         setPanels(widths);
     }
     panels_.at(panel)->setText(text);
+    reserveWidth(panel, {text});
+}
+
+void StatusBar::reserveWidth(int panel, const QStringList &texts)
+{
+    QLabel *label = this->panel(panel);
+    if (!label || label->maximumWidth() == QWIDGETSIZE_MAX)
+        return;
+    // Measured as the panel lays each text out, with its font, frame and margins.
+    const QString shown = label->text();
+    int width = label->maximumWidth();
+    for (const QString &text : texts) {
+        label->setText(text);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setText(shown);
+    if (width > label->maximumWidth())
+        label->setFixedWidth(width);
 }
 
 QLabel *StatusBar::panel(int index) const

@@ -30,7 +30,12 @@ protected:
     }
 
 private:
-    void fit() { label_->setMinimumWidth(captionMinimumWidth(label_)); }
+    // A width given to it (a column's) stands.
+    void fit()
+    {
+        if (label_->minimumWidth() != label_->maximumWidth())
+            label_->setMinimumWidth(captionMinimumWidth(label_));
+    }
 
     QLabel *label_;
 };

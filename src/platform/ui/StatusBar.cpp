@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "ScreenArea.h"
+
 #include <QLabel>
 
 #include <algorithm>
@@ -76,6 +78,15 @@ void StatusBar::reserveWidth(int panel, const QStringList &texts)
         width = std::max(width, label->sizeHint().width());
     }
     label->setText(shown);
+    // No wider than leaves the window with the other panels on the screen.
+    int others = 0;
+    for (const QLabel *other : std::as_const(panels_)) {
+        if (other != label)
+            others += other->maximumWidth() == QWIDGETSIZE_MAX ? other->minimumSizeHint().width() : other->maximumWidth();
+    }
+    const QMargins frame = windowFrame(window());
+    width = std::min(width, availableScreenArea(window()).width() - frame.left() - frame.right() - others
+                                - 8 * int(panels_.size()));
     if (width > label->maximumWidth())
         label->setFixedWidth(width);
 }

@@ -164,8 +164,8 @@ TEST_P(AtlasEingabe, PartiesAndListsStandOnTabsAndTheStatusBarReadsInOrder)
 
 // The required boxes are light yellow inside where the clerk types, the
 // others white, while the status bar says what the colour means. In the
-// master F6 greys a required box as any fixed box, and F6 again gives it
-// its yellow back.
+// master F6 never fixes a required box: it stays yellow and off the list;
+// one an older list holds opens grey, and F6 frees it, yellow again.
 TEST_P(AtlasEingabe, TheRequiredBoxesAreLightYellowInside)
 {
     const QStringList muss{u"cb_Mandant"_s, u"ExDBEdit6"_s, u"ExDBEdit15"_s, u"ExDBEdit5"_s, u"DBEditBezugsnummer"_s};
@@ -177,14 +177,30 @@ TEST_P(AtlasEingabe, TheRequiredBoxesAreLightYellowInside)
         EXPECT_EQ(innenfarbe(form->steuerelement(u"DBEditPartner_TIN"_s)), QColor(Qt::white));
         fuellenUndSchliessen(*form);
     }
+    const auto festeFelder = [this] {
+        return daten->wert(u"SELECT \"Memo_AtlasAE\" FROM \"S_PARAME\""_s).toString();
+    };
+    const auto f6 = [](QWidget *box) {
+        box->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
+        qobject_cast<QLineEdit *>(box)->deselect();
+    };
+    {
+        auto form = oeffnen(master);
+        QWidget *art1 = form->steuerelement(u"ExDBEdit6"_s);
+        f6(art1);
+        EXPECT_EQ(innenfarbe(art1), AtlasMussfarbe);
+        EXPECT_EQ(festeFelder(), QString());
+        fuellenUndSchliessen(*form);
+    }
+    daten->datenbank.execute(u"UPDATE \"S_PARAME\" SET \"Memo_AtlasAE\" = 'DBEdit9\nExDBEdit6'"_s);
+    regie->regie().parameter().refresh();
     auto form = oeffnen(master);
-    auto *art1 = qobject_cast<QLineEdit *>(form->steuerelement(u"ExDBEdit6"_s));
-    ASSERT_NE(art1, nullptr);
-    art1->setFocus(Qt::OtherFocusReason);
-    tasteDruecken(Qt::Key_F6);
+    QWidget *art1 = form->steuerelement(u"ExDBEdit6"_s);
     EXPECT_EQ(innenfarbe(art1), sys::toQColor(sys::colors::activeBorder));
-    tasteDruecken(Qt::Key_F6);
+    f6(art1);
     EXPECT_EQ(innenfarbe(art1), AtlasMussfarbe);
+    EXPECT_EQ(festeFelder(), u"DBEdit9"_s);
     fuellenUndSchliessen(*form);
 }
 

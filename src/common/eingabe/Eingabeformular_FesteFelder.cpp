@@ -47,13 +47,20 @@ void Eingabeformular::festesFeldUmschalten(QWidget *control)
     if (!edit || !parameter || festeFelderFeld_.isEmpty() || !parameter->isOpen())
         return;
     const QString name = edit->objectName();
+    // A box in a colour of its own (a required box) would lose what the
+    // colour says: it is never fixed, only freed where an older list holds it.
+    QColor eigeneFarbe;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (feld.steuerelement == name)
+            eigeneFarbe = feld.stil.hintergrund;
+    }
     bool fest = false;
     const bool gespeichert = DatensatzKurzAendern(*parameter, [&](db::Table &tabelle) {
         db::Field &liste = tabelle.fieldByName(festeFelderFeld_);
         QStringList zeilen = liste.asString().split(u'\n', Qt::SkipEmptyParts);
         for (QString &z : zeilen)
             z = z.trimmed();
-        fest = !zeilen.contains(name);
+        fest = !zeilen.contains(name) && !eigeneFarbe.isValid();
         if (fest)
             zeilen << name;
         else
@@ -62,12 +69,10 @@ void Eingabeformular::festesFeldUmschalten(QWidget *control)
     });
     if (!gespeichert)
         return;
-    // Released, the box has its own colour again: a required box its
-    // declared one.
-    sys::ColorValue farbe = fest ? sys::colors::activeBorder : sys::colors::window;
-    for (const Eingabefeld &feld : std::as_const(felder_)) {
-        if (!fest && feld.steuerelement == name && feld.stil.hintergrund.isValid())
-            farbe = sys::fromQColor(feld.stil.hintergrund);
-    }
+    sys::ColorValue farbe = sys::colors::window;
+    if (fest)
+        farbe = sys::colors::activeBorder;
+    else if (eigeneFarbe.isValid())
+        farbe = sys::fromQColor(eigeneFarbe);
     edit->setColor(farbe);
 }

@@ -43,8 +43,7 @@ private:
 // The hyphens a caption's designer broke a word at: a letter, "- ", a word.
 // Before "und" or "oder" the hyphen stands for the second half of a
 // compound and the blank belongs to the text.
-template<typename Joint>
-QString joinBrokenWords(const QString &text, Joint joint)
+QString joinBrokenWords(const QString &text, const QString &joint)
 {
     static const QRegularExpression broken(QStringLiteral("(?<=\\p{L})- (?=(\\p{L}+))"));
     static const QStringList conjunctions{QStringLiteral("und"), QStringLiteral("oder"), QStringLiteral("bzw"),
@@ -76,7 +75,7 @@ QString wholeWords(const QString &text)
 
 QString captionLayout(const QString &text)
 {
-    QString layout = joinBrokenWords(text, softHyphen);
+    QString layout = joinBrokenWords(text, QString(softHyphen));
     static const QRegularExpression looseColon(QStringLiteral(" +(?=:)"));
     return layout.replace(looseColon, QString(QChar::Nbsp));
 }

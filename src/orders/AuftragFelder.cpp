@@ -95,7 +95,8 @@ QList<Eingabefeld> AuftragFelder()
     felder << beschriftetesFeld(u"Versandart :"_s, u"veart"_s, kBestellung,
                                 u"Versandart - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbVersandart"_s);
     felder << beschriftetesFeld(u"Frankatur:"_s, u"frankatur"_s, kBestellung, u"Frankatur"_s, {},
-                                auswahl({u"S_LIEFER"_s, u"Lieferb"_s, u"Bedeutung;Lieferb"_s}), u"dblcFrankatur"_s);
+                                auswahl({.tabelle = u"S_LIEFER"_s, .schluessel = u"Lieferb"_s, .anzeige = u"Bedeutung;Lieferb"_s,
+                                         .klappbreite = 240}), u"dblcFrankatur"_s);
     felder << beschriftetesFeld(u"Währung :"_s, u"Waehrung"_s, kBestellung, u"Währung"_s);
     felder << wieGedruckt(reihe(u"vean%1"_s, 1, 5, u"Versandanschrift"_s,
                               u"Versandanschrift - (hier besteht eine Übernahmemöglichkeit)"_s, u"sbVersandanschrift"_s),

@@ -5,6 +5,7 @@
 // master.
 
 #include "support/Eingabehilfen.h"
+#include "support/Innenfarbe.h"
 #include <QLineEdit>
 #include "support/ModalForms.h"
 #include "support/Namens.h"
@@ -23,6 +24,7 @@
 #include "common/Programmordner.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -158,6 +160,48 @@ TEST_P(AtlasEingabe, PartiesAndListsStandOnTabsAndTheStatusBarReadsInOrder)
     EXPECT_TRUE(formulare.allShown());
     EXPECT_EQ(vorgabe, u"&Ja"_s);
     EXPECT_FALSE(form->isVisible());
+}
+
+// The required boxes are light yellow inside where the clerk types, the
+// others white, while the status bar says what the colour means. In the
+// master F6 never fixes a required box: it stays yellow and off the list;
+// one an older list holds opens grey, and F6 frees it, yellow again.
+TEST_P(AtlasEingabe, TheRequiredBoxesAreLightYellowInside)
+{
+    const QStringList muss{u"cb_Mandant"_s, u"ExDBEdit6"_s, u"ExDBEdit15"_s, u"ExDBEdit5"_s, u"DBEditBezugsnummer"_s};
+    {
+        auto form = oeffnen();
+        EXPECT_EQ(form->statusBar()->panelText(1), AtlasFarbhinweis);
+        for (const QString &name : muss)
+            EXPECT_EQ(innenfarbe(form->steuerelement(name)), AtlasMussfarbe) << name.toStdString();
+        EXPECT_EQ(innenfarbe(form->steuerelement(u"DBEditPartner_TIN"_s)), QColor(Qt::white));
+        fuellenUndSchliessen(*form);
+    }
+    const auto festeFelder = [this] {
+        return daten->wert(u"SELECT \"Memo_AtlasAE\" FROM \"S_PARAME\""_s).toString();
+    };
+    const auto f6 = [](QWidget *box) {
+        box->setFocus(Qt::OtherFocusReason);
+        tasteDruecken(Qt::Key_F6);
+        qobject_cast<QLineEdit *>(box)->deselect();
+    };
+    {
+        auto form = oeffnen(master);
+        QWidget *art1 = form->steuerelement(u"ExDBEdit6"_s);
+        f6(art1);
+        EXPECT_EQ(innenfarbe(art1), AtlasMussfarbe);
+        EXPECT_EQ(festeFelder(), QString());
+        fuellenUndSchliessen(*form);
+    }
+    daten->datenbank.execute(u"UPDATE \"S_PARAME\" SET \"Memo_AtlasAE\" = 'DBEdit9\nExDBEdit6'"_s);
+    regie->regie().parameter().refresh();
+    auto form = oeffnen(master);
+    QWidget *art1 = form->steuerelement(u"ExDBEdit6"_s);
+    EXPECT_EQ(innenfarbe(art1), sys::toQColor(sys::colors::activeBorder));
+    f6(art1);
+    EXPECT_EQ(innenfarbe(art1), AtlasMussfarbe);
+    EXPECT_EQ(festeFelder(), u"DBEdit9"_s);
+    fuellenUndSchliessen(*form);
 }
 
 // "Mandant.dat" fills the client list; a client typed there is added when

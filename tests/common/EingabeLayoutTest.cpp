@@ -1,4 +1,5 @@
 #include "RegisterTestbasis.h"
+#include "support/Innenfarbe.h"
 #include "platform/ui/Interaction.h"
 
 #include "common/eingabe/Eingabeformular.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ScreenArea.h"
 #include "platform/ui/ScrollBox.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -275,6 +277,81 @@ TEST_P(EingabeLayout, AWrappedCaptionBesideItsEditShowsAllItsLines)
     EXPECT_TRUE(kasten->rect().contains(QRect(label->pos(), label->size())));
     QWidget *naechste = form->steuerelement(QStringLiteral("DBEdit2"));
     EXPECT_GE(naechste->y(), label->y() + label->height()) << "the next line stands below the caption";
+}
+
+// A declared background colours the inside of a box the clerk types into
+// (an edit, a list of fixed items, a list to type into, a memo) as it
+// colours a caption; a box declaring none stays white.
+TEST_P(EingabeLayout, ADeclaredBackgroundFillsTheInsideOfEveryKindOfBox)
+{
+    const QColor gelb(255, 255, 166);
+    const auto gelbe = [&](Eingabefeld zeile) {
+        zeile.stil.hintergrund = gelb;
+        return zeile;
+    };
+    Eingabefeld vermerk = feld("DBMemo1", "Vermerk", "1 Kasten");
+    vermerk.art = Feldart::Memo;
+    Eingabefeld code = feld("ComboBox1", "Code", "1 Kasten");
+    code.art = festeListe({QStringLiteral("DE"), QStringLiteral("FR")});
+    Eingabefeld datum = feld("ComboBox2", "Datum", "1 Kasten");
+    datum.art = festeListe({}, true);
+    auto form = formular({gelbe(beschriftet(QStringLiteral("Label1"), QStringLiteral("1 Kasten"), QStringLiteral("Name"))),
+                          gelbe(feld("DBEdit1", "Name", "1 Kasten")), gelbe(vermerk), gelbe(code), gelbe(datum),
+                          feld("DBEdit2", "Name", "1 Kasten")});
+    QApplication::processEvents();
+    for (const char *name : {"Label1", "DBEdit1", "DBMemo1", "ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(wieFarbe(innenfarbe(form->steuerelement(QString::fromLatin1(name))), gelb));
+    }
+    EXPECT_TRUE(wieFarbe(innenfarbe(form->steuerelement(QStringLiteral("DBEdit2"))), Qt::white));
+}
+
+// Captions in a column keep their words and their colon together on one
+// line, however short the longest word; a word the caption breaks at its
+// hyphen breaks there, over two lines, and the box is named by the whole
+// word.
+TEST_P(EingabeLayout, CaptionsInAColumnKeepTheirWordsTogether)
+{
+    const QString kasten = QStringLiteral("1 Gewichte");
+    QList<Eingabefeld> felder{beschriftet(QStringLiteral("lblBrutto"), kasten, QStringLiteral("Brutto - Gewicht :")),
+                              feld("DBEdit1", "Code", "1 Gewichte"),
+                              beschriftet(QStringLiteral("lblKosten"), kasten, QStringLiteral("Beförderungs- kosten")),
+                              feld("DBEdit2", "Name", "1 Gewichte")};
+    felder[0].platz = {0, 0, 300, 100};
+    felder[1].nebenVorigem = true;
+    felder[3].nebenVorigem = true;
+    auto form = formular(mitGleichenSpalten(felder, {QStringLiteral("lblBrutto"), QStringLiteral("lblKosten")}));
+    QApplication::processEvents();
+    auto *brutto = qobject_cast<QLabel *>(form->steuerelement(QStringLiteral("lblBrutto")));
+    auto *kosten = qobject_cast<QLabel *>(form->steuerelement(QStringLiteral("lblKosten")));
+    ASSERT_NE(brutto, nullptr);
+    ASSERT_NE(kosten, nullptr);
+    const int zeile = brutto->fontMetrics().lineSpacing();
+    EXPECT_LT(brutto->heightForWidth(brutto->width()), 2 * zeile) << "one line";
+    EXPECT_GE(brutto->width(), brutto->fontMetrics().horizontalAdvance(QStringLiteral("Brutto - Gewicht :")));
+    EXPECT_EQ(brutto->width(), kosten->width());
+    EXPECT_EQ(qobject_cast<ui::DataEdit *>(form->steuerelement(QStringLiteral("DBEdit2")))->caption(),
+              QStringLiteral("Beförderungskosten"));
+}
+
+// The help panel holds the help of every box whole, whichever box the clerk
+// is in: wider than it was declared where a help needs it.
+TEST_P(EingabeLayout, TheHelpPanelHoldsEveryBoxsHelpWhole)
+{
+    const QString lang = QStringLiteral("Offizielle Bezeichnung  der Ware - (Übernahmemöglichkeit über Statistische "
+                                        "Warennummer)");
+    Eingabefeld name = feld("DBEdit1", "Name", "1 Kasten");
+    name.hilfe = QStringLiteral("Name");
+    Eingabefeld code = feld("DBEdit2", "Code", "1 Kasten");
+    code.hilfe = lang;
+    auto form = formular({name, code});
+    QLabel *hilfe = form->statusBar()->panel(0);
+    const int breite = hilfe->width();
+    form->fokusAuf(form->steuerelement(QStringLiteral("DBEdit2")));
+    QApplication::processEvents();
+    EXPECT_EQ(form->statusBar()->panelText(0), lang);
+    EXPECT_GE(hilfe->width(), hilfe->sizeHint().width());
+    EXPECT_EQ(hilfe->width(), breite) << "ready for it from the start";
 }
 
 // A form opens as large as its boxes on their paper layout, as far as the

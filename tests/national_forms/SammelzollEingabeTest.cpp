@@ -18,6 +18,7 @@
 #include "national_forms/TfrmRegie0415.h"
 #include "platform/db/DataSource.h"
 #include "platform/sys/GermanFormat.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
@@ -346,6 +347,21 @@ TEST_P(SammelzollEingabeTest, BerechnenRefusesAmountsThatAreNoNumbers)
         for (const QString &feld : summenfelder)
             EXPECT_EQ(daten->kopffeld(3, feld), feld == u"EUSt_1" ? "7" : "") << feld.toStdString();
     }
+}
+
+// A box whose caption breaks a word over two lines is named by the whole
+// word when it refuses what was typed.
+TEST_P(SammelzollEingabeTest, ARefusalNamesTheBoxByItsWholeCaption)
+{
+    daten->kopf(3);
+    TfrmRegie0415 regie(daten->datenbank);
+    regie.show();
+    imFormular(regie, 3, [](Belegformular &form) {
+        auto *kosten = qobject_cast<ui::DataEdit *>(form.steuerelement(QStringLiteral("DBEditBef_Kost")));
+        ASSERT_NE(kosten, nullptr);
+        EXPECT_EQ(kosten->refusal(QStringLiteral("hundert")),
+                  QStringLiteral("'hundert' ist kein gültiger Wert für das Feld 'Beförderungskosten'."));
+    });
 }
 
 // Type-ahead in the item form over the data module's tables.

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,30 @@ TEST_P(AuftragseingabeTest, TheStatusBarIsOnTopAndThePositionsShowEveryColumn)
     EXPECT_LE(grid->columnViewportPosition(letzte) + grid->columnWidth(letzte), grid->viewport()->width())
         << "form " << form->width() << ", grid " << grid->width() << ", minimum " << grid->minimumWidth();
     EXPECT_FALSE(form->scrollBoxVon(grid)->horizontalScrollBar()->isVisible()) << "the page needs no sideways bar";
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// "Frankatur" opens its list 240 pixels wide however narrow its box
+// stands, the meaning and the code beside it whole.
+TEST_P(AuftragseingabeTest, TheDeliveryTermsOpenWideWithMeaningAndCodeWhole)
+{
+    daten->auftrag(5, QStringLiteral("Kunde 5"));
+    daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_LIEFER\" (\"Lieferb\", \"Bedeutung\") VALUES "
+                                            "('CFR', 'Kosten und Fracht'), ('DDP', 'Geliefert verzollt')"));
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    auto *frankatur = namens<ui::DataLookupComboBox>(*form, QStringLiteral("dblcFrankatur"));
+    ASSERT_NE(frankatur, nullptr);
+    frankatur->setFixedWidth(120);
+    QApplication::processEvents();
+    frankatur->showPopup();
+    auto *liste = qobject_cast<QTableView *>(frankatur->view());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_GE(liste->window()->width(), 240);
+    ASSERT_EQ(liste->model()->index(0, 1).data().toString(), QStringLiteral("CFR"));
+    EXPECT_GE(liste->columnWidth(1), static_cast<const QAbstractItemView *>(liste)->sizeHintForColumn(1));
+    EXPECT_LE(liste->columnViewportPosition(1) + liste->columnWidth(1), liste->viewport()->width());
+    frankatur->hidePopup();
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

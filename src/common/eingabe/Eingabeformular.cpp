@@ -16,6 +16,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -216,9 +217,17 @@ void Eingabeformular::gestalten()
     QSet<QString> betitelt;
     QHash<QString, QList<QHBoxLayout *>> spaltengruppen;
     QStringList gruppenfolge;
-    for (const Eingabefeld &feld : std::as_const(felder_)) {
+    for (qsizetype stelle = 0; stelle < felder_.size(); ++stelle) {
+        const Eingabefeld &feld = felder_[stelle];
         QWidget *control = steuerelemente_.value(feld.steuerelement);
         stilAnwenden(control, feld.stil);
+        // A caption before its box keeps its words together; one given a
+        // width of its own wraps within it.
+        const bool vorSeinemKasten = stelle + 1 < felder_.size() && felder_[stelle + 1].nebenVorigem
+            && felder_[stelle + 1].kasten == feld.kasten;
+        if (auto *beschriftung = qobject_cast<QLabel *>(control);
+            beschriftung && feld.art == Feldart::Beschriftung && vorSeinemKasten && feld.maxZeichen == 0)
+            ui::keepCaptionWhole(beschriftung);
         if (auto *memo = qobject_cast<ui::DataMemo *>(control); memo && !feld.grenze.leer())
             new Zeilengrenze(*memo, feld.grenze);
         QFrame *kasten = kaesten_.value(feld.kasten);
@@ -534,6 +543,13 @@ void Eingabeformular::setStatusleiste(bool sichtbar)
 
 void Eingabeformular::showEvent(QShowEvent *event)
 {
+    // The help panel holds each box's help whole, whichever box the clerk is in.
+    QStringList hilfen;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (!feld.hilfe.isEmpty())
+            hilfen << feld.hilfe;
+    }
+    statusBar()->reserveWidth(0, hilfen);
     if (std::exchange(ersteAnzeige_, false))
         fensterGroesseSetzen();
     ui::Form::showEvent(event);

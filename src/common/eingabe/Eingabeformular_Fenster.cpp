@@ -5,6 +5,7 @@
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StatusBar.h"
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTabBar>
@@ -34,7 +35,16 @@ void Eingabeformular::fensterGroesseSetzen()
     const QMargins fensterrahmen = ui::windowFrame(this);
     // A row of tabs shows every page's tab: none behind scroll arrows.
     const int reiter = seiten_ ? seiten_->reiter()->sizeHint().width() + rand : 0;
-    const int breite = std::min(std::max({noetig + rand + balken, reiter, 820}),
+    // The status bar shows its panels whole, as wide as they have just been made.
+    int leiste = 0;
+    if (ui::StatusBar *status = existingStatusBar()) {
+        if (QLayout *panels = status->layout()) {
+            panels->invalidate();
+            panels->activate();
+        }
+        leiste = status->minimumSizeHint().width();
+    }
+    const int breite = std::min(std::max({noetig + rand + balken, reiter, leiste, 820}),
                                 frei.width() - fensterrahmen.left() - fensterrahmen.right());
     // Titles wrap, so the boxes' height follows the width they get.
     int hoehe = 0;

@@ -47,19 +47,32 @@ void Eingabeformular::festesFeldUmschalten(QWidget *control)
     if (!edit || !parameter || festeFelderFeld_.isEmpty() || !parameter->isOpen())
         return;
     const QString name = edit->objectName();
+    // A box in a colour of its own (a required box) would lose what the
+    // colour says: it is never fixed, only freed where an older list holds it.
+    QColor eigeneFarbe;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (feld.steuerelement == name)
+            eigeneFarbe = feld.stil.hintergrund;
+    }
     bool fest = false;
     const bool gespeichert = DatensatzKurzAendern(*parameter, [&](db::Table &tabelle) {
         db::Field &liste = tabelle.fieldByName(festeFelderFeld_);
         QStringList zeilen = liste.asString().split(u'\n', Qt::SkipEmptyParts);
         for (QString &z : zeilen)
             z = z.trimmed();
-        fest = !zeilen.contains(name);
+        fest = !zeilen.contains(name) && !eigeneFarbe.isValid();
         if (fest)
             zeilen << name;
         else
             zeilen.removeAll(name);
         liste.setAsString(zeilen.join(u'\n'));
     });
-    if (gespeichert)
-        edit->setColor(fest ? sys::colors::activeBorder : sys::colors::window);
+    if (!gespeichert)
+        return;
+    sys::ColorValue farbe = sys::colors::window;
+    if (fest)
+        farbe = sys::colors::activeBorder;
+    else if (eigeneFarbe.isValid())
+        farbe = sys::fromQColor(eigeneFarbe);
+    edit->setColor(farbe);
 }

@@ -47,6 +47,7 @@ struct Auswahlliste
     QString namensIndex;       // order while open and for the type-ahead (empty: none)
     bool buchstabensuche = false;   // a letter moves to the first name at or after it
     bool namensIndexBeimBetreten = false;   // entering the box already orders it by name
+    int klappbreite = 0;       // the open list's width in pixels, however narrow the box (0: the box's)
 };
 
 // A field computed from others: whenever one of the source fields changes

@@ -8,6 +8,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/sys/Colors.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/CompositeFocus.h"
 #include "platform/ui/DataControls.h"
 
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -143,7 +145,7 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
     case Feldart::Memo:
         return new ui::DataMemo(name, quelle, feld, eltern);
     case Feldart::Kontrollkaestchen: {
-        auto *box = new ui::DataCheckBox(name, beschriftung, quelle, feld, eltern);
+        auto *box = new ui::DataCheckBox(name, ui::captionLayout(beschriftung), quelle, feld, eltern);
         box->setValueChecked(typ.wahr);
         box->setValueUnchecked(typ.falsch);
         // No wider than its caption: a click beside it is no click on it.
@@ -174,7 +176,7 @@ QWidget *feldBauen(const Feldtyp &typ, const QString &name, db::DataSource *quel
         return new JaNeinPaar(name, quelle, feld, {typ.werte.value(0).text, typ.werte.value(0).wert},
                               {typ.werte.value(1).text, typ.werte.value(1).wert}, typ.ohneWahl, eltern);
     case Feldart::Beschriftung: {
-        auto *label = new QLabel(beschriftung, eltern);
+        auto *label = new QLabel(Qt::mightBeRichText(beschriftung) ? beschriftung : ui::captionLayout(beschriftung), eltern);
         label->setObjectName(name);
         if (typ.bild) {
             label->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ArrowDown).pixmap(24, 24));

@@ -1,6 +1,6 @@
 #include "common/eingabe/Feldbezeichnung.h"
 
-#include "platform/ui/NumberEntry.h"
+#include "platform/ui/Captions.h"
 
 QString feldbezeichnung(const QList<Eingabefeld> &felder, qsizetype stelle)
 {

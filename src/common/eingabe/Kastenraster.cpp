@@ -1,5 +1,6 @@
 #include "common/eingabe/Kastenraster.h"
 
+#include "platform/ui/Captions.h"
 #include "platform/ui/DataControls.h"
 
 #include <QEvent>
@@ -81,8 +82,8 @@ private:
     bool fest_ = false;
 };
 
-// How narrow a widget of a column may be: a wrapping caption its longest
-// word, anything else what it asks for.
+// How narrow a widget of a column may be: a caption its words kept together
+// (it breaks only where its text does), anything else what it asks for.
 int mindestbreite(QWidget *widget)
 {
     if (widget->minimumWidth() > 0 && widget->minimumWidth() == widget->maximumWidth())
@@ -90,10 +91,7 @@ int mindestbreite(QWidget *widget)
     auto *label = qobject_cast<QLabel *>(widget);
     if (!label || !label->wordWrap())
         return std::max(widget->sizeHint().width(), widget->minimumWidth());
-    int breite = 0;
-    for (const QString &wort : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        breite = std::max(breite, label->fontMetrics().horizontalAdvance(wort));
-    return breite + 2 * label->margin() + label->contentsMargins().left() + label->contentsMargins().right() + 2;
+    return ui::captionMinimumWidth(label);
 }
 
 // An edit widens by whole characters, so that it keeps its width when its
@@ -168,10 +166,10 @@ QString kastenTitel(const QString &kasten)
         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch treffer = nummer.match(kasten);
     if (!treffer.hasMatch())
-        return zeilen(kasten.toHtmlEscaped());
+        return zeilen(ui::captionLayout(kasten).toHtmlEscaped());
     QString titel = QStringLiteral("<b>%1</b>").arg(treffer.captured(1).toHtmlEscaped());
     if (!treffer.captured(2).isEmpty())
-        titel += QStringLiteral(" ") + treffer.captured(2).toHtmlEscaped();
+        titel += QStringLiteral(" ") + ui::captionLayout(treffer.captured(2)).toHtmlEscaped();
     return zeilen(titel);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/sys/Colors.h"
 #include "platform/ui/DataControls.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -18,6 +20,27 @@ Stil kopfschrift(int punkte)
 {
     return {.schrift = QStringLiteral("Arial"), .punkte = punkte, .fett = true, .farbe = Qt::black};
 }
+
+namespace {
+
+// Where a control paints its inside: a box the clerk types into (an edit, a
+// list, a memo) in the base colour, its frame and the form around it stay as
+// they are; a caption fills its background from the window colour, a check
+// box and a list's face from the button colour.
+void hintergrundSetzen(QWidget *widget, QPalette &farben, const QColor &farbe)
+{
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget)
+        || qobject_cast<QComboBox *>(widget)) {
+        farben.setColor(QPalette::Base, farbe);
+        farben.setColor(QPalette::Button, farbe);
+        return;
+    }
+    farben.setColor(QPalette::Window, farbe);
+    farben.setColor(QPalette::Button, farbe);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
 
 void stilAnwenden(QWidget *widget, const Stil &stil)
 {
@@ -43,12 +66,8 @@ void stilAnwenden(QWidget *widget, const Stil &stil)
         for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             farben.setColor(rolle, stil.farbe);
     }
-    if (stil.hintergrund.isValid()) {
-        // A button (a check box) fills its background from the button role.
-        farben.setColor(QPalette::Window, stil.hintergrund);
-        farben.setColor(QPalette::Button, stil.hintergrund);
-        widget->setAutoFillBackground(true);
-    }
+    if (stil.hintergrund.isValid())
+        hintergrundSetzen(widget, farben, stil.hintergrund);
     widget->setPalette(farben);
 
     auto *label = qobject_cast<QLabel *>(widget);

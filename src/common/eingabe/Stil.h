@@ -18,7 +18,7 @@ struct Stil
     bool fett = false;
     bool kursiv = false;
     QColor farbe = {};              // the text; invalid: the form's
-    QColor hintergrund = {};        // filled behind the text; invalid: none
+    QColor hintergrund = {};        // a box's inside, where the clerk types, or behind a caption; invalid: none
     Qt::Alignment ausrichtung = {}; // the text within its control; none: the control's own
     bool ohneUmbruch = false;       // a caption on one line, whole, however narrow its box
     bool ohneRahmen = false;        // an edit without its frame

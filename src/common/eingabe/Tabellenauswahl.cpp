@@ -40,6 +40,7 @@ Tabellenauswahl::Tabellenauswahl(const QString &objectName, const Auswahlliste &
     setListSource(new db::DataSource(liste_, this));
     setKeyField(liste.schluessel);
     setListField(liste.anzeige);
+    setDropDownWidth(liste.klappbreite);
 
     if (!art_.namensIndex.isEmpty()) {
         const auto nachNamen = ui::guarded([this] { ordnungSetzen(*liste_, art_.namensIndex); });

@@ -15,9 +15,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -436,6 +440,43 @@ void DataLookupComboBox::showPopup()
     loaded_ = false;
     showField();
     QComboBox::showPopup();
+    widenPopup();
+}
+
+void DataLookupComboBox::widenPopup()
+{
+    QWidget *popup = view()->window();
+    if (!popup || popup == window() || !popup->isVisible())
+        return;
+    // Its columns whole, each as wide as its widest text, the last one
+    // filling what is left.
+    QAbstractItemView *list = view();
+    int columns = 0;
+    if (auto *table = qobject_cast<QTableView *>(list)) {
+        table->horizontalHeader()->setStretchLastSection(false);
+        table->resizeColumnsToContents();
+        for (int column = 0; column < model()->columnCount(); ++column)
+            columns += table->columnWidth(column);
+        table->horizontalHeader()->setStretchLastSection(true);
+    } else {
+        columns = list->sizeHintForColumn(modelColumn());
+    }
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    const int wanted =
+        std::max(dropDownWidth_, columns + 2 * list->frameWidth() + scrollBar + popup->width() - list->width());
+    if (popup->width() >= wanted)
+        return;
+    // Wider to the right, back to the left where the screen ends there.
+    QRect placed = popup->geometry();
+    const QRect screen = popup->screen() ? popup->screen()->availableGeometry() : QRect();
+    placed.setWidth(screen.isValid() ? std::min(wanted, screen.width()) : wanted);
+    if (screen.isValid()) {
+        if (placed.right() > screen.right())
+            placed.moveRight(screen.right());
+        if (placed.left() < screen.left())
+            placed.moveLeft(screen.left());
+    }
+    popup->setGeometry(placed);
 }
 
 void DataLookupComboBox::focusInEvent(QFocusEvent *event)

@@ -360,6 +360,10 @@ public:
     void setListField(const QString &listFields);
     // Reads the list table again (after its order or filter changed).
     void reloadList();
+    // The open list's width in pixels, whatever the box's (0: the box's);
+    // wider still where its columns need it to show whole.
+    void setDropDownWidth(int pixels) { dropDownWidth_ = pixels; }
+    int dropDownWidth() const { return dropDownWidth_; }
 
     void showPopup() override;
 
@@ -379,6 +383,7 @@ private:
     void updateEditing();
     void loadList();
     void chosen(int index);
+    void widenPopup();
 
     QPointer<db::DataSource> listSource_;
     QString keyField_;
@@ -386,6 +391,7 @@ private:
     QList<QVariant> keys_;
     bool loaded_ = false;
     bool showing_ = false;
+    int dropDownWidth_ = 0;
 };
 
 // A picture from a graphic field (TDBImage).

@@ -1,5 +1,6 @@
 #include "DataControls.h"
 
+#include "Captions.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Keys.h"

@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 
+#include "Captions.h"
 #include "NumberEntry.h"
 
 #include "private/GridModel.h"

@@ -2,8 +2,9 @@
 
 #include "platform/sys/GermanFormat.h"
 
+#include "platform/ui/Captions.h"
+
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -116,21 +117,6 @@ QString tooLongMessage(const QString &text, const QString &caption, int maxLengt
     return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")
         .arg(text, boxName(caption))
         .arg(maxLength);
-}
-
-QString captionFromLabel(const QString &label)
-{
-    QString caption = label;
-    // "&&" stands for an ampersand, a single one marks the mnemonic.
-    caption.replace(QLatin1String("&&"), QString(QChar(0xE000)));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QChar(0xE000), QLatin1Char('&'));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    caption.replace(blanks, QStringLiteral(" "));
-    caption = caption.trimmed();
-    while (caption.endsWith(QLatin1Char(':')))
-        caption.chop(1);
-    return caption.trimmed();
 }
 
 QString buddyCaption(const QWidget *box)

@@ -32,9 +32,6 @@ QString invalidValueMessage(const QString &text, const QString &caption);
 // for text longer than a box of that caption takes.
 QString tooLongMessage(const QString &text, const QString &caption, int maxLength);
 
-// A label's text as a box's caption: without its mnemonic, a colon at the
-// end and line breaks ("&Anzahl:" is "Anzahl").
-QString captionFromLabel(const QString &label);
 // The caption of the label in the box's window whose buddy the box is;
 // empty when none is.
 QString buddyCaption(const QWidget *box);

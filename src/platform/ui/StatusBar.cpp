@@ -1,6 +1,10 @@
 #include "StatusBar.h"
 
+#include "ScreenArea.h"
+
 #include <QLabel>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -58,6 +62,33 @@ void StatusBar::setPanelText(int panel, const QString &text)
         setPanels(widths);
     }
     panels_.at(panel)->setText(text);
+    reserveWidth(panel, {text});
+}
+
+void StatusBar::reserveWidth(int panel, const QStringList &texts)
+{
+    QLabel *label = this->panel(panel);
+    if (!label || label->maximumWidth() == QWIDGETSIZE_MAX)
+        return;
+    // Measured as the panel lays each text out, with its font, frame and margins.
+    const QString shown = label->text();
+    int width = label->maximumWidth();
+    for (const QString &text : texts) {
+        label->setText(text);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setText(shown);
+    // No wider than leaves the window with the other panels on the screen.
+    int others = 0;
+    for (const QLabel *other : std::as_const(panels_)) {
+        if (other != label)
+            others += other->maximumWidth() == QWIDGETSIZE_MAX ? other->minimumSizeHint().width() : other->maximumWidth();
+    }
+    const QMargins frame = windowFrame(window());
+    width = std::min(width, availableScreenArea(window()).width() - frame.left() - frame.right() - others
+                                - 8 * int(panels_.size()));
+    if (width > label->maximumWidth())
+        label->setFixedWidth(width);
 }
 
 QLabel *StatusBar::panel(int index) const

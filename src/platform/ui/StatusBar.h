@@ -24,8 +24,12 @@ public:
     void setPanels(const QList<int> &widths);
     int panelCount() const { return panels_.size(); }
     QString panelText(int panel) const;
-    // Panels beyond the last are added as needed.
+    // Panels beyond the last are added as needed. A panel of a fixed width
+    // widens to show the text whole.
     void setPanelText(int panel, const QString &text);
+    // A panel of a fixed width made wide enough for each of these texts, so
+    // that the bar keeps its size whichever of them it shows.
+    void reserveWidth(int panel, const QStringList &texts);
     QLabel *panel(int index) const;
 
     bool autoHint() const { return autoHint_; }

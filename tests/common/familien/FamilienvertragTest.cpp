@@ -4,11 +4,14 @@
 // table of Vertragsfamilien.h and tests only what is its own.
 #include "Vertragsfamilien.h"
 
+#include "support/Innenfarbe.h"
+
 #include "common/dienste/Datensatzsperre.h"
 #include "common/register/Positionsformular.h"
 #include "common/register/Zeilensummen.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Colors.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <QLabel>
@@ -172,9 +175,11 @@ TEST_P(FamilienvertragTest, ACopyCarriesEveryHeaderFieldButTheLockMark)
     }
 }
 
-// F6 in the master record lists the control in the fixed-field list; in an
-// ordinary document it is then off; F6 again frees it. A family without a
-// master record keeps its list in the document numbered as the master.
+// F6 in the master record lists the control in the fixed-field list and
+// greys it inside, F6 again gives it its colour back; in an ordinary
+// document a fixed control is off and grey inside; F6 again frees it. A
+// family without a master record keeps its list in the document numbered
+// as the master.
 TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
 {
     if (!art->eingabe.festeFelderUmschalten || !mitFormular())
@@ -185,11 +190,31 @@ TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
         regie->regie().neuerBeleg(master);
     regie->regie().masterZeigen();
     regie->kopf().refresh();
-    imMasterFestlegen(*regie, int(master), {probeName()});
+    const QColor grau = sys::toQColor(sys::colors::activeBorder);
+    // The box as it stands, the text unselected that entering it selects.
+    const auto farbe = [](QWidget *box) {
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->deselect();
+        return innenfarbe(box);
+    };
+    {
+        auto form = eingabeOeffnen(*regie, int(master), QStringLiteral("Master-Formular"));
+        QWidget *box = form->steuerelement(probe);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::OtherFocusReason);
+        const QColor vorher = farbe(box);
+        tasteDruecken(Qt::Key_F6);
+        EXPECT_EQ(farbe(box), grau);
+        tasteDruecken(Qt::Key_F6);
+        EXPECT_EQ(farbe(box), vorher);
+        tasteDruecken(Qt::Key_F6);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
     EXPECT_TRUE(daten->festeFelder().split(QLatin1Char('\n')).contains(probe)) << daten->festeFelder().toStdString();
     {
         auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
         EXPECT_FALSE(form->steuerelement(probe)->isEnabled());
+        EXPECT_EQ(farbe(form->steuerelement(probe)), grau);
         form->setModalResult(ui::ModalResult::Cancel);
     }
     imMasterFestlegen(*regie, int(master), {probeName()});

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -898,6 +899,41 @@ TEST_F(DataControls, LookupComboShowsTheListFieldsAndStoresTheKey)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("Belgien"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("Belgien"));
+}
+
+// A lookup list opens as wide as it is told however narrow its box, and a
+// list of several columns opens wide enough to show each column whole: the
+// names, and the codes beside them.
+TEST_F(DataControls, ALookupListOpensAsWideAsToldAndShowsItsColumnsWhole)
+{
+    auto countries = open(QStringLiteral("Laender"));
+    db::DataSource source(customers.get());
+    db::DataSource countrySource(countries.get());
+    QWidget window;
+    auto *combo = new ui::DataLookupComboBox(&window);
+    combo->setDataSource(&source);
+    combo->setDataField(QStringLiteral("Land"));
+    combo->setListSource(&countrySource);
+    combo->setKeyField(QStringLiteral("Land"));
+    combo->setListField(QStringLiteral("Bez;Land"));
+    combo->setFixedWidth(40);
+    showActive(window);
+    for (const int given : {0, 240}) {
+        SCOPED_TRACE(given);
+        combo->setDropDownWidth(given);
+        combo->showPopup();
+        auto *list = qobject_cast<QTableView *>(combo->view());
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemView *view = list;
+        EXPECT_GE(list->window()->width(), given);
+        int columns = 0;
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_GE(list->columnWidth(column), view->sizeHintForColumn(column)) << column;
+            columns += list->columnWidth(column);
+        }
+        EXPECT_LE(columns, list->viewport()->width());
+        combo->hidePopup();
+    }
 }
 
 TEST_F(DataControls, PicturesAndReadOnlyTexts)

@@ -1,6 +1,7 @@
 #include "Interaction.h"
 
 #include "platform/ui/Appearance.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ScrollBox.h"
@@ -73,6 +74,60 @@ TEST(StatusBar, PanelsKeepTheirTexts)
     EXPECT_FALSE(bar.autoHint());
     EXPECT_FALSE(bar.showHint(QStringLiteral("x")));
     EXPECT_EQ(bar.panelText(0), QString());
+}
+
+// A panel of a fixed width widens to show a text longer than it whole,
+// and can be made ready for the longest of several texts at once; the
+// panel that takes the rest stays as it is.
+TEST(StatusBar, AFixedPanelShowsItsTextWhole)
+{
+    ui::StatusBar bar;
+    bar.setPanels({100, -1});
+    const QString lang = QStringLiteral("Statistische Warennummer - (hier besteht eine Übernahmemöglichkeit)");
+    bar.setPanelText(0, QStringLiteral("Datum"));
+    EXPECT_EQ(bar.panel(0)->width(), 100);
+    bar.setPanelText(0, lang);
+    EXPECT_GE(bar.panel(0)->width(), bar.panel(0)->fontMetrics().horizontalAdvance(lang));
+    EXPECT_GE(bar.panel(0)->width(), bar.panel(0)->sizeHint().width());
+
+    bar.setPanels({100, -1});
+    bar.setPanelText(0, QString());
+    bar.reserveWidth(0, {QStringLiteral("Datum"), lang + lang});
+    EXPECT_GE(bar.panel(0)->width(), bar.panel(0)->fontMetrics().horizontalAdvance(lang + lang));
+    EXPECT_EQ(bar.panelText(0), QString());
+    bar.reserveWidth(1, {lang + lang + lang});
+    EXPECT_EQ(bar.panel(1)->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+// Captions as messages name their boxes: a word broken over two lines at
+// its hyphen whole again, a compound keeping its hyphen, a hyphen before
+// "und" as written; as a label shows them: a broken word may break only
+// there, the colon stays with its word.
+TEST(Captions, BrokenWordsAreOneWordAndTheColonStaysWithItsWord)
+{
+    const struct
+    {
+        const char *label;
+        const char *caption;
+        const char *layout;
+    } cases[] = {
+        {"Beförderungs- kosten", "Beförderungskosten", "Beförderungs\u00ADkosten"},
+        {"17. Bestimmungs-\nland", "17. Bestimmungsland", "17. Bestimmungs-\nland"},
+        {"Tunnelbe- schränkungs- code", "Tunnelbeschränkungscode", "Tunnelbe\u00ADschränkungs\u00ADcode"},
+        {"Falls vorhanden Kunden- Nummer des Empfängers", "Falls vorhanden Kunden-Nummer des Empfängers",
+         "Falls vorhanden Kunden-Nummer des Empfängers"},
+        {"28 Finanz- und Bankangaben", "28 Finanz- und Bankangaben", "28 Finanz- und Bankangaben"},
+        {"EMPFANGS- bzw. AUSFUHRBESCHEINIGUNG", "EMPFANGS- bzw. AUSFUHRBESCHEINIGUNG",
+         "EMPFANGS- bzw. AUSFUHRBESCHEINIGUNG"},
+        {"Brutto - Gewicht :", "Brutto - Gewicht", "Brutto - Gewicht\u00A0:"},
+        {"&Anzahl:", "Anzahl", "&Anzahl:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(ui::captionFromLabel(QString::fromUtf8(c.label)), QString::fromUtf8(c.caption));
+        EXPECT_EQ(ui::captionLayout(QString::fromUtf8(c.label)), QString::fromUtf8(c.layout));
+        EXPECT_EQ(ui::captionFromLabel(ui::captionLayout(QString::fromUtf8(c.label))), QString::fromUtf8(c.caption));
+    }
 }
 
 TEST(Appearance, UserFontsGoToLabelsAndTheBackgroundToTheForm)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Captions.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 
@@ -64,8 +65,9 @@ public:
     {
         if (role != Qt::DisplayRole)
             return {};
+        // A title breaking a word over two lines on the paper form is one word on one line.
         if (orientation == Qt::Horizontal)
-            return section < columns_.size() ? columns_.at(section).title : QString();
+            return section < columns_.size() ? captionLayout(columns_.at(section).title) : QString();
         if (section != current_)
             return QString();
         return state_ == db::DatasetState::Insert ? QStringLiteral("*") : QStringLiteral("\u25B6");

@@ -16,8 +16,6 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 
-#include <memory>
-
 namespace {
 
 // Computed fields feeding each other end after so many steps, should a
@@ -237,16 +235,14 @@ std::optional<Regelergebnis> Feldverhalten::verlassensfolgen(const Verlassensreg
 // refused in the edit, so that no source is stored whose boxes do not follow.
 void Feldverhalten::verlassensfolgenPruefen(ui::DataEdit *edit, const QString &name, const Verlassensregel &regel)
 {
-    // The edit's own result is asked of its checks, this one aside.
-    auto laeuft = std::make_shared<bool>(false);
-    edit->addTextCheck([this, name, regel, laeuft](const QString &getippt) -> QString {
-        if (*laeuft)
+    edit->addTextCheck([this, name, regel](const QString &getippt) -> QString {
+        if (folgenPruefend_)
             return {};
         const std::optional<Regelergebnis> ergebnis = verlassensfolgen(regel, name, getippt);
         if (!ergebnis)
             return {};
-        *laeuft = true;
-        const auto danach = qScopeGuard([laeuft] { *laeuft = false; });
+        folgenPruefend_ = true;
+        const auto danach = qScopeGuard([this] { folgenPruefend_ = false; });
         for (const auto &[ziel, text] : ergebnis->texte) {
             if (QString meldung = ergebnisVerweigert(steuerelement(ziel), text); !meldung.isEmpty())
                 return meldung;

@@ -101,5 +101,8 @@ private:
     QHash<QString, QString> gezeigteQuellen_;
     int rechentiefe_ = 0;
     int pruefTiefe_ = 0;
+    // A leave rule's boxes are being asked: what they take is their own
+    // check, their own leave rules run only when the clerk leaves them.
+    bool folgenPruefend_ = false;
     bool koppelnd_ = false;
 };

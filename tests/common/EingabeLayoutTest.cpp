@@ -334,6 +334,30 @@ TEST_P(EingabeLayout, CaptionsInAColumnKeepTheirWordsTogether)
               QStringLiteral("Beförderungskosten"));
 }
 
+// A text alone on its line (a title) runs across its box on one line where
+// the box is wide enough, and wraps inside the box where it is not.
+TEST_P(EingabeLayout, ATextAloneOnItsLineTakesItsBoxsWidth)
+{
+    const QString lang =
+        QStringLiteral("Packliste / Packing Specification / Liste de Colisage / Lista de Paquetes / Lista dos Volumes");
+    Eingabefeld breit = beschriftet(QStringLiteral("lblBreit"), QStringLiteral("1 Titel"), lang);
+    breit.platz = {0, 0, 2100, 100};
+    Eingabefeld schmal = beschriftet(QStringLiteral("lblSchmal"), QStringLiteral("2 Schmal"), lang);
+    schmal.platz = {0, 100, 400, 300};
+    auto form = formular({breit, schmal, feld("DBEdit1", "Name", "2 Schmal")});
+    form->resize(1400, form->height());
+    QApplication::processEvents();
+    auto *titel = qobject_cast<QLabel *>(form->steuerelement(QStringLiteral("lblBreit")));
+    auto *eng = qobject_cast<QLabel *>(form->steuerelement(QStringLiteral("lblSchmal")));
+    ASSERT_NE(titel, nullptr);
+    ASSERT_NE(eng, nullptr);
+    EXPECT_GE(titel->width(), titel->fontMetrics().horizontalAdvance(lang));
+    EXPECT_EQ(titel->heightForWidth(titel->width()), titel->heightForWidth(QWIDGETSIZE_MAX)) << "one line";
+    QWidget *kasten = eng->parentWidget();
+    EXPECT_TRUE(kasten->rect().contains(QRect(eng->pos(), eng->size())));
+    EXPECT_GE(eng->height(), eng->heightForWidth(eng->width())) << "every line of the wrapped text shows";
+}
+
 // The help panel holds the help of every box whole, whichever box the clerk
 // is in: wider than it was declared where a help needs it.
 TEST_P(EingabeLayout, TheHelpPanelHoldsEveryBoxsHelpWhole)

@@ -217,6 +217,18 @@ void Eingabeformular::gestalten()
     QSet<QString> betitelt;
     QHash<QString, QList<QHBoxLayout *>> spaltengruppen;
     QStringList gruppenfolge;
+    // Boxes whose lines are kept level with another box's: their texts keep
+    // the height they ask for, so the level settles once.
+    QSet<QString> aufHoehe;
+    for (const Eingabefeld &feld : std::as_const(felder_)) {
+        if (feld.aufHoeheVon.isEmpty())
+            continue;
+        aufHoehe.insert(feld.kasten);
+        for (const Eingabefeld &andere : std::as_const(felder_)) {
+            if (andere.steuerelement == feld.aufHoeheVon)
+                aufHoehe.insert(andere.kasten);
+        }
+    }
     for (qsizetype stelle = 0; stelle < felder_.size(); ++stelle) {
         const Eingabefeld &feld = felder_[stelle];
         QWidget *control = steuerelemente_.value(feld.steuerelement);
@@ -228,6 +240,14 @@ void Eingabeformular::gestalten()
         if (auto *beschriftung = qobject_cast<QLabel *>(control);
             beschriftung && feld.art == Feldart::Beschriftung && vorSeinemKasten && feld.maxZeichen == 0)
             ui::keepCaptionWhole(beschriftung);
+        // A text alone on its line (a title, a note) takes the box's width
+        // and wraps only where the box ends.
+        if (auto *beschriftung = qobject_cast<QLabel *>(control); beschriftung && feld.art == Feldart::Beschriftung
+            && !vorSeinemKasten && !feld.nebenVorigem && feld.maxZeichen == 0 && beschriftung->wordWrap()
+            && !aufHoehe.contains(feld.kasten)) {
+            if (QHBoxLayout *zeile = zeilen_.value(feld.steuerelement); zeile && zeile->count() == 1)
+                zeileFuellen(kaesten_.value(feld.kasten), zeile, beschriftung);
+        }
         if (auto *memo = qobject_cast<ui::DataMemo *>(control); memo && !feld.grenze.leer())
             new Zeilengrenze(*memo, feld.grenze);
         QFrame *kasten = kaesten_.value(feld.kasten);

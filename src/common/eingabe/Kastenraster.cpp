@@ -122,6 +122,14 @@ void aufHoeheHalten(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame
         new AufHoehe(kasten, zeile, control, vorbildKasten, vorbild);
 }
 
+void zeileFuellen(QFrame *kasten, QHBoxLayout *zeile, QLabel *text)
+{
+    if (!kasten || !zeile || !text || !kasten->layout())
+        return;
+    kasten->layout()->setAlignment(zeile, Qt::Alignment());
+    text->setSizePolicy(QSizePolicy::Preferred, text->sizePolicy().verticalPolicy());
+}
+
 void spaltenAngleichen(const QList<QHBoxLayout *> &zeilen)
 {
     QList<QList<QWidget *>> tabelle;

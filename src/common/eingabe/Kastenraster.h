@@ -8,6 +8,7 @@
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QWidget;
 
 // A box of an entry form framed and titled as the paper form draws it: a
@@ -55,3 +56,7 @@ void aufHoeheHalten(QFrame *kasten, QHBoxLayout *zeile, QWidget *control, QFrame
 // than the longest leaves its last widget free: a head running on over the
 // columns.
 void spaltenAngleichen(const QList<QHBoxLayout *> &zeilen);
+
+// The line of a box holding only `text` runs across the box: the text takes
+// the box's width rather than the narrow one a wrapping label asks for.
+void zeileFuellen(QFrame *kasten, QHBoxLayout *zeile, QLabel *text);

@@ -200,8 +200,14 @@ bool FormCore::postPendingRecords()
         const db::DatasetState state = table->state();
         if (state != db::DatasetState::Edit && state != db::DatasetState::Insert)
             continue;
-        if (!guard([&] { table->post(); }, QStringLiteral("Speichern beim Schließen")))
-            return false;
+        // A handler run after storing may put the record back into edit (a total written
+        // afterwards); store that too, as a second click would, but never loop for ever.
+        for (int round = 0; round < 3; ++round) {
+            if (!guard([&] { table->post(); }, QStringLiteral("Speichern beim Schließen")))
+                return false;
+            if (table->state() != db::DatasetState::Edit && table->state() != db::DatasetState::Insert)
+                break;
+        }
         if (table->state() == db::DatasetState::Edit || table->state() == db::DatasetState::Insert)
             return false;
     }

@@ -139,6 +139,32 @@ TEST_F(DataControls, AListenerThatMendsTheRecordIsNotOverruledByTheMessage)
     EXPECT_EQ(stored(QStringLiteral("Name"), 12).toString(), QStringLiteral("Neu"));
 }
 
+TEST_F(DataControls, ARecordPutBackIntoEditAfterStoringStillClosesAtTheFirstClick)
+{
+    // A total written after storing edits the record once more.
+    bool written = false;
+    customers->afterPost.add([&written](db::Table &t) {
+        if (written)
+            return;
+        written = true;
+        t.edit();
+        t.fieldByName(QStringLiteral("Betrag")).setAsFloat(12.5);
+    });
+    CustomerCard card(*customers);
+    showActive(card);
+    card.name->setFocus();
+    card.name->selectAll();
+    typeText(QStringLiteral("Neu"));
+
+    ScriptedDialogs dialogs;
+    card.setModalResult(ui::ModalResult::Ok);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+    EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Neu"));
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 12.5);
+}
+
 TEST_F(DataControls, TextThatIsNoNumberKeepsTheClerkInTheField)
 {
     CustomerCard card(*customers);

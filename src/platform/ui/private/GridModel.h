@@ -65,9 +65,8 @@ public:
     {
         if (role != Qt::DisplayRole)
             return {};
-        // A title breaking a word over two lines on the paper form is one word on one line.
         if (orientation == Qt::Horizontal)
-            return section < columns_.size() ? captionLayout(columns_.at(section).title) : QString();
+            return titles_.value(section);
         if (section != current_)
             return QString();
         return state_ == db::DatasetState::Insert ? QStringLiteral("*") : QStringLiteral("\u25B6");
@@ -93,6 +92,10 @@ public:
     {
         beginResetModel();
         columns_ = columns;
+        // A title breaking a word over two lines on the paper form is one word on one line.
+        titles_.clear();
+        for (const GridColumn &column : columns_)
+            titles_ << captionLayout(column.title);
         rows_.clear();
         endResetModel();
     }
@@ -144,6 +147,7 @@ private:
 
     DataGrid *grid_;
     QList<GridColumn> columns_;
+    QStringList titles_;   // as the header shows them
     QList<GridRow> rows_;
     int current_ = -1;
     db::DatasetState state_ = db::DatasetState::Inactive;

@@ -114,7 +114,7 @@ QList<Eingabefeld> EinheitFelder()
         E{.steuerelement = u"DBEdit53"_s, .feld = u"fb3"_s, .kasten = kb, .hilfe = hb},
         E{.steuerelement = u"DBEdit54"_s, .feld = u"fb4"_s, .kasten = kb, .hilfe = hb},
         E{.steuerelement = u"DBEdit8"_s, .feld = u"NV_AM"_s, .kasten = knv, .platz = {1450, 2140, 2040, 2475},
-          .hilfe = hb},
+          .hilfe = hb, .art = maskiert(u"!99/99/0000 90:00;1;_"_s)},
         E{.steuerelement = u"DBEdit12"_s, .feld = u"NV_TicketNr"_s, .kasten = knv, .hilfe = hb, .nebenVorigem = true},
         E{.steuerelement = u"DBEdit18"_s, .feld = u"f49"_s, .kasten = k49, .platz = {1600, 1705, 2040, 1790},
           .hilfe = k49},

@@ -100,13 +100,6 @@ QString passtNicht(const QString &kasten, const QString &text, int zeichen)
     return QStringLiteral("%1: %2 passt nicht in das Feld (höchstens %3 Zeichen).").arg(kasten, text).arg(zeichen);
 }
 
-QString keineZahl(const QString &kasten, const QString &text)
-{
-    if (text.trimmed().isEmpty() || sys::german::parseTypedNumber(text))
-        return {};
-    return QStringLiteral("%1: \u201E%2\u201C ist keine Zahl.").arg(kasten, text);
-}
-
 QString steuerkasten(int zeile, int spalte)
 {
     static const QStringList namen{QString(), QString(), QStringLiteral("Bemessungsgrundlage"),
@@ -118,9 +111,6 @@ QString steuerkasten(int zeile, int spalte)
 
 QString AbgabenPruefen(const Steuerzeilen &vorher, int zeile, bool satz)
 {
-    const QString &getippt = (satz ? vorher.satz : vorher.basis).value(zeile);
-    if (QString fehler = keineZahl(steuerkasten(zeile, satz ? 3 : 2), getippt); !fehler.isEmpty())
-        return fehler;
     const std::optional<Steuerberechnung> ergebnis = AbgabenBerechnen(vorher, zeile, satz);
     if (!ergebnis)
         return {};
@@ -142,9 +132,6 @@ QString ZusammenfassungPruefen(const Zusammenfassung &vorher, int feld)
         return n < zeilen ? QStringLiteral("Zusammenfassung, Zeile %1, Betrag").arg(n + 1)
                           : QStringLiteral("Zusammenfassung, Summe");
     };
-    const QString &getippt = feld < zeilen ? vorher.betrag.value(feld) : vorher.summe;
-    if (QString fehler = keineZahl(kasten(feld), getippt); !fehler.isEmpty())
-        return fehler;
     const std::optional<Zusammenfassung> danach = ZusammenfassungRechnen(vorher, feld);
     if (!danach)
         return {};

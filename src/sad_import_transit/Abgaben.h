@@ -46,10 +46,11 @@ struct Steuerberechnung
 // sum of those lines' amounts (with none, it stays as it was).
 std::optional<Steuerberechnung> AbgabenBerechnen(const Steuerzeilen &vorher, int zeile, bool satz);
 // Whether the base (or rate) box of line `zeile` may keep its text: empty
-// when it may, else the German message naming the box. Refused are a text
-// that is no German number ("1e300", "19%") and one whose computation
-// would write a box that does not hold what it is given (a base of ten
-// digits shown with its separators, an amount or total of a million).
+// when it may, else the German message naming the box. Refused is a text
+// whose computation would write a box that does not hold what it is given
+// (a base of ten digits shown with its separators, an amount or total of a
+// million); a text that is no number ("1e300", "19%") is kept and computes
+// nothing.
 QString AbgabenPruefen(const Steuerzeilen &vorher, int zeile, bool satz);
 
 // The continuation sheet's summary: eight amounts and their total.

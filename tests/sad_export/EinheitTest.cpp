@@ -2,6 +2,7 @@
 #include "support/Namens.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/eingabe/Eingabeformulare.h"
@@ -18,6 +19,8 @@
 #include "sad_export/TfrmRegieAE.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMenu>
 
@@ -466,6 +469,71 @@ TEST_P(EinheitTest, Box17aCompletesATypedPrefixOnLeaving)
     EXPECT_EQ(anfragen[0].keinTreffer, "Es wurde kein Datensatz mit dieser Länderkennzahl gefunden!");
     form.setModalResult(ui::ModalResult::Cancel);
     tippquelleRegistrieren(QStringLiteral("Land"), {});
+}
+
+// The emergency start takes day, month, year, hours and minutes in its mask,
+// its points and colon stored: typed from its first blank (a letter has no
+// place), a copied cell without its line break; a paste that does not fit
+// its places, and a half-filled mask as it is left, are refused with the
+// box's message and stored never.
+TEST_P(EinheitTest, TheEmergencyStartTakesDateAndTimeInItsMask)
+{
+    daten->erklaerung(5, QStringLiteral("Kunde"));
+    TfrmRegieAE regie;
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+    eingabeZeigen(form);
+    auto *box = qobject_cast<ui::DataEdit *>(form.steuerelement(QStringLiteral("DBEdit8")));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->displayText(), QStringLiteral("__.__.____ __:__"));
+    form.fokusAuf(box);
+    box->setCursorPosition(0);
+    tastaturTippen(form, QStringLiteral("0x10320260815"));
+    EXPECT_EQ(box->displayText(), QStringLiteral("01.03.2026 08:15"));
+    EXPECT_TRUE(box->commit());
+    EXPECT_EQ(box->field()->asString(), QStringLiteral("01.03.2026 08:15"));
+
+    struct Fall
+    {
+        const char *eingefuegt;
+        const char *danach;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"0x.03.2026 08:15", "01.03.2026 08:15", "ist kein gültiger Wert für das Feld"},
+        {"24.12.2026 17:30\r\n", "24.12.2026 17:30", ""},
+        {"24.12.2026 17:30:00", "24.12.2026 17:30", "es nimmt höchstens 16 Zeichen"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.eingefuegt);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(fall.eingefuegt));
+        box->selectAll();
+        RecordingDialogs dialoge;
+        tasteDruecken(Qt::Key_V, {}, Qt::ControlModifier);
+        EXPECT_EQ(box->displayText(), QString::fromUtf8(fall.danach));
+        if (*fall.meldung) {
+            ASSERT_EQ(dialoge.messages.size(), 1);
+            EXPECT_TRUE(dialoge.messages.first().contains(QString::fromUtf8(fall.meldung)))
+                << dialoge.messages.first().toStdString();
+            EXPECT_FALSE(dialoge.messages.first().contains(QStringLiteral("NV_AM")));
+        } else {
+            EXPECT_EQ(dialoge.messages, QStringList());
+        }
+    }
+    box->selectAll();
+    tastaturTippen(form, QStringLiteral("0103"));
+    {
+        RecordingDialogs dialoge;
+        EXPECT_FALSE(box->commit());
+        ASSERT_EQ(dialoge.messages.size(), 1);
+        EXPECT_TRUE(dialoge.messages.first().contains(QStringLiteral("ist kein gültiger Wert für das Feld")));
+    }
+    box->selectAll();
+    tastaturTippen(form, QStringLiteral("241220261730"));
+    EXPECT_TRUE(box->commit());
+    regie.kopf().checkBrowseMode();
+    EXPECT_EQ(kopfFeld(5, QStringLiteral("NV_AM")), QStringLiteral("24.12.2026 17:30"));
+    form.setModalResult(ui::ModalResult::Cancel);
 }
 
 // The master record is named without the number's prefix, in the entry

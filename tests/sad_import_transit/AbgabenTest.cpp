@@ -151,9 +151,10 @@ TEST(Abgaben, TheSummaryTotalsItsEightAmounts)
 }
 
 // What box 47 and the summary refuse as the clerk leaves a box, naming the
-// box: a text that is no German number, and one whose computation writes
-// more than a box holds (ten characters for bases and rates, eleven for
-// amounts and totals); what they take gives no message.
+// box: a text whose computation writes more than a box holds (ten
+// characters for bases and rates, eleven for amounts and totals); what they
+// take gives no message, nor does a text that is no number (it computes
+// nothing).
 TEST(Abgaben, WhatTheBoxesCannotHoldIsRefused)
 {
     struct Fall
@@ -170,7 +171,7 @@ TEST(Abgaben, WhatTheBoxesCannotHoldIsRefused)
         {"an empty rate", zeilen({"1000"}, {""}), 0, true, {}},
         {"ten digits", zeilen({"9999999999"}, {"19"}), 0, false,
          "Feld 47, Zeile 1, Bemessungsgrundlage: 9.999.999.999,00 passt nicht in das Feld (höchstens 10 Zeichen)."},
-        {"an exponent", zeilen({"1000"}, {"1e2"}), 0, true, "Feld 47, Zeile 1, Satz: \u201E1e2\u201C ist keine Zahl."},
+        {"an exponent", zeilen({"1000"}, {"1e2"}), 0, true, {}},
         {"an amount of millions", zeilen({"", "999.999,00"}, {"", "190"}), 1, true,
          "Feld 47, Zeile 2, Betrag: 1.899.998,10 passt nicht in das Feld (höchstens 11 Zeichen)."},
     };
@@ -183,8 +184,7 @@ TEST(Abgaben, WhatTheBoxesCannotHoldIsRefused)
               "Zusammenfassung, Zeile 1, Betrag: 99.999.999.999,00 passt nicht in das Feld (höchstens 11 Zeichen).");
     EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{0, "600000"}, {1, "600.000,00"}}), {}}, 0),
               "Zusammenfassung, Summe: 1.200.000,00 passt nicht in das Feld (höchstens 11 Zeichen).");
-    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{2, "5E1"}}), {}}, 2),
-              "Zusammenfassung, Zeile 3, Betrag: \u201E5E1\u201C ist keine Zahl.");
+    EXPECT_EQ(abgaben::ZusammenfassungPruefen({betraege({{2, "5E1"}}), {}}, 2), QString());
 }
 
 } // namespace abgabentest

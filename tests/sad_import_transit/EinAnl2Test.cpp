@@ -122,9 +122,9 @@ TEST_P(EinAnl2Test, LeavingABaseOrRateComputesTheDuties)
 }
 
 // Letters or signs in a tax box warn once per opening of the form (a comma
-// too, even as the first key); the key is taken. A base that is then no
-// number is refused as the clerk leaves it, naming the box: he stays in it
-// and nothing is stored until it is put right.
+// too, even as the first key); the key is taken, and leaving the box says
+// nothing more: the base that is no number is kept and computes nothing
+// until it is put right.
 TEST_P(EinAnl2Test, LettersWarnOncePerOpening)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"), 1);
@@ -139,21 +139,20 @@ TEST_P(EinAnl2Test, LettersWarnOncePerOpening)
         EXPECT_TRUE(dialoge.shown().empty()) << "a digit is no letter";
         tasteDruecken(Qt::Key_Comma, QStringLiteral(","));
         tasteDruecken(Qt::Key_X, QStringLiteral("x"));
-        dialoge.answerMessage(QStringLiteral("Feld 47, Zeile 1, Bemessungsgrundlage: \u201E1,x\u201C ist keine Zahl."),
-                              ui::ModalResult::Ok);
         steuer(*form, 4, 1)->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 2, 1));
-        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), QString()) << "nothing stored";
+        EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 4, 1));
+        EXPECT_EQ(steuer(*form, 2, 1)->text(), "1,x");
+        steuer(*form, 2, 1)->setFocus();
         tasteDruecken(Qt::Key_End);
         tasteDruecken(Qt::Key_Backspace);
         steuer(*form, 4, 1)->setFocus();
         tasteDruecken(Qt::Key_Percent, QStringLiteral("%"));
         EXPECT_TRUE(dialoge.allAnswered());
-        ASSERT_EQ(dialoge.shown().size(), 2u);
+        ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
         eingeben(*form, steuer(*form, 3, 1), QStringLiteral("19"));
-        EXPECT_EQ(dialoge.shown().size(), 2u);
+        EXPECT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(steuer(*form, 2, 1)->text(), "1,00");
         EXPECT_EQ(steuer(*form, 3, 1)->text(), "19,00");
         EXPECT_EQ(steuer(*form, 4, 1)->text(), "0,19");
@@ -165,8 +164,8 @@ TEST_P(EinAnl2Test, LettersWarnOncePerOpening)
     }
 }
 
-// Box 47 refuses a base or rate that is no German number, or whose
-// computation would write more than a box holds, as the clerk leaves it:
+// Box 47 refuses a base or rate whose computation would write more than a
+// box holds, as the clerk leaves it:
 // the message names the box, he stays in it, and nothing is written; put
 // right, it is computed and stored.
 TEST_P(EinAnl2Test, Box47RefusesWhatItsBoxesCannotHold)
@@ -185,8 +184,6 @@ TEST_P(EinAnl2Test, Box47RefusesWhatItsBoxesCannotHold)
     const Fall faelle[] = {
         {2, 2, "9999999999", "Feld 47, Zeile 2, Bemessungsgrundlage: 9.999.999.999,00 passt nicht in das Feld "
                              "(höchstens 10 Zeichen)."},
-        {2, 2, "1e300", "Feld 47, Zeile 2, Bemessungsgrundlage: \u201E1e300\u201C ist keine Zahl."},
-        {2, 2, "1.5", "Feld 47, Zeile 2, Bemessungsgrundlage: \u201E1.5\u201C ist keine Zahl."},
         {3, 1, "200", "Feld 47, Zeile 1, Betrag: 1.999.998,00 passt nicht in das Feld (höchstens 11 Zeichen)."},
         {2, 2, "900000", "Feld 47, Summe: 1.089.999,81 passt nicht in das Feld (höchstens 11 Zeichen)."},
     };
@@ -225,41 +222,36 @@ TEST_P(EinAnl2Test, Box47RefusesWhatItsBoxesCannotHold)
     }
 }
 
-// A base refused as the clerk goes on to the rate is said once: the rate's
-// rule, which computes and posts the line as the focus goes back to the
-// base, finds the base still waiting and posts nothing, without a second
-// message and without the error report.
-TEST_P(EinAnl2Test, ARefusedBaseIsSaidOnceWhenTheRateIsLeft)
+// A base that is no number ("abc", "1e300", "19%") is kept as typed, without
+// a word: leaving it and the rate computes nothing for its line, which is
+// marked and keeps its amount, and the total counts the other lines; nothing
+// reaches the error report.
+TEST_P(EinAnl2Test, ABaseThatIsNoNumberIsKeptAndComputesNothing)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"), 1);
-    daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_3_1\" = '19,00' WHERE \"BELEGNR\" = 5"));
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_3_1\" = '19,00', \"F47_4_1\" = 'alt' "
+                                            "WHERE \"BELEGNR\" = 5"));
     TfrmRegieImport regie;
-    // The mass typed first leaves the line with a change to post.
-    for (const char *getippt : {"abc", "1e300"}) {
+    for (const char *getippt : {"abc", "1e300", "19%"}) {
         SCOPED_TRACE(getippt);
         auto form = position(regie, 5, 1);
         std::vector<sys::ExceptionReport> berichte;
         const auto vorher = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { berichte.push_back(r); });
         {
             ScriptedDialogs dialoge;
-            dialoge.answerMessage(QStringLiteral("Feld 47, Zeile 1, Bemessungsgrundlage: \u201E%1\u201C ist keine Zahl.")
-                                      .arg(QString::fromLatin1(getippt)),
-                                  ui::ModalResult::Ok);
-            eintippen(edit(*form, QStringLiteral("DBEdit17")), QStringLiteral("12"));
-            eintippen(steuer(*form, 2, 1), QString::fromLatin1(getippt));
-            steuer(*form, 3, 1)->setFocus();
-            QApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 2, 1));
-            EXPECT_TRUE(dialoge.allAnswered());
-            EXPECT_EQ(dialoge.shown().size(), 1u);
+            eingeben(*form, steuer(*form, 2, 1), QString::fromLatin1(getippt));
+            eingeben(*form, steuer(*form, 3, 1), QStringLiteral("19"));
+            EXPECT_EQ(QApplication::focusWidget(), steuer(*form, 1, 1)) << "the clerk is not held";
         }
         sys::setExceptionHandler(vorher);
         for (const sys::ExceptionReport &bericht : berichte)
             ADD_FAILURE() << "error report: " << bericht.message.toStdString();
-        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), QString());
-        steuer(*form, 2, 1)->reset();
+        EXPECT_EQ(steuer(*form, 2, 1)->text(), QString::fromLatin1(getippt));
+        EXPECT_EQ(steuer(*form, 4, 1)->text(), "alt");
+        EXPECT_TRUE(markiert(*form, 1));
         form->setModalResult(ui::ModalResult::Cancel);
-        regie.regie().positionen()->cancel();
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_2_1")), QString::fromLatin1(getippt));
+        EXPECT_EQ(daten->position(5, 1, QStringLiteral("F47_4_1")), "alt");
     }
 }
 

@@ -34,13 +34,13 @@ inline void eingabeZeigen(QWidget &form)
 }
 
 // Press and release in the focused control.
-inline void tasteDruecken(int key, const QString &text = {})
+inline void tasteDruecken(int key, const QString &text = {}, Qt::KeyboardModifiers tasten = Qt::NoModifier)
 {
     QWidget *ziel = QApplication::focusWidget();
     ASSERT_NE(ziel, nullptr);
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent druck(QEvent::KeyPress, key, tasten, text);
     QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent los(QEvent::KeyRelease, key, tasten, text);
     QApplication::sendEvent(ziel, &los);
 }
 

@@ -76,8 +76,10 @@ struct Tippwert
 // A field computed as the clerk types, key by key, in the box of any of its
 // source fields (named by field, not by control): the rule gets the
 // sources' shown texts in order and its answer goes into the field's
-// record; an invalid input gets `meldung` and the field stays. A record
-// shown or written otherwise leaves the field as it was stored.
+// record; an invalid input (also one its box refuses where the rule would
+// compute) gets `meldung` and the field stays, as does the source's field
+// at the last value it took. A record shown or written otherwise leaves the
+// field as it was stored.
 struct Tipprechnung
 {
     QStringList quellen;
@@ -86,8 +88,9 @@ struct Tipprechnung
 };
 
 // The boxes of one kind a typed total is made of (Tippsumme): whole numbers
-// of up to `stellen` digits, or the digits after a decimal comma, at most
-// `stellen` of them ("5" is 0,5, "25" 0,25). An empty box counts 0.
+// of up to `stellen` digits with their sign, or the digits after a decimal
+// comma, at most `stellen` of them ("5" is 0,5, "25" 0,25). An empty box
+// counts 0.
 struct Summenteil
 {
     QStringList boxen;
@@ -98,8 +101,10 @@ struct Summenteil
 // A total kept as the clerk types, key by key, in any of its boxes: the
 // total box shows the sum of all of them (whole parts alone: a count, else
 // with its decimal comma). A text that is no such number, or with which
-// the total would not fit its box, gets `meldung`: the total stays, the
-// clerk stays in the box and the text is never stored.
+// the total would not fit its box, gets `meldung` at once: the text stays
+// in the box and the clerk in it, typing on where he was; the total keeps
+// its text, and the box's field the last number it took (Esc brings back
+// the one from before the first key). The text is never stored.
 struct Tippsumme
 {
     QList<Summenteil> teile;

@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 
 namespace {
@@ -290,19 +289,26 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
     const Tipprechnung rechnung = *ziel.typ.tipprechnung;
     const QString feld = ziel.feld;
     const QPointer<db::DataSource> quelle = ziel.quelle;
-    // The box typed into refusing its text is an invalid input; every
-    // refusing source counts with what its field holds.
+    // The rule reads the texts as shown. An invalid input, or one the box
+    // typed into refuses where the rule would compute, is said and changes
+    // nothing: the field stays, and so does every source's field, at the
+    // last value it took.
     const auto rechnen = [this, rechnung, feld, quelle](QLineEdit *getippt) {
         QStringList werte;
         for (const QString &name : rechnung.quellen) {
             QWidget *box = steuerelementFuer(name);
-            werte << (box ? angenommenerWert(box) : QString());
+            werte << (box ? feldwert(box) : QString());
         }
         const Tippwert ergebnis = rechnung.regel(werte);
         auto *edit = qobject_cast<ui::DataEdit *>(getippt);
-        if (ergebnis.ungueltig || (edit && edit->hasPendingInput()))
+        const bool wartet = edit && edit->hasPendingInput();
+        if (ergebnis.ungueltig || (wartet && ergebnis.wert)) {
             ui::messageDlg(rechnung.meldung, ui::MessageType::Error, ui::Buttons::Ok);
-        if (ergebnis.ungueltig)
+            if (edit)
+                edit->returnFocus();
+            return;
+        }
+        if (wartet)
             return;
         db::Table *tabelle = quelle ? quelle->dataSet() : nullptr;
         if (!ergebnis.wert || !tabelle || !tabelle->isOpen())
@@ -312,6 +318,8 @@ void Feldverhalten::tipprechnungEinrichten(const Eintrag &ziel)
         tabelle->fieldByName(feld).setAsString(*ergebnis.wert);
     };
     for (const QString &name : rechnung.quellen) {
+        if (auto *edit = qobject_cast<ui::DataEdit *>(steuerelementFuer(name)))
+            edit->setRefusalKeepsLastValue(true);
         if (auto *box = qobject_cast<QLineEdit *>(steuerelementFuer(name)))
             connect(box, &QLineEdit::textEdited, this, ui::guarded([rechnen, box] { rechnen(box); }));
     }
@@ -322,10 +330,7 @@ void Feldverhalten::tippfilterSetzen(const Eintrag &eintrag)
     auto *edit = qobject_cast<ui::DataEdit *>(eintrag.control);
     if (!edit)
         return;
-    const QString zeichen = eintrag.typ.tippZeichen.isEmpty() ? QStringLiteral(".") : eintrag.typ.tippZeichen;
-    const QString anzahl = eintrag.typ.tippLaenge > 0 ? QStringLiteral("{0,%1}").arg(eintrag.typ.tippLaenge)
-                                                      : QStringLiteral("*");
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(zeichen + anzahl), edit));
+    edit->setTypingLimit(eintrag.typ.tippLaenge, eintrag.typ.tippZeichen);
 }
 
 void Feldverhalten::quelleBeobachten(db::DataSource *quelle)

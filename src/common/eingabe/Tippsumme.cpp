@@ -40,15 +40,22 @@ int nachkommastellen(const Tippsumme &summe)
 }
 
 // A box's text in units of the total's last place; none when it is no
-// number of its part.
+// number of its part. A whole number may carry its sign.
 std::optional<qint64> einheiten(const Summenteil &teil, const QString &text, int stellen)
 {
-    const QString ziffern = text.trimmed();
+    QString ziffern = text.trimmed();
+    qint64 vorzeichen = 1;
+    if (!teil.nachkomma && (ziffern.startsWith(u'-') || ziffern.startsWith(u'+'))) {
+        vorzeichen = ziffern.startsWith(u'-') ? -1 : 1;
+        ziffern.remove(0, 1);
+        if (ziffern.isEmpty())
+            return std::nullopt;
+    }
     if (!nurZiffern(ziffern) || ziffern.size() > teil.stellen)
         return std::nullopt;
     if (teil.nachkomma)
         return ziffern.leftJustified(teil.stellen, u'0').toLongLong() * zehnHoch(stellen - teil.stellen);
-    return (ziffern.isEmpty() ? 0 : ziffern.toLongLong()) * zehnHoch(stellen);
+    return vorzeichen * (ziffern.isEmpty() ? 0 : ziffern.toLongLong()) * zehnHoch(stellen);
 }
 
 const Summenteil *teilVon(const Tippsumme &summe, const QString &box)
@@ -74,8 +81,10 @@ std::optional<QString> tippsummeRechnen(const Tippsumme &summe, const std::funct
             gesamt += *wert;
         }
     }
-    if (stellen == 0)
-        return gesamt > std::numeric_limits<int>::max() ? std::nullopt : std::optional(QString::number(gesamt));
+    if (stellen == 0) {
+        const bool passt = gesamt >= std::numeric_limits<int>::min() && gesamt <= std::numeric_limits<int>::max();
+        return passt ? std::optional(QString::number(gesamt)) : std::nullopt;
+    }
     return sys::german::formatNumber(double(gesamt) / double(zehnHoch(stellen)));
 }
 
@@ -103,8 +112,10 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
             auto *edit = qobject_cast<ui::DataEdit *>(steuerelement(name));
             if (!edit)
                 continue;
-            // Whatever the box refuses, its total's message says so.
+            // Whatever the box refuses, its total's message says so; the
+            // field keeps the last number taken, which the total counts.
             edit->setInvalidMessage(summe.meldung);
+            edit->setRefusalKeepsLastValue(true);
             // What this box would make of the total: every other box that
             // holds no number counted as empty.
             edit->addTextCheck([summe, teil, name, textVon, passt](const QString &getippt) {
@@ -121,8 +132,9 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
             });
             // The total of what the boxes take; a text shown in any of them
             // that is no such number, or does not fit the total, is said as
-            // typed. The focus is not sent to another box: one whose text is
-            // refused would refuse to be left in turn.
+            // typed, and the total keeps its text. The clerk goes on typing
+            // where he was; the focus is not sent to another box: one whose
+            // text is refused would refuse to be left in turn.
             QObject::connect(edit, &QLineEdit::textEdited, gesamt,
                              ui::guarded([summe, textVon, gezeigt, passt, gesamt, edit] {
                 const std::optional<QString> wert = tippsummeRechnen(summe, textVon);
@@ -131,8 +143,7 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
                 if (passt(wert) && passt(tippsummeRechnen(summe, gezeigt)) && !edit->hasPendingInput())
                     return;
                 ui::showError(summe.meldung);
-                if (!edit->hasFocus())
-                    edit->setFocus(Qt::OtherFocusReason);
+                edit->returnFocus();
             }));
         }
     }

@@ -123,12 +123,17 @@ public:
     // empty when it would take it.
     QString refusal(const QString &text) const;
 
+    // At most so many characters as typed or pasted, each matching the
+    // character class ("[0-9]"; empty: any); 0: as many as it takes. Text
+    // the form writes is not held to it.
+    void setTypingLimit(int characters, const QString &characterClass = {});
+    int typingLimit() const { return typingLimit_; }
+
     // What the edit says of the text were it pasted (or dropped) in at that
-    // position, in place of that many characters: a number longer than the
-    // edit takes is refused rather than cut, also one put beside text, and
-    // so is whatever does not fit its mask (maskPasteRefusal); the edit
-    // keeps its text. Empty: it takes the paste (text that is no number is
-    // cut to the edit's length).
+    // position, in place of that many characters, once made one line (see
+    // PasteCheck.h): text longer than the edit takes is refused rather than
+    // cut, and so is whatever does not fit its mask or its typing limit; the
+    // edit keeps its text. Empty: it takes the paste.
     QString pasteRefusal(const QString &pasted, int at, int replaced = 0) const;
 
     // Puts the text in as if the user had typed it at once. A number longer
@@ -141,6 +146,15 @@ public:
     // Text that did not fit the field is still waiting in the edit; the
     // field meanwhile holds what it held before the first key typed.
     bool hasPendingInput() const { return invalidPending_; }
+    // A text refused as typed leaves the field at the last value the edit
+    // took (what is computed from the field stays as it was), where a form
+    // says so; by default the field goes back to its value from before the
+    // first key. Esc brings that value back either way.
+    void setRefusalKeepsLastValue(bool keep) { refusalKeepsLast_ = keep; }
+    // After a message said as the user types, the focus back in the edit
+    // with its text and cursor as they were: the next key goes on after
+    // what was typed, it does not type over it.
+    void returnFocus();
     // Stores the waiting text; when it still does not fit, the user is told
     // (unless he has just been told) and put back into the edit: false.
     bool commit();
@@ -184,6 +198,7 @@ private:
     // Clicked into: the number shows as it is typed until the focus leaves.
     bool plainNumber_ = false;
     bool invalidPending_ = false;
+    bool refusalKeepsLast_ = false;
     bool errorShown_ = false;
     // Esc is putting the stored value back: nothing to store.
     bool takingBack_ = false;
@@ -197,6 +212,7 @@ private:
     sys::ColorValue fontColor_ = sys::colors::windowText;
     int widthInCharacters_ = 0;
     int maxCharacters_ = 0;
+    int typingLimit_ = 0;
 };
 
 // A memo (TDBMemo) for long text. Tab moves on to the next control, as

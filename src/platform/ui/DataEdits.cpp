@@ -13,6 +13,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTimer>
 
@@ -116,6 +117,14 @@ void DataEdit::setMaxCharacters(int characters)
 {
     maxCharacters_ = std::max(0, characters);
     showField();
+}
+
+void DataEdit::setTypingLimit(int characters, const QString &characterClass)
+{
+    typingLimit_ = std::max(0, characters);
+    const QString each = characterClass.isEmpty() ? QStringLiteral(".") : characterClass;
+    const QString count = typingLimit_ > 0 ? QStringLiteral("{0,%1}").arg(typingLimit_) : QStringLiteral("*");
+    setValidator(new QRegularExpressionValidator(QRegularExpression(each + count), this));
 }
 
 void DataEdit::fitWidth()
@@ -259,10 +268,10 @@ bool DataEdit::writeText()
         // Refused, the field keeps nothing of the text (the digits before a
         // refused letter): whatever follows from it (a computed box) sees the
         // edit waiting and the value from before the first key, as Esc
-        // brings it back.
+        // brings it back; or, where the form says so, the last value taken.
         const auto refuse = [&](const QString &message) {
             invalidPending_ = true;
-            if (beforeTyping_ && field.value() != *beforeTyping_)
+            if (!refusalKeepsLast_ && beforeTyping_ && field.value() != *beforeTyping_)
                 field.setValue(*beforeTyping_);
             throw db::ConversionError(message);
         };
@@ -328,6 +337,17 @@ void DataEdit::takeFocusBack()
     selectAll();
     if (editBeingCorrected == this)
         editBeingCorrected = nullptr;
+}
+
+void DataEdit::returnFocus()
+{
+    if (hasFocus())
+        return;
+    const int cursor = cursorPosition();
+    // As the window coming back gives it: nothing selected on the way in.
+    setFocus(Qt::ActiveWindowFocusReason);
+    deselect();
+    setCursorPosition(cursor);
 }
 
 bool DataEdit::commit()

@@ -114,6 +114,11 @@ DataLink::WriteResult DataLink::write(const std::function<void(db::Field &)> &se
     writing_ = true;
     WriteResult result = WriteResult::Written;
     try {
+        // The first key puts the record into edit, whether the control takes
+        // the text or refuses it: what another control writes afterwards then
+        // never shows the record anew over the text waiting here.
+        if (db::Table *dataset = table(); dataset->state() == db::DatasetState::Browse)
+            dataset->edit();
         setter(*own);
         lastError_.clear();
     } catch (const db::ConversionError &error) {

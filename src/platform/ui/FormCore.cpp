@@ -5,6 +5,7 @@
 #include "Guard.h"
 #include "Hints.h"
 #include "Keys.h"
+#include "PasteCheck.h"
 #include "StatusBar.h"
 
 #include "platform/db/DataSource.h"
@@ -14,7 +15,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -70,6 +73,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        // Every one-line box checks what is pasted into it, by the focus, a
+        // drop or its menu, whoever made it.
+        if (type == QEvent::FocusIn || type == QEvent::DragEnter || type == QEvent::ContextMenu) {
+            if (qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched))
+                ensurePasteCheck(static_cast<QWidget *>(watched));
+            return false;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);

@@ -1,11 +1,14 @@
 #include "PasteCheck.h"
 
+#include "Captions.h"
 #include "Dialogs.h"
 #include "EditMask.h"
 #include "NumberEntry.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -13,6 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,12 +28,31 @@ namespace {
 class PasteCheck : public QObject
 {
 public:
-    PasteCheck(QLineEdit *edit, PasteRefusal refusal) : QObject(edit), edit_(edit), refusal_(std::move(refusal)) {}
+    PasteCheck(QLineEdit *edit, PasteRefusal refusal) : QObject(edit), edit_(edit), refusal_(std::move(refusal))
+    {
+        setObjectName(name());
+    }
+
+    static QString name() { return QStringLiteral("pasteCheck"); }
+
+    // The keys of a combo box reach its edit without passing its filters:
+    // the check listens to the combo box as well.
+    void watchKeysOf(QWidget *owner)
+    {
+        if (keysFrom_ == owner)
+            return;
+        keysFrom_ = owner;
+        owner->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != edit_ || edit_->isReadOnly())
+        if (edit_->isReadOnly())
             return false;
+        if (watched != edit_) {
+            if (watched != keysFrom_ || event->type() != QEvent::KeyPress)
+                return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
@@ -35,21 +61,32 @@ public:
                 const bool selection = key->key() == Qt::Key_Insert
                     && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
                     && QGuiApplication::clipboard()->supportsSelection();
-                return refused(clipboardText(selection ? QClipboard::Selection : QClipboard::Clipboard),
-                               insertionPoint());
+                return pasted(clipboardText(selection ? QClipboard::Selection : QClipboard::Clipboard),
+                              insertionPoint());
             }
             return false;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection())
-                return refused(clipboardText(QClipboard::Selection), insertionPoint());
+                return pasted(clipboardText(QClipboard::Selection), insertionPoint());
             return false;
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
-            if (!drop->mimeData()->hasText()
-                || !refused(drop->mimeData()->text(), {edit_->cursorPositionAt(drop->position().toPoint()), 0}))
+            if (!drop->mimeData()->hasText())
                 return false;
-            drop->ignore();
+            const int at = edit_->cursorPositionAt(drop->position().toPoint());
+            const QString text = drop->mimeData()->text();
+            if (refused(oneLineText(text), {at, 0})) {
+                drop->ignore();
+                return true;
+            }
+            if (oneLineText(text) == text)
+                return false;
+            edit_->setFocus(Qt::MouseFocusReason);
+            edit_->setCursorPosition(at);
+            edit_->insert(oneLineText(text));
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
             return true;
         }
         case QEvent::ContextMenu:
@@ -88,6 +125,19 @@ private:
         return true;
     }
 
+    // The paste refused, or put in as one line; false: the edit pastes it
+    // as it stands.
+    bool pasted(const QString &text, Insertion insertion) const
+    {
+        const QString line = oneLineText(text);
+        if (refused(line, insertion))
+            return true;
+        if (line == text)
+            return false;
+        edit_->insert(line);
+        return true;
+    }
+
     // Named by Qt in the edit's menu, in whatever language it speaks.
     static QAction *pasteAction(const QMenu &menu)
     {
@@ -111,7 +161,7 @@ private:
             // Where the cursor stood when the menu opened.
             const Insertion insertion = insertionPoint();
             connect(paste, &QAction::triggered, edit_, [this, insertion] {
-                if (!refused(clipboardText(QClipboard::Clipboard), insertion))
+                if (!pasted(clipboardText(QClipboard::Clipboard), insertion))
                     edit_->paste();
             });
         }
@@ -120,6 +170,7 @@ private:
 
     QLineEdit *edit_;
     PasteRefusal refusal_;
+    QPointer<QWidget> keysFrom_;
 };
 
 } // namespace
@@ -129,19 +180,79 @@ void checkPastes(QLineEdit *edit, PasteRefusal refusal)
     edit->installEventFilter(new PasteCheck(edit, std::move(refusal)));
 }
 
-QString maskPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, const QString &caption,
-                         const QString &invalid)
+void ensurePasteCheck(QWidget *box)
 {
-    // A cell copied from a spreadsheet ends in a line break the edit drops.
+    auto *combo = qobject_cast<QComboBox *>(box);
+    QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(box);
+    if (!edit)
+        return;
+    auto *check = edit->findChild<PasteCheck *>(PasteCheck::name(), Qt::FindDirectChildrenOnly);
+    if (!check) {
+        checkPastes(edit, [edit](const QString &pasted, int at, int replaced) {
+            return boxPasteRefusal(*edit, pasted, at, replaced, boxCaption(edit));
+        });
+        check = edit->findChild<PasteCheck *>(PasteCheck::name(), Qt::FindDirectChildrenOnly);
+    }
+    if (check && combo)
+        check->watchKeysOf(combo);
+}
+
+QString oneLineText(const QString &pasted)
+{
     QString text = pasted;
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+QString boxCaption(const QLineEdit *edit)
+{
+    if (QString caption = buddyCaption(edit); !caption.isEmpty())
+        return caption;
+    QWidget *parent = edit->parentWidget();
+    if (auto *combo = qobject_cast<QComboBox *>(parent))
+        return buddyCaption(combo);
+    // A grid's cell editor stands in the grid's viewport: its column's title.
+    auto *view = parent ? qobject_cast<QAbstractItemView *>(parent->parentWidget()) : nullptr;
+    if (view && view->model() && view->currentIndex().isValid())
+        return captionFromLabel(
+            view->model()->headerData(view->currentIndex().column(), Qt::Horizontal).toString());
+    return {};
+}
+
+QString boxPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, int replaced, const QString &caption,
+                        const QString &invalid, int limit)
+{
+    if (!edit.inputMask().isEmpty())
+        return maskPasteRefusal(edit, pasted, at, caption, invalid);
+    const QString result = QString(edit.text()).replace(at, replaced, pasted);
+    const int most = limit > 0 ? std::min(limit, edit.maxLength()) : edit.maxLength();
+    if (result.size() > most)
+        return invalid.isEmpty() ? tooLongMessage(result, caption, most) : invalid;
+    if (const QValidator *validator = edit.validator()) {
+        QString probe = result;
+        int position = at + int(pasted.size());
+        if (validator->validate(probe, position) == QValidator::Invalid)
+            return invalid.isEmpty() ? invalidValueMessage(pasted, caption) : invalid;
+    }
+    return {};
+}
+
+QString maskPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, const QString &caption,
+                         const QString &invalid)
+{
+    const QString text = oneLineText(pasted);
     switch (maskFit(edit.inputMask(), at, text)) {
     case MaskFit::Fits:
         return {};
     case MaskFit::NotTaken:
         return invalid.isEmpty() ? invalidValueMessage(text, caption) : invalid;
     case MaskFit::TooLong:
+        if (!invalid.isEmpty())
+            return invalid;
         break;
     }
     // The paste writes over the edit's text from where it goes in.

@@ -14,15 +14,42 @@ using PasteRefusal = std::function<QString(const QString &pasted, int at, int re
 
 // Asks the refusal before text comes into the edit other than typed: Ctrl+V,
 // Shift+Insert and Ctrl+Shift+Insert, "Paste" in its menu, the mouse's
-// middle button, a drop. Refused text is told (the message) and kept out:
-// the edit keeps its text.
+// middle button, a drop. The refusal is asked of the text made one line
+// (oneLineText), which is what goes in. Refused text is told (the message)
+// and kept out: the edit keeps its text.
 void checkPastes(QLineEdit *edit, PasteRefusal refusal);
+
+// Text pasted into a one-line box as the box takes it: a trailing line
+// break (a cell copied from a spreadsheet) dropped, one inside it made a
+// blank. The paste check puts in this text, never a line break.
+QString oneLineText(const QString &pasted);
+
+// The name a box's messages give it: the caption of the label whose buddy
+// it (or its combo box) is, or the title of the grid column it edits.
+QString boxCaption(const QLineEdit *edit);
+
+// A one-line box's refusal of a paste (already one line): a box with a
+// mask as maskPasteRefusal; else text with which the box would hold more
+// than it takes (`limit` where it is lower than its maximum length) is
+// refused whole rather than cut ("„ABCDEFGHIJKL“ passt nicht in das Feld
+// 'Code': es nimmt höchstens 9 Zeichen."), and so is text its validator
+// would drop without a word ("'ab' ist kein gültiger Wert für das Feld
+// 'Code'."). A box with a message of its form's own for what it refuses
+// (`invalid`) says that instead. Empty when it takes it.
+QString boxPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, int replaced, const QString &caption,
+                        const QString &invalid = {}, int limit = 0);
+
+// Gives an edit (or the edit of a combo box that takes typed text) without
+// a paste check of its own that of boxPasteRefusal, naming it by
+// boxCaption. The forms give it to every one-line box as it takes the focus
+// or text is dragged onto it.
+void ensurePasteCheck(QWidget *box);
 
 // A masked edit's refusal of a paste that does not fit its mask (see
 // maskFit): too long, "„123“ passt nicht in das Feld 'Monat': es nimmt
-// höchstens 2 Zeichen."; with a character no place takes, the box's
-// message for text it does not take (`invalid`, else "'ab' ist kein
-// gültiger Wert für das Feld 'Monat'."). Empty when it fits.
+// höchstens 2 Zeichen."; with a character no place takes, "'ab' ist kein
+// gültiger Wert für das Feld 'Monat'."; either the box's own message where
+// its form gives one (`invalid`). Empty when it fits.
 QString maskPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, const QString &caption,
                          const QString &invalid = {});
 

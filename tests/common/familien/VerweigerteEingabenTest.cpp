@@ -258,9 +258,10 @@ TEST_P(VerweigerteEingaben, WhatPostsMeetsTheRefusedTextQuietly)
 
 // The sources of every box computed from others (as their fields change,
 // or as the clerk types: a typed computation, a typed total): a number
-// typed and taken back with Esc, and a source's text refused after digits
-// it took ("7" of "7e300"), key by key, leave the computed box as the
-// stored values make it, as before the first key; so does Esc after it.
+// typed and taken back with Esc, and (where the form does not say what a
+// wrong text does) a source's text refused after digits it took ("7" of
+// "7e300"), key by key, leave the computed box as the stored values make
+// it, as before the first key; so does Esc after it.
 TEST_P(VerweigerteEingaben, AComputedBoxNeverShowsAValueMadeFromRefusedText)
 {
     if (!mitFormular())
@@ -273,6 +274,10 @@ TEST_P(VerweigerteEingaben, AComputedBoxNeverShowsAValueMadeFromRefusedText)
             if (!ziel || !ziel->field())
                 continue;
             QList<QWidget *> quellen;
+            // A typed total or computation whose form says what a wrong
+            // text does keeps what it computed from the digits taken
+            // (FalscheTexteTest.cpp); Esc still brings back the stored values.
+            const bool letzterWertBleibt = zeile.art.tippsumme || zeile.art.tipprechnung;
             if (zeile.art.rechnung) {
                 for (const QString &feld : zeile.art.rechnung->quellen)
                     quellen << form.steuerelementFuer(feld);
@@ -314,8 +319,9 @@ TEST_P(VerweigerteEingaben, AComputedBoxNeverShowsAValueMadeFromRefusedText)
                 edit->selectAll();
                 tastaturTippen(form, QStringLiteral("3"));
                 tasteDruecken(Qt::Key_Escape);
-                if (gebucht == 0) {
+                if (gebucht == 0)
                     EXPECT_EQ(ziel->field()->asString(), vorher);
+                if (gebucht == 0 && !letzterWertBleibt) {
                     edit->selectAll();
                     tastaturTippen(form, QStringLiteral("7e300"));
                 }

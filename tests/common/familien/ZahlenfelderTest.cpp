@@ -3,9 +3,10 @@
 // a number field refuses a text that is no number as typed, a letter or an
 // exponent, with the family's own message or one naming its caption, never
 // its field; a computed box that cannot take its result refuses the source
-// typed, and neither is stored. No digit is lost on the way in: a masked box
-// clicked into fills from its first blank, and a number pasted into a text
-// box too short for it is refused, not cut.
+// typed, and neither is stored. Nothing is lost on the way in: a masked box
+// clicked into fills from its first blank, a number or a text pasted into a
+// box too short for it is refused, not cut, and a pasted cell leaves its line
+// break behind.
 #include "Familienformulare.h"
 
 #include "common/eingabe/Feldbezeichnung.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/NumberEntry.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QScrollArea>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -149,7 +152,8 @@ const Folgekasten folgekaesten[] = {
     {"Auftragsdaten", "dbedLaenge", "2000000000", "dbedM3", {{"Breite", "100000"}, {"Hoehe", "100000"}}},
 };
 
-// Each such box: the box left typed so that the computed one cannot take
+// Each such box: the box left typed, or pasted as a cell copied from a
+// spreadsheet (with its line break), so that the computed one cannot take
 // what follows is refused with the computed box's message naming it, the
 // clerk stays in it, and neither box changes.
 TEST_P(FamilienZahlenfelder, ABoxComputedAsAnotherIsLeftRefusesWhatItCannotTakeInTheBoxLeft)
@@ -172,7 +176,8 @@ TEST_P(FamilienZahlenfelder, ABoxComputedAsAnotherIsLeftRefusesWhatItCannotTakeI
             if (!quelle || !ziel || zeile == felder.end())
                 continue;
             gesehen.insert(fall);
-            SCOPED_TRACE(std::string(fall->quelle) + ": " + fall->getippt);
+            for (const bool eingefuegt : {false, true}) {
+            SCOPED_TRACE(std::string(fall->quelle) + ": " + fall->getippt + (eingefuegt ? " pasted" : " typed"));
             for (const auto &[feld, text] : fall->vorher) {
                 auto *box = qobject_cast<ui::DataEdit *>(form.steuerelementFuer(QLatin1String(feld)));
                 ASSERT_NE(box, nullptr) << feld;
@@ -186,7 +191,14 @@ TEST_P(FamilienZahlenfelder, ABoxComputedAsAnotherIsLeftRefusesWhatItCannotTakeI
                 QApplication::processEvents();
             }
             RecordingDialogs dialoge;
-            eintippen(quelle, QLatin1String(fall->getippt));
+            if (eingefuegt) {
+                QGuiApplication::clipboard()->setText(QLatin1String(fall->getippt) + u'\n');
+                quelle->selectAll();
+                tasteDruecken(Qt::Key_V, {}, Qt::ControlModifier);
+                EXPECT_EQ(quelle->text(), QLatin1String(fall->getippt));
+            } else {
+                eintippen(quelle, QLatin1String(fall->getippt));
+            }
             tasteDruecken(Qt::Key_Tab);
             for (int runde = 0; runde < 3; ++runde)
                 QApplication::processEvents();
@@ -198,6 +210,7 @@ TEST_P(FamilienZahlenfelder, ABoxComputedAsAnotherIsLeftRefusesWhatItCannotTakeI
             quelle->reset();
             EXPECT_EQ(quelle->field()->asString(), quelleVorher);
             EXPECT_EQ(ziel->field()->asString(), zielVorher);
+            }
         }
     });
     EXPECT_EQ(gesehen.size(), faelle.size()) << "a box of the table is on none of the family's forms";
@@ -221,6 +234,14 @@ TEST_P(FamilienZahlenfelder, AClickIntoAnEmptyMaskedBoxFillsItFromItsFirstBlank)
                 // What the box left before says is not this box's.
                 RecordingDialogs vorher;
                 edit->field()->clear();
+                // Clicked where the clerk sees it: the form scrolled to it.
+                for (QWidget *eltern = edit->parentWidget(); eltern; eltern = eltern->parentWidget()) {
+                    if (auto *flaeche = qobject_cast<QScrollArea *>(eltern)) {
+                        flaeche->ensureWidgetVisible(edit);
+                        break;
+                    }
+                }
+                QApplication::processEvents();
                 mausKlick(edit, QPointF(edit->width() - 4, edit->height() / 2.0));
             }
             ASSERT_EQ(QApplication::focusWidget(), edit);
@@ -243,10 +264,48 @@ TEST_P(FamilienZahlenfelder, AClickIntoAnEmptyMaskedBoxFillsItFromItsFirstBlank)
     });
 }
 
-// Every text box, masked or not: a number pasted in that is longer than the
-// box takes is refused with one message naming the box, never cut to the
-// box's width or its mask; the box keeps its text.
-TEST_P(FamilienZahlenfelder, ANumberPastedLongerThanItsBoxIsRefusedNotCut)
+// The most characters a box takes as typed or pasted.
+int hoechstens(const ui::DataEdit &edit)
+{
+    return edit.typingLimit() > 0 ? std::min(edit.typingLimit(), edit.maxLength()) : edit.maxLength();
+}
+
+// Every one-line box the clerk can paste into: the data edits, masked or
+// not, and the edits of the combo boxes that take typed text.
+QList<QLineEdit *> einzeilige(Eingabeformular &form, const QList<Eingabefeld> &felder)
+{
+    QList<QLineEdit *> boxen;
+    for (const Eingabefeld &zeile : felder) {
+        QWidget *control = form.steuerelement(zeile.steuerelement);
+        if (!control || zeile.verborgen || !control->isEnabled())
+            continue;
+        if (auto *edit = qobject_cast<ui::DataEdit *>(control); edit && !edit->isReadOnly())
+            boxen << edit;
+        if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable() && combo->lineEdit())
+            boxen << combo->lineEdit();
+    }
+    return boxen;
+}
+
+// Pasted with Ctrl+V over whatever the box shows; the keys go to the box
+// that has the focus (a combo box, not its edit).
+void einfuegen(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->selectAll();
+    QWidget *ziel = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(ziel, &los);
+    QApplication::processEvents();
+}
+
+// Every text box, masked or not: a number or a text pasted in that is
+// longer than the box takes is refused with one message naming the box
+// (or the box's own message, where its form gives one), never cut to the
+// box's width, its typing limit or its mask; the box keeps its text.
+TEST_P(FamilienZahlenfelder, AnythingPastedLongerThanItsBoxIsRefusedNotCut)
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
@@ -254,28 +313,78 @@ TEST_P(FamilienZahlenfelder, ANumberPastedLongerThanItsBoxIsRefusedNotCut)
         for (qsizetype i = 0; i < felder.size(); ++i) {
             auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(felder[i].steuerelement));
             if (!edit || edit->isReadOnly() || !edit->isEnabled() || felder[i].verborgen
-                || edit->maxLength() >= 32767)
+                || hoechstens(*edit) >= 32767)
                 continue;
-            SCOPED_TRACE(felder[i].steuerelement.toStdString());
+            // A masked box refuses a letter for its place before its length.
+            const QList<QChar> zeichenarten =
+                edit->inputMask().isEmpty() ? QList<QChar>{u'9', u'K'} : QList<QChar>{u'9'};
+            for (const QChar zeichen : zeichenarten) {
+                SCOPED_TRACE(felder[i].steuerelement.toStdString() + " " + QString(zeichen).toStdString());
+                {
+                    RecordingDialogs vorher;
+                    form.fokusAuf(edit);
+                    QApplication::processEvents();
+                }
+                const QString vorher = edit->text();
+                const QString text(hoechstens(*edit) + 1, zeichen);
+                RecordingDialogs dialoge;
+                einfuegen(edit, text);
+                const QString eigene = eigeneMeldung(felder, felder[i]);
+                const QString erwartet = !eigene.isEmpty()
+                    ? eigene
+                    : QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+                          .arg(text, feldbezeichnung(felder, i))
+                          .arg(hoechstens(*edit));
+                EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), erwartet.toStdString());
+                EXPECT_EQ(edit->text(), vorher);
+            }
+        }
+    });
+}
+
+// Every one-line box: a cell copied from a spreadsheet, its line break at
+// the end, goes in as the text alone, without a word; what the box stores
+// holds no line break.
+TEST_P(FamilienZahlenfelder, APastedCellGoesInWithoutItsLineBreak)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        for (QLineEdit *box : einzeilige(form, felder)) {
+            SCOPED_TRACE(box->objectName().toStdString() + " in " + (box->parent() ? box->parent()->objectName() : QString()).toStdString());
             {
                 RecordingDialogs vorher;
-                form.fokusAuf(edit);
+                form.fokusAuf(box->parentWidget() && qobject_cast<QComboBox *>(box->parentWidget())
+                                  ? box->parentWidget()
+                                  : box);
                 QApplication::processEvents();
             }
-            const QString vorher = edit->text();
-            const QString zahl(edit->maxLength() + 1, u'9');
-            QGuiApplication::clipboard()->setText(zahl);
-            RecordingDialogs dialoge;
-            edit->selectAll();
-            QKeyEvent einfuegen(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-            QApplication::sendEvent(edit, &einfuegen);
-            QApplication::processEvents();
-            EXPECT_EQ(dialoge.messages.join(u'|').toStdString(),
-                      QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
-                          .arg(zahl, feldbezeichnung(felder, i))
-                          .arg(edit->maxLength())
-                          .toStdString());
-            EXPECT_EQ(edit->text(), vorher);
+            auto *edit = qobject_cast<ui::DataEdit *>(box);
+            // A text the box takes: digits where a mask wants them, a date
+            // for a date, else a number (a text box of amounts checks each key).
+            QString text = QStringLiteral("1");
+            const db::FieldType art = edit && edit->field() ? edit->field()->type() : db::FieldType::Alpha;
+            if (!box->inputMask().isEmpty()) {
+                box->clear();
+                text = box->displayText();
+                for (int stelle; (stelle = ui::firstBlankPosition(box->inputMask(), text)) >= 0;)
+                    text[stelle] = u'1';
+            } else if (art == db::FieldType::Date || art == db::FieldType::Timestamp) {
+                text = QStringLiteral("01.03.2026");
+            } else if (art == db::FieldType::Time) {
+                text = QStringLiteral("08:15");
+            }
+            for (const QString &umbruch : {QStringLiteral("\n"), QStringLiteral("\r\n")}) {
+                RecordingDialogs dialoge;
+                einfuegen(box, text + umbruch);
+                EXPECT_EQ(dialoge.messages, QStringList());
+                EXPECT_FALSE(box->text().contains(u'\n') || box->text().contains(u'\r')) << box->text().toStdString();
+                if (!edit || !edit->field())
+                    continue;
+                EXPECT_EQ(box->displayText(), text);
+                EXPECT_TRUE(edit->commit());
+                EXPECT_FALSE(edit->field()->asString().contains(u'\n'));
+            }
         }
     });
 }

@@ -612,11 +612,11 @@ TEST_F(DataControls, AClickIntoAMaskedBoxTypesFromItsFirstBlank)
     EXPECT_EQ(card.appointment->selectionStart(), 6);
 }
 
-// Text pasted or dropped into a box as the clerk does it: a number longer
-// than the box takes is refused with the message typed text gets, also one
-// put beside text, and the box keeps what it had; a number that fits goes
-// in, and text that is no number is cut to the box as ever.
-TEST_F(DataControls, APastedNumberLongerThanTheBoxIsRefusedNotCut)
+// Text pasted or dropped into a box as the clerk does it: a number or a
+// text longer than the box takes is refused with the message typed text
+// gets, also one put beside text, and the box keeps what it had; what fits
+// goes in, a copied cell without its line break, lines inside it made one.
+TEST_F(DataControls, APasteLongerThanTheBoxIsRefusedNotCut)
 {
     enum class Way { Keys, ShiftInsert, Menu, Drop };
     struct Case
@@ -634,7 +634,11 @@ TEST_F(DataControls, APastedNumberLongerThanTheBoxIsRefusedNotCut)
         {"drop", Way::Drop, false, "1.234.567.890.123.456,78", ""},
         {"beside text", Way::Keys, false, "123456789012345", ""},
         {"fits", Way::Keys, true, "1.234.567,89", "1.234.567,89"},
-        {"text", Way::Menu, true, "Müller Söhne GmbH & Co. KG", "Müller Söhne GmbH & "},
+        {"text", Way::Menu, true, "Müller Söhne GmbH & Co. KG", ""},
+        {"a cell", Way::Keys, true, "1.234,50\r\n", "1.234,50"},
+        {"a cell of the whole width", Way::ShiftInsert, true, "Müller Söhne GmbH & \n", "Müller Söhne GmbH & "},
+        {"a dropped cell", Way::Drop, false, "12\n", "Kunde112"},
+        {"lines", Way::Menu, true, "Zeile 1\r\nZeile 2\n", "Zeile 1 Zeile 2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -701,6 +705,64 @@ TEST_F(DataControls, APastedNumberLongerThanTheBoxIsRefusedNotCut)
 // What a paste puts into a masked box, as the mask takes it from where it
 // goes in: the characters each find their place, or the mask ends first, or
 // one finds no place that takes it.
+// Any one-line box of a form, bound to no field (a dialog's number, a
+// grid's cell): a paste too long for it is refused naming its caption, a
+// copied cell goes in without its line break.
+TEST_F(DataControls, EveryOneLineBoxOfAFormChecksWhatIsPasted)
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(form.body());
+    auto *label = new QLabel(QStringLiteral("&Code:"), form.body());
+    auto *code = new QLineEdit(form.body());
+    code->setMaxLength(5);
+    label->setBuddy(code);
+    layout->addWidget(label);
+    layout->addWidget(code);
+    showActive(form);
+    code->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    struct Case
+    {
+        const char *pasted;
+        const char *after;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"ABCDEFG", "AB", "\u201EABCDEFG\u201C passt nicht in das Feld 'Code': es nimmt höchstens 5 Zeichen."},
+        {"XYZ\r\n", "XYZ", ""},
+        {"ABCDE\n", "ABCDE", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        code->setText(QStringLiteral("AB"));
+        code->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        RecordingDialogs dialogs;
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.messages.join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(code->text(), QString::fromUtf8(c.after));
+    }
+}
+
+// A text refused as the first key of a record not yet in edit stays in its
+// box, refused, whatever another box writes into the record afterwards.
+TEST_F(DataControls, ARefusedFirstKeyOutlivesWhatAnotherBoxWrites)
+{
+    CustomerCard card(*customers);
+    showActive(card);
+    ASSERT_EQ(customers->state(), db::DatasetState::Browse);
+    card.amount->setFocus();
+    typeText(QStringLiteral("x"));
+    ASSERT_TRUE(card.amount->hasPendingInput());
+    card.name->enterText(QStringLiteral("Neu"));
+    EXPECT_EQ(card.amount->text(), QStringLiteral("x"));
+    EXPECT_TRUE(card.amount->hasPendingInput());
+    RecordingDialogs dialogs;
+    EXPECT_FALSE(card.amount->commit());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    customers->cancel();
+}
+
 TEST_F(DataControls, APasteFitsAMaskWhenEachCharacterFindsItsPlace)
 {
     using ui::MaskFit;

@@ -7,7 +7,10 @@
 #include "platform/db/Field.h"
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 // Inside platform/ui: the rows a DataGrid shows and how it paints them.
 namespace ui {
@@ -176,6 +179,22 @@ public:
                 return;
         }
         QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    // A text cell takes no more than its field holds, as an edit does.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        db::Table *table = grid_->table();
+        const QList<GridColumn> &columns = grid_->model_->columns();
+        if (!line || !table || index.column() >= columns.size())
+            return editor;
+        if (db::Field *field = table->findField(columns.at(index.column()).fieldName);
+            field && field->type() == db::FieldType::Alpha && field->size() > 0)
+            line->setMaxLength(std::max(field->size(), int(index.data(Qt::EditRole).toString().size())));
+        return editor;
     }
 
 private:

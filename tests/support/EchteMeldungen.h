@@ -1,0 +1,71 @@
+#pragma once
+
+// The program's own message boxes, shown as the clerk sees them (modal, the
+// focus going into the box), each answered with its OK button once it is up,
+// and the window under it then made active again as the desktop does; their
+// texts kept (a box shows a "\r" as a line break). For what a form does
+// around a real box: where the focus comes back to, what the next key types
+// over.
+
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class EchteMeldungen
+{
+public:
+    EchteMeldungen()
+    {
+        // The standard boxes, whatever a test installed around this one.
+        vorher_ = ui::setDialogService(nullptr);
+        fenster_ = QApplication::activeWindow();
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { beantworten(); });
+        timer_.start();
+    }
+    ~EchteMeldungen() { ui::setDialogService(vorher_); }
+    EchteMeldungen(const EchteMeldungen &) = delete;
+    EchteMeldungen &operator=(const EchteMeldungen &) = delete;
+
+    QStringList texte;
+
+private:
+    void beantworten()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            fenster_ = QApplication::activeWindow();
+            return;
+        }
+        if (box == zuletzt_)
+            return;
+        zuletzt_ = box;
+        texte << box->text();
+        bool geklickt = false;
+        for (QAbstractButton *knopf : box->buttons()) {
+            if (!geklickt && box->buttonRole(knopf) == QMessageBox::AcceptRole) {
+                knopf->click();
+                geklickt = true;
+            }
+        }
+        if (!geklickt)
+            box->reject();
+        // The window under the box active again, as the desktop makes it.
+        QTimer::singleShot(0, [fenster = fenster_] {
+            if (fenster && fenster->isVisible()) {
+                QApplication::setActiveWindow(fenster);
+                fenster->activateWindow();
+            }
+        });
+    }
+
+    QTimer timer_;
+    QPointer<QMessageBox> zuletzt_;
+    QPointer<QWidget> fenster_;
+    ui::DialogService *vorher_ = nullptr;
+};

@@ -1,4 +1,5 @@
 #include "Datenmodul.h"
+#include "Startwarten.h"
 
 #include "masterdata/TfrmData1.h"
 
@@ -38,7 +39,8 @@ void DatenmodulErzeugen()
 void DatenmodulEinrichten()
 {
     setDatenmodulSchritte({masterdata::datenmodulFreigeben, masterdata::datenmodulErzeugen});
-    // A table the store cannot open is reported; the program runs on
-    // without the type-ahead lookups rather than not at all.
+    // A table another workstation holds past the wait is reported; its
+    // lookups open it when the clerk first needs them.
+    const Startwarten warten;
     ui::guard([] { DatenmodulErzeugen(); }, QStringLiteral("frmData1"));
 }

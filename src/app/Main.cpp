@@ -3,6 +3,7 @@
 #include "Benutzerordner.h"
 #include "Datenmodul.h"
 #include "Passwort.h"
+#include "Startwarten.h"
 
 #include "common/dienste/Datenbestand.h"
 #include "common/dienste/Ini.h"
@@ -88,6 +89,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Without a data store and a user there is nothing the clerk could do:
     // an error in the start-up is shown and ends the program.
     try {
+        const Startwarten warten;
         FormCreate();
         if (!ProgrammEndeAngefordert())
             MenuesEinrichten();

@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/PostErrors.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -58,14 +59,30 @@ TfrmData1::TfrmData1(QObject *parent) : QObject(parent)
         this->*eintrag.tabelle = tabelle;
         this->*eintrag.quelle = quelle;
     }
-    for (const Modultabelle &eintrag : modultabellen())
-        (this->*eintrag.tabelle)->open();
+}
+
+void TfrmData1::oeffnen()
+{
+    std::exception_ptr ersteAblehnung;
+    for (const Modultabelle &eintrag : modultabellen()) {
+        try {
+            (this->*eintrag.tabelle)->open();
+        } catch (...) {
+            if (!ersteAblehnung)
+                ersteAblehnung = std::current_exception();
+        }
+    }
+    if (ersteAblehnung)
+        std::rethrow_exception(ersteAblehnung);
 }
 
 TfrmData1::~TfrmData1()
 {
     for (const Modultabelle &eintrag : modultabellen()) {
         db::Table *tabelle = this->*eintrag.tabelle;
+        // A table another workstation held at the start may never have opened.
+        if (!tabelle->isOpen())
+            continue;
         tabelle->cancel();
         tabelle->close();
     }
@@ -94,6 +111,7 @@ void datenmodulErzeugen()
 {
     datenmodul().reset();
     datenmodul() = std::make_unique<TfrmData1>();
+    datenmodul()->oeffnen();
 }
 
 void datenmodulFreigeben()

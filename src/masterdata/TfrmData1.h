@@ -19,10 +19,15 @@ class TfrmData1 : public QObject
 {
     Q_OBJECT
 public:
-    // Opens the tables in the order tbKunden, tbPackst, tbWare, tbSpedit,
-    // tbVersand, tbLand.
+    // The six tables, not yet open.
     explicit TfrmData1(QObject *parent = nullptr);
     ~TfrmData1() override;
+
+    // Opens the tables not yet open in the order tbKunden, tbPackst, tbWare,
+    // tbSpedit, tbVersand, tbLand. A table the store refuses stays closed
+    // (its lookup opens it when first needed, Typuebernahme) and the others
+    // open; the first refusal goes on to the caller.
+    void oeffnen();
 
     db::Table *tbKunden;
     db::Table *tbPackst;
@@ -47,7 +52,8 @@ namespace masterdata {
 // start-up, during a reorganisation run).
 TfrmData1 *frmData1();
 // Creates it (freshly opened tables, no filter); an existing one is freed
-// first.
+// first. A table that cannot be opened is reported to the caller, the module
+// stays with the tables that opened.
 void datenmodulErzeugen();
 void datenmodulFreigeben();
 

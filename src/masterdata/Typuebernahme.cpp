@@ -6,6 +6,7 @@
 #include "common/dienste/TfrmSuche.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -42,14 +43,28 @@ void Typuebernahme::filtern(const QString &text)
 
 void Typuebernahme::textGeaendert(const QString &text)
 {
-    if (!text.isEmpty())
-        filtern(text);
+    if (text.isEmpty())
+        return;
+    // A table still held elsewhere is filtered when the field is left,
+    // where the refusal is told.
+    try {
+        tabelle_.open();
+    } catch (const db::LockError &) {
+        return;
+    }
+    filtern(text);
 }
 
 bool Typuebernahme::aufloesen(const QString &text, QWidget *parent, bool neuFiltern)
 {
     if (text.isEmpty())
         return false;
+    // A table the data module could not open (another workstation held it)
+    // opens now, filtered by this field's text.
+    if (!tabelle_.isOpen()) {
+        tabelle_.open();
+        neuFiltern = true;
+    }
     // Another form may have filtered the shared table since: this field's
     // own filter counts, where the form says so.
     if (neuFiltern)

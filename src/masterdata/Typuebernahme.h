@@ -24,7 +24,9 @@ enum class Schluesselart {
 // filters the data-module table; leaving the field resolves it to the one
 // matching record, reports that there is none, or lets the clerk choose
 // among several in the chooser (TfrmAllgemein). The table keeps the last
-// filter and stays on the record taken or last viewed.
+// filter and stays on the record taken or last viewed. A table the data
+// module could not open (another workstation held it) opens when the field
+// first needs it; while it is still held, leaving the field says so.
 class Typuebernahme
 {
 public:

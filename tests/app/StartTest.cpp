@@ -1,4 +1,5 @@
 #include "support/PressKey.h"
+#include "Fremdhaltung.h"
 #include "StartUmgebung.h"
 
 #include "Version.h"
@@ -163,6 +164,32 @@ TEST_F(Start, AnOlderStoresNarrowTextFieldsAreWidenedAtTheStart)
     EXPECT_EQ(kunden.fields.value(kunden.fieldIndex(QStringLiteral("TIN"))).size, 17);
     EXPECT_EQ(db::Query::scalar(main.Database1, QStringLiteral("SELECT \"TIN\" FROM \"S_KUNDEN\"")).toString(),
               QStringLiteral("DE1234567890123"));
+}
+
+// Another workstation widens the users or the parameters while this one
+// starts: the start waits for its hold, showing the wait, and goes on to the
+// main window.
+TEST_F(Start, TheStartWaitsForATableAnotherWorkstationHoldsAndGoesOn)
+{
+    einrichten();
+    automatischAnmelden(QStringLiteral("Systemverwalter"));
+    for (const QString &tabelle : {QStringLiteral("S_BEARB"), QStringLiteral("S_PARAME")}) {
+        SCOPED_TRACE(tabelle.toStdString());
+        ProgrammEndeZuruecksetzen();
+        Fremdhaltung anderer(daten(), tabelle);
+        Testwartezeit warten([&] { anderer.beenden(); });
+
+        TfrmMain main;
+
+        EXPECT_FALSE(ProgrammEndeAngefordert());
+        EXPECT_EQ(warten.hinweise,
+                  QStringList{QStringLiteral("Die Tabelle %1 wird von einem anderen Arbeitsplatz exklusiv benutzt.\n"
+                                             "Bitte warten...").arg(tabelle)});
+        EXPECT_EQ(main.UserName, QStringLiteral("Systemverwalter"));
+        EXPECT_TRUE(main.tbParameter->isOpen());
+    }
+    EXPECT_TRUE(enden.isEmpty());
+    EXPECT_TRUE(dialoge.shown().empty());
 }
 
 TEST(TPasswordDlg, ComparesLettersAToZWithoutRegardToCaseAndEverythingElseExactly)

@@ -142,6 +142,7 @@ struct Database::Private
     store::PostgresSessionPointer postgres;
     int transactionDepth = 0;
     std::unique_ptr<LockManager> locks;
+    OpenWait openWait;
     std::optional<QStringList> tableNames;
     QHash<QString, store::StoredLayout> layouts;   // by lower-case name
     QString schema;                                 // PostgreSQL schema of the alias
@@ -730,6 +731,16 @@ LockManager &Database::locks()
     if (!d->locks)
         d->locks = std::make_unique<LockManager>(*this);
     return *d->locks;
+}
+
+OpenWait Database::setOpenWait(OpenWait wait)
+{
+    return std::exchange(d->openWait, std::move(wait));
+}
+
+const OpenWait &Database::openWait() const
+{
+    return d->openWait;
 }
 
 bool tableExistsInFolder(const QString &folder, const QString &tableName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OpenWait.h"
 #include "TableDef.h"
 
 #include <QObject>
@@ -74,6 +75,10 @@ public:
 
     // Table and record locks of this alias (one per Database).
     LockManager &locks();
+    // How a shared open waits for another workstation's exclusive hold
+    // (OpenWait.h); kept across close and open. Returns the wait before.
+    OpenWait setOpenWait(OpenWait wait);
+    const OpenWait &openWait() const;
     // The store's spelling of a table name ("einheit.db" -> "EINHEIT"); the
     // normalized name when the store has no such table.
     QString storeTableName(const QString &tableName);

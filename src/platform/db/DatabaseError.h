@@ -32,6 +32,14 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// A shared open refused while another workstation holds the table
+// exclusively (a restructure, a register opened exclusively).
+class TableHeldError : public LockError
+{
+public:
+    using LockError::LockError;
+};
+
 // A value that does not fit its field (text that is no number or date, ...).
 class ConversionError : public DatabaseError
 {

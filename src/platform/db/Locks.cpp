@@ -480,7 +480,7 @@ void LockManager::acquireTable(const QString &tableName, bool exclusive)
         // cursors (a register's print dialog reads the register's tables).
         if (!current.exclusive && !current.sharedLocked) {
             if (!d->tryLockTable(table, Private::Kind::Shared))
-                throw LockError(tableInExclusiveUse(tableName));
+                throw TableHeldError(tableInExclusiveUse(tableName));
             current.sharedLocked = true;
         }
         ++current.shared;

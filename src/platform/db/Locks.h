@@ -9,7 +9,8 @@
 //
 // - Opening a table takes it shared, or exclusively on request, by the old
 //   engine's rules (Table::open and close; TableHold for work without a
-//   cursor, such as a restructure).
+//   cursor, such as a restructure). A shared open may wait a while for
+//   another workstation's exclusive hold (OpenWait.h).
 // - Editing or deleting a record locks it (Table::edit, Table::remove); a
 //   second workstation is refused at once with a German message. A record
 //   written inside a transaction stays locked until the transaction ends:

@@ -359,7 +359,9 @@ void Table::open()
     d->storeName = database.storeTableName(d->tableName);
     // Held before its layout is read: until then another workstation may be
     // rebuilding the table, and its catalogue read meanwhile can fail halfway.
-    database.locks().acquireTable(d->storeName, d->exclusive);
+    // Another workstation's exclusive hold may be waited for (OpenWait.h).
+    waitWhileHeld(database.openWait(), d->storeName,
+                  [&] { database.locks().acquireTable(d->storeName, d->exclusive); });
     try {
         d->takeLayout(database);
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/NumberEntry.h"
 
 #include <cmath>
 
@@ -149,6 +150,16 @@ bool AuftragBerechnen(Belegregister &auftrag)
                            .arg(zeile.ken, zeile.betrag.trimmed()),
                        ui::MessageType::Error, ui::Buttons::Ok);
         return false;
+    }
+    // An amount too wide for the line is never cut: nothing is written then.
+    const int breite = texte->fieldByName(u"quersum"_s).def().size;
+    for (int i = 0; i < betraege->size(); ++i) {
+        if (breite > 0 && (*betraege)[i].size() > breite) {
+            ui::messageDlg(ui::tooLongMessage((*betraege)[i], u"Betrag"_s, breite)
+                               + u"\nDie Berechnung wurde nicht aktualisiert."_s,
+                           ui::MessageType::Error, ui::Buttons::Ok);
+            return false;
+        }
     }
     try {
         db::Transaction schreiben(auftrag.datenbank());

@@ -9,6 +9,8 @@ namespace {
 
 using E = Eingabefeld;
 constexpr Datenquelle zeile = Datenquelle::Positionen;
+// Number fields have no width of their own: room for "12.345.678,90".
+constexpr int zahlenbreite = 14;
 
 // The product of the numbers (an empty one counts 0); none when one of them
 // is no number.
@@ -29,13 +31,13 @@ std::optional<double> produktVon(const QStringList &werte)
 }
 
 // A position's total: the product of its sources, derived whatever is typed
-// into it. Written as the field shows a number, so that showing it again
-// finds nothing to change.
+// into it. Written as the field shows a number, its decimals rounded to
+// those the box takes, so that showing it again finds nothing to change.
 Feldtyp produkt(const QStringList &quellen)
 {
     Feldtyp typ = berechnet(quellen, [](const QStringList &werte) -> std::optional<QString> {
         const std::optional<double> ergebnis = produktVon(werte);
-        return ergebnis ? std::optional<QString>(db::formatNumber(*ergebnis)) : std::nullopt;
+        return ergebnis ? std::optional<QString>(db::formatNumberWithin(*ergebnis, zahlenbreite)) : std::nullopt;
     });
     typ.rechnung->festNachVerlassen = true;
     return typ;
@@ -66,12 +68,11 @@ Feldtyp abmessung()
     return typ;
 }
 
-// Number fields have no width of their own: room for "12.345.678,90".
 QList<E> zahlenBreit(QList<E> felder, const QStringList &zahlen)
 {
     for (E &feld : felder) {
         if (zahlen.contains(feld.feld, Qt::CaseInsensitive))
-            feld.maxZeichen = 14;
+            feld.maxZeichen = zahlenbreite;
     }
     return felder;
 }

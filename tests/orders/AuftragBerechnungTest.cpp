@@ -65,10 +65,14 @@ TEST(Auftragssummen, EachLineSequenceGivesItsAmounts)
          1234567.891,
          {{u"Zwischensumme"_s, {}}, {u"Aufschlag"_s, u"1.000,5"_s}, {u"Endsumme"_s, {}}},
          {u"1.234.567,89"_s, u"1.000,5"_s, u"1.235.568,39"_s}},
-        {"beyond 11 whole digits in exponent form",
+        {"beyond 11 whole digits every digit plain, never an exponent",
          123456789012,
          {{u"Endsumme"_s, {}}},
-         {u"1,2345678901E11"_s}},
+         {u"123.456.789.012,00"_s}},
+        {"a surcharge typed with an exponent, the total plain",
+         0,
+         {{u"Aufschlag"_s, u"1E20"_s}, {u"Endsumme"_s, {}}},
+         {u"1E20"_s, u"100.000.000.000.000.000.000,00"_s}},
         {"a kind of no meaning keeps its amount", 10, {{u"Bemerkung"_s, u"x"_s}}, {u"x"_s}},
     };
     for (const Summenfall &fall : faelle) {
@@ -155,18 +159,42 @@ TEST_P(AuftragBerechnungTest, TheRateIsTheParametersOfToday)
     EXPECT_EQ(betraege(5).value(3), u"15,50"_s);
 }
 
-// A discount that is no number: the clerk is told which line, and nothing
-// is written, not even the lines above it.
-TEST_P(AuftragBerechnungTest, ADiscountThatIsNoNumberChangesNothing)
+// A discount that is no number, or an amount wider than its line's field
+// (never cut): the clerk is told, and nothing is written, not even the
+// lines above it.
+TEST_P(AuftragBerechnungTest, ALineTheRunCannotWriteChangesNothing)
 {
+    struct Fall
+    {
+        int pos;
+        QString betrag;
+        QString vorher;   // the line's amount in the example
+        QString meldung;
+        QStringList betraege;
+    };
+    const Fall faelle[] = {
+        {3, u"fünf"_s, u"-5"_s, u"Berechnungsposition 3 (Abschlag)"_s,
+         {QString(), u"10"_s, u"fünf"_s, QString(), u"==========="_s, QString()}},
+        {2, u"1E20"_s, u"10"_s,
+         u"\u201E19.000.000.000.000.000.000,00\u201C passt nicht in das Feld 'Betrag': es nimmt höchstens 20 "
+         "Zeichen.\nDie Berechnung wurde nicht aktualisiert."_s,
+         {QString(), u"1E20"_s, u"-5"_s, QString(), u"==========="_s, QString()}},
+    };
     beispiel();
-    daten->datenbank.execute(u"UPDATE \"TEXTE\" SET \"quersum\" = 'fünf' WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s);
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    ScriptedDialogs dialoge;
-    dialoge.answerMessage(u"Berechnungsposition 3 (Abschlag)"_s, ui::ModalResult::Ok);
-    EXPECT_FALSE(AuftragBerechnen(regie.regie()));
-    EXPECT_EQ(betraege(5), (QStringList{QString(), u"10"_s, u"fünf"_s, QString(), u"==========="_s, QString()}));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.betrag.toStdString());
+        daten->datenbank.execute(u"UPDATE \"TEXTE\" SET \"quersum\" = ? WHERE \"Belegnr\" = 5 AND \"Pos\" = ?"_s,
+                                 {fall.betrag, fall.pos});
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        ASSERT_TRUE(regie.kopf().findKey({5}));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+        EXPECT_FALSE(AuftragBerechnen(regie.regie()));
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(betraege(5), fall.betraege);
+        daten->datenbank.execute(u"UPDATE \"TEXTE\" SET \"quersum\" = ? WHERE \"Belegnr\" = 5 AND \"Pos\" = ?"_s,
+                                 {fall.vorher, fall.pos});
+    }
 }
 
 // Without positions an order keeps no calculation lines; the other

@@ -243,8 +243,8 @@ TEST_P(Auftragszeilen, NumberBoxesRefuseExponentsAndWhatTheyCannotHold)
 }
 
 // Quantity 999999999 and a price of 99999999999: the total cannot take the
-// product, so the price is refused with the total's message; the stored
-// position keeps a price its total follows.
+// product, written in plain digits, so the price is refused with the total's
+// message; the stored position keeps a price its total follows.
 TEST_P(Auftragszeilen, APriceTheTotalCannotFollowIsRefused)
 {
     daten->datenbank.execute(QStringLiteral("UPDATE \"ARTIKE\" SET \"anzahl\" = 1, \"einzpreis\" = 2, \"quersum\" = 2"));
@@ -252,8 +252,8 @@ TEST_P(Auftragszeilen, APriceTheTotalCannotFollowIsRefused)
         tippen(zeile, "dbedAnzahl", QStringLiteral("999999999"));
         ASSERT_EQ(steuerelementVon(zeile, "dbedQuersum")->text(), QStringLiteral("1999999998"));
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("\u201E9,9999999899E19\u201C passt nicht in das Feld 'Gesamtpreis': es nimmt "
-                                             "höchstens 14 Zeichen."),
+        dialoge.answerMessage(QStringLiteral("\u201E99999999899000000000\u201C passt nicht in das Feld 'Gesamtpreis': "
+                                             "es nimmt höchstens 14 Zeichen."),
                               ui::ModalResult::Ok);
         tippen(zeile, "dbedEinzpreis", QStringLiteral("99999999999"));
         QApplication::processEvents();

@@ -158,7 +158,8 @@ TEST_P(PacklistenDruckTest, TwoCopiesPrintTheSame)
 }
 
 // Weights with one decimal and at most five significant digits, lengths
-// without decimals and at most four; beyond them the exponent form.
+// without decimals and at most four; a whole part of more digits keeps
+// them all, never in exponent form.
 TEST(PacklistenZahlen, WeightsAndLengths)
 {
     struct Fall
@@ -170,9 +171,10 @@ TEST(PacklistenZahlen, WeightsAndLengths)
     };
     const Fall faelle[] = {
         {1234.5, 1, 5, "1.234,5"}, {12.34, 1, 5, "12,3"},    {0, 1, 5, "0,0"},
-        {12345.67, 1, 5, "12.346,0"}, {123456, 1, 5, "1,2346E5"}, {9.96, 1, 5, "10,0"},
-        {1200, 0, 4, "1.200"},     {80, 0, 4, "80"},         {12346, 0, 4, "1,235E4"},
-        {-2.5, 1, 5, "-2,5"},
+        {12345.67, 1, 5, "12.346,0"}, {123456, 1, 5, "123.456,0"}, {9.96, 1, 5, "10,0"},
+        {1200, 0, 4, "1.200"},     {80, 0, 4, "80"},         {12346, 0, 4, "12.346"},
+        {-2.5, 1, 5, "-2,5"},      {99999.96, 1, 5, "100.000,0"}, {123456.7, 1, 5, "123.457,0"},
+        {1e20, 0, 4, "100.000.000.000.000.000.000"},
     };
     for (const Fall &fall : faelle)
         EXPECT_EQ(zahlGerundet(fall.zahl, fall.nachkomma, fall.stellen), QString::fromLatin1(fall.text)) << fall.zahl;

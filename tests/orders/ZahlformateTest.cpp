@@ -4,7 +4,8 @@
 // record or a month's invoices; the forwarding order's masses
 // from an order), the order's own amounts and volumes as stored, the ATLAS
 // file's total mass, and the amounts, masses and counts as the order, the
-// packing list and the forwarding order print them. Each row names the form
+// packing list and the forwarding order print them, in plain digits, never
+// with an exponent. Each row names the form
 // it follows, the family and box, and where the clerk meets the value.
 
 #include "atlas/AtlasNachEinheit.h"
@@ -151,6 +152,8 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
         // The order's own amounts and volumes as it stores them.
         {"two decimals, thousands", "Auftragsdaten", "quersum", "stored by the calculation lines",
          [] { return auftrag::berechnungsbetrag(1234.5); }, "1.234,50"},
+        {"two decimals, thousands, every whole digit", "Auftragsdaten", "quersum", "stored by the calculation lines",
+         [] { return auftrag::berechnungsbetrag(123456789012); }, "123.456.789.012,00"},
         {"three decimals, thousands", "Auftragsdaten", "M3", "stored by the package form",
          [] {
              return auftrag::packvolumen([](const QString &box) {
@@ -170,9 +173,21 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
         {"shortest decimal text", "Ausfuhranmeldung", "f38", "summed by the order's goods grouping",
          [&] { return ausGruppierung(OrderToEinheitLines(), einfolg, QStringLiteral("f38"), QStringLiteral("nettoges"), {QStringLiteral("1,5"), QStringLiteral("2,25")}); },
          "3,75"},
+        // Plain digits, the decimals rounded to the box's eleven characters.
+        {"shortest decimal text", "Ausfuhranmeldung", "f38", "summed by the order's goods grouping",
+         [&] { return ausGruppierung(OrderToEinheitLines(), einfolg, QStringLiteral("f38"), QStringLiteral("nettoges"), {QStringLiteral("0,0000001"), QStringLiteral("0,0000001")}); },
+         "0,0000002"},
+        {"shortest decimal text", "Ausfuhranmeldung", "f38", "summed by the order's goods grouping",
+         [&] { return ausGruppierung(OrderToEinheitLines(), einfolg, QStringLiteral("f38"), QStringLiteral("nettoges"), {QStringLiteral("2,2222222227")}); },
+         "2,222222223"},
         // The ATLAS file's total gross mass: general form, decimal comma.
         {"general number, decimal comma", "Atlas", "gesamtRohmasse", "written into the XML file",
          [] { return AtlasRohmassensumme({{1, QStringLiteral("12,5")}, {2, QStringLiteral("3")}}); }, "15,5"},
+        {"general number, decimal comma, plain digits", "Atlas", "gesamtRohmasse", "written into the XML file",
+         [] { return AtlasRohmassensumme({{1, QStringLiteral("0,0000001")}, {2, QStringLiteral("0,0000001")}}); },
+         "0,0000002"},
+        {"general number, decimal comma, plain digits", "Atlas", "gesamtRohmasse", "written into the XML file",
+         [] { return AtlasRohmassensumme({{1, QStringLiteral("1E20")}}); }, "100000000000000000000"},
         // Prints.
         {"two decimals, thousands", "Auftragsdaten", "einzpreis", "printed", auftrag("einzpreis", "1234,5"), "1.234,50"},
         {"two decimals, thousands", "Auftragsdaten", "quersum", "printed", auftrag("quersum", "1234567"), "1.234.567,00"},
@@ -181,8 +196,12 @@ TEST(Zahlformate, EveryValueInTheFormItsBoxTakes)
         {"one decimal, thousands", "Auftragsdaten", "Brutto", "printed", auftrag("Brutto", "1234,56"), "1.234,6"},
         {"one decimal, thousands, five digits", "Packliste", "brutto", "printed",
          [] { return gedruckt(Packliste().druck, QStringLiteral("brutto"), QStringLiteral("1234,56")); }, "1.234,6"},
+        {"one decimal, thousands, five digits, every whole digit", "Packliste", "brutto", "printed",
+         [] { return gedruckt(Packliste().druck, QStringLiteral("brutto"), QStringLiteral("123456")); }, "123.456,0"},
         {"general, no thousands, no trailing zeros", "Speditionsauftrag", "S23", "printed",
          [] { return gedruckt(Speditionsauftrag().druck, QStringLiteral("S23"), QStringLiteral("1234,50")); }, "1234,5"},
+        {"general, plain digits", "Speditionsauftrag", "S23", "printed",
+         [] { return gedruckt(Speditionsauftrag().druck, QStringLiteral("S23"), QStringLiteral("0,0000001")); }, "0,0000001"},
         {"whole number above 0", "Speditionsauftrag", "S12_1", "printed",
          [] { return gedruckt(Speditionsauftrag().druck, QStringLiteral("S12_1"), QStringLiteral("3")); }, "3"},
     };

@@ -101,23 +101,12 @@ QString zahlGerundet(double zahl, int nachkomma, int stellen)
     if (!std::isfinite(zahl))
         return {};
     stellen = std::max(1, stellen);
-    // Rounded to its significant digits first: 99999,96 is 100.000 then.
-    const double gerundet = QString::number(zahl, 'g', stellen).toDouble();
-    const int ganzeStellen = gerundet == 0 ? 1 : int(std::floor(std::log10(std::fabs(gerundet)))) + 1;
-    if (ganzeStellen <= stellen)
-        return sys::german::formatNumber(gerundet, std::max(0, nachkomma), true);
-    // "1.23460e+05" becomes "1,2346E5".
-    const QString wissenschaftlich = QString::number(gerundet, 'e', stellen - 1);
-    const qsizetype e = wissenschaftlich.indexOf(u'e');
-    QString mantisse = wissenschaftlich.left(e);
-    if (mantisse.contains(u'.')) {
-        while (mantisse.endsWith(u'0'))
-            mantisse.chop(1);
-        if (mantisse.endsWith(u'.'))
-            mantisse.chop(1);
-    }
-    mantisse.replace(u'.', u',');
-    return mantisse + u'E' + QString::number(wissenschaftlich.mid(e + 1).toInt());
+    // Rounded to its significant digits first: 99999,96 is 100.000 then. A
+    // whole part of more digits keeps them all, rounded to a whole number.
+    double gerundet = QString::number(zahl, 'g', stellen).toDouble();
+    if (gerundet != 0 && int(std::floor(std::log10(std::fabs(gerundet)))) + 1 > stellen)
+        gerundet = std::round(zahl);
+    return sys::german::formatNumber(gerundet, std::max(0, nachkomma), true);
 }
 
 namespace {

@@ -77,7 +77,7 @@ enum class Format {
     NachKomma,            // of 12,5 and "5"; a whole number leaves this box empty
     Gerundet,             // thousands separators and `nachkomma` decimals, rounded to
                           // `stellen` significant digits ("1.234,6"); a whole part of more
-                          // digits than that in exponent form ("1,2346E5")
+                          // digits than that whole ("123.457,0"), never an exponent
 };
 
 // Numbers the box leaves empty.

@@ -416,7 +416,7 @@ Zeilensummen Belegregister::positionssummenSpeichern(const QString &anlass, bool
         if (!wert)
             feld.clear();
         else if (feld.type() == db::FieldType::Alpha)
-            feld.setAsString(zeilensummeText(summe, *wert));
+            feld.setAsString(zeilensummeText(summe, *wert, feld.def().size));
         else
             feld.setAsFloat(*wert);
     }

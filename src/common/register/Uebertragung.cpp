@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
+#include "platform/sys/GermanFormat.h"
 
 #include <QSet>
 #include <QtNumeric>
@@ -358,10 +359,11 @@ qint64 ganzzahlig(double wert, const QString &feld, Rundung rundung)
     constexpr double genau = 9007199254740992.0;
     const double ganz = gerundet(wert, rundung);
     if (!std::isfinite(ganz))
-        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
-    if (std::fabs(ganz) > genau)
         throw Uebertragungsfehler(
-            QStringLiteral("%1: \"%2\" ist zu groß für das Feld.").arg(feld, db::formatNumber(wert)));
+            QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, sys::german::formatNumberForMessage(wert)));
+    if (std::fabs(ganz) > genau)
+        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist zu groß für das Feld.")
+                                      .arg(feld, sys::german::formatNumberForMessage(wert)));
     return qint64(ganz);
 }
 
@@ -394,27 +396,11 @@ QString ganzzahlText(qint64 wert, int breite, const QString &feld)
 QString zahlAlsText(double wert, int breite, const QString &feld)
 {
     if (!std::isfinite(wert))
-        throw Uebertragungsfehler(QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, db::formatNumber(wert)));
-    // Up to 15 significant digits, as the number format writes them, but
-    // in plain digits whatever the size.
-    QString text = QString::number(wert, 'f', std::max(0, 14 - int(std::floor(std::log10(std::max(std::fabs(wert), 1.0))))));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    const qsizetype ganzeStellen = text.contains(QLatin1Char(',')) ? text.indexOf(QLatin1Char(',')) : text.size();
-    if (breite > 0 && ganzeStellen > breite)
-        throw passtNicht(feld, db::formatNumber(wert), breite);
-    if (breite > 0 && text.size() > breite) {
-        text.truncate(breite);
-        if (text.endsWith(QLatin1Char(',')))
-            text.chop(1);
-    }
+        throw Uebertragungsfehler(
+            QStringLiteral("%1: \"%2\" ist keine Zahl.").arg(feld, sys::german::formatNumberForMessage(wert)));
+    const QString text = breite > 0 ? db::formatNumberWithin(wert, breite) : db::formatNumber(wert);
+    if (breite > 0 && text.size() > breite)
+        throw passtNicht(feld, sys::german::formatNumberForMessage(wert), breite);
     return text;
 }
 

@@ -107,9 +107,9 @@ qint64 ganzzahlSumme(qint64 bisher, qint64 dazu, const QString &feld);
 // characters (0: any) cannot hold it.
 QString ganzzahlText(qint64 wert, int breite, const QString &feld);
 // A number as a text field of `breite` characters (0: any) stores it: in
-// the program's number format, never with an exponent; the decimals past
-// the width are cut as the field cuts text, the digits before the comma
-// never: a number they do not fit is refused.
+// the program's number format, never with an exponent; the decimals
+// rounded to those that fit, the digits before the comma never cut: a
+// number they do not fit is refused.
 QString zahlAlsText(double wert, int breite, const QString &feld);
 
 // Numbered rows of a box, `n` from `von` to `bis`: ziel.arg(n) <- quelle.arg(n).

@@ -81,9 +81,11 @@ Zeilensummen zeilensummenRechnen(Belegregister &regie, const QString &anlass)
     return ergebnis;
 }
 
-QString zeilensummeText(const Positionssumme &summe, double wert)
+QString zeilensummeText(const Positionssumme &summe, double wert, int breite)
 {
-    return summe.text ? summe.text(wert) : sys::german::formatNumber(wert);
+    if (summe.text)
+        return summe.text(wert);
+    return breite > 0 ? sys::german::formatNumberWithin(wert, breite) : sys::german::formatNumber(wert);
 }
 
 QList<double> zeilenUebertrag(Belegregister &regie, const QStringList &felder, int position)

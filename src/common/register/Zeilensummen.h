@@ -35,8 +35,9 @@ struct Zeilensummen
 // answers the error alone.
 Zeilensummen zeilensummenRechnen(Belegregister &regie, const QString &anlass);
 
-// The sum as its header text field or control shows it.
-QString zeilensummeText(const Belegart::Tabellen::Positionssumme &summe, double wert);
+// The sum as its header text field or control shows it; for a text field
+// of `breite` characters its decimals rounded to those that fit.
+QString zeilensummeText(const Belegart::Tabellen::Positionssumme &summe, double wert, int breite = 0);
 
 // The carry-over of a line form (Belegart::Positionsform::uebertrag): each
 // field summed over the current document's lines numbered below

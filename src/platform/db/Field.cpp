@@ -112,10 +112,15 @@ QVariant toFieldValue(const FieldDef &field, const QVariant &value)
 
     switch (field.type) {
     case FieldType::Alpha: {
+        const int size = field.size > 0 ? field.size : 255;
+        if (typeId == QMetaType::Double || typeId == QMetaType::Float) {
+            // A number is rounded to the decimals that fit, never cut.
+            const QString number = formatNumberWithin(value.toDouble(), size);
+            return number.size() > size ? fail() : QVariant(number);
+        }
         QString result = isText ? text : plainText(value);
         if (result.isEmpty())
             return {};
-        const int size = field.size > 0 ? field.size : 255;
         if (result.size() > size)
             result.truncate(size);
         return result;

@@ -17,8 +17,10 @@ class Table;
 // regional settings whatever the machine's locale (decimal comma,
 // dd.mm.yyyy). An empty string in an Alpha field is null and reads back as "";
 // a null number reads 0 with isNull() true; an Alpha value longer than the
-// field is cut to its size; text that is no number or date for the field
-// raises ConversionError and changes nothing.
+// field is cut to its size, but a number given to an Alpha field is written
+// in plain digits, its decimals rounded to those that fit, and raises
+// ConversionError where its digits before the comma do not; text that is no
+// number or date for the field raises ConversionError and changes nothing.
 class Field
 {
 public:

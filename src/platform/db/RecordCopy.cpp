@@ -167,8 +167,15 @@ QVariant convertFieldValue(const QVariant &value, const FieldDef &from, const Fi
         QString text = textOf(value, from);
         if (to.type == FieldType::Alpha) {
             const int size = to.size > 0 ? to.size : 255;
-            if (text.size() > size)
+            if (text.size() > size && (isIntegerType(from.type) || isRealType(from.type))) {
+                // A number is rounded to the decimals that fit, never cut:
+                // one whose whole digits do not fit is outside the range.
+                text = formatNumberWithin(value.toDouble(), size);
+                if (text.size() > size)
+                    return {};
+            } else if (text.size() > size) {
                 text.truncate(size);
+            }
         }
         // An empty alpha value is null in this store.
         if (text.isEmpty())

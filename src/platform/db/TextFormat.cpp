@@ -14,6 +14,11 @@ QString formatNumber(double value)
     return german::formatNumber(value);
 }
 
+QString formatNumberWithin(double value, int maxLength)
+{
+    return german::formatNumberWithin(value, maxLength);
+}
+
 QString formatFixed(double value, int decimals)
 {
     return german::formatNumber(value, std::max(0, decimals), true);

@@ -17,8 +17,12 @@ namespace db {
 
 // Two-digit years are read through sys::german's window.
 
-// Shortest text with up to 15 significant digits: "3,75", "1E20".
+// Shortest text with up to 15 significant digits, never an exponent:
+// "3,75", "0,0000002", "100000000000000000000".
 QString formatNumber(double value);
+// The same for a text field of maxLength characters: the decimals rounded
+// to those that fit; longer only where the digits before the comma are.
+QString formatNumberWithin(double value, int maxLength);
 // Fixed decimals with thousands separators: "1.234,50".
 QString formatFixed(double value, int decimals);
 // "-1.234,5", "3,75", "1E5"; thousands separators only in groups of three.

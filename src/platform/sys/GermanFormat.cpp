@@ -37,6 +37,29 @@ QString germanExponent(const QString &cText)
     return mantissa + QLatin1Char('E') + QString::number(exponent);
 }
 
+// Up to 15 significant digits in plain form, decimal comma: the digits
+// of the exponent form moved to where the comma puts them.
+QString plainDigits(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const QString scientific = QString::number(value, 'e', 14);   // "-1.23450000000000e+05"
+    const bool negative = scientific.startsWith(QLatin1Char('-'));
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.mid(negative ? 1 : 0, e - (negative ? 1 : 0)).remove(QLatin1Char('.'));
+    const int exponent = scientific.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    QString text;
+    if (exponent < 0)
+        text = QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    else if (exponent + 1 >= digits.size())
+        text = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+    else
+        text = digits.left(exponent + 1) + QLatin1Char(',') + digits.mid(exponent + 1);
+    return negative ? QLatin1Char('-') + text : text;
+}
+
 QString groupThousands(const QString &digits)
 {
     QString grouped;
@@ -70,7 +93,7 @@ QString formatNumber(double value, int decimals, bool grouping)
 {
     QString text;
     if (decimals < 0)
-        text = germanExponent(QString::number(value, 'g', 15));
+        text = plainDigits(value);
     else
         text = QString::number(roundToPlaces(value, decimals), 'f', decimals)
                    .replace(QLatin1Char('.'), QLatin1Char(','));
@@ -82,7 +105,7 @@ QString formatNumber(double value, int decimals, bool grouping)
         if (allZero)
             text.remove(0, 1);
     }
-    if (!grouping || text.contains(QLatin1Char('E')))
+    if (!grouping)
         return text;
     const bool negative = text.startsWith(QLatin1Char('-'));
     QString body = negative ? text.mid(1) : text;
@@ -90,6 +113,23 @@ QString formatNumber(double value, int decimals, bool grouping)
     const QString whole = comma < 0 ? body : body.left(comma);
     const QString rest = comma < 0 ? QString() : body.mid(comma);
     return (negative ? QStringLiteral("-") : QString()) + groupThousands(whole) + rest;
+}
+
+QString formatNumberWithin(double value, int maxLength)
+{
+    const QString text = formatNumber(value);
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (text.size() <= maxLength || comma < 0 || comma > maxLength)
+        return text;
+    // The decimals that fit, trailing zeros dropped: a carry into the whole
+    // digits (9,996 in four characters) leaves no decimals and fits too.
+    const int decimals = std::max(0, int(maxLength - comma - 1));
+    return formatFloat(QStringLiteral("0.") + QString(decimals, QLatin1Char('#')), value);
+}
+
+QString formatNumberForMessage(double value)
+{
+    return germanExponent(QString::number(value, 'g', 15));
 }
 
 QString formatShortest(double value)

@@ -16,8 +16,21 @@ namespace sys::german {
 // half a hair below it (1,005 is 1,01; 100 x 1,005 / 100 too).
 double roundToPlaces(double value, int decimals);
 // "1234,5"; with decimals >= 0 exactly that many places ("1234,50"), rounded
-// as roundToPlaces does. grouping adds thousands dots ("1.234,50").
+// as roundToPlaces does. grouping adds thousands dots ("1.234,50"). Without
+// decimals the general form: up to 15 significant digits, no trailing
+// zeros, in plain digits whatever the size ("0,0000002",
+// "100000000000000000000"), never an exponent.
 QString formatNumber(double value, int decimals = -1, bool grouping = false);
+// The general form as a box or field of maxLength characters takes it: its
+// decimals rounded to those that fit ("1,52415787501905" in 14 characters
+// is "1,524157875019"). The digits before the comma are never cut: a number
+// they alone do not fit comes back whole, longer than maxLength, for the
+// caller to refuse.
+QString formatNumberWithin(double value, int maxLength);
+// A number as a message quotes it: the general form, with an exponent for
+// the very large and the very small ("2E300", "1E-20"), so that a value
+// refused for its size stays readable.
+QString formatNumberForMessage(double value);
 // The shortest text that reads back as the value: decimal comma, no
 // thousands dots, never an exponent ("1234,5", "1234000").
 QString formatShortest(double value);

@@ -138,6 +138,11 @@ const Fall faelle[] = {
      {{{u"S14_2"_s, u"0,1"_s}}, {{u"S14_2"_s, u"0,2"_s}}}, rechnungswert,
      [](Eingabeformular &form) { static_cast<Belegformular &>(form).positionssummenSpeichern(); },
      {{"schlichte Zahl", "Summe", u"0,3"_s, "0,3", {}}}},
+    // Its decimals rounded to the eleven characters of the box, never cut.
+    {"ErgaenzendeZollanmeldung", Formular::Kopf, {},
+     {{{u"S14_2"_s, u"1234567,895"_s}}, {{u"S14_2"_s, u"1,0009"_s}}}, rechnungswert,
+     [](Eingabeformular &form) { static_cast<Belegformular &>(form).positionssummenSpeichern(); },
+     {{"schlichte Zahl, auf das Feld gerundet", "Summe", u"1234568,896"_s, "1234568,896", {}}}},
     // A position's duties: unrounded as stored, rounded where they show; the
     // row "Summe" alike in every column.
     {"ErgaenzendeZollanmeldung", Formular::Zeile, {}, {{}}, statistisch,
@@ -201,6 +206,22 @@ const Fall faelle[] = {
       {"Tausender und zwei Stellen", "F47_3_1", u"19,00"_s, "19,00", {"19,00"}},
       {"Tausender und zwei Stellen", "F47_4_1", u"190,00"_s, "190,00", {"190,00"}},
       {"Tausender und zwei Stellen", "F47_summ", u"190,00"_s, "190,00", {"190,00"}}}},
+    // An order position's totals: the product in plain digits, never with
+    // an exponent, its decimals rounded to the fourteen characters of the
+    // box; the gross weight follows the net weight left.
+    {"Auftragsdaten", Formular::Zeile, {}, {{}}, statistisch,
+     [](Eingabeformular &form) {
+         tippenUndVerlassen(form, "anzahl", "2");
+         tippenUndVerlassen(form, "netto", "0,0000001");
+     },
+     {{"schlichte Zahl", "nettoges", 2e-7, "0,0000002", {}},
+      {"schlichte Zahl", "bruttoges", 2e-7, "0,0000002", {}}}},
+    {"Auftragsdaten", Formular::Zeile, {}, {{}}, statistisch,
+     [](Eingabeformular &form) {
+         tippenUndVerlassen(form, "anzahl", "123");
+         tippenUndVerlassen(form, "einzpreis", "0,123456789012");
+     },
+     {{"schlichte Zahl, auf das Feld gerundet", "quersum", 15.18518504848, "15,18518504848", {}}}},
     // The TNT note's running totals: the packages a whole number, the
     // weight with its decimal comma, printed split at it.
     {"TntWeltweitFrachtbrief", Formular::Kopf, {}, {}, statistisch,

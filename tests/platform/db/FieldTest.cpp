@@ -169,7 +169,8 @@ TEST_P(FieldTest, TextConversionsAndTheirRoundTripThroughTheStore)
         {"Gewicht", "3,75", "3,75"},
         {"Gewicht", "1.234,5", "1234,5"},
         {"Gewicht", "-0,001", "-0,001"},
-        {"Gewicht", "1E20", "1E20"},
+        {"Gewicht", "1E20", "100000000000000000000"},
+        {"Gewicht", "2E-7", "0,0000002"},
         {"Gewicht", "1.5", nullptr},
         {"Gewicht", "1,2,3", nullptr},
         {"Preis", "12,3", "12,3"},
@@ -435,6 +436,34 @@ TEST_P(FieldTest, TypedAccessAcrossTypes)
     EXPECT_EQ(table.findField(QStringLiteral("fehlt")), nullptr);
 }
 
+// A number written into a text field: plain digits, the decimals rounded to
+// the field's size; one whose digits before the comma do not fit is
+// refused, never cut.
+TEST_P(FieldTest, ANumberInATextFieldIsRoundedToItsSizeNeverCut)
+{
+    Table table(database(), QStringLiteral("Werte"));
+    table.open();
+    struct Case
+    {
+        double value;
+        const char *expected;   // nullptr: refused
+    };
+    const Case cases[] = {{1.23456, "1,235"}, {-0.5, "-0,5"}, {99999.4, "99999"}, {0.00002, "0"},
+                          {123456, nullptr},  {1e20, nullptr}, {99999.5, nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        table.append();
+        if (c.expected) {
+            table["Kurz"].setAsFloat(c.value);
+            EXPECT_EQ(table["Kurz"].asString(), QString::fromUtf8(c.expected));
+        } else {
+            EXPECT_THROW(table["Kurz"].setAsFloat(c.value), ConversionError);
+            EXPECT_TRUE(table["Kurz"].isNull()) << table["Kurz"].asString().toStdString();
+        }
+        table.cancel();
+    }
+}
+
 // SQLite keeps what a column is given: text in a number column stays text.
 // Scanning through such a column reuses the rows dropped from the cursor's
 // window, so a number read into a cell that held text must not take over the
@@ -575,7 +604,7 @@ TEST(TextFormat, NumbersInGermanWhateverTheLocale)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(formatNumber(1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(formatNumber(0.1 + 0.2), QStringLiteral("0,3"));
-    EXPECT_EQ(formatNumber(1e-7), QStringLiteral("1E-7"));
+    EXPECT_EQ(formatNumber(1e-7), QStringLiteral("0,0000001"));
     EXPECT_EQ(formatFixed(-1234.5, 2), QStringLiteral("-1.234,50"));
     EXPECT_EQ(formatFixed(-0.001, 2), QStringLiteral("0,00"));
     EXPECT_EQ(parseNumber(QStringLiteral("1.234.567,5")), 1234567.5);

@@ -192,7 +192,8 @@ TEST_P(RestructureTest, NewAutoIncFieldNumbersRecordsInKeyOrderAndGoesOn)
 }
 
 // Changing a field's type converts what it holds: text becomes a number
-// where it reads as one (German or plain), otherwise null; alpha is cut.
+// where it reads as one (German or plain), otherwise null; alpha is cut, a
+// number never.
 TEST_P(RestructureTest, ChangedTypeConvertsValues)
 {
     struct Case
@@ -216,6 +217,14 @@ TEST_P(RestructureTest, ChangedTypeConvertsValues)
         {{QStringLiteral("Wert"), FieldType::Memo}, QStringLiteral("Ein langer Text"),
          {QStringLiteral("Wert"), FieldType::Alpha, 8}, QStringLiteral("Ein lang")},
         {{QStringLiteral("Wert"), FieldType::Number}, 3.75, {QStringLiteral("Wert"), FieldType::Alpha, 10}, QStringLiteral("3,75")},
+        // A number's text in plain digits, its decimals rounded to the
+        // field's size; one whose whole digits do not fit is none.
+        {{QStringLiteral("Wert"), FieldType::Number}, 2e-7, {QStringLiteral("Wert"), FieldType::Alpha, 10}, QStringLiteral("0,0000002")},
+        {{QStringLiteral("Wert"), FieldType::Number}, 1e20, {QStringLiteral("Wert"), FieldType::Alpha, 25},
+         QStringLiteral("100000000000000000000")},
+        {{QStringLiteral("Wert"), FieldType::Number}, 1.23456789, {QStringLiteral("Wert"), FieldType::Alpha, 5}, QStringLiteral("1,235")},
+        {{QStringLiteral("Wert"), FieldType::Number}, 123456.0, {QStringLiteral("Wert"), FieldType::Alpha, 5}, QVariant()},
+        {{QStringLiteral("Wert"), FieldType::Long}, 123456, {QStringLiteral("Wert"), FieldType::Alpha, 3}, QVariant()},
         {{QStringLiteral("Wert"), FieldType::Number}, 2.6, {QStringLiteral("Wert"), FieldType::Long}, 3},
         {{QStringLiteral("Wert"), FieldType::Number}, 2.345, {QStringLiteral("Wert"), FieldType::BCD, 0, 1}, 2.3},
         {{QStringLiteral("Wert"), FieldType::Long}, 40000, {QStringLiteral("Wert"), FieldType::Short}, QVariant()},

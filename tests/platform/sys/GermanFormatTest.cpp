@@ -21,7 +21,17 @@ TEST(GermanNumbers, FormatWithDecimalCommaWhateverTheMachineSays)
         {-1234.5, 2, true, "-1.234,50"},
         {999, 0, true, "999"},
         {-0.001, 2, false, "0,00"},
-        {1e20, -1, false, "1E20"},
+        // The general form in plain digits whatever the size, 15
+        // significant digits at most.
+        {1e20, -1, false, "100000000000000000000"},
+        {1e20, -1, true, "100.000.000.000.000.000.000"},
+        {2e-7, -1, false, "0,0000002"},
+        {-1.5e-5, -1, false, "-0,000015"},
+        {0.0000001 * 3, -1, false, "0,0000003"},
+        {1.23456789012345678e-10, -1, false, "0,000000000123456789012346"},
+        {1234567890123456789.0, -1, false, "1234567890123460000"},
+        {1e15, -1, false, "1000000000000000"},
+        {-0.0, -1, false, "0"},
         // Half a unit of the last place away from zero, also where binary
         // keeps it a hair below the half.
         {1.005, 2, false, "1,01"},
@@ -40,6 +50,34 @@ TEST(GermanNumbers, FormatWithDecimalCommaWhateverTheMachineSays)
     EXPECT_EQ(german::formatShortest(1e20), "100000000000000000000");
     EXPECT_EQ(german::formatShortest(0.1 + 0.2), "0,30000000000000004");
     QLocale::setDefault(QLocale::c());
+}
+
+// The general form for a box or field of so many characters: the decimals
+// rounded to those that fit, the digits before the comma never cut.
+TEST(GermanNumbers, GeneralFormWithinABoxsWidth)
+{
+    struct Case { double value; int maxLength; const char *expected; };
+    const Case cases[] = {
+        {1.23456789 * 1.23456789, 14, "1,524157875019"},
+        {2e-7, 14, "0,0000002"},
+        {0.1 + 0.2, 14, "0,3"},
+        {2.2222222227, 11, "2,222222223"},
+        {1.0000000001, 11, "1"},
+        {9.996, 4, "10"},
+        {-1e-7, 5, "0"},
+        {123456.789, 6, "123457"},
+        {-12345.67, 6, "-12346"},
+        // Too wide before the comma: whole, for the caller to refuse.
+        {1234567, 6, "1234567"},
+        {1e20, 14, "100000000000000000000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(german::formatNumberWithin(c.value, c.maxLength), QString::fromUtf8(c.expected))
+            << c.value << " in " << c.maxLength;
+    // A message quotes a number refused for its size in the short form.
+    EXPECT_EQ(german::formatNumberForMessage(2e300), "2E300");
+    EXPECT_EQ(german::formatNumberForMessage(1.5e-20), "1,5E-20");
+    EXPECT_EQ(german::formatNumberForMessage(474.5), "474,5");
 }
 
 // The display patterns of the lists: quantities, volumes, weights.

@@ -43,6 +43,7 @@ TEST_F(IniFileTest, EveryValueRoundTripsThroughTheFile)
     ASSERT_TRUE(settings.writeInteger(QStringLiteral("Int"), -2147483647 - 1));
     ASSERT_TRUE(settings.writeBool(QStringLiteral("No"), false));
     ASSERT_TRUE(settings.writeFloat(QStringLiteral("Float"), -1234.5));
+    ASSERT_TRUE(settings.writeFloat(QStringLiteral("Small"), 2e-7));
     ASSERT_TRUE(settings.writeDate(QStringLiteral("Date"), QDate(2026, 2, 28)));
     ASSERT_TRUE(settings.writeDateTime(QStringLiteral("Stamp"), QDateTime(QDate(2026, 2, 28), QTime(7, 5, 9))));
     ASSERT_TRUE(settings.writeColor(QStringLiteral("Color"), sys::colors::buttonFace));
@@ -55,12 +56,14 @@ TEST_F(IniFileTest, EveryValueRoundTripsThroughTheFile)
     EXPECT_EQ(reader.readInteger(QStringLiteral("Int"), 0), -2147483647 - 1);
     EXPECT_FALSE(reader.readBool(QStringLiteral("No"), true));
     EXPECT_DOUBLE_EQ(reader.readFloat(QStringLiteral("Float"), 0), -1234.5);
+    EXPECT_DOUBLE_EQ(reader.readFloat(QStringLiteral("Small"), 0), 2e-7);
     EXPECT_EQ(reader.readDate(QStringLiteral("Date"), {}), QDate(2026, 2, 28));
     EXPECT_EQ(reader.readDateTime(QStringLiteral("Stamp"), {}), QDateTime(QDate(2026, 2, 28), QTime(7, 5, 9)));
     EXPECT_EQ(reader.readColor(QStringLiteral("Color"), 0), sys::colors::buttonFace);
 
     const QByteArray bytes = fileBytes();
     EXPECT_TRUE(bytes.contains("Float=-1234,5\r\n"));
+    EXPECT_TRUE(bytes.contains("Small=0,0000002\r\n")) << "plain digits, never an exponent";
     EXPECT_TRUE(bytes.contains("Date=28.02.2026\r\n"));
     EXPECT_TRUE(bytes.contains("Color=-16777201\r\n"));
 }

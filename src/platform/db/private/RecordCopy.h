@@ -15,7 +15,9 @@ namespace db::store {
 // value as Field::value() gives it for a field of type from. Returns what a
 // field of type to holds for it: text that is no number, date or truth
 // value becomes null, as does a number outside the target's range; alpha
-// text is cut to the field's size. Invalid QVariant stands for null.
+// text is cut to the field's size, a number's text rounded to its decimals
+// that fit (null where its whole digits do not). Invalid QVariant stands
+// for null.
 QVariant convertFieldValue(const QVariant &value, const FieldDef &from, const FieldDef &to);
 
 // True when the store holds values of from exactly as to needs them, so

@@ -12,14 +12,12 @@ namespace german = sys::german;
 namespace {
 
 // General format, up to 15 significant digits, no thousands separators, no
-// trailing zeros: 1234,5
+// trailing zeros, no exponent: 1234,5
 QString formatNumber(double value)
 {
     if (!std::isfinite(value))
         return QString();
-    QString text = QString::number(value, 'g', 15);
-    text.replace(u'.', u',');
-    return text;
+    return german::formatNumber(value);
 }
 
 // Any number without a fraction.
@@ -141,14 +139,9 @@ int decimalsOf(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    const QString text = QString::number(value, 'g', 15);
-    const qsizetype exponentAt = text.indexOf(u'e');
-    const QStringView mantissa = exponentAt < 0 ? QStringView(text) : QStringView(text).left(exponentAt);
-    const qsizetype point = mantissa.indexOf(u'.');
-    int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
-    if (exponentAt >= 0)
-        decimals -= QStringView(text).mid(exponentAt + 1).toInt();
-    return std::clamp(decimals, 0, 15);
+    const QString text = formatNumber(value);
+    const qsizetype comma = text.indexOf(u',');
+    return comma < 0 ? 0 : std::min(int(text.size() - comma - 1), 15);
 }
 
 bool holdsNul(QStringView text)

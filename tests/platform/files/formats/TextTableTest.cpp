@@ -100,6 +100,25 @@ TEST(TextTable, WrittenTableReadsBackWithEveryType)
     EXPECT_TRUE(readFile(folder.file(QStringLiteral("export.sch"))).startsWith("[export]\r\nFILETYPE=FIXED\r\n"));
 }
 
+// Numbers in their general form with a decimal comma, in plain digits
+// however small or large, never with an exponent.
+TEST(TextTable, NumbersAreWrittenInPlainDigits)
+{
+    ForeignData data;
+    data.definition.fields = {{QStringLiteral("Betrag"), FieldType::Number}};
+    data.rows = {{2e-7}, {1e20}, {-1234.5}};
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zahlen.txt"));
+    writeTextTableFile(data, path);
+    const QByteArray bytes = readFile(path);
+    EXPECT_TRUE(bytes.contains("0,0000002")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("100000000000000000000")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('e') || bytes.contains('E')) << bytes.toStdString();
+    const ForeignData back = readTextTableFile(path);
+    ASSERT_EQ(back.rows.size(), 3u);
+    EXPECT_EQ(back.rows, data.rows);
+}
+
 TEST(TextTable, RefusesWhatItCannotWriteAndKeepsTheOldFiles)
 {
     TempFolder folder;

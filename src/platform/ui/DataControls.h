@@ -122,6 +122,10 @@ public:
     // What the edit says of the text were it put in (typed or written):
     // empty when it would take it.
     QString refusal(const QString &text) const;
+    // A number in the general form (sys::german::formatNumber) longer than
+    // the edit takes, its decimals rounded to those that fit; any other text
+    // as it is. What enterText puts in and refusal judges.
+    QString fitted(const QString &text) const;
 
     // At most so many characters as typed or pasted, each matching the
     // character class ("[0-9]"; empty: any); 0: as many as it takes. Text
@@ -136,9 +140,10 @@ public:
     // edit keeps its text. Empty: it takes the paste.
     QString pasteRefusal(const QString &pasted, int at, int replaced = 0) const;
 
-    // Puts the text in as if the user had typed it at once. A number longer
-    // than the edit takes is not cut but refused: the user is told, and the
-    // edit and its field keep what they had (false).
+    // Puts the text in as if the user had typed it at once, a long number
+    // rounded to the decimals that fit (fitted). A number whose digits
+    // before the comma do not fit is not cut but refused: the user is told,
+    // and the edit and its field keep what they had (false).
     bool enterText(const QString &text);
 
     // Shows the field anew, dropping what the user typed but did not store.

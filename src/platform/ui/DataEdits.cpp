@@ -232,15 +232,27 @@ QString DataEdit::contentRefusal(const QString &text, const db::Field *own) cons
     return {};
 }
 
-QString DataEdit::refusal(const QString &text) const
+QString DataEdit::fitted(const QString &text) const
 {
-    if (QString message = lengthRefusal(text); !message.isEmpty())
-        return message;
-    return contentRefusal(text, link_.field());
+    if (text.size() <= maxLength())
+        return text;
+    const std::optional<double> value = sys::german::parseNumber(text, false);
+    if (!value || sys::german::formatNumber(*value) != text)
+        return text;
+    return sys::german::formatNumberWithin(*value, maxLength());
 }
 
-bool DataEdit::enterText(const QString &text)
+QString DataEdit::refusal(const QString &text) const
 {
+    const QString written = fitted(text);
+    if (QString message = lengthRefusal(written); !message.isEmpty())
+        return message;
+    return contentRefusal(written, link_.field());
+}
+
+bool DataEdit::enterText(const QString &given)
+{
+    const QString text = fitted(given);
     if (const QString message = lengthRefusal(text); !message.isEmpty()) {
         // Said once: a sum computed again as the record is shown again
         // is the same refusal.

@@ -744,6 +744,39 @@ TEST_F(DataControls, EveryOneLineBoxOfAFormChecksWhatIsPasted)
     }
 }
 
+// A number the form writes into a box too narrow for its decimals is
+// rounded to those that fit; one whose digits before the comma do not fit
+// is refused, never cut; text that is no number in the general form is
+// refused as ever.
+TEST_F(DataControls, AWrittenNumberIsRoundedToItsBoxNeverCut)
+{
+    CustomerCard card(*customers);
+    card.name->setCaption(QStringLiteral("Name"));
+    card.name->setMaxCharacters(10);
+    showActive(card);
+    struct Case
+    {
+        const char *written;
+        const char *shown;   // empty: refused, the box as it was
+    };
+    const Case cases[] = {
+        {"1234,56789012345", "1234,56789"},
+        {"0,0000002", "0,0000002"},
+        {"9,99999999999", "10"},
+        {"12345678901,5", ""},
+        {"1.234,5678901", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        RecordingDialogs dialogs;
+        const QString before = card.name->text();
+        EXPECT_EQ(card.name->enterText(QString::fromUtf8(c.written)), *c.shown != 0);
+        EXPECT_EQ(card.name->text(), *c.shown ? QString::fromUtf8(c.shown) : before);
+        EXPECT_EQ(dialogs.messages.size(), *c.shown ? 0 : 1);
+    }
+    customers->cancel();
+}
+
 // A text refused as the first key of a record not yet in edit stays in its
 // box, refused, whatever another box writes into the record afterwards.
 TEST_F(DataControls, ARefusedFirstKeyOutlivesWhatAnotherBoxWrites)

@@ -4,10 +4,13 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScrollBox.h"
+#include "support/RecordingDialogs.h"
 
 #include "platform/db/Field.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -345,6 +348,44 @@ TEST_F(DataGridTest, AnEditableGridWritesTheCurrentRecord)
     customers->cancel();
     settle();
     EXPECT_EQ(grid->rowCount(), 5);
+}
+
+// A text cell's editor takes no more than its field holds: a paste too long
+// for it is refused naming its column, a copied cell goes in without its
+// line break.
+TEST_F(DataGridTest, ACellTakesNoMoreThanItsFieldAndChecksWhatIsPasted)
+{
+    showList(5);
+    grid->setReadOnly(false);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    press(Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(focused());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 20);
+    struct Case
+    {
+        const char *pasted;
+        const char *after;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Kunde1",
+         "\u201EABCDEFGHIJKLMNOPQRSTUVWXYZ\u201C passt nicht in das Feld 'Kunde': es nimmt höchstens 20 Zeichen."},
+        {"Neu\r\n", "Neu", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        editor->setText(QStringLiteral("Kunde1"));
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        RecordingDialogs dialogs;
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.messages.join(u'|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.after));
+    }
+    press(Qt::Key_Escape);
+    settle();
 }
 
 // A cell that becomes current beyond the columns in sight is scrolled into

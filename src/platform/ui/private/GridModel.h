@@ -3,6 +3,7 @@
 #include "platform/ui/Captions.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/PasteCheck.h"
 
 #include "platform/db/Field.h"
 
@@ -181,12 +182,15 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 
-    // A text cell takes no more than its field holds, as an edit does.
+    // A text cell takes no more than its field holds, as an edit does, and
+    // checks what is pasted into it as every one-line box does.
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line)
+            ensurePasteCheck(line);
         db::Table *table = grid_->table();
         const QList<GridColumn> &columns = grid_->model_->columns();
         if (!line || !table || index.column() >= columns.size())

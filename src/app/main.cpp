@@ -8,6 +8,7 @@
 #include "common/dienste/Util.h"
 
 #include "platform/print/PrinterSetupDialog.h"
+#include "platform/sys/FatalNotice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
 {
     ui::Application application(argc, argv);
     AnwendungEinrichten();
+    // A start (or a session) that ends on a fault says so.
+    sys::installFatalNotice(TfrmMain::Titel);
     FehlerDialogEinrichten();
     ui::setPrinterSetupHandler([](const QString &drucker) { return print::runPrinterSetupDialog(drucker); });
     alleTabellenAnmelden();

@@ -1,26 +1,23 @@
 #include "Database.h"
 
 #include "private/Catalog.h"
+#include "private/StoreConnection.h"
 #include "DatabaseError.h"
 #include "Locks.h"
 #include "private/PostgresStatement.h"
 #include "Schema.h"
 #include "StoreFile.h"
 #include "private/StoreStatement.h"
-#include "platform/sys/SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextStream>
 #include <atomic>
-#include <cerrno>
 #include <map>
 #include <sqlite3.h>
 
@@ -34,92 +31,6 @@ std::atomic<int> connectionCounter{0};
 std::map<QString, Database *> *aliasRegistry = nullptr;
 
 const QString memoryPath = QStringLiteral(":memory:");
-
-struct PostgresSettings
-{
-    QString host = QStringLiteral("localhost");
-    int port = 5432;
-    QString database;
-    QString schema;
-    QString user;
-    QString password;
-};
-
-QString findFile(const QString &folder, const QString &fileName)
-{
-    const QDir dir(folder);
-    if (dir.exists(fileName))
-        return dir.filePath(fileName);
-    // Data folders come from Windows, where names ignore case.
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString &entry : entries) {
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
-
-PostgresSettings readPostgresSettings(const QString &file, const QString &aliasName)
-{
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DatabaseError(QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden.").arg(file));
-    PostgresSettings settings;
-    settings.schema = aliasName;
-    QTextStream stream(&input);
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
-            continue;
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        const QString key = line.left(equals).trimmed().toLower();
-        const QString value = line.mid(equals + 1).trimmed();
-        if (key == QLatin1String("host"))
-            settings.host = value;
-        else if (key == QLatin1String("port"))
-            settings.port = value.toInt();
-        else if (key == QLatin1String("database") || key == QLatin1String("dbname"))
-            settings.database = value;
-        else if (key == QLatin1String("schema"))
-            settings.schema = value;
-        else if (key == QLatin1String("user"))
-            settings.user = value;
-        else if (key == QLatin1String("password"))
-            settings.password = value;
-    }
-    if (settings.database.isEmpty())
-        throw DatabaseError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
-    return settings;
-}
-
-// Why the store would not open, in German; the driver's own words, in the
-// machine's language, go to the error's details.
-QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText)
-{
-    if (backend == Database::Backend::SQLite) {
-        const QFileInfo info(file);
-        if (info.isDir())
-            return sys::systemReason(EISDIR);
-        if (info.exists() ? !info.isReadable() : !QFileInfo(info.path()).isWritable())
-            return sys::systemReason(EACCES);
-        return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
-    }
-    const QList<std::pair<const char *, const char *>> reasons{
-        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
-        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
-        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
-        {"timeout", "Der Datenbankserver antwortet nicht"},
-        {"timed out", "Der Datenbankserver antwortet nicht"},
-        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
-    };
-    for (const auto &[english, german] : reasons) {
-        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
-            return QString::fromUtf8(german);
-    }
-    return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
-}
 
 bool isStructuralStatement(const QString &sql)
 {
@@ -209,7 +120,7 @@ Database::Backend Database::backend() const
         return d->backend;
     if (d->path.isEmpty() || d->path == memoryPath)
         return Backend::SQLite;
-    return findFile(d->path, d->aliasName + QStringLiteral(".pg")).isEmpty() ? Backend::SQLite
+    return store::findFile(d->path, d->aliasName + QStringLiteral(".pg")).isEmpty() ? Backend::SQLite
                                                                              : Backend::PostgreSQL;
 }
 
@@ -222,7 +133,7 @@ void Database::open()
     const bool memory = d->path == memoryPath;
     if (!memory && !QFileInfo(d->path).isDir())
         throw DatabaseError(QStringLiteral("Der Datenbankordner %1 existiert nicht.").arg(d->path));
-    const QString pgFile = memory ? QString() : findFile(d->path, d->aliasName + QStringLiteral(".pg"));
+    const QString pgFile = memory ? QString() : store::findFile(d->path, d->aliasName + QStringLiteral(".pg"));
     d->backend = pgFile.isEmpty() ? Backend::SQLite : Backend::PostgreSQL;
     d->connectionName = QStringLiteral("razazu-%1-%2").arg(d->aliasName).arg(++connectionCounter);
 
@@ -232,7 +143,7 @@ void Database::open()
                                              : QDir(d->path).filePath(d->aliasName + QStringLiteral(".sqlite")));
         d->connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitSeconds * 1000));
     } else {
-        const PostgresSettings settings = readPostgresSettings(pgFile, d->aliasName);
+        const store::PostgresSettings settings = store::readPostgresSettings(pgFile, d->aliasName);
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->connectionName);
         d->connection.setHostName(settings.host);
         d->connection.setPort(settings.port);
@@ -243,7 +154,7 @@ void Database::open()
     }
     if (!d->connection.open()) {
         const QString driverText = d->connection.lastError().text();
-        const QString reason = openFailureReason(d->backend, d->connection.databaseName(), driverText);
+        const QString reason = store::openFailureReason(d->backend, d->connection.databaseName(), driverText);
         d->connection = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
         throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(d->aliasName, reason),

@@ -1,0 +1,88 @@
+#include "private/StoreConnection.h"
+
+#include "DatabaseError.h"
+#include "platform/sys/SystemReason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cerrno>
+
+namespace db::store {
+
+QString findFile(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    if (dir.exists(fileName))
+        return dir.filePath(fileName);
+    // Data folders come from Windows, where names ignore case.
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString &entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+PostgresSettings readPostgresSettings(const QString &file, const QString &aliasName)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DatabaseError(QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden.").arg(file));
+    PostgresSettings settings;
+    settings.schema = aliasName;
+    QTextStream stream(&input);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals).trimmed().toLower();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == QLatin1String("host"))
+            settings.host = value;
+        else if (key == QLatin1String("port"))
+            settings.port = value.toInt();
+        else if (key == QLatin1String("database") || key == QLatin1String("dbname"))
+            settings.database = value;
+        else if (key == QLatin1String("schema"))
+            settings.schema = value;
+        else if (key == QLatin1String("user"))
+            settings.user = value;
+        else if (key == QLatin1String("password"))
+            settings.password = value;
+    }
+    if (settings.database.isEmpty())
+        throw DatabaseError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
+    return settings;
+}
+
+QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText)
+{
+    if (backend == Database::Backend::SQLite) {
+        const QFileInfo info(file);
+        if (info.isDir())
+            return sys::systemReason(EISDIR);
+        if (info.exists() ? !info.isReadable() : !QFileInfo(info.path()).isWritable())
+            return sys::systemReason(EACCES);
+        return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
+    }
+    const QList<std::pair<const char *, const char *>> reasons{
+        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
+        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
+        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
+        {"timeout", "Der Datenbankserver antwortet nicht"},
+        {"timed out", "Der Datenbankserver antwortet nicht"},
+        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
+    };
+    for (const auto &[english, german] : reasons) {
+        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
+            return QString::fromUtf8(german);
+    }
+    return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
+}
+
+} // namespace db::store

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+// Inside platform/db: where an alias's store lies and how to reach it.
+namespace db::store {
+
+// The connection file of a PostgreSQL alias ("Z_Tavero.pg"): host, port,
+// database, schema (the alias's name unless given), user, password.
+struct PostgresSettings
+{
+    QString host = QStringLiteral("localhost");
+    int port = 5432;
+    QString database;
+    QString schema;
+    QString user;
+    QString password;
+};
+
+// The file of that name in the folder, its name matched without regard to
+// case (data folders come from Windows); empty when there is none.
+QString findFile(const QString &folder, const QString &fileName);
+
+// Reads the connection file; a file that cannot be read or names no
+// database is refused with a German DatabaseError.
+PostgresSettings readPostgresSettings(const QString &file, const QString &aliasName);
+
+// Why the store would not open, in German; the driver's own words, in the
+// machine's language, go to the error's details.
+QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText);
+
+} // namespace db::store

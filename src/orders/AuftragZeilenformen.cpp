@@ -31,13 +31,13 @@ std::optional<double> produktVon(const QStringList &werte)
 }
 
 // A position's total: the product of its sources, derived whatever is typed
-// into it. Written as the field shows a number, its decimals rounded to
-// those the box takes, so that showing it again finds nothing to change.
+// into it. Written as the field shows a number (its box rounds the decimals
+// to those it takes), so that showing it again finds nothing to change.
 Feldtyp produkt(const QStringList &quellen)
 {
     Feldtyp typ = berechnet(quellen, [](const QStringList &werte) -> std::optional<QString> {
         const std::optional<double> ergebnis = produktVon(werte);
-        return ergebnis ? std::optional<QString>(db::formatNumberWithin(*ergebnis, zahlenbreite)) : std::nullopt;
+        return ergebnis ? std::optional<QString>(db::formatNumber(*ergebnis)) : std::nullopt;
     });
     typ.rechnung->festNachVerlassen = true;
     return typ;

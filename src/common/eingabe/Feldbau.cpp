@@ -246,6 +246,13 @@ QString feldwert(const QWidget *control)
     return {};
 }
 
+bool zeigtSchon(const QWidget *control, const QString &wert)
+{
+    if (auto *edit = qobject_cast<const ui::DataEdit *>(control))
+        return edit->fitted(wert) == feldwert(control);
+    return wert == feldwert(control);
+}
+
 QString angenommenerWert(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const ui::DataEdit *>(control); edit && edit->hasPendingInput()) {

@@ -49,6 +49,9 @@ void beiKlickOderTippen(QWidget *box, std::function<void(const QString &getippt)
 // yet stored included), the value a check box writes, the stored value of
 // the other kinds; empty for a caption or a grid.
 QString feldwert(const QWidget *control);
+// Whether the control already shows what writing the value would put in
+// (a long number as its box rounds it, ui::DataEdit::fitted).
+bool zeigtSchon(const QWidget *control, const QString &wert);
 // What the control holds as the boxes computed from it see it: its value
 // (feldwert), but while an edit refuses the text typed into it, what its
 // field holds (the value from before the first key).

@@ -270,7 +270,7 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
         if (!ergebnis)
             return;
         for (const auto &[ziel, text] : ergebnis->texte) {
-            if (QWidget *control = steuerelement(ziel); control && feldwert(control) != text)
+            if (QWidget *control = steuerelement(ziel); control && !zeigtSchon(control, text))
                 feldSchreiben(control, text);
         }
         for (const auto &[namen, fehlerhaft] : ergebnis->marken) {
@@ -452,7 +452,7 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
     for (const QString &quelle : ziel.typ.rechnung->quellen)
         werte << wert(quelle);
     const std::optional<QString> ergebnis = ziel.typ.rechnung->regel(werte);
-    if (!ergebnis || *ergebnis == feldwert(ziel.control))
+    if (!ergebnis || zeigtSchon(ziel.control, *ergebnis))
         return;
     ++rechentiefe_;
     try {

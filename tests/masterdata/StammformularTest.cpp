@@ -188,7 +188,7 @@ TEST_P(Stammformular, ARefusedPostOnClosingKeepsTheFormOpenAndNothingHalfSaved)
     EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST"), QStringLiteral("\"Zollst\" = 'DE0012'")), 1);
 }
 
-TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNothingIsSaved)
+TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNeverSaved)
 {
     TfrmLieferbedingungen form;
     zeigen(form);
@@ -196,10 +196,11 @@ TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNothingIsSaved)
     tippen(edit(form, 1), QStringLiteral("FOB"));
     tippen(edit(form, 4), QStringLiteral("viel"));
     EXPECT_TRUE(edit(form, 4)->hasPendingInput());
-    // Closing drops the text with the record it was typed into.
+    // Closing drops the refused text alone and posts the new row.
     form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(anzahl(QStringLiteral("S_LIEFER")), 0);
+    EXPECT_EQ(anzahl(QStringLiteral("S_LIEFER"), QStringLiteral("\"Lieferb\" = 'FOB' AND \"Preis\" IS NULL")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("S_LIEFER")), 1);
 }
 
 TEST_P(Stammformular, EnterMovesAsEachMasterDeclares)

@@ -137,18 +137,22 @@ TEST_P(TntWeltweitEingabeTest, TotalsFollowEveryBoxOfTheirKind)
 
 // Letters in a package, kilogram or decimal box: "Ungültige Eingabe !", the
 // clerk back in the box, the total as it was, and nothing stored from it;
-// closing the form then drops them with what it had not stored. The totals
-// stay editable.
+// closing the form then drops them alone and stores the count the clerk
+// changed before. The totals stay editable.
 TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
 {
     oeffnen({{QStringLiteral("TNT3_21"), 2},
              {QStringLiteral("TNT3_311"), QStringLiteral("12")},
              {QStringLiteral("TNT3_312"), QStringLiteral("5")}});
+    int runde = 0;
     for (const char *box : {"DBEdit36", "DBEdit40", "DBEdit44"}) {
         SCOPED_TRACE(box);
+        const QString zweite = QString::number(++runde);
         tippen("DBEdit40", QStringLiteral("12"));
         tippen("DBEdit36", QStringLiteral("2"));
-        ASSERT_EQ(edit("DBEdit60")->text(), "2");
+        tippen("DBEdit37", zweite);
+        const QString gesamt = QString::number(2 + runde);
+        ASSERT_EQ(edit("DBEdit60")->text(), gesamt);
         ASSERT_EQ(edit("DBEdit61")->text(), "12,5");
         const QString vorher = edit(box)->text();
         ScriptedDialogs dialoge;
@@ -159,13 +163,15 @@ TEST_P(TntWeltweitEingabeTest, LettersAreRefusedAndNeverStored)
         EXPECT_TRUE(dialoge.allAnswered());
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), edit(box));
-        EXPECT_EQ(edit("DBEdit60")->text(), "2");
+        EXPECT_EQ(edit("DBEdit60")->text(), gesamt);
         EXPECT_EQ(edit("DBEdit61")->text(), "12,5");
         {
             ScriptedDialogs schliessen;   // nothing more to say
             form->setModalResult(ui::ModalResult::Cancel);
             EXPECT_FALSE(form->isVisible());
         }
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_22")), zweite);
+        EXPECT_EQ(daten->feld(12, QStringLiteral("TNT_GES")), gesamt);
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_21")), "2");
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_311")), "12");
         EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_312")), "5");

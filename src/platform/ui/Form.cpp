@@ -92,8 +92,9 @@ void Form::done(int modalResult)
     closing_ = true;
     bool mayClose = false;
     guard([&] {
-        // Cancelled (Esc, the window's close button, "Abbrechen"), text the
-        // form refuses does not hold the clerk: it goes, storing nothing.
+        // Cancelled (Esc, the window's close button, "Schließen"), text the
+        // form refuses does not hold the clerk: it goes alone, and the form
+        // closes as it always does, storing what its boxes took.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
         mayClose = closeQuery() && (postPendingRecords() || closeDespiteFailedPost());

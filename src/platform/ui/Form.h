@@ -19,7 +19,9 @@ namespace ui {
 // Esc with escapeCloses, the window's close button as cancel) first asks
 // closeQuery(), which can refuse, then posts the tables given to
 // postOnClose(); a refused or failed post keeps the form open unless
-// closeDespiteFailedPost() says otherwise.
+// closeDespiteFailedPost() says otherwise. A cancel drops text a box refuses
+// first, that text alone; a form whose cancel drops the record's changes
+// cancels them itself.
 class Form : public QDialog, public FormCore
 {
     Q_OBJECT

@@ -8,7 +8,6 @@
 #include "PasteCheck.h"
 #include "StatusBar.h"
 
-#include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
@@ -227,24 +226,14 @@ bool FormCore::postPendingRecords()
 bool FormCore::discardRefusedInput()
 {
     bool refused = false;
-    QList<QPointer<db::Table>> tables = postOnClose_;
     const auto edits = self_->findChildren<DataEdit *>();
     for (DataEdit *edit : edits) {
         if (!edit->hasPendingInput())
             continue;
         refused = true;
-        if (db::DataSource *source = edit->dataSource())
-            tables << QPointer<db::Table>(source->dataSet());
         edit->reset();
     }
-    if (!refused)
-        return false;
-    for (const QPointer<db::Table> &table : std::as_const(tables)) {
-        if (table && table->isOpen()
-            && (table->state() == db::DatasetState::Edit || table->state() == db::DatasetState::Insert))
-            table->cancel();
-    }
-    return true;
+    return refused;
 }
 
 } // namespace ui

@@ -72,9 +72,9 @@ public:
     // Posts them; false when one stays unposted.
     bool postPendingRecords();
     // Text a data edit of the form refuses keeps no one in a form he
-    // cancels: the text is dropped, and so is whatever the form has not
-    // stored (the records of those edits and the tables above, their
-    // changes cancelled). False, and nothing done, when no edit refuses.
+    // cancels: the text alone goes, its box showing again what its field
+    // holds (the last value it took); the records keep every other change,
+    // for the close to store as the form does. False when no edit refuses.
     bool discardRefusedInput();
 
     // Moves the focus to the next (or previous) control in tab order.

@@ -1,12 +1,15 @@
 // Text a box refuses, once over every form of every family (the entry form,
 // the line form and the forms of further lines): it never keeps the clerk
 // in the form (Esc brings back the stored value, closing the window drops
-// what was typed and stores nothing), and whatever posts meanwhile (a rule
+// the refused text alone and stores what the boxes took), and whatever
+// posts meanwhile (a rule
 // as another box is left, a button) says the box's message at most once,
 // puts the clerk back into it and writes nothing; none of it ever reaches
 // the error report.
 #include "Familienformulare.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
 #include "platform/sys/UnhandledException.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
@@ -19,6 +22,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -93,6 +98,18 @@ class VerweigerteEingaben : public Familienformulare
 protected:
     QStringList gespeichert() { return daten->belegText(art->tabellen.kopf, art->zeilentabellen(), 3); }
 
+    // Document 3 gone from the store, for the forms to be tried on it anew.
+    void belegEntfernen()
+    {
+        db::Database &datenbank = daten->datenbank;
+        for (const QString &tabelle : QStringList{art->tabellen.kopf} + art->zeilentabellen()) {
+            const db::TableDef def = datenbank.tableDef(tabelle);
+            datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                  .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                       datenbank.quote(def.fields.value(0).name)));
+        }
+    }
+
     // What the edit refuses as things stand, typed whole into it (no mask,
     // room for it): a number too large for it, or else letters; empty when
     // it takes both.
@@ -126,9 +143,9 @@ protected:
 
 // What each box refuses ("1e300" in a number box, letters where a rule
 // wants a number), refused as the box is left: Esc brings back what it
-// showed and its field holds. Then a number the record takes and the
-// refused text again in the first of them, and the window's close button
-// closes the form with nothing of it stored.
+// showed and its field holds. Then a number the record takes, stored, and
+// the refused text again in the first of them: the window's close button
+// closes the form with nothing of the text stored.
 TEST_P(VerweigerteEingaben, ARefusedEntryNeverTrapsTheForm)
 {
     if (!mitFormular())
@@ -172,10 +189,10 @@ TEST_P(VerweigerteEingaben, ARefusedEntryNeverTrapsTheForm)
         if (!erstes)
             return;
         SCOPED_TRACE(erstes->objectName().toStdString());
-        // What a family stores at once stays stored (a change reaching a
-        // total, say); the record's change waiting to be stored goes.
+        // A number taken and stored; the refused text after it stores nothing.
         eingebenUndVerlassen(form, erstes, QStringLiteral("7"));
         QApplication::processEvents();
+        ui::guard([erstes] { erstes->dataSource()->dataSet()->checkBrowseMode(); });
         const QStringList vorher = gespeichert();
         eingebenUndVerlassen(form, erstes, ersterText);
         ASSERT_TRUE(erstes->hasPendingInput());
@@ -391,6 +408,131 @@ TEST_P(VerweigerteEingaben, AfterARefusalAndEscTheFirstClickOnSchliessenCloses)
         mausKlick(leiste, QPointF(leiste->actionGeometry(schliessen).center()));
         EXPECT_FALSE(form.isVisible()) << "the first click on \"Schließen\" did nothing";
     });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+// The stored lines of a field ("table.name=value"), by the field's table.
+QStringList feldzeilen(const QStringList &beleg, const db::Table &tabelle, const QString &feld)
+{
+    QString name = tabelle.tableName();
+    if (name.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+        name.chop(3);
+    const QString anfang = name + u'.' + feld + u'=';
+    QStringList zeilen;
+    for (const QString &zeile : beleg) {
+        if (zeile.startsWith(anfang, Qt::CaseInsensitive))
+            zeilen << zeile.mid(anfang.size());
+    }
+    return zeilen;
+}
+
+// A text the record takes typed into one box, a text another box refuses
+// typed into that one (its refusal said as it is left), then the form
+// closed: by "&Schließen", by the window's close button, or by
+// "&Schließen" after Esc in the refusing box. The form closes at once; the
+// refused text alone goes, the text taken is stored as the form's close
+// stores it, and the refusing box's field is stored as it was.
+TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedText)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    enum class Schluss { Schliessen, Fensterknopf, EscDannSchliessen };
+    const struct
+    {
+        Schluss schluss;
+        const char *name;
+    } faelle[] = {{Schluss::Schliessen, "Schließen"},
+                  {Schluss::Fensterknopf, "window's close button"},
+                  {Schluss::EscDannSchliessen, "Esc, then Schließen"}};
+    Fehlerberichte fehler;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        belegEntfernen();
+        int runde = 0;
+        jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+            const QString marke = QStringLiteral("Zq%1").arg(++runde);
+            fuellen(form, felder);
+            // What the form stored so far (the values given above) is the
+            // starting point.
+            for (const Eingabefeld &zeile : felder) {
+                if (ui::DataEdit *edit = eingabefeld(form, zeile))
+                    ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
+            }
+            const QStringList vorher = gespeichert();
+            const auto gespeichertIn = [](const QStringList &beleg, const ui::DataEdit *edit) {
+                return feldzeilen(beleg, *edit->dataSource()->dataSet(), edit->dataField());
+            };
+            // What the boxes' checks say while they are tried is not this test's.
+            std::optional<RecordingDialogs> nebenbei(std::in_place);
+            // The first text box that takes the text as typed, nothing said.
+            ui::DataEdit *genommen = nullptr;
+            for (const Eingabefeld &zeile : felder) {
+                ui::DataEdit *edit = eingabefeld(form, zeile);
+                if (genommen || !edit || edit->field()->type() != db::FieldType::Alpha
+                    || !edit->inputMask().isEmpty() || edit->maxLength() < marke.size()
+                    || !edit->refusal(marke).isEmpty() || gespeichertIn(vorher, edit).isEmpty())
+                    continue;
+                if (eingebenUndVerlassen(form, edit, marke).isEmpty() && edit->field()->asString() == marke
+                    && !edit->hasPendingInput())
+                    genommen = edit;
+                else
+                    edit->reset();
+            }
+            if (!genommen)
+                return;
+            // The first other box that refuses a text: a number too large or
+            // letters, else a mask half filled.
+            ui::DataEdit *box = nullptr;
+            for (const Eingabefeld &zeile : felder) {
+                ui::DataEdit *edit = eingabefeld(form, zeile);
+                if (!box && edit && edit != genommen && edit->inputMask().isEmpty() && !verweigert(edit).isEmpty())
+                    box = edit;
+            }
+            nebenbei.reset();
+            if (box) {
+                EXPECT_FALSE(eingebenUndVerlassen(form, box, verweigert(box)).isEmpty());
+            } else {
+                for (const Eingabefeld &zeile : felder) {
+                    ui::DataEdit *edit = eingabefeld(form, zeile);
+                    if (box || !edit || edit == genommen || edit->inputMask().isEmpty())
+                        continue;
+                    if (!eingebenUndVerlassen(form, edit, QStringLiteral("0")).isEmpty() && edit->hasPendingInput())
+                        box = edit;
+                    else
+                        edit->reset();
+                }
+            }
+            if (!box)
+                return;
+            SCOPED_TRACE(genommen->objectName().toStdString() + " and " + box->objectName().toStdString());
+            ASSERT_TRUE(box->hasPendingInput());
+            auto *schliessen = form.findChild<QAction *>(QStringLiteral("Schliessen1"));
+            ASSERT_NE(schliessen, nullptr);
+            Abbrecher abbrecher;
+            {
+                RecordingDialogs dialoge;
+                switch (fall.schluss) {
+                case Schluss::Fensterknopf:
+                    form.close();
+                    break;
+                case Schluss::EscDannSchliessen:
+                    tasteDruecken(Qt::Key_Escape);
+                    ASSERT_FALSE(box->hasPendingInput());
+                    [[fallthrough]];
+                case Schluss::Schliessen:
+                    schliessen->trigger();
+                    break;
+                }
+                QApplication::processEvents();
+            }
+            EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
+            EXPECT_FALSE(box->hasPendingInput());
+            const QStringList nachher = gespeichert();
+            EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
+            EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
+                      gespeichertIn(vorher, box).join(u'|').toStdString());
+        });
+    }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }
 

@@ -284,9 +284,10 @@ TEST_F(DataControls, EscapeBringsBackTheStoredValue)
 }
 
 // Text an edit refuses never traps the clerk: cancelling the form (Esc
-// where it closes, the window's close button) drops it with everything
-// the form has not stored; OK keeps him in the edit.
-TEST_F(DataControls, CancellingAFormDropsTheTextItRefuses)
+// where it closes, the window's close button) drops that text alone, the
+// edit showing again what its field holds, and the form closes as it
+// always does, storing what the other edits took; OK keeps him in the edit.
+TEST_F(DataControls, CancellingAFormDropsTheTextItRefusesAndNothingElse)
 {
     for (const bool closeButton : {false, true}) {
         SCOPED_TRACE(closeButton ? "close button" : "Esc");
@@ -312,11 +313,16 @@ TEST_F(DataControls, CancellingAFormDropsTheTextItRefuses)
         else
             click(Qt::Key_Escape);
         EXPECT_FALSE(card.isVisible());
+        EXPECT_FALSE(card.amount->hasPendingInput());
+        EXPECT_EQ(card.amount->text(), QString());
         EXPECT_EQ(customers->state(), db::DatasetState::Browse);
-        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Kunde1"));
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Neu"));
         EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
         QApplication::processEvents();
         EXPECT_TRUE(dialogs.shown().empty());
+        customers->edit();
+        customers->fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Kunde1"));
+        customers->post();
     }
 }
 

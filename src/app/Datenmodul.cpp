@@ -5,6 +5,8 @@
 
 #include "platform/ui/Guard.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -39,6 +41,11 @@ void DatenmodulErzeugen()
 void DatenmodulEinrichten()
 {
     setDatenmodulSchritte({masterdata::datenmodulFreigeben, masterdata::datenmodulErzeugen});
+    // A run that ends without its main window closed (the event loop told to
+    // quit) frees the module there, while the window and the store live.
+    static const bool amEnde =
+        bool(QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { DatenmodulFreigeben(); }));
+    (void)amEnde;
     // A table another workstation holds past the wait is reported; its
     // lookups open it when the clerk first needs them.
     const Startwarten warten;

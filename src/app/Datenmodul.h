@@ -20,5 +20,5 @@ void DatenmodulFreigeben();
 void DatenmodulErzeugen();
 
 // Installs the master-data module's steps and creates it (after the main
-// window, at start-up).
+// window, at start-up); the end of the event loop frees it.
 void DatenmodulEinrichten();

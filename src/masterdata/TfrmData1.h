@@ -53,7 +53,8 @@ namespace masterdata {
 TfrmData1 *frmData1();
 // Creates it (freshly opened tables, no filter); an existing one is freed
 // first. A table that cannot be opened is reported to the caller, the module
-// stays with the tables that opened.
+// stays with the tables that opened. It never outlives the application: the
+// application's end frees it, at the latest, before the store closes.
 void datenmodulErzeugen();
 void datenmodulFreigeben();
 

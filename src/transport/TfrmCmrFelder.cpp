@@ -2,7 +2,43 @@
 
 #include "common/eingabe/Feldreihen.h"
 
+#include "platform/ui/Captions.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dangerous-goods row: no title, each box under a label of its own,
+// which its messages name it by.
+QList<Eingabefeld> gefahrgutzeile()
+{
+    struct Spalte
+    {
+        QString steuerelement;
+        QString feld;
+        QString beschriftung;
+    };
+    const Spalte spalten[] = {
+        {u"DBEdit36"_s, u"CBUC"_s, u"UN- Nummer"_s},
+        {u"DBEdit34"_s, u"CKLA"_s, u"Bez.  s.Nr.9"_s},
+        {u"DBEdit35"_s, u"CZIF"_s, u"Gefahrzettelmuster-Nr."_s},
+        {u"DBEdit37"_s, u"CADR"_s, u"Verp.-Gruppe"_s},
+        {u"DBEdit46"_s, u"TUCode"_s, u"Tunnelbe- schränkungscode"_s},
+    };
+    const QString kasten = u"Gefahrgut"_s;
+    QList<Eingabefeld> felder;
+    for (const Spalte &spalte : spalten)
+        felder << beschriftet(u"lbl"_s + spalte.feld, kasten, spalte.beschriftung, !felder.isEmpty());
+    felder.front().platz = {170, 1610, 1090, 1730};
+    felder.front().kastentitel = QString();
+    for (const Spalte &spalte : spalten)
+        felder << Eingabefeld{.steuerelement = spalte.steuerelement, .feld = spalte.feld, .kasten = kasten,
+                              .nebenVorigem = spalte.feld != spalten[0].feld,
+                              .bezeichnung = ui::captionFromLabel(spalte.beschriftung)};
+    return mitGleichenSpalten(felder, {u"lbl"_s + spalten[0].feld, spalten[0].steuerelement});
+}
+
+} // namespace
 
 // The boxes of the CMR entry form in tab order, each at its ruling rectangle
 // on the blank-paper form; the CMR number in the head, under the ellipse.
@@ -20,8 +56,6 @@ QList<Eingabefeld> CmrFelder()
     const QString k4 = u"4. Ort und Tag des Übernahme des Gutes  (Ort, Land, Datum)"_s;
     const QString h3 = u"3. Auslieferungsort des Gutes - "_s;
     const QString h4 = u"4. Ort und Tag der Übernahme des Gutes - "_s;
-    const QString kGefahr = u"UN- Nummer / Bez.  s.Nr.9 / Gefahrzettelmuster-Nr. / Verp.-Gruppe / "
-                            u"Tunnelbe- schränkungscode"_s;
     const QString k15 = u"15. Frachtanweisungen  (Frei, Unfrei)"_s;
     const QString k21 = u"21. Ausgefertigt  (in, am)"_s;
     const QString k24 = u"24. Gut empfangen  (am; Unterschrift und Stempel des Empfängers)"_s;
@@ -60,13 +94,7 @@ QList<Eingabefeld> CmrFelder()
                      {1090, 880, 2020, 1110}, u"18. Vorbehalte und Bemerkungen der Frachtführer"_s);
     felder << E{.steuerelement = u"DBGrid1"_s, .feld = {}, .kasten = u"6. - 12.  Positionen"_s,
                 .platz = {170, 1110, 2020, 1610}, .art = Feldart::Positionsliste, .quelle = Datenquelle::Positionen};
-    felder << QList<Eingabefeld>{
-        E{.steuerelement = u"DBEdit36"_s, .feld = u"CBUC"_s, .kasten = kGefahr, .platz = {170, 1610, 1090, 1730}},
-        E{.steuerelement = u"DBEdit34"_s, .feld = u"CKLA"_s, .kasten = kGefahr, .nebenVorigem = true},
-        E{.steuerelement = u"DBEdit35"_s, .feld = u"CZIF"_s, .kasten = kGefahr, .nebenVorigem = true},
-        E{.steuerelement = u"DBEdit37"_s, .feld = u"CADR"_s, .kasten = kGefahr, .nebenVorigem = true},
-        E{.steuerelement = u"DBEdit46"_s, .feld = u"TUCode"_s, .kasten = kGefahr, .nebenVorigem = true},
-    };
+    felder << gefahrgutzeile();
     const QString k13 = u"13. Anweisungen des Absenders"_s;
     felder << zeilen(reihe(94, u"C13_%1"_s, 1, 4), k13, {170, 1730, 1090, 1950}, k13);
     const QString k20 = u"20. Besondere Vereinbarungen"_s;

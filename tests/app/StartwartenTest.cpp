@@ -12,6 +12,7 @@
 #include "masterdata/TfrmData1.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

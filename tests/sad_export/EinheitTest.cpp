@@ -536,6 +536,49 @@ TEST_P(EinheitTest, TheEmergencyStartTakesDateAndTimeInItsMask)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
+// The emergency procedure's two boxes each stand behind their label, whole
+// on the form, and their messages name them by it; a paste that does not
+// fit is refused, each box and the store keeping what they held.
+TEST_P(EinheitTest, TheEmergencyBoxesAreNamedByTheirLabels)
+{
+    daten->erklaerung(5, QStringLiteral("Kunde"));
+    TfrmRegieAE regie;
+    const std::unique_ptr<Belegformular> form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    struct Fall
+    {
+        const char *box;
+        const char *label;
+        const char *text;
+        const char *eingefuegt;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"DBEdit8", "lblBegonnenAm", "Begonnen am: (Datum/Uhrzeit)", "24.12.2026 17:30:00",
+         "\u201E24.12.2026 17:30:00\u201C passt nicht in das Feld 'Begonnen am: (Datum/Uhrzeit)': "
+         "es nimmt höchstens 16 Zeichen."},
+        {"DBEdit12", "lblTicketNr", "Ticket-Nr.:", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+         "\u201EABCDEFGHIJKLMNOPQRSTUVWXYZ\u201C passt nicht in das Feld 'Ticket-Nr.': es nimmt höchstens 25 Zeichen."},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.box);
+        QLabel *label = sichtbareBeschriftung(*form, fall.label);
+        auto *box = namens<ui::DataEdit>(*form, QString::fromLatin1(fall.box));
+        ASSERT_TRUE(box && label);
+        EXPECT_EQ(label->text(), QString::fromUtf8(fall.text));
+        const QRect davor = platzIn(label, form.get());
+        const QRect kasten = platzIn(box, form.get());
+        EXPECT_LE(davor.right(), kasten.left());
+        EXPECT_TRUE(davor.top() < kasten.bottom() && kasten.top() < davor.bottom()) << "on the box's line";
+
+        const QString vorher = box->displayText();
+        EXPECT_EQ(ueberEinfuegen(box, QString::fromUtf8(fall.eingefuegt)), QStringList{QString::fromUtf8(fall.meldung)});
+        EXPECT_EQ(box->displayText(), vorher);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(kopfFeld(5, QStringLiteral("NV_AM")), QString());
+    EXPECT_EQ(kopfFeld(5, QStringLiteral("NV_TicketNr")), QStringLiteral("Ticket 5"));
+}
+
 // The master record is named without the number's prefix, in the entry
 // form and in the form of its first item.
 TEST_P(EinheitTest, TheMasterFormsReadMasterFormular)

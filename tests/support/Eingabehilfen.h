@@ -4,6 +4,8 @@
 // controls by name, keys into the focused control, a write the store
 // refuses.
 
+#include "support/Namens.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
@@ -12,8 +14,11 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWindow>
@@ -104,6 +109,36 @@ inline void eintippen(QLineEdit *box, const QString &text)
     box->setFocus(Qt::OtherFocusReason);
     box->setText(text);
     emit box->textEdited(text);
+}
+
+// The form's label of that name as the clerk sees it: shown, its text whole
+// in the room it has; a missing one fails the test.
+inline QLabel *sichtbareBeschriftung(const QWidget &form, const char *name)
+{
+    auto *label = namens<QLabel>(form, QString::fromLatin1(name));
+    if (label) {
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << " whole";
+    }
+    return label;
+}
+
+// Where the control stands in `flaeche`, one of its parents.
+inline QRect platzIn(const QWidget *control, const QWidget *flaeche)
+{
+    return {control->mapTo(flaeche, QPoint()), control->size()};
+}
+
+// The clerk marks the box's text and pastes `text` over it (Ctrl+V); the
+// messages he is shown.
+inline QStringList ueberEinfuegen(QLineEdit *box, const QString &text)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    RecordingDialogs dialoge;
+    tasteDruecken(Qt::Key_V, {}, Qt::ControlModifier);
+    return dialoge.messages;
 }
 
 // What the store holds in the field of document `nummer` once the

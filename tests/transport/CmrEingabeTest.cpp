@@ -1,11 +1,14 @@
 #include "Cmrdaten.h"
 #include "support/Auswahlantwort.h"
+#include "support/Eingabehilfen.h"
 #include "support/Namens.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/eingabe/Eingabeauswahl.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
@@ -66,6 +69,48 @@ TEST_P(CmrEingabeTest, TheFormShowsTheHeadOfThePaperForm)
                                  QStringLiteral("LETTRE DE VOITURE"), QStringLiteral("INTERNATIONAL"),
                                  QStringLiteral("C M R")})
         EXPECT_TRUE(texte.contains(zeile)) << zeile.toStdString();
+}
+
+// The dangerous-goods row has no title of its own: each box stands under
+// its own label, whole on the form, and its messages name it by that label;
+// a paste too long for the tunnel code is refused, the box and the store
+// keeping the code.
+TEST_P(CmrEingabeTest, EachDangerousGoodsBoxStandsUnderItsOwnLabel)
+{
+    struct Fall
+    {
+        const char *box;
+        const char *label;
+        const char *name;
+    };
+    const Fall faelle[] = {
+        {"DBEdit36", "lblCBUC", "UN-Nummer"},
+        {"DBEdit34", "lblCKLA", "Bez. s.Nr.9"},
+        {"DBEdit35", "lblCZIF", "Gefahrzettelmuster-Nr."},
+        {"DBEdit37", "lblCADR", "Verp.-Gruppe"},
+        {"DBEdit46", "lblTUCode", "Tunnelbeschränkungscode"},
+    };
+    QWidget *flaeche = form->ScrollBox1->content();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.box);
+        QLabel *label = sichtbareBeschriftung(*form, fall.label);
+        auto *box = namens<ui::DataEdit>(*form, QString::fromLatin1(fall.box));
+        ASSERT_TRUE(box && label);
+        EXPECT_EQ(ui::captionFromLabel(label->text()), QString::fromUtf8(fall.name));
+        const QRect ueber = platzIn(label, flaeche);
+        const QRect unter = platzIn(box, flaeche);
+        EXPECT_LE(ueber.bottom(), unter.top());
+        EXPECT_EQ(ueber.left(), unter.left());
+        EXPECT_EQ(box->caption(), QString::fromUtf8(fall.name));
+    }
+    for (const QLabel *label : flaeche->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Verp.-Gruppe /"))) << "one title over the row";
+
+    EXPECT_EQ(ueberEinfuegen(namens<ui::DataEdit>(*form, QStringLiteral("DBEdit46")), QStringLiteral("1234567890")),
+              QStringList{QStringLiteral("\u201E1234567890\u201C passt nicht in das Feld 'Tunnelbeschränkungscode': "
+                                         "es nimmt höchstens 9 Zeichen.")});
+    EXPECT_EQ(text("DBEdit46"), QStringLiteral("E"));
+    EXPECT_EQ(daten->kopf(12, QStringLiteral("TUCode")), QStringLiteral("E"));
 }
 
 // Customers fill name lines, street and town into the box and move on; the

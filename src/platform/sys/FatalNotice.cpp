@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <signal.h>
 #include <unistd.h>
 
 namespace sys {
@@ -29,6 +30,11 @@ constexpr int fatalCount = int(sizeof fatals / sizeof *fatals);
 // Made before any fault: a signal handler may only write what is ready.
 QByteArray notices[fatalCount];
 QByteArray uncaughtNotice;
+
+// A stack overflow leaves no room on the stack for the handler: it runs on
+// a stack of its own.
+constexpr std::size_t faultStackSize = 64 * 1024;
+alignas(16) char faultStack[faultStackSize];
 
 void writeAll(const QByteArray &text)
 {
@@ -76,10 +82,18 @@ void installFatalNotice(const QString &programName)
 {
     using namespace fatalnotice;
     const QByteArray name = programName.toUtf8();
+    stack_t stack{};
+    stack.ss_sp = faultStack;
+    stack.ss_size = faultStackSize;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action{};
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
     for (int i = 0; i < fatalCount; ++i) {
         notices[i] = name + " wurde wegen eines schweren Fehlers beendet (" + fatals[i].name + ", Signal "
             + QByteArray::number(fatals[i].signal) + ").\n";
-        std::signal(fatals[i].signal, onFatalSignal);
+        sigaction(fatals[i].signal, &action, nullptr);
     }
     uncaughtNotice = name + " wurde wegen eines nicht behandelten Fehlers beendet";
     std::set_terminate(onTerminate);

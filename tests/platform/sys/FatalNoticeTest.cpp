@@ -12,6 +12,20 @@
 
 namespace {
 
+// Never set: the compiler sees a way out of the recursion below.
+volatile bool deepEnough = false;
+
+// Deeper until the stack runs out; the frame's bytes are used, so the
+// compiler keeps every frame.
+int deeper(int depth)
+{
+    if (deepEnough)
+        return 0;
+    volatile char frame[1024];
+    frame[depth % sizeof frame] = char(depth);
+    return deeper(depth + 1) + frame[0];
+}
+
 // Run again as a child with RAZAZU_FATAL_PROBE set, the test ends there in
 // the fault it names.
 void probeIfChild()
@@ -26,6 +40,8 @@ void probeIfChild()
         // Nobody catches it: the program terminates.
         std::thread([] { throw std::runtime_error("Tabelle fehlt"); }).join();
     }
+    if (probe == "stack")
+        deeper(0);
 }
 
 // A child that ends on a fault says so on standard error in German, and
@@ -40,6 +56,7 @@ TEST(FatalNotice, AFaultEndsTheProgramWithAGermanLine)
     };
     const Case cases[] = {
         {"signal", "Probe wurde wegen eines schweren Fehlers beendet (Speicherzugriffsfehler, Signal 11)."},
+        {"stack", "Probe wurde wegen eines schweren Fehlers beendet (Speicherzugriffsfehler, Signal 11)."},
         {"exception", "Probe wurde wegen eines nicht behandelten Fehlers beendet: Tabelle fehlt."},
     };
     for (const Case &c : cases) {

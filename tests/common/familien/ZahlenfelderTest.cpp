@@ -330,10 +330,12 @@ TEST_P(FamilienZahlenfelder, AnythingPastedLongerThanItsBoxIsRefusedNotCut)
                 RecordingDialogs dialoge;
                 einfuegen(edit, text);
                 const QString eigene = eigeneMeldung(felder, felder[i]);
+                // A long text quoted by its beginning.
+                const QString zitat = text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
                 const QString erwartet = !eigene.isEmpty()
                     ? eigene
                     : QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
-                          .arg(text, feldbezeichnung(felder, i))
+                          .arg(zitat, feldbezeichnung(felder, i))
                           .arg(hoechstens(*edit));
                 EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), erwartet.toStdString());
                 EXPECT_EQ(edit->text(), vorher);

@@ -3,6 +3,7 @@
 #include "atlas/AtlasAEMain.h"
 
 #include "common/eingabe/Feldreihen.h"
+#include "platform/sys/InputQuote.h"
 
 #include <QDate>
 
@@ -34,7 +35,7 @@ Verlassensregel datumsregel()
         if (getippt.isEmpty() || QDate::fromString(getippt, u"yyyyMMdd"_s).isValid())
             return QString();
         return u"\"%1\" ist kein gültiges Datum. Bitte geben Sie es als JJJJMMTT ein (zum Beispiel 20240131)."_s.arg(
-            getippt);
+            sys::inputQuote(getippt));
     }};
 }
 

@@ -264,7 +264,9 @@ TEST_P(AtlasEingabe, ACodeListButtonOpensThePickerBelowItsFieldAndWritesTheCode)
 }
 
 // The remark keeps 255 characters and the delivery text 140, a line break
-// counting two: a letter beyond them is dropped, an umlaut is not limited.
+// counting two: a letter beyond them is dropped, and so is an umlaut or a
+// sign the ATLAS set lacks, for the field holds no more; below the limit
+// those are not limited.
 TEST_P(AtlasEingabe, TheMemosKeepToTheirCharacters)
 {
     struct Fall
@@ -274,8 +276,9 @@ TEST_P(AtlasEingabe, TheMemosKeepToTheirCharacters)
         const char *getippt;
         bool genommen;
     };
-    const Fall faelle[] = {{"DBMemo2", 255, "x", false}, {"DBMemo2", 254, "x", true}, {"DBMemo2", 255, "ä", true},
-                           {"DBMemo2", 255, "\\", true}, {"DBMemo3", 140, "7", false}, {"DBMemo3", 139, "7", true}};
+    const Fall faelle[] = {{"DBMemo2", 255, "x", false},  {"DBMemo2", 254, "x", true},  {"DBMemo2", 255, "ä", false},
+                           {"DBMemo2", 254, "ä", true},   {"DBMemo2", 255, "\\", false}, {"DBMemo2", 254, "\\", true},
+                           {"DBMemo3", 140, "7", false},  {"DBMemo3", 139, "7", true}};
     auto form = oeffnen();
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(std::string(fall.memo) + " " + std::to_string(fall.vorher) + " " + fall.getippt);

@@ -54,7 +54,8 @@ struct Papierplatz
 // Apart from these, `zeichen` limits the text as typed: once it holds so
 // many characters (a line break counting two, as the store keeps it), a
 // typed character of the class `begrenzt` ("[0-9]"; empty: any) is dropped
-// with a beep; other keys pass.
+// with a beep; other keys pass, as far as the memo's text field holds them
+// (ui::DataMemo).
 struct Memogrenze
 {
     int zeilen = 0;

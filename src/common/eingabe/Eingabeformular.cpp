@@ -197,10 +197,12 @@ void Eingabeformular::aufbauen()
             muster.setWidthInCharacters(feld.maxZeichen);
             kopf->setFixedWidth(muster.minimumWidth());
         }
+        // Every box's messages name it as the clerk reads it on the form.
+        if (auto *gebunden = dynamic_cast<ui::DataBinding *>(steuerelemente_.value(feld.steuerelement)))
+            gebunden->setCaption(feldbezeichnung(felder_, stelle));
         auto *edit = qobject_cast<ui::DataEdit *>(steuerelemente_.value(feld.steuerelement));
         if (!edit)
             continue;
-        edit->setCaption(feldbezeichnung(felder_, stelle));
         edit->setInvalidMessage(feld.ungueltig);
         if (feld.nurLesen)
             edit->setFontColor(sys::colors::red);

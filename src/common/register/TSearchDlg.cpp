@@ -6,6 +6,7 @@
 #include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/sys/InputQuote.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -102,7 +103,7 @@ bool BelegSuchen(db::Table &tabelle, db::DataSource &quelle, const QString &name
                 if (!text.trimmed().isEmpty())
                     ui::showWarning(QStringLiteral("\"%1\" ist keine gültige Belegnummer.\n"
                                                    "Bitte eine ganze Zahl eingeben.")
-                                        .arg(text));
+                                        .arg(sys::inputQuote(text)));
                 return;
             }
             tabelle.setIndexName(QString());

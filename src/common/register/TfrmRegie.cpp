@@ -14,6 +14,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/InputQuote.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
@@ -338,7 +339,7 @@ bool TfrmRegie::neuAnlegen(bool masterImBereichVerborgen)
         bool zahl = false;
         nummer = eingabe->trimmed().toLongLong(&zahl);
         if (!zahl) {
-            ui::showError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*eingabe));
+            ui::showError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(sys::inputQuote(*eingabe)));
             return false;
         }
         if (!Belegregister::nummerErlaubt(nummer))

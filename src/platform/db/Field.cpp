@@ -4,6 +4,7 @@
 #include "private/StoreStatement.h"
 #include "private/TablePrivate.h"
 #include "TextFormat.h"
+#include "platform/sys/InputQuote.h"
 #include "platform/sys/TextFile.h"
 
 #include <cmath>
@@ -91,7 +92,8 @@ std::optional<QVariant> sameTypeValue(const FieldDef &field, const QVariant &val
 
 void conversionFailed(const FieldDef &field, const QString &text)
 {
-    throw ConversionError(QStringLiteral("'%1' ist kein gültiger Wert für das Feld %2.").arg(text, field.name));
+    throw ConversionError(
+        QStringLiteral("'%1' ist kein gültiger Wert für das Feld %2.").arg(sys::inputQuote(text), field.name));
 }
 
 QVariant toFieldValue(const FieldDef &field, const QVariant &value)

@@ -2,6 +2,8 @@
 
 #include "CompositeFocus.h"
 #include "Dialogs.h"
+#include "NumberEntry.h"
+#include "PasteCheck.h"
 #include "QuietCursor.h"
 
 #include "platform/db/DataSource.h"
@@ -150,8 +152,10 @@ void DataComboBox::setItems(const QStringList &items)
 void DataComboBox::setEditableText(bool editable)
 {
     setEditable(editable);
-    if (editable && lineEdit())
+    if (editable && lineEdit()) {
         connect(lineEdit(), &QLineEdit::textEdited, this, &DataComboBox::writeText);
+        ensurePasteCheck(this);
+    }
     showField();
 }
 
@@ -160,10 +164,14 @@ void DataComboBox::showField()
     showing_ = true;
     db::Field *own = link_.field();
     const QString value = own ? own->asString() : QString();
-    if (isEditable())
+    if (QLineEdit *edit = lineEdit()) {
+        // As an edit: what its field holds, a value stored longer shown whole.
+        const int limit = textLimit(own);
+        edit->setMaxLength(limit > 0 ? std::max(limit, int(value.size())) : 32767);
         setEditText(value);
-    else
+    } else {
         setCurrentIndex(itemForValue(value));
+    }
     showing_ = false;
     updateEditing();
 }
@@ -179,6 +187,13 @@ void DataComboBox::writeText(const QString &text)
 {
     if (showing_)
         return;
+    // A value stored longer than the field may stay as long, never grow.
+    const db::Field *own = link_.field();
+    if (const int limit = textLimit(own); limit > 0 && text.size() > std::max(limit, int(own->asString().size()))) {
+        showError(tooLongMessage(text, caption(), limit));
+        showField();
+        return;
+    }
     if (link_.write([&text](db::Field &field) { field.setAsString(text); }) == DataLink::WriteResult::Invalid)
         showError(link_.lastError());
 }

@@ -42,18 +42,29 @@ class CompositeFocus;
 // the form); false when one of them still does not fit its field.
 bool commitPendingInput(QWidget *window);
 
-// What every data-aware control has: the link to its field.
+// What every data-aware control has: the link to its field, and the name
+// its messages give it.
 class DataBinding
 {
 public:
+    virtual ~DataBinding() = default;
+
     void setDataSource(db::DataSource *source) { link_.setDataSource(source); }
     db::DataSource *dataSource() const { return link_.dataSource(); }
     void setDataField(const QString &fieldName) { link_.setFieldName(fieldName); }
     QString dataField() const { return link_.fieldName(); }
     db::Field *field() const { return link_.field(); }
 
+    // The name the user knows the control by (the label beside it); its
+    // messages name it so. Empty: the text of a label whose buddy it is.
+    void setCaption(const QString &caption) { caption_ = caption; }
+    QString caption() const;
+
 protected:
     DataLink link_;
+
+private:
+    QString caption_;
 };
 
 // An edit (TDBEdit): at most as many characters as the text field holds,
@@ -103,10 +114,6 @@ public:
     void setDisplayFormat(const QString &pattern);
     QString displayFormat() const { return displayFormat_; }
 
-    // The name the user knows the edit by (the label beside it); its
-    // messages name it so. Empty: the text of a label whose buddy it is.
-    void setCaption(const QString &caption) { caption_ = caption; }
-    QString caption() const;
     // The message for whatever text it refuses, where its form gives one
     // of its own ("Feld 'Zollwert' enthält ungültige Daten!"); empty: the
     // refusal's own, naming the caption.
@@ -208,7 +215,6 @@ private:
     // Esc is putting the stored value back: nothing to store.
     bool takingBack_ = false;
     std::vector<std::function<QString(const QString &)>> textChecks_;
-    QString caption_;
     QString invalidMessage_;
     QString refusedText_;
     // The field's value before the first key typed since it was shown.
@@ -221,7 +227,14 @@ private:
 };
 
 // A memo (TDBMemo) for long text. Tab moves on to the next control, as
-// Enter does not.
+// Enter does not. Bound to a text field of a size, it takes no more than
+// the field holds (a line break counting two, as the store keeps it): a key
+// beyond it goes unheard, as in an edit. Text pasted or dropped in keeps
+// its line breaks and loses every other control character
+// (textWithoutControls, PasteCheck.h); with it the memo would hold more
+// than the field does, it is refused whole with the edits' message, and
+// the memo keeps its text. A text stored longer than the field stays
+// whole; it only may not grow.
 class DataMemo : public QPlainTextEdit, public DataBinding
 {
     Q_OBJECT
@@ -240,11 +253,16 @@ signals:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void showField();
     void updateEditing();
     void userEdited();
+    // Putting that text in place of the selection leaves the memo within
+    // its field (DataMemoInput.cpp).
+    bool takes(const QString &text) const;
 
     bool readOnlyControl_ = false;
     bool showing_ = false;
@@ -288,7 +306,10 @@ private:
 };
 
 // A combo box with fixed items (TDBComboBox); editable lets the user type
-// other text as well.
+// other text as well, at most as many characters as its text field holds,
+// and checks what is pasted into it as every one-line box does (see
+// PasteCheck.h). Nothing it shows is cut by the store: an item longer than
+// the field is refused when chosen, and the field keeps its value.
 class DataComboBox : public QComboBox, public DataBinding
 {
     Q_OBJECT

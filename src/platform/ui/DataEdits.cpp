@@ -40,6 +40,11 @@ bool closesOnEscape(const QWidget *window)
 
 } // namespace
 
+QString DataBinding::caption() const
+{
+    return caption_.isEmpty() ? buddyCaption(dynamic_cast<const QWidget *>(this)) : caption_;
+}
+
 // --- DataEdit
 
 DataEdit::DataEdit(QWidget *parent) : QLineEdit(parent)
@@ -175,8 +180,8 @@ void DataEdit::showField()
     int maxLength = 32767;
     QString shown;
     if (own) {
-        if (own->type() == db::FieldType::Alpha && own->size() > 0)
-            maxLength = own->size();
+        if (const int limit = textLimit(own); limit > 0)
+            maxLength = limit;
         // Money shows its two decimals until the user works in the field.
         shown = hasFocus() ? own->asString() : own->displayText();
         // A pattern holds while it is typed in as well, unless the user
@@ -200,11 +205,6 @@ void DataEdit::showField()
 void DataEdit::updateEditing()
 {
     setReadOnly(readOnlyControl_ || !link_.canModify());
-}
-
-QString DataEdit::caption() const
-{
-    return caption_.isEmpty() ? buddyCaption(this) : caption_;
 }
 
 QString DataEdit::lengthRefusal(const QString &text) const

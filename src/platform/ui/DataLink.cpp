@@ -9,11 +9,18 @@
 
 #include <QFocusEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 bool leavesForGood(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+int textLimit(const db::Field *field)
+{
+    return field && field->type() == db::FieldType::Alpha ? std::max(0, field->size()) : 0;
 }
 
 DataLink::DataLink(QObject *parent) : QObject(parent) {}

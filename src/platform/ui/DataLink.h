@@ -19,6 +19,10 @@ namespace ui {
 // from a data-aware control.
 bool leavesForGood(const QFocusEvent *event);
 
+// The most characters a box bound to the field takes, typed or pasted: a
+// text field's size; 0 where the field sets none (a number, a memo field).
+int textLimit(const db::Field *field);
+
 // Binds one control to one field of a data source: tells the control when
 // to show the field anew and writes the user's changes into it.
 class DataLink : public QObject

@@ -1,6 +1,7 @@
 #include "NumberEntry.h"
 
 #include "platform/sys/GermanFormat.h"
+#include "platform/sys/InputQuote.h"
 
 #include "platform/ui/Captions.h"
 
@@ -104,18 +105,19 @@ QString numberEntryRefusal(db::FieldType type, const QString &text, const QStrin
         break;
     }
     return QStringLiteral("'%1' passt nicht in %2: es nimmt %3.")
-        .arg(text.trimmed(), boxName(caption), rangeText(type));
+        .arg(sys::inputQuote(text.trimmed()), boxName(caption), rangeText(type));
 }
 
 QString invalidValueMessage(const QString &text, const QString &caption)
 {
-    return QStringLiteral("'%1' ist kein gültiger Wert für %2.").arg(text.trimmed(), boxName(caption));
+    return QStringLiteral("'%1' ist kein gültiger Wert für %2.")
+        .arg(sys::inputQuote(text.trimmed()), boxName(caption));
 }
 
 QString tooLongMessage(const QString &text, const QString &caption, int maxLength)
 {
     return QStringLiteral("\u201E%1\u201C passt nicht in %2: es nimmt höchstens %3 Zeichen.")
-        .arg(text, boxName(caption))
+        .arg(sys::inputQuote(text), boxName(caption))
         .arg(maxLength);
 }
 

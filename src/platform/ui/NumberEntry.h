@@ -22,7 +22,8 @@ NumberEntry checkNumberEntry(db::FieldType type, const QString &text);
 // The refusal of the text for a box of that caption, empty when it is
 // taken: "'abc' ist kein gültiger Wert für das Feld 'Preis'.", "'1e300'
 // passt nicht in das Feld 'Preis': es nimmt höchstens 11 Stellen vor dem
-// Komma."; without a caption the box is "dieses Feld".
+// Komma."; without a caption the box is "dieses Feld". Each of these
+// messages quotes a long text by its beginning (sys::inputQuote).
 QString numberEntryRefusal(db::FieldType type, const QString &text, const QString &caption);
 // "'abc' ist kein gültiger Wert für das Feld 'Preis'." for any text a box
 // refuses.

@@ -1,6 +1,7 @@
 #include "PasteCheck.h"
 
 #include "Captions.h"
+#include "DataControls.h"
 #include "Dialogs.h"
 #include "EditMask.h"
 #include "NumberEntry.h"
@@ -197,14 +198,51 @@ void ensurePasteCheck(QWidget *box)
         check->watchKeysOf(combo);
 }
 
+namespace {
+
+// Line and paragraph separators of any kind: LF, VT, FF, CR, NEL and
+// Unicode's own two.
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString textWithoutControls(const QString &pasted)
+{
+    QString text;
+    text.reserve(pasted.size());
+    for (qsizetype i = 0; i < pasted.size(); ++i) {
+        const QChar c = pasted.at(i);
+        if (isLineBreak(c)) {
+            if (c == u'\r' && i + 1 < pasted.size() && pasted.at(i + 1) == u'\n')
+                ++i;
+            text += u'\n';
+        } else if (c.category() != QChar::Other_Control) {
+            text += c;
+        }
+    }
+    return text;
+}
+
 QString oneLineText(const QString &pasted)
 {
-    QString text = pasted;
-    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+    QString text = textWithoutControls(pasted);
+    while (text.endsWith(u'\n'))
         text.chop(1);
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(u'\n', u' ');
     return text;
 }
 
@@ -213,8 +251,11 @@ QString boxCaption(const QLineEdit *edit)
     if (QString caption = buddyCaption(edit); !caption.isEmpty())
         return caption;
     QWidget *parent = edit->parentWidget();
-    if (auto *combo = qobject_cast<QComboBox *>(parent))
+    if (auto *combo = qobject_cast<QComboBox *>(parent)) {
+        if (const auto *bound = dynamic_cast<const DataBinding *>(combo))
+            return bound->caption();
         return buddyCaption(combo);
+    }
     // A grid's cell editor stands in the grid's viewport: its column's title.
     auto *view = parent ? qobject_cast<QAbstractItemView *>(parent->parentWidget()) : nullptr;
     if (view && view->model() && view->currentIndex().isValid())

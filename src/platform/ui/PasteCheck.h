@@ -19,13 +19,21 @@ using PasteRefusal = std::function<QString(const QString &pasted, int at, int re
 // and kept out: the edit keeps its text.
 void checkPastes(QLineEdit *edit, PasteRefusal refusal);
 
-// Text pasted into a one-line box as the box takes it: a trailing line
-// break (a cell copied from a spreadsheet) dropped, one inside it made a
-// blank. The paste check puts in this text, never a line break.
+// Text pasted into a memo as it takes it: each line or paragraph separator
+// of any kind (CR LF, CR, VT, FF, NEL, U+2028, U+2029) a line break ("\n"),
+// every other control character (a tab, ESC, NUL, DEL) dropped.
+QString textWithoutControls(const QString &pasted);
+
+// Text pasted into a one-line box as the box takes it: as a memo takes it,
+// a trailing line break (a cell copied from a spreadsheet) then dropped and
+// one inside it made a blank. The paste check puts in this text, never a
+// control character.
 QString oneLineText(const QString &pasted);
 
 // The name a box's messages give it: the caption of the label whose buddy
-// it (or its combo box) is, or the title of the grid column it edits.
+// it is, its data-aware combo box's caption (DataBinding::caption), the
+// caption of the label whose buddy its other combo box is, or the title of
+// the grid column it edits.
 QString boxCaption(const QLineEdit *edit);
 
 // A one-line box's refusal of a paste (already one line): a box with a

@@ -6,11 +6,14 @@
 // typed, and neither is stored. Nothing is lost on the way in: a masked box
 // clicked into fills from its first blank, a number or a text pasted into a
 // box too short for it is refused, not cut, and a pasted cell leaves its line
-// break behind.
+// break behind. A combo box or a memo takes no more than its text field
+// holds, and no control character pasted reaches a field.
 #include "Familienformulare.h"
 
 #include "common/eingabe/Feldbezeichnung.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/NumberEntry.h"
@@ -330,10 +333,12 @@ TEST_P(FamilienZahlenfelder, AnythingPastedLongerThanItsBoxIsRefusedNotCut)
                 RecordingDialogs dialoge;
                 einfuegen(edit, text);
                 const QString eigene = eigeneMeldung(felder, felder[i]);
+                // A long text quoted by its beginning.
+                const QString zitat = text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
                 const QString erwartet = !eigene.isEmpty()
                     ? eigene
                     : QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
-                          .arg(text, feldbezeichnung(felder, i))
+                          .arg(zitat, feldbezeichnung(felder, i))
                           .arg(hoechstens(*edit));
                 EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), erwartet.toStdString());
                 EXPECT_EQ(edit->text(), vorher);
@@ -384,6 +389,225 @@ TEST_P(FamilienZahlenfelder, APastedCellGoesInWithoutItsLineBreak)
                 EXPECT_EQ(box->displayText(), text);
                 EXPECT_TRUE(edit->commit());
                 EXPECT_FALSE(edit->field()->asString().contains(u'\n'));
+            }
+        }
+    });
+}
+
+// A box bound to a text field that the clerk can type and paste into: a
+// data edit without a mask, the edit of a combo box that takes typed text,
+// or a memo.
+struct Textkasten
+{
+    QWidget *control;             // where the focus goes
+    QLineEdit *zeile = nullptr;   // one line: its edit
+    ui::DataMemo *memo = nullptr;
+    db::Field *feld = nullptr;
+    qsizetype stelle = 0;         // its row
+};
+
+QList<Textkasten> textkaesten(Eingabeformular &form, const QList<Eingabefeld> &felder)
+{
+    QList<Textkasten> kaesten;
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        QWidget *control = form.steuerelement(felder[i].steuerelement);
+        if (!control || felder[i].verborgen || !control->isEnabled())
+            continue;
+        Textkasten kasten{control};
+        kasten.stelle = i;
+        if (auto *edit = qobject_cast<ui::DataEdit *>(control); edit && edit->inputMask().isEmpty())
+            kasten.zeile = edit;
+        if (auto *combo = qobject_cast<ui::DataComboBox *>(control); combo && combo->isEditable())
+            kasten.zeile = combo->lineEdit();
+        kasten.memo = qobject_cast<ui::DataMemo *>(control);
+        const auto *bindung = dynamic_cast<const ui::DataBinding *>(control);
+        kasten.feld = bindung ? bindung->field() : nullptr;
+        const bool lesbar = kasten.zeile ? kasten.zeile->isReadOnly() : kasten.memo && kasten.memo->isReadOnly();
+        if ((!kasten.zeile && !kasten.memo) || lesbar || !kasten.feld
+            || (kasten.feld->type() != db::FieldType::Alpha && kasten.feld->type() != db::FieldType::Memo))
+            continue;
+        kaesten << kasten;
+    }
+    return kaesten;
+}
+
+// The characters its text field holds; 0: no size (a memo field).
+int groesse(const Textkasten &kasten)
+{
+    return kasten.feld->type() == db::FieldType::Alpha ? kasten.feld->size() : 0;
+}
+
+QString gezeigt(const Textkasten &kasten)
+{
+    return kasten.memo ? kasten.memo->toPlainText() : kasten.zeile->text();
+}
+
+// The focus in the box, as the clerk puts it there, its text selected.
+void betreten(Eingabeformular &form, const Textkasten &kasten)
+{
+    {
+        // What the box left says of its own is not this box's.
+        RecordingDialogs vorher;
+        form.fokusAuf(kasten.control);
+        QApplication::processEvents();
+    }
+    if (kasten.memo)
+        kasten.memo->selectAll();
+    else
+        kasten.zeile->selectAll();
+}
+
+// Pasted with Ctrl+V over whatever the box shows.
+void einfuegen(const Textkasten &kasten, const QString &text)
+{
+    if (kasten.zeile) {
+        einfuegen(kasten.zeile, text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    kasten.memo->selectAll();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(kasten.memo, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(kasten.memo, &los);
+    QApplication::processEvents();
+}
+
+// The text as the store keeps a memo's: its line breaks CR LF.
+QString gespeichert(const Textkasten &kasten, QString text)
+{
+    if (kasten.memo)
+        text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+// Every combo box that takes typed text and every memo bound to a text
+// field of a size (the forwarding order's currencies, the ATLAS client and
+// remarks): typed, it takes as many characters as its field holds, and the
+// field holds what it shows; a longer paste is refused whole with one
+// message naming the box, and the box, its field and every other box keep
+// what they had. (The edits are the paste test's above.)
+TEST_P(FamilienZahlenfelder, AComboBoxOrMemoTakesNoMoreThanItsTextFieldHolds)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        const QList<Textkasten> kaesten = textkaesten(form, felder);
+        for (const Textkasten &kasten : kaesten) {
+            const int hoechstens = groesse(kasten);
+            if (kasten.control == kasten.zeile || hoechstens <= 0)
+                continue;
+            SCOPED_TRACE(kasten.control->objectName().toStdString());
+            // A memo keeping its lines short cuts them with its own message.
+            const bool zeilenweise = kasten.memo && felder[kasten.stelle].grenze.zeichenJeZeile > 0;
+            betreten(form, kasten);
+            if (!zeilenweise) {
+                RecordingDialogs dialoge;
+                tastaturTippen(form, QString(hoechstens + 2, u'K'));
+                EXPECT_EQ(gezeigt(kasten), QString(hoechstens, u'K'));
+                EXPECT_EQ(kasten.feld->asString(), QString(hoechstens, u'K'));
+                EXPECT_EQ(dialoge.messages, QStringList());
+            }
+            QStringList vorher;
+            for (const Textkasten &jeder : kaesten)
+                vorher << gezeigt(jeder) + u'|' + jeder.feld->asString();
+            const QString text(hoechstens + 1, u'P');
+            RecordingDialogs dialoge;
+            einfuegen(kasten, text);
+            EXPECT_EQ(dialoge.messages.join(u'|').toStdString(),
+                      QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+                          .arg(text.size() > 40 ? text.left(40) + QChar(0x2026) : text,
+                               feldbezeichnung(felder, kasten.stelle))
+                          .arg(hoechstens)
+                          .toStdString());
+            QStringList nachher;
+            for (const Textkasten &jeder : kaesten)
+                nachher << gezeigt(jeder) + u'|' + jeder.feld->asString();
+            EXPECT_EQ(nachher, vorher);
+        }
+    });
+}
+
+// Hostile pastes into every text box, one-line or memo: no control
+// character reaches a field. In a one-line box a line or paragraph
+// separator of any kind becomes a blank, in a memo a line break; every
+// other control character goes. The box shows the text without a word,
+// its field holds it, and the store keeps what each box shows.
+TEST_P(FamilienZahlenfelder, NoControlCharacterPastedReachesAField)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    struct Steuerzeichen
+    {
+        const char *name;
+        QString zeichen;
+        const char *einzeilig;
+        const char *memo;
+    };
+    const Steuerzeichen zeilen[] = {
+        {"ESC", QString(QChar(0x1B)), "", ""},
+        {"BEL", QString(QChar(0x07)), "", ""},
+        {"DEL", QString(QChar(0x7F)), "", ""},
+        {"NEL", QString(QChar(0x85)), " ", "\n"},
+        {"U+2028", QString(QChar(0x2028)), " ", "\n"},
+        {"U+2029", QString(QChar(0x2029)), " ", "\n"},
+        {"NUL", QString(QChar(0)), "", ""},
+        {"tab", QStringLiteral("\t"), "", ""},
+        {"CR LF inside", QStringLiteral("\r\n"), " ", "\n"},
+    };
+    const auto ohneSteuerzeichen = [](const Textkasten &kasten, const QString &text) {
+        return std::none_of(text.begin(), text.end(), [&](QChar c) {
+            return (c.category() == QChar::Other_Control && !(kasten.memo && c == u'\n'))
+                || c == QChar(0x2028) || c == QChar(0x2029);
+        });
+    };
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        const QList<Textkasten> kaesten = textkaesten(form, felder);
+        for (const Steuerzeichen &zeile : zeilen) {
+            SCOPED_TRACE(zeile.name);
+            for (const Textkasten &kasten : kaesten) {
+                const int hoechstens = groesse(kasten);
+                const bool kurz = hoechstens > 0 && hoechstens < 5;
+                if (hoechstens > 0 && hoechstens < 3)
+                    continue;
+                SCOPED_TRACE(kasten.control->objectName().toStdString());
+                const QString links = kurz ? QStringLiteral("A") : QStringLiteral("AB");
+                const QString rechts = kurz ? QStringLiteral("B") : QStringLiteral("CD");
+                betreten(form, kasten);
+                RecordingDialogs dialoge;
+                einfuegen(kasten, links + zeile.zeichen + rechts);
+                const QString text = gezeigt(kasten);
+                EXPECT_TRUE(ohneSteuerzeichen(kasten, text)) << text.toStdString();
+                // A box that refuses the text as typed for its own reasons
+                // (a date, an amount) keeps it out of its field.
+                auto *edit = qobject_cast<ui::DataEdit *>(kasten.control);
+                if (!dialoge.messages.isEmpty() || (edit && edit->hasPendingInput())) {
+                    if (edit)
+                        edit->reset();
+                    continue;
+                }
+                EXPECT_EQ(text, links + QString::fromUtf8(kasten.memo ? zeile.memo : zeile.einzeilig) + rechts);
+                EXPECT_EQ(kasten.feld->asString(), gespeichert(kasten, text));
+            }
+            // Stored: what each box shows, read back from the store.
+            QList<std::pair<const Textkasten *, QString>> gezeigte;
+            QSet<db::Table *> tabellen;
+            for (const Textkasten &kasten : kaesten) {
+                gezeigte.append({&kasten, gezeigt(kasten)});
+                tabellen.insert(dynamic_cast<const ui::DataBinding *>(kasten.control)->dataSource()->dataSet());
+            }
+            {
+                RecordingDialogs speichern;
+                for (db::Table *tabelle : std::as_const(tabellen))
+                    tabelle->checkBrowseMode();
+                for (db::Table *tabelle : std::as_const(tabellen))
+                    tabelle->refresh();
+                EXPECT_EQ(speichern.messages, QStringList());
+            }
+            for (const auto &[kasten, text] : gezeigte) {
+                SCOPED_TRACE(kasten->control->objectName().toStdString());
+                EXPECT_TRUE(ohneSteuerzeichen(*kasten, text)) << text.toStdString();
+                EXPECT_EQ(kasten->feld->asString(), gespeichert(*kasten, text));
             }
         }
     });

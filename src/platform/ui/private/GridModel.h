@@ -2,6 +2,7 @@
 
 #include "platform/ui/Captions.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/DataLink.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/PasteCheck.h"
 
@@ -195,9 +196,8 @@ public:
         const QList<GridColumn> &columns = grid_->model_->columns();
         if (!line || !table || index.column() >= columns.size())
             return editor;
-        if (db::Field *field = table->findField(columns.at(index.column()).fieldName);
-            field && field->type() == db::FieldType::Alpha && field->size() > 0)
-            line->setMaxLength(std::max(field->size(), int(index.data(Qt::EditRole).toString().size())));
+        if (const int limit = textLimit(table->findField(columns.at(index.column()).fieldName)); limit > 0)
+            line->setMaxLength(std::max(limit, int(index.data(Qt::EditRole).toString().size())));
         return editor;
     }
 

@@ -129,6 +129,15 @@ inline QRect platzIn(const QWidget *control, const QWidget *flaeche)
     return {control->mapTo(flaeche, QPoint()), control->size()};
 }
 
+// What a box named `name` that takes `zeichen` characters says to a paste
+// of `text` too long for it.
+inline QString zuLangMeldung(const QString &text, const QString &name, int zeichen)
+{
+    return QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+        .arg(text, name)
+        .arg(zeichen);
+}
+
 // The clerk marks the box's text and pastes `text` over it (Ctrl+V); the
 // messages he is shown.
 inline QStringList ueberEinfuegen(QLineEdit *box, const QString &text)

@@ -153,6 +153,32 @@ inline QList<Eingabefeld> hinterBeschriftungen(const QList<Eingabefeld> &edits,
     return mitGleichenSpalten(felder, spalte);
 }
 
+// A table of a box: the column heads on a line (the box's place on the
+// first), then the lines of edits under them, sharing the columns; each
+// edit goes by its column's head in its messages.
+inline QList<Eingabefeld> unterKoepfen(const QList<Eingabefeld> &koepfe, const QList<QList<Eingabefeld>> &zeilen,
+                                       const Papierplatz &platz)
+{
+    QList<Eingabefeld> felder;
+    for (Eingabefeld kopf : koepfe) {
+        kopf.nebenVorigem = !felder.isEmpty();
+        kopf.platz = felder.isEmpty() ? platz : Papierplatz{};
+        felder << kopf;
+    }
+    QStringList spalten{koepfe.front().steuerelement};
+    for (const QList<Eingabefeld> &zeile : zeilen) {
+        for (qsizetype i = 0; i < zeile.size(); ++i) {
+            Eingabefeld feld = zeile[i];
+            feld.nebenVorigem = i > 0;
+            if (feld.bezeichnung.isEmpty() && i < koepfe.size())
+                feld.bezeichnung = ui::captionFromLabel(koepfe[i].beschriftung);
+            felder << feld;
+        }
+        spalten << zeile.front().steuerelement;
+    }
+    return mitGleichenSpalten(felder, spalten);
+}
+
 // A heading of the paper form in bold on one line, standing as a box of its
 // own without a title.
 inline Eingabefeld ueberschrift(const QString &name, const QString &text, const Papierplatz &platz, int seite = -1)

@@ -5,6 +5,7 @@
 
 using namespace Qt::StringLiterals;
 using feldreihen::edit;
+using feldreihen::hinterBeschriftungen;
 using feldreihen::reihe;
 using feldreihen::zahlenfeld;
 
@@ -51,19 +52,12 @@ QList<Eingabefeld> beschrifteterBlock(const QString &beschriftung, const QString
                          const QList<std::pair<QString, QString>> &edits, const QString &hilfe,
                          const QString &auswahl = {})
 {
-    QList<Eingabefeld> f{beschriftet(name, kasten, beschriftung)};
-    QStringList spalte{name};
+    QList<Eingabefeld> zeilen;
     for (const auto &[steuerelement, feld] : edits) {
-        f << kopfzeile(steuerelement, feld, kasten, hilfe, f.size() == 1);
-        f.last().auswahl = auswahl;
-        if (f.size() > 2) {
-            const QString luecke = name + QString::number(f.size());
-            f.insert(f.size() - 1, beschriftet(luecke, kasten, {}));
-            f.last().nebenVorigem = true;
-            spalte << luecke;
-        }
+        zeilen << kopfzeile(steuerelement, feld, kasten, hilfe);
+        zeilen.last().auswahl = auswahl;
     }
-    return mitGleichenSpalten(f, spalte);
+    return hinterBeschriftungen(zeilen, {{name, beschriftung}});
 }
 
 } // namespace

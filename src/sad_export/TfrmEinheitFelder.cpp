@@ -3,6 +3,7 @@
 #include "common/register/Einheitspapier.h"
 
 using namespace Qt::StringLiterals;
+using feldreihen::hinterBeschriftungen;
 
 // The boxes of the export declaration's entry form in tab order, as the
 // paper form numbers them.
@@ -44,8 +45,9 @@ QList<Eingabefeld> EinheitFelder()
     const QString h24 = mitUebernahme(QStringLiteral("24 Art des Geschäfts"));
     const QString hb = QStringLiteral("B) Angaben für Verbuchungszwecke");
     const QString h54 = QStringLiteral("54 Unterschrift und Name des Anmelders / Vertreters");
+    const QString hd = QStringLiteral("54 Ort und Datum");
 
-    return {
+    return QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit71"_s, .feld = u"AENR"_s, .kasten = ae, .platz = {640, 20, 1145, 95}, .hilfe = h2,
           .auswahl = u"sbFeld2"_s},
         E{.steuerelement = u"DBEdit3"_s, .feld = u"F1_1"_s, .kasten = k1, .platz = {1145, 60, 1450, 180},
@@ -108,30 +110,43 @@ QList<Eingabefeld> EinheitFelder()
         E{.steuerelement = u"DBEdit23"_s, .feld = u"f44_5"_s, .kasten = k44, .platz = {220, 1480, 1370, 1705}},
         E{.steuerelement = u"DBEdit24"_s, .feld = u"f44_6"_s, .kasten = k44},
         E{.steuerelement = u"DBEdit72"_s, .feld = u"F44_7"_s, .kasten = k44},
-        E{.steuerelement = u"DBEdit51"_s, .feld = u"fb1"_s, .kasten = kb, .platz = {1130, 1790, 2040, 2140},
-          .hilfe = hb},
-        E{.steuerelement = u"DBEdit52"_s, .feld = u"fb2"_s, .kasten = kb, .hilfe = hb},
-        E{.steuerelement = u"DBEdit53"_s, .feld = u"fb3"_s, .kasten = kb, .hilfe = hb},
-        E{.steuerelement = u"DBEdit54"_s, .feld = u"fb4"_s, .kasten = kb, .hilfe = hb},
-        beschriftet(u"lblBegonnenAm"_s, knv, u"Begonnen am: (Datum/Uhrzeit)"_s, false, {1450, 2140, 2040, 2475}),
-        E{.steuerelement = u"DBEdit8"_s, .feld = u"NV_AM"_s, .kasten = knv, .hilfe = hb,
-          .art = maskiert(u"!99/99/0000 90:00;1;_"_s), .nebenVorigem = true},
-        beschriftet(u"lblTicketNr"_s, knv, u"Ticket-Nr.:"_s),
-        E{.steuerelement = u"DBEdit12"_s, .feld = u"NV_TicketNr"_s, .kasten = knv, .hilfe = hb, .nebenVorigem = true},
+    }
+    << hinterBeschriftungen({E{.steuerelement = u"DBEdit51"_s, .feld = u"fb1"_s, .kasten = kb,
+                               .platz = {1130, 1790, 2040, 2140}, .hilfe = hb},
+                             E{.steuerelement = u"DBEdit52"_s, .feld = u"fb2"_s, .kasten = kb, .hilfe = hb},
+                             E{.steuerelement = u"DBEdit53"_s, .feld = u"fb3"_s, .kasten = kb, .hilfe = hb},
+                             E{.steuerelement = u"DBEdit54"_s, .feld = u"fb4"_s, .kasten = kb, .hilfe = hb}},
+                            {{u"lblZollstelle"_s, u"Zollstelle des Ausführers"_s},
+                             {u"lblBezeichnung"_s, u"Bezeichnung:"_s},
+                             {u"lblAnschrift"_s, u"Anschrift:"_s}})
+    << hinterBeschriftungen({E{.steuerelement = u"DBEdit8"_s, .feld = u"NV_AM"_s, .kasten = knv,
+                               .platz = {1450, 2140, 2040, 2475}, .hilfe = hb,
+                               .art = maskiert(u"!99/99/0000 90:00;1;_"_s)},
+                             E{.steuerelement = u"DBEdit12"_s, .feld = u"NV_TicketNr"_s, .kasten = knv, .hilfe = hb}},
+                            {{u"lblBegonnenAm"_s, u"Begonnen am: (Datum/Uhrzeit)"_s},
+                             {u"lblTicketNr"_s, u"Ticket-Nr.:"_s}})
+    << QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit18"_s, .feld = u"f49"_s, .kasten = k49, .platz = {1600, 1705, 2040, 1790},
           .hilfe = k49},
         E{.steuerelement = u"DBEdit55"_s, .feld = u"f54_1"_s, .kasten = k54, .platz = {1370, 2560, 2040, 2900},
-          .hilfe = QStringLiteral("54 Ort und Datum")},
+          .hilfe = hd},
         E{.steuerelement = u"DBEdit16"_s, .feld = u"f54_2"_s, .kasten = k54, .hilfe = h54},
         E{.steuerelement = u"DBEdit19"_s, .feld = u"f54_3"_s, .kasten = k54, .hilfe = h54},
         E{.steuerelement = u"DBEdit17"_s, .feld = u"f54_4"_s, .kasten = k54, .hilfe = h54},
         E{.steuerelement = u"DBEdit20"_s, .feld = u"F54_5"_s, .kasten = k54, .hilfe = h54},
-        E{.steuerelement = u"DBEdit63"_s, .feld = u"FD_1"_s, .kasten = kd, .platz = {220, 2560, 1370, 2900},
-          .hilfe = QStringLiteral("54 Ort und Datum")},
-        E{.steuerelement = u"DBEdit64"_s, .feld = u"FD_2"_s, .kasten = kd, .hilfe = QStringLiteral("54 Ort und Datum")},
-        E{.steuerelement = u"DBEdit65"_s, .feld = u"FD_3"_s, .kasten = kd, .hilfe = QStringLiteral("54 Ort und Datum")},
-        E{.steuerelement = u"DBEdit66"_s, .feld = u"FD_4"_s, .kasten = kd, .hilfe = QStringLiteral("54 Ort und Datum")},
-        E{.steuerelement = u"DBEdit67"_s, .feld = u"FD_5"_s, .kasten = kd, .hilfe = QStringLiteral("54 Ort und Datum")},
+    }
+    << hinterBeschriftungen({E{.steuerelement = u"DBEdit63"_s, .feld = u"FD_1"_s, .kasten = kd,
+                               .platz = {220, 2560, 1370, 2900}, .hilfe = hd},
+                             E{.steuerelement = u"DBEdit64"_s, .feld = u"FD_2"_s, .kasten = kd, .hilfe = hd},
+                             E{.steuerelement = u"DBEdit65"_s, .feld = u"FD_3"_s, .kasten = kd, .hilfe = hd},
+                             E{.steuerelement = u"DBEdit66"_s, .feld = u"FD_4"_s, .kasten = kd, .hilfe = hd},
+                             E{.steuerelement = u"DBEdit67"_s, .feld = u"FD_5"_s, .kasten = kd, .hilfe = hd}},
+                            {{u"lblErgebnis"_s, u"Ergebnis:"_s},
+                             {u"lblVerschluesse"_s, u"Angebrachte Verschlüsse: Anzahl"_s},
+                             {u"lblZeichen"_s, u"Zeichen:"_s},
+                             {u"lblFrist"_s, u"Frist (Letzter Tag)"_s},
+                             {u"lblUnterschrift"_s, u"Unterschrift:"_s}})
+    << QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit61"_s, .feld = u"F0_1"_s, .kasten = k0, .platz = {1450, 20, 2040, 270}, .hilfe = k7},
         E{.steuerelement = u"DBEdit62"_s, .feld = u"F0_2"_s, .kasten = k0, .hilfe = k7, .nebenVorigem = true},
         E{.steuerelement = u"DBEdit57"_s, .feld = u"f3_1"_s, .kasten = k3, .platz = {1145, 180, 1300, 350},

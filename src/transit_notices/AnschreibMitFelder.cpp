@@ -11,6 +11,7 @@ using feldreihen::edit;
 using feldreihen::einzeiler;
 using feldreihen::kaestchenMitBeschriftung;
 using feldreihen::reihe;
+using feldreihen::unterKoepfen;
 using feldreihen::zeilen;
 using E = Eingabefeld;
 
@@ -56,18 +57,19 @@ QList<Eingabefeld> AnschreibungsmitteilungFelder()
     const QStringList koepfe{u"Pos."_s, u"Anschreibung (Datum, Nr.)"_s,
                              u"Waren (allgemeine Bezeichnung), Warenmenge (Maßeinheit)"_s};
     const QStringList endungen{u"Pos"_s, u"Ans"_s, u"Waren"_s};
-    QStringList spaltenzeilen{u"lblSpalte1"_s};
-    for (int i = 0; i < koepfe.size(); ++i) {
-        f << beschriftet(u"lblSpalte%1"_s.arg(i + 1), k4, koepfe[i], i > 0, i == 0 ? Papierplatz{150, 680, 2000, 1200}
-                                                                                 : Papierplatz{});
-    }
+    QList<Eingabefeld> spalten;
+    for (int i = 0; i < koepfe.size(); ++i)
+        spalten << beschriftet(u"lblSpalte%1"_s.arg(i + 1), k4, koepfe[i]);
+    QList<QList<Eingabefeld>> warenzeilen;
     for (int n = 1; n <= 11; ++n) {
-        spaltenzeilen << edit(anschreibWarenzeile(n));
+        QList<Eingabefeld> zeile;
         for (int i = 0; i < 3; ++i)
-            f << E{.steuerelement = edit(anschreibWarenzeile(n) + i), .feld = u"AnschMit4_%1"_s.arg(n) + endungen[i],
-                   .kasten = k4, .hilfe = u"4. Angeschriebene Waren - "_s + koepfe[i], .nebenVorigem = i > 0};
+            zeile << E{.steuerelement = edit(anschreibWarenzeile(n) + i),
+                       .feld = u"AnschMit4_%1"_s.arg(n) + endungen[i], .kasten = k4,
+                       .hilfe = u"4. Angeschriebene Waren - "_s + koepfe[i]};
+        warenzeilen << zeile;
     }
-    f = mitGleichenSpalten(f, spaltenzeilen);
+    f << unterKoepfen(spalten, warenzeilen, {150, 680, 2000, 1200});
 
     const QStringList verfahren{u"den - nicht überwachten - zollrechtlich freien Verkehr"_s,
                                 u"den zollrechtlich freien Verkehr zur besonderen Verwendung"_s,

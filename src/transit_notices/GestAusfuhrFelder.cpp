@@ -9,6 +9,7 @@ namespace {
 using feldreihen::breit;
 using feldreihen::edit;
 using feldreihen::reihe;
+using feldreihen::unterKoepfen;
 using feldreihen::zeilen;
 using E = Eingabefeld;
 
@@ -32,15 +33,13 @@ QList<Eingabefeld> GestellungAusfuhrsendungFelder()
       << E{.steuerelement = u"DBCheckBox2"_s, .feld = u"F2"_s, .kasten = in, .hilfe = u"Wohnung"_s,
            .art = Feldart::Kontrollkaestchen, .nebenVorigem = true, .beschriftung = u"meiner Wohnung"_s};
     f << zeilen(reihe(1, u"F%1"_s, 3, 5), ort, {150, 580, 2000, 760}, ort);
-    f << beschriftet(u"lblAm"_s, werden, u"am (Datum)"_s, false, {150, 760, 2000, 940})
-      << beschriftet(u"lblVom"_s, werden, u"vom (Uhrzeit)"_s, true)
-      << beschriftet(u"lblBis"_s, werden, u"bis (Uhrzeit)"_s, true);
-    f << E{.steuerelement = edit(4), .feld = u"F6"_s, .kasten = werden, .hilfe = u"am (Datum)"_s}
-      << E{.steuerelement = edit(5), .feld = u"F7"_s, .kasten = werden, .hilfe = u"vom (Uhrzeit)"_s,
-           .nebenVorigem = true}
-      << E{.steuerelement = edit(6), .feld = u"F8"_s, .kasten = werden, .hilfe = u"bis (Uhrzeit)"_s,
-           .nebenVorigem = true};
-    f = mitGleichenSpalten(f, {u"lblAm"_s, edit(4)});
+    f << unterKoepfen({beschriftet(u"lblAm"_s, werden, u"am (Datum)"_s),
+                       beschriftet(u"lblVom"_s, werden, u"vom (Uhrzeit)"_s),
+                       beschriftet(u"lblBis"_s, werden, u"bis (Uhrzeit)"_s)},
+                      {{E{.steuerelement = edit(4), .feld = u"F6"_s, .kasten = werden, .hilfe = u"am (Datum)"_s},
+                        E{.steuerelement = edit(5), .feld = u"F7"_s, .kasten = werden, .hilfe = u"vom (Uhrzeit)"_s},
+                        E{.steuerelement = edit(6), .feld = u"F8"_s, .kasten = werden, .hilfe = u"bis (Uhrzeit)"_s}}},
+                      {150, 760, 2000, 940});
     f << zeilen(reihe(7, u"F%1"_s, 9, 13), waren, {150, 940, 2000, 1290}, u"Waren (Art)"_s);
     f << breit(beschriftet(u"lblVerpackt"_s, waren, u"verpackt oder verladen."_s));
     f << breit(beschriftet(u"lblBitte"_s, u"Erklärung"_s,

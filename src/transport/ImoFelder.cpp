@@ -2,7 +2,10 @@
 
 #include "common/eingabe/Feldreihen.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+using feldreihen::unterKoepfen;
 
 namespace {
 
@@ -38,51 +41,65 @@ Eingabefeld imoFlagge(const QString &feld, const QString &kasten, const QString 
             .beschriftung = titel};
 }
 
-// A column head as wide as the edits under it.
-Eingabefeld imoKopf(const QString &name, const QString &kasten, const QString &text, int breite, bool neben,
-                    const Papierplatz &platz = {})
+// A column of a table: its head's component name and text, as wide as so
+// many characters, and the help of the edits under it.
+struct Imospalte
 {
-    Eingabefeld kopf = beschriftet(name, kasten, text, neben, platz);
-    kopf.maxZeichen = breite;
-    return kopf;
+    QString kopf;
+    QString text;
+    int breite;
+    QString hilfe;
+};
+
+// A table of the paper form: the heads, then `anzahl` lines of edits on
+// the fields `felder(n)` under them.
+QList<Eingabefeld> imoTabelle(const QString &kasten, const Papierplatz &platz, const QList<Imospalte> &spalten,
+                              int anzahl, const std::function<QStringList(int)> &felder)
+{
+    QList<Eingabefeld> koepfe;
+    for (const Imospalte &spalte : spalten) {
+        koepfe << beschriftet(spalte.kopf, kasten, spalte.text);
+        koepfe.last().maxZeichen = spalte.breite;
+    }
+    QList<QList<Eingabefeld>> zeilen;
+    for (int n = 1; n <= anzahl; ++n) {
+        const QStringList namen = felder(n);
+        QList<Eingabefeld> zeile;
+        for (qsizetype i = 0; i < spalten.size(); ++i)
+            zeile << imoEdit(namen[i], kasten, spalten[i].hilfe);
+        zeilen << zeile;
+    }
+    return unterKoepfen(koepfe, zeilen, platz);
 }
 
-const QString gueter = u"Gefährliche Güter"_s;
-const QString massen = u"Massen und Eigenschaften"_s;
-
-// The goods table: the heads, then the thirteen rows in the paper form's
-// column order, typed in the clerk's order from the last instructions on:
-// marks, packages, content, class, UN number, packing group.
+// The goods table in the paper form's column order, typed in the clerk's
+// order from the last instructions on: marks, packages, content, class, UN
+// number, packing group.
 QList<Eingabefeld> gueterTabelle()
 {
-    const Papierplatz platz{80, 1220, 2020, 1880};
-    QList<Eingabefeld> felder{
-        imoKopf(u"lblUn"_s, gueter, u"UN-Nr."_s, 6, false, platz),
-        imoKopf(u"lblInhalt"_s, gueter, u"Inhalt (richtiger technischer Name)*"_s, 26, true),
-        imoKopf(u"lblKlasse"_s, gueter, u"Klasse / Unter- klasse nach IMO"_s, 9, true),
-        imoKopf(u"lblVerpackung"_s, gueter, u"Verpakungs- gruppe"_s, 11, true),
-        imoKopf(u"lblMarkierung"_s, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, 21, true),
-        imoKopf(u"lblAnzahl"_s, gueter, u"Anzahl und Verp.-Art"_s, 16, true),
+    const QList<Imospalte> spalten{
+        {u"lblUn"_s, u"UN-Nr."_s, 6, u"UN-Nr."_s},
+        {u"lblInhalt"_s, u"Inhalt (richtiger technischer Name)*"_s, 26, u"Inhalt (richtiger technischer Name)*"_s},
+        {u"lblKlasse"_s, u"Klasse / Unter- klasse nach IMO"_s, 9, u"Klasse / Unterklasse nach IMO"_s},
+        {u"lblVerpackung"_s, u"Verpakungs- gruppe"_s, 11, u"Verpackungsgruppe"_s},
+        {u"lblMarkierung"_s, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, 21,
+         u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s},
+        {u"lblAnzahl"_s, u"Anzahl und Verp.-Art"_s, 16, u"Anzahl und Art der Verpackung"_s},
     };
-    QStringList zeilen{u"lblUn"_s};
+    QList<Eingabefeld> felder =
+        imoTabelle(u"Gefährliche Güter"_s, {80, 1220, 2020, 1880}, spalten, imoGueterzeilen, [](int n) {
+            const QString zahl = QString::number(n);
+            return QStringList{u"un"_s + zahl, u"in"_s + zahl, u"kl"_s + zahl, imoVerpackungsgruppe(n),
+                               u"mark"_s + zahl, u"anz"_s + zahl};
+        });
     QString vorher = imoSteuerelement(u"text2"_s);
-    for (int n = 1; n <= imoGueterzeilen; ++n) {
-        const QString zahl = QString::number(n);
-        QList<Eingabefeld> zeile{
-            imoEdit(u"un"_s + zahl, gueter, u"UN-Nr."_s),
-            imoEdit(u"in"_s + zahl, gueter, u"Inhalt (richtiger technischer Name)*"_s, {}, true),
-            imoEdit(u"kl"_s + zahl, gueter, u"Klasse / Unterklasse nach IMO"_s, {}, true),
-            imoEdit(imoVerpackungsgruppe(n), gueter, u"Verpackungsgruppe"_s, {}, true),
-            imoEdit(u"mark"_s + zahl, gueter, u"Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen"_s, {}, true),
-            imoEdit(u"anz"_s + zahl, gueter, u"Anzahl und Art der Verpackung"_s, {}, true)};
+    for (qsizetype zeile = spalten.size(); zeile < felder.size(); zeile += spalten.size()) {
         for (const int spalte : {4, 5, 1, 2, 0, 3}) {
-            zeile[spalte].tabNach = vorher;
-            vorher = zeile[spalte].steuerelement;
+            felder[zeile + spalte].tabNach = vorher;
+            vorher = felder[zeile + spalte].steuerelement;
         }
-        felder << zeile;
-        zeilen << imoSteuerelement(u"un"_s + zahl);
     }
-    return mitGleichenSpalten(felder, zeilen);
+    return felder;
 }
 
 // The five mass rows: mass, emergency schedule, properties.
@@ -91,19 +108,14 @@ QList<Eingabefeld> masseTabelle()
     const QString masse = u"Bruttomasse (kg) Nettomenge/ -masse**"_s;
     const QString merkblatt = u"Merkblatt-Nr. für Unfallmaßnahmen"_s;
     const QString eigenschaften = u"Eigenschaften, Flammpunkt, Kontroll- und Notfalltemperatur**"_s;
-    QList<Eingabefeld> felder{
-        imoKopf(u"lblMasse"_s, massen, masse, 13, false, {80, 1880, 1400, 2160}),
-        imoKopf(u"lblMerkblatt"_s, massen, merkblatt, 15, true),
-        imoKopf(u"lblEigenschaften"_s, massen, eigenschaften, 36, true),
-    };
-    QStringList zeilen{u"lblMasse"_s};
-    for (int n = 1; n <= imoMassezeilen; ++n) {
-        const QString zahl = QString::number(n);
-        felder << imoEdit(u"brut"_s + zahl, massen, masse) << imoEdit(u"Merk"_s + zahl, massen, merkblatt, {}, true)
-               << imoEdit(u"eig"_s + zahl, massen, eigenschaften, {}, true);
-        zeilen << imoSteuerelement(u"brut"_s + zahl);
-    }
-    return mitGleichenSpalten(felder, zeilen);
+    return imoTabelle(u"Massen und Eigenschaften"_s, {80, 1880, 1400, 2160},
+                      {{u"lblMasse"_s, masse, 13, masse},
+                       {u"lblMerkblatt"_s, merkblatt, 15, merkblatt},
+                       {u"lblEigenschaften"_s, eigenschaften, 36, eigenschaften}},
+                      imoMassezeilen, [](int n) {
+                          const QString zahl = QString::number(n);
+                          return QStringList{u"brut"_s + zahl, u"Merk"_s + zahl, u"eig"_s + zahl};
+                      });
 }
 
 } // namespace

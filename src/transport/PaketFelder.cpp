@@ -3,6 +3,7 @@
 #include "common/eingabe/Feldreihen.h"
 
 using namespace Qt::StringLiterals;
+using feldreihen::unterKoepfen;
 using feldreihen::zahlenfeld;
 
 namespace {
@@ -95,24 +96,28 @@ QList<Eingabefeld> PaketFelder()
         {u"Wert_", u"(Zoll)wert", u"Wert / Zollwert", true},
     };
     const int breiten[] = {30, 10, 10, 12, 12};
-    for (int spalte = 0; spalte < 5; ++spalte)
-        felder << Eingabefeld{.steuerelement = u"Label%1"_s.arg(spalte + 1), .kasten = inhalt,
-                              .platz = spalte == 0 ? Papierplatz{100, 570, 2100, 900} : Papierplatz{},
-                              .art = Feldart::Beschriftung, .nebenVorigem = spalte > 0,
-                              .beschriftung = QString::fromUtf16(spalten[spalte].titel),
-                              .maxZeichen = breiten[spalte], .kastentitel = QString()};
+    QList<Eingabefeld> koepfe;
+    for (int spalte = 0; spalte < 5; ++spalte) {
+        koepfe << beschriftet(u"Label%1"_s.arg(spalte + 1), inhalt, QString::fromUtf16(spalten[spalte].titel));
+        koepfe.last().maxZeichen = breiten[spalte];
+    }
+    koepfe.front().kastentitel = QString();
+    QList<QList<Eingabefeld>> zeilen;
     for (int zeile = 1; zeile <= 6; ++zeile) {
+        QList<Eingabefeld> boxen;
         for (int spalte = 0; spalte < 5; ++spalte) {
             Eingabefeld feld = paketEdit(12 + 5 * zeile + spalte,
                                          QString::fromUtf16(spalten[spalte].feld) + QString::number(zeile), inhalt,
-                                         QString::fromUtf16(spalten[spalte].hilfe), {}, spalte > 0);
+                                         QString::fromUtf16(spalten[spalte].hilfe));
             if (spalten[spalte].zahl)
                 feld = zahlenfeld(feld);
             if (spalte == 0)
                 feld.auswahl = paketWarenKnopf;
-            felder << feld;
+            boxen << feld;
         }
+        zeilen << boxen;
     }
+    felder << unterKoepfen(koepfe, zeilen, {100, 570, 2100, 900});
 
     // The kind of contents and the service: their check boxes say it all.
     felder << mitKastentitel(paketKaestchen(1, u"W"_s, u"Art"_s, u"Warenmuster"_s, u"Warenmuster"_s,

@@ -2,8 +2,6 @@
 
 #include "common/eingabe/Feldreihen.h"
 
-#include "platform/ui/Captions.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,16 +24,15 @@ QList<Eingabefeld> gefahrgutzeile()
         {u"DBEdit46"_s, u"TUCode"_s, u"Tunnelbe- schränkungscode"_s},
     };
     const QString kasten = u"Gefahrgut"_s;
-    QList<Eingabefeld> felder;
-    for (const Spalte &spalte : spalten)
-        felder << beschriftet(u"lbl"_s + spalte.feld, kasten, spalte.beschriftung, !felder.isEmpty());
-    felder.front().platz = {170, 1610, 1090, 1730};
+    QList<Eingabefeld> koepfe;
+    QList<Eingabefeld> boxen;
+    for (const Spalte &spalte : spalten) {
+        koepfe << beschriftet(u"lbl"_s + spalte.feld, kasten, spalte.beschriftung);
+        boxen << Eingabefeld{.steuerelement = spalte.steuerelement, .feld = spalte.feld, .kasten = kasten};
+    }
+    QList<Eingabefeld> felder = feldreihen::unterKoepfen(koepfe, {boxen}, {170, 1610, 1090, 1730});
     felder.front().kastentitel = QString();
-    for (const Spalte &spalte : spalten)
-        felder << Eingabefeld{.steuerelement = spalte.steuerelement, .feld = spalte.feld, .kasten = kasten,
-                              .nebenVorigem = spalte.feld != spalten[0].feld,
-                              .bezeichnung = ui::captionFromLabel(spalte.beschriftung)};
-    return mitGleichenSpalten(felder, {u"lbl"_s + spalten[0].feld, spalten[0].steuerelement});
+    return felder;
 }
 
 } // namespace

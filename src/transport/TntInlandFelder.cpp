@@ -247,12 +247,14 @@ QList<Eingabefeld> tntInlandWare()
     };
     for (int spalte = 0; spalte < koepfe.size(); ++spalte)
         felder << tntInlandCaption(u"lblWareKopf%1"_s.arg(spalte + 1), kasten, koepfe[spalte], spalte > 0);
-    // DBEdit35 to DBEdit58, line by line.
+    // DBEdit35 to DBEdit58, line by line, each named by its column's head.
     for (int zeile = 0; zeile < 4; ++zeile) {
-        for (int spalte = 0; spalte < spalten.size(); ++spalte)
+        for (int spalte = 0; spalte < spalten.size(); ++spalte) {
             felder << tntInlandEdit(u"DBEdit%1"_s.arg(35 + 6 * zeile + spalte),
                                     u"T10_%1_%2"_s.arg(zeile + 1).arg(spalte + 1), kasten, hilfe.arg(spalten[spalte]),
                                     spalte > 0);
+            felder.last().bezeichnung = koepfe[spalte];
+        }
     }
     felder << tntInlandCaption(u"lblGesamt"_s, kasten, u"Gesamt Gewicht"_s)
            << tntInlandEdit(u"DBEdit59"_s, u"T10_5_2"_s, kasten, hilfe.arg(u"Summe Packstücke"_s), true)

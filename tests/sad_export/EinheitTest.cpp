@@ -536,47 +536,85 @@ TEST_P(EinheitTest, TheEmergencyStartTakesDateAndTimeInItsMask)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
-// The emergency procedure's two boxes each stand behind their label, whole
-// on the form, and their messages name them by it; a paste that does not
-// fit is refused, each box and the store keeping what they held.
-TEST_P(EinheitTest, TheEmergencyBoxesAreNamedByTheirLabels)
+// The boxes of box B, the emergency procedure and box D each stand behind
+// their label, whole on the form, and their messages name them by it; the
+// address's second line stands under its first and goes by its label. A
+// paste that does not fit is refused, each box and the store keeping what
+// they held.
+TEST_P(EinheitTest, TheLabelledBoxesAreNamedByTheirLabels)
 {
-    daten->erklaerung(5, QStringLiteral("Kunde"));
-    TfrmRegieAE regie;
-    const std::unique_ptr<Belegformular> form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
     struct Fall
     {
         const char *box;
-        const char *label;
+        const char *feld;
+        const char *label;   // none: the line under the box before
         const char *text;
+        const char *name;
         const char *eingefuegt;
-        const char *meldung;
+        int zeichen;
+        const char *gespeichert;
     };
     const Fall faelle[] = {
-        {"DBEdit8", "lblBegonnenAm", "Begonnen am: (Datum/Uhrzeit)", "24.12.2026 17:30:00",
-         "\u201E24.12.2026 17:30:00\u201C passt nicht in das Feld 'Begonnen am: (Datum/Uhrzeit)': "
-         "es nimmt höchstens 16 Zeichen."},
-        {"DBEdit12", "lblTicketNr", "Ticket-Nr.:", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-         "\u201EABCDEFGHIJKLMNOPQRSTUVWXYZ\u201C passt nicht in das Feld 'Ticket-Nr.': es nimmt höchstens 25 Zeichen."},
+        {"DBEdit51", "fb1", "lblZollstelle", "Zollstelle des Ausführers", "Zollstelle des Ausführers",
+         "DE004711 Hamburg-Hafen 7", 22, "DE004700"},
+        {"DBEdit52", "fb2", "lblBezeichnung", "Bezeichnung:", "Bezeichnung", "Zollamt Hamburg-Waltershof", 22,
+         "ZA Hamburg"},
+        {"DBEdit53", "fb3", "lblAnschrift", "Anschrift:", "Anschrift", "Am Waltershofer Hafen 12", 22, "Hafenweg 1"},
+        {"DBEdit54", "fb4", nullptr, nullptr, "Anschrift", "21129 Hamburg-Waltershof", 22, "21129 Hamburg"},
+        {"DBEdit8", "NV_AM", "lblBegonnenAm", "Begonnen am: (Datum/Uhrzeit)", "Begonnen am: (Datum/Uhrzeit)",
+         "24.12.2026 17:30:00", 16, ""},
+        {"DBEdit12", "NV_TicketNr", "lblTicketNr", "Ticket-Nr.:", "Ticket-Nr.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 25,
+         "Ticket 5"},
+        {"DBEdit63", "FD_1", "lblErgebnis", "Ergebnis:", "Ergebnis", "Beschau ohne Beanstandung, Gestellung", 30,
+         "ohne Beanstandung"},
+        {"DBEdit64", "FD_2", "lblVerschluesse", "Angebrachte Verschlüsse: Anzahl", "Angebrachte Verschlüsse: Anzahl",
+         "12 Zollplomben am Container", 22, "2"},
+        {"DBEdit65", "FD_3", "lblZeichen", "Zeichen:", "Zeichen", "HZA-HH 4711 bis HZA-HH 4712 (2)", 28, "HZA-HH 4711"},
+        {"DBEdit66", "FD_4", "lblFrist", "Frist (Letzter Tag)", "Frist (Letzter Tag)", "31.12.2026, danach Verlust 1",
+         27, "31.12.2026"},
+        {"DBEdit67", "FD_5", "lblUnterschrift", "Unterschrift:", "Unterschrift", "Zollinspektorin Anna-Lena Mustermann",
+         30, "Mustermann"},
     };
+    daten->erklaerung(5, QStringLiteral("Kunde"));
+    for (const Fall &fall : faelle) {
+        if (*fall.gespeichert)
+            daten->datenbank.execute(
+                QStringLiteral("UPDATE \"EINHEIT\" SET \"%1\" = ? WHERE \"belegnr\" = 5").arg(QLatin1String(fall.feld)),
+                {QString::fromUtf8(fall.gespeichert)});
+    }
+    TfrmRegieAE regie;
+    const std::unique_ptr<Belegformular> form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    QWidget *flaeche = form->ScrollBox1->content();
+    QRect vorige;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.box);
-        QLabel *label = sichtbareBeschriftung(*form, fall.label);
         auto *box = namens<ui::DataEdit>(*form, QString::fromLatin1(fall.box));
-        ASSERT_TRUE(box && label);
-        EXPECT_EQ(label->text(), QString::fromUtf8(fall.text));
-        const QRect davor = platzIn(label, form.get());
-        const QRect kasten = platzIn(box, form.get());
-        EXPECT_LE(davor.right(), kasten.left());
-        EXPECT_TRUE(davor.top() < kasten.bottom() && kasten.top() < davor.bottom()) << "on the box's line";
+        ASSERT_NE(box, nullptr);
+        const QRect kasten = platzIn(box, flaeche);
+        if (fall.label) {
+            QLabel *label = sichtbareBeschriftung(*form, fall.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(fall.text));
+            const QRect davor = platzIn(label, flaeche);
+            EXPECT_LE(davor.right(), kasten.left());
+            EXPECT_TRUE(davor.top() < kasten.bottom() && kasten.top() < davor.bottom()) << "on the box's line";
+        } else {
+            EXPECT_EQ(kasten.left(), vorige.left());
+            EXPECT_GE(kasten.top(), vorige.bottom()) << "under the line before";
+        }
+        vorige = kasten;
+        const QString name = QString::fromUtf8(fall.name);
+        EXPECT_EQ(box->caption(), name);
 
         const QString vorher = box->displayText();
-        EXPECT_EQ(ueberEinfuegen(box, QString::fromUtf8(fall.eingefuegt)), QStringList{QString::fromUtf8(fall.meldung)});
+        const QString eingefuegt = QString::fromUtf8(fall.eingefuegt);
+        EXPECT_EQ(ueberEinfuegen(box, eingefuegt), QStringList{zuLangMeldung(eingefuegt, name, fall.zeichen)});
         EXPECT_EQ(box->displayText(), vorher);
     }
     form->setModalResult(ui::ModalResult::Cancel);
-    EXPECT_EQ(kopfFeld(5, QStringLiteral("NV_AM")), QString());
-    EXPECT_EQ(kopfFeld(5, QStringLiteral("NV_TicketNr")), QStringLiteral("Ticket 5"));
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(kopfFeld(5, QString::fromLatin1(fall.feld)), QString::fromUtf8(fall.gespeichert)) << fall.feld;
+    EXPECT_EQ(kopfFeld(5, QStringLiteral("f8_1")), QStringLiteral("Kunde"));
 }
 
 // The master record is named without the number's prefix, in the entry

@@ -11,6 +11,8 @@
 #include "common/register/Belegformular.h"
 #include "common/register/TfrmRegie.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Captions.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QApplication>
@@ -129,6 +131,31 @@ inline QRect platzIn(const QWidget *control, const QWidget *flaeche)
     return {control->mapTo(flaeche, QPoint()), control->size()};
 }
 
+// The box `box` stands under its own head `kopf`, flush left with it, and
+// its messages name it by the head (`name`); the head shown whole.
+inline void stehtUnterKopf(const QWidget &form, const QString &box, const char *kopf, const QString &name)
+{
+    SCOPED_TRACE(box.toStdString());
+    QLabel *label = sichtbareBeschriftung(form, kopf);
+    auto *edit = namens<ui::DataEdit>(form, box);
+    ASSERT_TRUE(edit && label);
+    EXPECT_EQ(ui::captionFromLabel(label->text()), name);
+    const QRect ueber = platzIn(label, &form);
+    const QRect unter = platzIn(edit, &form);
+    EXPECT_LE(ueber.bottom(), unter.top());
+    EXPECT_EQ(ueber.left(), unter.left());
+    EXPECT_EQ(edit->caption(), name);
+}
+
+// What a box named `name` that takes `zeichen` characters says to a paste
+// of `text` too long for it.
+inline QString zuLangMeldung(const QString &text, const QString &name, int zeichen)
+{
+    return QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+        .arg(text, name)
+        .arg(zeichen);
+}
+
 // The clerk marks the box's text and pastes `text` over it (Ctrl+V); the
 // messages he is shown.
 inline QStringList ueberEinfuegen(QLineEdit *box, const QString &text)
@@ -139,6 +166,18 @@ inline QStringList ueberEinfuegen(QLineEdit *box, const QString &text)
     RecordingDialogs dialoge;
     tasteDruecken(Qt::Key_V, {}, Qt::ControlModifier);
     return dialoge.messages;
+}
+
+// A paste one character too long for the box named `name`, which takes
+// `zeichen` characters, is refused with its message, the box showing what
+// it showed.
+inline void zuLangesEinfuegenVerweigert(QLineEdit *box, const QString &name, int zeichen)
+{
+    ASSERT_NE(box, nullptr);
+    const QString vorher = box->displayText();
+    const QString zuLang(zeichen + 1, u'X');
+    EXPECT_EQ(ueberEinfuegen(box, zuLang), QStringList{zuLangMeldung(zuLang, name, zeichen)});
+    EXPECT_EQ(box->displayText(), vorher);
 }
 
 // What the store holds in the field of document `nummer` once the

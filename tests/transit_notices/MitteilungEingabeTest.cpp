@@ -195,6 +195,48 @@ TEST_P(MitteilungEingabeTest, TheGoodsLinesShowTheirColumnsHelp)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// The boxes under column heads go by their heads: the presentation's day
+// and times, the notification's goods columns, first line and last; a
+// paste too long for one is refused, the box and the store keeping what
+// they held.
+TEST_P(MitteilungEingabeTest, BoxesUnderColumnHeadsGoByTheirHeads)
+{
+    struct Fall
+    {
+        const char *box;
+        const char *kopf;
+        const char *name;
+        const char *feld;
+        int zeichen;
+    };
+    auto pruefen = [this](TfrmRegie &regie, const char *tabelle, std::initializer_list<Fall> faelle) {
+        SCOPED_TRACE(tabelle);
+        daten->vollerBeleg(QString::fromLatin1(tabelle), 4);
+        auto form = eingabeOeffnen(regie, 4, QStringLiteral("BelegNr. : 4"));
+        for (const Fall &fall : faelle) {
+            const QString name = QString::fromUtf8(fall.name);
+            stehtUnterKopf(*form, QString::fromLatin1(fall.box), fall.kopf, name);
+            zuLangesEinfuegenVerweigert(steuerelementVon(*form, fall.box), name, fall.zeichen);
+        }
+        form->setModalResult(ui::ModalResult::Cancel);
+        for (const Fall &fall : faelle) {
+            const QString feldname = QString::fromLatin1(fall.feld);
+            EXPECT_EQ(daten->feld(QString::fromLatin1(tabelle), 4, feldname), feldname.left(fall.zeichen));
+        }
+    };
+    TfrmRegieGestAusfuhr gestellung(daten->datenbank);
+    pruefen(gestellung, "GestAusfuhr",
+            {{"DBEdit4", "lblAm", "am (Datum)", "F6", 20},
+             {"DBEdit5", "lblVom", "vom (Uhrzeit)", "F7", 20},
+             {"DBEdit6", "lblBis", "bis (Uhrzeit)", "F8", 20}});
+    TfrmRegieAnschreibMit mitteilung(daten->datenbank);
+    pruefen(mitteilung, "AnschreibMit",
+            {{"DBEdit14", "lblSpalte1", "Pos.", "AnschMit4_1Pos", 4},
+             {"DBEdit15", "lblSpalte2", "Anschreibung (Datum, Nr.)", "AnschMit4_1Ans", 16},
+             {"DBEdit46", "lblSpalte3", "Waren (allgemeine Bezeichnung), Warenmenge (Maßeinheit)", "AnschMit4_11Waren",
+              54}});
+}
+
 // Entering the signature line scrolls the presentation to 210, also from
 // further down; entering the first box to the top. Both places may be ticked.
 TEST_P(MitteilungEingabeTest, ThePresentationScrollsToItsFixedPlaces)

@@ -90,19 +90,9 @@ TEST_P(CmrEingabeTest, EachDangerousGoodsBoxStandsUnderItsOwnLabel)
         {"DBEdit37", "lblCADR", "Verp.-Gruppe"},
         {"DBEdit46", "lblTUCode", "Tunnelbeschränkungscode"},
     };
+    for (const Fall &fall : faelle)
+        stehtUnterKopf(*form, QString::fromLatin1(fall.box), fall.label, QString::fromUtf8(fall.name));
     QWidget *flaeche = form->ScrollBox1->content();
-    for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.box);
-        QLabel *label = sichtbareBeschriftung(*form, fall.label);
-        auto *box = namens<ui::DataEdit>(*form, QString::fromLatin1(fall.box));
-        ASSERT_TRUE(box && label);
-        EXPECT_EQ(ui::captionFromLabel(label->text()), QString::fromUtf8(fall.name));
-        const QRect ueber = platzIn(label, flaeche);
-        const QRect unter = platzIn(box, flaeche);
-        EXPECT_LE(ueber.bottom(), unter.top());
-        EXPECT_EQ(ueber.left(), unter.left());
-        EXPECT_EQ(box->caption(), QString::fromUtf8(fall.name));
-    }
     for (const QLabel *label : flaeche->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(QStringLiteral("Verp.-Gruppe /"))) << "one title over the row";
 

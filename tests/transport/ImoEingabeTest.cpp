@@ -107,6 +107,53 @@ TEST_P(ImoEingabeTest, FlagsStoreXAndTheGoodsRowStandsLikeThePaper)
     EXPECT_TRUE(std::is_sorted(spalten.cbegin(), spalten.cend())) << "UN number, content, class, group, marks, count";
 }
 
+// Each box of the goods and mass tables stands under its column's head and
+// its messages name it by that head; a paste too long for it is refused,
+// the box and the store keeping what they held.
+TEST_P(ImoEingabeTest, EachTableBoxIsNamedByItsColumnHead)
+{
+    struct Fall
+    {
+        const char *feld;
+        const char *kopf;
+        const char *name;
+        int zeichen;
+        int zeilen;
+    };
+    const Fall faelle[] = {
+        {"un", "lblUn", "UN-Nr.", 6, imoGueterzeilen},
+        {"in", "lblInhalt", "Inhalt (richtiger technischer Name)*", 26, imoGueterzeilen},
+        {"kl", "lblKlasse", "Klasse / Unterklasse nach IMO", 9, imoGueterzeilen},
+        {"verp", "lblVerpackung", "Verpakungsgruppe", 6, imoGueterzeilen},
+        {"mark", "lblMarkierung", "Markierung der Versandstücke, ID-Nr., amtl. Kennzeichen", 21, imoGueterzeilen},
+        {"anz", "lblAnzahl", "Anzahl und Verp.-Art", 16, imoGueterzeilen},
+        {"brut", "lblMasse", "Bruttomasse (kg) Nettomenge/ -masse**", 13, imoMassezeilen},
+        {"Merk", "lblMerkblatt", "Merkblatt-Nr. für Unfallmaßnahmen", 11, imoMassezeilen},
+        {"eig", "lblEigenschaften", "Eigenschaften, Flammpunkt, Kontroll- und Notfalltemperatur**", 36, imoMassezeilen},
+    };
+    auto feldIn = [](const Fall &fall, int zeile) {
+        return qstrcmp(fall.feld, "verp") == 0 ? imoVerpackungsgruppe(zeile)
+                                               : QString::fromLatin1(fall.feld) + QString::number(zeile);
+    };
+    QList<std::pair<QString, QVariant>> felder = imoVollstaendig;
+    for (const Fall &fall : faelle)
+        felder.append({feldIn(fall, 4), QStringLiteral("4")});
+    daten->erklaerung(14, felder);
+    oeffnen(14);
+
+    for (const Fall &fall : faelle) {
+        const QString name = QString::fromUtf8(fall.name);
+        for (const int zeile : {1, fall.zeilen})
+            stehtUnterKopf(*form, imoSteuerelement(feldIn(fall, zeile)), fall.kopf, name);
+        zuLangesEinfuegenVerweigert(qobject_cast<QLineEdit *>(control(feldIn(fall, 4))), name, fall.zeichen);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    regie->kopf().checkBrowseMode();
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(daten->feld(14, feldIn(fall, 4)), QStringLiteral("4")) << fall.feld;
+    EXPECT_EQ(daten->feld(14, QStringLiteral("lade")), QStringLiteral("Bremerhaven"));
+}
+
 // With Plausi_12 on the check ticks exactly the boxes left empty, each
 // party by its first line only, and puts the focus into the first gap;
 // "&Korrigieren" keeps the form, "&Schließen" lets it go; with the switch

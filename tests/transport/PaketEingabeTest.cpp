@@ -287,6 +287,44 @@ TEST_P(PaketEingabeTest, LettersInAnAmountAreRefused)
     EXPECT_DOUBLE_EQ(daten->inhalt(12, QStringLiteral("Wert_21")).toDouble(), 100.0);
 }
 
+// Each box of the contents lines stands under its column's head and its
+// messages name it by that head; a paste too long for a text box is
+// refused, the box and the store keeping what they held.
+TEST_P(PaketEingabeTest, EachContentsBoxIsNamedByItsColumnHead)
+{
+    struct Fall
+    {
+        const char *feld;
+        const char *kopf;
+        const char *name;
+        int zeichen;   // 0: a number
+        const char *gespeichert;
+    };
+    const Fall faelle[] = {
+        {"Bez_", "Label1", "Bezeichnungs des inhalts / Anzahl der Gegenstände", 30, "Bücher"},
+        {"Ur_", "Label2", "Ursprungsland d. Waren", 10, "DE"},
+        {"Zoll_", "Label3", "Zolltarifnr. (falls bekannt)", 10, ""},
+        {"Netto_", "Label4", "Nettogewicht", 0, nullptr},
+        {"Wert_", "Label5", "(Zoll)wert", 0, nullptr},
+    };
+    auto box = [](int zeile, int spalte) { return QStringLiteral("DBEdit%1").arg(12 + 5 * zeile + spalte); };
+    oeffnen();
+    for (int spalte = 0; spalte < 5; ++spalte) {
+        const Fall &fall = faelle[spalte];
+        const QString name = QString::fromUtf8(fall.name);
+        for (const int zeile : {1, 6})
+            stehtUnterKopf(*form, box(zeile, spalte), fall.kopf, name);
+        if (fall.zeichen)
+            zuLangesEinfuegenVerweigert(qobject_cast<QLineEdit *>(form->steuerelement(box(1, spalte))), name,
+                                        fall.zeichen);
+    }
+    for (const Fall &fall : faelle) {
+        if (fall.zeichen)
+            EXPECT_EQ(gespeichert(QString::fromLatin1(fall.feld) + u'1'), QString::fromUtf8(fall.gespeichert));
+    }
+    EXPECT_EQ(gespeichert(QStringLiteral("Von_1")), QStringLiteral("Kandrel GmbH"));
+}
+
 SPEICHER_TESTS(PaketEingabeTest);
 
 } // namespace paketeingabe

@@ -241,6 +241,37 @@ TEST_P(TntInlandEingabeTest, HeadingsAreWhiteOnRedAndTheTablesLineUp)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Each box of box 10's goods lines stands under its column's head and its
+// messages name it by that head; a paste too long for it is refused, the
+// box and the store keeping what they held.
+TEST_P(TntInlandEingabeTest, EachGoodsBoxIsNamedByItsColumnHead)
+{
+    struct Fall
+    {
+        const char *kopf;
+        const char *name;
+        int zeichen;
+    };
+    const Fall faelle[] = {
+        {"lblWareKopf1", "Warenbezeichnung", 20}, {"lblWareKopf2", "Anzahl Packstücke", 3},
+        {"lblWareKopf3", "Gewicht Kilo", 11},     {"lblWareKopf4", "Länge", 4},
+        {"lblWareKopf5", "Breite", 4},            {"lblWareKopf6", "Höhe", 4},
+    };
+    auto form = eingabeOeffnen(*regie, 12, QStringLiteral("BelegNr: 12"));
+    for (int spalte = 0; spalte < 6; ++spalte) {
+        const Fall &fall = faelle[spalte];
+        const QString name = QString::fromUtf8(fall.name);
+        for (const int zeile : {0, 3})
+            stehtUnterKopf(*form, QStringLiteral("DBEdit%1").arg(35 + 6 * zeile + spalte), fall.kopf, name);
+        auto *box = qobject_cast<QLineEdit *>(control(*form, QStringLiteral("DBEdit%1").arg(35 + spalte)));
+        zuLangesEinfuegenVerweigert(box, name, fall.zeichen);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    for (int spalte = 1; spalte <= 6; ++spalte)
+        EXPECT_EQ(daten->feld(12, QStringLiteral("T10_1_%1").arg(spalte)), QString()) << spalte;
+    EXPECT_EQ(daten->feld(12, QStringLiteral("T3_1")), QStringLiteral("Alt"));
+}
+
 SPEICHER_TESTS(TntInlandEingabeTest);
 
 } // namespace tntinlandeingabe

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/eingabe/Eingabedeklaration.h"
+#include "platform/ui/Captions.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // Rows of an entry form's field table as the paper forms have them: numbered
@@ -123,6 +125,58 @@ inline Eingabefeld beschriftet(const QString &name, const QString &kasten, const
 {
     return {.steuerelement = name, .feld = {}, .kasten = kasten, .platz = platz, .art = beschriftung(),
             .nebenVorigem = nebenVorigem, .beschriftung = text};
+}
+
+// A box's lines, each edit behind its caption: the captions (component
+// name and text, one for each of the first edits) in one column, the edits
+// in the next, the box's place moved to the first caption. An edit past
+// the captions stands under the one before, behind an empty caption, and
+// its messages name it by the last caption (an address's second line).
+inline QList<Eingabefeld> hinterBeschriftungen(const QList<Eingabefeld> &edits,
+                                               const QList<std::pair<QString, QString>> &beschriftungen)
+{
+    QList<Eingabefeld> felder;
+    QStringList spalte;
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        Eingabefeld feld = edits[i];
+        const bool eigene = i < beschriftungen.size();
+        const QString name = eigene ? beschriftungen[i].first : beschriftungen.last().first + QString::number(i + 1);
+        felder << beschriftet(name, feld.kasten, eigene ? beschriftungen[i].second : QString(), false,
+                              i == 0 ? feld.platz : Papierplatz{});
+        if (!eigene && feld.bezeichnung.isEmpty())
+            feld.bezeichnung = ui::captionFromLabel(beschriftungen.last().second);
+        feld.platz = {};
+        feld.nebenVorigem = true;
+        felder << feld;
+        spalte << name;
+    }
+    return mitGleichenSpalten(felder, spalte);
+}
+
+// A table of a box: the column heads on a line (the box's place on the
+// first), then the lines of edits under them, sharing the columns; each
+// edit goes by its column's head in its messages.
+inline QList<Eingabefeld> unterKoepfen(const QList<Eingabefeld> &koepfe, const QList<QList<Eingabefeld>> &zeilen,
+                                       const Papierplatz &platz)
+{
+    QList<Eingabefeld> felder;
+    for (Eingabefeld kopf : koepfe) {
+        kopf.nebenVorigem = !felder.isEmpty();
+        kopf.platz = felder.isEmpty() ? platz : Papierplatz{};
+        felder << kopf;
+    }
+    QStringList spalten{koepfe.front().steuerelement};
+    for (const QList<Eingabefeld> &zeile : zeilen) {
+        for (qsizetype i = 0; i < zeile.size(); ++i) {
+            Eingabefeld feld = zeile[i];
+            feld.nebenVorigem = i > 0;
+            if (feld.bezeichnung.isEmpty() && i < koepfe.size())
+                feld.bezeichnung = ui::captionFromLabel(koepfe[i].beschriftung);
+            felder << feld;
+        }
+        spalten << zeile.front().steuerelement;
+    }
+    return mitGleichenSpalten(felder, spalten);
 }
 
 // A heading of the paper form in bold on one line, standing as a box of its

@@ -257,8 +257,10 @@ QList<Eingabefeld> tntInlandWare()
         }
     }
     felder << tntInlandCaption(u"lblGesamt"_s, kasten, u"Gesamt Gewicht"_s)
-           << tntInlandEdit(u"DBEdit59"_s, u"T10_5_2"_s, kasten, hilfe.arg(u"Summe Packstücke"_s), true)
-           << tntInlandEdit(u"DBEdit60"_s, u"T10_5_3"_s, kasten, hilfe.arg(u"Gesamt Gewicht)"_s), true)
+           << tntInlandEdit(u"DBEdit59"_s, u"T10_5_2"_s, kasten, hilfe.arg(u"Summe Packstücke"_s), true);
+    // The total of packages stands in their column and goes by its head.
+    felder.last().bezeichnung = koepfe[1];
+    felder << tntInlandEdit(u"DBEdit60"_s, u"T10_5_3"_s, kasten, hilfe.arg(u"Gesamt Gewicht)"_s), true)
            << tntInlandCaption(u"lblWareLeer4"_s, kasten, {}, true)
            << tntInlandCaption(u"lblVolumen"_s, kasten, u"Volumen"_s, true)
            << tntInlandEdit(u"DBEdit61"_s, u"T10_5_6"_s, kasten, hilfe.arg(u"Volumen"_s), true)

@@ -263,6 +263,9 @@ TEST_P(TntInlandEingabeTest, EachGoodsBoxIsNamedByItsColumnHead)
         const QString name = QString::fromUtf8(fall.name);
         for (const int zeile : {0, 3})
             stehtUnterKopf(*form, QStringLiteral("DBEdit%1").arg(35 + 6 * zeile + spalte), fall.kopf, name);
+        // The total of packages goes by the head of their column.
+        if (spalte == 1)
+            stehtUnterKopf(*form, QStringLiteral("DBEdit59"), fall.kopf, name);
         auto *box = qobject_cast<QLineEdit *>(control(*form, QStringLiteral("DBEdit%1").arg(35 + spalte)));
         zuLangesEinfuegenVerweigert(box, name, fall.zeichen);
     }

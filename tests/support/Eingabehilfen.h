@@ -11,6 +11,7 @@
 #include "common/register/Belegformular.h"
 #include "common/register/TfrmRegie.h"
 #include "platform/db/Table.h"
+#include "platform/sys/InputQuote.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/StatusBar.h"
@@ -152,7 +153,7 @@ inline void stehtUnterKopf(const QWidget &form, const QString &box, const char *
 inline QString zuLangMeldung(const QString &text, const QString &name, int zeichen)
 {
     return QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
-        .arg(text, name)
+        .arg(sys::inputQuote(text), name)
         .arg(zeichen);
 }
 

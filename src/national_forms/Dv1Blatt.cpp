@@ -2,6 +2,8 @@
 
 #include "national_forms/Dv1Werte.h"
 
+#include "common/eingabe/Feldreihen.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -210,27 +212,31 @@ QList<Eingabefeld> Dv1BlattFelder()
         }
     }
 
-    f << Eingabefeld{.steuerelement = u"lblFremd"_s, .kasten = fremd, .art = Feldart::Beschriftung,
-                     .beschriftung = u"Bezug"_s, .maxZeichen = 35};
-    f << Eingabefeld{.steuerelement = u"lblBetrag"_s, .kasten = fremd, .art = Feldart::Beschriftung,
-                     .nebenVorigem = true, .beschriftung = u"Betrag"_s, .maxZeichen = 11};
-    f << Eingabefeld{.steuerelement = u"lblKurs"_s, .kasten = fremd, .art = Feldart::Beschriftung,
-                     .nebenVorigem = true, .beschriftung = u"Umrechnungskurs"_s, .maxZeichen = 15};
-    QStringList fremdzeilen{u"lblFremd"_s};
+    // The amounts in foreign currency: three lines under their heads, each
+    // box going by its column's.
+    const QList<Eingabefeld> fremdkoepfe{
+        Eingabefeld{.steuerelement = u"lblFremd"_s, .kasten = fremd, .art = Feldart::Beschriftung,
+                    .beschriftung = u"Bezug"_s, .maxZeichen = 35},
+        Eingabefeld{.steuerelement = u"lblBetrag"_s, .kasten = fremd, .art = Feldart::Beschriftung,
+                    .beschriftung = u"Betrag"_s, .maxZeichen = 11},
+        Eingabefeld{.steuerelement = u"lblKurs"_s, .kasten = fremd, .art = Feldart::Beschriftung,
+                    .beschriftung = u"Umrechnungskurs"_s, .maxZeichen = 15},
+    };
+    QList<QList<Eingabefeld>> fremdzeilen;
     for (int n = 1; n <= 3; ++n) {
-        const auto edit = [&](const QString &feld, const QString &hilfe, bool neben) {
+        const auto edit = [&](const QString &feld, const QString &hilfe) {
             return Eingabefeld{.steuerelement = u"DBEdit"_s + feld, .feld = feld, .kasten = fremd, .hilfe = hilfe,
-                               .quelle = Datenquelle::Positionen, .nebenVorigem = neben,
-                               .blaettern = Blaettern::ScrollDelta};
+                               .quelle = Datenquelle::Positionen, .blaettern = Blaettern::ScrollDelta};
         };
-        f << edit(u"DV25_%1"_s.arg(n), u"Bezug"_s, false) << edit(u"DV26_%1"_s.arg(n), u"Betrag"_s, true)
-          << edit(u"DV27_%1"_s.arg(n), u"Umrechnungskurs"_s, true);
-        fremdzeilen << u"DBEditDV25_%1"_s.arg(n);
+        fremdzeilen << QList<Eingabefeld>{edit(u"DV25_%1"_s.arg(n), u"Bezug"_s),
+                                          edit(u"DV26_%1"_s.arg(n), u"Betrag"_s),
+                                          edit(u"DV27_%1"_s.arg(n), u"Umrechnungskurs"_s)};
     }
+    f = mitGleichenSpalten(f, zeilennamen);
+    f << feldreihen::unterKoepfen(fremdkoepfe, fremdzeilen, {});
     for (const QString &feld : {u"DV28_1"_s, u"DV28_2"_s})
         f << Eingabefeld{.steuerelement = u"DBEdit"_s + feld, .feld = feld, .kasten = angaben,
                          .hilfe = u"Zusätzliche Angaben"_s, .quelle = Datenquelle::Positionen,
                          .blaettern = Blaettern::ScrollDelta};
-    f = mitGleichenSpalten(f, zeilennamen);
-    return mitGleichenSpalten(f, fremdzeilen);
+    return f;
 }

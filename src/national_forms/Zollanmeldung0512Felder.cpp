@@ -2,6 +2,8 @@
 
 #include "national_forms/Zollformular.h"
 
+#include "common/eingabe/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,15 +55,25 @@ Eingabefeld textOderEdit(const QString &kasten, const QString &name, bool neben)
 // ("1500,00"), or as a plain number (a sum, or an amount typed by hand).
 enum class Betragsart { ZweiStellen, Schlicht };
 
+// The head of the duty summary's column of key numbers.
+const QString schluesselKopf = u"Schlüssel-Nr."_s;
+
 // A summary row: its caption, its key number where the summary has a column
 // of them (both typed where the row is free, else captions), and its amount.
+// A typed key goes by its column's head in its messages, the amount of a
+// captioned row by the caption (not by the key before it).
 QList<Eingabefeld> summenzeile(const QString &kasten, const QString &beschriftung, const QString &betrag,
                                Betragsart art, const QString &schluessel = {})
 {
     QList<Eingabefeld> zeile{textOderEdit(kasten, beschriftung, false)};
-    if (!schluessel.isEmpty())
+    if (!schluessel.isEmpty()) {
         zeile << textOderEdit(kasten, schluessel, true);
+        if (zeile.last().art != Feldart::Beschriftung)
+            zeile.last() = feldreihen::benannt(zeile.last(), schluesselKopf);
+    }
     Eingabefeld summe = edit(betrag, kasten, {}, true);
+    if (zeile.first().art == Feldart::Beschriftung)
+        summe = feldreihen::benannt(summe, zeile.first().beschriftung);
     if (art == Betragsart::ZweiStellen)
         summe = zollformular::mitZweiStellen(summe);
     summe.maxZeichen = 14;
@@ -175,7 +187,7 @@ QList<Eingabefeld> Zollanmeldung0512Felder()
     // The duties with their key numbers in a column of their own, headed
     // "Schlüssel-Nr." as on the paper.
     const qsizetype abgabenAb = felder.size();
-    felder << text(u"LabelAbgabenart"_s, abgaben, {}) << text(u"LabelSchluesselNr"_s, abgaben, u"Schlüssel-Nr."_s, true)
+    felder << text(u"LabelAbgabenart"_s, abgaben, {}) << text(u"LabelSchluesselNr"_s, abgaben, schluesselKopf, true)
            << text(u"LabelAbgabenBetrag"_s, abgaben, {}, true);
     for (qsizetype i = abgabenAb; i < felder.size(); ++i)
         felder[i].seite = 1;

@@ -8,6 +8,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using E = Eingabefeld;
+// One caption stands before a unit's and a total's edit: the messages name
+// each by what it holds.
+using feldreihen::benannt;
+
 constexpr Datenquelle zeile = Datenquelle::Positionen;
 // Number fields have no width of their own: room for "12.345.678,90".
 constexpr int zahlenbreite = 14;
@@ -103,14 +107,6 @@ E feldZeile(const QString &name, const QString &feld, const QString &kasten, con
 {
     return E{.steuerelement = name, .feld = feld, .kasten = kasten, .hilfe = hilfe, .art = art, .quelle = zeile,
              .nebenVorigem = neben};
-}
-
-// One caption stands before a unit's and a total's edit: the messages name
-// each by what it holds.
-E benannt(E feld, const QString &bezeichnung)
-{
-    feld.bezeichnung = bezeichnung;
-    return feld;
 }
 
 } // namespace

@@ -30,6 +30,7 @@ QList<Eingabefeld> eur1Vorderseite(const Vorderseitentexte &t, const QList<Einga
 {
     // Declared here, so that a helper of the same name elsewhere in the
     // folder does not make the calls ambiguous.
+    using feldreihen::benannt;
     using feldreihen::beschriftet;
     using feldreihen::edit;
     using feldreihen::reihe;
@@ -66,17 +67,25 @@ QList<Eingabefeld> eur1Vorderseite(const Vorderseitentexte &t, const QList<Einga
     felder << zeilen(reihe(14, u"we6_%1"_s, 1, 6), t.kasten6, {200, 1040, 1150, 1330}, u"6 Angaben zur Beförderung"_s,
                      {}, Blaettern::ScrollDelta);
     felder << kasten7;
-    felder << zeilen({{edit(30), u"Eintrag1"_s}, {edit(31), u"Eintrag2"_s}}, t.kasten8, {200, 1330, 2000, 2500}, h8, {},
-                     Blaettern::ScrollDelta);
+    // Boxes 8, 9 and 10 as one box: the two lines of box 8 across, then the
+    // goods lines, each box going by its column's head.
+    const QString kasten8 = t.kasten8bis10.join(u" – "_s);
+    const QString kopf8 = t.kasten8bis10.value(0);
+    for (const Eingabefeld &zeile : zeilen({{edit(30), u"Eintrag1"_s}, {edit(31), u"Eintrag2"_s}}, kasten8,
+                                           {200, 1330, 2000, 2500}, h8, {}, Blaettern::ScrollDelta))
+        felder << benannt(zeile, kopf8);
     for (int n = 3; n <= 25; ++n) {
         const int erstes = 32 + 3 * (n - 3);
         const QString eintrag = u"Eintrag%1_"_s.arg(n);
-        felder << E{.steuerelement = n == 25 ? u"a"_s : edit(erstes), .feld = eintrag + u"1"_s, .kasten = t.kasten8,
-                    .hilfe = h8, .blaettern = Blaettern::ScrollDelta}
-               << E{.steuerelement = edit(erstes + 1), .feld = eintrag + u"2"_s, .kasten = t.kasten8, .hilfe = h9,
-                    .nebenVorigem = true, .blaettern = Blaettern::ScrollDelta}
-               << E{.steuerelement = edit(erstes + 2), .feld = eintrag + u"3"_s, .kasten = t.kasten8, .hilfe = h10,
-                    .nebenVorigem = true, .blaettern = Blaettern::ScrollDelta};
+        felder << benannt(E{.steuerelement = n == 25 ? u"a"_s : edit(erstes), .feld = eintrag + u"1"_s,
+                            .kasten = kasten8, .hilfe = h8, .blaettern = Blaettern::ScrollDelta},
+                          kopf8)
+               << benannt(E{.steuerelement = edit(erstes + 1), .feld = eintrag + u"2"_s, .kasten = kasten8,
+                            .hilfe = h9, .nebenVorigem = true, .blaettern = Blaettern::ScrollDelta},
+                          t.kasten8bis10.value(1))
+               << benannt(E{.steuerelement = edit(erstes + 2), .feld = eintrag + u"3"_s, .kasten = kasten8,
+                            .hilfe = h10, .nebenVorigem = true, .blaettern = Blaettern::ScrollDelta},
+                          t.kasten8bis10.value(2));
     }
     felder << E{.steuerelement = u"lblBescheinigt"_s, .feld = {}, .kasten = t.kasten11,
                 .platz = {200, 2500, 1150, 3100}, .art = beschriftung(),

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // The front of the EUR.1 and the EUR-MED movement certificates (boxes 1 to
@@ -21,7 +22,9 @@ struct Vorderseitentexte
     QString kasten4;
     QString kasten5;
     QString kasten6;
-    QString kasten8;       // boxes 8, 9 and 10 are one box on the screen
+    // The heads of boxes 8, 9 and 10: one box on the screen, titled by all
+    // three; the goods lines' boxes each go by the head of their column.
+    QStringList kasten8bis10;
     QString kasten11;
     QString kasten12;
     QString ausfuhrpapier; // box 11, above the export document's kind

@@ -22,8 +22,8 @@ QList<Eingabefeld> EurMedFelder()
         .kasten4 = u"4 Staat, Staatengruppe oder Gebiet, als dessen bzw. deren Ursprungswaren die Waren gelten"_s,
         .kasten5 = u"5 Bestimmungsstaat, -staatengruppe oder -gebiet"_s,
         .kasten6 = u"6 Angaben über die Beförderung"_s,
-        .kasten8 = u"8. Lfd-Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbez. "
-                   u"– 9. Rohgewicht (kg) oder andere Maße (l, m³ usw.) – 10. Rechn."_s,
+        .kasten8bis10 = {u"8. Lfd-Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbez."_s,
+                         u"9. Rohgewicht (kg) oder andere Maße (l, m³ usw.)"_s, u"10. Rechn."_s},
         .kasten11 = u"11. Sichtvermerk der Zollbehörde"_s,
         .kasten12 = u"12. Erklärung des Ausführers / Exporteurs"_s,
         .ausfuhrpapier = u"Ausfuhrpapier."_s,

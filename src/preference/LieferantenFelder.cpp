@@ -7,6 +7,7 @@ using namespace Qt::StringLiterals;
 namespace lieferantenfelder {
 
 using namespace lieferant;
+using feldreihen::benannt;
 using feldreihen::edit;
 
 // The boxes of a page, top to bottom, at the places the print gives their
@@ -158,10 +159,14 @@ QList<Eingabefeld> langzeiterklaerung()
         felder << (n == 1 ? platziert(ware, {180, 520, 1930, 1020}, s) : ware);
     }
     // The customer's button beside FirmaAn1 is hidden: the customer is typed.
-    felder << platziert(text(u"lblRegelmaessig"_s, k.kunde, u"Die regelmäßig an"_s), {180, 1020, 1930, 1400}, s)
-           << eingabe(26, u"FirmaAn1"_s, k.kunde, true) << eingabe(27, u"FirmaAn2"_s, k.kunde)
-           << text(u"lblGeliefert"_s, k.kunde, u"geliefert werden, Ursprungszeugnisse "_s)
-           << eingabe(28, u"UZ"_s, k.kunde, true)
+    // Each box goes by the printed words before it in its messages, the
+    // customer's second line by those before the first.
+    const QString regelmaessig = u"Die regelmäßig an"_s;
+    const QString geliefert = u"geliefert werden, Ursprungszeugnisse "_s;
+    felder << platziert(text(u"lblRegelmaessig"_s, k.kunde, regelmaessig), {180, 1020, 1930, 1400}, s)
+           << benannt(eingabe(26, u"FirmaAn1"_s, k.kunde, true), regelmaessig)
+           << benannt(eingabe(27, u"FirmaAn2"_s, k.kunde), regelmaessig)
+           << text(u"lblGeliefert"_s, k.kunde, geliefert) << benannt(eingabe(28, u"UZ"_s, k.kunde, true), geliefert)
            << text(u"lblGeliefertUebersetzung"_s, k.kunde,
                    zeilen(ursprungUebersetzung(true)));
     felder << platziert(text(u"lblRegelnL"_s, k.ursprung, ursprungsregeln()), {180, 1400, 1930, 1820}, s)
@@ -172,8 +177,10 @@ QList<Eingabefeld> langzeiterklaerung()
     felder << platziert(text(u"lblZeitraum"_s, k.zeitraum,
                              u"Diese Erklärung gilt für alle weiteren Sendungen dieser Waren im Zeitraum"_s),
                         {180, 2200, 1930, 2440}, s)
-           << text(u"lblVom"_s, k.zeitraum, u"vom"_s) << eingabe(30, u"ZeitraumVom"_s, k.zeitraum, true)
-           << text(u"lblBis"_s, k.zeitraum, u"bis"_s, true) << eingabe(31, u"ZeitraumBis"_s, k.zeitraum, true)
+           << text(u"lblVom"_s, k.zeitraum, u"vom"_s)
+           << benannt(eingabe(30, u"ZeitraumVom"_s, k.zeitraum, true), u"vom"_s)
+           << text(u"lblBis"_s, k.zeitraum, u"bis"_s, true)
+           << benannt(eingabe(31, u"ZeitraumBis"_s, k.zeitraum, true), u"bis"_s)
            << text(u"lblZeitraumUebersetzung"_s, k.zeitraum,
                    zeilen(zeitraumUebersetzung()));
     felder << platziert(text(u"lblVerpflichtetL"_s, k.verpflichtung, u"Der Unterzeichner verpflichtet sich,"_s),

@@ -21,8 +21,9 @@ QList<Eingabefeld> Eur1Felder()
         .kasten4 = u"4 Staat, Staatengruppe oder Gebiet, als dessen bzw. deren Ursprungswaren die Waren gelten"_s,
         .kasten5 = u"5 Bestimmungsstaat, -staatengruppe oder -gebiet"_s,
         .kasten6 = u"6 Angaben über die Beförderung (Ausfüllung freigestellt)"_s,
-        .kasten8 = u"8 Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung "
-                   u"– 9 Rohgewicht (kg) oder andere Maße (l, m³ usw.) – 10 Rechnungen (Ausfüllung freigestellt)"_s,
+        .kasten8bis10 = {u"8 Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"_s,
+                         u"9 Rohgewicht (kg) oder andere Maße (l, m³ usw.)"_s,
+                         u"10 Rechnungen (Ausfüllung freigestellt)"_s},
         .kasten11 = u"11. Sichtvermerk der Zollbehörde"_s,
         .kasten12 = u"12. Erklärung des Ausführers / Exporteurs"_s,
         .ausfuhrpapier = u"Ausfuhrpapier:"_s,

@@ -116,7 +116,7 @@ QList<Eingabefeld> EinAnl2Felder()
 
     // Box 47: type, base, rate, amount and method of payment on eight lines,
     // the total under the amounts; the picture beside the heads brings the
-    // lines into view.
+    // lines into view. Each box goes by its column's head.
     // The base's head breaks at its soft hyphen to stay over its column.
     QList<Eingabefeld> koepfe47 = spaltenkoepfe(
         k47, u"lbl47_"_s,
@@ -138,7 +138,7 @@ QList<Eingabefeld> EinAnl2Felder()
             // typed; a computed amount keeps what its field holds.
             if (spalte == 4 && zeile >= 3)
                 feld.art.tippLaenge = 10;
-            felder << feld;
+            felder << feldreihen::benannt(feld, koepfe47[spalte - 1].beschriftung);
         }
     }
     felder << spaltenkoepfe(k47, u"lbl47Summe_"_s, {{QString(), 5}, {QString(), 10}, {u"Summe :"_s, 10}});
@@ -146,17 +146,18 @@ QList<Eingabefeld> EinAnl2Felder()
                 .nebenVorigem = true};
     felder.last().art.tippLaenge = 10;
 
-    // The summary of the continuation sheet, entered on its first item.
-    // The summary panel goes without a title.
+    // The summary of the continuation sheet, entered on its first item, each
+    // box going by its column's head. The summary panel goes without a title.
     QList<Eingabefeld> koepfeZ =
         spaltenkoepfe(kZ, u"lbl48_"_s, {{u"Art"_s, 5}, {u"Betrag"_s, 11}, {u"ZA"_s, 2}}, {1130, 1705, 2040, 2140});
     koepfeZ[0] = mitKastentitel(koepfeZ[0], QString());
     felder << koepfeZ;
     for (int zeile = 1; zeile <= 8; ++zeile) {
         for (int spalte = 1; spalte <= 3; ++spalte) {
-            felder << E{.steuerelement = EinAnl2Zusammenfassungsfeld(spalte, zeile),
-                        .feld = u"F48_%1_%2"_s.arg(spalte).arg(zeile), .kasten = kZ, .quelle = P,
-                        .nebenVorigem = spalte > 1};
+            felder << feldreihen::benannt(E{.steuerelement = EinAnl2Zusammenfassungsfeld(spalte, zeile),
+                                            .feld = u"F48_%1_%2"_s.arg(spalte).arg(zeile), .kasten = kZ,
+                                            .quelle = P, .nebenVorigem = spalte > 1},
+                                          koepfeZ[spalte - 1].beschriftung);
             if (spalte == 2)
                 felder.last().art.verlassen = EinAnl2Zusammenfassungsregel(zeile - 1);
         }

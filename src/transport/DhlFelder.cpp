@@ -2,6 +2,8 @@
 
 #include "transport/Kurierdienst.h"
 
+#include "common/eingabe/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,21 +91,28 @@ QList<Eingabefeld> DhlFelder()
         .edit(u"Kontaktperson"_s, u"D2_7"_s, u"3. Empfänger: Kontaktperson"_s)
         .edit(u"Telefon-/Fax-Nummer oder E-Mail-Adr."_s, u"D2_8"_s, u"3. Empfänger: Telefon-/Fax-/Telex-Nr."_s);
 
-    Kurierkasten sendung = bereich(u"4. Angaben zur Sendung"_s, {1000, 0, 2100, 480});
-    sendung.hilfe(u"4. Angaben zur Sendung"_s)
+    // The weight's boxes go by it and their units after them; the box after
+    // the grams, without a caption of its own, by its area.
+    const QString angaben = u"4. Angaben zur Sendung"_s;
+    const QString gewicht = u"Gewicht"_s;
+    Kurierkasten sendung = bereich(angaben, {1000, 0, 2100, 480});
+    sendung.hilfe(angaben)
         .blaettern(Blaettern::NachOben)
         .edit(u"Anzahl der Packstücke"_s, u"D4_1"_s, QString())
-        .edit(u"Gewicht"_s, u"D4_2"_s, {}, true)
+        .edit(gewicht, u"D4_2"_s, {}, true)
+        .benannt(feldreihen::mitZeile(gewicht, u"kg"_s))
         .text(u"kg"_s, true)
         .edit(u"D4_3"_s, {}, true)
+        .benannt(feldreihen::mitZeile(gewicht, u"g"_s))
         .text(u"g"_s, true)
         .edit(u"D3_16"_s, {}, true)
-        .text(u"Abmessungen in cm"_s)
-        .text(u"Stück"_s)
-        .text(u"Länge"_s, true)
-        .text(u"Breite"_s, true)
-        .text(u"Höhe"_s, true);
-    // The dimensions in columns under their heads.
+        .benannt(angaben)
+        .text(u"Abmessungen in cm"_s);
+    // The dimensions in columns under their heads, each box going by its
+    // column's.
+    const QStringList koepfe{u"Stück"_s, u"Länge"_s, u"Breite"_s, u"Höhe"_s};
+    for (int i = 0; i < koepfe.size(); ++i)
+        sendung.text(koepfe[i], i > 0);
     felder[felder.size() - 4].gleicheSpalten = u"Abmessungen"_s;
     const QList<QStringList> abmessungen{{u"N5"_s, u"D4_4"_s, u"D4_5"_s, u"D4_6"_s},
                                          {u"N6"_s, u"N7"_s, u"N8"_s, u"N9"_s},
@@ -111,7 +120,7 @@ QList<Eingabefeld> DhlFelder()
                                          {u"N14"_s, u"N15"_s, u"N16"_s, u"N17"_s}};
     for (const QStringList &reihe : abmessungen) {
         for (int i = 0; i < reihe.size(); ++i)
-            sendung.edit(reihe[i], {}, i > 0);
+            sendung.edit(reihe[i], {}, i > 0).benannt(koepfe[i]);
         felder[felder.size() - 4].gleicheSpalten = u"Abmessungen"_s;
     }
 

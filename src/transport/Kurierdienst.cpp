@@ -1,5 +1,7 @@
 #include "transport/Kurierdienst.h"
 
+#include "common/eingabe/Feldreihen.h"
+
 Belegart::Regie kurierRegister(const Kurierregister &angaben)
 {
     using Spalte = Belegart::Spalte;
@@ -126,6 +128,12 @@ Kurierkasten &Kurierkasten::marke(const QString &feld, const QString &text, cons
     return zeile({.steuerelement = QStringLiteral("DBCheckBox") + feld, .feld = feld, .kasten = kasten_,
                   .hilfe = hilfe.isEmpty() ? hilfe_ : hilfe, .art = markenart_, .nebenVorigem = neben,
                   .blaettern = blaettern_, .beschriftung = text});
+}
+
+Kurierkasten &Kurierkasten::benannt(const QString &name)
+{
+    felder_.last() = feldreihen::benannt(felder_.last(), name);
+    return *this;
 }
 
 Kurierkasten &Kurierkasten::zeile(Eingabefeld feld)

@@ -102,6 +102,9 @@ public:
     Kurierkasten &edit(const QString &text, const QString &feld, const QString &hilfe, bool neben = false);
     // A mark (a check box of the current kind) with its caption.
     Kurierkasten &marke(const QString &feld, const QString &text, const QString &hilfe = {}, bool neben = false);
+    // The last row goes by `name` in its messages (a box under a head, or
+    // before its unit).
+    Kurierkasten &benannt(const QString &name);
     // The last row, to give it what only it has.
     Eingabefeld &letzte() { return felder_.last(); }
 

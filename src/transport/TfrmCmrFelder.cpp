@@ -35,6 +35,41 @@ QList<Eingabefeld> gefahrgutzeile()
     return felder;
 }
 
+// Box 27: the registrations and payloads of the vehicle and the trailer in
+// a table, a line for each, under the heads of the registration and the
+// payload; each box goes by its head and its line. Tab runs down the
+// registrations first, then down the payloads.
+QList<Eingabefeld> kasten27()
+{
+    using feldreihen::mitZeile;
+    const QString kasten = u"27.  Amtl. Kennzeichen (Kfz, Anhänger), Nutzlast in kg (Kfz, Anhänger)"_s;
+    const QString kennzeichen = u"Amtl. Kennzeichen"_s;
+    const QString nutzlast = u"Nutzlast in kg"_s;
+    const QString kfz = u"Kfz"_s;
+    const QString anhaenger = u"Anhänger"_s;
+    const auto edit = [&](const QString &name, const QString &feld, const QString &hilfe, const QString &kopf,
+                          const QString &zeile, const QString &tabNach = {}) {
+        return Eingabefeld{.steuerelement = name, .feld = feld, .kasten = kasten, .hilfe = hilfe,
+                           .tabNach = tabNach, .bezeichnung = mitZeile(kopf, zeile)};
+    };
+    // The heads as wide as the boxes under them (their fields' sizes), so
+    // that a head breaks over two lines rather than widening its boxes.
+    const QList<Eingabefeld> koepfe{beschriftet(u"lbl27"_s, kasten, QString()),
+                                    feldreihen::breit(beschriftet(u"lblKennzeichen27"_s, kasten, kennzeichen), 14),
+                                    feldreihen::breit(beschriftet(u"lblNutzlast27"_s, kasten, nutzlast), 8)};
+    const QString hKennzeichen = u"27. Amtliches Kennzeichen - "_s;
+    const QString hNutzlast = u"27. Nutzlast in Kilogramm - "_s;
+    return feldreihen::unterKoepfen(
+        koepfe,
+        {{beschriftet(u"lblKfz27"_s, kasten, kfz),
+          edit(u"DBEdit108"_s, u"C27_1"_s, hKennzeichen + u"(KFZ)"_s, kennzeichen, kfz),
+          edit(u"DBEdit110"_s, u"C27_2"_s, hNutzlast + u"(KFZ)"_s, nutzlast, kfz, u"DBEdit109"_s)},
+         {beschriftet(u"lblAnhaenger27"_s, kasten, anhaenger),
+          edit(u"DBEdit109"_s, u"C27_3"_s, hKennzeichen + u"(Anhänger)"_s, kennzeichen, anhaenger, u"DBEdit108"_s),
+          edit(u"DBEdit111"_s, u"C27_4"_s, hNutzlast + u"(Anhänger)"_s, nutzlast, anhaenger, u"DBEdit110"_s)}},
+        {170, 2710, 880, 2840});
+}
+
 } // namespace
 
 // The boxes of the CMR entry form in tab order, each at its ruling rectangle
@@ -56,10 +91,7 @@ QList<Eingabefeld> CmrFelder()
     const QString k15 = u"15. Frachtanweisungen  (Frei, Unfrei)"_s;
     const QString k21 = u"21. Ausgefertigt  (in, am)"_s;
     const QString k24 = u"24. Gut empfangen  (am; Unterschrift und Stempel des Empfängers)"_s;
-    const QString k27 = u"27.  Amtl. Kennzeichen (Kfz, Anhänger), Nutzlast in kg (Kfz, Anhänger)"_s;
     const QString kGen = u"Benutzte Gen.-Nr."_s;
-    const QString h27 = u"27. Amtliches Kennzeichen - "_s;
-    const QString h27n = u"27. Nutzlast in Kilogramm - "_s;
     auto genehmigung = [&](int nummer, const QString &feld, const QString &titel) {
         return E{.steuerelement = QStringLiteral("DBCheckBox%1").arg(nummer), .feld = feld, .kasten = kGen,
                  .art = jaNein(), .nebenVorigem = true, .beschriftung = titel};
@@ -105,8 +137,11 @@ QList<Eingabefeld> CmrFelder()
         E{.steuerelement = u"DBEdit103"_s, .feld = u"C20_1"_s, .kasten = k20, .platz = {1090, 1990, 2020, 2120},
           .hilfe = k20},
         E{.steuerelement = u"DBEdit104"_s, .feld = u"C20_2"_s, .kasten = k20, .hilfe = k20},
-        E{.steuerelement = u"DBEdit105"_s, .feld = u"C21_1"_s, .kasten = k21, .platz = {170, 2120, 1440, 2205},
-          .hilfe = u"21. Ausgefertigt in"_s},
+        // Place and date each behind its label, which its messages name it by.
+        beschriftet(u"lblIn21"_s, k21, u"in"_s, false, {170, 2120, 1440, 2205}),
+        E{.steuerelement = u"DBEdit105"_s, .feld = u"C21_1"_s, .kasten = k21, .hilfe = u"21. Ausgefertigt in"_s,
+          .nebenVorigem = true},
+        beschriftet(u"lblAm21"_s, k21, u"am"_s, true),
         E{.steuerelement = u"DBEdit106"_s, .feld = u"C21_2"_s, .kasten = k21, .hilfe = u"21. Ausgefertigt am"_s,
           .nebenVorigem = true},
         E{.steuerelement = u"DBEdit38"_s, .feld = u"C22_1"_s, .kasten = u"22."_s, .platz = {170, 2205, 750, 2370},
@@ -121,12 +156,9 @@ QList<Eingabefeld> CmrFelder()
           .hilfe = u"24. Unterschrift und Stempel des Empfängers"_s},
         E{.steuerelement = u"DBEdit44"_s, .feld = u"C24_3"_s, .kasten = k24,
           .hilfe = u"24. Unterschrift und Stempel des Empfängers"_s},
-        E{.steuerelement = u"DBEdit108"_s, .feld = u"C27_1"_s, .kasten = k27, .platz = {170, 2710, 880, 2840},
-          .hilfe = h27 + u"(KFZ)"_s},
-        E{.steuerelement = u"DBEdit109"_s, .feld = u"C27_3"_s, .kasten = k27, .hilfe = h27 + u"(Anhänger)"_s},
-        E{.steuerelement = u"DBEdit110"_s, .feld = u"C27_2"_s, .kasten = k27, .hilfe = h27n + u"(KFZ)"_s},
-        E{.steuerelement = u"DBEdit111"_s, .feld = u"C27_4"_s, .kasten = k27, .hilfe = h27n + u"(Anhänger)"_s,
-          .nebenVorigem = true},
+    };
+    felder << kasten27();
+    felder << QList<Eingabefeld>{
         E{.steuerelement = u"DBEdit112"_s, .feld = u"GENNR"_s, .kasten = kGen, .platz = {170, 2840, 2020, 2900},
           .hilfe = u"Benutze Gen.-Nr."_s},
         genehmigung(1, u"NAT"_s, u"National"_s),

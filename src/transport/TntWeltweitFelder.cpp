@@ -2,7 +2,11 @@
 
 #include "transport/TntLogo.h"
 
+#include "common/eingabe/Feldreihen.h"
+
 using namespace Qt::StringLiterals;
+using feldreihen::benannt;
+using feldreihen::mitZeile;
 
 namespace {
 
@@ -113,8 +117,22 @@ QList<Eingabefeld> tntwwAdresse(const QString &kasten, const QString &nummer, co
     return felder;
 }
 
+// The heads of box 10's goods columns: the packages' head on two lines,
+// the weight's over its kilograms and the digits after the comma.
+const QString tntwwBeschreibung = u"Warenbeschreibung"_s;
+const QString tntwwAnzahl = u"An- zahl"_s;
+const QString tntwwPackstuecke = u"Pack- stücke"_s;
+const QString tntwwGewicht = u"Gewicht"_s;
+const QString tntwwKilo = u"Kg"_s;
+const QString tntwwGramm = u"g"_s;
+const QString tntwwAbmessungen = u"Abmessungen"_s;
+
+// What the packages' column goes by: both lines of its head.
+const QString tntwwAnzahlPackstuecke = tntwwAnzahl + u" "_s + tntwwPackstuecke;
+
 // One goods line of box 10: description, packages, kilograms and the
-// digits after the comma, length x width x height.
+// digits after the comma, length x width x height, each box going by its
+// column's head in its messages (the three measures by theirs together).
 QList<Eingabefeld> tntwwWarenzeile(int zeile, const QString &kasten)
 {
     const QString n = QString::number(zeile);
@@ -124,17 +142,22 @@ QList<Eingabefeld> tntwwWarenzeile(int zeile, const QString &kasten)
     const auto mal = [&](const QString &art) {
         return tntwwBeschriftung(u"lblMal%1_%2"_s.arg(art, n), kasten, u"x"_s, true);
     };
+    const auto mass = [&](int nummer, const QString &stelle, const QString &hilfe) {
+        return benannt(tntwwZahlenfeld(edit(nummer, u"TNT3_4"_s + n + stelle, hilfe)), tntwwAbmessungen);
+    };
     return {
-        tntwwZahlenfeld(edit(32, u"TNT3_1%1"_s.arg(n), u"Warenbeschreibung (bitte gemäß der Rechnung)"_s, false),
-                        tntwwBeschreibungsbreite),
-        tntwwZahlenfeld(edit(36, u"TNT3_2%1"_s.arg(n), u"Anzahl der Packstücke"_s)),
-        edit(40, u"TNT3_3"_s + n + u"1"_s, u"Gewicht (KG)"_s),
-        edit(44, u"TNT3_3"_s + n + u"2"_s, u"Gewicht (gramm)"_s),
-        tntwwZahlenfeld(edit(48, u"TNT3_4"_s + n + u"1"_s, u"Abmessungen (Länge)"_s)),
+        benannt(tntwwZahlenfeld(edit(32, u"TNT3_1%1"_s.arg(n), u"Warenbeschreibung (bitte gemäß der Rechnung)"_s,
+                                     false),
+                                tntwwBeschreibungsbreite),
+                tntwwBeschreibung),
+        benannt(tntwwZahlenfeld(edit(36, u"TNT3_2%1"_s.arg(n), u"Anzahl der Packstücke"_s)), tntwwAnzahlPackstuecke),
+        benannt(edit(40, u"TNT3_3"_s + n + u"1"_s, u"Gewicht (KG)"_s), mitZeile(tntwwGewicht, tntwwKilo)),
+        benannt(edit(44, u"TNT3_3"_s + n + u"2"_s, u"Gewicht (gramm)"_s), mitZeile(tntwwGewicht, tntwwGramm)),
+        mass(48, u"1"_s, u"Abmessungen (Länge)"_s),
         mal(u"Breite"_s),
-        tntwwZahlenfeld(edit(52, u"TNT3_4"_s + n + u"2"_s, u"Abmessungen (Breite)"_s)),
+        mass(52, u"2"_s, u"Abmessungen (Breite)"_s),
         mal(u"Hoehe"_s),
-        tntwwZahlenfeld(edit(56, u"TNT3_4"_s + n + u"3"_s, u"Abmessungen (Höhe)"_s)),
+        mass(56, u"3"_s, u"Abmessungen (Höhe)"_s),
     };
 }
 
@@ -194,21 +217,26 @@ QList<Eingabefeld> TntWeltweitFelder()
                             u"Kontaktperson der Ausliederadresse"_s, u"Telefon-Nr. der Auslieferadresse"_s});
 
     felder << tntwwBeschriftung(u"lblWareKopf"_s, ware, QString(), false, tntwwBeschreibungsbreite, {}, {1100, 940, 2100, 1320})
-           << tntwwBeschriftung(u"lblAnzahlKopf"_s, ware, u"An- zahl"_s, true, tntwwZahlbreite)
-           << tntwwBeschriftung(u"lblGewicht"_s, ware, u"Gewicht"_s, true)
-           << tntwwBeschriftung(u"lblWarenbeschreibung"_s, ware, u"Warenbeschreibung"_s, false, tntwwBeschreibungsbreite)
-           << tntwwBeschriftung(u"lblPackstuecke"_s, ware, u"Pack- stücke"_s, true, tntwwZahlbreite)
-           << tntwwBeschriftung(u"lblKg"_s, ware, u"Kg"_s, true, tntwwZahlbreite)
-           << tntwwBeschriftung(u"lblGramm"_s, ware, u"g"_s, true, tntwwZahlbreite)
-           << tntwwBeschriftung(u"lblAbmessungen"_s, ware, u"Abmessungen"_s, true);
+           << tntwwBeschriftung(u"lblAnzahlKopf"_s, ware, tntwwAnzahl, true, tntwwZahlbreite)
+           << tntwwBeschriftung(u"lblGewicht"_s, ware, tntwwGewicht, true)
+           << tntwwBeschriftung(u"lblWarenbeschreibung"_s, ware, tntwwBeschreibung, false, tntwwBeschreibungsbreite)
+           << tntwwBeschriftung(u"lblPackstuecke"_s, ware, tntwwPackstuecke, true, tntwwZahlbreite)
+           << tntwwBeschriftung(u"lblKg"_s, ware, tntwwKilo, true, tntwwZahlbreite)
+           << tntwwBeschriftung(u"lblGramm"_s, ware, tntwwGramm, true, tntwwZahlbreite)
+           << tntwwBeschriftung(u"lblAbmessungen"_s, ware, tntwwAbmessungen, true);
     for (int zeile = 1; zeile <= 4; ++zeile)
         felder << tntwwWarenzeile(zeile, ware);
+    // The totals stand on the line "Gesamt" under the packages and the
+    // weight: each goes by its column's head and the line.
+    const QString gesamt = u"Gesamt"_s;
     felder << tntwwBeschriftung(u"lblBTN"_s, ware, u"BTN-Nr."_s, false, 7)
            << tntwwEdit(u"DBEdit63"_s, u"TNT_BTN"_s, ware, u"BTN-Nr."_s, true)
-           << tntwwBeschriftung(u"lblGesamt"_s, ware, u"Gesamt"_s, false, tntwwBeschreibungsbreite)
-           << tntwwSumme(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true),
+           << tntwwBeschriftung(u"lblGesamt"_s, ware, gesamt, false, tntwwBeschreibungsbreite)
+           << tntwwSumme(benannt(tntwwEdit(u"DBEdit60"_s, u"TNT_GES"_s, ware, u"Gesamt: Anzahl Packstücke"_s, true),
+                                 mitZeile(tntwwAnzahlPackstuecke, gesamt)),
                          {{.boxen = {u"DBEdit36"_s, u"DBEdit37"_s, u"DBEdit38"_s, u"DBEdit39"_s}}})
-           << tntwwSumme(tntwwEdit(u"DBEdit61"_s, u"TNT_GEW"_s, ware, u"Gewicht der Sendung"_s, true),
+           << tntwwSumme(benannt(tntwwEdit(u"DBEdit61"_s, u"TNT_GEW"_s, ware, u"Gewicht der Sendung"_s, true),
+                                 mitZeile(tntwwGewicht, gesamt)),
                          {{.boxen = {u"DBEdit40"_s, u"DBEdit41"_s, u"DBEdit42"_s, u"DBEdit43"_s}},
                           {.boxen = {u"DBEdit44"_s, u"DBEdit45"_s, u"DBEdit46"_s, u"DBEdit47"_s},
                            .nachkomma = true,

@@ -333,6 +333,40 @@ TEST_P(Dv1Test, AStoredSheetShowsItsTotals)
     EXPECT_EQ(daten->blattfeld(5, 2, u"DV24_1"_s), QString()) << "showing an empty sheet writes nothing";
 }
 
+// The three lines of amounts in foreign currency stand under their heads
+// "Bezug", "Betrag" and "Umrechnungskurs", each box named by its column's
+// head; a paste too long for a box is refused naming it, the box and the
+// store keeping what they held.
+TEST_P(Dv1Test, TheForeignCurrencyLinesGoByTheirHeads)
+{
+    daten->kopf(5);
+    daten->blatt(5, 1, {{u"DV25_1"_s, u"Fracht"_s}, {u"DV27_3"_s, u"1,0850"_s}});
+    TfrmRegieDV1 regie(daten->datenbank);
+    imBlatt(regie, 5, 1, [&](Positionsformular &form) {
+        struct Fall
+        {
+            const char *feld;
+            const char *kopf;
+            const char *name;
+            int zeichen;
+        };
+        const Fall faelle[] = {
+            {"DV25_1", "lblFremd", "Bezug", 35},         {"DV25_3", "lblFremd", "Bezug", 35},
+            {"DV26_1", "lblBetrag", "Betrag", 11},       {"DV26_3", "lblBetrag", "Betrag", 11},
+            {"DV27_1", "lblKurs", "Umrechnungskurs", 11}, {"DV27_3", "lblKurs", "Umrechnungskurs", 11},
+        };
+        for (const Fall &fall : faelle) {
+            const QString box = u"DBEdit"_s + QString::fromLatin1(fall.feld);
+            stehtUnterKopf(form, box, fall.kopf, QString::fromUtf8(fall.name));
+            zuLangesEinfuegenVerweigert(steuerelementVon(form, qPrintable(box)), QString::fromUtf8(fall.name),
+                                        fall.zeichen);
+        }
+    });
+    EXPECT_EQ(daten->blattfeld(5, 1, u"DV25_1"_s), u"Fracht"_s);
+    EXPECT_EQ(daten->blattfeld(5, 1, u"DV26_1"_s), QString());
+    EXPECT_EQ(daten->blattfeld(5, 1, u"DV27_3"_s), u"1,0850"_s);
+}
+
 SPEICHER_TESTS(Dv1Test);
 
 } // namespace dv1eingabe

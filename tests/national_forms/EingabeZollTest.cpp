@@ -57,6 +57,19 @@ void imFormular(TfrmRegie0512_0514 &regie, int nummer, const std::function<void(
     regie.Bearbeiten();
 }
 
+// Declaration `nummer` in its entry form on the continuation sheet, shown
+// and active, `handeln` run in it, then closed.
+void imErgaenzungsblatt(TfrmRegie0512_0514 &regie, int nummer, const std::function<void(Belegformular &)> &handeln)
+{
+    regie.show();
+    imFormular(regie, nummer, [&](Belegformular &form) {
+        eingabeZeigen(form);
+        form.seiten()->zeigen(1);
+        QApplication::processEvents();
+        handeln(form);
+    });
+}
+
 } // namespace
 
 // Box 33 under the two options: the statistical values, the invoiced
@@ -253,11 +266,7 @@ TEST_P(EingabeZollTest, TheDutySummaryHasItsKeyNumberColumn)
 {
     daten->kopf(3);
     TfrmRegie0512_0514 regie(daten->datenbank);
-    regie.show();
-    imFormular(regie, 3, [](Belegformular &form) {
-        eingabeZeigen(form);
-        form.seiten()->zeigen(1);
-        QApplication::processEvents();
+    imErgaenzungsblatt(regie, 3, [](Belegformular &form) {
         const auto links = [&form](const char *name) {
             const QWidget *widget = form.findChild<QWidget *>(QString::fromLatin1(name));
             EXPECT_TRUE(widget && widget->isVisible()) << name;
@@ -280,6 +289,28 @@ TEST_P(EingabeZollTest, TheDutySummaryHasItsKeyNumberColumn)
         for (const char *name : {"DBEditAbgabenZus_4", "DBEditAbgabenZus_5", "DBEditAbgabenZus_6", "DBEditAbgabenZus_7"})
             EXPECT_EQ(links(name), betrag) << name;
     });
+}
+
+// In the duty summary the free rows' key numbers go by their column's head
+// "Schlüssel-Nr.", the amounts of the captioned rows by their caption, not
+// by the key number between; a paste too long for a key is refused naming
+// it, the box and the store keeping what they held.
+TEST_P(EingabeZollTest, TheDutySummarysBoxesGoByTheirHeadAndCaptions)
+{
+    daten->kopf(3, {{QStringLiteral("AbgabenZusSchl_1"), QStringLiteral("102")}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    imErgaenzungsblatt(regie, 3, [](Belegformular &form) {
+        const QString schluessel = QStringLiteral("Schlüssel-Nr.");
+        for (const char *box : {"DBEditAbgabenZusSchl_1", "DBEditAbgabenZusSchl_2"}) {
+            stehtUnterKopf(form, QString::fromLatin1(box), "LabelSchluesselNr", schluessel);
+            zuLangesEinfuegenVerweigert(steuerelementVon(form, box), schluessel, 3);
+        }
+        stehtHinterBeschriftung(form, QStringLiteral("DBEditAbgabenZus_3"), "LabelAbgabenZoll",
+                                QStringLiteral("Zoll-Euro"));
+        stehtHinterBeschriftung(form, QStringLiteral("DBEditAbgabenZus_6"), "LabelAbgabenEUSt", QStringLiteral("EUSt"));
+    });
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("AbgabenZusSchl_1")), QStringLiteral("102"));
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("AbgabenZusSchl_2")), QString());
 }
 
 // Tab and Enter go from the registration number into the list of positions,

@@ -1,6 +1,7 @@
 #include "Eur1daten.h"
 #include "Auswahlattrappe.h"
 #include "Eingabepruefung.h"
+#include "Warenkasten.h"
 #include "support/Eingabehilfen.h"
 
 #include "common/register/Belegformular.h"
@@ -159,6 +160,16 @@ TEST_P(Eur1EingabeTest, EachBoxTakesAsMuchAsItsFieldHolds)
                                 {"DBEdit105", 24}, {"DBEdit117", 36}, {"DBEdit127", 65}});
     ueberlangSpeichern(*form, "DBEdit1");
     EXPECT_EQ(daten->feld(1, QStringLiteral("we1_1")), ueberlangerText().left(34));
+}
+
+// Boxes 8, 9 and 10 stand as one box under their three heads, each box of
+// the goods lines named by its column's.
+TEST_P(Eur1EingabeTest, TheGoodsLinesGoByTheHeadsOfBoxes8To10)
+{
+    warenkastenPruefen<TfrmRegieEUR1>(
+        *daten, {QStringLiteral("8 Laufende Nr.; Zeichen, Nummern, Anzahl und Art der Packstücke; Warenbezeichnung"),
+                 QStringLiteral("9 Rohgewicht (kg) oder andere Maße (l, m³ usw.)"),
+                 QStringLiteral("10 Rechnungen (Ausfüllung freigestellt)")});
 }
 
 // A refused write shows the engine's message; the form stays open with the

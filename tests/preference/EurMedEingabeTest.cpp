@@ -1,5 +1,6 @@
 #include "EurMeddaten.h"
 #include "Auswahlattrappe.h"
+#include "Warenkasten.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 
@@ -237,6 +238,15 @@ TEST_P(EurMedEingabeTest, ARefusedPostKeepsTheFormOpen)
     auto form = formular(regie, 5);
     verweigertesSchreiben(*form, "DBEdit20", QStringLiteral("XX"),
                           [&] { EXPECT_EQ(daten->feld(5, QStringLiteral("we7_2")), ""); });
+}
+
+// Boxes 8, 9 and 10 stand as one box under their three heads, each box of
+// the goods lines named by its column's.
+TEST_P(EurMedEingabeTest, TheGoodsLinesGoByTheHeadsOfBoxes8To10)
+{
+    warenkastenPruefen<TfrmRegieEur_Med>(
+        *daten, {QStringLiteral("8. Lfd-Nr. ; Zeichen, Nummern, Anzahl und Art der Packstücke ; Warenbez."),
+                 QStringLiteral("9. Rohgewicht (kg) oder andere Maße (l, m³ usw.)"), QStringLiteral("10. Rechn.")});
 }
 
 SPEICHER_TESTS(EurMedEingabeTest);

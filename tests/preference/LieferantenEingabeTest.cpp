@@ -160,6 +160,49 @@ TEST_P(LieferantenEingabeTest, TheTextIsMarkupAndTheBoxesHaveNoTitles)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// On the long-term page the customer's lines, the certificates and the
+// period's two dates each go by the printed words before them in their
+// messages, the customer's second line by those before the first; a paste
+// too long for a box is refused naming it, the box and the store keeping
+// what they held.
+TEST_P(LieferantenEingabeTest, TheLongTermBoxesGoByTheWordsBeforeThem)
+{
+    daten->erklaerung(4, true,
+                      {{QStringLiteral("FirmaAn1"), QStringLiteral("Muster GmbH")},
+                       {QStringLiteral("ZeitraumVom"), QStringLiteral("01.01.2026")}});
+    TfrmRegieLL regie(daten->datenbank);
+    auto form = formular(regie, 4);
+    struct Fall
+    {
+        const char *box;
+        const char *beschriftung;
+        const char *name;
+        int zeichen;
+    };
+    const Fall faelle[] = {
+        {"DBEdit26", "lblRegelmaessig", "Die regelmäßig an", 60},
+        {"DBEdit28", "lblGeliefert", "geliefert werden, Ursprungszeugnisse", 40},
+        {"DBEdit30", "lblVom", "vom", 10},
+        {"DBEdit31", "lblBis", "bis", 10},
+    };
+    for (const Fall &fall : faelle) {
+        const QString name = QString::fromUtf8(fall.name);
+        stehtHinterBeschriftung(*form, QString::fromLatin1(fall.box), fall.beschriftung, name);
+        zuLangesEinfuegenVerweigert(steuerelementVon(*form, fall.box), name, fall.zeichen);
+    }
+    QLineEdit *zweiteZeile = steuerelementVon(*form, "DBEdit27");
+    ASSERT_NE(zweiteZeile, nullptr);
+    EXPECT_GT(zweiteZeile->mapTo(form.get(), QPoint()).y(),
+              steuerelementVon(*form, "DBEdit26")->mapTo(form.get(), QPoint()).y());
+    zuLangesEinfuegenVerweigert(zweiteZeile, QStringLiteral("Die regelmäßig an"), 70);
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(4, QStringLiteral("FirmaAn1")), "Muster GmbH");
+    EXPECT_EQ(daten->feld(4, QStringLiteral("FirmaAn2")), QString());
+    EXPECT_EQ(daten->feld(4, QStringLiteral("ZeitraumVom")), "01.01.2026");
+    EXPECT_EQ(daten->feld(4, QStringLiteral("UZ")), QString());
+}
+
 SPEICHER_TESTS(LieferantenEingabeTest);
 
 } // namespace lieferanteneingabe

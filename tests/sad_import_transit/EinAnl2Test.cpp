@@ -308,6 +308,47 @@ TEST_P(EinAnl2Test, TheSheetsSummaryShowsOnItsFirstItemAndIsCopiedIntoTheOthers)
     }
 }
 
+// Each box of box 47's tax lines and of the sheet's summary stands under
+// its column's head and goes by it in its messages, on every line alike; a
+// paste too long for a box is refused naming it, the box and the store
+// keeping what they held.
+TEST_P(EinAnl2Test, TheTaxLinesAndTheSummaryGoByTheirColumnsHeads)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 2);
+    daten->datenbank.execute(QStringLiteral("UPDATE \"S_IMPFOL\" SET \"F47_1_1\" = 'A00', \"F48_3_8\" = 'E' "
+                                            "WHERE \"BELEGNR\" = 5 AND \"POS\" = 2"));
+    TfrmRegieImport regie;
+    auto form = position(regie, 5, 2);
+    struct Fall
+    {
+        QString box;
+        const char *kopf;
+        const char *name;
+        int zeichen;   // 0: no paste tried
+    };
+    const Fall faelle[] = {
+        {EinAnl2Steuerfeld(1, 1), "lbl47_1", "Art", 5},
+        {EinAnl2Steuerfeld(2, 1), "lbl47_2", "Bemessungsgrundlage", 0},
+        {EinAnl2Steuerfeld(3, 8), "lbl47_3", "Satz", 10},
+        {EinAnl2Steuerfeld(4, 1), "lbl47_4", "Betrag", 0},
+        {EinAnl2Steuerfeld(5, 8), "lbl47_5", "ZA", 2},
+        {EinAnl2Zusammenfassungsfeld(1, 1), "lbl48_1", "Art", 5},
+        {EinAnl2Zusammenfassungsfeld(2, 8), "lbl48_2", "Betrag", 0},
+        {EinAnl2Zusammenfassungsfeld(3, 8), "lbl48_3", "ZA", 2},
+    };
+    for (const Fall &fall : faelle) {
+        const QString name = QString::fromUtf8(fall.name);
+        stehtUnterKopf(*form, fall.box, fall.kopf, name);
+        if (fall.zeichen > 0)
+            zuLangesEinfuegenVerweigert(edit(*form, fall.box), name, fall.zeichen);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->position(5, 2, QStringLiteral("F47_1_1")), "A00");
+    EXPECT_EQ(daten->position(5, 2, QStringLiteral("F47_3_8")), QString());
+    EXPECT_EQ(daten->position(5, 2, QStringLiteral("F48_3_8")), "E");
+}
+
 // Leaving summary amount 1 with 50 and the others empty: 50,00, seven
 // times 0,00, and G_summe 50,00, stored.
 TEST_P(EinAnl2Test, ASummaryAmountTotalsTheSummary)

@@ -132,24 +132,78 @@ inline QRect platzIn(const QWidget *control, const QWidget *flaeche)
     return {control->mapTo(flaeche, QPoint()), control->size()};
 }
 
+// A box of the form and a label shown whole, and where each stands on the
+// form; a missing one fails the test, and both are then null.
+struct BoxMitBeschriftung
+{
+    ui::DataEdit *box = nullptr;
+    QLabel *label = nullptr;
+    QRect kasten = {};
+    QRect beschriftung = {};
+};
+inline BoxMitBeschriftung boxMitBeschriftung(const QWidget &form, const QString &box, const char *beschriftung)
+{
+    auto *edit = namens<ui::DataEdit>(form, box);
+    QLabel *label = sichtbareBeschriftung(form, beschriftung);
+    EXPECT_TRUE(edit && label);
+    if (!edit || !label)
+        return {};
+    return {edit, label, platzIn(edit, &form), platzIn(label, &form)};
+}
+
 // The box `box` stands under its own head `kopf`, flush left with it, and
-// its messages name it by the head (`name`); the head shown whole.
-inline void stehtUnterKopf(const QWidget &form, const QString &box, const char *kopf, const QString &name)
+// its messages name it by the head (`name`); the head shown whole. Where
+// the head alone names more boxes than one, `zusatz`, shown whole too,
+// tells them apart, and the name holds the texts of both: a label before
+// the box on its line ("Kfz"), or a head over `kopf` ("Gewicht" over
+// "Kg").
+inline void stehtUnterKopf(const QWidget &form, const QString &box, const char *kopf, const QString &name,
+                           const char *zusatz = nullptr)
 {
     SCOPED_TRACE(box.toStdString());
-    QLabel *label = sichtbareBeschriftung(form, kopf);
-    auto *edit = namens<ui::DataEdit>(form, box);
-    ASSERT_TRUE(edit && label);
-    EXPECT_EQ(ui::captionFromLabel(label->text()), name);
-    const QRect ueber = platzIn(label, &form);
-    const QRect unter = platzIn(edit, &form);
-    EXPECT_LE(ueber.bottom(), unter.top());
-    EXPECT_EQ(ueber.left(), unter.left());
-    EXPECT_EQ(edit->caption(), name);
+    const BoxMitBeschriftung unter = boxMitBeschriftung(form, box, kopf);
+    if (!unter.box)
+        return;
+    EXPECT_LE(unter.beschriftung.bottom(), unter.kasten.top());
+    EXPECT_EQ(unter.beschriftung.left(), unter.kasten.left());
+    EXPECT_EQ(unter.box->caption(), name);
+    const QString kopftext = ui::captionFromLabel(unter.label->text());
+    if (!zusatz) {
+        EXPECT_EQ(kopftext, name);
+        return;
+    }
+    const BoxMitBeschriftung weiteres = boxMitBeschriftung(form, box, zusatz);
+    if (!weiteres.box)
+        return;
+    const QRect &zweites = weiteres.beschriftung;
+    const bool davor = zweites.right() < unter.kasten.left() && zweites.top() < unter.kasten.bottom()
+        && zweites.bottom() > unter.kasten.top();
+    EXPECT_TRUE(davor || zweites.bottom() <= unter.beschriftung.top())
+        << zusatz << " before the box or over its head";
+    EXPECT_TRUE(name.contains(kopftext)) << name.toStdString();
+    EXPECT_TRUE(name.contains(ui::captionFromLabel(weiteres.label->text()))) << name.toStdString();
+}
+
+// The box `box` stands behind the label `beschriftung` on the label's line
+// and its messages name it `name`, the label's text; the label shown
+// whole.
+inline void stehtHinterBeschriftung(const QWidget &form, const QString &box, const char *beschriftung,
+                                    const QString &name)
+{
+    SCOPED_TRACE(box.toStdString());
+    const BoxMitBeschriftung hinter = boxMitBeschriftung(form, box, beschriftung);
+    if (!hinter.box)
+        return;
+    const QRect &davor = hinter.beschriftung;
+    EXPECT_LE(davor.right(), hinter.kasten.left());
+    EXPECT_TRUE(davor.top() < hinter.kasten.bottom() && hinter.kasten.top() < davor.bottom()) << "on the box's line";
+    EXPECT_EQ(ui::captionFromLabel(hinter.label->text()), name);
+    EXPECT_EQ(hinter.box->caption(), name);
 }
 
 // What a box named `name` that takes `zeichen` characters says to a paste
-// of `text` too long for it.
+// of `text` too long for it, quoting as much of the text as a message
+// quotes.
 inline QString zuLangMeldung(const QString &text, const QString &name, int zeichen)
 {
     return QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")

@@ -103,6 +103,51 @@ TEST_P(CmrEingabeTest, EachDangerousGoodsBoxStandsUnderItsOwnLabel)
     EXPECT_EQ(daten->kopf(12, QStringLiteral("TUCode")), QStringLiteral("E"));
 }
 
+// Box 21's place and date stand behind their labels "in" and "am"; box
+// 27's registrations and payloads stand in a table under the heads
+// "Amtl. Kennzeichen" and "Nutzlast in kg", a line for the vehicle and one
+// for the trailer, each box named by its head and its line, Tab running
+// down the registrations first. A paste too long for a box is refused
+// naming it, the box and the store keeping what they held.
+TEST_P(CmrEingabeTest, Boxes21And27GoByTheirLabels)
+{
+    stehtHinterBeschriftung(*form, QStringLiteral("DBEdit105"), "lblIn21", QStringLiteral("in"));
+    stehtHinterBeschriftung(*form, QStringLiteral("DBEdit106"), "lblAm21", QStringLiteral("am"));
+    struct Fall
+    {
+        const char *box;
+        const char *kopf;
+        const char *zeile;
+        const char *name;
+    };
+    const Fall faelle[] = {
+        {"DBEdit108", "lblKennzeichen27", "lblKfz27", "Amtl. Kennzeichen (Kfz)"},
+        {"DBEdit109", "lblKennzeichen27", "lblAnhaenger27", "Amtl. Kennzeichen (Anhänger)"},
+        {"DBEdit110", "lblNutzlast27", "lblKfz27", "Nutzlast in kg (Kfz)"},
+        {"DBEdit111", "lblNutzlast27", "lblAnhaenger27", "Nutzlast in kg (Anhänger)"},
+    };
+    for (const Fall &fall : faelle)
+        stehtUnterKopf(*form, QString::fromLatin1(fall.box), fall.kopf, QString::fromUtf8(fall.name), fall.zeile);
+    EXPECT_EQ(tabulatorschritte(*form, QStringLiteral("DBEdit44"), 5),
+              QStringLiteral("DBEdit108 DBEdit109 DBEdit110 DBEdit111 DBEdit112").split(u' '));
+
+    struct Einfuegen
+    {
+        const char *box;
+        const char *name;
+        int zeichen;
+    };
+    for (const Einfuegen &fall : {Einfuegen{"DBEdit105", "in", 14}, Einfuegen{"DBEdit106", "am", 20},
+                                  Einfuegen{"DBEdit109", "Amtl. Kennzeichen (Anhänger)", 14},
+                                  Einfuegen{"DBEdit110", "Nutzlast in kg (Kfz)", 8}})
+        zuLangesEinfuegenVerweigert(namens<ui::DataEdit>(*form, QString::fromLatin1(fall.box)),
+                                    QString::fromUtf8(fall.name), fall.zeichen);
+    EXPECT_EQ(text("DBEdit106"), QStringLiteral("01.03.2024"));
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(daten->kopf(12, QStringLiteral("C21_2")), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(daten->kopf(12, QStringLiteral("C27_3")), QString());
+}
+
 // Customers fill name lines, street and town into the box and move on; the
 // forwarder fills five name lines; both are stored at once.
 TEST_P(CmrEingabeTest, LookupsFillTheirBoxAndMoveOn)

@@ -226,6 +226,63 @@ TEST_P(DhlEingabeTest, MarksHeadingsAndServiceFlags)
     EXPECT_EQ(gespeichert(12, QStringLiteral("D3_5")), "N");
 }
 
+// Area 4's boxes go by what stands around them: the weight's kilograms and
+// grams by the weight and their unit, the box after the grams, without a
+// caption of its own, by its area; each dimension under its column's head
+// by that head. A paste too long for a box is refused naming it, the box
+// and the store keeping what they held.
+TEST_P(DhlEingabeTest, TheShipmentsBoxesGoByTheirCaptionsAndHeads)
+{
+    daten->beleg(12, {{QStringLiteral("D4_4"), QStringLiteral("120")}, {QStringLiteral("D4_3"), QStringLiteral("50")}});
+    oeffnen(12);
+    // The captions are numbered through the form: found by their text.
+    const auto beschriftung = [this](const QString &text) {
+        QByteArray name;
+        for (const QLabel *label : form->ScrollBox1->content()->findChildren<QLabel *>()) {
+            if (label->text() == text) {
+                EXPECT_TRUE(name.isEmpty()) << text.toStdString() << " once";
+                name = label->objectName().toLatin1();
+            }
+        }
+        EXPECT_FALSE(name.isEmpty()) << text.toStdString();
+        return name;
+    };
+    struct Fall
+    {
+        const char *feld;
+        const char *kopf;
+        int zeichen;
+    };
+    for (const Fall &fall : {Fall{"N5", "Stück", 3}, Fall{"D4_4", "Länge", 3}, Fall{"N8", "Breite", 3},
+                             Fall{"N17", "Höhe", 3}}) {
+        const QString kopf = QString::fromUtf8(fall.kopf);
+        stehtUnterKopf(*form, QStringLiteral("DBEdit") + QString::fromLatin1(fall.feld), beschriftung(kopf).constData(),
+                       kopf);
+        zuLangesEinfuegenVerweigert(edit(QString::fromLatin1(fall.feld)), kopf, fall.zeichen);
+    }
+    for (const char *text : {"Gewicht", "kg", "g"})
+        sichtbareBeschriftung(*form, beschriftung(QString::fromLatin1(text)).constData());
+    struct Benannt
+    {
+        const char *feld;
+        const char *name;
+        int zeichen;
+    };
+    for (const Benannt &fall : {Benannt{"D4_2", "Gewicht (kg)", 4}, Benannt{"D4_3", "Gewicht (g)", 2},
+                                Benannt{"D3_16", "4. Angaben zur Sendung", 9}}) {
+        SCOPED_TRACE(fall.feld);
+        const QString name = QString::fromUtf8(fall.name);
+        EXPECT_EQ(namens<ui::DataEdit>(*form, QStringLiteral("DBEdit") + QString::fromLatin1(fall.feld))->caption(),
+                  name);
+        zuLangesEinfuegenVerweigert(edit(QString::fromLatin1(fall.feld)), name, fall.zeichen);
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("D4_4")), "120");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("D4_3")), "50");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("N5")), QString());
+}
+
 // The mark of another service lights up while its name is typed and looks
 // as before once the clerk moves on; the marks of a box are independent:
 // two ticked are both stored.

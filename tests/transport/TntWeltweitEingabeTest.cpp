@@ -344,6 +344,61 @@ TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
     EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit12"));
 }
 
+// Each box of box 10's goods lines stands under its column's head and its
+// messages name it by that head: the packages by both lines of theirs, the
+// kilograms and grams by the weight's head and their own, the three
+// measures by theirs; the totals on the line "Gesamt" by their column's
+// head and the line. A paste too long for a description is refused naming
+// it; the weight's boxes keep their own "Ungültige Eingabe !". The boxes
+// and the store keep what they held.
+TEST_P(TntWeltweitEingabeTest, EachGoodsBoxIsNamedByItsColumnHead)
+{
+    oeffnen({{QStringLiteral("TNT3_11"), QStringLiteral("Alt")},
+             {QStringLiteral("TNT3_311"), QStringLiteral("12")},
+             {QStringLiteral("TNT3_342"), QStringLiteral("5")}});
+    struct Fall
+    {
+        const char *box;
+        const char *kopf;
+        const char *name;
+        const char *zusatz;   // the head over `kopf`, or the line's label
+    };
+    const Fall faelle[] = {
+        {"DBEdit32", "lblWarenbeschreibung", "Warenbeschreibung", nullptr},
+        {"DBEdit35", "lblWarenbeschreibung", "Warenbeschreibung", nullptr},
+        {"DBEdit36", "lblPackstuecke", "Anzahl Packstücke", "lblAnzahlKopf"},
+        {"DBEdit39", "lblPackstuecke", "Anzahl Packstücke", "lblAnzahlKopf"},
+        {"DBEdit40", "lblKg", "Gewicht (Kg)", "lblGewicht"},
+        {"DBEdit47", "lblGramm", "Gewicht (g)", "lblGewicht"},
+        {"DBEdit48", "lblAbmessungen", "Abmessungen", nullptr},
+        {"DBEdit60", "lblPackstuecke", "Anzahl Packstücke (Gesamt)", "lblGesamt"},
+    };
+    for (const Fall &fall : faelle)
+        stehtUnterKopf(*form, QString::fromLatin1(fall.box), fall.kopf, QString::fromUtf8(fall.name), fall.zusatz);
+    zuLangesEinfuegenVerweigert(edit("DBEdit32"), QStringLiteral("Warenbeschreibung"), 18);
+    zuLangesEinfuegenVerweigert(edit("DBEdit35"), QStringLiteral("Warenbeschreibung"), 19);
+    for (const char *box : {"DBEdit40", "DBEdit47"}) {
+        SCOPED_TRACE(box);
+        const QString vorher = edit(box)->displayText();
+        EXPECT_EQ(ueberEinfuegen(edit(box), QStringLiteral("12345")), QStringList{ungueltig});
+        EXPECT_EQ(edit(box)->displayText(), vorher);
+    }
+    // Width and height stand beside the length, under the same head; the
+    // weight's total on the line "Gesamt".
+    for (const auto &[box, name] : {std::pair{"DBEdit52", "Abmessungen"}, std::pair{"DBEdit59", "Abmessungen"},
+                                    std::pair{"DBEdit61", "Gewicht (Gesamt)"}}) {
+        auto *zahl = namens<ui::DataEdit>(*form, QString::fromLatin1(box));
+        ASSERT_NE(zahl, nullptr) << box;
+        EXPECT_EQ(zahl->caption(), QString::fromUtf8(name)) << box;
+    }
+    form->setModalResult(ui::ModalResult::Cancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_11")), "Alt");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_14")), QString());
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_311")), "12");
+    EXPECT_EQ(daten->feld(12, QStringLiteral("TNT3_342")), "5");
+}
+
 // F6 in the master record fixes an edit in Memo_172, and the next note
 // shows it off; a check box takes no part. A post the store refuses keeps
 // the form open with the engine's message.

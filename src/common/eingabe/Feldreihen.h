@@ -153,6 +153,22 @@ inline QList<Eingabefeld> hinterBeschriftungen(const QList<Eingabefeld> &edits,
     return mitGleichenSpalten(felder, spalte);
 }
 
+// The row with its messages naming the box `name` (a box under a head, or
+// before its unit, where the caption before it does not name it).
+inline Eingabefeld benannt(Eingabefeld feld, const QString &name)
+{
+    feld.bezeichnung = ui::captionFromLabel(name);
+    return feld;
+}
+
+// The name of a box under the head `kopf` on the line labelled `zeile`, or
+// under the sub-head `zeile`, where the head names more boxes than one:
+// "Nutzlast in kg (Kfz)".
+inline QString mitZeile(const QString &kopf, const QString &zeile)
+{
+    return QStringLiteral("%1 (%2)").arg(ui::captionFromLabel(kopf), ui::captionFromLabel(zeile));
+}
+
 // A table of a box: the column heads on a line (the box's place on the
 // first), then the lines of edits under them, sharing the columns; each
 // edit goes by its column's head in its messages.

@@ -63,9 +63,7 @@ void menuesBauen(Belegformular &formular)
         return m;
     };
     const auto eintrag = [](QMenu *m, const QString &name, const QString &titel) {
-        QAction *a = m->addAction(titel);
-        a->setObjectName(name);
-        a->setEnabled(false);
+        ui::addMenuItem(m, name, titel)->setEnabled(false);
     };
     QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
@@ -73,8 +71,7 @@ void menuesBauen(Belegformular &formular)
     AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
     QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
     QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
-    auto *epas = new QAction(u"EPAS-Drucken"_s, leiste);
-    epas->setObjectName(u"EPASDrucken1"_s);
+    QAction *epas = ui::insertMenuItem(leiste, formular.Schliessen1, u"EPASDrucken1"_s, u"EPAS-Drucken"_s);
     Belegregister &daten = formular.regie().regie();
     epas->setEnabled(!daten.aufMaster());
     QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
@@ -82,7 +79,6 @@ void menuesBauen(Belegformular &formular)
         daten.parameter().checkBrowseMode();
         ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
     }));
-    leiste->insertAction(formular.Schliessen1, epas);
 }
 
 // A route row takes its country from the country list; a lookup cancelled

@@ -8,6 +8,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Menus.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -36,10 +37,9 @@ void datenImportieren(Stammformular &form, const Importziel &ziel)
 QAction *datenImportMenue(Stammformular &form, const Importziel &ziel)
 {
     QMenuBar *menue = form.menuBar();
-    auto *import = new QAction(QStringLiteral("Daten-&Import"), menue);
-    import->setObjectName(QStringLiteral("mnuDatenImport"));
     QAction *schliessen = form.findChild<QAction *>(QStringLiteral("mnuSchliessen"));
-    menue->insertAction(schliessen, import);
+    QAction *import = ui::insertMenuItem(menue, schliessen, QStringLiteral("mnuDatenImport"),
+                                         QStringLiteral("Daten-&Import"));
     QObject::connect(import, &QAction::triggered, &form, ui::guarded([&form, ziel] { datenImportieren(form, ziel); }));
     return import;
 }

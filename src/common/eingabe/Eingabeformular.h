@@ -82,6 +82,7 @@ public:
     // stored included; a check box: its value written.
     QString feldText(const QString &feld) const;
     const QList<Eingabefeld> &felder() const { return felder_; }
+    const QList<Tippuebernahme> &tippuebernahmen() const { return tippuebernahmen_; }
     // The line a control stands on, for a form's own buttons beside it.
     QHBoxLayout *zeileVon(const QString &steuerelement) const;
     // The grid of the lines and the row its buttons go on.

@@ -56,12 +56,13 @@ public:
     QAction *Drucken1;
     QAction *Schliessen1;
 
+    Datensatznavigator *positionsNavigator() const { return navigator_; }
+
 protected:
     // The line navigator under the line grid, its seven buttons in this
     // order: first, prior, next, last, add, delete, edit; Enter and a double
     // click in the grid edit.
     QList<ui::SpeedButton *> positionsKnoepfeBauen(const QList<Navigatorknopf> &knoepfe);
-    Datensatznavigator *positionsNavigator() const { return navigator_; }
     bool closeQuery() override;
 
 private:

@@ -38,9 +38,18 @@ class CompositeFocus;
 // the form when the focus comes and goes.
 
 // Stores the text waiting in the data edits of the window before something
-// moves or posts their records (a click on a speed button, the grid, closing
-// the form); false when one of them still does not fit its field.
+// moves, posts, prints or reads their records (a click on a speed button,
+// the grid, a menu item, a lookup, closing the form), then leaves the box
+// the user is in (leaveFocusedControl). False when a text still does not fit
+// its field: the user is told and put back into that edit.
 bool commitPendingInput(QWidget *window);
+
+// Leaves the data control the window's focus is in as Tab would, the focus
+// staying where it is: its exited() runs (what leaving it computes, takes
+// over or checks), then entered() again while the focus is still in it. A
+// control left so is not left again until what it holds changes or the
+// focus moves. False, and nothing said, when it holds text it refuses.
+bool leaveFocusedControl(QWidget *window);
 
 // What every data-aware control has: the link to its field, and the name
 // its messages give it.

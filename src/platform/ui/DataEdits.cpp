@@ -402,7 +402,7 @@ bool commitPendingInput(QWidget *window)
         if (edit->hasPendingInput() && !edit->commit())
             return false;
     }
-    return true;
+    return leaveFocusedControl(window);
 }
 
 void DataEdit::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "DataControls.h"
 #include "Guard.h"
 #include "StatusBar.h"
 
@@ -97,6 +98,10 @@ void Form::done(int modalResult)
         // closes as it always does, storing what its boxes took.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
+        // Closing leaves the box the clerk is in, as Tab would: what leaving
+        // it computes, takes over or checks is there before anything is
+        // checked or stored, however the form closes.
+        leaveFocusedControl(this);
         mayClose = closeQuery() && (postPendingRecords() || closeDespiteFailedPost());
         if (mayClose)
             formClose(modalResult);

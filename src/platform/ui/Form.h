@@ -16,7 +16,8 @@ namespace ui {
 //
 // A form closes with a modal result (ModalResult: 1 OK, 2 cancel, 3 abort,
 // 4 correct). Every way of closing (setModalResult, a button with a result,
-// Esc with escapeCloses, the window's close button as cancel) first asks
+// Esc with escapeCloses, the window's close button as cancel) first leaves
+// the box the user is in (leaveFocusedControl), then asks
 // closeQuery(), which can refuse, then posts the tables given to
 // postOnClose(); a refused or failed post keeps the form open unless
 // closeDespiteFailedPost() says otherwise. A cancel drops text a box refuses

@@ -7,6 +7,7 @@
 #include "Keys.h"
 #include "PasteCheck.h"
 #include "StatusBar.h"
+#include "private/Leaving.h"
 
 #include "platform/db/Table.h"
 
@@ -117,6 +118,8 @@ private:
                 return true;
             }
             if (QAbstractButton *button = form.defaultButton(); button && button->isEnabled() && button->isVisible()) {
+                // The button takes no focus from the box: it is left first, as a click would.
+                leaveFocusedControl(form.formWidget());
                 button->click();
                 return true;
             }
@@ -149,6 +152,7 @@ private:
 
     void focusChanged(QWidget *old, QWidget *now)
     {
+        noteFocusMovedForLeave(now);
         if (old && hasEnterHint(old)) {
             if (FormCore *form = FormCore::of(old); form && form->existingStatusBar())
                 form->existingStatusBar()->setPanelText(0, QString());

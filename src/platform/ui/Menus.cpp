@@ -1,9 +1,11 @@
 #include "Menus.h"
 
+#include "DataControls.h"
 #include "FormCore.h"
 #include "Hints.h"
 #include "StatusBar.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,11 +14,29 @@ namespace ui {
 
 namespace {
 
+// The form a menu item belongs to: a pop-up menu is a window of its own.
+QWidget *formOf(const QAction *action)
+{
+    QWidget *widget = nullptr;
+    for (QObject *o = action->parent(); o && !widget; o = o->parent())
+        widget = qobject_cast<QWidget *>(o);
+    while (qobject_cast<QMenu *>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget ? widget->window() : nullptr;
+}
+
 void describe(QAction *action, const QString &objectName, const QString &hint)
 {
     action->setObjectName(objectName);
     if (!hint.isEmpty())
         setHint(action, hint);
+}
+
+QAction *leavingFirst(QAction *action)
+{
+    // Connected before the form's own handler, so it runs first.
+    QObject::connect(action, &QAction::triggered, action, [action] { leaveFocusedControl(formOf(action)); });
+    return action;
 }
 
 } // namespace
@@ -25,14 +45,23 @@ QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &capt
 {
     QAction *action = menu->addAction(caption);
     describe(action, objectName, hint);
-    return action;
+    return leavingFirst(action);
 }
 
 QAction *addMenuItem(QMenuBar *menuBar, const QString &objectName, const QString &caption, const QString &hint)
 {
     QAction *action = menuBar->addAction(caption);
     describe(action, objectName, hint);
-    return action;
+    return leavingFirst(action);
+}
+
+QAction *insertMenuItem(QMenuBar *menuBar, QAction *before, const QString &objectName, const QString &caption,
+                        const QString &hint)
+{
+    auto *action = new QAction(caption, menuBar);
+    menuBar->insertAction(before, action);
+    describe(action, objectName, hint);
+    return leavingFirst(action);
 }
 
 QMenu *addSubMenu(QMenuBar *menuBar, const QString &objectName, const QString &caption, const QString &hint)

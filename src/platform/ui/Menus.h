@@ -11,10 +11,16 @@ namespace ui {
 
 // Menu items as the forms name them: object name, caption with '&' for the
 // access key (trailing blanks are kept), and a hint for the status bar.
+// Choosing one leaves the box the user is in first (leaveFocusedControl):
+// a menu takes no focus from it, and what the item stores, prints or reads
+// follows what was typed last.
 QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,
                      const QString &hint = {});
 QAction *addMenuItem(QMenuBar *menuBar, const QString &objectName, const QString &caption,
                      const QString &hint = {});
+// A menu bar's item put before another (at the end when before is null).
+QAction *insertMenuItem(QMenuBar *menuBar, QAction *before, const QString &objectName, const QString &caption,
+                        const QString &hint = {});
 QMenu *addSubMenu(QMenuBar *menuBar, const QString &objectName, const QString &caption,
                   const QString &hint = {});
 QMenu *addSubMenu(QMenu *menu, const QString &objectName, const QString &caption,

@@ -10,37 +10,124 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/NumberEntry.h"
+#include "platform/sys/UnhandledException.h"
+
+#include <QTimer>
 
 #include <functional>
 
 namespace vertrag {
+
+// What reaches the error report meanwhile.
+class Fehlerberichte
+{
+public:
+    Fehlerberichte()
+        : vorher_(sys::setExceptionHandler([this](const sys::ExceptionReport &bericht) {
+              berichte << bericht.message + QStringLiteral(" (") + bericht.context + u')';
+          }))
+    {
+    }
+    ~Fehlerberichte() { sys::setExceptionHandler(vorher_); }
+    Fehlerberichte(const Fehlerberichte &) = delete;
+    Fehlerberichte &operator=(const Fehlerberichte &) = delete;
+
+    QStringList berichte;
+
+private:
+    sys::ExceptionHandler vorher_;
+};
+
+// Whatever a button opens (a lookup's list, a dialog, a menu) is cancelled
+// at once, as a clerk who only wanted to see would.
+class Abbrecher
+{
+public:
+    Abbrecher()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *form = qobject_cast<ui::Form *>(modal))
+                form->setModalResult(ui::ModalResult::Cancel);
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
 
 class Familienformulare : public Familientest
 {
 protected:
     using Handlung = std::function<void(Eingabeformular &, const QList<Eingabefeld> &)>;
 
-    // Each form of document 3, on a line of its own where it shows one.
-    void jedesFormular(const Handlung &handeln)
+    QStringList belegInhalt() { return daten->belegText(art->tabellen.kopf, art->zeilentabellen(), 3); }
+
+    // Document 3 gone from the store, for the forms to be tried on it anew.
+    void belegEntfernen()
+    {
+        db::Database &datenbank = daten->datenbank;
+        for (const QString &tabelle : QStringList{art->tabellen.kopf} + art->zeilentabellen()) {
+            const db::TableDef def = datenbank.tableDef(tabelle);
+            datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                  .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                       datenbank.quote(def.fields.value(0).name)));
+        }
+    }
+
+    // Every empty box that takes a "1" holds one, so that the rules and
+    // computations of the form have numbers to work on.
+    static void fuellen(Eingabeformular &form, const QList<Eingabefeld> &felder)
+    {
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!edit || !edit->field()->asString().isEmpty() || !edit->refusal(QStringLiteral("1")).isEmpty())
+                continue;
+            try {
+                edit->field()->setAsString(QStringLiteral("1"));
+            } catch (const db::DatabaseError &) {
+                // No date, say: the box stays empty.
+            }
+        }
+    }
+
+    // Each form of document 3, on a line of its own where it shows one; only
+    // the form of that index (0: the entry form, then the line form and the
+    // forms of further lines) where one is named. Its index goes to `welches`.
+    void jedesFormular(const Handlung &handeln, std::optional<int> nur = {}, int *welches = nullptr)
     {
         auto regie = regieOeffnen();
         regie->regie().neuerBeleg(3);
         regie->kopf().refresh();
         const QString status = art->regie.statusBeleg + QStringLiteral("3");
-        {
+        int index = 0;
+        const auto dran = [&] {
+            const int dieses = index++;
+            if (welches)
+                *welches = dieses;
+            return !nur || *nur == dieses;
+        };
+        if (dran()) {
             auto form = eingabeOeffnen(*regie, 3, status);
             handeln(*form, form->felder());
             schliessen(*form);
         }
         if (art->hatPositionen() && !art->position.felder.isEmpty()) {
             daten->zweiZeilen(3);
-            if (zeileBearbeiten(*regie, art->tabellen.positionen)) {
+            if (dran() && zeileBearbeiten(*regie, art->tabellen.positionen)) {
                 Positionsformular form(*regie, status);
                 zeigen(form, handeln);
             }
         }
         for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
-            if (gruppe.formular.name.isEmpty())
+            if (gruppe.formular.name.isEmpty() || !dran())
                 continue;
             const db::TableDef *def = db::Schema::find(gruppe.tabelle);
             ASSERT_NE(def, nullptr);

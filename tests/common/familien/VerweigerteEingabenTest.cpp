@@ -29,50 +29,6 @@ namespace {
 
 using namespace vertrag;
 
-// What reaches the error report meanwhile.
-class Fehlerberichte
-{
-public:
-    Fehlerberichte()
-        : vorher_(sys::setExceptionHandler([this](const sys::ExceptionReport &bericht) {
-              berichte << bericht.message + QStringLiteral(" (") + bericht.context + u')';
-          }))
-    {
-    }
-    ~Fehlerberichte() { sys::setExceptionHandler(vorher_); }
-    Fehlerberichte(const Fehlerberichte &) = delete;
-    Fehlerberichte &operator=(const Fehlerberichte &) = delete;
-
-    QStringList berichte;
-
-private:
-    sys::ExceptionHandler vorher_;
-};
-
-// Whatever a button opens (a lookup's list, a dialog, a menu) is cancelled
-// at once, as a clerk who only wanted to see would.
-class Abbrecher
-{
-public:
-    Abbrecher()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (QWidget *popup = QApplication::activePopupWidget())
-                popup->close();
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *form = qobject_cast<ui::Form *>(modal))
-                form->setModalResult(ui::ModalResult::Cancel);
-            else if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
-
 // A button the clerk can click: no check or radio box (their own tests),
 // none of the bars' own.
 bool klickbar(const QAbstractButton *knopf)
@@ -96,20 +52,6 @@ void klicken(QAbstractButton *knopf)
 class VerweigerteEingaben : public Familienformulare
 {
 protected:
-    QStringList gespeichert() { return daten->belegText(art->tabellen.kopf, art->zeilentabellen(), 3); }
-
-    // Document 3 gone from the store, for the forms to be tried on it anew.
-    void belegEntfernen()
-    {
-        db::Database &datenbank = daten->datenbank;
-        for (const QString &tabelle : QStringList{art->tabellen.kopf} + art->zeilentabellen()) {
-            const db::TableDef def = datenbank.tableDef(tabelle);
-            datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
-                                  .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
-                                       datenbank.quote(def.fields.value(0).name)));
-        }
-    }
-
     // What the edit refuses as things stand, typed whole into it (no mask,
     // room for it): a number too large for it, or else letters; empty when
     // it takes both.
@@ -122,22 +64,6 @@ protected:
                 return text;
         }
         return {};
-    }
-
-    // Every empty box that takes a "1" holds one, so that the rules and
-    // computations of the form have numbers to work on.
-    static void fuellen(Eingabeformular &form, const QList<Eingabefeld> &felder)
-    {
-        for (const Eingabefeld &zeile : felder) {
-            ui::DataEdit *edit = eingabefeld(form, zeile);
-            if (!edit || !edit->field()->asString().isEmpty() || !edit->refusal(QStringLiteral("1")).isEmpty())
-                continue;
-            try {
-                edit->field()->setAsString(QStringLiteral("1"));
-            } catch (const db::DatabaseError &) {
-                // No date, say: the box stays empty.
-            }
-        }
     }
 };
 
@@ -193,7 +119,7 @@ TEST_P(VerweigerteEingaben, ARefusedEntryNeverTrapsTheForm)
         eingebenUndVerlassen(form, erstes, QStringLiteral("7"));
         QApplication::processEvents();
         ui::guard([erstes] { erstes->dataSource()->dataSet()->checkBrowseMode(); });
-        const QStringList vorher = gespeichert();
+        const QStringList vorher = belegInhalt();
         eingebenUndVerlassen(form, erstes, ersterText);
         ASSERT_TRUE(erstes->hasPendingInput());
         {
@@ -202,7 +128,7 @@ TEST_P(VerweigerteEingaben, ARefusedEntryNeverTrapsTheForm)
             QApplication::processEvents();
         }
         EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
-        EXPECT_EQ(gespeichert().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+        EXPECT_EQ(belegInhalt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
     });
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }
@@ -458,7 +384,7 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
                 if (ui::DataEdit *edit = eingabefeld(form, zeile))
                     ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
             }
-            const QStringList vorher = gespeichert();
+            const QStringList vorher = belegInhalt();
             const auto gespeichertIn = [](const QStringList &beleg, const ui::DataEdit *edit) {
                 return feldzeilen(beleg, *edit->dataSource()->dataSet(), edit->dataField());
             };
@@ -527,7 +453,7 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
             }
             EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
             EXPECT_FALSE(box->hasPendingInput());
-            const QStringList nachher = gespeichert();
+            const QStringList nachher = belegInhalt();
             EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
             EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
                       gespeichertIn(vorher, box).join(u'|').toStdString());

@@ -1,0 +1,182 @@
+// Leaving the box the clerk is in comes before whatever stores, moves,
+// prints or reads the record without moving the focus: a close by menu,
+// button, key or the window's close button, a speed button, a menu item.
+#include "DataFixture.h"
+#include "Interaction.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PostErrors.h"
+#include "platform/ui/SpeedButton.h"
+#include "support/RecordingDialogs.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace interaction;
+
+namespace {
+
+// A card whose name, once left, is written in capitals into the appointment
+// box ("what leaving it computes"); the amount box refuses letters.
+class LeavingCard : public ui::Form
+{
+public:
+    explicit LeavingCard(db::Table &table) : source(&table)
+    {
+        auto *layout = new QVBoxLayout(body());
+        name = new ui::DataEdit(QStringLiteral("DBEdit2"), &source, QStringLiteral("Name"), body());
+        amount = new ui::DataEdit(QStringLiteral("DBEdit3"), &source, QStringLiteral("Betrag"), body());
+        appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
+        lookup = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("..."), body());
+        ok = new QPushButton(QStringLiteral("OK"), body());
+        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, ok})
+            layout->addWidget(w);
+        setButtonResult(ok, ui::ModalResult::Ok);
+        closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
+        QObject::connect(closeItem, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+        printItem = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
+        QObject::connect(printItem, &QAction::triggered, this, [this] {
+            if (ui::commitPendingInput(this))
+                printed << appointment->text();
+        });
+        QObject::connect(lookup, &QAbstractButton::clicked, this, [this] { looked << appointment->text(); });
+        QObject::connect(name, &ui::DataEdit::exited, this, [this] {
+            ++leaves;
+            appointment->enterText(name->text().left(10).toUpper());
+        });
+        postOnClose(&table);
+        ui::showPostErrors(table);
+    }
+
+    db::DataSource source;
+    ui::DataEdit *name;
+    ui::DataEdit *amount;
+    ui::DataEdit *appointment;
+    ui::SpeedButton *lookup;
+    QPushButton *ok;
+    QAction *closeItem;
+    QAction *printItem;
+    int leaves = 0;
+    QStringList printed;
+    QStringList looked;
+};
+
+class Leaving : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        addCustomers(2);
+        customers = open(QStringLiteral("Kunden"));
+    }
+
+    // The card on customer 1, its name typed over, the clerk still in it.
+    void typeName(LeavingCard &card, const QString &text)
+    {
+        card.name->setFocus();
+        card.name->selectAll();
+        typeText(text);
+        ASSERT_EQ(focused(), card.name);
+    }
+
+    std::unique_ptr<db::Table> customers;
+};
+
+// However the card closes, the name is left first: the appointment computed
+// from it is stored with it, the rule ran once, and one click closed it.
+TEST_F(Leaving, EveryCloseLeavesTheBoxFirst)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(LeavingCard &)> close;
+    } ways[] = {
+        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](LeavingCard &card) { card.close(); }},
+        {"OK by Enter", [](LeavingCard &card) {
+             card.setDefaultButton(card.ok);
+             click(Qt::Key_Return);
+         }},
+        {"OK by the program", [](LeavingCard &card) { card.setModalResult(ui::ModalResult::Ok); }},
+    };
+    int round = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString typed = QStringLiteral("Meier%1").arg(++round);
+        LeavingCard card(*customers);
+        showActive(card);
+        typeName(card, typed);
+        RecordingDialogs dialogs;
+        way.close(card);
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_EQ(card.leaves, 1);
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), typed);
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), typed.toUpper());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    }
+}
+
+// A menu item or a speed button takes no focus: the box is left before its
+// work, the clerk stays in it, and a second action with nothing typed in
+// between does not leave it again; typing again does.
+TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
+{
+    LeavingCard card(*customers);
+    showActive(card);
+    typeName(card, QStringLiteral("Huber"));
+    card.printItem->trigger();
+    EXPECT_EQ(card.printed, QStringList{QStringLiteral("HUBER")});
+    EXPECT_EQ(focused(), card.name);
+    clickAt(card.lookup, card.lookup->rect().center());
+    EXPECT_EQ(card.looked, QStringList{QStringLiteral("HUBER")});
+    EXPECT_EQ(card.leaves, 1);
+    EXPECT_EQ(focused(), card.name);
+
+    typeText(QStringLiteral("x"));
+    card.printItem->trigger();
+    EXPECT_EQ(card.printed.last(), QStringLiteral("HUBERX"));
+    EXPECT_EQ(card.leaves, 2);
+
+    // Tab leaves it for real, as ever.
+    card.amount->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(card.leaves, 3);
+    card.closeItem->trigger();
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERX"));
+}
+
+// Text a box refuses stops what would store past it, as leaving it would;
+// cancelled, the text alone goes and the rule runs on what the field holds.
+TEST_F(Leaving, ARefusedTextIsSaidOnceAndACancelDropsItAlone)
+{
+    LeavingCard card(*customers);
+    showActive(card);
+    typeName(card, QStringLiteral("Kurz"));
+    card.amount->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(card.leaves, 1);
+    typeText(QStringLiteral("abc"));
+    {
+        RecordingDialogs dialogs;
+        card.printItem->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(card.amount->hasPendingInput());
+        EXPECT_TRUE(card.printed.isEmpty());
+    }
+    RecordingDialogs dialogs;
+    card.closeItem->trigger();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Kurz"));
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("KURZ"));
+    EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+}
+
+} // namespace

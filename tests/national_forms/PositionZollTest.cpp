@@ -353,7 +353,8 @@ TEST(PositionZollKind, StirbtZwischenZeileUndKopf)
 // header leaves both as they were; the close run to its end stores both.
 TEST_P(PositionZollTest, AKillInTheCloseLeavesLineAndBox33AsBeforeOrAsAfter)
 {
-    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}, {QStringLiteral("Summe"), QStringLiteral("200")}});
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")},
+                    {QStringLiteral("Summe"), QStringLiteral("200")}});
     daten->position(3, 1, QStringLiteral("1"), {{QStringLiteral("S32_1"), QStringLiteral("100")}});
     daten->position(3, 2, QStringLiteral("2"), {{QStringLiteral("S32_1"), QStringLiteral("100")}});
     const auto wert = [this] {

@@ -124,7 +124,8 @@ struct Testspeicher
                 datenbank.execute(QStringLiteral("DROP TRIGGER %1_%2").arg(name, art));
             return;
         }
-        datenbank.execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, datenbank.quote(datenbank.storeTableName(tabelle))));
+        datenbank.execute(QStringLiteral("DROP TRIGGER %1 ON %2")
+                              .arg(name, datenbank.quote(datenbank.storeTableName(tabelle))));
         datenbank.execute(QStringLiteral("DROP FUNCTION %1.%2()").arg(schema, name));
     }
 

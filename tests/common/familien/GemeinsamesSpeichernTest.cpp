@@ -1,9 +1,9 @@
 // What a form stores on closing goes into the store together or not at all,
 // over every family: the line form's line with the header's counters and
 // totals it gives, the entry form's header with its lines. A write refused
-// part way (the header held by another workstation, the store refusing a
-// row) keeps the clerk in the form with what was typed, and stores nothing;
-// the next "Schließen" stores it all.
+// part way (the header's record held elsewhere, the store refusing a row)
+// keeps the clerk in the form with what was typed, and stores nothing; the
+// next "Schließen" stores it all.
 #include "Familienformulare.h"
 
 #include "common/register/Belegformular.h"
@@ -56,7 +56,10 @@ protected:
              },
              [&halter] { halter.reset(); }, gesperrt},
             {"the store refusing the header",
-             [this, kopf] { daten->ablehnenWenn(kopf, {QStringLiteral("UPDATE")}, QStringLiteral("1 = 1"), QStringLiteral("Kopf verweigert")); },
+             [this, kopf] {
+                 daten->ablehnenWenn(kopf, {QStringLiteral("UPDATE")}, QStringLiteral("1 = 1"),
+                                     QStringLiteral("Kopf verweigert"));
+             },
              [this, kopf] { daten->ablehnenAufheben(kopf, {QStringLiteral("UPDATE")}); }, nichtGespeichert},
         };
     }
@@ -77,8 +80,9 @@ protected:
     {
         QStringList abweichungen;
         const int zeilen = daten->zeilenIn(art->tabellen.positionen, 3);
-        if (!art->tabellen.positionsanzahl.isEmpty() && daten->kopffeld(3, art->tabellen.positionsanzahl) != QString::number(zeilen))
-            abweichungen << art->tabellen.positionsanzahl;
+        const QString &anzahl = art->tabellen.positionsanzahl;
+        if (!anzahl.isEmpty() && daten->kopffeld(3, anzahl) != QString::number(zeilen))
+            abweichungen << anzahl;
         if (art->tabellen.vordruckzaehler && daten->kopffeld(3, QStringLiteral("F5")) != QString::number(zeilen))
             abweichungen << QStringLiteral("F5");
         regie.kopf().refresh();
@@ -152,7 +156,8 @@ TEST_P(GemeinsamesSpeichern, TheLineFormStoresItsLineWithTheHeadersCountersAndTo
             {
                 Antworten dialoge;
                 zeilenform.setModalResult(ui::ModalResult::Cancel);
-                EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1) << dialoge.messages.join(u'|').toStdString();
+                EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1)
+                    << dialoge.messages.join(u'|').toStdString();
             }
             EXPECT_EQ(gespeichert(zeilenTabelle), zeilenVorher);
             EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
@@ -221,7 +226,8 @@ TEST_P(GemeinsamesSpeichern, TheEntryFormStoresItsHeaderWithItsLines)
         GTEST_SKIP() << "the lines have no text field";
     const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
     const QStringList zeilenVorher = gespeichert(zeilenTabelle);
-    daten->ablehnenWenn(zeilenTabelle, {QStringLiteral("UPDATE")}, QStringLiteral("1 = 1"), QStringLiteral("Zeile verweigert"));
+    daten->ablehnenWenn(zeilenTabelle, {QStringLiteral("UPDATE")}, QStringLiteral("1 = 1"),
+                        QStringLiteral("Zeile verweigert"));
     auto *probebox = qobject_cast<QLineEdit *>(form->steuerelement(probe));
     ASSERT_NE(probebox, nullptr);
     const QString getippt = daten->passend(feld, QStringLiteral("Z"));
@@ -231,7 +237,8 @@ TEST_P(GemeinsamesSpeichern, TheEntryFormStoresItsHeaderWithItsLines)
     {
         Antworten dialoge;
         form->setModalResult(ui::ModalResult::Cancel);
-        EXPECT_EQ(dialoge.messages.filter(nichtGespeichert).size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_EQ(dialoge.messages.filter(nichtGespeichert).size(), 1)
+            << dialoge.messages.join(u'|').toStdString();
     }
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(probebox->text(), getippt);
@@ -248,7 +255,8 @@ TEST_P(GemeinsamesSpeichern, TheEntryFormStoresItsHeaderWithItsLines)
     }
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(daten->kopffeld(3, feld), getippt);
-    EXPECT_TRUE(gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + def.fields[zeilenfeld].name + QStringLiteral("=7")));
+    EXPECT_TRUE(
+        gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + def.fields[zeilenfeld].name + QStringLiteral("=7")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, GemeinsamesSpeichern,

@@ -55,9 +55,9 @@ protected:
     void prepare()
     {
         closeTables();
-        for (const QString &table : {QStringLiteral("Belege"), QStringLiteral("Positionen"), QStringLiteral("Vermerke")}) {
-            if (database().tableExists(table))
-                database().dropTable(table);
+        for (const char *table : {"Belege", "Positionen", "Vermerke"}) {
+            if (database().tableExists(QLatin1String(table)))
+                database().dropTable(QLatin1String(table));
         }
         createBelege(2);
         database().execute(QStringLiteral("UPDATE \"Belege\" SET \"Betrag\" = 200 WHERE \"BelegNr\" = 1"));

@@ -8,6 +8,7 @@
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/Folgebelegmenue.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -37,15 +38,12 @@ QStringList eintraege(const QComboBox &liste)
     return texte;
 }
 
-// Every table the form edits, posted where an edit is pending.
+// Every table the form edits, posted in one write where an edit is
+// pending; what failed (the clerk has been told) stops the action.
 void allesBuchen(Belegformular &formular)
 {
-    Belegregister &daten = formular.regie().regie();
-    daten.kopf().checkBrowseMode();
-    for (const QString &tabelle : formular.art().zeilentabellen()) {
-        if (db::Table *zeilen = daten.zeilen(tabelle))
-            zeilen->checkBrowseMode();
-    }
+    if (!formular.postPendingRecords())
+        throw db::Abort();
 }
 
 // The menus of the transfers, the XML files and the EPAS print; the
@@ -76,7 +74,6 @@ void menuesBauen(Belegformular &formular)
     epas->setEnabled(!daten.aufMaster());
     QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
         allesBuchen(formular);
-        daten.parameter().checkBrowseMode();
         ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
     }));
 }
@@ -89,16 +86,20 @@ void routeEinrichten(Belegformular &formular)
     db::Table *tabelle = formular.regie().regie().zeilen(u"AtlasRoute"_s);
     if (!route || !tabelle)
         return;
-    route->positionsformular = [&formular, route, tabelle] {
+    route->positionsformular = [&formular, route, tabelle](const std::function<void()> &mitSchliessen) {
         const Auswahlfunktion land = auswahlNamens(u"AuswahlLand"_s);
         Auswahlanfrage anfrage{.formular = formular.objectName(), .index = u"LKZ"_s, .eltern = &formular};
         anfrage.start = tabelle->fieldByName(u"Land"_s).asString();
         const Auswahlergebnis gewaehlt = land ? land(anfrage) : std::nullopt;
         if (gewaehlt) {
+            // The row and the recount it asks for are one write.
+            db::PostGroup gruppe;
             if (tabelle->state() == db::DatasetState::Browse)
                 tabelle->edit();
             tabelle->fieldByName(u"Land"_s).setAsString(spaltenwert(*gewaehlt, u"Lkz"_s));
             tabelle->post();
+            mitSchliessen();
+            gruppe.commit();
         } else if (route->neu()) {
             tabelle->cancel();
             formular.regie().regie().zeileEntfernen(u"AtlasRoute"_s);

@@ -5,6 +5,7 @@
 #include "common/belegart/Druckpositionen.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
 #include "platform/ui/Dialogs.h"
@@ -112,71 +113,87 @@ std::optional<QStringList> auftrag::berechnungszeilen(double positionssumme, dou
     return betraege;
 }
 
+namespace {
+
+// The run's writes; the message that stopped it, if any.
+std::optional<QString> berechnungSchreiben(Belegregister &auftrag, db::Table &positionen, db::Table &texte)
+{
+    positionen.checkBrowseMode();
+    texte.checkBrowseMode();
+    const qint64 nummer = auftrag.aktuelleNummer();
+    int anzahl = 0;
+    const double summe = positionssumme(auftrag, nummer, &anzahl);
+    if (anzahl == 0) {
+        zeilenLeeren(auftrag, texte);
+        return std::nullopt;
+    }
+    if (texte.isEmpty())
+        return std::nullopt;
+    db::Table &parameter = auftrag.parameter();
+    parameter.refresh();
+    const double mwst = parameter.fieldByName(u"Mwst"_s).asFloat();
+
+    Stillstand still(texte);
+    QList<auftrag::Berechnungszeile> zeilen;
+    QList<int> nummern;
+    for (texte.first(); !texte.eof(); texte.next()) {
+        zeilen << auftrag::Berechnungszeile{texte.fieldByName(u"ken"_s).asString().trimmed(),
+                                            texte.fieldByName(u"quersum"_s).asString()};
+        nummern << texte.fieldByName(u"Pos"_s).asInteger();
+    }
+    int fehler = -1;
+    const std::optional<QStringList> betraege = auftrag::berechnungszeilen(summe, mwst, zeilen, &fehler);
+    if (!betraege) {
+        const auftrag::Berechnungszeile &zeile = zeilen[fehler];
+        return u"Der Betrag der Berechnungsposition %1 (%2) ist kein Gleitkomma-Zahlenwert: \"%3\".\n"
+               "Die Berechnung wurde nicht aktualisiert."_s.arg(nummern[fehler])
+            .arg(zeile.ken, zeile.betrag.trimmed());
+    }
+    // An amount too wide for the line is never cut: nothing is written then.
+    const int breite = texte.fieldByName(u"quersum"_s).def().size;
+    for (int i = 0; i < betraege->size(); ++i) {
+        if (breite > 0 && (*betraege)[i].size() > breite)
+            return ui::tooLongMessage((*betraege)[i], u"Betrag"_s, breite)
+                   + u"\nDie Berechnung wurde nicht aktualisiert."_s;
+    }
+    try {
+        db::Transaction schreiben(auftrag.datenbank());
+        int i = 0;
+        for (texte.first(); !texte.eof() && i < betraege->size(); texte.next(), ++i) {
+            if ((*betraege)[i] == zeilen[i].betrag)
+                continue;
+            texte.edit();
+            texte.fieldByName(u"quersum"_s).setAsString((*betraege)[i]);
+            texte.post();
+        }
+        schreiben.commit();
+    } catch (...) {
+        if (texte.state() != db::DatasetState::Browse)
+            texte.cancel();
+        texte.refresh();
+        throw;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool AuftragBerechnen(Belegregister &auftrag)
 {
     db::Table *positionen = auftrag.positionen();
     db::Table *texte = auftrag.zeilen(texteTabelle);
     if (!positionen || !texte || !positionen->isOpen() || !texte->isOpen())
         return true;
-    positionen->checkBrowseMode();
-    texte->checkBrowseMode();
-    const qint64 nummer = auftrag.aktuelleNummer();
-    int anzahl = 0;
-    const double summe = positionssumme(auftrag, nummer, &anzahl);
-    if (anzahl == 0) {
-        zeilenLeeren(auftrag, *texte);
+    // The pending lines and the amounts made of them are one write; a
+    // message about an amount comes after it.
+    std::optional<QString> meldung;
+    {
+        db::PostGroup gruppe;
+        meldung = berechnungSchreiben(auftrag, *positionen, *texte);
+        gruppe.commit();
+    }
+    if (!meldung)
         return true;
-    }
-    if (texte->isEmpty())
-        return true;
-    db::Table &parameter = auftrag.parameter();
-    parameter.refresh();
-    const double mwst = parameter.fieldByName(u"Mwst"_s).asFloat();
-
-    Stillstand still(*texte);
-    QList<auftrag::Berechnungszeile> zeilen;
-    QList<int> nummern;
-    for (texte->first(); !texte->eof(); texte->next()) {
-        zeilen << auftrag::Berechnungszeile{texte->fieldByName(u"ken"_s).asString().trimmed(),
-                                            texte->fieldByName(u"quersum"_s).asString()};
-        nummern << texte->fieldByName(u"Pos"_s).asInteger();
-    }
-    int fehler = -1;
-    const std::optional<QStringList> betraege = auftrag::berechnungszeilen(summe, mwst, zeilen, &fehler);
-    if (!betraege) {
-        const auftrag::Berechnungszeile &zeile = zeilen[fehler];
-        ui::messageDlg(u"Der Betrag der Berechnungsposition %1 (%2) ist kein Gleitkomma-Zahlenwert: \"%3\".\n"
-                       "Die Berechnung wurde nicht aktualisiert."_s.arg(nummern[fehler])
-                           .arg(zeile.ken, zeile.betrag.trimmed()),
-                       ui::MessageType::Error, ui::Buttons::Ok);
-        return false;
-    }
-    // An amount too wide for the line is never cut: nothing is written then.
-    const int breite = texte->fieldByName(u"quersum"_s).def().size;
-    for (int i = 0; i < betraege->size(); ++i) {
-        if (breite > 0 && (*betraege)[i].size() > breite) {
-            ui::messageDlg(ui::tooLongMessage((*betraege)[i], u"Betrag"_s, breite)
-                               + u"\nDie Berechnung wurde nicht aktualisiert."_s,
-                           ui::MessageType::Error, ui::Buttons::Ok);
-            return false;
-        }
-    }
-    try {
-        db::Transaction schreiben(auftrag.datenbank());
-        int i = 0;
-        for (texte->first(); !texte->eof() && i < betraege->size(); texte->next(), ++i) {
-            if ((*betraege)[i] == zeilen[i].betrag)
-                continue;
-            texte->edit();
-            texte->fieldByName(u"quersum"_s).setAsString((*betraege)[i]);
-            texte->post();
-        }
-        schreiben.commit();
-    } catch (...) {
-        if (texte->state() != db::DatasetState::Browse)
-            texte->cancel();
-        texte->refresh();
-        throw;
-    }
-    return true;
+    ui::messageDlg(*meldung, ui::MessageType::Error, ui::Buttons::Ok);
+    return false;
 }

@@ -12,6 +12,7 @@
 #include "common/register/EingabePositionen.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
@@ -107,7 +108,9 @@ void berechnungsknoepfe(Belegformular &formular)
     zeile->insertWidget(std::max(0, zeile->count() - 1), aktualisieren);
     // The lines' own dialog adds, inserts and edits them.
     if (EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s))
-        zeilen->positionsformular = [&formular, zeilen] { auftrag::berechnungszeileBearbeiten(formular, *zeilen); };
+        zeilen->positionsformular = [&formular, zeilen](const std::function<void()> &mitSchliessen) {
+            auftrag::berechnungszeileBearbeiten(formular, *zeilen, mitSchliessen);
+        };
 }
 
 } // namespace
@@ -158,7 +161,7 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     texte->field(1).setAsInteger(position);
     EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
     if (zeilen && zeilen->positionsformular) {
-        zeilen->positionsformular();
+        zeilen->positionsformular({});
         if (texte->state() == db::DatasetState::Insert)
             texte->cancel();
     } else {
@@ -173,7 +176,8 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
         liste->setFocus();
 }
 
-void auftrag::berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen)
+void auftrag::berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen,
+                                         const std::function<void()> &mitSchliessen)
 {
     Belegregister &regie = formular.regie().regie();
     db::Table *texte = regie.zeilen(u"TEXTE"_s);
@@ -181,8 +185,13 @@ void auftrag::berechnungszeileBearbeiten(Belegformular &formular, EingabePositio
     if (!texte || !quelle)
         return;
     if (TexteBearbeiten(*quelle, &formular) == ui::ModalResult::Ok) {
+        // The line and the recount it asks for are one write.
+        db::PostGroup gruppe;
         if (texte->state() != db::DatasetState::Browse)
             texte->post();
+        if (mitSchliessen)
+            mitSchliessen();
+        gruppe.commit();
         return;
     }
     if (texte->state() != db::DatasetState::Browse)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Belegformular;
 class EingabePositionen;
 
@@ -20,8 +22,10 @@ void formularEinrichten(Belegformular &formular);
 void berechnungszeileEinfuegen(Belegformular &formular);
 
 // The calculation line's dialog on the current line, which "Einfügen",
-// appending or editing has made ready: "OK" posts it, "Abbruch" drops what
-// was typed, and a line appended for it.
-void berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen);
+// appending or editing has made ready: "OK" posts it together with
+// `mitSchliessen` (the recount), "Abbruch" drops what was typed, and a line
+// appended for it.
+void berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen,
+                                const std::function<void()> &mitSchliessen = {});
 
 } // namespace auftrag

@@ -625,7 +625,7 @@ TEST_P(RegisterEngineTest, EditingWithoutLinesMakesTheFirstWhereTheListSaysSo)
         EingabePositionen pack(regie->regie(), QStringLiteral("EPACK"));
         pack.bearbeitenLegtAn = legtAn;
         int formulare = 0;
-        pack.positionsformular = [&formulare] { ++formulare; };
+        pack.positionsformular = [&formulare](const std::function<void()> &) { ++formulare; };
         pack.bearbeiten();
         EXPECT_EQ(formulare, legtAn ? 1 : 0);
         EXPECT_EQ(daten->zeilen(QStringLiteral("EPACK"), 6).size(), legtAn ? 1 : 0);

@@ -17,7 +17,10 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+
+#include <csignal>
 
 namespace {
 
@@ -328,6 +331,52 @@ TEST_P(PositionZollTest, PickersPostAndMoveOn)
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S8_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "12");
         EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS20_1")));
     });
+}
+
+// Runs only as the child of the next test: the line form's close killed
+// between the line's write and the header's.
+TEST(PositionZollKind, StirbtZwischenZeileUndKopf)
+{
+    if (qEnvironmentVariableIsEmpty("RAZAZU_ZOLL_KIND"))
+        GTEST_SKIP() << "started by PositionZollTest.AKillInTheCloseLeavesLineAndBox33AsBeforeOrAsAfter only";
+    Testspeicher speicher(Speicher::SQLite, qEnvironmentVariable("RAZAZU_ZOLL_KIND"));
+    TfrmRegie0512_0514 regie(speicher.datenbank);
+    regie.show();
+    inPosition(regie, 1, [&](Positionsformular &formular) {
+        eintippen(steuerelementVon(formular, "DBEditS32_1"), QStringLiteral("300"));
+        regie.regie().positionen()->afterPost.add([](db::Table &) { ::raise(SIGKILL); });
+    });
+}
+
+// Box 33 adds up the statistical values. The program killed while the
+// line form's close has written the line (100 -> 300) and not yet the
+// header leaves both as they were; the close run to its end stores both.
+TEST_P(PositionZollTest, AKillInTheCloseLeavesLineAndBox33AsBeforeOrAsAfter)
+{
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")},
+                    {QStringLiteral("Summe"), QStringLiteral("200")}});
+    daten->position(3, 1, QStringLiteral("1"), {{QStringLiteral("S32_1"), QStringLiteral("100")}});
+    daten->position(3, 2, QStringLiteral("2"), {{QStringLiteral("S32_1"), QStringLiteral("100")}});
+    const auto wert = [this] {
+        return daten->wert(QStringLiteral("SELECT \"S32_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString();
+    };
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("RAZAZU_ZOLL_KIND"), daten->datenbank.path());
+    kind.setProcessEnvironment(umgebung);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PositionZollKind.*")});
+    ASSERT_TRUE(kind.waitForFinished(60000));
+    EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit) << kind.readAllStandardOutput().toStdString();
+    EXPECT_EQ(wert(), "100");
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Summe")), "200");
+
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    inPosition(regie, 1, [](Positionsformular &formular) {
+        eintippen(steuerelementVon(formular, "DBEditS32_1"), QStringLiteral("300"));
+    });
+    EXPECT_EQ(wert(), "300");
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Summe")), "400");
 }
 
 SPEICHER_TESTS(PositionZollTest);

@@ -115,6 +115,20 @@ struct Testspeicher
                               .arg(name, arten.join(QStringLiteral(" OR ")), ziel, funktion));
     }
 
+    // The refusal of ablehnenWenn lifted again.
+    void ablehnenAufheben(const QString &tabelle, const QStringList &arten)
+    {
+        const QString name = QStringLiteral("nein_") + tabelle.toLower();
+        if (schema.isEmpty()) {
+            for (const QString &art : arten)
+                datenbank.execute(QStringLiteral("DROP TRIGGER %1_%2").arg(name, art));
+            return;
+        }
+        datenbank.execute(QStringLiteral("DROP TRIGGER %1 ON %2")
+                              .arg(name, datenbank.quote(datenbank.storeTableName(tabelle))));
+        datenbank.execute(QStringLiteral("DROP FUNCTION %1.%2()").arg(schema, name));
+    }
+
     TempFolder ordner;
     QString schema;
     db::Database &datenbank;

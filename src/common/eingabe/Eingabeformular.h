@@ -136,8 +136,9 @@ public:
     // Which of the rules hold now.
     bool regelTrifftZu(const Pruefregel &regel) const;
 
-    // "&Drucken": text in the edits stored, header and lines posted, then the
-    // check; only when both pass does the print run.
+    // "&Drucken": text in the edits stored, the form's records posted in one
+    // write (postPendingRecords), then the check; only when both pass does
+    // the print run.
     void druckenNachPruefung(const std::function<bool()> &pruefung, const std::function<void()> &drucken);
 
     // Shows or hides a box: its title, its controls and their buttons. A

@@ -72,12 +72,8 @@ bool Eingabeformular::pruefen(const Pruefung &pruefung, bool an,
 void Eingabeformular::druckenNachPruefung(const std::function<bool()> &pruefung,
                                           const std::function<void()> &drucken)
 {
-    if (!ui::commitPendingInput(this))
+    if (!postPendingRecords())
         return;
-    for (Datenquelle quelle : {Datenquelle::Kopf, Datenquelle::Positionen}) {
-        if (db::Table *t = tabelle(quelle); t && t->isOpen())
-            t->checkBrowseMode();
-    }
     if (pruefung && !pruefung())
         return;
     drucken();

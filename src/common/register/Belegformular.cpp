@@ -9,6 +9,7 @@
 #include "common/register/Zeilensummen.h"
 #include "common/register/Zeilenleisten.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
@@ -79,7 +80,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
             positionsKnoepfeBauen(art.eingabe.positionsknoepfe);
     }
     for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen)
-        gruppen_.einrichten(gruppe, [this] { regie_.haken().positionenGeaendert(*this); });
+        gruppen_.einrichten(gruppe, [this] { neuZaehlen(); });
     reitergruppenEinrichten(art.eingabe.reitergruppen);
     seitenEinrichten(art.eingabe.seiten, art.eingabe.reiter);
     if (art.eingabe.ohneKastentitel)
@@ -91,10 +92,11 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
     tippuebernahmenEinrichten(art.eingabe.tippuebernahmen);
     for (const Textmenue &menue : art.eingabe.textmenues)
         textmenueBauen(menue);
-    positionen_.neuBerechnen = [this] { regie_.haken().positionenGeaendert(*this); };
+    positionen_.neuBerechnen = [this] { neuZaehlen(); };
     positionen_.zaehlenNachAbbruch = art.eingabe.zaehlenNachAbbruch;
-    positionen_.positionsformular = [this] {
+    positionen_.positionsformular = [this](const std::function<void()> &mitSchliessen) {
         Positionsformular formular(regie_, status_, this);
+        formular.onPendingPosted = mitSchliessen;
         formular.zeigenAn(positionsLage_);
     };
     for (const Formschmuck &schmuck : art.eingabe.schmuck)
@@ -114,6 +116,14 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
 Belegformular::~Belegformular()
 {
     kopfGewechselt_.remove();
+}
+
+void Belegformular::neuZaehlen()
+{
+    // The header's counters and totals are written together or not at all.
+    db::PostGroup gruppe;
+    regie_.haken().positionenGeaendert(*this);
+    gruppe.commit();
 }
 
 bool Belegformular::pruefungAn()

@@ -41,6 +41,9 @@ public:
     EingabePositionen *zeilen(const QString &tabelle);
     const QString &status() const { return status_; }
 
+    // The family's recount of the header after its lines changed
+    // (Beleghaken::positionenGeaendert), in one write group.
+    void neuZaehlen();
     // The family's plausibility switch in S_PARAME is on.
     bool pruefungAn();
     // The check of required boxes; true: closing or printing goes on.

@@ -6,6 +6,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
@@ -175,9 +176,14 @@ void Belegregister::schliessen()
 {
     QList<db::Table *> tabellen = alleTabellen();
     tabellen << parameter_.get();
-    for (db::Table *tabelle : std::as_const(tabellen)) {
-        if (tabelle->isOpen())
-            tabelle->checkBrowseMode();
+    {
+        // What is pending in them is stored together or not at all.
+        db::PostGroup gruppe;
+        for (db::Table *tabelle : std::as_const(tabellen)) {
+            if (tabelle->isOpen())
+                tabelle->checkBrowseMode();
+        }
+        gruppe.commit();
     }
     // Sub-lines before their lines, lines before their header.
     std::reverse(tabellen.begin(), tabellen.end());

@@ -5,6 +5,7 @@
 #include "common/dienste/Datensatzwerte.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
@@ -118,16 +119,33 @@ void EingabePositionen::hinzufuegen()
     }
     neu_ = true;
     try {
-        if (positionsformular)
-            positionsformular();
+        zeigenUndZaehlen(*positionen);
     } catch (...) {
         neu_ = false;
         throw;
     }
     neu_ = false;
-    positionen->checkBrowseMode();
+}
+
+void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
+{
+    bool mitGeschrieben = false;
+    const std::function<void()> mitSchliessen = [this, &mitGeschrieben] {
+        mitGeschrieben = true;
+        if (neuBerechnen)
+            neuBerechnen();
+    };
+    if (positionsformular)
+        positionsformular(mitSchliessen);
+    // Counted with the line's post; or that write failed as a whole and the
+    // form closed all the same, the store as it was.
+    if (mitGeschrieben && positionen.state() == db::DatasetState::Browse)
+        return;
+    db::PostGroup gruppe;
+    positionen.checkBrowseMode();
     if (neuBerechnen)
         neuBerechnen();
+    gruppe.commit();
 }
 
 void EingabePositionen::bearbeiten()
@@ -142,12 +160,10 @@ void EingabePositionen::bearbeiten()
     if (anzahl() > 0) {
         if (positionen->state() == db::DatasetState::Browse)
             positionen->edit();
-        if (positionsformular)
-            positionsformular();
-        positionen->checkBrowseMode();
-    }
-    if (neuBerechnen)
+        zeigenUndZaehlen(*positionen);
+    } else if (neuBerechnen) {
         neuBerechnen();
+    }
 }
 
 void EingabePositionen::loeschen()

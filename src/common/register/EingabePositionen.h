@@ -31,8 +31,14 @@ public:
     // master's values and before it is posted (the kind of line a button
     // adds); none: nothing.
     std::function<void(db::Table &zeile)> vorbelegen;
-    // The line form, shown modally on the current line.
-    std::function<void()> positionsformular;
+    // The line form, shown modally on the current line. `mitSchliessen` is
+    // the recount that goes with the line: the form runs it as the writes of
+    // its close, after posting the line and in the same transaction
+    // (ui::FormCore::onPendingPosted), or after its own post of the line in
+    // a write group. Whatever the form leaves unposted is posted afterwards
+    // together with the recount.
+    using Zeilenform = std::function<void(const std::function<void()> &mitSchliessen)>;
+    Zeilenform positionsformular;
     // "bearbeiten" on a document without lines adds its first line, as
     // "hinzufuegen" does (Belegart::Zeilengruppe::bearbeitenLegtAn).
     bool bearbeitenLegtAn = false;
@@ -62,6 +68,9 @@ public:
 
 private:
     db::Table *zeilen();
+    // The line form on the current line; afterwards the recount, unless the
+    // form has run it with the line's post, together with what it left.
+    void zeigenUndZaehlen(db::Table &zeilen);
     // The key fields before the position: the number, and for sub-lines their line.
     int vorne();
 

@@ -3,8 +3,6 @@
 #include "common/register/Belegformular.h"
 #include "common/register/Belegregister.h"
 #include "common/dienste/Menueeintraege.h"
-#include "platform/db/Table.h"
-#include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
 
@@ -14,16 +12,10 @@
 
 namespace {
 
-// What the form holds is stored before the transfer reads it.
+// What the form holds is stored, in one write, before the transfer reads it.
 bool formularBuchen(Belegformular &formular)
 {
-    if (!ui::commitPendingInput(&formular))
-        return false;
-    Belegregister &register_ = formular.regie().regie();
-    register_.kopf().checkBrowseMode();
-    if (db::Table *positionen = register_.positionen())
-        positionen->checkBrowseMode();
-    return true;
+    return formular.postPendingRecords();
 }
 
 // The list's items as menu items, each storing the form before its transfer.

@@ -75,8 +75,10 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     arbeit->neuBerechnen = std::move(neuBerechnen);
     arbeit->bearbeitenLegtAn = gruppe.bearbeitenLegtAn;
     if (!gruppe.formular.name.isEmpty()) {
-        arbeit->positionsformular = [this, &gruppe, lage = std::make_shared<QRect>()] {
+        arbeit->positionsformular = [this, &gruppe, lage = std::make_shared<QRect>()](
+                                        const std::function<void()> &mitSchliessen) {
             Positionsformular formular(regie_, status_, gruppe, &formular_);
+            formular.onPendingPosted = mitSchliessen;
             formular.zeigenAn(*lage);
         };
     }

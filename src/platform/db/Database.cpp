@@ -4,6 +4,7 @@
 #include "private/StoreConnection.h"
 #include "DatabaseError.h"
 #include "Locks.h"
+#include "PostGroup.h"
 #include "private/PostgresStatement.h"
 #include "Schema.h"
 #include "StoreFile.h"
@@ -369,6 +370,9 @@ void Database::beginTransaction()
 {
     if (!d->open)
         open();
+    // Inside a write group the group's transaction comes first: this one
+    // becomes part of it.
+    PostGroup::transactionBeginning(*this);
     if (d->transactionDepth == 0) {
         requireOpenedStoreFile();
         prepare(d->backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))

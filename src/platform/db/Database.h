@@ -54,7 +54,8 @@ public:
     // The table's layout as the store holds it (declared layout when known).
     TableDef tableDef(const QString &tableName);
 
-    // Transactions nest: only the outermost commit writes.
+    // Transactions nest: only the outermost commit writes. Begun inside a
+    // write group (PostGroup.h), a transaction is part of the group's.
     void beginTransaction();
     void commit();
     void rollback();

@@ -1,5 +1,6 @@
 #include "private/FieldConvert.h"
 #include "Locks.h"
+#include "PostGroup.h"
 #include "private/TablePrivate.h"
 
 #include <functional>
@@ -219,25 +220,34 @@ void Table::edit()
         insert();
         return;
     }
-    beforeEdit(*this);
-    const QVariantList identity = d->identityOf(*d->currentRow());
-    const QString key = d->identityText(identity);
-    d->database->locks().lockRecord(d->storeName, key);
-    d->recordLocked = true;
-    d->lockedKey = key;
+    PostGroup *group = PostGroup::active();
     try {
-        // Edit what the store holds now, not what this cursor read earlier.
-        std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
-        if (!fresh)
-            throw DatabaseError(recordGone);
-        d->rows[d->current] = std::move(*fresh);
+        beforeEdit(*this);
+        const QVariantList identity = d->identityOf(*d->currentRow());
+        const QString key = d->identityText(identity);
+        d->database->locks().lockRecord(d->storeName, key);
+        d->recordLocked = true;
+        d->lockedKey = key;
+        try {
+            // Edit what the store holds now, not what this cursor read earlier.
+            std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
+            if (!fresh)
+                throw DatabaseError(recordGone);
+            d->rows[d->current] = std::move(*fresh);
+        } catch (...) {
+            d->unlockRecord();
+            throw;
+        }
+        d->startEdit(&d->rows[d->current]);
+        d->editIdentity = identity;
+        d->state = DatasetState::Edit;
     } catch (...) {
-        d->unlockRecord();
+        if (group)
+            group->writeFailed();
         throw;
     }
-    d->startEdit(&d->rows[d->current]);
-    d->editIdentity = identity;
-    d->state = DatasetState::Edit;
+    if (group)
+        group->editBegun(*this);
     d->invalidateCalc();
     d->notifyState();
     d->notifyRecord();
@@ -249,10 +259,19 @@ void Table::insert()
     if (d->readOnly)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 ist schreibgeschützt.").arg(d->storeName));
     checkBrowseMode();
-    beforeInsert(*this);
+    PostGroup *group = PostGroup::active();
+    try {
+        beforeInsert(*this);
+    } catch (...) {
+        if (group)
+            group->writeFailed();
+        throw;
+    }
     beforeScroll(*this);
     d->startEdit(nullptr);
     d->state = DatasetState::Insert;
+    if (group)
+        group->editBegun(*this);
     d->fillLinkFields();
     d->invalidateCalc();
     d->notifyState();
@@ -285,44 +304,55 @@ void Table::post()
     d->requireOpen();
     if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
         return;
-    if (d->controlsDisabled == 0 && d->listening(Private::PostSignal) && !d->askingControls) {
-        // Text still waiting in a control belongs to this record: stored
-        // first, or the post refused with the reason.
-        d->postRefusal = nullptr;
-        d->askingControls = true;
-        try {
-            emit aboutToPost();
-        } catch (...) {
+    PostGroup *group = PostGroup::active();
+    try {
+        if (d->controlsDisabled == 0 && d->listening(Private::PostSignal) && !d->askingControls) {
+            // Text still waiting in a control belongs to this record: stored
+            // first, or the post refused with the reason.
+            d->postRefusal = nullptr;
+            d->askingControls = true;
+            try {
+                emit aboutToPost();
+            } catch (...) {
+                d->askingControls = false;
+                throw;
+            }
             d->askingControls = false;
-            throw;
+            if (d->postRefusal)
+                std::rethrow_exception(std::exchange(d->postRefusal, nullptr));
+            if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
+                return;
         }
-        d->askingControls = false;
-        if (d->postRefusal)
-            std::rethrow_exception(std::exchange(d->postRefusal, nullptr));
-        if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
-            return;
-    }
-    beforePost(*this);
-    for (const int i : d->requiredFields) {
-        if (d->editedNull(i))
-            throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
-    }
-    for (;;) {
-        try {
-            d->writeRecord();
-            break;
-        } catch (const DatabaseError &error) {
-            const PostErrorAction action = onPostError.ask(
-                [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail, *this,
-                error);
-            if (action == PostErrorAction::Retry)
-                continue;
-            if (action == PostErrorAction::Abort)
-                throw Abort();
-            throw;
+        beforePost(*this);
+        for (const int i : d->requiredFields) {
+            if (d->editedNull(i))
+                throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
         }
+        if (group)
+            group->aboutToWrite(*this);
+        for (;;) {
+            try {
+                d->writeRecord();
+                break;
+            } catch (const DatabaseError &error) {
+                const PostErrorAction action = onPostError.ask(
+                    [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
+                    *this, error);
+                if (action == PostErrorAction::Retry)
+                    continue;
+                if (action == PostErrorAction::Abort)
+                    throw Abort();
+                throw;
+            }
+        }
+    } catch (...) {
+        if (group)
+            group->writeFailed();
+        throw;
     }
     d->backToBrowse(true);
+    if (group)
+        group->written(*this);
     afterPost(*this);
 }
 
@@ -362,30 +392,40 @@ void Table::remove()
     const store::Row *row = d->currentRow();
     if (!row)
         throw DatabaseError(QStringLiteral("Operation bei leerer Datenmenge nicht möglich."));
-    beforeDelete(*this);
-    beforeScroll(*this);
-    const bool wasEditing = d->state == DatasetState::Edit;
-    const QVariantList identity = wasEditing ? d->editIdentity : d->identityOf(*row);
-    const store::Row deleted = *row;
-    if (!d->recordLocked) {
-        const QString key = d->identityText(identity);
-        d->database->locks().lockRecord(d->storeName, key);
-        d->recordLocked = true;
-        d->lockedKey = key;
-    }
+    PostGroup *group = PostGroup::active();
+    store::Row deleted;
     try {
-        const Condition where = d->identityEquals(identity);
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                                .arg(store::quoteIdentifier(d->storeName), where.sql);
-        d->database->guarded([&] {
-            store::Statement &remove = d->statement(sql);
-            for (int i = 0; i < where.params.size(); ++i)
-                remove.bind(i, where.params[i]);
-            remove.execute();
-        });
+        beforeDelete(*this);
+        beforeScroll(*this);
+        const bool wasEditing = d->state == DatasetState::Edit;
+        const QVariantList identity = wasEditing ? d->editIdentity : d->identityOf(*row);
+        deleted = *row;
+        if (!d->recordLocked) {
+            const QString key = d->identityText(identity);
+            d->database->locks().lockRecord(d->storeName, key);
+            d->recordLocked = true;
+            d->lockedKey = key;
+        }
+        try {
+            if (group)
+                group->aboutToWrite(*this);
+            const Condition where = d->identityEquals(identity);
+            const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                                    .arg(store::quoteIdentifier(d->storeName), where.sql);
+            d->database->guarded([&] {
+                store::Statement &remove = d->statement(sql);
+                for (int i = 0; i < where.params.size(); ++i)
+                    remove.bind(i, where.params[i]);
+                remove.execute();
+            });
+        } catch (...) {
+            if (!wasEditing)
+                d->unlockRecord();
+            throw;
+        }
     } catch (...) {
-        if (!wasEditing)
-            d->unlockRecord();
+        if (group)
+            group->writeFailed();
         throw;
     }
     d->unlockRecord(true);
@@ -426,6 +466,93 @@ void Table::checkBrowseMode()
 bool Table::modified() const
 {
     return (d->state == DatasetState::Edit || d->state == DatasetState::Insert) && d->modified;
+}
+
+// --- what a write group puts back
+
+Table::Private::PendingEdit Table::Private::pendingEdit() const
+{
+    PendingEdit edit;
+    edit.state = state;
+    if (state != DatasetState::Edit && state != DatasetState::Insert)
+        return edit;
+    edit.editRow = editRow;
+    edit.buffer = buffer;
+    edit.inBuffer = inBuffer;
+    edit.bufferUsed = bufferUsed;
+    edit.changed = changed;
+    edit.modified = modified;
+    edit.editIdentity = editIdentity;
+    edit.lockedKey = lockedKey;
+    edit.recordLocked = recordLocked;
+    if (state == DatasetState::Insert && current >= 0 && current < int(rows.size()))
+        edit.place = rows[current];
+    return edit;
+}
+
+void Table::Private::dropEditQuietly()
+{
+    if (state != DatasetState::Edit && state != DatasetState::Insert)
+        return;
+    unlockRecord();
+    state = DatasetState::Browse;
+    dropBuffer();
+    modified = false;
+    invalidateCalc();
+}
+
+void Table::Private::rereadQuietly()
+{
+    if (!open)
+        return;
+    dropEditQuietly();
+    if (const store::Row *row = currentRow()) {
+        const store::Row copy = *row;
+        Fetched fetched = fetch(&copy, true, true, 1);
+        if (!fetched.rows.empty())
+            setSingleRow(std::move(fetched.rows.front()));
+        else
+            internalLast();
+    } else {
+        internalFirst();
+    }
+}
+
+void Table::Private::resumeEditQuietly(const PendingEdit &edit)
+{
+    if (!open || (edit.state != DatasetState::Edit && edit.state != DatasetState::Insert))
+        return;
+    dropEditQuietly();
+    if (edit.state == DatasetState::Edit) {
+        std::optional<store::Row> record = fetchByIdentity(edit.editIdentity, true);
+        if (!record)
+            record = fetchByIdentity(edit.editIdentity, false);
+        if (!record)
+            throw DatabaseError(recordGone);
+        setSingleRow(std::move(*record));
+    } else if (edit.place) {
+        repositionAfterChange(*edit.place);
+    } else {
+        internalFirst();
+    }
+    editRow = edit.editRow;
+    buffer = edit.buffer;
+    inBuffer = edit.inBuffer;
+    bufferUsed = edit.bufferUsed;
+    changed = edit.changed;
+    modified = edit.modified;
+    editIdentity = edit.editIdentity;
+    lockedKey = edit.lockedKey;
+    recordLocked = edit.recordLocked;
+    state = edit.state;
+    invalidateCalc();
+}
+
+void Table::Private::notifyAll()
+{
+    notifyState();
+    notifyRecord();
+    notifyCurrent();
 }
 
 } // namespace db

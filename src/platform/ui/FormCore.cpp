@@ -9,6 +9,7 @@
 #include "StatusBar.h"
 #include "private/Leaving.h"
 
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,11 @@ bool wantsEnter(const QWidget *widget)
             return true;
     }
     return false;
+}
+
+bool editing(const db::Table &table)
+{
+    return table.state() == db::DatasetState::Edit || table.state() == db::DatasetState::Insert;
 }
 
 QAbstractButton *clickableButton(QWidget *widget)
@@ -207,24 +213,26 @@ bool FormCore::postPendingRecords()
 {
     if (!commitPendingInput(self_))
         return false;
-    for (const QPointer<db::Table> &table : std::as_const(postOnClose_)) {
-        if (!table || !table->isOpen())
-            continue;
-        const db::DatasetState state = table->state();
-        if (state != db::DatasetState::Edit && state != db::DatasetState::Insert)
-            continue;
-        // A handler run after storing may put the record back into edit (a total written
-        // afterwards); store that too, as a second click would, but never loop for ever.
-        for (int round = 0; round < 3; ++round) {
-            if (!guard([&] { table->post(); }, QStringLiteral("Speichern beim Schließen")))
-                return false;
-            if (table->state() != db::DatasetState::Edit && table->state() != db::DatasetState::Insert)
-                break;
+    // The records and the writes that go with them are stored together or
+    // not at all: a write refused part way puts every table back as it was,
+    // the typed values in their boxes, and the message comes after that.
+    return guard([&] {
+        db::PostGroup group;
+        for (const QPointer<db::Table> &table : std::as_const(postOnClose_)) {
+            if (!table || !table->isOpen())
+                continue;
+            // A handler run after storing may put the record back into edit (a total
+            // written afterwards); store that too, as a second click would, but never
+            // loop for ever.
+            for (int round = 0; round < 3 && editing(*table); ++round)
+                table->post();
+            if (editing(*table))
+                throw db::Abort();
         }
-        if (table->state() == db::DatasetState::Edit || table->state() == db::DatasetState::Insert)
-            return false;
-    }
-    return true;
+        if (onPendingPosted)
+            onPendingPosted();
+        group.commit();
+    }, QStringLiteral("Speichern beim Schließen"));
 }
 
 bool FormCore::discardRefusedInput()

@@ -69,7 +69,12 @@ public:
     // does not fit its field, or a post that fails, keeps the form open (the
     // user has been told why).
     void postOnClose(db::Table *table);
-    // Posts them; false when one stays unposted.
+    // Writes that go with those posts (a header's totals over the line the
+    // form shows): run after them, in the same transaction.
+    std::function<void()> onPendingPosted;
+    // Posts them and runs onPendingPosted, all in one write group
+    // (db/PostGroup.h); false when anything of it failed: then nothing is
+    // stored and every table is as it was, the typed values in the boxes.
     bool postPendingRecords();
     // Text a data edit of the form refuses keeps no one in a form he
     // cancels: the text alone goes, its box showing again what its field

@@ -375,6 +375,32 @@ struct Table::Private
     std::optional<qint64> mostRecords();
 
     // --- TableEditing.cpp
+    // An edit or insert under way, as a write group keeps it to put back.
+    struct PendingEdit
+    {
+        DatasetState state = DatasetState::Browse;
+        store::Row editRow;
+        std::vector<QVariant> buffer;
+        std::vector<char> inBuffer;
+        bool bufferUsed = false;
+        std::vector<char> changed;
+        bool modified = false;
+        QVariantList editIdentity;
+        QString lockedKey;
+        bool recordLocked = false;
+        // Insert: the record the cursor stood on.
+        std::optional<store::Row> place;
+    };
+    PendingEdit pendingEdit() const;
+    // Browse state without a word to anybody; the lock of a record not
+    // written goes.
+    void dropEditQuietly();
+    // The current record read anew as the store holds it, quietly.
+    void rereadQuietly();
+    // Back in the edit or insert, quietly; the caller holds its record lock.
+    void resumeEditQuietly(const PendingEdit &edit);
+    // The controls and detail tables told what is current now.
+    void notifyAll();
     void writeRecord();
     // Puts the values waiting in buffer into editRow's cells.
     void cellsFromBuffer();
@@ -394,6 +420,10 @@ struct TableInternals
             return nullptr;
         return table.d->currentRow();
     }
+    // What a write group puts back (PostGroup.h).
+    using Cursor = Table::Private;
+    using PendingEdit = Table::Private::PendingEdit;
+    static Cursor &cursor(Table &table) { return *table.d; }
 };
 
 } // namespace db

@@ -393,7 +393,7 @@ void DataEdit::storeBeforePost()
     });
 }
 
-bool commitPendingInput(QWidget *window)
+bool storeWaitingText(QWidget *window)
 {
     if (!window)
         return true;
@@ -402,7 +402,12 @@ bool commitPendingInput(QWidget *window)
         if (edit->hasPendingInput() && !edit->commit())
             return false;
     }
-    return leaveFocusedControl(window);
+    return true;
+}
+
+bool commitPendingInput(QWidget *window)
+{
+    return storeWaitingText(window) && leaveFocusedControl(window);
 }
 
 void DataEdit::focusInEvent(QFocusEvent *event)

@@ -3,6 +3,9 @@
 #include "DataControls.h"
 #include "Guard.h"
 #include "StatusBar.h"
+#include "private/Leaving.h"
+
+#include "platform/db/PostGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,11 +101,27 @@ void Form::done(int modalResult)
         // closes as it always does, storing what its boxes took.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
-        // Closing leaves the box the clerk is in, as Tab would: what leaving
-        // it computes, takes over or checks is there before anything is
-        // checked or stored, however the form closes.
-        leaveFocusedControl(this);
-        mayClose = closeQuery() && (postPendingRecords() || closeDespiteFailedPost());
+        // Text still waiting in a box is stored first; one it refuses keeps
+        // the clerk in it.
+        if (!storeWaitingText(this))
+            return;
+        bool asked = false;
+        bool stored = false;
+        {
+            // Closing leaves the box the clerk is in, as Tab would: what
+            // leaving it computes, takes over or checks is there before
+            // anything is checked or stored, however the form closes; and
+            // what the leave writes is stored with the close, or not at all.
+            db::PostGroup together;
+            leaveFocusedControl(this);
+            asked = closeQuery();
+            stored = asked && postPendingRecords();
+            if (stored)
+                together.commit();
+        }
+        if (!stored)
+            forgetLeftControl();
+        mayClose = asked && (stored || closeDespiteFailedPost());
         if (mayClose)
             formClose(modalResult);
     }, objectName());

@@ -87,6 +87,11 @@ bool leaveFocusedControl(QWidget *window)
     return true;
 }
 
+void forgetLeftControl()
+{
+    leftControl = nullptr;
+}
+
 void noteFocusMovedForLeave(QWidget *now)
 {
     // A message or dialog shown meanwhile is no leaving: the focus comes back.

@@ -8,5 +8,8 @@ namespace ui {
 // now left for real (or the focus gone elsewhere in its window) is left
 // again the next time.
 void noteFocusMovedForLeave(QWidget *now);
+// What a leave wrote was undone (a close refused or rolled back): the next
+// close, print or move leaves the control again.
+void forgetLeftControl();
 
 } // namespace ui

@@ -546,30 +546,39 @@ TEST_P(FamilienZahlenfelder, ATextBoxTakesAnEmojiAtItsLastPlaceWhole)
         QSet<db::Table *> tabellen;
         const QList<Textkasten> kaesten = textkaesten(form, felder);
         for (const Textkasten &kasten : kaesten) {
-            const int hoechstens = groesse(kasten);
-            if (hoechstens <= 0 || (kasten.memo && felder[kasten.stelle].grenze.zeichenJeZeile > 0))
-                continue;
-            SCOPED_TRACE(kasten.control->objectName().toStdString());
-            betreten(form, kasten);
-            const QString davor(hoechstens - 1, u'K');
-            RecordingDialogs dialoge;
-            einfuegen(kasten, davor);
-            // A box that takes no letters is not the one to ask.
             auto *edit = qobject_cast<ui::DataEdit *>(kasten.control);
-            if (gezeigt(kasten) != davor || !dialoge.messages.isEmpty() || (edit && edit->hasPendingInput())) {
-                if (edit)
-                    edit->reset();
+            // An edit may take fewer characters as typed than its field holds.
+            const int plaetze =
+                edit && groesse(kasten) > 0 ? std::min(hoechstens(*edit), groesse(kasten)) : groesse(kasten);
+            if (plaetze <= 0 || (kasten.memo && felder[kasten.stelle].grenze.zeichenJeZeile > 0))
                 continue;
+            SCOPED_TRACE(kasten.control->objectName().toStdString() + " " + std::to_string(plaetze));
+            betreten(form, kasten);
+            // Keys reach only a box the clerk can get into (one the form shows).
+            if (QApplication::focusWidget() != kasten.control)
+                continue;
+            const QString davor(plaetze - 1, u'K');
+            {
+                RecordingDialogs dialoge;
+                einfuegen(kasten, davor);
+                // A box that takes no letters is not the one to ask.
+                if (gezeigt(kasten) != davor || !dialoge.messages.isEmpty() || (edit && edit->hasPendingInput())) {
+                    if (edit)
+                        edit->reset();
+                    continue;
+                }
+                // A family may warn of a letter typed where it computes.
+                tastaturTippen(form, emoji);
             }
-            tastaturTippen(form, emoji);
-            EXPECT_EQ(gezeigt(kasten), davor + emoji);
+            EXPECT_EQ(gezeigt(kasten).toStdString(), (davor + emoji).toStdString());
+            RecordingDialogs dialoge;
             QInputMethodEvent eingabe;
             eingabe.setCommitString(emoji);
             QApplication::sendEvent(QApplication::focusWidget(), &eingabe);
             QApplication::processEvents();
-            EXPECT_EQ(gezeigt(kasten), davor + emoji);
+            EXPECT_EQ(gezeigt(kasten).toStdString(), (davor + emoji).toStdString());
             EXPECT_EQ(dialoge.messages, QStringList());
-            EXPECT_EQ(kasten.feld->asString(), davor + emoji);
+            EXPECT_EQ(kasten.feld->asString().toStdString(), (davor + emoji).toStdString());
             gezeigte.append({&kasten, gezeigt(kasten)});
             tabellen.insert(dynamic_cast<const ui::DataBinding *>(kasten.control)->dataSource()->dataSet());
         }
@@ -583,7 +592,7 @@ TEST_P(FamilienZahlenfelder, ATextBoxTakesAnEmojiAtItsLastPlaceWhole)
         }
         for (const auto &[kasten, text] : gezeigte) {
             SCOPED_TRACE(kasten->control->objectName().toStdString());
-            EXPECT_EQ(kasten->feld->asString(), text);
+            EXPECT_EQ(kasten->feld->asString().toStdString(), text.toStdString());
         }
     });
 }

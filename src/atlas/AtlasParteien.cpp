@@ -3,6 +3,7 @@
 #include "common/dienste/Datensatzwerte.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Lnder_e.h"
+#include "platform/sys/Characters.h"
 #include "platform/ui/Dialogs.h"
 
 #include <exception>
@@ -37,11 +38,11 @@ void AtlasBeteiligterLesen(const Datensatzwerte &kopf, const QString &praefix, T
     }
     partei.TIN.clear();
     partei.ZollNrDE.clear();
-    partei.Name = feld("_Name").left(105);
-    partei.Street = feld("_Street").left(70);
-    partei.PLZ = feld("_PLZ").left(5);
-    partei.City = feld("_City").left(35);
-    partei.Land = feld("_Land").left(3);
+    partei.Name = sys::leftCharacters(feld("_Name"), 105);
+    partei.Street = sys::leftCharacters(feld("_Street"), 70);
+    partei.PLZ = sys::leftCharacters(feld("_PLZ"), 5);
+    partei.City = sys::leftCharacters(feld("_City"), 35);
+    partei.Land = sys::leftCharacters(feld("_Land"), 3);
 }
 
 TKundenAdresse AtlasBeteiligter(const Datensatzwerte &kopf, const QStringList &praefixe)

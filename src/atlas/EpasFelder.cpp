@@ -3,6 +3,7 @@
 #include "common/dienste/Programmzustand.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 #include "platform/ui/ModalResult.h"
 
 #include <QDate>
@@ -95,16 +96,16 @@ private:
 TEpasDruckParameter EpasDruckFelderVorbereiten(db::Table &kopf)
 {
     TEpasDruckParameter p;
-    p.afZst = epasKopfwert(kopf, QStringLiteral("AusfuhrZollstelle")).left(10);
-    p.bewilligung = epasKopfwert(kopf, QStringLiteral("BewilligungsNummer")).left(17);
+    p.afZst = sys::leftCharacters(epasKopfwert(kopf, QStringLiteral("AusfuhrZollstelle")), 10);
+    p.bewilligung = sys::leftCharacters(epasKopfwert(kopf, QStringLiteral("BewilligungsNummer")), 17);
     p.ortDatum = QStringLiteral(", ") + heute();
     for (const char *partei : {"ANM", "EXP", "VER", "SUB"}) {
         const QString vor = QString::fromLatin1(partei) + QLatin1Char('_');
         if (epasKopfwert(kopf, vor + QStringLiteral("Bearbeiter")).isEmpty())
             continue;
-        p.ansprechpartner[0] = epasKopfwert(kopf, vor + QStringLiteral("Stellung")).left(breit);
-        p.ansprechpartner[1] = epasKopfwert(kopf, vor + QStringLiteral("Bearbeiter")).left(breit);
-        p.ansprechpartner[2] = epasKopfwert(kopf, vor + QStringLiteral("Telefon")).left(breit);
+        p.ansprechpartner[0] = sys::leftCharacters(epasKopfwert(kopf, vor + QStringLiteral("Stellung")), breit);
+        p.ansprechpartner[1] = sys::leftCharacters(epasKopfwert(kopf, vor + QStringLiteral("Bearbeiter")), breit);
+        p.ansprechpartner[2] = sys::leftCharacters(epasKopfwert(kopf, vor + QStringLiteral("Telefon")), breit);
         break;
     }
     return p;
@@ -185,14 +186,14 @@ TEPAS_FelderFrm::TEPAS_FelderFrm(const TEpasDruckParameter &parameter, QWidget *
 TEpasDruckParameter TEPAS_FelderFrm::parameter() const
 {
     TEpasDruckParameter p = anfang_;
-    p.ortDatum = Edit1->text().left(breit);
-    p.ansprechpartner[0] = Edit2->text().left(breit);
-    p.ansprechpartner[1] = Edit3->text().left(breit);
-    p.ansprechpartner[2] = Edit4->text().left(breit);
-    p.ansprechpartner[3] = Edit5->text().left(breit);
-    p.notfallBeginn = Edit6->text().left(schmal);
-    p.ticket = Edit7->text().left(schmal);
-    p.stempelzeile = Edit8->text().left(schmal);
+    p.ortDatum = sys::leftCharacters(Edit1->text(), breit);
+    p.ansprechpartner[0] = sys::leftCharacters(Edit2->text(), breit);
+    p.ansprechpartner[1] = sys::leftCharacters(Edit3->text(), breit);
+    p.ansprechpartner[2] = sys::leftCharacters(Edit4->text(), breit);
+    p.ansprechpartner[3] = sys::leftCharacters(Edit5->text(), breit);
+    p.notfallBeginn = sys::leftCharacters(Edit6->text(), schmal);
+    p.ticket = sys::leftCharacters(Edit7->text(), schmal);
+    p.stempelzeile = sys::leftCharacters(Edit8->text(), schmal);
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 
 #include <QAction>
 
@@ -47,8 +48,8 @@ bool TfrmUnterlagen::WaehleUnterlage(TUnterlageRec &unterlage, QWidget *parent)
     form.uebernahmeZeigen();
     if (form.showModal() != ui::ModalResult::Ok || form.Table1->isEmpty())
         return false;
-    unterlage.Code = form.Table1->fieldByName(u"Code"_s).asString().left(5);
-    unterlage.Quali = form.Table1->fieldByName(u"Quali"_s).asString().left(5);
+    unterlage.Code = sys::leftCharacters(form.Table1->fieldByName(u"Code"_s).asString(), 5);
+    unterlage.Quali = sys::leftCharacters(form.Table1->fieldByName(u"Quali"_s).asString(), 5);
     return true;
 }
 

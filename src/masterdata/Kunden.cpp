@@ -6,6 +6,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 
 #include <QLabel>
 
@@ -117,13 +118,13 @@ enum class ZollNrDEAls { Kennzeichen, GespeicherterBuchstabe };
 template<typename Feld>
 void kundenAdresseFuellen(TKundenAdresse &adresse, Feld feld, ZollNrDEAls zollNrDE)
 {
-    adresse.TIN = feld(QStringLiteral("TIN")).left(17);
+    adresse.TIN = sys::leftCharacters(feld(QStringLiteral("TIN")), 17);
     const QString art = feld(QStringLiteral("IsDeuZoll"));
     adresse.ZollNrDE = zollNrDE == ZollNrDEAls::Kennzeichen ? ZollNrDEKennzeichen(art) : art.left(1);
-    adresse.Name = feld(QStringLiteral("name1")).left(105);
-    adresse.Street = feld(QStringLiteral("strasse")).left(70);
-    adresse.PLZ = feld(QStringLiteral("PLZ")).left(5);
-    adresse.City = feld(QStringLiteral("ort")).left(35);
+    adresse.Name = sys::leftCharacters(feld(QStringLiteral("name1")), 105);
+    adresse.Street = sys::leftCharacters(feld(QStringLiteral("strasse")), 70);
+    adresse.PLZ = sys::leftCharacters(feld(QStringLiteral("PLZ")), 5);
+    adresse.City = sys::leftCharacters(feld(QStringLiteral("ort")), 35);
     const QString land = feld(QStringLiteral("land"));
     adresse.Land.clear();
     if (!land.isEmpty()) {
@@ -131,7 +132,7 @@ void kundenAdresseFuellen(TKundenAdresse &adresse, Feld feld, ZollNrDEAls zollNr
         laender.setReadOnly(true);
         laender.open();
         if (laender.locate(QStringLiteral("Land"), {land}))
-            adresse.Land = laender.fieldByName(QStringLiteral("Lkz")).asString().left(3);
+            adresse.Land = sys::leftCharacters(laender.fieldByName(QStringLiteral("Lkz")).asString(), 3);
     }
 }
 

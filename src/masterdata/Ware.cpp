@@ -5,6 +5,7 @@
 #include "common/dienste/TSR_dbGrid.h"
 
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -132,7 +133,8 @@ masterdata::Listenlayout warenListenlayout()
 
 QString warenFeld(db::Table &waren, const QString &feld, int laenge = -1)
 {
-    return waren.fieldByName(feld).asString().left(laenge);
+    const QString text = waren.fieldByName(feld).asString();
+    return laenge < 0 ? text : sys::leftCharacters(text, laenge);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/files/TableCopy.h"
 #include "platform/files/formats/ValueText.h"
+#include "platform/sys/Characters.h"
 
 #include <QHash>
 #include <QSet>
@@ -96,7 +97,7 @@ QVariantList umsetzen(const QVariantList &zeile, const db::TableDef &ziel, const
         if (!umgesetzt)
             throw wertfehler(quelle, feld.name, wert.toString());
         if (feld.type == db::FieldType::Alpha && feld.size > 0 && umgesetzt->typeId() == QMetaType::QString)
-            *umgesetzt = umgesetzt->toString().left(feld.size);
+            *umgesetzt = sys::leftCharacters(umgesetzt->toString(), feld.size);
         werte[i] = std::move(*umgesetzt);
     }
     return werte;

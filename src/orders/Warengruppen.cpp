@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/TextFormat.h"
+#include "platform/sys/Characters.h"
 
 #include <algorithm>
 #include <limits>
@@ -108,7 +109,7 @@ int Warenzeile::breite(const QString &feld) const
 void Warenzeile::setzen(const QString &feld, const QString &text)
 {
     const int zeichen = breite(feld);
-    texte_.insert(feld.toLower(), zeichen > 0 ? text.left(zeichen) : text);
+    texte_.insert(feld.toLower(), zeichen > 0 ? sys::leftCharacters(text, zeichen) : text);
 }
 
 void Warenzeile::ganzzahlDazu(const QString &feld, qint64 wert, const QString &name)

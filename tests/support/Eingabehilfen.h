@@ -59,10 +59,14 @@ inline void tastaturTippen(QWidget &fenster, const QString &text)
 {
     QWindow *ziel = fenster.window()->windowHandle();
     ASSERT_NE(ziel, nullptr);
-    for (const QChar zeichen : text) {
-        const int taste = zeichen.toUpper().unicode();
-        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, QString(zeichen)));
-        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, QString(zeichen)));
+    // A key for each character: a pair of surrogates (an emoji) is one key.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool paar = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const QString zeichen = text.mid(i, paar ? 2 : 1);
+        const int taste = paar ? 0 : zeichen.front().toUpper().unicode();
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, zeichen));
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, zeichen));
+        i += zeichen.size() - 1;
     }
     // The keys, and what they set off once handled.
     for (int runde = 0; runde < 3; ++runde)

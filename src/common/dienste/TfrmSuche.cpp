@@ -5,6 +5,7 @@
 #include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -99,7 +100,7 @@ QString filterLiteral(const QString &text)
 
 QString suchFilter(const Suchkriterium &kriterium, const QString &text)
 {
-    const QString wert = kriterium.zeichen > 0 ? text.left(kriterium.zeichen) : text;
+    const QString wert = kriterium.zeichen > 0 ? sys::leftCharacters(text, kriterium.zeichen) : text;
     return QStringLiteral("%1 = %2").arg(kriterium.feld,
                                          filterLiteral(kriterium.anfang ? wert + QLatin1Char('*') : wert));
 }

@@ -1,6 +1,7 @@
 #include "common/eingabe/Kastenraster.h"
 
 #include "platform/ui/Captions.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DataControls.h"
 
 #include <QEvent>
@@ -99,7 +100,8 @@ int mindestbreite(QWidget *widget)
 int breiteSetzen(QWidget *widget, int breite)
 {
     if (auto *edit = qobject_cast<ui::DataEdit *>(widget)) {
-        int zeichen = std::max(1, edit->maxLength() < 1000 ? edit->maxLength() : 1);
+        const int limit = ui::characterLimit(*edit);
+        int zeichen = std::max(1, limit < 1000 ? limit : 1);
         while (edit->minimumWidth() < breite && zeichen < 100)
             edit->setWidthInCharacters(++zeichen);
         return edit->minimumWidth();

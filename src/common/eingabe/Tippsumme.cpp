@@ -1,7 +1,9 @@
 #include "private/Tippsumme.h"
 
 #include "common/eingabe/Feldbau.h"
+#include "platform/sys/Characters.h"
 #include "platform/sys/GermanFormat.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -96,7 +98,7 @@ void tippsummeEinrichten(const Tippsumme &summe, QWidget *ziel,
     const QPointer<QWidget> gesamt(ziel);
     const auto passt = [gesamt](const std::optional<QString> &wert) {
         auto *box = qobject_cast<QLineEdit *>(gesamt.data());
-        return wert && (!box || wert->size() <= box->maxLength());
+        return wert && (!box || sys::characterCount(*wert) <= ui::characterLimit(*box));
     };
     // A box refusing what was typed into it counts with what its field holds.
     const auto textVon = [steuerelement](const QString &box) {

@@ -1,5 +1,7 @@
 #include "private/Zeilengrenze.h"
 
+#include "platform/sys/Characters.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -33,14 +35,14 @@ bool Zeilengrenze::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &memo_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
-    const QString getippt = static_cast<QKeyEvent *>(event)->text();
-    if (getippt.size() != 1 || !getippt[0].isPrint())
+    const QString getippt = ui::typedText(*static_cast<QKeyEvent *>(event));
+    if (sys::characterCount(getippt) != 1)
         return false;
     if (!grenze_.begrenzt.isEmpty()
         && !QRegularExpression(QRegularExpression::anchoredPattern(grenze_.begrenzt)).match(getippt).hasMatch())
         return false;
     const QString text = memo_.toPlainText();
-    if (text.size() + text.count(QLatin1Char('\n')) < grenze_.zeichen)
+    if (sys::characterCount(text) + text.count(QLatin1Char('\n')) < grenze_.zeichen)
         return false;
     QApplication::beep();
     return true;
@@ -76,12 +78,15 @@ int Zeilengrenze::zeilenKuerzen(int anfang, int ende)
     // From the last line up, so the places before stay where they are.
     for (QTextBlock zeile = text.findBlock(std::max(0, ende - 1));
          zeile.isValid() && zeile.position() + zeile.length() > anfang; zeile = zeile.previous()) {
-        const int laenge = zeile.length() - 1;
-        const int zuViel = laenge - grenze_.zeichenJeZeile;
+        const QString zeilentext = zeile.text();
+        const int laenge = int(zeilentext.size());
+        const int zuViel = sys::characterCount(zeilentext) - grenze_.zeichenJeZeile;
         const int bisNeu = std::min(ende, zeile.position() + laenge);
         const int vonNeu = std::max(anfang, zeile.position());
         if (zuViel > 0 && bisNeu > vonNeu) {
-            const int ab = std::max(vonNeu, bisNeu - zuViel);
+            // The new piece keeps its first characters, never half of one.
+            const QString neu = zeilentext.mid(vonNeu - zeile.position(), bisNeu - vonNeu);
+            const int ab = vonNeu + int(sys::leftCharacters(neu, sys::characterCount(neu) - zuViel).size());
             QTextCursor schnitt(&text);
             schnitt.setPosition(ab);
             schnitt.setPosition(bisNeu, QTextCursor::KeepAnchor);

@@ -10,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
+#include "platform/sys/Characters.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <QSet>
@@ -167,7 +168,7 @@ QVariant gespeichert(const db::FieldDef &ziel, const QString &text)
     using enum db::FieldType;
     switch (ziel.type) {
     case Alpha:
-        return ziel.size > 0 ? text.left(ziel.size) : text;
+        return ziel.size > 0 ? sys::leftCharacters(text, ziel.size) : text;
     case Memo:
         return text;
     default:

@@ -4,6 +4,7 @@
 #include "private/StoreStatement.h"
 #include "private/TablePrivate.h"
 #include "TextFormat.h"
+#include "platform/sys/Characters.h"
 #include "platform/sys/InputQuote.h"
 #include "platform/sys/TextFile.h"
 
@@ -54,7 +55,7 @@ QVariant textValue(const FieldDef &field, const QString &text)
         return QVariant();
     const int size = field.size > 0 ? field.size : 255;
     if (field.type == FieldType::Alpha && text.size() > size)
-        return QVariant(text.left(size));
+        return QVariant(sys::leftCharacters(text, size));
     return QVariant(text);
 }
 
@@ -124,7 +125,7 @@ QVariant toFieldValue(const FieldDef &field, const QVariant &value)
         if (result.isEmpty())
             return {};
         if (result.size() > size)
-            result.truncate(size);
+            result = sys::leftCharacters(result, size);
         return result;
     }
     case FieldType::Memo: {

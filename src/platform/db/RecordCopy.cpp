@@ -5,6 +5,7 @@
 #include "private/StoreStatement.h"
 
 #include "TextFormat.h"
+#include "platform/sys/Characters.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -174,7 +175,7 @@ QVariant convertFieldValue(const QVariant &value, const FieldDef &from, const Fi
                 if (text.size() > size)
                     return {};
             } else if (text.size() > size) {
-                text.truncate(size);
+                text = sys::leftCharacters(text, size);
             }
         }
         // An empty alpha value is null in this store.

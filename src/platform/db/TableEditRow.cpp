@@ -2,6 +2,8 @@
 // there as given, else held as values until the post.
 #include "private/TablePrivate.h"
 
+#include "platform/sys/Characters.h"
+
 namespace db {
 
 namespace {
@@ -95,7 +97,7 @@ void Table::Private::setText(int fieldIndex, const QString &text)
     if (text.isEmpty())
         row.setNull(fieldIndex);
     else if (field.type == FieldType::Alpha && text.size() > size)
-        row.setText(fieldIndex, QStringView(text).left(size));
+        row.setText(fieldIndex, sys::leftCharacters(text, int(size)));
     else
         row.setText(fieldIndex, text);
     valueSet(fieldIndex);

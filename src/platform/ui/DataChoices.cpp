@@ -1,5 +1,6 @@
 #include "DataControls.h"
 
+#include "CharacterLimit.h"
 #include "CompositeFocus.h"
 #include "Dialogs.h"
 #include "NumberEntry.h"
@@ -9,6 +10,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 
 #include <QFile>
 #include <QFocusEvent>
@@ -167,7 +169,7 @@ void DataComboBox::showField()
     if (QLineEdit *edit = lineEdit()) {
         // As an edit: what its field holds, a value stored longer shown whole.
         const int limit = textLimit(own);
-        edit->setMaxLength(limit > 0 ? std::max(limit, int(value.size())) : 32767);
+        setCharacterLimit(edit, limit > 0 ? std::max(limit, sys::characterCount(value)) : 32767, value);
         setEditText(value);
     } else {
         setCurrentIndex(itemForValue(value));
@@ -189,7 +191,8 @@ void DataComboBox::writeText(const QString &text)
         return;
     // A value stored longer than the field may stay as long, never grow.
     const db::Field *own = link_.field();
-    if (const int limit = textLimit(own); limit > 0 && text.size() > std::max(limit, int(own->asString().size()))) {
+    if (const int limit = textLimit(own);
+        limit > 0 && sys::characterCount(text) > std::max(limit, sys::characterCount(own->asString()))) {
         showError(tooLongMessage(text, caption(), limit));
         showField();
         return;

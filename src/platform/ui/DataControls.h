@@ -239,13 +239,14 @@ private:
 
 // A memo (TDBMemo) for long text. Tab moves on to the next control, as
 // Enter does not. Bound to a text field of a size, it takes no more than
-// the field holds (a line break counting two, as the store keeps it): a key
-// beyond it goes unheard, as in an edit. Text pasted or dropped in keeps
-// its line breaks and loses every other control character
-// (textWithoutControls, PasteCheck.h); with it the memo would hold more
-// than the field does, it is refused whole with the edits' message, and
-// the memo keeps its text. A text stored longer than the field stays
-// whole; it only may not grow.
+// the field holds, in characters (a line break counting two, as the store
+// keeps it): a key or an input method's commit beyond it goes unheard, as
+// in an edit. Whatever comes in, typed, committed, pasted or dropped, keeps
+// its line breaks, its tabs become blanks and every other control
+// character goes (textWithoutControls, PasteCheck.h); a paste or a drop
+// with which the memo would hold more than the field does is refused whole
+// with the edits' message, and the memo keeps its text. A text stored
+// longer than the field stays whole; it only may not grow.
 class DataMemo : public QPlainTextEdit, public DataBinding
 {
     Q_OBJECT
@@ -265,15 +266,20 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void showField();
     void updateEditing();
     void userEdited();
-    // Putting that text in place of the selection leaves the memo within
-    // its field (DataMemoInput.cpp).
-    bool takes(const QString &text) const;
+    // Putting that text in place of `replaced` (the selection, and what an
+    // input method replaces) leaves the memo within its field
+    // (DataMemoInput.cpp).
+    bool takes(const QString &text, const QString &replaced) const;
+    QString selectedPlainText() const;
+    // Over the selection, the cursor behind it and in sight.
+    void putIn(const QString &text);
 
     bool readOnlyControl_ = false;
     bool showing_ = false;

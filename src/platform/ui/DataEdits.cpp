@@ -1,6 +1,7 @@
 #include "DataControls.h"
 
 #include "Captions.h"
+#include "CharacterLimit.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Keys.h"
@@ -9,6 +10,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/sys/Characters.h"
 #include "platform/sys/GermanFormat.h"
 
 #include <QFocusEvent>
@@ -192,11 +194,9 @@ void DataEdit::showField()
     if (maxCharacters_ > 0)
         maxLength = std::min(maxLength, maxCharacters_);
     // A stored value longer than the declared width is shown whole, never cut.
-    maxLength = std::max(maxLength, int(shown.size()));
-    // Either setter lays the text out anew, even when nothing changes: on a
-    // form that follows a cursor every move costs that for every edit.
-    if (mask_.inputMask.isEmpty() && this->maxLength() != maxLength)
-        setMaxLength(maxLength);
+    maxLength = std::max(maxLength, sys::characterCount(shown));
+    if (mask_.inputMask.isEmpty())
+        setCharacterLimit(this, maxLength, shown);
     if (text() != shown || hasFocus() || isModified() || isUndoAvailable())
         setText(shown);
     updateEditing();
@@ -210,14 +210,14 @@ void DataEdit::updateEditing()
 QString DataEdit::lengthRefusal(const QString &text) const
 {
     // A number is never cut: that would store another number.
-    if (text.size() <= maxLength() || !sys::german::parseNumber(text).has_value())
+    if (sys::characterCount(text) <= characterLimit(*this) || !sys::german::parseNumber(text).has_value())
         return {};
     return tooLongMessage(text);
 }
 
 QString DataEdit::tooLongMessage(const QString &text) const
 {
-    return ui::tooLongMessage(text, caption(), maxLength());
+    return ui::tooLongMessage(text, caption(), characterLimit(*this));
 }
 
 QString DataEdit::contentRefusal(const QString &text, const db::Field *own) const
@@ -234,12 +234,13 @@ QString DataEdit::contentRefusal(const QString &text, const db::Field *own) cons
 
 QString DataEdit::fitted(const QString &text) const
 {
-    if (text.size() <= maxLength())
+    const int most = characterLimit(*this);
+    if (sys::characterCount(text) <= most)
         return text;
     const std::optional<double> value = sys::german::parseNumber(text, false);
     if (!value || sys::german::formatNumber(*value) != text)
         return text;
-    return sys::german::formatNumberWithin(*value, maxLength());
+    return sys::german::formatNumberWithin(*value, most);
 }
 
 QString DataEdit::refusal(const QString &text) const
@@ -264,7 +265,10 @@ bool DataEdit::enterText(const QString &given)
     refusedText_.clear();
     // Written, not typed: Esc does not take it back.
     const std::optional<QVariant> typed = beforeTyping_;
-    setText(text);
+    // A text longer than the edit takes loses its end, never half a character.
+    const QString kept = inputMask().isEmpty() ? sys::leftCharacters(text, characterLimit(*this)) : text;
+    makeRoomFor(this, kept);
+    setText(kept);
     emit textEdited(this->text());
     beforeTyping_ = typed;
     return true;

@@ -1,10 +1,13 @@
 #include "PasteCheck.h"
 
 #include "Captions.h"
+#include "CharacterLimit.h"
 #include "DataControls.h"
 #include "Dialogs.h"
 #include "EditMask.h"
 #include "NumberEntry.h"
+
+#include "platform/sys/Characters.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -51,7 +54,7 @@ public:
         if (edit_->isReadOnly())
             return false;
         if (watched != edit_) {
-            if (watched != keysFrom_ || event->type() != QEvent::KeyPress)
+            if (watched != keysFrom_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod))
                 return false;
         }
         switch (event->type()) {
@@ -65,7 +68,9 @@ public:
                 return pasted(clipboardText(selection ? QClipboard::Selection : QClipboard::Clipboard),
                               insertionPoint());
             }
-            return false;
+            return checkTyping(edit_, watched, event);
+        case QEvent::InputMethod:
+            return checkTyping(edit_, watched, event);
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection())
@@ -81,6 +86,7 @@ public:
                 drop->ignore();
                 return true;
             }
+            makeRoom(oneLineText(text), {at, 0});
             if (oneLineText(text) == text)
                 return false;
             edit_->setFocus(Qt::MouseFocusReason);
@@ -126,6 +132,13 @@ private:
         return true;
     }
 
+    // Text the refusal lets in goes in whole, however many units its
+    // characters take.
+    void makeRoom(const QString &line, Insertion insertion) const
+    {
+        makeRoomFor(edit_, QString(edit_->text()).replace(insertion.at, insertion.replaced, line));
+    }
+
     // The paste refused, or put in as one line; false: the edit pastes it
     // as it stands.
     bool pasted(const QString &text, Insertion insertion) const
@@ -133,6 +146,7 @@ private:
         const QString line = oneLineText(text);
         if (refused(line, insertion))
             return true;
+        makeRoom(line, insertion);
         if (line == text)
             return false;
         edit_->insert(line);
@@ -230,6 +244,8 @@ QString textWithoutControls(const QString &pasted)
             if (c == u'\r' && i + 1 < pasted.size() && pasted.at(i + 1) == u'\n')
                 ++i;
             text += u'\n';
+        } else if (c == u'\t') {
+            text += u' ';
         } else if (c.category() != QChar::Other_Control) {
             text += c;
         }
@@ -242,8 +258,12 @@ QString oneLineText(const QString &pasted)
     QString text = textWithoutControls(pasted);
     while (text.endsWith(u'\n'))
         text.chop(1);
-    text.replace(u'\n', u' ');
-    return text;
+    return text.replace(u'\n', u' ');
+}
+
+QString typedLineText(const QString &typed)
+{
+    return textWithoutControls(typed).replace(u'\n', u' ');
 }
 
 QString boxCaption(const QLineEdit *edit)
@@ -270,8 +290,8 @@ QString boxPasteRefusal(const QLineEdit &edit, const QString &pasted, int at, in
     if (!edit.inputMask().isEmpty())
         return maskPasteRefusal(edit, pasted, at, caption, invalid);
     const QString result = QString(edit.text()).replace(at, replaced, pasted);
-    const int most = limit > 0 ? std::min(limit, edit.maxLength()) : edit.maxLength();
-    if (result.size() > most)
+    const int most = limit > 0 ? std::min(limit, characterLimit(edit)) : characterLimit(edit);
+    if (sys::characterCount(result) > most)
         return invalid.isEmpty() ? tooLongMessage(result, caption, most) : invalid;
     if (const QValidator *validator = edit.validator()) {
         QString probe = result;

@@ -16,12 +16,16 @@ using PasteRefusal = std::function<QString(const QString &pasted, int at, int re
 // Shift+Insert and Ctrl+Shift+Insert, "Paste" in its menu, the mouse's
 // middle button, a drop. The refusal is asked of the text made one line
 // (oneLineText), which is what goes in. Refused text is told (the message)
-// and kept out: the edit keeps its text.
+// and kept out: the edit keeps its text. What is typed or committed by an
+// input method is held to the edit's limit and the same control-character
+// rule (checkTyping, CharacterLimit.h).
 void checkPastes(QLineEdit *edit, PasteRefusal refusal);
 
-// Text pasted into a memo as it takes it: each line or paragraph separator
-// of any kind (CR LF, CR, VT, FF, NEL, U+2028, U+2029) a line break ("\n"),
-// every other control character (a tab, ESC, NUL, DEL) dropped.
+// Text pasted, typed or committed by an input method into a memo as it
+// takes it: each line or paragraph separator of any kind (CR LF, CR, VT,
+// FF, NEL, U+2028, U+2029) a line break ("\n"), a tab a blank (the cells
+// of a spreadsheet row stay apart), every other control character (ESC,
+// NUL, DEL) dropped.
 QString textWithoutControls(const QString &pasted);
 
 // Text pasted into a one-line box as the box takes it: as a memo takes it,
@@ -29,6 +33,10 @@ QString textWithoutControls(const QString &pasted);
 // one inside it made a blank. The paste check puts in this text, never a
 // control character.
 QString oneLineText(const QString &pasted);
+
+// Text typed or committed by an input method into a one-line box as the
+// box takes it: as a memo takes it, each line break then a blank.
+QString typedLineText(const QString &typed);
 
 // The name a box's messages give it: the caption of the label whose buddy
 // it is, its data-aware combo box's caption (DataBinding::caption), the
@@ -38,7 +46,8 @@ QString boxCaption(const QLineEdit *edit);
 
 // A one-line box's refusal of a paste (already one line): a box with a
 // mask as maskPasteRefusal; else text with which the box would hold more
-// than it takes (`limit` where it is lower than its maximum length) is
+// characters than it takes (`limit` where it is lower than its
+// characterLimit, CharacterLimit.h) is
 // refused whole rather than cut ("„ABCDEFGHIJKL“ passt nicht in das Feld
 // 'Code': es nimmt höchstens 9 Zeichen."), and so is text its validator
 // would drop without a word ("'ab' ist kein gültiger Wert für das Feld

@@ -7,7 +7,8 @@
 // clicked into fills from its first blank, a number or a text pasted into a
 // box too short for it is refused, not cut, and a pasted cell leaves its line
 // break behind. A combo box or a memo takes no more than its text field
-// holds, and no control character pasted reaches a field.
+// holds, a text box takes an emoji at its last place whole, and no control
+// character pasted reaches a field.
 #include "Familienformulare.h"
 
 #include "common/eingabe/Feldbezeichnung.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScrollArea>
 #include <QSet>
 #include <algorithm>
@@ -528,10 +530,77 @@ TEST_P(FamilienZahlenfelder, AComboBoxOrMemoTakesNoMoreThanItsTextFieldHolds)
     });
 }
 
+// Every text box of a size, one-line or memo (the forwarding order's
+// currencies, the order's customer, the ATLAS client and remarks): an
+// emoji, a pair of surrogates, typed at its last place goes in whole; one
+// an input method commits with no place left goes in not at all, without a
+// word. The box never shows half a character, and its field and the store
+// keep what it shows.
+TEST_P(FamilienZahlenfelder, ATextBoxTakesAnEmojiAtItsLastPlaceWhole)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    const QString emoji = QStringLiteral("\U0001F4E6");
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        QList<std::pair<const Textkasten *, QString>> gezeigte;
+        QSet<db::Table *> tabellen;
+        const QList<Textkasten> kaesten = textkaesten(form, felder);
+        for (const Textkasten &kasten : kaesten) {
+            auto *edit = qobject_cast<ui::DataEdit *>(kasten.control);
+            // An edit may take fewer characters as typed than its field holds.
+            const int plaetze =
+                edit && groesse(kasten) > 0 ? std::min(hoechstens(*edit), groesse(kasten)) : groesse(kasten);
+            if (plaetze <= 0 || (kasten.memo && felder[kasten.stelle].grenze.zeichenJeZeile > 0))
+                continue;
+            SCOPED_TRACE(kasten.control->objectName().toStdString() + " " + std::to_string(plaetze));
+            betreten(form, kasten);
+            // Keys reach only a box the clerk can get into (one the form shows).
+            if (QApplication::focusWidget() != kasten.control)
+                continue;
+            const QString davor(plaetze - 1, u'K');
+            {
+                RecordingDialogs dialoge;
+                einfuegen(kasten, davor);
+                // A box that takes no letters is not the one to ask.
+                if (gezeigt(kasten) != davor || !dialoge.messages.isEmpty() || (edit && edit->hasPendingInput())) {
+                    if (edit)
+                        edit->reset();
+                    continue;
+                }
+                // A family may warn of a letter typed where it computes.
+                tastaturTippen(form, emoji);
+            }
+            EXPECT_EQ(gezeigt(kasten).toStdString(), (davor + emoji).toStdString());
+            RecordingDialogs dialoge;
+            QInputMethodEvent eingabe;
+            eingabe.setCommitString(emoji);
+            QApplication::sendEvent(QApplication::focusWidget(), &eingabe);
+            QApplication::processEvents();
+            EXPECT_EQ(gezeigt(kasten).toStdString(), (davor + emoji).toStdString());
+            EXPECT_EQ(dialoge.messages, QStringList());
+            EXPECT_EQ(kasten.feld->asString().toStdString(), (davor + emoji).toStdString());
+            gezeigte.append({&kasten, gezeigt(kasten)});
+            tabellen.insert(dynamic_cast<const ui::DataBinding *>(kasten.control)->dataSource()->dataSet());
+        }
+        {
+            RecordingDialogs speichern;
+            for (db::Table *tabelle : std::as_const(tabellen))
+                tabelle->checkBrowseMode();
+            for (db::Table *tabelle : std::as_const(tabellen))
+                tabelle->refresh();
+            EXPECT_EQ(speichern.messages, QStringList());
+        }
+        for (const auto &[kasten, text] : gezeigte) {
+            SCOPED_TRACE(kasten->control->objectName().toStdString());
+            EXPECT_EQ(kasten->feld->asString().toStdString(), text.toStdString());
+        }
+    });
+}
+
 // Hostile pastes into every text box, one-line or memo: no control
 // character reaches a field. In a one-line box a line or paragraph
-// separator of any kind becomes a blank, in a memo a line break; every
-// other control character goes. The box shows the text without a word,
+// separator of any kind becomes a blank, in a memo a line break; a tab
+// becomes a blank in either, every other control character goes. The box shows the text without a word,
 // its field holds it, and the store keeps what each box shows.
 TEST_P(FamilienZahlenfelder, NoControlCharacterPastedReachesAField)
 {
@@ -552,7 +621,7 @@ TEST_P(FamilienZahlenfelder, NoControlCharacterPastedReachesAField)
         {"U+2028", QString(QChar(0x2028)), " ", "\n"},
         {"U+2029", QString(QChar(0x2029)), " ", "\n"},
         {"NUL", QString(QChar(0)), "", ""},
-        {"tab", QStringLiteral("\t"), "", ""},
+        {"tab", QStringLiteral("\t"), " ", " "},
         {"CR LF inside", QStringLiteral("\r\n"), " ", "\n"},
     };
     const auto ohneSteuerzeichen = [](const Textkasten &kasten, const QString &text) {

@@ -232,6 +232,10 @@ TEST_P(BatchMoveTest, StreamedRowsTakeEachValueAsTheFieldWould)
          "5|Schm||0,25|05.03.2024|Notiz"},
         {&typen, BatchMode::Append, {6, QVariant(), -5, qInf(), QDate(), QString()}, "6||-5|||"},
         {&typen, BatchMode::Append, {7, "Kurz", 32767, -1e6, QVariant(), "ä"}, "7|Kurz|32767|-1000000||ä"},
+        // Cut between characters: an emoji stays whole, a letter keeps its mark.
+        {&texte, BatchMode::AppendUpdate, {"9", "AB\U0001F4E6\U0001F4E6\U0001F4E6", "", "", "", ""},
+         "9|AB\U0001F4E6\U0001F4E6||||"},
+        {&typen, BatchMode::Append, {10, "Kaffe\u0301", QVariant(), QVariant(), QVariant(), QVariant()}, "10|Kaff||||"},
     };
     for (const bool utf8 : {false, true}) {
         if (database().tableExists(ziel.name))

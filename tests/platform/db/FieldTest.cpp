@@ -221,6 +221,48 @@ TEST_P(FieldTest, TextConversionsAndTheirRoundTripThroughTheStore)
     }
 }
 
+// A text longer than its field is cut to the field's size in characters,
+// never inside one: an emoji (a pair of surrogates) is one character and
+// stays whole or goes, a letter keeps its combining mark or goes with it.
+// Set as text or as bytes, the store keeps what the field shows.
+TEST_P(FieldTest, ATextLongerThanItsFieldIsCutBetweenCharacters)
+{
+    struct Case
+    {
+        const char *input;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"AAAA\U0001F4E6", "AAAA\U0001F4E6"},
+        {"Haus\U0001F4E6\U0001F4E6", "Haus\U0001F4E6"},
+        {"AAAAA\U0001F4E6", "AAAAA"},
+        {"Kaffe\u0301e", "Kaff"},
+        {"Cafe\u0301s", "Cafe\u0301"},
+    };
+    Table table(database(), QStringLiteral("Werte"));
+    table.open();
+    Table reader(database(), QStringLiteral("Werte"));
+    reader.open();
+    int nr = 0;
+    for (const Case &c : cases) {
+        for (const bool bytes : {false, true}) {
+            SCOPED_TRACE(std::string(c.input) + (bytes ? " as bytes" : " as text"));
+            const QString input = QString::fromUtf8(c.input);
+            table.append();
+            table["Nr"].setAsInteger(++nr);
+            if (bytes)
+                table["Kurz"].setValue(input.toUtf8());
+            else
+                table["Kurz"].setAsString(input);
+            EXPECT_EQ(table["Kurz"].asString(), QString::fromUtf8(c.expected));
+            table.post();
+            reader.refresh();
+            ASSERT_TRUE(reader.findKey({nr}));
+            EXPECT_EQ(reader["Kurz"].asString(), QString::fromUtf8(c.expected));
+        }
+    }
+}
+
 // What is appended comes back identical, whichever way it is read and
 // whether anybody listens to the table or not.
 TEST_P(FieldTest, EveryTypeComesBackAsWrittenWithAndWithoutListeners)

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -141,6 +142,16 @@ protected:
         }
     }
 
+    // As an input method commits it (dead keys, compose, an emoji picker):
+    // never a key.
+    static void commit(const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(focused(), &event);
+        QApplication::processEvents();
+    }
+
     static void paste(const QString &text)
     {
         QGuiApplication::clipboard()->setText(text);
@@ -244,8 +255,9 @@ TEST_F(BoxInput, AComboBoxItemLongerThanItsFieldIsRefusedWhenChosen)
 
 // Pasted or dropped text loses every control character on its way into a
 // box: in a one-line box a line or paragraph separator of any kind becomes a
-// blank, in a memo a line break; whatever else goes. The box shows what the
-// store then keeps, without a word; the other fields keep their values.
+// blank, in a memo a line break; a tab becomes a blank in either (the cells
+// of a spreadsheet row stay apart), whatever else goes. The box shows what
+// the store then keeps, without a word; the other fields keep their values.
 TEST_F(BoxInput, NoControlCharacterPastedReachesTheField)
 {
     struct Case
@@ -264,7 +276,7 @@ TEST_F(BoxInput, NoControlCharacterPastedReachesTheField)
         {"line separator", inside(0x2028), "AB CD", "AB\nCD"},
         {"paragraph separator", inside(0x2029), "AB CD", "AB\nCD"},
         {"nul", inside(0), "ABCD", "ABCD"},
-        {"tab", inside(u'\t'), "ABCD", "ABCD"},
+        {"tab", inside(u'\t'), "AB CD", "AB CD"},
         {"CR LF inside", QStringLiteral("AB\r\nCD"), "AB CD", "AB\nCD"},
         {"several", QStringLiteral("A\x1B") + QChar(0) + QStringLiteral("B\rC\x7F\nD\n"), "AB C D", "AB\nC\nD\n"},
     };
@@ -308,6 +320,136 @@ TEST_F(BoxInput, NoControlCharacterPastedReachesTheField)
                 storedText.replace(u'\n', QStringLiteral("\r\n"));
                 EXPECT_EQ(stored(QString::fromLatin1(field), 1).toString(), storedText);
                 before[fieldIndex(field)] = storedText;
+                EXPECT_EQ(fields(), before);
+            }
+        }
+    }
+}
+
+// Whatever a key types or an input method commits goes by the rule a paste
+// does: in a one-line box a line or paragraph separator becomes a blank, in
+// a memo a line break, a tab a blank in either, any other control character
+// goes. The field and the store hold what the box shows.
+TEST_F(BoxInput, NoControlCharacterTypedOrCommittedReachesTheField)
+{
+    struct Case
+    {
+        const char *name;
+        char16_t character;
+        const char *oneLine;   // what it becomes
+        const char *memo;
+    };
+    const Case cases[] = {
+        {"line separator", 0x2028, " ", "\n"},
+        {"paragraph separator", 0x2029, " ", "\n"},
+        {"next line", 0x85, " ", "\n"},
+        {"tab", u'\t', " ", " "},
+        {"escape", 0x1B, "", ""},
+        {"nul", 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        for (const Box box : {Box::Edit, Box::Combo, Box::Memo}) {
+            // A key types only what is no control character: the separators.
+            for (const bool typed : {false, c.character >= 0x2028}) {
+                SCOPED_TRACE(std::string(c.name) + (typed ? " typed into " : " committed into ")
+                             + std::to_string(int(box)));
+                customers->first();
+                QStringList before = fields();
+                ASSERT_NE(enter(box), nullptr);
+                click(Qt::Key_Backspace);
+                // The combo box takes three characters.
+                const QString left = box == Box::Combo ? QStringLiteral("A") : QStringLiteral("AB");
+                const QString right = box == Box::Combo ? QStringLiteral("B") : QStringLiteral("CD");
+                RecordingDialogs dialogs;
+                if (typed) {
+                    typeKeys(left);
+                    press(0, Qt::NoModifier, QString(QChar(c.character)));
+                    release(0);
+                    typeKeys(right);
+                } else {
+                    commit(left + QChar(c.character) + right);
+                }
+                const QString expected = left + QString::fromUtf8(box == Box::Memo ? c.memo : c.oneLine) + right;
+                EXPECT_EQ(dialogs.messages, QStringList());
+                EXPECT_EQ(shown(box), expected);
+                customers->post();
+                const char *field = box == Box::Memo ? "Termin" : box == Box::Combo ? "Land" : "Name";
+                QString storedText = expected;
+                storedText.replace(u'\n', QStringLiteral("\r\n"));
+                EXPECT_EQ(stored(QString::fromLatin1(field), 1).toString(), storedText);
+                before[fieldIndex(field)] = storedText;
+                EXPECT_EQ(fields(), before);
+            }
+        }
+    }
+}
+
+// Every kind of box takes a character whole or not at all, however it
+// comes: typed as one key, committed by an input method or pasted. A pair
+// of surrogates (an emoji) is one character, at the box's last place as
+// anywhere; a letter and its combining mark are two and do not fit one
+// place, where the letter precomposed does. The box never shows half a
+// character, its field and the store hold what it shows, and what it held
+// stays. A paste that does not fit is refused with the box's message.
+TEST_F(BoxInput, EveryBoxTakesACharacterWholeOrNotAtAll)
+{
+    struct Place
+    {
+        Box box;
+        const char *field;
+        int most;
+    };
+    const Place places[] = {
+        {Box::Edit, "Name", 20}, {Box::Combo, "Land", 3}, {Box::Memo, "Termin", 10}, {Box::Cell, "Gesperrt", 1}};
+    struct Case
+    {
+        const char *name;
+        QString text;
+        int free;   // places left in the box
+        bool fits;
+    };
+    const Case cases[] = {
+        {"a pair at the last place", QStringLiteral("\U0001F4E6"), 1, true},
+        {"a pair with no place left", QStringLiteral("\U0001F4E6"), 0, false},
+        {"a letter and its mark at the last place", QStringLiteral("e\u0301"), 1, false},
+        {"the letter precomposed at the last place", QStringLiteral("\u00E9"), 1, true},
+    };
+    enum class Way { Typed, Committed, Pasted };
+    for (const Place &place : places) {
+        for (const Case &c : cases) {
+            for (const Way way : {Way::Typed, Way::Committed, Way::Pasted}) {
+                SCOPED_TRACE(std::string(place.field) + ", " + c.name + ", way " + std::to_string(int(way)));
+                customers->first();
+                QStringList before = fields();
+                ASSERT_NE(enter(place.box), nullptr);
+                click(Qt::Key_Backspace);
+                const QString held(place.most - c.free, u'A');
+                typeKeys(held);
+                RecordingDialogs dialogs;
+                switch (way) {
+                case Way::Typed:
+                    press(0, Qt::NoModifier, c.text);
+                    release(0);
+                    break;
+                case Way::Committed:
+                    commit(c.text);
+                    break;
+                case Way::Pasted:
+                    paste(c.text);
+                    break;
+                }
+                QApplication::processEvents();
+                const QString expected = c.fits ? held + c.text : held;
+                EXPECT_EQ(shown(place.box), expected);
+                EXPECT_EQ(dialogs.messages, way == Way::Pasted && !c.fits
+                                                ? QStringList(tooLong(held + c.text, place.field, place.most))
+                                                : QStringList());
+                if (place.box == Box::Cell)
+                    click(Qt::Key_Return);
+                QApplication::processEvents();
+                customers->post();
+                EXPECT_EQ(stored(QString::fromLatin1(place.field), 1).toString(), expected);
+                before[fieldIndex(place.field)] = expected;
                 EXPECT_EQ(fields(), before);
             }
         }

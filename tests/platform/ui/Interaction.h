@@ -44,11 +44,14 @@ inline void click(int key)
     release(key);
 }
 
+// A key for each character: a pair of surrogates (an emoji) is one key.
 inline void typeText(const QString &text)
 {
-    for (QChar c : text) {
-        press(0, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        press(0, Qt::NoModifier, text.mid(i, units));
         release(0);
+        i += units - 1;
     }
 }
 

@@ -3,19 +3,13 @@
 #include "private/FixedNumber.h"
 
 #include "platform/files/formats/FileError.h"
+#include "platform/sys/Characters.h"
 
 namespace files {
 
 namespace {
 
-// Characters as the clerk counts them: a pair of surrogates is one.
-int characterCount(QStringView text)
-{
-    int count = 0;
-    for (const QChar c : text)
-        count += c.isLowSurrogate() ? 0 : 1;
-    return count;
-}
+using sys::characterCount;
 
 // The index in text of the character number count (from 0).
 qsizetype indexOfCharacter(QStringView text, int count)
@@ -123,7 +117,9 @@ void FixedRecord::appendText(QString &line, int field, const QVariant &value) co
     if (!declared.cuttable)
         refuse(field, QStringLiteral("Der Text '%1' hat %2 Zeichen, das Feld fasst nur %3.")
                           .arg(text).arg(characters).arg(declared.width));
-    line.append(QStringView(text).first(indexOfCharacter(text, declared.width)));
+    // A character cut in two would be another one in the file: what is
+    // left of the field is padded as a shorter text is.
+    pad(line, declared, sys::leftCharacters(text, declared.width));
 }
 
 void FixedRecord::appendNumber(QString &line, int field, const QVariant &value) const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/ui/Captions.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DataLink.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/PasteCheck.h"
 
 #include "platform/db/Field.h"
+#include "platform/sys/Characters.h"
 
 #include <QAbstractTableModel>
 #include <QLineEdit>
@@ -196,8 +198,10 @@ public:
         const QList<GridColumn> &columns = grid_->model_->columns();
         if (!line || !table || index.column() >= columns.size())
             return editor;
-        if (const int limit = textLimit(table->findField(columns.at(index.column()).fieldName)); limit > 0)
-            line->setMaxLength(std::max(limit, int(index.data(Qt::EditRole).toString().size())));
+        if (const int limit = textLimit(table->findField(columns.at(index.column()).fieldName)); limit > 0) {
+            const QString held = index.data(Qt::EditRole).toString();
+            setCharacterLimit(line, std::max(limit, sys::characterCount(held)), held);
+        }
         return editor;
     }
 

@@ -34,6 +34,8 @@ const FieldCase fieldCases[] = {
      "J\xC3\xBClich  "},
     {"a long text cut where the field allows it", FixedField::text("Name", 5).mayBeCut(), CodePage::Windows1252,
      "Müller & Söhne", "M\xFClle", QStringLiteral("Mülle")},
+    {"a cut keeps a letter with its mark, the rest padded", FixedField::text("Name", 5).mayBeCut(), CodePage::Utf8,
+     "Kaffe\u0301e", "Kaff ", QStringLiteral("Kaff")},
     {"whole number right, padded with blanks", FixedField::number("Menge", 6), CodePage::Windows1252, 1250,
      "  1250", qint64(1250)},
     {"negative number with its minus", FixedField::number("Menge", 5), CodePage::Windows1252, -12, "  -12",

@@ -299,6 +299,52 @@ TEST_P(Speditionstippen, NumbersFillThePartiesLines)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// The form closed while the clerk is still in a number box (its menu's
+// "&Schließen" or the window's close button) takes the number over as
+// leaving the box does: the customer's lines stored with it; a number
+// without a customer says so once, and the form closes with the number as
+// typed and the lines as they were.
+TEST_P(Speditionstippen, ClosingInTheNumberBoxTakesTheCustomerOver)
+{
+    TfrmregieVersandauftrag regie(daten->datenbank);
+    for (const bool fensterknopf : {false, true}) {
+        SCOPED_TRACE(fensterknopf ? "window's close button" : "Schließen");
+        daten->datenbank.execute(QStringLiteral("UPDATE \"VERSAN\" SET \"S12_1\" = '3', \"S11_1\" = 'Alt' WHERE \"BELEGNR\" = 5"));
+        regie.kopf().refresh();
+        auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+        const auto schliessen = [&] {
+            if (fensterknopf)
+                form->close();
+            else
+                form->Schliessen1->trigger();
+            QApplication::processEvents();
+        };
+        eintippen(steuerelementVon(*form, "DBEdit12"), QStringLiteral("17"));
+        {
+            RecordingDialogs dialoge;
+            schliessen();
+            EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(gespeichertesFeld(regie, *daten, 5, QStringLiteral("S12_1")), "17");
+        EXPECT_EQ(gespeichertesFeld(regie, *daten, 5, QStringLiteral("S11_1")), "Kandrel GmbH");
+        EXPECT_EQ(gespeichertesFeld(regie, *daten, 5, QStringLiteral("S11_6")), "DE123");
+
+        daten->datenbank.execute(QStringLiteral("UPDATE \"VERSAN\" SET \"S11_1\" = 'Alt' WHERE \"BELEGNR\" = 5"));
+        regie.kopf().refresh();
+        form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+        eintippen(steuerelementVon(*form, "DBEdit12"), QStringLiteral("99"));
+        {
+            RecordingDialogs dialoge;
+            schliessen();
+            EXPECT_EQ(dialoge.messages, QStringList{QStringLiteral("Es wurde kein Kunde mit dieser Nummer gefunden!")});
+        }
+        EXPECT_FALSE(form->isVisible()) << "one click closes";
+        EXPECT_EQ(gespeichertesFeld(regie, *daten, 5, QStringLiteral("S12_1")), "99");
+        EXPECT_EQ(gespeichertesFeld(regie, *daten, 5, QStringLiteral("S11_1")), "Alt");
+    }
+}
+
 SPEICHER_TESTS(SpeditionsTest);
 SPEICHER_TESTS(Speditionstippen);
 

@@ -43,8 +43,6 @@ class CompositeFocus;
 // the user is in (leaveFocusedControl). False when a text still does not fit
 // its field: the user is told and put back into that edit.
 bool commitPendingInput(QWidget *window);
-// The same without leaving the box.
-bool storeWaitingText(QWidget *window);
 
 // Leaves the data control the window's focus is in as Tab would, the focus
 // staying where it is: its exited() runs (what leaving it computes, takes

@@ -397,7 +397,7 @@ void DataEdit::storeBeforePost()
     });
 }
 
-bool storeWaitingText(QWidget *window)
+bool commitPendingInput(QWidget *window)
 {
     if (!window)
         return true;
@@ -406,12 +406,7 @@ bool storeWaitingText(QWidget *window)
         if (edit->hasPendingInput() && !edit->commit())
             return false;
     }
-    return true;
-}
-
-bool commitPendingInput(QWidget *window)
-{
-    return storeWaitingText(window) && leaveFocusedControl(window);
+    return leaveFocusedControl(window);
 }
 
 void DataEdit::focusInEvent(QFocusEvent *event)

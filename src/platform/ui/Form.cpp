@@ -5,7 +5,6 @@
 #include "StatusBar.h"
 #include "private/Leaving.h"
 
-#include "platform/db/PostGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,24 +100,14 @@ void Form::done(int modalResult)
         // closes as it always does, storing what its boxes took.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
-        // Text still waiting in a box is stored first; one it refuses keeps
-        // the clerk in it.
-        if (!storeWaitingText(this))
-            return;
-        bool asked = false;
-        bool stored = false;
-        {
-            // Closing leaves the box the clerk is in, as Tab would: what
-            // leaving it computes, takes over or checks is there before
-            // anything is checked or stored, however the form closes; and
-            // what the leave writes is stored with the close, or not at all.
-            db::PostGroup together;
-            leaveFocusedControl(this);
-            asked = closeQuery();
-            stored = asked && postPendingRecords();
-            if (stored)
-                together.commit();
-        }
+        // Closing leaves the box the clerk is in, as Tab would: what leaving
+        // it computes, takes over or checks (and stores, where leaving it
+        // stores its record) is there before anything is checked or stored,
+        // however the form closes.
+        leaveFocusedControl(this);
+        const bool asked = closeQuery();
+        const bool stored = asked && postPendingRecords();
+        // A close refused or undone leaves the box again next time.
         if (!stored)
             forgetLeftControl();
         mayClose = asked && (stored || closeDespiteFailedPost());

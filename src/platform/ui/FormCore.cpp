@@ -150,8 +150,11 @@ private:
             return true;
         // On release, and once however long the key was held.
         if (!event->isAutoRepeat() && hotKey(widget) != 0 && hotKey(widget) == event->key()) {
-            if (QAbstractButton *button = linkedButton(widget))
+            if (QAbstractButton *button = linkedButton(widget)) {
+                // The lookup's button takes no focus: the box is left first.
+                leaveFocusedControl(form.formWidget());
                 button->click();
+            }
         }
         return false;
     }

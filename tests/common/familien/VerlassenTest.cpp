@@ -15,6 +15,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QAction>
@@ -67,8 +68,8 @@ private:
     QList<std::pair<QString, Tippquelle>> vorher_;
 };
 
-// The print dialog of the family answered "Drucken", every other dialog a
-// print opens cancelled.
+// The print dialog of the family answered "Drucken" once, every other
+// dialog a print opens cancelled, and so is a print dialog that stays.
 class Druckantworten
 {
 public:
@@ -77,22 +78,24 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == beantwortet_)
+            if (!modal)
                 return;
-            beantwortet_ = modal;
-            if (auto *druck = qobject_cast<TfrmBelegdruck *>(modal))
+            auto *druck = qobject_cast<TfrmBelegdruck *>(modal);
+            if (druck && modal != gedruckt_) {
+                gedruckt_ = modal;
                 druck->BtnOK->click();
-            else if (auto *form = qobject_cast<ui::Form *>(modal))
+            } else if (auto *form = qobject_cast<ui::Form *>(modal)) {
                 form->setModalResult(ui::ModalResult::Cancel);
-            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
                 dialog->reject();
+            }
         });
         timer_.start();
     }
 
 private:
     QTimer timer_;
-    QPointer<QWidget> beantwortet_;
+    QPointer<QWidget> gedruckt_;
 };
 
 enum class Weg { Tab, Schliessen, Fensterknopf, Navigator, Drucken };
@@ -213,6 +216,7 @@ protected:
                     ergebnis.meldungen = dialoge.messages;
                     if (drucken) {
                         Druckantworten antworten;
+                        Fehlerberichte desDrucks;
                         drucken->trigger();
                         QApplication::processEvents();
                         ergebnis.gedruckt = druck.texteWo([](const auto &) { return true; });
@@ -228,7 +232,11 @@ protected:
                 case Weg::Navigator:
                     if (!ergebnis.navigierbar)
                         return;
-                    mausKlick(navigator->knopf(Datensatznavigator::Naechster));
+                    // The list may stand on a page not shown: a click on a
+                    // page's tab takes no focus from the box either.
+                    interaction::clickAt(navigator->knopf(Datensatznavigator::Naechster),
+                                         navigator->knopf(Datensatznavigator::Naechster)->rect().center());
+                    QApplication::processEvents();
                     ergebnis.satz = satzVon(edit);
                     ergebnis.meldungen = dialoge.messages;
                     break;
@@ -236,6 +244,9 @@ protected:
                     if (!drucken)
                         return;
                     Druckantworten antworten;
+                    // What the print itself reports (a pre-stamper's file
+                    // missing) is not this test's.
+                    Fehlerberichte desDrucks;
                     drucken->trigger();
                     QApplication::processEvents();
                     ergebnis.gedruckt = druck.texteWo([](const auto &) { return true; });
@@ -303,8 +314,6 @@ TEST_P(Verlassen, ClosingMovingAndPrintingLeaveTheBoxAsTabDoes)
         }
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
-    if (qEnvironmentVariableIsSet("VERLASSEN_ZAEHLEN"))
-        std::cerr << familie.name << ": " << geprueft << " boxes in " << formulare.size() << " forms\n";
     if (geprueft == 0)
         GTEST_SKIP() << "no box of the family does anything when left";
 }

@@ -145,11 +145,19 @@ TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
     EXPECT_EQ(card.printed.last(), QStringLiteral("HUBERX"));
     EXPECT_EQ(card.leaves, 2);
 
+    // The lookup's hot key clicks a button that takes no focus either.
+    card.name->setHotKey(Qt::Key_F9);
+    card.name->setLinkedComponent(QStringLiteral("SpeedButton1"));
+    typeText(QStringLiteral("y"));
+    click(Qt::Key_F9);
+    EXPECT_EQ(card.looked.last(), QStringLiteral("HUBERXY"));
+    EXPECT_EQ(card.leaves, 3);
+
     // Tab leaves it for real, as ever.
     card.amount->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(card.leaves, 3);
+    EXPECT_EQ(card.leaves, 4);
     card.closeItem->trigger();
-    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERX"));
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERXY"));
 }
 
 // Text a box refuses stops what would store past it, as leaving it would;

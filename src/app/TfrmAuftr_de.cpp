@@ -2,6 +2,7 @@
 
 #include "common/dienste/Programmzustand.h"
 #include "common/dienste/Util.h"
+#include "common/eingabe/Feldbezeichnung.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"
@@ -50,8 +51,11 @@ TfrmAuftr_de::TfrmAuftr_de(db::DataSource *parameter, QWidget *parent)
     DBImage1->setDataField(QStringLiteral("Logo"));
     DBImage1->installEventFilter(this);
     auto *kopfzeilen = new QVBoxLayout;
+    // The boxes have no captions of their own: their messages name them by
+    // their line in the header or footer.
     for (int i = 1; i <= 4; ++i) {
         Kopf << eingabe(QStringLiteral("Kopf%1").arg(i), GroupBox1);
+        Kopf.last()->setCaption(inhaltsbezeichnung(QStringLiteral("Zeile %1").arg(i), GroupBox1->title()));
         kopfzeilen->addWidget(Kopf.last());
     }
     auto *kopf = new QHBoxLayout(GroupBox1);
@@ -63,8 +67,12 @@ TfrmAuftr_de::TfrmAuftr_de(db::DataSource *parameter, QWidget *parent)
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto *fuss = new QGridLayout(GroupBox2);
     for (int i = 1; i <= 16; ++i) {
+        const int zeile = (i - 1) / 4;
+        const int spalte = (i - 1) % 4;
         Fuss << eingabe(QStringLiteral("Fuss%1").arg(i), GroupBox2);
-        fuss->addWidget(Fuss.last(), (i - 1) / 4, (i - 1) % 4);
+        Fuss.last()->setCaption(inhaltsbezeichnung(
+            QStringLiteral("Zeile %1, Spalte %2").arg(zeile + 1).arg(spalte + 1), GroupBox2->title()));
+        fuss->addWidget(Fuss.last(), zeile, spalte);
     }
     ui::applyUserFont(GroupBox1, aussehen.documentLabels);
     ui::applyUserFont(GroupBox2, aussehen.documentLabels);

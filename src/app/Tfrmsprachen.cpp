@@ -25,6 +25,7 @@ Tfrmsprachen::Tfrmsprachen(db::DataSource *parameter, QWidget *parent)
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         auto *edit = new ui::DataEdit(QStringLiteral("DBEdit%1").arg(i), parameter, QStringLiteral("Sprache%1").arg(i),
                                       body());
+        label->setBuddy(edit);
         Labels << label;
         Edits << edit;
         felder->addWidget(label, i - 1, 0);

@@ -13,6 +13,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
@@ -251,6 +252,8 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
     int listen = 0;
     int zeile = 0;
     const QFontMetrics eingabeMass(Erscheinungsbild().inputFields.font);
+    // The label of the last input that has one.
+    QString zeilenname;
     // The row of the last input that others stand beside; null without such.
     QHBoxLayout *reihe = nullptr;
     const QList<Kartenfeld> &karte = deklaration_.karte;
@@ -275,6 +278,10 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
             label = new QLabel(feld.beschriftung, rahmen);
             label->setObjectName(QStringLiteral("Label%1").arg(++labels));
             label->setBuddy(eingabe);
+            zeilenname = ui::captionFromLabel(feld.beschriftung);
+        } else if (auto *gebunden = dynamic_cast<ui::DataBinding *>(eingabe); gebunden && !ohneLabel(feld.art)) {
+            // A further line of the input above (an address's): named by its label.
+            gebunden->setCaption(zeilenname);
         }
         if (feld.nebenVorigem && reihe) {
             if (label) {

@@ -2,6 +2,7 @@
 
 #include "national_forms/Dv1Werte.h"
 
+#include "common/eingabe/Feldbezeichnung.h"
 #include "common/eingabe/Feldreihen.h"
 
 #include <QHash>
@@ -19,11 +20,25 @@ struct Blattzeile
     QString beschriftung;
     QString seitenfeld;       // empty: none
     QString seitenhilfe;
+    QString seiteninhalt;     // what the field beside holds
     QString spalte1;
     QString spalte2;
     QString hilfe;
     bool summe = false;       // a total: red, computed
+    // The row's name in messages where its caption does not say it alone
+    // (the rate stands between its parentheses, its text stands above it).
+    QString zeilenname = {};
 };
+
+// Each box of a row goes by what it holds, the currency or the goods of
+// its column, on the row's name.
+void benennen(Eingabefeld &edit, const Blattzeile &zeile, const QString &inhalt)
+{
+    if (zeile.zeilenname.isEmpty())
+        edit.inhalt = inhalt;
+    else
+        edit.bezeichnung = inhaltsbezeichnung(inhalt, ui::captionFromLabel(zeile.zeilenname));
+}
 
 Eingabefeld blattEdit(const Blattzeile &zeile, const QString &feld, const QString &hilfe, bool neben)
 {
@@ -65,6 +80,7 @@ QList<Eingabefeld> zeileBauen(const Blattzeile &zeile)
                               .art = Feldart::Beschriftung, .nebenVorigem = true, .maxZeichen = 11};
     } else {
         Eingabefeld seite = blattEdit(zeile, zeile.seitenfeld, zeile.seitenhilfe, true);
+        benennen(seite, zeile, zeile.seiteninhalt);
         // The rates convert when left; they keep the form where it is.
         if (zeile.seitenfeld.startsWith(u"DV11"_s)) {
             seite.blaettern = Blaettern::Keins;
@@ -72,15 +88,19 @@ QList<Eingabefeld> zeileBauen(const Blattzeile &zeile)
         }
         felder << seite;
     }
-    felder << blattEdit(zeile, zeile.spalte1, zeile.hilfe, true) << blattEdit(zeile, zeile.spalte2, zeile.hilfe, true);
+    for (const auto &[feld, ware] : {std::pair{zeile.spalte1, u"Ware 1"_s}, std::pair{zeile.spalte2, u"Ware 2"_s}}) {
+        felder << blattEdit(zeile, feld, zeile.hilfe, true);
+        benennen(felder.last(), zeile, ware);
+    }
     return felder;
 }
 
 // A row of both columns of one box ("DV13a" gives DV13a_1 and DV13a_2).
 Blattzeile kastenzeile(const QString &kasten, const QString &name, const QString &text, const QString &feld,
-                       const QString &hilfe, const QString &seitenfeld = {}, const QString &seitenhilfe = {})
+                       const QString &hilfe, const QString &seitenfeld = {}, const QString &seitenhilfe = {},
+                       const QString &seiteninhalt = {})
 {
-    return {kasten, name, text, seitenfeld, seitenhilfe, feld + u"_1"_s, feld + u"_2"_s, hilfe};
+    return {kasten, name, text, seitenfeld, seitenhilfe, seiteninhalt, feld + u"_1"_s, feld + u"_2"_s, hilfe};
 }
 
 } // namespace
@@ -114,17 +134,20 @@ QList<Eingabefeld> Dv1BlattFelder()
     for (const QString &feld : {u"DV10_1"_s, u"DV10_2"_s})
         f << Eingabefeld{.steuerelement = u"DBEdit"_s + feld, .feld = feld, .kasten = kopf,
                          .hilfe = u"Ware (Position)"_s, .quelle = Datenquelle::Positionen, .nebenVorigem = true,
-                         .blaettern = Blaettern::ScrollDelta, .maxZeichen = 11};
+                         .blaettern = Blaettern::ScrollDelta, .maxZeichen = 11,
+                         .bezeichnung = u"Ware %1 (Pos.)"_s.arg(feld.back())};
     f << Eingabefeld{.steuerelement = u"lblZollstelle"_s, .kasten = kopf, .art = Feldart::Beschriftung,
                      .nebenVorigem = true, .beschriftung = u"Vermerke der Zollstelle"_s};
 
     const QList<Blattzeile> zeilen{
         {a, u"lbl11a"_s, u"11 (a) Nettopreis in der Rechnungswährung "_s, u"DVNeu1"_s, u"A) Währung"_s,
-         u"DV11a_1"_s, u"DV11a_2"_s, u"A) Netto-Preis in der Rechnungswährung"_s},
+         u"Währung"_s, u"DV11a_1"_s, u"DV11a_2"_s, u"A) Netto-Preis in der Rechnungswährung"_s},
         {a, u"lbl11b"_s, u"Nettopreis in Nationaler Währung (Umrechnungskurs )"_s, u"DV11b_1"_s,
-         u"A) Umrechnungskurs"_s, u"DV11b_2"_s, u"DV11b_3"_s, u"A) Netto-Preis in nationaler Währung"_s},
+         u"A) Umrechnungskurs"_s, u"Umrechnungskurs"_s, u"DV11b_2"_s, u"DV11b_3"_s,
+         u"A) Netto-Preis in nationaler Währung"_s, false, u"Nettopreis in Nationaler Währung"_s},
         {a, u"lbl11c"_s, u"(b) Mittelbare Zahlungen (siehe Feld 8b) (Umrechnungskurs )"_s, u"DV11c_1"_s,
-         u"A) Umrechnungskurs"_s, u"DV11c_2"_s, u"DV11c_3"_s, u"A) Mittelbare Zahlungen"_s},
+         u"A) Umrechnungskurs"_s, u"Umrechnungskurs"_s, u"DV11c_2"_s, u"DV11c_3"_s, u"A) Mittelbare Zahlungen"_s,
+         false, u"(b) Mittelbare Zahlungen (siehe Feld 8b)"_s},
         {.kasten = a, .name = u"lbl12"_s, .beschriftung = u"12 Summe A in Nationaler Währung "_s,
          .spalte1 = u"DV12_1"_s, .spalte2 = u"DV12_2"_s,
          .hilfe = u"A) Summe A - Netto-Preis(National) zzgl. Mittelbare Zahlungen)"_s, .summe = true},
@@ -149,17 +172,17 @@ QList<Eingabefeld> Dv1BlattFelder()
                     u"Verkäufer zugute kommen (siehe Feld 9b)"_s,
                     u"DV16"_s, u"B) Erlöse aus Weiterverkäufen, sonstige Überlassungen oder Verwendungen ..."_s),
         kastenzeile(b, u"lbl17"_s, u"17 Lieferungskosten bis (Ort des Verbringens)"_s, u"DV17"_s,
-                    u"B) Lieferungskosten"_s, u"DVneu2"_s, u"B) Ort des Verbringens"_s),
+                    u"B) Lieferungskosten"_s, u"DVneu2"_s, u"B) Ort des Verbringens"_s, u"Ort des Verbringens"_s),
         kastenzeile(b, u"lbl17a"_s, u"(a) Beförderung"_s, u"DV17a"_s, u"B) Kosten der Beförderung"_s,
-                    u"DVneu3"_s, u"B) Beförderung"_s),
+                    u"DVneu3"_s, u"B) Beförderung"_s, u"Angaben"_s),
         kastenzeile(b, u"lbl17b"_s, u"(b) Ladekosten und Behandlungskosten"_s, u"DV17b"_s,
                     u"B) Ladekosten und Behandlungskosten"_s),
         kastenzeile(b, u"lbl17c"_s, u"(c) Versicherung"_s, u"DV17c"_s, u"B) Kosten der Versicherung"_s,
-                    u"DVneu4"_s, u"B) Versicherung"_s),
+                    u"DVneu4"_s, u"B) Versicherung"_s, u"Angaben"_s),
         {.kasten = b, .name = u"lbl18"_s, .beschriftung = u"18 Summe B"_s, .spalte1 = u"DV18_1"_s,
          .spalte2 = u"DV18_2"_s, .hilfe = u"B) Summe B - Summe aus den Feldern 14 - 17"_s, .summe = true},
         kastenzeile(c, u"lbl19"_s, u"19 Beförderungskosten nach Auskunft am Ort des Verbringens"_s, u"DV19"_s,
-                    u"C) Beförderungskosten"_s, u"DVneu5"_s, u"C) Ort des Verbringens"_s),
+                    u"C) Beförderungskosten"_s, u"DVneu5"_s, u"C) Ort des Verbringens"_s, u"Ort des Verbringens"_s),
         kastenzeile(c, u"lbl20"_s,
                     u"20 Zahlungen für den Bau, die Errichtung, Montage, Instandhaltung oder technische "
                     u"Unterstützung nach der Einfuhr"_s,
@@ -188,10 +211,14 @@ QList<Eingabefeld> Dv1BlattFelder()
                            u"Entwürfe, Pläne und Skizzen, die außerhalb der Gemeinschaft erarbeitet wurden"_s}},
     };
     QStringList zeilennamen{u"lblWare"_s};
-    for (const Blattzeile &zeile : zeilen) {
-        if (const auto text = davor.constFind(zeile.name); text != davor.constEnd())
+    for (Blattzeile zeile : zeilen) {
+        if (const auto text = davor.constFind(zeile.name); text != davor.constEnd()) {
             f << Eingabefeld{.steuerelement = text->first, .kasten = zeile.kasten, .art = Feldart::Beschriftung,
                              .beschriftung = text->second, .maxZeichen = 90};
+            // A row without a caption of its own goes by the text above it.
+            if (zeile.beschriftung.isEmpty())
+                zeile.zeilenname = text->second;
+        }
         f << zeileBauen(zeile);
         zeilennamen << zeile.name;
     }

@@ -85,6 +85,14 @@ Eingabefeld ueberschrift(const QString &name, const QString &kasten, const QStri
     return zeile;
 }
 
+// A heading of the sheet's column a or b, behind the caption of its
+// additions or deductions.
+Eingabefeld spalte(Eingabefeld feld, const QString &buchstabe)
+{
+    feld.inhalt = u"Spaltenüberschrift "_s + buchstabe;
+    return feld;
+}
+
 const QString mitUebernahmeText = u" - (hier besteht eine Übernahmemöglichkeit)"_s;
 
 // Leaving the invoiced amount (box 13) gives box 31 its statistical value.
@@ -241,11 +249,11 @@ QList<Eingabefeld> Zollanmeldung0512PositionFelder()
            // Headings of the sheet: typed on its first position only.
            << ergaenzung(ueberschrift(u"LabelUeberschriftHinzu"_s, ueberschriften, u"Hinzurechnungen"_s),
                          {1380, 250, 2900, 720})
-           << ergaenzung(positionsfeld(u"Hinzu_a"_s, ueberschriften, {}, true))
-           << ergaenzung(positionsfeld(u"Hinzu_b"_s, ueberschriften, {}, true))
+           << ergaenzung(spalte(positionsfeld(u"Hinzu_a"_s, ueberschriften, {}, true), u"a"_s))
+           << ergaenzung(spalte(positionsfeld(u"Hinzu_b"_s, ueberschriften, {}, true), u"b"_s))
            << ergaenzung(ueberschrift(u"LabelUeberschriftAbzug"_s, ueberschriften, u"Abzüge"_s))
-           << ergaenzung(positionsfeld(u"Abzugs_a"_s, ueberschriften, {}, true))
-           << ergaenzung(positionsfeld(u"Abzugs_b"_s, ueberschriften, {}, true));
+           << ergaenzung(spalte(positionsfeld(u"Abzugs_a"_s, ueberschriften, {}, true), u"a"_s))
+           << ergaenzung(spalte(positionsfeld(u"Abzugs_b"_s, ueberschriften, {}, true), u"b"_s));
 
     // The computation block, column by column as the paper form has it,
     // every column with the same lines: a caption, line 1, a caption, the

@@ -1,19 +1,11 @@
 #include "orders/AuftragUmwandlungen.h"
 
 #include "common/register/Belegformular.h"
-#include "common/eingabe/Seitenwahl.h"
 #include "orders/AuftragBerechnung.h"
-
-using namespace Qt::StringLiterals;
+#include "orders/Auftragsformular.h"
 
 void AuftragWechselnOeffnen(Belegformular &formular)
 {
-    if (Seitenwahl *seiten = formular.seiten()) {
-        const QList<Seite> &liste = formular.art().eingabe.seiten;
-        for (int i = 0; i < liste.size(); ++i) {
-            if (liste[i].titel == u"Artikelpositionen / Absummierung"_s)
-                seiten->zeigen(i);
-        }
-    }
+    auftrag::positionsseiteZeigen(formular);
     AuftragBerechnen(formular.regie().regie());
 }

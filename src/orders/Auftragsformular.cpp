@@ -4,6 +4,7 @@
 #include "common/register/Belegregister.h"
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/eingabe/Feldbau.h"
+#include "common/eingabe/Seitenwahl.h"
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/dienste/Tabellenordnung.h"
 #include "orders/Auftrag.h"
@@ -144,6 +145,18 @@ void auftrag::formularEinrichten(Belegformular &formular)
             formular.schreiben(u"dbedSprache"_s, skz);
     });
     berechnungsknoepfe(formular);
+}
+
+void auftrag::positionsseiteZeigen(Belegformular &formular)
+{
+    Seitenwahl *seiten = formular.seiten();
+    if (!seiten)
+        return;
+    const QList<Seite> &liste = formular.art().eingabe.seiten;
+    for (int i = 0; i < liste.size(); ++i) {
+        if (liste[i].titel == u"Artikelpositionen / Absummierung"_s)
+            seiten->zeigen(i);
+    }
 }
 
 void auftrag::berechnungszeileEinfuegen(Belegformular &formular)

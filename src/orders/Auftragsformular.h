@@ -15,6 +15,10 @@ namespace auftrag {
 // "Einfügen" and "Berechnung aktualisieren".
 void formularEinrichten(Belegformular &formular);
 
+// The page "Artikelpositionen / Absummierung" in front: where "&Drucken"
+// and "&Wechseln" show what they work from.
+void positionsseiteZeigen(Belegformular &formular);
+
 // "Einfügen" among the calculation lines: a new line at the current line's
 // position (the first with none), the lines from there on moved up by one;
 // its line form when the list has one (the line dropped unless it is

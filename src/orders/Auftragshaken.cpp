@@ -66,7 +66,8 @@ void Auftragshaken::positionenGeaendert(Belegformular &formular)
 
 void Auftragshaken::druckformularAusEingabe(Belegformular &formular, int belegNr)
 {
-    // The lines print as the positions make them now.
+    // The lines print as the positions make them now, shown on their page.
+    auftrag::positionsseiteZeigen(formular);
     if (AuftragBerechnen(formular.regie().regie()))
         Beleghaken::druckformularAusEingabe(formular, belegNr);
 }

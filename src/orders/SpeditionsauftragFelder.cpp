@@ -37,10 +37,12 @@ Eingabefeld summe(const QString &steuerelement, const QString &feld, const QStri
     return f;
 }
 
+// The currency beside an amount, named by it and the amount's caption.
 Eingabefeld waehrung(const QString &steuerelement, const QString &feld, const QString &kasten, const QString &hilfe)
 {
     Eingabefeld f = vers(steuerelement, feld, kasten, hilfe, {}, true);
     f.art = festeListe({QString(), u"DEM"_s, u"EUR"_s}, true);
+    f.inhalt = u"Währung"_s;
     return f;
 }
 

@@ -86,6 +86,8 @@ TfrmEinh_Verfahren::TfrmEinh_Verfahren(int unterfeld, QWidget *parent) : ui::For
     auto *bezeichnungLabel = new QLabel(QStringLiteral("Bezeichnung"), body());
     DBMemo1 = new ui::DataMemo(QStringLiteral("DBMemo1"), DataSource1, QStringLiteral("Bezeichnung"), body());
     DBMemo1->setMaximumHeight(80);
+    codeLabel->setBuddy(DBEdit1);
+    bezeichnungLabel->setBuddy(DBMemo1);
 
     Panel1 = new QWidget(body());
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -148,19 +148,26 @@ QList<Eingabefeld> DhlFelder()
         .marke(u"D3_28"_s, u"Absender"_s, {}, true)
         .markenart(dhlGruppe(u"Einfuhrangaben / Zölle"_s, {u"DBEditD3_30"_s}))
         .marke(u"D3_29"_s, u"Andere"_s, {}, true)
-        .edit(u"D3_30"_s, {}, true);
+        .edit(u"D3_30"_s, {}, true)
+        .inhalt(u"Andere"_s);
 
     const QString bedingungen = u"7. DHL Allgemeine Transportbedingungen"_s;
     bereich(u"7. DHL Allgemeine Transportbedignungen"_s, {1000, 960, 2100, 1120})
         .hilfe(bedingungen)
         .edit(u"Unterschrift"_s, u"D5_1"_s, QString())
         .edit(u"Datum"_s, u"D5_2"_s, {}, true)
+        .inhalt(u"Tag"_s)
         .edit(u"D5_3"_s, {}, true)
+        .inhalt(u"Monat"_s)
         .edit(u"D5_4"_s, {}, true)
+        .inhalt(u"Jahr"_s)
         .edit(u"ORIGIN"_s, u"Orgin"_s, u"Origin"_s)
         .edit(u"DESTINATION"_s, u"Des1"_s, u"Destination"_s, true)
+        .inhalt(u"1. Teil"_s)
         .edit(u"Des2"_s, u"Destination"_s, true)
-        .edit(u"Des3"_s, u"Destination"_s, true);
+        .inhalt(u"2. Teil"_s)
+        .edit(u"Des3"_s, u"Destination"_s, true)
+        .inhalt(u"3. Teil"_s);
 
     const QString service = u"8. Service & Produkte"_s;
     Kurierkasten produkte = bereich(service, {0, 1700, 1000, 2200});
@@ -190,14 +197,19 @@ QList<Eingabefeld> DhlFelder()
 
     bereich(u"Gebühren und Abholung"_s, {1000, 1120, 2100, 2200}, false)
         .edit(u"Volumengewicht"_s, u"D4_7"_s, QString())
+        .inhalt(u"1. Teil"_s)
         .edit(u"D4_8"_s, {}, true)
+        .inhalt(u"2. Teil"_s)
         .edit(u"Gebühren Service"_s, u"D4_10"_s, QString())
         .edit(u"Sonstiges"_s, u"D4_11"_s, QString())
         .edit(u"D4_12"_s, {}, true)
+        .inhalt(u"Betrag"_s)
         .edit(u"Versicherung"_s, u"D4_13"_s, QString())
         .edit(u"D4_14"_s, {}, true)
+        .inhalt(u"Betrag"_s)
         .edit(u"USt."_s, u"D4_15"_s, QString())
         .edit(u"D4_16"_s, {}, true)
+        .inhalt(u"Betrag"_s)
         .edit(u"Währung"_s, u"D4_17"_s, QString())
         .edit(u"Total"_s, u"D4_18"_s, {}, true)
         .edit(u"Transport Collect Sticker Nr."_s, u"D4_19"_s, QString())

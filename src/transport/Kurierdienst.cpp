@@ -136,6 +136,12 @@ Kurierkasten &Kurierkasten::benannt(const QString &name)
     return *this;
 }
 
+Kurierkasten &Kurierkasten::inhalt(const QString &inhalt)
+{
+    felder_.last().inhalt = inhalt;
+    return *this;
+}
+
 Kurierkasten &Kurierkasten::zeile(Eingabefeld feld)
 {
     if (!begonnen_) {

@@ -105,6 +105,10 @@ public:
     // The last row goes by `name` in its messages (a box under a head, or
     // before its unit).
     Kurierkasten &benannt(const QString &name);
+    // The last row holds `inhalt` on the row of the caption before it (a
+    // part of a date, an amount beside its charge): its messages name it
+    // by both (Eingabefeld::inhalt).
+    Kurierkasten &inhalt(const QString &inhalt);
     // The last row, to give it what only it has.
     Eingabefeld &letzte() { return felder_.last(); }
 

@@ -132,7 +132,7 @@ const QString tntwwAnzahlPackstuecke = tntwwAnzahl + u" "_s + tntwwPackstuecke;
 
 // One goods line of box 10: description, packages, kilograms and the
 // digits after the comma, length x width x height, each box going by its
-// column's head in its messages (the three measures by theirs together).
+// column's head in its messages (a measure by theirs and its own).
 QList<Eingabefeld> tntwwWarenzeile(int zeile, const QString &kasten)
 {
     const QString n = QString::number(zeile);
@@ -142,8 +142,9 @@ QList<Eingabefeld> tntwwWarenzeile(int zeile, const QString &kasten)
     const auto mal = [&](const QString &art) {
         return tntwwBeschriftung(u"lblMal%1_%2"_s.arg(art, n), kasten, u"x"_s, true);
     };
-    const auto mass = [&](int nummer, const QString &stelle, const QString &hilfe) {
-        return benannt(tntwwZahlenfeld(edit(nummer, u"TNT3_4"_s + n + stelle, hilfe)), tntwwAbmessungen);
+    const auto mass = [&](int nummer, const QString &stelle, const QString &mass) {
+        const QString name = mitZeile(tntwwAbmessungen, mass);
+        return benannt(tntwwZahlenfeld(edit(nummer, u"TNT3_4"_s + n + stelle, name)), name);
     };
     return {
         benannt(tntwwZahlenfeld(edit(32, u"TNT3_1%1"_s.arg(n), u"Warenbeschreibung (bitte gemäß der Rechnung)"_s,
@@ -153,11 +154,11 @@ QList<Eingabefeld> tntwwWarenzeile(int zeile, const QString &kasten)
         benannt(tntwwZahlenfeld(edit(36, u"TNT3_2%1"_s.arg(n), u"Anzahl der Packstücke"_s)), tntwwAnzahlPackstuecke),
         benannt(edit(40, u"TNT3_3"_s + n + u"1"_s, u"Gewicht (KG)"_s), mitZeile(tntwwGewicht, tntwwKilo)),
         benannt(edit(44, u"TNT3_3"_s + n + u"2"_s, u"Gewicht (gramm)"_s), mitZeile(tntwwGewicht, tntwwGramm)),
-        mass(48, u"1"_s, u"Abmessungen (Länge)"_s),
+        mass(48, u"1"_s, u"Länge"_s),
         mal(u"Breite"_s),
-        mass(52, u"2"_s, u"Abmessungen (Breite)"_s),
+        mass(52, u"2"_s, u"Breite"_s),
         mal(u"Hoehe"_s),
-        mass(56, u"3"_s, u"Abmessungen (Höhe)"_s),
+        mass(56, u"3"_s, u"Höhe"_s),
     };
 }
 

@@ -5,9 +5,9 @@
 // tabs is in sight, captions fit their controls and stand out from their
 // background, grids show their rows and their texts whole (yes/no as the
 // German word, numbers with two decimals, never the lock field), the status
-// bar fits the window, the focus can be seen, and an edit's text is selected
-// when the focus is put into it. Answers what a clerk would complain about,
-// one line each.
+// bar fits the window, the focus can be seen, an edit's text is selected
+// when the focus is put into it, and every box says in its messages which
+// it is. Answers what a clerk would complain about, one line each.
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -339,6 +339,20 @@ inline void statusleistePruefen(const QStatusBar *leiste, const QWidget *fenster
     }
 }
 
+// A box the clerk types into names itself in what it says ("passt nicht in
+// das Feld 'Kopfzeile'"), never as "dieses Feld" alone.
+inline void namenPruefen(const QWidget *w, QStringList &fehler)
+{
+    const auto *bindung = dynamic_cast<const ui::DataBinding *>(w);
+    const auto *zeile = qobject_cast<const QLineEdit *>(w);
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(w);
+    if (!bindung || !bindung->field() || (!zeile && !memo && !qobject_cast<const QComboBox *>(w))
+        || (zeile && zeile->isReadOnly()) || (memo && memo->isReadOnly()))
+        return;
+    if (bindung->caption().isEmpty())
+        fehler << QStringLiteral("%1 heißt in seinen Meldungen nur \"dieses Feld\"").arg(name(w));
+}
+
 // Everything above for one shown window.
 inline QStringList pruefen(QWidget *fenster)
 {
@@ -352,6 +366,7 @@ inline QStringList pruefen(QWidget *fenster)
             raumPruefen(w, fenster, fehler);
         beschriftungPruefen(w, fehler);
         kontrastPruefen(w, fehler);
+        namenPruefen(w, fehler);
         if (auto *gitter = qobject_cast<ui::DataGrid *>(w))
             gitterPruefen(gitter, fehler);
         if (auto *reiter = qobject_cast<QTabBar *>(w))

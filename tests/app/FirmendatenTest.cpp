@@ -1,5 +1,6 @@
 #include "common/Programmordner.h"
 #include "common/RegisterTestbasis.h"
+#include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -152,6 +153,41 @@ TEST_F(FirmendatenTest, LanguagesOkStoresTheNamesAndFillsTheLanguageTable)
         EXPECT_EQ(wert(QStringLiteral("SELECT \"Sprache\" FROM \"S_SPRACH\" WHERE \"Skz\" = 'P'")).toString(),
                   ok ? QStringLiteral("Portugiesisch") : QString());
     }
+}
+
+// The boxes of the company data stand under their group's title and have
+// no caption of their own, the languages' stand beside their labels: a
+// paste too long for one names it by its line in the header or footer, or
+// by its label, and the box and the store keep what they held.
+TEST_F(FirmendatenTest, EveryBoxNamesItselfInWhatItRefuses)
+{
+    struct Fall
+    {
+        int box;
+        const char *name;
+        int zeichen;
+    };
+    TfrmAuftr_de firma(&quelle);
+    eingabeZeigen(firma);
+    for (const Fall &fall : {Fall{0, "Zeile 1 (Kopfzeile)", 70}, Fall{3, "Zeile 4 (Kopfzeile)", 100}}) {
+        SCOPED_TRACE(fall.name);
+        zuLangesEinfuegenVerweigert(firma.Kopf[fall.box], QString::fromUtf8(fall.name), fall.zeichen);
+    }
+    for (const Fall &fall : {Fall{0, "Zeile 1, Spalte 1 (Fußzeile)", 33}, Fall{6, "Zeile 2, Spalte 3 (Fußzeile)", 33},
+                             Fall{15, "Zeile 4, Spalte 4 (Fußzeile)", 33}}) {
+        SCOPED_TRACE(fall.name);
+        zuLangesEinfuegenVerweigert(firma.Fuss[fall.box], QString::fromUtf8(fall.name), fall.zeichen);
+    }
+    firma.close();
+    {
+        Tfrmsprachen sprachen(&quelle);
+        eingabeZeigen(sprachen);
+        zuLangesEinfuegenVerweigert(sprachen.Edits[3], QStringLiteral("Sprache 4"), 15);
+        sprachen.close();
+    }
+    parameter.checkBrowseMode();
+    EXPECT_EQ(wert(QStringLiteral("SELECT \"Kopf1\" FROM \"S_PARAME\"")).toString(), QStringLiteral("Kandrel GmbH"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT \"Sprache4\" FROM \"S_PARAME\"")).toString().isEmpty());
 }
 
 TEST_F(FirmendatenTest, TranslationsEditOnlyExistingRows)

@@ -74,6 +74,41 @@ TEST_P(Artikel, NumbersAreProposedAfterTheLastOneTypedOrProposed)
     EXPECT_EQ(anzahl(QStringLiteral("S_ARTIST")), 7);
 }
 
+// "+" keeps the list full while the new article is typed: the proposal
+// looked the numbers up and stands on the highest, so the new row shows
+// before it, the article before that above, and the list stays as it was
+// once the new one is stored.
+TEST_P(Artikel, TheListShowsTheNewArticleAmongTheOthers)
+{
+    artikel({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+             QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    TfrmArtikel form;
+    zeigen(form);
+    for (int i = 0; i < 3; ++i)
+        form.SpeedButton15->click();
+    QApplication::processEvents();
+    ui::DataGrid &liste = *form.dbgrBenutzer;
+    const int zeilen = liste.visibleRowCount();
+    ASSERT_GE(zeilen, 3);
+    form.SpeedButton17->click();
+    QApplication::processEvents();
+    const int neu = liste.currentRecordRow();
+    EXPECT_EQ(liste.rowCount(), zeilen);
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(liste.model()->headerData(neu, Qt::Vertical).toString(), QStringLiteral("*"));
+    EXPECT_EQ(liste.currentIndex().row(), neu) << "highlighted";
+    EXPECT_EQ(liste.cellText(neu, 0), QStringLiteral("9"));
+    EXPECT_EQ(liste.cellText(neu - 1, 0), QStringLiteral("7"));
+    EXPECT_EQ(liste.cellText(neu + 1, 0), QStringLiteral("8"));
+
+    tippen(edit(form, 3), QStringLiteral("Neu"));
+    form.SpeedButton13->click();
+    QApplication::processEvents();
+    EXPECT_EQ(anzahl(QStringLiteral("S_ARTIST")), 9);
+    EXPECT_EQ(liste.rowCount(), zeilen);
+    EXPECT_EQ(liste.cellText(0, 0), QStringLiteral("1"));
+}
+
 TEST_P(Artikel, ALanguageButtonPostsWhatWasTypedThenShowsItsOwnColumns)
 {
     sprachnamen({QStringLiteral("Deutsch"), QStringLiteral("Englisch"), QStringLiteral("Französisch"),

@@ -203,6 +203,22 @@ TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNeverSaved)
     EXPECT_EQ(anzahl(QStringLiteral("S_LIEFER")), 1);
 }
 
+// A line without a label of its own continues the input above it (the
+// certificate's declaration): a paste too long for it names it by that
+// label, and the line and the new record keep what they held.
+TEST_P(Stammformular, AFurtherLineGoesByTheLabelAbove)
+{
+    TfrmUrzeug form;
+    zeigen(form);
+    form.SpeedButton17->click();
+    tippen(edit(form, 1), QStringLiteral("7"));
+    tippen(edit(form, 3), QStringLiteral("zweite Zeile"));
+    ui::DataEdit *zeile = edit(form, 3);
+    zuLangesEinfuegenVerweigert(zeile, QStringLiteral("Erklärung"), zeile->maxLength());
+    form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
+    EXPECT_EQ(anzahl(QStringLiteral("S_URZEUG"), QStringLiteral("\"klausel2\" = 'zweite Zeile'")), 1);
+}
+
 TEST_P(Stammformular, EnterMovesAsEachMasterDeclares)
 {
     struct Fall

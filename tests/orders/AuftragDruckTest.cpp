@@ -2,16 +2,22 @@
 // broken by the lines it prints, the captions in the order's language.
 #include "Auftragsspeicher.h"
 #include "support/Druckumgebung.h"
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/druck/Drucklauf.h"
 #include "common/dienste/Druckbeschriftungen.h"
 #include "common/dienste/RadioGroup.h"
 #include "common/dienste/Tabelle_S_SP.h"
+#include "common/druck/TfrmBelegdruck.h"
+#include "common/eingabe/Seitenwahl.h"
+#include "common/register/Belegformular.h"
 #include "orders/Auftrag.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "platform/print/PrintError.h"
 
+#include <QAction>
 #include <QImage>
 #include <cmath>
 #include <QRadioButton>
@@ -452,6 +458,42 @@ TEST_P(AuftragDruckTest, RulesFollowTheirLineAndAnEmptyOrderHasAPage)
     EXPECT_EQ(striche, (QList<int>{0, zeile(37) + 16}));
     EXPECT_EQ(stelle(u"Endsumme"_s), std::pair(1, zeile(1)));
     EXPECT_EQ(jobsMit(u"a23"_s), 2) << "the position heading over the calculation";
+}
+
+// "&Drucken" in the order form, the clerk on another page: first the page
+// of the positions and totals comes up, with the totals brought up to date
+// and stored; then the order prints as the register prints it.
+TEST_P(AuftragDruckTest, PrintingFromTheFormShowsThePositionsAndTotalsFirst)
+{
+    positionen(2);
+    berechnung(1, u"Endsumme"_s, u"Endsumme"_s, u"1,00"_s);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 9, u"BelegNr.: 9"_s);
+    const QList<Seite> &seiten = form->art().eingabe.seiten;
+    const auto summen = std::find_if(seiten.begin(), seiten.end(), [](const Seite &seite) {
+        return seite.titel == u"Artikelpositionen / Absummierung"_s;
+    });
+    ASSERT_NE(summen, seiten.end());
+    form->seiten()->zeigen(0);
+    ASSERT_NE(form->seiten()->aktuelleSeite(), summen - seiten.begin());
+    int gezeigt = -1;
+    QString endsumme;
+    ModalForms formulare;
+    formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
+        gezeigt = form->seiten()->aktuelleSeite();
+        endsumme = db::Query::scalar(daten->datenbank, u"SELECT \"quersum\" FROM \"TEXTE\" WHERE \"Belegnr\" = 9"_s)
+                       .toString()
+                       .trimmed();
+        druck.findChild<RadioGroup *>(u"rgAuswahl"_s)->button(0)->click();
+        druck.BtnOK->click();
+    });
+    aufnahme.clear();
+    form->Drucken1->trigger();
+    EXPECT_EQ(gezeigt, summen - seiten.begin());
+    EXPECT_EQ(endsumme, u"4.938,00"_s);
+    EXPECT_EQ(aufnahme.jobs().size(), 1);
+    EXPECT_TRUE(aufnahme.findText(u"Artikel 2"_s).has_value());
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 SPEICHER_TESTS(AuftragDruckTest);

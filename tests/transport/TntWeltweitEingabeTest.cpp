@@ -370,7 +370,6 @@ TEST_P(TntWeltweitEingabeTest, EachGoodsBoxIsNamedByItsColumnHead)
         {"DBEdit39", "lblPackstuecke", "Anzahl Packstücke", "lblAnzahlKopf"},
         {"DBEdit40", "lblKg", "Gewicht (Kg)", "lblGewicht"},
         {"DBEdit47", "lblGramm", "Gewicht (g)", "lblGewicht"},
-        {"DBEdit48", "lblAbmessungen", "Abmessungen", nullptr},
         {"DBEdit60", "lblPackstuecke", "Anzahl Packstücke (Gesamt)", "lblGesamt"},
     };
     for (const Fall &fall : faelle)
@@ -383,10 +382,14 @@ TEST_P(TntWeltweitEingabeTest, EachGoodsBoxIsNamedByItsColumnHead)
         EXPECT_EQ(ueberEinfuegen(edit(box), QStringLiteral("12345")), QStringList{ungueltig});
         EXPECT_EQ(edit(box)->displayText(), vorher);
     }
-    // Width and height stand beside the length, under the same head; the
-    // weight's total on the line "Gesamt".
-    for (const auto &[box, name] : {std::pair{"DBEdit52", "Abmessungen"}, std::pair{"DBEdit59", "Abmessungen"},
-                                    std::pair{"DBEdit61", "Gewicht (Gesamt)"}}) {
+    // Length, width and height stand under one head, each named by it and
+    // its own measure; the weight's total on the line "Gesamt".
+    const BoxMitBeschriftung laenge = boxMitBeschriftung(*form, QStringLiteral("DBEdit48"), "lblAbmessungen");
+    EXPECT_LE(laenge.beschriftung.bottom(), laenge.kasten.top());
+    EXPECT_EQ(laenge.beschriftung.left(), laenge.kasten.left());
+    for (const auto &[box, name] :
+         {std::pair{"DBEdit48", "Abmessungen (Länge)"}, std::pair{"DBEdit52", "Abmessungen (Breite)"},
+          std::pair{"DBEdit59", "Abmessungen (Höhe)"}, std::pair{"DBEdit61", "Gewicht (Gesamt)"}}) {
         auto *zahl = namens<ui::DataEdit>(*form, QString::fromLatin1(box));
         ASSERT_NE(zahl, nullptr) << box;
         EXPECT_EQ(zahl->caption(), QString::fromUtf8(name)) << box;

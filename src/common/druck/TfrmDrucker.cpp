@@ -168,6 +168,7 @@ void TfrmDrucker::aufbauen()
     Label1->setObjectName(QStringLiteral("Label1"));
     DBEdit1 = new ui::DataEdit(body());
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    Label1->setBuddy(DBEdit1);
     Label1->hide();
     DBEdit1->hide();
 

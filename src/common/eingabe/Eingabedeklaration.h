@@ -145,6 +145,11 @@ struct Eingabefeld
     // (one caption before several edits); empty: that caption, else the
     // box's name. Never the field's name (Feldbezeichnung.h).
     QString bezeichnung = {};
+    // What the box holds where the caption before it on its line (else its
+    // box's name) names its row rather than it: a currency beside an
+    // amount, a goods column. Its messages then name it by both,
+    // "Währung (Warenwert für SVS/RVS/INTRASTAT)" (`inhaltsbezeichnung`).
+    QString inhalt = {};
     // The message for whatever its edit refuses, where the form has one of
     // its own ("Feld 'Zollwert' enthält ungültige Daten!"); empty: the
     // engine's, naming the box.

@@ -113,7 +113,10 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     updateScrollBar();
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    insertWatch_.remove();
+}
 
 void DataGrid::setDataSource(db::DataSource *source)
 {
@@ -133,6 +136,7 @@ void DataGrid::setDataSource(db::DataSource *source)
             scheduleFill();
         });
         connect(source_, &db::DataSource::layoutChanged, this, [this] {
+            followInserts();
             countStale_ = true;
             position_ = 0;
             applyColumnLayout();
@@ -140,10 +144,30 @@ void DataGrid::setDataSource(db::DataSource *source)
         });
         connect(source_, &QObject::destroyed, this, [this] { refresh(); });
     }
+    followInserts();
     countStale_ = true;
     position_ = 0;
     applyColumnLayout();
     refresh();
+}
+
+// A new record is shown among the rows around the cursor, so those are read
+// while the dataset is still in browse state wherever they are stale (the
+// order changed, a record was posted the moment before): once it inserts,
+// the grid has only the rows it read before.
+void DataGrid::followInserts()
+{
+    db::Table *dataset = table();
+    if (dataset == insertsOf_)
+        return;
+    insertWatch_.remove();
+    insertsOf_ = dataset;
+    if (dataset) {
+        insertWatch_ = dataset->beforeInsert.add([this](db::Table &) {
+            if (isVisible() && (fillPending_ || model_->rows().isEmpty()))
+                refresh();
+        });
+    }
 }
 
 db::DataSource *DataGrid::dataSource() const
@@ -379,7 +403,7 @@ void DataGrid::fillFromFields()
     }
     now.rowFields = readRowFields(dataset, rowFields_);
     const bool inserting = dataset.state() == db::DatasetState::Insert;
-    const int row = std::clamp(currentRow_, 0, int(rows.size()));
+    int row = std::clamp(currentRow_, 0, int(rows.size()));
     // A new record has no bookmark yet: it is shown in a row of its own.
     const bool newRowShown = inserting && row < rows.size() && rows.at(row).bookmark.isEmpty();
     if (inserting && !newRowShown) {
@@ -390,10 +414,20 @@ void DataGrid::fillFromFields()
     } else {
         rows << now;
     }
-    while (rows.size() > visibleRowCount() && rows.size() > row + 1)
+    // Rows beyond the grid go from the bottom, but the record a new one is
+    // inserted before stays in sight below it: the rows above give way.
+    const int keep = inserting ? row + 2 : row + 1;
+    while (rows.size() > visibleRowCount() && rows.size() > keep)
         rows.removeLast();
+    while (rows.size() > visibleRowCount() && row > 0) {
+        rows.removeFirst();
+        --row;
+    }
     currentRow_ = row;
     model_->setRows(std::move(rows), row, dataset.state());
+    // The highlight follows the record where the rows above gave way.
+    if (currentIndex().row() != row)
+        setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
 }
 
 void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow)

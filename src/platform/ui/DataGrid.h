@@ -157,6 +157,7 @@ private:
     db::Table *table() const;
     bool active() const;
     void scheduleFill();
+    void followInserts();
     void fill();
     void fillFromFields();
     void recordMoved();
@@ -175,6 +176,8 @@ private:
     bool setCellText(int row, int column, const QString &text);
 
     QPointer<db::DataSource> source_;
+    QPointer<db::Table> insertsOf_;
+    db::Subscription insertWatch_;
     GridModel *model_ = nullptr;
     QScrollBar *scrollBar_ = nullptr;
     QList<GridColumn> columns_;

@@ -17,10 +17,12 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/EditMask.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/NumberEntry.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QScrollArea>
@@ -121,7 +123,16 @@ TEST_P(FamilienZahlenfelder, AComputedBoxThatCannotTakeItsResultRefusesItsSource
                     continue;
                 SCOPED_TRACE(quelle.toStdString());
                 EXPECT_EQ(gezeigt.size(), 1) << gezeigt.join(u'|').toStdString();
-                EXPECT_TRUE(gezeigt.value(0).contains(QStringLiteral("'%1'").arg(feldbezeichnung(felder, i))))
+                // The box named is this one, or one computed from the same
+                // source before it (the D.V.1's total A of column 1 stops
+                // column 2's).
+                QStringList namen;
+                for (qsizetype j = 0; j < felder.size(); ++j) {
+                    if (felder[j].art.rechnung && felder[j].art.rechnung->quellen.contains(quelle))
+                        namen << QStringLiteral("'%1'").arg(feldbezeichnung(felder, j));
+                }
+                EXPECT_TRUE(std::any_of(namen.begin(), namen.end(),
+                                        [&](const QString &name) { return gezeigt.value(0).contains(name); }))
                     << gezeigt.value(0).toStdString();
                 EXPECT_EQ(QApplication::focusWidget(), edit);
                 edit->reset();
@@ -595,6 +606,99 @@ TEST_P(FamilienZahlenfelder, ATextBoxTakesAnEmojiAtItsLastPlaceWhole)
             EXPECT_EQ(kasten->feld->asString().toStdString(), text.toStdString());
         }
     });
+}
+
+// Boxes without a caption of their own, or behind another box on their
+// caption's line: each goes by what it holds on its row.
+struct Kastenname
+{
+    const char *familie;
+    const char *steuerelement;
+    const char *name;
+};
+
+const Kastenname kastennamen[] = {
+    {"Speditionsauftrag", "DBComboBox1", "Währung (Warenwert für SVS/RVS/INTRASTAT)"},
+    {"Speditionsauftrag", "DBComboBox2", "Währung (Transportversicherung vom Spediteur / zu decken mit)"},
+    {"Speditionsauftrag", "DBComboBox3", "Währung (Versender-Nachnahme)"},
+    {"DhlFrachtbrief", "DBEditD4_12", "Betrag (Sonstiges)"},
+    {"DhlFrachtbrief", "DBEditD4_8", "2. Teil (Volumengewicht)"},
+    {"DhlFrachtbrief", "DBEditD5_3", "Monat (Datum)"},
+    {"DhlFrachtbrief", "DBEditDes2", "2. Teil (DESTINATION)"},
+    {"ErgaenzendeZollanmeldung", "DBEditHinzu_b", "Spaltenüberschrift b (Hinzurechnungen)"},
+    {"ErgaenzendeZollanmeldung", "DBEditAbzugs_a", "Spaltenüberschrift a (Abzüge)"},
+    {"Zollwertanmeldung", "DBEditDVNeu1", "Währung (11 (a) Nettopreis in der Rechnungswährung)"},
+    {"Zollwertanmeldung", "DBEditDV11a_2", "Ware 2 (11 (a) Nettopreis in der Rechnungswährung)"},
+    {"Zollwertanmeldung", "DBEditDV11b_1", "Umrechnungskurs (Nettopreis in Nationaler Währung)"},
+    {"Zollwertanmeldung", "DBEditDVneu3", "Angaben ((a) Beförderung)"},
+    {"TntWeltweitFrachtbrief", "DBEdit53", "Abmessungen (Breite)"},
+};
+
+// Every text box the clerk can type into goes by a name, and by one of its
+// own on its line: boxes of a line share a name only where it is their
+// paper box's (the parts of box "1 Anmeldung"). The boxes of the table
+// above name it so in the message of a paste too long for them, and keep
+// what they held.
+TEST_P(FamilienZahlenfelder, EveryTextBoxGoesByANameOfItsOwnOnItsLine)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    QSet<QString> gesehen;
+    jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+        QHash<std::pair<int, QString>, QString> aufDerLinie;
+        int linie = 0;
+        for (qsizetype i = 0; i < felder.size(); ++i) {
+            if (!felder[i].nebenVorigem)
+                ++linie;
+            QWidget *control = form.steuerelement(felder[i].steuerelement);
+            const auto *bindung = dynamic_cast<const ui::DataBinding *>(control);
+            auto *zeile = qobject_cast<QLineEdit *>(control);
+            auto *combo = qobject_cast<QComboBox *>(control);
+            auto *memo = qobject_cast<QPlainTextEdit *>(control);
+            if (!bindung || !bindung->field() || felder[i].verborgen || (!zeile && !combo && !memo)
+                || (zeile && zeile->isReadOnly()) || (memo && memo->isReadOnly()))
+                continue;
+            const QString name = bindung->caption();
+            SCOPED_TRACE(felder[i].steuerelement.toStdString() + " '" + name.toStdString() + "'");
+            EXPECT_FALSE(name.isEmpty());
+            const auto schluessel = std::pair{linie, name};
+            if (aufDerLinie.contains(schluessel) && name != ui::captionFromLabel(felder[i].kasten))
+                ADD_FAILURE() << "named as " << aufDerLinie.value(schluessel).toStdString() << " on its line";
+            aufDerLinie.insert(schluessel, felder[i].steuerelement);
+        }
+        for (const Kastenname &fall : kastennamen) {
+            QWidget *control = form.steuerelement(QLatin1String(fall.steuerelement));
+            auto *edit = qobject_cast<ui::DataEdit *>(control);
+            auto *combo = qobject_cast<ui::DataComboBox *>(control);
+            if (qstrcmp(fall.familie, familie.name) != 0 || (!edit && !combo) || !control->isEnabled())
+                continue;
+            SCOPED_TRACE(fall.steuerelement);
+            gesehen.insert(control->objectName());
+            {
+                RecordingDialogs vorher;
+                form.fokusAuf(control);
+                QApplication::processEvents();
+            }
+            QLineEdit *box = edit ? edit : combo->lineEdit();
+            const db::Field *feld = dynamic_cast<const ui::DataBinding *>(control)->field();
+            const int platz = edit ? hoechstens(*edit) : feld->size();
+            const QStringList vorher{box->text(), feld->asString()};
+            const QString text(platz + 1, u'9');
+            RecordingDialogs dialoge;
+            einfuegen(box, text);
+            EXPECT_EQ(dialoge.messages.join(u'|').toStdString(),
+                      QStringLiteral("\u201E%1\u201C passt nicht in das Feld '%2': es nimmt höchstens %3 Zeichen.")
+                          .arg(text, QString::fromUtf8(fall.name))
+                          .arg(platz)
+                          .toStdString());
+            EXPECT_EQ((QStringList{box->text(), feld->asString()}), vorher);
+        }
+    });
+    for (const Kastenname &fall : kastennamen) {
+        if (qstrcmp(fall.familie, familie.name) == 0)
+            EXPECT_TRUE(gesehen.contains(QLatin1String(fall.steuerelement)))
+                << fall.steuerelement << " on none of the forms";
+    }
 }
 
 // Hostile pastes into every text box, one-line or memo: no control

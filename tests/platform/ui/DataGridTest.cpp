@@ -350,6 +350,64 @@ TEST_F(DataGridTest, AnEditableGridWritesTheCurrentRecord)
     EXPECT_EQ(grid->rowCount(), 5);
 }
 
+// A new record is shown where the cursor stood, the record it stood on
+// below it and the others above and below as they fit, however the insert
+// comes: at once, right after the order changed (a number proposal looks
+// the number up in another order), or after an insert posted by the next.
+TEST_F(DataGridTest, ANewRowIsShownAmongItsNeighbours)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<void(db::Table &)> davor;
+        int darueber;   // the number of the record shown above the new row
+        int darunter;   // ... below it
+    };
+    const Fall faelle[] = {
+        {"at once", [](db::Table &) {}, 7, 8},
+        {"after the order changed",
+         [](db::Table &t) {
+             t.setIndexFieldNames(QStringLiteral("Name"));
+             t.setIndexFieldNames(QString());
+         },
+         7, 8},
+        {"after a posted insert",
+         [](db::Table &t) {
+             t.insert();
+             t.fieldByName(QStringLiteral("Nummer")).setAsInteger(100);
+             t.fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Neu"));
+         },
+         30, 100},
+    };
+    showList(30);
+    const int rows = grid->visibleRowCount();
+    ASSERT_GT(rows, 5);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        customers->first();
+        settle();
+        customers->moveBy(7);
+        settle();
+        ASSERT_EQ(currentNumber(*customers), 8);
+        fall.davor(*customers);
+        customers->insert();
+        settle();
+        const int neu = grid->currentRecordRow();
+        EXPECT_GT(neu, 0);
+        EXPECT_LT(neu, rows - 1);
+        EXPECT_EQ(grid->rowCount(), rows);
+        EXPECT_EQ(grid->model()->headerData(neu, Qt::Vertical).toString(), QStringLiteral("*"));
+        EXPECT_EQ(grid->currentIndex().row(), neu) << "highlighted";
+        EXPECT_EQ(grid->cellText(neu, 0), QString());
+        EXPECT_EQ(grid->cellText(neu - 1, 0), QString::number(fall.darueber));
+        EXPECT_EQ(grid->cellText(neu + 1, 0), QString::number(fall.darunter));
+        customers->cancel();
+        settle();
+        EXPECT_EQ(grid->rowCount(), rows);
+    }
+    EXPECT_EQ(stored(QStringLiteral("Name"), 100).toString(), QStringLiteral("Neu"));
+}
+
 // A text cell's editor takes no more than its field holds: a paste too long
 // for it is refused naming its column, a copied cell goes in without its
 // line break.

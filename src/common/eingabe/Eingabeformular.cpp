@@ -419,10 +419,7 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
         [this, control, &feld] {
             hilfeZeigen(QString());
             if (feld.verlassenBucht) {
-                ui::guard([this, &feld] {
-                    if (db::Table *t = tabelle(feld.quelle); t && t->isOpen())
-                        t->checkBrowseMode();
-                });
+                ui::guard([this, &feld] { beimVerlassenBuchen(tabelle(feld.quelle)); });
             }
             if (feld.blaettern == Blaettern::ScrollDelta)
                 scrollBoxVon(control)->keepInUpperThreeQuarters(control);

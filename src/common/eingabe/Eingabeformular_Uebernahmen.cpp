@@ -76,8 +76,7 @@ void Eingabeformular::tippAufloesen(const Tippuebernahme &tipp, QLineEdit *edit)
     for (const Eingabefeld &feld : felder_) {
         if (feld.steuerelement != tipp.steuerelement)
             continue;
-        if (db::Table *t = tabelle(feld.quelle); t && t->isOpen())
-            t->checkBrowseMode();
+        beimVerlassenBuchen(tabelle(feld.quelle));
     }
 }
 

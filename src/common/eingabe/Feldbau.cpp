@@ -7,6 +7,7 @@
 #include "common/eingabe/Werteauswahl.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/Table.h"
 #include "platform/sys/Colors.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/CompositeFocus.h"
@@ -275,6 +276,12 @@ void feldSchreiben(QWidget *control, const QString &wert)
         if (db::Field *eigenes = gebunden->field())
             eigenes->setAsString(wert);
     }
+}
+
+void beimVerlassenBuchen(db::Table *tabelle)
+{
+    if (tabelle && tabelle->isOpen() && !ui::leavingToClose())
+        tabelle->checkBrowseMode();
 }
 
 void zeilenAnhaengen(QWidget *control, const QStringList &zeilen)

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace db {
 class DataSource;
+class Table;
 }
 
 // Makes the control of one field and binds it: named `name`, on `feld` of
@@ -62,6 +63,11 @@ QString angenommenerWert(const QWidget *control);
 // takes is never cut: the edit refuses it with a message and keeps what it
 // had (ui::DataEdit::enterText).
 void feldSchreiben(QWidget *control, const QString &wert);
+
+// A box left stores its record (a rule or a type-ahead that posts), unless
+// its form is closing: the close stores every record of the form in one
+// write group.
+void beimVerlassenBuchen(db::Table *tabelle);
 
 // Appends the lines to a memo after what it holds, each a line of its own
 // (empty ones too), as one change the clerk could have typed; an empty memo

@@ -279,8 +279,8 @@ void Feldverhalten::verlassensregelEinrichten(const Eintrag &eintrag)
                 boxen << steuerelement(box);
             fehlerMarkieren(boxen, fehlerhaft);
         }
-        if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; regel.buchen && tabelle && tabelle->isOpen())
-            tabelle->checkBrowseMode();
+        if (regel.buchen && quelle)
+            beimVerlassenBuchen(quelle->dataSet());
     }));
 }
 

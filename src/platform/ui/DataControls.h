@@ -50,6 +50,10 @@ bool commitPendingInput(QWidget *window);
 // control left so is not left again until what it holds changes or the
 // focus moves. False, and nothing said, when it holds text it refuses.
 bool leaveFocusedControl(QWidget *window);
+// The box is being left because its form closes: a leave that stores its
+// record leaves that to the close, which stores every record of the form
+// in one write group (FormCore::postPendingRecords).
+bool leavingToClose();
 
 // What every data-aware control has: the link to its field, and the name
 // its messages give it.

@@ -101,10 +101,10 @@ void Form::done(int modalResult)
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
         // Closing leaves the box the clerk is in, as Tab would: what leaving
-        // it computes, takes over or checks (and stores, where leaving it
-        // stores its record) is there before anything is checked or stored,
-        // however the form closes.
-        leaveFocusedControl(this);
+        // it computes, takes over or checks is there before anything is
+        // checked or stored, however the form closes; what leaving it would
+        // store goes with the close's own posts, in one write group.
+        leaveToClose(this);
         const bool asked = closeQuery();
         const bool stored = asked && postPendingRecords();
         // A close refused or undone leaves the box again next time.

@@ -6,6 +6,7 @@
 #include "Hints.h"
 #include "Keys.h"
 #include "PasteCheck.h"
+#include "SpeedButton.h"
 #include "StatusBar.h"
 #include "private/Leaving.h"
 
@@ -84,6 +85,16 @@ protected:
         if (type == QEvent::FocusIn || type == QEvent::DragEnter || type == QEvent::ContextMenu) {
             if (qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched))
                 ensurePasteCheck(static_cast<QWidget *>(watched));
+            return false;
+        }
+        // A button that takes no focus leaves the box the clerk is in before
+        // its click, as one that takes it does (a speed button stores on its
+        // own, SpeedButton.h).
+        if (type == QEvent::MouseButtonRelease) {
+            if (auto *button = qobject_cast<QAbstractButton *>(watched);
+                button && clickableButton(button) && !(button->focusPolicy() & Qt::ClickFocus)
+                && !qobject_cast<SpeedButton *>(button) && button->isDown())
+                leaveFocusedControl(button->window());
             return false;
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)

@@ -17,6 +17,7 @@ namespace {
 QPointer<QWidget> leftControl;
 QString leftValue;
 bool leaving = false;
+bool closing = false;
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -85,6 +86,17 @@ bool leaveFocusedControl(QWidget *window)
     if (control)
         leftValue = valueOf(control);
     return true;
+}
+
+bool leavingToClose()
+{
+    return closing;
+}
+
+bool leaveToClose(QWidget *window)
+{
+    QScopedValueRollback forClose(closing, true);
+    return leaveFocusedControl(window);
 }
 
 void forgetLeftControl()

@@ -494,6 +494,17 @@ QString gespeichert(const Textkasten &kasten, QString text)
     return text;
 }
 
+// The boxes' tables stored without a word and read back from the store.
+void speichernUndLesen(const QSet<db::Table *> &tabellen)
+{
+    RecordingDialogs speichern;
+    for (db::Table *tabelle : tabellen)
+        tabelle->checkBrowseMode();
+    for (db::Table *tabelle : tabellen)
+        tabelle->refresh();
+    EXPECT_EQ(speichern.messages, QStringList());
+}
+
 // Every combo box that takes typed text and every memo bound to a text
 // field of a size (the forwarding order's currencies, the ATLAS client and
 // remarks): typed, it takes as many characters as its field holds, and the
@@ -593,14 +604,7 @@ TEST_P(FamilienZahlenfelder, ATextBoxTakesAnEmojiAtItsLastPlaceWhole)
             gezeigte.append({&kasten, gezeigt(kasten)});
             tabellen.insert(dynamic_cast<const ui::DataBinding *>(kasten.control)->dataSource()->dataSet());
         }
-        {
-            RecordingDialogs speichern;
-            for (db::Table *tabelle : std::as_const(tabellen))
-                tabelle->checkBrowseMode();
-            for (db::Table *tabelle : std::as_const(tabellen))
-                tabelle->refresh();
-            EXPECT_EQ(speichern.messages, QStringList());
-        }
+        speichernUndLesen(tabellen);
         for (const auto &[kasten, text] : gezeigte) {
             SCOPED_TRACE(kasten->control->objectName().toStdString());
             EXPECT_EQ(kasten->feld->asString().toStdString(), text.toStdString());
@@ -769,14 +773,7 @@ TEST_P(FamilienZahlenfelder, NoControlCharacterPastedReachesAField)
                 gezeigte.append({&kasten, gezeigt(kasten)});
                 tabellen.insert(dynamic_cast<const ui::DataBinding *>(kasten.control)->dataSource()->dataSet());
             }
-            {
-                RecordingDialogs speichern;
-                for (db::Table *tabelle : std::as_const(tabellen))
-                    tabelle->checkBrowseMode();
-                for (db::Table *tabelle : std::as_const(tabellen))
-                    tabelle->refresh();
-                EXPECT_EQ(speichern.messages, QStringList());
-            }
+            speichernUndLesen(tabellen);
             for (const auto &[kasten, text] : gezeigte) {
                 SCOPED_TRACE(kasten->control->objectName().toStdString());
                 EXPECT_TRUE(ohneSteuerzeichen(*kasten, text)) << text.toStdString();

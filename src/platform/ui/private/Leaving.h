@@ -11,5 +11,7 @@ void noteFocusMovedForLeave(QWidget *now);
 // What a leave wrote was undone (a close refused or rolled back): the next
 // close, print or move leaves the control again.
 void forgetLeftControl();
+// leaveFocusedControl for a close (leavingToClose).
+bool leaveToClose(QWidget *window);
 
 } // namespace ui

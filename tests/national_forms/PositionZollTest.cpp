@@ -300,6 +300,28 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
 
 // The pickers of the position form: the choice written, the position
 // posted whether or not one was made, the focus on the box that follows.
+// Closed while the clerk is in an empty customs value, the form says so
+// once, as leaving the box does, and closes at the first click with what
+// its other boxes took.
+TEST_P(PositionZollTest, ClosingInAnEmptyCustomsValueSaysSoOnceAndCloses)
+{
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+    daten->position(3, 1, QStringLiteral("1"));
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    inPosition(regie, 1, [&](Positionsformular &formular) {
+        eingebenUndVerlassen(formular, "DBEditS14_2", QStringLiteral("1000"));
+        eintippen(steuerelementVon(formular, "DBEditZollwertDM"), QString());
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(QStringLiteral("Feld 'Zollwert' enthält ungültige Daten!"), ui::ModalResult::Ok);
+        formular.Schliessen1->trigger();
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_FALSE(formular.isVisible());
+    });
+    EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S32_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "1000");
+}
+
 TEST_P(PositionZollTest, PickersPostAndMoveOn)
 {
     national_forms::auswahlenAnmelden();

@@ -6,6 +6,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PostErrors.h"
@@ -36,7 +37,10 @@ public:
         appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
         lookup = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("..."), body());
         ok = new QPushButton(QStringLiteral("OK"), body());
-        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, ok})
+        list = new ui::DataGrid(body());
+        list->setColumns({{QStringLiteral("Nummer")}, {QStringLiteral("Name")}});
+        list->setDataSource(&source);
+        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, ok, list})
             layout->addWidget(w);
         setButtonResult(ok, ui::ModalResult::Ok);
         closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
@@ -61,6 +65,7 @@ public:
     ui::DataEdit *appointment;
     ui::SpeedButton *lookup;
     QPushButton *ok;
+    ui::DataGrid *list;
     QAction *closeItem;
     QAction *printItem;
     int leaves = 0;
@@ -158,6 +163,23 @@ TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
     EXPECT_EQ(card.leaves, 4);
     card.closeItem->trigger();
     EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERXY"));
+}
+
+// The wheel over the list moves to the next record without taking the
+// focus: the box is left first, so the record stored holds what leaving it
+// computes.
+TEST_F(Leaving, TheWheelOverTheListLeavesTheBoxBeforeTheRecordMoves)
+{
+    LeavingCard card(*customers);
+    showActive(card);
+    typeName(card, QStringLiteral("Wagner"));
+    wheel(card.list->viewport(), -120);
+    QApplication::processEvents();
+    EXPECT_EQ(card.leaves, 1);
+    EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 2);
+    EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Wagner"));
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("WAGNER"));
+    card.closeItem->trigger();
 }
 
 // Text a box refuses stops what would store past it, as leaving it would;

@@ -9,7 +9,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +36,8 @@ void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
         });
     }
     // Every total feeds box 24: a change that reaches it is stored as soon
-    // as the change has run through every computed field.
+    // as the change has run through every computed field, with the action
+    // that made it where one did.
     db::Table *blatt = formular.tabelle(Datenquelle::Positionen);
     ui::DataEdit *wert = edit(formular, u"DV24_1"_s);
     db::DataSource *quelle = wert ? wert->dataSource() : nullptr;
@@ -46,9 +46,6 @@ void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
     QObject::connect(quelle, &db::DataSource::fieldChanged, &formular, [&formular, blatt](int index) {
         if (index < 0 || index >= blatt->fieldCount() || !blatt->field(index).name().startsWith(u"DV24_"_s))
             return;
-        QTimer::singleShot(0, &formular, ui::guarded([blatt] {
-            if (blatt->isOpen() && blatt->state() != db::DatasetState::Browse)
-                blatt->post();
-        }));
+        formular.storeSoon(blatt);
     });
 }

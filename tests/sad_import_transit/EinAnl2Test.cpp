@@ -440,8 +440,9 @@ TEST_P(EinAnl2Test, TheItemCheckTicksAndFocusesInTheOrderOfTheBoxes)
 }
 
 // A line the store refuses on closing: the engine's message and the item
-// form's question, before the check and after it. Yes keeps the form open;
-// No goes on and closes it, the line still in edit with what was typed.
+// form's question, before the check and after it; the reason is said once
+// in the close. Yes keeps the form open; No goes on and closes it, the line
+// still in edit with what was typed.
 TEST_P(EinAnl2Test, ARefusedPostOnClosingAsksWhetherToCorrect)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"), 1);
@@ -462,7 +463,7 @@ TEST_P(EinAnl2Test, ARefusedPostOnClosingAsksWhetherToCorrect)
     }
     ScriptedDialogs dialoge;
     dialoge.answerMessage(fehler, ui::ModalResult::Ok).answerMessage(frage, ui::ModalResult::No);
-    dialoge.answerMessage(fehler, ui::ModalResult::Ok).answerMessage(frage, ui::ModalResult::No);
+    dialoge.answerMessage(frage, ui::ModalResult::No);
     form->Schliessen1->trigger();
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_FALSE(form->isVisible());

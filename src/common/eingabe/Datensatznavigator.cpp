@@ -3,7 +3,9 @@
 #include "common/eingabe/Navigationsknoepfe.h"
 #include "common/dienste/Programmzustand.h"
 
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
+#include "platform/ui/FormCore.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/SpeedButton.h"
@@ -24,17 +26,28 @@ Datensatznavigator::Datensatznavigator(const QList<Navigatorknopf> &knoepfe, db:
             leiste->addWidget(neu);
         knoepfe_ << neu;
     }
+    // A move stores what leaving the box before it would store, with the
+    // record it leaves, in one write group.
+    const auto bewegen = [this](const std::function<void()> &bewegung) {
+        return [this, bewegung] {
+            db::PostGroup gruppe;
+            bewegung();
+            if (ui::FormCore *form = ui::FormCore::of(knoepfe_.value(0)))
+                form->postLeftRecords();
+            gruppe.commit();
+        };
+    };
     const QList<std::function<void()>> aktionen{
-        [this] { tabelle_.first(); },
-        [this] {
+        bewegen([this] { tabelle_.first(); }),
+        bewegen([this] {
             if (!tabelle_.bof())
                 tabelle_.prior();
-        },
-        [this] {
+        }),
+        bewegen([this] {
             if (!tabelle_.eof())
                 tabelle_.next();
-        },
-        [this] { tabelle_.last(); },
+        }),
+        bewegen([this] { tabelle_.last(); }),
         [this] {
             if (hinzufuegen)
                 hinzufuegen();

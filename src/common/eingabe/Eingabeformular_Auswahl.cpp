@@ -25,6 +25,7 @@ void Eingabeformular::knopfBauen(const Auswahlbindung &bindung)
     QWidget *eltern = ScrollBox1->content();
     auto *knopf = new ui::SpeedButton(bindung.knopf, QStringLiteral("..."), eltern);
     knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
+    knopf->setLeavesBox(false);
     if (!bindung.hinweis.isEmpty())
         ui::setHint(knopf, bindung.hinweis);
     if (bindung.knopfHoch)
@@ -98,7 +99,9 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
         if (b.knopf == knopf)
             bindung = &b;
     }
-    if (!bindung || !ui::commitPendingInput(this))
+    // A lookup is how the clerk finds what he cannot type: it opens on what
+    // is typed, the box not left first.
+    if (!bindung || !ui::commitTypedText(this))
         return;
     QWidget *fokusVorAuswahl = focusWidget();
     const Auswahlfunktion auswahl = auswahlNamens(bindung->auswahl);

@@ -280,8 +280,7 @@ void feldSchreiben(QWidget *control, const QString &wert)
 
 void beimVerlassenBuchen(db::Table *tabelle)
 {
-    if (tabelle && tabelle->isOpen() && !ui::leavingToClose())
-        tabelle->checkBrowseMode();
+    ui::storeAfterLeaving(tabelle);
 }
 
 void zeilenAnhaengen(QWidget *control, const QStringList &zeilen)

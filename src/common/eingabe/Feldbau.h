@@ -64,9 +64,10 @@ QString angenommenerWert(const QWidget *control);
 // had (ui::DataEdit::enterText).
 void feldSchreiben(QWidget *control, const QString &wert);
 
-// A box left stores its record (a rule or a type-ahead that posts), unless
-// its form is closing: the close stores every record of the form in one
-// write group.
+// A box left stores its record (a rule or a type-ahead that posts): on Tab
+// at once; left by an action (a close, a menu item, a button, a record
+// move), with the action's own writes in one write group
+// (ui::storeAfterLeaving).
 void beimVerlassenBuchen(db::Table *tabelle);
 
 // Appends the lines to a memo after what it holds, each a line of its own

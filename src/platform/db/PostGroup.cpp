@@ -35,6 +35,21 @@ struct PostGroup::Private
     std::vector<QPointer<Database>> stores;
     bool failed = false;
     std::vector<std::function<void()>> whenUndone;
+    std::vector<std::function<void()>> whenEnded;
+
+    // What waits for the group's end, run once; a message that cannot be
+    // shown does not stop the others.
+    void runWhenEnded()
+    {
+        std::vector<std::function<void()>> actions = std::move(whenEnded);
+        whenEnded.clear();
+        for (const std::function<void()> &action : actions) {
+            try {
+                action();
+            } catch (...) {
+            }
+        }
+    }
 
     Entry &entry(Table &table)
     {
@@ -83,6 +98,15 @@ void PostGroup::whenUndone(std::function<void()> action)
     outermost->d->whenUndone.push_back(std::move(action));
 }
 
+void PostGroup::whenEnded(std::function<void()> action)
+{
+    if (!outermost) {
+        action();
+        return;
+    }
+    outermost->d->whenEnded.push_back(std::move(action));
+}
+
 void PostGroup::commit()
 {
     if (ended_)
@@ -111,6 +135,7 @@ void PostGroup::commit()
         throw;
     }
     ended_ = true;
+    d->runWhenEnded();
 }
 
 void PostGroup::join(Database &database)
@@ -222,6 +247,7 @@ void PostGroup::undo()
             // A message that cannot be shown does not stop the others.
         }
     }
+    d->runWhenEnded();
 }
 
 } // namespace db

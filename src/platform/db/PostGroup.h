@@ -50,6 +50,10 @@ public:
     // message about a refused write shows what the clerk will find; at once
     // when no group lives.
     static void whenUndone(std::function<void()> action);
+    // Runs once the group has ended, committed or rolled back (after the
+    // actions whenUndone gives), so that nothing waits on the clerk while a
+    // transaction is open; at once when no group lives.
+    static void whenEnded(std::function<void()> action);
 
     // --- inside platform/db
     // A table of the group is about to write (post, remove): its store

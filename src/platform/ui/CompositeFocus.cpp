@@ -1,5 +1,6 @@
 #include "CompositeFocus.h"
 
+#include "DataControls.h"
 #include "DataLink.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ bool CompositeFocus::eventFilter(QObject *watched, QEvent *event)
         QWidget *next = QApplication::focusWidget();
         if (leavesForGood(static_cast<QFocusEvent *>(event)) && !(next && control_->isAncestorOf(next))) {
             inside_ = false;
-            exited_();
+            if (!leftAlready(control_))
+                exited_();
         }
     }
     return QObject::eventFilter(watched, event);

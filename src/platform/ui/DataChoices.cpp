@@ -117,7 +117,7 @@ void DataCheckBox::focusInEvent(QFocusEvent *event)
 void DataCheckBox::focusOutEvent(QFocusEvent *event)
 {
     QCheckBox::focusOutEvent(event);
-    if (leavesForGood(event))
+    if (leavesForGood(event) && !leftAlready(this))
         emit exited();
 }
 
@@ -210,7 +210,7 @@ void DataComboBox::focusInEvent(QFocusEvent *event)
 void DataComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (leavesForGood(event))
+    if (leavesForGood(event) && !leftAlready(this))
         emit exited();
 }
 
@@ -506,7 +506,7 @@ void DataLookupComboBox::focusInEvent(QFocusEvent *event)
 void DataLookupComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (leavesForGood(event))
+    if (leavesForGood(event) && !leftAlready(this))
         emit exited();
 }
 

@@ -39,21 +39,33 @@ class CompositeFocus;
 
 // Stores the text waiting in the data edits of the window before something
 // moves, posts, prints or reads their records (a click on a speed button,
-// the grid, a menu item, a lookup, closing the form), then leaves the box
-// the user is in (leaveFocusedControl). False when a text still does not fit
-// its field: the user is told and put back into that edit.
+// the grid, a menu item, closing the form), then leaves the box the user
+// is in (leaveFocusedControl). False when a text still does not fit its
+// field: the user is told and put back into that edit.
 bool commitPendingInput(QWidget *window);
+// Stores the text waiting in the data edits of the window without leaving
+// the box the user is in (a lookup opens on what is typed). False as
+// commitPendingInput.
+bool commitTypedText(QWidget *window);
 
 // Leaves the data control the window's focus is in as Tab would, the focus
 // staying where it is: its exited() runs (what leaving it computes, takes
-// over or checks), then entered() again while the focus is still in it. A
-// control left so is not left again until what it holds changes or the
-// focus moves. False, and nothing said, when it holds text it refuses.
+// over or checks), then entered() again while the focus is still in it;
+// an open cell of a grid is taken as a box's text is. A control left so is
+// not left again, by an action or by the focus going, until what it holds
+// changes or the focus moves on (leftAlready). False, and nothing said,
+// when it holds text it refuses. Actions call it (Action.h).
 bool leaveFocusedControl(QWidget *window);
-// The box is being left because its form closes: a leave that stores its
-// record leaves that to the close, which stores every record of the form
-// in one write group (FormCore::postPendingRecords).
-bool leavingToClose();
+// Inside an action's leave (leaveFocusedControl).
+bool leavingForAction();
+// What leaving a box stores (a leave rule, a type-ahead): on Tab at once;
+// inside an action's leave with the form's next store, in its write group
+// (FormCore::storeWithNextPost), so that an action writes nothing apart
+// from its own writes and a refused close writes nothing.
+void storeAfterLeaving(db::Table *table);
+// The focus leaves the control for good: false when an action has left it
+// already and it holds what it held then, so its leave does not run twice.
+bool leftAlready(QWidget *control);
 
 // What every data-aware control has: the link to its field, and the name
 // its messages give it.

@@ -397,7 +397,7 @@ void DataEdit::storeBeforePost()
     });
 }
 
-bool commitPendingInput(QWidget *window)
+bool commitTypedText(QWidget *window)
 {
     if (!window)
         return true;
@@ -406,7 +406,12 @@ bool commitPendingInput(QWidget *window)
         if (edit->hasPendingInput() && !edit->commit())
             return false;
     }
-    return leaveFocusedControl(window);
+    return true;
+}
+
+bool commitPendingInput(QWidget *window)
+{
+    return commitTypedText(window) && leaveFocusedControl(window);
 }
 
 void DataEdit::focusInEvent(QFocusEvent *event)
@@ -437,7 +442,8 @@ void DataEdit::focusOutEvent(QFocusEvent *event)
         return;
     }
     showField();
-    emit exited();
+    if (!leftAlready(this))
+        emit exited();
 }
 
 void DataEdit::mousePressEvent(QMouseEvent *event)
@@ -548,7 +554,7 @@ void DataMemo::focusInEvent(QFocusEvent *event)
 void DataMemo::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (leavesForGood(event))
+    if (leavesForGood(event) && !leftAlready(this))
         emit exited();
 }
 

@@ -9,6 +9,11 @@
 #include "Dialogs.h"
 #include "Guard.h"
 #include "QuietCursor.h"
+#include "Action.h"
+#include "FormCore.h"
+#include "platform/db/PostGroup.h"
+
+#include <QApplication>
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
@@ -430,13 +435,41 @@ void DataGrid::fillFromFields()
         setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
 }
 
-void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow)
+bool DataGrid::movesNothing(int direction)
 {
-    if (!active() || !commitPendingInput(window()))
+    if (table()->isEmpty())
+        return true;
+    if (direction == 0)
+        return false;
+    if (fillPending_)
+        refresh();
+    const int rows = model_->rowCount();
+    return direction > 0 ? atEnd_ && model_->current() == rows - 1 : atStart_ && model_->current() == 0;
+}
+
+void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow, int direction)
+{
+    // A wheel, key or scroll that moves no record (an empty list, its last
+    // record onwards) is no action: the box the clerk is in stays as it is.
+    if (!active() || movesNothing(direction))
+        return;
+    // A record move is an action: it leaves the box the clerk is in, and
+    // what leaving it would store is stored with the move, in one write group.
+    if (!commitTypedText(window()))
+        return;
+    Action action(window());
+    if (!action.left())
         return;
     const int previous = currentRow_;
     currentRow_ = std::clamp(newRow, 0, visibleRowCount() - 1);
-    if (!guard([&] { move(*table()); }, objectName()))
+    const bool moved = guard([&] {
+        db::PostGroup group;
+        move(*table());
+        if (FormCore *form = FormCore::of(this))
+            form->postLeftRecords();
+        group.commit();
+    }, objectName());
+    if (!moved)
         currentRow_ = previous;
     scheduleFill();
 }
@@ -447,22 +480,22 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     const int rows = visibleRowCount();
     switch (event->key()) {
     case Qt::Key_Up:
-        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1);
+        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1, -1);
         return;
     case Qt::Key_Down:
-        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1);
+        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1, 1);
         return;
     case Qt::Key_PageUp:
-        navigate([rows](db::Table &t) { t.moveBy(-std::max(1, rows - 1)); }, currentRow_);
+        navigate([rows](db::Table &t) { t.moveBy(-std::max(1, rows - 1)); }, currentRow_, -1);
         return;
     case Qt::Key_PageDown:
-        navigate([rows](db::Table &t) { t.moveBy(std::max(1, rows - 1)); }, currentRow_);
+        navigate([rows](db::Table &t) { t.moveBy(std::max(1, rows - 1)); }, currentRow_, 1);
         return;
     case Qt::Key_Home:
     case Qt::Key_End:
         if (control) {
             const bool home = event->key() == Qt::Key_Home;
-            navigate([home](db::Table &t) { home ? t.first() : t.last(); }, home ? 0 : rows - 1);
+            navigate([home](db::Table &t) { home ? t.first() : t.last(); }, home ? 0 : rows - 1, home ? -1 : 1);
             return;
         }
         break;
@@ -501,7 +534,7 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && index.row() != currentRow_) {
         const int distance = index.row() - currentRow_;
-        navigate([distance](db::Table &t) { t.moveBy(distance); }, index.row());
+        navigate([distance](db::Table &t) { t.moveBy(distance); }, index.row(), 0);
     }
     QTableView::mousePressEvent(event);
 }
@@ -529,9 +562,9 @@ void DataGrid::wheelEvent(QWheelEvent *event)
     const bool towardsUser = (std::abs(delta) < 120 ? wheelRest_ : delta) < 0;
     wheelRest_ = 0;
     if (towardsUser)
-        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1);
+        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1, 1);
     else
-        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1);
+        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1, -1);
 }
 
 void DataGrid::paintEvent(QPaintEvent *event)
@@ -673,8 +706,23 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
         QWidget::focusNextPrevChild(next);
 }
 
+bool DataGrid::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return true;
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != viewport())
+        editor = editor->parentWidget();
+    if (!editor)
+        return true;
+    cellRefused_ = false;
+    commitData(editor);
+    return !cellRefused_;
+}
+
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
+    cellRefused_ = true;
     if (!active() || row != model_->current() || column >= model_->columns().size())
         return false;
     const GridColumn &gridColumn = model_->columns().at(column);
@@ -698,6 +746,7 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     } catch (const db::Abort &) {
         return false;
     }
+    cellRefused_ = false;
     scheduleFill();
     return true;
 }

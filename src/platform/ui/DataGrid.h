@@ -88,6 +88,10 @@ public:
     // can be typed into, and the change goes into its fields.
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return readOnly_; }
+    // Writes what the open cell editor holds into its field, the editor
+    // staying open; false when the field refuses it (the user is told).
+    bool commitOpenEditor();
+    bool editorOpen() const { return state() == EditingState; }
     void setTitlesVisible(bool visible);
     // The narrow column left of the rows that marks the current record.
     void setRowIndicator(bool visible);
@@ -162,8 +166,10 @@ private:
     void fillFromFields();
     void recordMoved();
     // Moves the dataset as the user asked; newRow is where the current record
-    // should be shown afterwards.
-    void navigate(const std::function<void(db::Table &)> &move, int newRow);
+    // should be shown afterwards; direction: 1 onwards, -1 back, 0 a jump.
+    void navigate(const std::function<void(db::Table &)> &move, int newRow, int direction);
+    // The list is empty, or stands at the end the move goes towards.
+    bool movesNothing(int direction);
     void scrollBarAction(int action);
     void scrollBarReleased();
     void updateScrollBar();
@@ -174,6 +180,8 @@ private:
     QString columnText(db::Field *field, const GridColumn &column) const;
     GridRow readRow(db::Table &table, const QList<GridColumn> &columns) const;
     bool setCellText(int row, int column, const QString &text);
+    // The text setCellText wrote last was refused.
+    bool cellRefused_ = false;
 
     QPointer<db::DataSource> source_;
     QPointer<db::Table> insertsOf_;

@@ -40,22 +40,22 @@ void DataGrid::scrollBarAction(int action)
     const int rows = visibleRowCount();
     switch (action) {
     case QAbstractSlider::SliderSingleStepAdd:
-        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1);
+        navigate([](db::Table &t) { t.next(); }, currentRow_ + 1, 1);
         break;
     case QAbstractSlider::SliderSingleStepSub:
-        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1);
+        navigate([](db::Table &t) { t.prior(); }, currentRow_ - 1, -1);
         break;
     case QAbstractSlider::SliderPageStepAdd:
-        navigate([rows](db::Table &t) { t.moveBy(std::max(1, rows - 1)); }, currentRow_);
+        navigate([rows](db::Table &t) { t.moveBy(std::max(1, rows - 1)); }, currentRow_, 1);
         break;
     case QAbstractSlider::SliderPageStepSub:
-        navigate([rows](db::Table &t) { t.moveBy(-std::max(1, rows - 1)); }, currentRow_);
+        navigate([rows](db::Table &t) { t.moveBy(-std::max(1, rows - 1)); }, currentRow_, -1);
         break;
     case QAbstractSlider::SliderToMinimum:
-        navigate([](db::Table &t) { t.first(); }, 0);
+        navigate([](db::Table &t) { t.first(); }, 0, -1);
         break;
     case QAbstractSlider::SliderToMaximum:
-        navigate([](db::Table &t) { t.last(); }, rows - 1);
+        navigate([](db::Table &t) { t.last(); }, rows - 1, 1);
         break;
     default:
         // Dragging moves the record when the slider is let go.
@@ -70,25 +70,25 @@ void DataGrid::scrollBarReleased()
     if (!countable()) {
         const int value = scrollBar_->value();
         if (value == 0)
-            navigate([](db::Table &t) { t.first(); }, 0);
+            navigate([](db::Table &t) { t.first(); }, 0, -1);
         else if (value == 2)
-            navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1);
+            navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1, 1);
         QTimer::singleShot(0, this, &DataGrid::updateScrollBar);
         return;
     }
     const int target = scrollBar_->value() + 1;
     const int known = position_;
     if (target <= 1) {
-        navigate([](db::Table &t) { t.first(); }, 0);
+        navigate([](db::Table &t) { t.first(); }, 0, -1);
     } else if (count_ > 0 && target >= count_) {
-        navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1);
+        navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1, 1);
     } else if (known > 0) {
-        navigate([target, known](db::Table &t) { t.moveBy(target - known); }, currentRow_);
+        navigate([target, known](db::Table &t) { t.moveBy(target - known); }, currentRow_, 0);
     } else {
         navigate([target](db::Table &t) {
             t.first();
             t.moveBy(target - 1);
-        }, currentRow_);
+        }, currentRow_, 0);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "Form.h"
 
+#include "Action.h"
 #include "DataControls.h"
 #include "Guard.h"
 #include "StatusBar.h"
-#include "private/Leaving.h"
 
 
 #include <QAbstractButton>
@@ -62,6 +62,13 @@ int Form::showModal()
     return exec();
 }
 
+int Form::exec()
+{
+    // What the clerk does in the form are actions of their own.
+    Action::Suspension own;
+    return QDialog::exec();
+}
+
 void Form::setModalResult(int modalResult)
 {
     done(modalResult);
@@ -100,16 +107,14 @@ void Form::done(int modalResult)
         // closes as it always does, storing what its boxes took.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
-        // Closing leaves the box the clerk is in, as Tab would: what leaving
-        // it computes, takes over or checks is there before anything is
-        // checked or stored, however the form closes; what leaving it would
-        // store goes with the close's own posts, in one write group.
-        leaveToClose(this);
+        // Closing is an action, however it starts: it leaves the box the
+        // clerk is in once, as Tab would, so that what leaving it computes,
+        // takes over or checks is there before anything is checked or
+        // stored; what leaving it would store goes with the close's own
+        // posts, in one write group, and a refusal is said once.
+        Action closing(this);
         const bool asked = closeQuery();
         const bool stored = asked && postPendingRecords();
-        // A close refused or undone leaves the box again next time.
-        if (!stored)
-            forgetLeftControl();
         mayClose = asked && (stored || closeDespiteFailedPost());
         if (mayClose)
             formClose(modalResult);

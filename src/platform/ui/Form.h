@@ -16,8 +16,8 @@ namespace ui {
 //
 // A form closes with a modal result (ModalResult: 1 OK, 2 cancel, 3 abort,
 // 4 correct). Every way of closing (setModalResult, a button with a result,
-// Esc with escapeCloses, the window's close button as cancel) first leaves
-// the box the user is in (leaveFocusedControl), then asks
+// Esc with escapeCloses, the window's close button as cancel) is one action
+// (Action.h): it first leaves the box the user is in, once, then asks
 // closeQuery(), which can refuse, then posts the tables given to
 // postOnClose(); a refused or failed post keeps the form open unless
 // closeDespiteFailedPost() says otherwise. A cancel drops text a box refuses
@@ -38,8 +38,10 @@ public:
     // The status bar above the body (below the menu) instead of below it.
     void setStatusBarOnTop(bool onTop);
 
-    // Shows the form modally; returns its modal result.
+    // Shows the form modally; returns its modal result. What the clerk does
+    // in it are actions of their own (Action.h), whatever action showed it.
     int showModal();
+    int exec() override;
     int modalResult() const { return result(); }
     // Closes the form with the result, unless closeQuery refuses.
     void setModalResult(int modalResult);

@@ -1,5 +1,6 @@
 #include "FormCore.h"
 
+#include "Action.h"
 #include "DataControls.h"
 
 #include "Guard.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QTextEdit>
 
 namespace ui {
@@ -87,15 +90,24 @@ protected:
                 ensurePasteCheck(static_cast<QWidget *>(watched));
             return false;
         }
-        // A button that takes no focus leaves the box the clerk is in before
-        // its click, as one that takes it does (a speed button stores on its
-        // own, SpeedButton.h).
+        // A button that takes no focus is an action: it leaves the box the
+        // clerk is in before its click, as one that takes it does (a speed
+        // button does so on its own, SpeedButton.h). The release is handed
+        // on inside the action, so that the click runs in it.
         if (type == QEvent::MouseButtonRelease) {
-            if (auto *button = qobject_cast<QAbstractButton *>(watched);
-                button && clickableButton(button) && !(button->focusPolicy() & Qt::ClickFocus)
-                && !qobject_cast<SpeedButton *>(button) && button->isDown())
-                leaveFocusedControl(button->window());
-            return false;
+            auto *button = qobject_cast<QAbstractButton *>(watched);
+            if (!button || !clickableButton(button) || (button->focusPolicy() & Qt::ClickFocus)
+                || qobject_cast<SpeedButton *>(button) || !button->isDown() || releasing_)
+                return false;
+            Action action(button->window());
+            if (!action.left()) {
+                button->setDown(false);
+                return true;
+            }
+            QScopedValueRollback handingOn(releasing_, true);
+            QCoreApplication::sendEvent(button, event);
+            event->accept();
+            return true;
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
@@ -123,6 +135,9 @@ protected:
 private:
     using QObject::QObject;
 
+    // A button's release handed on inside its action.
+    bool releasing_ = false;
+
     static bool keyPress(FormCore &form, QWidget *widget, QKeyEvent *event)
     {
         if (form.previewKeyPress(event))
@@ -136,8 +151,9 @@ private:
             }
             if (QAbstractButton *button = form.defaultButton(); button && button->isEnabled() && button->isVisible()) {
                 // The button takes no focus from the box: it is left first, as a click would.
-                leaveFocusedControl(form.formWidget());
-                button->click();
+                Action action(form.formWidget());
+                if (action.left())
+                    button->click();
                 return true;
             }
             if (form.enterMovesFocus()) {
@@ -162,9 +178,10 @@ private:
         // On release, and once however long the key was held.
         if (!event->isAutoRepeat() && hotKey(widget) != 0 && hotKey(widget) == event->key()) {
             if (QAbstractButton *button = linkedButton(widget)) {
-                // The lookup's button takes no focus: the box is left first.
-                leaveFocusedControl(form.formWidget());
-                button->click();
+                // A lookup opens on what is typed: the box is not left (no
+                // type-ahead's message or chooser before it).
+                if (commitTypedText(form.formWidget()))
+                    button->click();
             }
         }
         return false;
@@ -223,6 +240,55 @@ void FormCore::postOnClose(db::Table *table)
     postOnClose_ << QPointer<db::Table>(table);
 }
 
+void FormCore::storeWithNextPost(db::Table *table)
+{
+    if (table && !leftRecords_.contains(table))
+        leftRecords_ << QPointer<db::Table>(table);
+}
+
+void FormCore::postLeftRecords()
+{
+    // Kept until a post finds them stored: a write group rolled back puts
+    // them into edit again, for the next store.
+    leftRecords_.removeIf([](const QPointer<db::Table> &table) { return !table || !table->isOpen() || !editing(*table); });
+    for (const QPointer<db::Table> &table : QList(leftRecords_)) {
+        if (table && table->isOpen() && editing(*table))
+            table->post();
+    }
+}
+
+void FormCore::storeSoon(db::Table *table)
+{
+    if (!table)
+        return;
+    if (leavingForAction() || Action::current()) {
+        storeWithNextPost(table);
+        return;
+    }
+    if (soon_.contains(table))
+        return;
+    soon_ << QPointer<db::Table>(table);
+    if (soon_.size() > 1)
+        return;
+    QTimer::singleShot(0, self_, [this] {
+        const QList<QPointer<db::Table>> tables = std::exchange(soon_, {});
+        guard([&] {
+            db::PostGroup group;
+            for (const QPointer<db::Table> &table : tables) {
+                if (table && table->isOpen() && editing(*table))
+                    table->post();
+            }
+            group.commit();
+        });
+    });
+}
+
+void FormCore::takeSoonStores()
+{
+    for (const QPointer<db::Table> &table : std::exchange(soon_, {}))
+        storeWithNextPost(table);
+}
+
 bool FormCore::postPendingRecords()
 {
     if (!commitPendingInput(self_))
@@ -243,6 +309,7 @@ bool FormCore::postPendingRecords()
             if (editing(*table))
                 throw db::Abort();
         }
+        postLeftRecords();
         if (onPendingPosted)
             onPendingPosted();
         group.commit();

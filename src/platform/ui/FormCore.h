@@ -72,10 +72,25 @@ public:
     // Writes that go with those posts (a header's totals over the line the
     // form shows): run after them, in the same transaction.
     std::function<void()> onPendingPosted;
-    // Posts them and runs onPendingPosted, all in one write group
-    // (db/PostGroup.h); false when anything of it failed: then nothing is
-    // stored and every table is as it was, the typed values in the boxes.
+    // Posts them, the records leaving a box left for it (storeWithNextPost)
+    // and runs onPendingPosted, all in one write group (db/PostGroup.h);
+    // false when anything of it failed: then nothing is stored and every
+    // table is as it was, the typed values in the boxes.
     bool postPendingRecords();
+    // A record an action's leave would have stored (ui::storeAfterLeaving):
+    // stored by the form's next store, with its writes (postPendingRecords,
+    // a record move), when it is still being edited then.
+    void storeWithNextPost(db::Table *table);
+    // Posts those records, inside the caller's write group.
+    void postLeftRecords();
+    // A record stored as soon as the change that reached it has run through
+    // every field it feeds: inside an action with the action's store
+    // (storeWithNextPost), else right after the event being handled. An
+    // action begun meanwhile takes it over, so that it is never stored
+    // apart from the action, nor after a close refused.
+    void storeSoon(db::Table *table);
+    // An action begins on the form: what waits to be stored goes with it.
+    void takeSoonStores();
     // Text a data edit of the form refuses keeps no one in a form he
     // cancels: the text alone goes, its box showing again what its field
     // holds (the last value it took); the records keep every other change,
@@ -91,6 +106,8 @@ private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QList<QPointer<db::Table>> postOnClose_;
+    QList<QPointer<db::Table>> leftRecords_;
+    QList<QPointer<db::Table>> soon_;
 };
 
 } // namespace ui

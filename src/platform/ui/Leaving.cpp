@@ -1,8 +1,11 @@
 #include "DataControls.h"
 
+#include "DataGrid.h"
+#include "FormCore.h"
 #include "private/Leaving.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -12,12 +15,14 @@ namespace ui {
 
 namespace {
 
-// The control leaveFocusedControl left last and what it held then: left
-// again only once the user changed it or the focus moved.
+// The control an action left last and what it held then: not left again,
+// by an action or by the focus going, until the user changed it or the
+// focus moved on.
 QPointer<QWidget> leftControl;
 QString leftValue;
+// The window whose box an action is leaving now.
+QPointer<QWidget> leavingWindow;
 bool leaving = false;
-bool closing = false;
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -33,6 +38,16 @@ QWidget *controlOf(QWidget *focus, const QWidget *window)
             return w;
         if (w->isWindow())
             break;
+    }
+    return nullptr;
+}
+
+// The grid whose cell editor holds the focus widget.
+DataGrid *gridEditing(QWidget *focus, const QWidget *window)
+{
+    for (QWidget *w = focus; w && w != window && !w->isWindow(); w = w->parentWidget()) {
+        if (auto *grid = qobject_cast<DataGrid *>(w))
+            return grid->editorOpen() ? grid : nullptr;
     }
     return nullptr;
 }
@@ -65,6 +80,9 @@ bool leaveFocusedControl(QWidget *window)
 {
     if (!window || leaving)
         return true;
+    // An open grid cell is taken as a box's text is.
+    if (DataGrid *grid = gridEditing(window->focusWidget(), window))
+        return grid->commitOpenEditor();
     QPointer<QWidget> control = controlOf(window->focusWidget(), window);
     if (!control)
         return true;
@@ -76,6 +94,7 @@ bool leaveFocusedControl(QWidget *window)
     if (control == leftControl && value == leftValue)
         return true;
     QScopedValueRollback guard(leaving, true);
+    QScopedValueRollback forWindow(leavingWindow, QPointer<QWidget>(window));
     leftControl = control;
     leftValue = value;
     QMetaObject::invokeMethod(control, "exited", Qt::DirectConnection);
@@ -88,20 +107,29 @@ bool leaveFocusedControl(QWidget *window)
     return true;
 }
 
-bool leavingToClose()
+bool leavingForAction()
 {
-    return closing;
+    return leaving;
 }
 
-bool leaveToClose(QWidget *window)
+void storeAfterLeaving(db::Table *table)
 {
-    QScopedValueRollback forClose(closing, true);
-    return leaveFocusedControl(window);
+    if (!table || !table->isOpen())
+        return;
+    if (!leaving) {
+        table->checkBrowseMode();
+        return;
+    }
+    if (FormCore *form = FormCore::of(leavingWindow))
+        form->storeWithNextPost(table);
 }
 
-void forgetLeftControl()
+bool leftAlready(QWidget *control)
 {
+    if (!control || control != leftControl || valueOf(control) != leftValue)
+        return false;
     leftControl = nullptr;
+    return true;
 }
 
 void noteFocusMovedForLeave(QWidget *now)

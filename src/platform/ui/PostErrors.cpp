@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 
 namespace ui {
@@ -16,10 +15,10 @@ QString postErrorText(const db::DatabaseError &error)
 void showPostErrors(db::Table &table)
 {
     table.onPostError.add([](db::Table &, const db::DatabaseError &error) {
-        // Inside a write group the message waits until the group is undone:
-        // no store stays held while it is read, and the form shows again
-        // what the clerk typed.
-        db::PostGroup::whenUndone([text = postErrorText(error)] { showError(text); });
+        // Inside a write group the message waits until the group is undone
+        // (Dialogs.h): no store stays held while it is read, and the form
+        // shows again what the clerk typed.
+        showError(postErrorText(error));
         return db::PostErrorAction::Abort;
     });
 }

@@ -1,5 +1,7 @@
 #include "SpeedButton.h"
 
+#include "Action.h"
+
 #include "DataControls.h"
 
 #include <QMouseEvent>
@@ -33,9 +35,19 @@ void SpeedButton::setGroupIndex(int groupIndex)
 void SpeedButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // The button keeps no focus, so the edit being typed in never learns
-    // that the user moved on: the button asks it.
-    if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint())
-        && !commitPendingInput(window())) {
+    // that the user moved on: the button asks it, and the click is one
+    // action with what it does.
+    if (event->button() != Qt::LeftButton || !isDown() || !hitButton(event->position().toPoint())) {
+        QToolButton::mouseReleaseEvent(event);
+        return;
+    }
+    if (!commitTypedText(window())) {
+        setDown(false);
+        event->accept();
+        return;
+    }
+    Action action(window(), leavesBox_);
+    if (!action.left()) {
         setDown(false);
         event->accept();
         return;

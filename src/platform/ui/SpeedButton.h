@@ -24,12 +24,19 @@ public:
     int groupIndex() const { return groupIndex_; }
     void setGroupIndex(int groupIndex);
 
+    // A click is an action (Action.h) that leaves the box the user is in
+    // first; a lookup's button opens on what is typed instead and leaves
+    // the box as it is (no type-ahead's message or chooser before it).
+    void setLeavesBox(bool leaves) { leavesBox_ = leaves; }
+    bool leavesBox() const { return leavesBox_; }
+
 protected:
     void nextCheckState() override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int groupIndex_ = 0;
+    bool leavesBox_ = true;
 };
 
 } // namespace ui

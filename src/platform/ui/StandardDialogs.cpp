@@ -1,5 +1,8 @@
 #include "StandardDialogs.h"
 
+#include "Action.h"
+#include "platform/db/PostGroup.h"
+
 #include "Application.h"
 #include "FolderDialog.h"
 #include "Form.h"
@@ -260,19 +263,40 @@ void setPrinterSetupHandler(PrinterSetupHandler handler)
     printerSetupHandler() = std::move(handler);
 }
 
+namespace {
+
+// A message that only tells (one OK button) is said once in an action, and
+// waits while a write group lives, so that no store stays held while the
+// clerk reads it; it comes once the group has committed or rolled back. A
+// question cannot wait: it is asked before an action writes.
+int say(const MessageRequest &request)
+{
+    if (request.buttons != Buttons::Ok)
+        return dialogs().message(request);
+    if (Action *action = Action::current(); action && action->alreadySaid(request.text))
+        return ModalResult::Ok;
+    if (db::PostGroup::active()) {
+        db::PostGroup::whenEnded([request] { dialogs().message(request); });
+        return ModalResult::Ok;
+    }
+    return dialogs().message(request);
+}
+
+} // namespace
+
 int messageDlg(const QString &text, MessageType type, Buttons buttons, int defaultResult)
 {
-    return dialogs().message({type, text, QString(), buttons, defaultResult});
+    return say({type, text, QString(), buttons, defaultResult});
 }
 
 void showMessage(const QString &text)
 {
-    dialogs().message({MessageType::Plain, text, programTitle(), Buttons::Ok, ModalResult::None});
+    say({MessageType::Plain, text, programTitle(), Buttons::Ok, ModalResult::None});
 }
 
 int messageBox(const QString &text, const QString &caption, Buttons buttons, MessageType type, int defaultResult)
 {
-    return dialogs().message({type, text, caption, buttons, defaultResult});
+    return say({type, text, caption, buttons, defaultResult});
 }
 
 void showInformation(const QString &text)

@@ -25,7 +25,9 @@ using namespace interaction;
 namespace {
 
 // A card whose name, once left, is written in capitals into the appointment
-// box ("what leaving it computes"); the amount box refuses letters.
+// box ("what leaving it computes") and the card stored, as a rule that posts
+// stores it; the amount box refuses letters. Closing writes customer 2's
+// appointment too, in the close's write group.
 class LeavingCard : public ui::Form
 {
 public:
@@ -36,11 +38,13 @@ public:
         amount = new ui::DataEdit(QStringLiteral("DBEdit3"), &source, QStringLiteral("Betrag"), body());
         appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
         lookup = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("..."), body());
+        lookup->setLeavesBox(false);
+        recount = new ui::SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Berechnen"), body());
         ok = new QPushButton(QStringLiteral("OK"), body());
         list = new ui::DataGrid(body());
         list->setColumns({{QStringLiteral("Nummer")}, {QStringLiteral("Name")}});
         list->setDataSource(&source);
-        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, ok, list})
+        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, recount, ok, list})
             layout->addWidget(w);
         setButtonResult(ok, ui::ModalResult::Ok);
         closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
@@ -51,11 +55,20 @@ public:
                 printed << appointment->text();
         });
         QObject::connect(lookup, &QAbstractButton::clicked, this, [this] { looked << appointment->text(); });
-        QObject::connect(name, &ui::DataEdit::exited, this, [this] {
+        QObject::connect(recount, &QAbstractButton::clicked, this, [this] { recounted << appointment->text(); });
+        QObject::connect(name, &ui::DataEdit::exited, this, [this, &table] {
             ++leaves;
             appointment->enterText(name->text().left(10).toUpper());
+            ui::storeAfterLeaving(&table);
         });
         postOnClose(&table);
+        onPendingPosted = [this] {
+            if (!other)
+                return;
+            other->edit();
+            other->fieldByName(QStringLiteral("Termin")).setAsString(QStringLiteral("Schluss"));
+            other->post();
+        };
         ui::showPostErrors(table);
     }
 
@@ -64,13 +77,17 @@ public:
     ui::DataEdit *amount;
     ui::DataEdit *appointment;
     ui::SpeedButton *lookup;
+    ui::SpeedButton *recount;
     QPushButton *ok;
     ui::DataGrid *list;
     QAction *closeItem;
     QAction *printItem;
+    // Customer 2, written by the close.
+    db::Table *other = nullptr;
     int leaves = 0;
     QStringList printed;
     QStringList looked;
+    QStringList recounted;
 };
 
 class Leaving : public DataTest
@@ -130,8 +147,10 @@ TEST_F(Leaving, EveryCloseLeavesTheBoxFirst)
 }
 
 // A menu item or a speed button takes no focus: the box is left before its
-// work, the clerk stays in it, and a second action with nothing typed in
-// between does not leave it again; typing again does.
+// work, the clerk stays in it, and neither a second action with nothing
+// typed in between nor the focus going afterwards leaves it again; typing
+// again does. A lookup, by its button or its key, opens on what is typed
+// and leaves nothing.
 TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
 {
     LeavingCard card(*customers);
@@ -140,34 +159,140 @@ TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
     card.printItem->trigger();
     EXPECT_EQ(card.printed, QStringList{QStringLiteral("HUBER")});
     EXPECT_EQ(focused(), card.name);
-    clickAt(card.lookup, card.lookup->rect().center());
-    EXPECT_EQ(card.looked, QStringList{QStringLiteral("HUBER")});
+    clickAt(card.recount, card.recount->rect().center());
+    EXPECT_EQ(card.recounted, QStringList{QStringLiteral("HUBER")});
     EXPECT_EQ(card.leaves, 1);
     EXPECT_EQ(focused(), card.name);
 
     typeText(QStringLiteral("x"));
-    card.printItem->trigger();
-    EXPECT_EQ(card.printed.last(), QStringLiteral("HUBERX"));
-    EXPECT_EQ(card.leaves, 2);
-
-    // The lookup's hot key clicks a button that takes no focus either.
+    clickAt(card.lookup, card.lookup->rect().center());
+    EXPECT_EQ(card.looked, QStringList{QStringLiteral("HUBER")});
+    EXPECT_EQ(customers->fieldByName(QStringLiteral("Name")).asString(), QStringLiteral("Huberx"));
     card.name->setHotKey(Qt::Key_F9);
     card.name->setLinkedComponent(QStringLiteral("SpeedButton1"));
     typeText(QStringLiteral("y"));
     click(Qt::Key_F9);
-    EXPECT_EQ(card.looked.last(), QStringLiteral("HUBERXY"));
-    EXPECT_EQ(card.leaves, 3);
+    EXPECT_EQ(card.looked.last(), QStringLiteral("HUBER"));
+    EXPECT_EQ(card.leaves, 1);
+
+    card.printItem->trigger();
+    EXPECT_EQ(card.printed.last(), QStringLiteral("HUBERXY"));
+    EXPECT_EQ(card.leaves, 2);
+    // The clerk tabs on: the box was left with what it holds.
+    card.amount->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(card.leaves, 2);
 
     // Tab leaves it for real, as ever.
+    card.name->setFocus(Qt::TabFocusReason);
+    card.name->end(false);
+    typeText(QStringLiteral("z"));
     card.amount->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(card.leaves, 4);
+    EXPECT_EQ(card.leaves, 3);
     card.closeItem->trigger();
-    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERXY"));
+    EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("HUBERXYZ"));
+}
+
+// However a close starts, the box's leave and the close are one write: a
+// close refused (customer 2 held by another workstation) stores nothing,
+// not even what leaving the box stores, says why once and keeps the clerk
+// in the card with what he typed; lifted, one close stores it all, and the
+// box is not left again.
+TEST_F(Leaving, TheCloseStoresWhatTheLeaveWritesOrNothing)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(LeavingCard &)> close;
+    } ways[] = {
+        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](LeavingCard &card) { card.close(); }},
+        {"OK by Enter", [](LeavingCard &card) {
+             card.setDefaultButton(card.ok);
+             click(Qt::Key_Return);
+         }},
+    };
+    db::Database workstation(QStringLiteral("UiTest"));
+    workstation.setPath(folder.path());
+    workstation.open();
+    int round = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString typed = QStringLiteral("Lang%1").arg(++round);
+        const QVariant nameBefore = stored(QStringLiteral("Name"), 1);
+        const QVariant appointmentBefore = stored(QStringLiteral("Termin"), 1);
+        auto second = open(QStringLiteral("Kunden"));
+        ASSERT_TRUE(second->findKey({2}));
+        LeavingCard card(*customers);
+        card.other = second.get();
+        showActive(card);
+        typeName(card, typed);
+        db::Table holder(workstation, QStringLiteral("Kunden"));
+        holder.open();
+        ASSERT_TRUE(holder.findKey({2}));
+        holder.edit();
+        {
+            RecordingDialogs dialogs;
+            way.close(card);
+            EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'\n').toStdString();
+        }
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_EQ(card.name->text(), typed);
+        EXPECT_EQ(card.appointment->text(), typed.toUpper());
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1), nameBefore);
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 1), appointmentBefore);
+        holder.cancel();
+        {
+            RecordingDialogs dialogs;
+            way.close(card);
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        }
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_EQ(card.leaves, 1);
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), typed);
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), typed.toUpper());
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 2).toString(), QStringLiteral("Schluss"));
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL WHERE \"Nummer\" = 2"));
+    }
+}
+
+// An open cell of an editable grid is taken as a box's text is, however the
+// form closes.
+TEST_F(Leaving, AnOpenGridCellIsStoredByTheClose)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(LeavingCard &)> close;
+    } ways[] = {
+        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](LeavingCard &card) { card.close(); }},
+    };
+    int round = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString typed = QStringLiteral("Zelle%1").arg(++round);
+        LeavingCard card(*customers);
+        card.list->setReadOnly(false);
+        showActive(card);
+        customers->first();
+        QApplication::processEvents();
+        card.list->setFocus();
+        card.list->setCurrentIndex(card.list->model()->index(0, 1));
+        static_cast<QAbstractItemView *>(card.list)->edit(card.list->currentIndex());
+        ASSERT_TRUE(card.list->editorOpen());
+        typeText(typed);
+        RecordingDialogs dialogs;
+        way.close(card);
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), typed);
+    }
 }
 
 // The wheel over the list moves to the next record without taking the
 // focus: the box is left first, so the record stored holds what leaving it
-// computes.
+// computes. A wheel that moves nothing (the last record, an empty list)
+// leaves nothing.
 TEST_F(Leaving, TheWheelOverTheListLeavesTheBoxBeforeTheRecordMoves)
 {
     LeavingCard card(*customers);
@@ -179,6 +304,25 @@ TEST_F(Leaving, TheWheelOverTheListLeavesTheBoxBeforeTheRecordMoves)
     EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 2);
     EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Wagner"));
     EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("WAGNER"));
+
+    typeName(card, QStringLiteral("Letzter"));
+    wheel(card.list->viewport(), -120);
+    QApplication::processEvents();
+    EXPECT_EQ(card.leaves, 1);
+    EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 2);
+
+    database->execute(QStringLiteral("DELETE FROM \"Laender\""));
+    auto countries = open(QStringLiteral("Laender"));
+    db::DataSource none(countries.get());
+    card.list->setColumns({{QStringLiteral("Land")}});
+    card.list->setDataSource(&none);
+    QApplication::processEvents();
+    typeName(card, QStringLiteral("Keiner"));
+    wheel(card.list->viewport(), -120);
+    wheel(card.list->viewport(), 120);
+    QApplication::processEvents();
+    EXPECT_EQ(card.leaves, 1);
+    RecordingDialogs dialogs;
     card.closeItem->trigger();
 }
 

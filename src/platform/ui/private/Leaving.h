@@ -8,10 +8,5 @@ namespace ui {
 // now left for real (or the focus gone elsewhere in its window) is left
 // again the next time.
 void noteFocusMovedForLeave(QWidget *now);
-// What a leave wrote was undone (a close refused or rolled back): the next
-// close, print or move leaves the control again.
-void forgetLeftControl();
-// leaveFocusedControl for a close (leavingToClose).
-bool leaveToClose(QWidget *window);
 
 } // namespace ui

@@ -182,6 +182,7 @@ public:
     // A post that fails on closing closes the form all the same, the
     // change of the record it shows dropped.
     void setSchliessenTrotzSpeicherfehler(bool an) { schliessenTrotzFehler_ = an; }
+    bool schliesstTrotzSpeicherfehler() const { return schliessenTrotzFehler_; }
     // Posts what the form edits; when a post fails, the answer to that
     // question: true to go on.
     bool buchenOderWeiter();

@@ -70,6 +70,17 @@ protected:
 
     QStringList belegInhalt() { return daten->belegText(art->tabellen.kopf, art->zeilentabellen(), 3); }
 
+    // The family's recount writes the header whatever the lines: a count,
+    // boxes 3 and 5, or a declared line sum.
+    bool zaehltInDenKopf() const
+    {
+        if (!art->tabellen.positionsanzahl.isEmpty() || art->tabellen.vordruckzaehler)
+            return true;
+        return std::ranges::any_of(art->tabellen.positionssummen, [](const auto &summe) {
+            return summe.anlass.isEmpty() && !summe.summe.isEmpty() && (!summe.bedingung || summe.bedingung());
+        });
+    }
+
     // Document 3 gone from the store, for the forms to be tried on it anew.
     void belegEntfernen()
     {

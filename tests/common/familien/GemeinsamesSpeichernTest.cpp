@@ -5,6 +5,7 @@
 // keeps the clerk in the form with what was typed, and stores nothing; the
 // next "Schließen" stores it all.
 #include "Familienformulare.h"
+#include "Verlassenshilfen.h"
 
 #include "common/register/Belegformular.h"
 #include "common/register/Zeilensummen.h"
@@ -15,20 +16,6 @@ namespace {
 
 using namespace vertrag;
 
-const QString gesperrt = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
-const QString nichtGespeichert = QStringLiteral("Daten konnten nicht gespeichert werden!");
-
-// Records what the clerk is told; a question whether to stay in the form
-// after a failed write is answered Yes.
-class Antworten : public RecordingDialogs
-{
-public:
-    int message(const ui::MessageRequest &request) override
-    {
-        RecordingDialogs::message(request);
-        return request.buttons == ui::Buttons::YesNo ? ui::ModalResult::Yes : ui::ModalResult::Ok;
-    }
-};
 
 class GemeinsamesSpeichern : public Familienformulare
 {
@@ -62,17 +49,6 @@ protected:
              },
              [this, kopf] { daten->ablehnenAufheben(kopf, {QStringLiteral("UPDATE")}); }, nichtGespeichert},
         };
-    }
-
-    // The family's recount writes the header whatever the lines: a count,
-    // boxes 3 and 5, or a declared line sum.
-    bool zaehltInDenKopf() const
-    {
-        if (!art->tabellen.positionsanzahl.isEmpty() || art->tabellen.vordruckzaehler)
-            return true;
-        return std::ranges::any_of(art->tabellen.positionssummen, [](const auto &summe) {
-            return summe.anlass.isEmpty() && !summe.summe.isEmpty() && (!summe.bedingung || summe.bedingung());
-        });
     }
 
     // What in the stored header does not follow its stored lines.

@@ -5,6 +5,7 @@
 // navigator moved or "&Drucken" chosen, stores and prints what Tab before
 // them gives, and tells the clerk what Tab tells him, once.
 #include "Familienformulare.h"
+#include "Verlassenshilfen.h"
 
 #include "support/Druckumgebung.h"
 
@@ -26,77 +27,6 @@
 namespace {
 
 using namespace vertrag;
-
-// The type-ahead tables the forms name, standing in for the master data:
-// "7" finds one record, every column the forms take from it holding "7";
-// any other text finds none, said with the form's message.
-class Tippquellen
-{
-public:
-    explicit Tippquellen(const QList<Tippuebernahme> &tipps)
-    {
-        QHash<QString, QString> zeile;
-        QSet<QString> namen;
-        for (const Tippuebernahme &tipp : tipps) {
-            namen.insert(tipp.tabelle);
-            zeile.insert(tipp.schluessel, QStringLiteral("7"));
-            for (const Zuordnung &zuordnung : tipp.zuordnungen) {
-                for (const QString &spalte : zuordnung.spalten)
-                    zeile.insert(spalte, QStringLiteral("7"));
-            }
-        }
-        for (const QString &name : std::as_const(namen)) {
-            vorher_.append({name, tippquelleNamens(name)});
-            tippquelleRegistrieren(name, Tippquelle{[](const QString &, const QString &) {},
-                                                    [zeile](const Tippanfrage &anfrage) -> Auswahlergebnis {
-                                                        if (anfrage.text == u"7")
-                                                            return zeile;
-                                                        ui::showError(anfrage.keinTreffer);
-                                                        return std::nullopt;
-                                                    }});
-        }
-    }
-    ~Tippquellen()
-    {
-        for (const auto &[name, quelle] : std::as_const(vorher_))
-            tippquelleRegistrieren(name, quelle);
-    }
-    Tippquellen(const Tippquellen &) = delete;
-    Tippquellen &operator=(const Tippquellen &) = delete;
-
-private:
-    QList<std::pair<QString, Tippquelle>> vorher_;
-};
-
-// The print dialog of the family answered "Drucken" once, every other
-// dialog a print opens cancelled, and so is a print dialog that stays.
-class Druckantworten
-{
-public:
-    Druckantworten()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto *druck = qobject_cast<TfrmBelegdruck *>(modal);
-            if (druck && modal != gedruckt_) {
-                gedruckt_ = modal;
-                druck->BtnOK->click();
-            } else if (auto *form = qobject_cast<ui::Form *>(modal)) {
-                form->setModalResult(ui::ModalResult::Cancel);
-            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                dialog->reject();
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-    QPointer<QWidget> gedruckt_;
-};
 
 enum class Weg { Tab, Schliessen, Fensterknopf, Navigator, Drucken };
 

@@ -1,0 +1,338 @@
+// One action, one leave, one write group, over every family: a box whose
+// leave stores its record (a rule that posts, a type-ahead) or a cell of a
+// grid typed into, and then the form closed by its menu item, by the
+// window's close button or by Enter on its default button while the close
+// is refused (the store refusing the record typed into or the header,
+// another workstation holding the header): nothing of it stored, each
+// message said once, the clerk in the form with what he typed; lifted, one
+// close stores it all. And a box whose type-ahead finds nothing says so
+// once, whatever action leaves it before the clerk tabs on.
+#include "Familienformulare.h"
+#include "Verlassenshilfen.h"
+
+#include "support/Druckumgebung.h"
+#include "support/PressKey.h"
+
+#include "common/register/Belegformular.h"
+#include "common/register/EingabePositionen.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+namespace {
+
+using namespace vertrag;
+
+
+enum class Schluss { Menue, Fensterknopf, Enter };
+
+const char *schlussName(Schluss schluss)
+{
+    switch (schluss) {
+    case Schluss::Menue: return "menu item";
+    case Schluss::Fensterknopf: return "window's close button";
+    case Schluss::Enter: return "Enter";
+    }
+    return "";
+}
+
+// What the clerk types into: a box and its text, or a grid's cell.
+struct Eingabe
+{
+    QString steuerelement;
+    QString text;
+    bool zelle = false;
+    // A type-ahead's box, which keeps what was typed; a rule may write
+    // its box anew (a sum).
+    bool tipp = false;
+};
+
+// What refuses the close, and how it is lifted.
+enum class Hindernis { SatzVerweigert, KopfVerweigert, KopfGesperrt };
+
+const char *hindernisName(Hindernis hindernis)
+{
+    switch (hindernis) {
+    case Hindernis::SatzVerweigert: return "the store refusing the record typed into";
+    case Hindernis::KopfVerweigert: return "the store refusing the header";
+    case Hindernis::KopfGesperrt: return "another workstation holding the header";
+    }
+    return "";
+}
+
+class EineAktion : public Familienformulare
+{
+protected:
+    // The boxes of the form whose leave stores their record, each with a
+    // text it takes ("7" found, "8" not found for a type-ahead), and its
+    // grids typed into.
+    static QList<Eingabe> eingaben(Eingabeformular &form)
+    {
+        QList<Eingabe> liste;
+        for (const Eingabefeld &zeile : form.felder()) {
+            const bool bucht = zeile.verlassenBucht || (zeile.art.verlassen && zeile.art.verlassen->buchen);
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!bucht || !edit)
+                continue;
+            for (const QString &text : {QStringLiteral("7"), QStringLiteral("2,5"), QStringLiteral("Zq7")}) {
+                if (text.size() <= edit->maxLength() && edit->refusal(text).isEmpty()) {
+                    liste.append({zeile.steuerelement, text});
+                    break;
+                }
+            }
+        }
+        for (const Tippuebernahme &tipp : form.tippuebernahmen()) {
+            for (const QString &text : {QStringLiteral("7"), QStringLiteral("8")})
+                liste.append({tipp.steuerelement, text, false, true});
+        }
+        for (const Eingabefeld &zeile : form.felder()) {
+            auto *grid = qobject_cast<ui::DataGrid *>(form.steuerelement(zeile.steuerelement));
+            if (grid && !grid->isReadOnly())
+                liste.append({zeile.steuerelement, QStringLiteral("7"), true});
+        }
+        return liste;
+    }
+
+    // The lines of the store that differ, before | after.
+    static QString abweichungen(const QStringList &vorher, const QStringList &nachher)
+    {
+        QStringList anders;
+        for (int i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
+            if (vorher.value(i) != nachher.value(i))
+                anders << vorher.value(i) + QStringLiteral(" | ") + nachher.value(i);
+        }
+        return anders.join(u'\n');
+    }
+
+    // The grid's first column a text field of the record stands in.
+    static int textspalte(ui::DataGrid &grid)
+    {
+        const QList<ui::GridColumn> spalten = grid.columns();
+        db::Table *tabelle = grid.dataSource()->dataSet();
+        for (int i = 0; i < spalten.size(); ++i) {
+            const db::Field *feld = tabelle->findField(spalten[i].fieldName);
+            if (!spalten[i].readOnly && feld && feld->type() == db::FieldType::Alpha && feld->size() >= 1
+                && tabelle->definition().fieldIndex(feld->name()) >= 2 && !grid.isColumnHidden(i))
+                return i;
+        }
+        return -1;
+    }
+
+    static void zumachen(Eingabeformular &form, Schluss schluss)
+    {
+        switch (schluss) {
+        case Schluss::Menue:
+            form.findChild<QAction *>(QStringLiteral("Schliessen1"))->trigger();
+            break;
+        case Schluss::Fensterknopf:
+            form.close();
+            break;
+        case Schluss::Enter:
+            pressKey(&form, Qt::Key_Return);
+            break;
+        }
+        QApplication::processEvents();
+    }
+
+    // The forms of document 3 as the clerk opens them: the entry form (0),
+    // then the line form and the forms of further lines from its buttons,
+    // so that their close runs the recount of the header it belongs to.
+    // Only the form of that index where one is named.
+    void jedeForm(const Handlung &handeln, std::optional<int> nur = {})
+    {
+        belegEntfernen();
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(3);
+        regie->kopf().refresh();
+        QStringList tabellen;
+        if (art->hatPositionen() && !art->position.felder.isEmpty())
+            tabellen << art->tabellen.positionen;
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
+            if (!gruppe.formular.name.isEmpty())
+                tabellen << gruppe.tabelle;
+        }
+        for (const QString &tabelle : std::as_const(tabellen))
+            daten->zweiZeilen(3, tabelle);
+        regie->kopf().refresh();
+        auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+        if (!nur || *nur == 0)
+            handeln(*form, form->felder());
+        for (int i = 0; i < tabellen.size(); ++i) {
+            if (nur && *nur != i + 1)
+                continue;
+            const bool positionen = i == 0 && tabellen[i] == art->tabellen.positionen;
+            EingabePositionen *zeilen = positionen ? &form->positionen() : form->zeilen(tabellen[i]);
+            db::Table *tabelle = regie->regie().zeilen(tabellen[i]);
+            if (!zeilen || !tabelle)
+                continue;
+            tabelle->refresh();
+            tabelle->first();
+            ModalForms formulare;
+            formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+                QApplication::setActiveWindow(&zeilenform);
+                handeln(zeilenform, zeilenform.felder());
+                if (zeilenform.isVisible()) {
+                    RecordingDialogs dialoge;
+                    if (tabelle->state() != db::DatasetState::Browse)
+                        tabelle->cancel();
+                    zeilenform.setModalResult(ui::ModalResult::Cancel);
+                }
+            });
+            RecordingDialogs danach;
+            ui::guard([&] { zeilen->bearbeiten(); });
+        }
+        schliessen(*form);
+    }
+
+    // Typed into, the form closed while refused and then lifted.
+    void versuchen(int formular, const Eingabe &eingabe, Schluss schluss, Hindernis hindernis, bool &gefunden)
+    {
+        jedeForm(
+            [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+                const bool zeilenform = qobject_cast<Positionsformular *>(&form) != nullptr;
+                if (schluss == Schluss::Enter && !form.defaultButton())
+                    return;
+                if (schluss == Schluss::Menue && !form.findChild<QAction *>(QStringLiteral("Schliessen1")))
+                    return;
+                Tippquellen quellen(form.tippuebernahmen());
+                QWidget *ziel = form.steuerelement(eingabe.steuerelement);
+                auto *edit = qobject_cast<ui::DataEdit *>(ziel);
+                auto *grid = qobject_cast<ui::DataGrid *>(ziel);
+                if ((!edit && !grid) || (grid && !grid->dataSource()))
+                    return;
+                db::Table &tabelle = *(edit ? edit->dataSource() : grid->dataSource())->dataSet();
+                const QString kopf = art->tabellen.kopf;
+                const bool kopfGetippt = tabelle.tableName().compare(kopf, Qt::CaseInsensitive) == 0;
+                // The header is refused apart from the record typed into
+                // only where the close writes it.
+                if (hindernis != Hindernis::SatzVerweigert && (kopfGetippt || !zeilenform || !zaehltInDenKopf()))
+                    return;
+                {
+                    RecordingDialogs vorher;
+                    if (grid && tabelle.isEmpty()) {
+                        daten->zweiZeilen(3, tabelle.tableName());
+                        tabelle.refresh();
+                        tabelle.first();
+                    }
+                    fuellen(form, felder);
+                    for (const Eingabefeld &zeile : felder) {
+                        if (ui::DataEdit *e = eingabefeld(form, zeile))
+                            ui::guard([e] { e->dataSource()->dataSet()->checkBrowseMode(); });
+                    }
+                    form.fokusAuf(ziel);
+                    QApplication::processEvents();
+                }
+                int spalte = -1;
+                if (grid) {
+                    spalte = textspalte(*grid);
+                    if (spalte < 0 || tabelle.isEmpty())
+                        return;
+                    grid->setFocus();
+                    grid->setCurrentIndex(grid->model()->index(std::max(0, grid->currentRecordRow()), spalte));
+                    static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
+                    if (!grid->editorOpen())
+                        return;
+                }
+                gefunden = true;
+                const QStringList vorher = belegInhalt();
+                Antworten dialoge;
+                if (edit) {
+                    eintippen(edit, eingabe.text);
+                } else {
+                    interaction::typeText(eingabe.text);
+                }
+                // The obstacle comes after the typing: the record typed
+                // into is the clerk's.
+                std::unique_ptr<db::Table> halter;
+                const QString refusedTable = hindernis == Hindernis::SatzVerweigert ? tabelle.tableName() : kopf;
+                const QStringList arten{QStringLiteral("INSERT"), QStringLiteral("UPDATE")};
+                QString meldung = nichtGespeichert;
+                if (hindernis == Hindernis::KopfGesperrt) {
+                    halter = std::make_unique<db::Table>(*tabelle.database(), kopf);
+                    halter->open();
+                    ASSERT_TRUE(halter->findKey({3}));
+                    halter->edit();
+                    meldung = gesperrt;
+                } else {
+                    daten->ablehnenWenn(refusedTable, arten, QStringLiteral("1 = 1"), QStringLiteral("Verweigert"));
+                }
+                zumachen(form, schluss);
+                EXPECT_EQ(dialoge.mitteilungen.filter(meldung).size(), 1) << dialoge.messages.join(u'|').toStdString();
+                EXPECT_EQ(abweichungen(vorher, belegInhalt()), QString()) << "nothing of the close is stored";
+                const auto aufheben = [&] {
+                    if (halter)
+                        halter.reset();
+                    else
+                        daten->ablehnenAufheben(refusedTable, arten);
+                };
+                if (!form.isVisible()) {
+                    // A form that closes all the same drops what was typed.
+                    EXPECT_TRUE(form.schliesstTrotzSpeicherfehler());
+                    aufheben();
+                    return;
+                }
+                QString feld;
+                QString wert;
+                if (edit) {
+                    if (eingabe.tipp)
+                        EXPECT_EQ(edit->text(), eingabe.text);
+                    feld = edit->field()->name();
+                    wert = edit->field()->asString();
+                } else {
+                    feld = grid->columns().at(spalte).fieldName;
+                    wert = tabelle.fieldByName(feld).asString();
+                    EXPECT_EQ(wert, eingabe.text);
+                }
+                aufheben();
+                zumachen(form, schluss);
+                EXPECT_FALSE(form.isVisible()) << "one close stores it all";
+                EXPECT_EQ(dialoge.mitteilungen.filter(meldung).size(), 1) << dialoge.messages.join(u'|').toStdString();
+                QStringList doppelt = dialoge.mitteilungen;
+                doppelt.removeDuplicates();
+                EXPECT_EQ(doppelt.size(), dialoge.mitteilungen.size())
+                    << "each said once: " << dialoge.mitteilungen.join(u'|').toStdString();
+                EXPECT_FALSE(belegInhalt().filter(u'.' + feld + u'=' + wert).isEmpty())
+                    << feld.toStdString() << "=" << wert.toStdString() << " not stored";
+            },
+            formular);
+    }
+};
+
+TEST_P(EineAktion, ARefusedCloseStoresNothingOfItsLeaveAndSaysWhyOnce)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    Fehlerberichte fehler;
+    QList<QList<Eingabe>> formulare;
+    jedeForm([&](Eingabeformular &form, const QList<Eingabefeld> &) { formulare.append(eingaben(form)); });
+    int geprueft = 0;
+    for (int formular = 0; formular < formulare.size(); ++formular) {
+        for (const Eingabe &eingabe : formulare[formular]) {
+            for (Schluss schluss : {Schluss::Menue, Schluss::Fensterknopf, Schluss::Enter}) {
+                for (Hindernis hindernis : {Hindernis::SatzVerweigert, Hindernis::KopfVerweigert, Hindernis::KopfGesperrt}) {
+                    SCOPED_TRACE(testing::Message() << "form " << formular << ", " << eingabe.steuerelement.toStdString()
+                                                    << " <- " << eingabe.text.toStdString() << ", "
+                                                    << schlussName(schluss) << ", " << hindernisName(hindernis));
+                    bool gefunden = false;
+                    versuchen(formular, eingabe, schluss, hindernis, gefunden);
+                    geprueft += gefunden ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    if (geprueft == 0)
+        GTEST_SKIP() << "no box of the family stores its record when left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, EineAktion,
+                         testing::Combine(testing::ValuesIn(vertragsfamilien),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+} // namespace

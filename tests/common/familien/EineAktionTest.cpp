@@ -15,6 +15,7 @@
 
 #include "common/register/Belegformular.h"
 #include "common/register/EingabePositionen.h"
+#include "common/eingabe/Datensatznavigator.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
@@ -328,6 +329,124 @@ TEST_P(EineAktion, ARefusedCloseStoresNothingOfItsLeaveAndSaysWhyOnce)
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     if (geprueft == 0)
         GTEST_SKIP() << "no box of the family stores its record when left";
+}
+
+// What leaves a type-ahead's box before the clerk tabs on.
+enum class Vorher { Rad, Drucken, Navigator, Berechnen, VerweigerterSchluss };
+
+const char *vorherName(Vorher vorher)
+{
+    switch (vorher) {
+    case Vorher::Rad: return "wheel over the list";
+    case Vorher::Drucken: return "Drucken";
+    case Vorher::Navigator: return "line navigator";
+    case Vorher::Berechnen: return "Berechnen";
+    case Vorher::VerweigerterSchluss: return "a refused close";
+    }
+    return "";
+}
+
+// A type-ahead that finds nothing says so once, whichever action leaves
+// its box first and however the clerk then tabs on.
+TEST_P(EineAktion, ATypeAheadAsksOnceWhateverLeavesItFirst)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    QList<QStringList> formulare;
+    jedeForm([&](Eingabeformular &form, const QList<Eingabefeld> &) {
+        QStringList boxen;
+        for (const Tippuebernahme &tipp : form.tippuebernahmen())
+            boxen << tipp.steuerelement;
+        formulare.append(boxen);
+    });
+    int geprueft = 0;
+    for (int formular = 0; formular < formulare.size(); ++formular) {
+        for (const QString &box : std::as_const(formulare[formular])) {
+            for (Vorher vorher : {Vorher::Rad, Vorher::Drucken, Vorher::Navigator, Vorher::Berechnen,
+                                  Vorher::VerweigerterSchluss}) {
+                SCOPED_TRACE(testing::Message() << "form " << formular << ", " << box.toStdString() << ", "
+                                                << vorherName(vorher));
+                jedeForm(
+                    [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+                        Tippquellen quellen(form.tippuebernahmen());
+                        auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(box));
+                        if (!edit || !edit->isEnabled() || edit->isReadOnly())
+                            return;
+                        QString keinTreffer;
+                        for (const Tippuebernahme &tipp : form.tippuebernahmen()) {
+                            if (tipp.steuerelement == box)
+                                keinTreffer = tipp.keinTreffer;
+                        }
+                        auto *beleg = qobject_cast<Belegformular *>(&form);
+                        TSR_dbGrid *liste = form.positionsliste();
+                        QAction *drucken = form.findChild<QAction *>(QStringLiteral("Drucken1"));
+                        Datensatznavigator *navigator = beleg ? beleg->positionsNavigator() : nullptr;
+                        QAbstractButton *berechnen = nullptr;
+                        for (QAbstractButton *knopf : form.findChildren<QAbstractButton *>()) {
+                            if (knopf->text().contains(QStringLiteral("Berechn")) && knopf->isVisible())
+                                berechnen = knopf;
+                        }
+                        if ((vorher == Vorher::Rad && !liste) || (vorher == Vorher::Drucken && !drucken)
+                            || (vorher == Vorher::Navigator
+                                && !(navigator && navigator->knopf(Datensatznavigator::Naechster)))
+                            || (vorher == Vorher::Berechnen && !berechnen))
+                            return;
+                        {
+                            RecordingDialogs davor;
+                            fuellen(form, felder);
+                            for (const Eingabefeld &zeile : felder) {
+                                if (ui::DataEdit *e = eingabefeld(form, zeile))
+                                    ui::guard([e] { e->dataSource()->dataSet()->checkBrowseMode(); });
+                            }
+                            form.fokusAuf(edit);
+                            QApplication::processEvents();
+                        }
+                        ++geprueft;
+                        Antworten dialoge;
+                        eintippen(edit, QStringLiteral("8"));
+                        db::Table &tabelle = *edit->dataSource()->dataSet();
+                        const QStringList arten{QStringLiteral("INSERT"), QStringLiteral("UPDATE")};
+                        switch (vorher) {
+                        case Vorher::Rad:
+                            interaction::wheel(liste->viewport(), -120);
+                            break;
+                        case Vorher::Drucken: {
+                            Abbrecher abbrechen;
+                            Fehlerberichte desDrucks;
+                            drucken->trigger();
+                            break;
+                        }
+                        case Vorher::Navigator: {
+                            QAbstractButton *naechster = navigator->knopf(Datensatznavigator::Naechster);
+                            interaction::clickAt(naechster, naechster->rect().center());
+                            break;
+                        }
+                        case Vorher::Berechnen: {
+                            Abbrecher abbrechen;
+                            interaction::clickAt(berechnen, berechnen->rect().center());
+                            break;
+                        }
+                        case Vorher::VerweigerterSchluss:
+                            daten->ablehnenWenn(tabelle.tableName(), arten, QStringLiteral("1 = 1"),
+                                                QStringLiteral("Verweigert"));
+                            zumachen(form, Schluss::Menue);
+                            daten->ablehnenAufheben(tabelle.tableName(), arten);
+                            break;
+                        }
+                        QApplication::processEvents();
+                        if (!form.isVisible())
+                            return;
+                        if (edit->hasFocus())
+                            form.moveFocus(true);
+                        QApplication::processEvents();
+                        EXPECT_EQ(dialoge.mitteilungen.count(keinTreffer), 1) << dialoge.messages.join(u'|').toStdString();
+                    },
+                    formular);
+            }
+        }
+    }
+    if (geprueft == 0)
+        GTEST_SKIP() << "no form of the family has a type-ahead";
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, EineAktion,

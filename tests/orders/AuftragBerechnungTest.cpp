@@ -5,16 +5,24 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/PressKey.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/EingabePositionen.h"
+#include "common/register/Positionsformular.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/Guard.h"
 #include "orders/AuftragBerechnung.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
 #include "orders/TfrmTexte_e.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -303,6 +311,71 @@ TEST_P(AuftragBerechnungTest, EditingWithoutLinesMakesTheFirst)
     EXPECT_TRUE(formulare.allShown());
     EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5), QStringList{u"1=Endsumme"_s});
     EXPECT_EQ(betraege(5), QStringList{u"80,00"_s});
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// What another workstation writes while it is read: an order of its own,
+// and how long it waited for the store.
+class SchreibenderArbeitsplatz : public RecordingDialogs
+{
+public:
+    explicit SchreibenderArbeitsplatz(const QString &ordner) : datenbank_(u"Z_Tavero"_s)
+    {
+        datenbank_.setPath(ordner);
+        datenbank_.open();
+    }
+    int message(const ui::MessageRequest &request) override
+    {
+        RecordingDialogs::message(request);
+        QElapsedTimer uhr;
+        uhr.start();
+        try {
+            datenbank_.execute(u"UPDATE \"RECHNUNG\" SET \"kunde1\" = 'Anderer' WHERE \"Belegnr\" = 6"_s);
+            geschrieben = true;
+        } catch (const db::DatabaseError &fehler) {
+            this->fehler = fehler.message();
+        }
+        gewartet = uhr.elapsed();
+        return ui::ModalResult::Ok;
+    }
+
+    bool geschrieben = false;
+    QString fehler;
+    qint64 gewartet = 0;
+
+private:
+    db::Database datenbank_;
+};
+
+// The position form's close counts the order anew; a calculation line it
+// cannot compute is said once the close's write is over, so another
+// workstation writing another order while the clerk reads the message is
+// not held up.
+TEST_P(AuftragBerechnungTest, AMessageOfTheCloseHoldsNoStoreWhileItIsRead)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "one file held by a write is SQLite's";
+    beispiel();
+    daten->datenbank.execute(u"UPDATE \"TEXTE\" SET \"quersum\" = 'fünf' WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s);
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    db::Table *positionen = regie.regie().positionen();
+    ASSERT_TRUE(positionen->findKey({5, 1}));
+    SchreibenderArbeitsplatz anderer(daten->datenbank.path());
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([](Positionsformular &position) {
+        QApplication::setActiveWindow(&position);
+        eintippen(qobject_cast<ui::DataEdit *>(position.steuerelement(u"dbedEinzpreis"_s)), u"120"_s);
+        position.findChild<QAction *>(u"Schliessen1"_s)->trigger();
+    });
+    ui::guard([&] { form->positionen().bearbeiten(); });
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(anderer.messages.filter(u"Berechnungsposition 3 (Abschlag)"_s).size(), 1)
+        << anderer.messages.join(u'|').toStdString();
+    EXPECT_TRUE(anderer.geschrieben) << anderer.fehler.toStdString();
+    EXPECT_LT(anderer.gewartet, 1000);
+    EXPECT_EQ(db::Query::scalar(daten->datenbank, u"SELECT \"kunde1\" FROM \"RECHNUNG\" WHERE \"Belegnr\" = 6"_s),
+              u"Anderer"_s);
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

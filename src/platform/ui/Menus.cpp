@@ -1,6 +1,6 @@
 #include "Menus.h"
 
-#include "DataControls.h"
+#include "Action.h"
 #include "FormCore.h"
 #include "Hints.h"
 #include "StatusBar.h"
@@ -34,8 +34,9 @@ void describe(QAction *action, const QString &objectName, const QString &hint)
 
 QAction *leavingFirst(QAction *action)
 {
-    // Connected before the form's own handler, so it runs first.
-    QObject::connect(action, &QAction::triggered, action, [action] { leaveFocusedControl(formOf(action)); });
+    // Connected before the form's own handler, so it runs first: the item
+    // is an action that leaves the box the clerk is in (Action.h).
+    QObject::connect(action, &QAction::triggered, action, [action] { Action leaving(formOf(action)); });
     return action;
 }
 

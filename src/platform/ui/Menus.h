@@ -11,7 +11,7 @@ namespace ui {
 
 // Menu items as the forms name them: object name, caption with '&' for the
 // access key (trailing blanks are kept), and a hint for the status bar.
-// Choosing one leaves the box the user is in first (leaveFocusedControl):
+// Choosing one leaves the box the user is in first (an Action, Action.h):
 // a menu takes no focus from it, and what the item stores, prints or reads
 // follows what was typed last.
 QAction *addMenuItem(QMenu *menu, const QString &objectName, const QString &caption,

@@ -17,6 +17,7 @@
 #include "common/register/EingabePositionen.h"
 #include "common/eingabe/Datensatznavigator.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
@@ -51,6 +52,17 @@ struct Eingabe
     // A type-ahead's box, which keeps what was typed; a rule may write
     // its box anew (a sum).
     bool tipp = false;
+    // A box of the header, which is the clerk's once typed into.
+    bool kopf = false;
+};
+
+// A form as the first round finds it: what is typed into, and how it closes.
+struct Formular
+{
+    QList<Eingabe> eingaben;
+    bool zeilenform = false;
+    bool menue = false;
+    bool enter = false;
 };
 
 // What refuses the close, and how it is lifted.
@@ -80,7 +92,12 @@ protected:
             ui::DataEdit *edit = eingabefeld(form, zeile);
             if (!bucht || !edit)
                 continue;
-            for (const QString &text : {QStringLiteral("7"), QStringLiteral("2,5"), QStringLiteral("Zq7")}) {
+            // A date takes a whole date only: a part of one would be refused
+            // on leaving and dropped by the close.
+            const bool datum = edit->field()->type() == db::FieldType::Date;
+            const QStringList texte = datum ? QStringList{QStringLiteral("01.02.2025")}
+                                            : QStringList{QStringLiteral("7"), QStringLiteral("2,5"), QStringLiteral("Zq7")};
+            for (const QString &text : texte) {
                 if (text.size() <= edit->maxLength() && edit->refusal(text).isEmpty()) {
                     liste.append({zeile.steuerelement, text});
                     break;
@@ -176,7 +193,14 @@ protected:
             ModalForms formulare;
             formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
                 QApplication::setActiveWindow(&zeilenform);
-                handeln(zeilenform, zeilenform.felder());
+                // Nothing may leave the form's own event loop.
+                try {
+                    handeln(zeilenform, zeilenform.felder());
+                } catch (const std::exception &fehler) {
+                    ADD_FAILURE() << fehler.what();
+                } catch (...) {
+                    ADD_FAILURE() << "an exception left the line form";
+                }
                 if (zeilenform.isVisible()) {
                     RecordingDialogs dialoge;
                     if (tabelle->state() != db::DatasetState::Browse)
@@ -215,10 +239,16 @@ protected:
                     return;
                 {
                     RecordingDialogs vorher;
+                    // A grid of lines whose rows the test cannot make (a
+                    // sub-line needing its line) is not tried.
                     if (grid && tabelle.isEmpty()) {
-                        daten->zweiZeilen(3, tabelle.tableName());
-                        tabelle.refresh();
-                        tabelle.first();
+                        try {
+                            daten->zweiZeilen(3, tabelle.tableName());
+                            tabelle.refresh();
+                            tabelle.first();
+                        } catch (const db::DatabaseError &) {
+                            return;
+                        }
                     }
                     fuellen(form, felder);
                     for (const Eingabefeld &zeile : felder) {
@@ -257,7 +287,13 @@ protected:
                     halter = std::make_unique<db::Table>(*tabelle.database(), kopf);
                     halter->open();
                     ASSERT_TRUE(halter->findKey({3}));
-                    halter->edit();
+                    // The form holds the header itself (a box of the header
+                    // typed into): nobody else can.
+                    try {
+                        halter->edit();
+                    } catch (const db::LockError &) {
+                        return;
+                    }
                     meldung = gesperrt;
                 } else {
                     daten->ablehnenWenn(refusedTable, arten, QStringLiteral("1 = 1"), QStringLiteral("Verweigert"));
@@ -283,7 +319,7 @@ protected:
                     if (eingabe.tipp)
                         EXPECT_EQ(edit->text(), eingabe.text);
                     feld = edit->field()->name();
-                    wert = edit->field()->asString();
+                    wert = edit->field()->value().toString();
                 } else {
                     feld = grid->columns().at(spalte).fieldName;
                     wert = tabelle.fieldByName(feld).asString();
@@ -309,13 +345,30 @@ TEST_P(EineAktion, ARefusedCloseStoresNothingOfItsLeaveAndSaysWhyOnce)
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
     Fehlerberichte fehler;
-    QList<QList<Eingabe>> formulare;
-    jedeForm([&](Eingabeformular &form, const QList<Eingabefeld> &) { formulare.append(eingaben(form)); });
+    QList<Formular> formulare;
+    jedeForm([&](Eingabeformular &form, const QList<Eingabefeld> &) {
+        Formular gefunden{eingaben(form), qobject_cast<Positionsformular *>(&form) != nullptr,
+                          form.findChild<QAction *>(QStringLiteral("Schliessen1")) != nullptr,
+                          form.defaultButton() != nullptr};
+        for (Eingabe &eingabe : gefunden.eingaben) {
+            const auto *binding = dynamic_cast<const ui::DataBinding *>(form.steuerelement(eingabe.steuerelement));
+            const db::Table *tabelle = binding && binding->dataSource() ? binding->dataSource()->dataSet() : nullptr;
+            eingabe.kopf = tabelle && tabelle->tableName().compare(art->tabellen.kopf, Qt::CaseInsensitive) == 0;
+        }
+        formulare.append(gefunden);
+    });
     int geprueft = 0;
     for (int formular = 0; formular < formulare.size(); ++formular) {
-        for (const Eingabe &eingabe : formulare[formular]) {
+        const Formular &form = formulare[formular];
+        for (const Eingabe &eingabe : form.eingaben) {
             for (Schluss schluss : {Schluss::Menue, Schluss::Fensterknopf, Schluss::Enter}) {
+                if ((schluss == Schluss::Menue && !form.menue) || (schluss == Schluss::Enter && !form.enter))
+                    continue;
                 for (Hindernis hindernis : {Hindernis::SatzVerweigert, Hindernis::KopfVerweigert, Hindernis::KopfGesperrt}) {
+                    // The header is refused apart from the record typed
+                    // into only where the close writes it.
+                    if (hindernis != Hindernis::SatzVerweigert && (eingabe.kopf || !form.zeilenform || !zaehltInDenKopf()))
+                        continue;
                     SCOPED_TRACE(testing::Message() << "form " << formular << ", " << eingabe.steuerelement.toStdString()
                                                     << " <- " << eingabe.text.toStdString() << ", "
                                                     << schlussName(schluss) << ", " << hindernisName(hindernis));

@@ -75,6 +75,21 @@ protected:
         });
     }
 
+    // Every header field the recount writes stale in the store, so that the
+    // recount changes, and writes, the header (a post that changes nothing
+    // writes nothing).
+    void kopfVeralten()
+    {
+        if (!art->tabellen.positionsanzahl.isEmpty())
+            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, 0);
+        if (art->tabellen.vordruckzaehler)
+            daten->kopfSetzen(3, QStringLiteral("F5"), QStringLiteral("999"));
+        for (const auto &summe : art->tabellen.positionssummen) {
+            if (summe.anlass.isEmpty() && !summe.summe.isEmpty() && (!summe.bedingung || summe.bedingung()))
+                daten->kopfSetzen(3, summe.summe, QStringLiteral("999"));
+        }
+    }
+
     // What in the stored header does not follow its stored lines.
     QStringList kopfAbweichungen(TfrmRegie &regie)
     {
@@ -130,9 +145,7 @@ TEST_P(GemeinsamesSpeichern, TheLineFormStoresItsLineWithTheHeadersCountersAndTo
     std::unique_ptr<db::Table> halter;
     for (const Hindernis &hindernis : kopfHindernisse(*regie, halter)) {
         SCOPED_TRACE(hindernis.name);
-        // A stale count, so that the recount writes it.
-        if (!art->tabellen.positionsanzahl.isEmpty())
-            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, 0);
+        kopfVeralten();
         regie->kopf().refresh();
         auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
         db::Table &zeilen = *regie->regie().positionen();

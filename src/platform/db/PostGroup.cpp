@@ -228,8 +228,11 @@ void PostGroup::undo() noexcept
             continue;
         if (!attempt([&] { cursor.restoreQuietly(entry.before); })) {
             // Unreadable now: the cursor shows what it read before.
-            if (entry.before.state == DatasetState::Edit && entry.before.recordLocked)
-                attempt([&] { entry.table->database()->locks().unlockRecord(cursor.storeName, entry.before.lockedKey); });
+            if (entry.before.state == DatasetState::Edit && entry.before.recordLocked) {
+                attempt([&] {
+                    entry.table->database()->locks().unlockRecord(cursor.storeName, entry.before.lockedKey);
+                });
+            }
         }
     }
     for (Private::Entry &entry : d->entries) {

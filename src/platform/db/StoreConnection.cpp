@@ -100,7 +100,8 @@ QString openFailureReason(Database::Backend backend, const QString &file, const 
 
 DatabaseError connectionLost(const QString &driverText, const QString &statement)
 {
-    const QString reason = knownReason(driverText).value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
+    const QString reason =
+        knownReason(driverText).value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
     return DatabaseError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
                                         "starten.")
                              .arg(reason),

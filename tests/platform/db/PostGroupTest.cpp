@@ -287,7 +287,8 @@ TEST_P(PostGroupTest, AFailedGroupPutsBackWhatItRemoved)
                   QStringLiteral("erster"));
         EXPECT_EQ(notes_->state(), removal.editedBefore ? DatasetState::Edit : DatasetState::Browse);
         EXPECT_EQ((*notes_)["Nr"].asInteger(), 1);
-        EXPECT_EQ((*notes_)["Text"].asString(), removal.editedBefore ? QStringLiteral("getippt") : QStringLiteral("erster"));
+        EXPECT_EQ((*notes_)["Text"].asString(),
+                  removal.editedBefore ? QStringLiteral("getippt") : QStringLiteral("erster"));
         EXPECT_EQ(otherMayEdit(QStringLiteral("Vermerke"), {1, 1}), !removal.editedBefore);
         EXPECT_EQ(notes_->recordCount(), 2);
         notes_->cancel();
@@ -387,12 +388,12 @@ TEST_P(PostGroupTest, AnUnchangedPostWritesNothingAndWaitsForNoOne)
             if (unchanged.inGroup)
                 group.emplace();
             lines_->post();
+            EXPECT_FALSE(database().inTransaction()) << "the store joined no group";
             if (group)
                 group->commit();
         });
         EXPECT_EQ(lines_->state(), DatasetState::Browse);
         EXPECT_EQ((*lines_)["Text"].asString(), QStringLiteral("alt"));
-        EXPECT_FALSE(database().inTransaction());
 
         other_->rollback();
         EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));

@@ -52,7 +52,8 @@ struct ResetOnExit
 QStringList splitFieldList(const QString &fieldNames);
 
 // An edit or a write finds its record no longer stored.
-inline const QString recordGone = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
+inline const QString recordGone =
+    QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 
 struct Condition
 {

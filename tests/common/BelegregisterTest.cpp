@@ -14,9 +14,12 @@ namespace {
 
 // Documents 5 and 6 with lines, the master record, and a parameter record
 // whose proposal stands on 5; the register service opened on them.
-class BelegregisterDialogeTest : public testing::Test
+template <typename Basis>
+class RegisterMitBelegen : public Basis
 {
 protected:
+    explicit RegisterMitBelegen(bool postgres = false) : familie(QStringLiteral("RegisterTest"), postgres) {}
+
     void SetUp() override
     {
         for (int nummer : {5, 6}) {
@@ -72,6 +75,29 @@ protected:
                        .parameter = {.vorschlag = QStringLiteral("VorschlagNr_9")}};
     Belegregister regie{art, familie.datenbank};
 };
+
+class BelegregisterDialogeTest : public RegisterMitBelegen<testing::Test>
+{
+};
+
+// The same on either store.
+class BelegregisterSpeicherTest : public RegisterMitBelegen<testing::TestWithParam<bool>>
+{
+protected:
+    BelegregisterSpeicherTest() : RegisterMitBelegen(GetParam() && Testfamilie::postgresDa()) {}
+
+    void SetUp() override
+    {
+        if (GetParam() && !Testfamilie::postgresDa())
+            GTEST_SKIP() << "RAZAZU_TEST_PG names no server";
+        RegisterMitBelegen::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Speicher, BelegregisterSpeicherTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "PostgreSQL" : "SQLite");
+                         });
 
 TEST_F(BelegregisterDialogeTest, CopyGoesFromTheCurrentDocumentToTheNextFreeNumber)
 {
@@ -163,6 +189,51 @@ TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
         EXPECT_EQ(zeilen(5) + zeilen(6), 4);
         EXPECT_EQ(register_.kopf().state(), db::DatasetState::Browse);
     }
+}
+
+// Another workstation holds a document of the range: the deletion is
+// refused with that reason alone, once, and every document stays.
+TEST_P(BelegregisterSpeicherTest, ARangeDeleteRefusedByALockSaysWhyAndKeepsEveryDocument)
+{
+    struct Fall
+    {
+        const char *gehalten;
+        const char *tabelle;
+        QVariantList schluessel;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"the second header", "TESTKOPF", {6},
+         QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.")},
+        {"a line of the second document", "TESTPOS", {6, 1},
+         QStringLiteral("In der Tabelle TESTPOS werden gerade an einem anderen Arbeitsplatz Datensätze bearbeitet.")},
+    };
+    db::Database arbeitsplatz(familie.datenbank.aliasName());
+    arbeitsplatz.setPath(familie.datenbank.path());
+    arbeitsplatz.open();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.gehalten);
+        db::Table gehalten(arbeitsplatz, QString::fromLatin1(fall.tabelle));
+        gehalten.open();
+        ASSERT_TRUE(gehalten.findKey(fall.schluessel));
+        gehalten.edit();
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+            antworten(QStringLiteral("5"), QStringLiteral("6"), true);
+            EXPECT_EQ(regie.loeschenMitDialog(), 0);
+            ASSERT_EQ(dialoge.shown().size(), 1u);
+            EXPECT_EQ(dialoge.shown().front().text.toStdString(), fall.meldung.toStdString());
+        }
+        EXPECT_EQ(koepfe(5) + koepfe(6), 2);
+        EXPECT_EQ(zeilen(5) + zeilen(6), 4);
+        EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+        gehalten.cancel();
+    }
+
+    antworten(QStringLiteral("5"), QStringLiteral("6"), true);
+    EXPECT_EQ(regie.loeschenMitDialog(), 2);
+    EXPECT_EQ(koepfe(5) + koepfe(6) + zeilen(5) + zeilen(6), 0);
 }
 
 } // namespace

@@ -134,9 +134,11 @@ public:
     // "&Löschen": the delete dialog on the current document. Deletes every
     // document of the range (or only the first one found, `nurErsten`), each
     // with its lines first, skipping documents that are locked, all in one
-    // write. When the deletion fails nothing is deleted and the clerk gets
-    // "Belegnummern bitte richtig eingeben !" with the store's message.
-    // Answers the number of documents deleted.
+    // write. When the deletion fails nothing is deleted: refused because
+    // another workstation holds a document or its lines, the clerk gets
+    // that reason alone; any other failure gives the store's message with
+    // "Belegnummern bitte richtig eingeben !" (or the family's own). Answers
+    // the number of documents deleted.
     int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
 
     // Stores the current document's line counts in the family's count
@@ -228,6 +230,9 @@ private:
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void zeilenEntfernen(qint64 nummer);
+    // loeschenMitDialog's deletion, in one transaction; throws what refused
+    // it, with nothing deleted. Answers the number of documents deleted.
+    int bereichLoeschen(int von, int bis, bool nurErsten);
     void zeilenAktualisieren();
     QList<db::Table *> alleTabellen();
 

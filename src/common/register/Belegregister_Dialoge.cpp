@@ -81,41 +81,58 @@ int Belegregister::loeschenMitDialog(bool nurErsten, QWidget *parent)
                                        ? QStringLiteral("Belegnummern bitte richtig eingeben !")
                                        : art_.regie.loeschfehler;
     int geloescht = 0;
+    QString verweigert;
     const bool gelungen = mitMeldung(
         [&] {
-            for (db::Table *tabelle : alleTabellen())
-                tabelle->checkBrowseMode();
-            QList<qint64> nummern;
-            {
-                // The master record is never part of a range.
-                const qint64 oberhalb = art_.regie.ohneMaster ? qint64(bis) + 1 : Belegart::MasterFormularNr;
-                db::Query abfrage(datenbank_,
-                                  QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 <= ? AND %2 < ? ORDER BY %2")
-                                      .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                                           datenbank_.quote(kopf_->field(0).name())));
-                abfrage.bind(0, von);
-                abfrage.bind(1, bis);
-                abfrage.bind(2, oberhalb);
-                for (abfrage.open(); !abfrage.eof(); abfrage.next())
-                    nummern << abfrage.value(0).toLongLong();
-            }
             try {
-                db::Transaction schreiben(datenbank_);
-                for (const qint64 nummer : std::as_const(nummern)) {
-                    if (IstDatensatzGesperrt(kopf_->tableName(), QString::number(nummer)) || !entfernen(nummer))
-                        continue;
-                    ++geloescht;
-                    if (nurErsten)
-                        break;
-                }
-                schreiben.commit();
-            } catch (...) {
-                geloescht = 0;
-                nachFehlschlagZuruecksetzen(alleTabellen());
-                throw;
+                geloescht = bereichLoeschen(von, bis, nurErsten);
+            } catch (const db::LockError &sperre) {
+                // Another workstation holds a document of the range: the
+                // numbers were right, the reason is all there is to say.
+                verweigert = sperre.message();
             }
-            zeilenAktualisieren();
         },
         keineLoeschung, ui::MessageType::Warning);
+    if (!verweigert.isEmpty()) {
+        ui::showError(verweigert);
+        return 0;
+    }
     return gelungen ? geloescht : 0;
+}
+
+int Belegregister::bereichLoeschen(int von, int bis, bool nurErsten)
+{
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    QList<qint64> nummern;
+    {
+        // The master record is never part of a range.
+        const qint64 oberhalb = art_.regie.ohneMaster ? qint64(bis) + 1 : Belegart::MasterFormularNr;
+        db::Query abfrage(datenbank_,
+                          QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 <= ? AND %2 < ? ORDER BY %2")
+                              .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
+                                   datenbank_.quote(kopf_->field(0).name())));
+        abfrage.bind(0, von);
+        abfrage.bind(1, bis);
+        abfrage.bind(2, oberhalb);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            nummern << abfrage.value(0).toLongLong();
+    }
+    int geloescht = 0;
+    try {
+        db::Transaction schreiben(datenbank_);
+        for (const qint64 nummer : std::as_const(nummern)) {
+            if (IstDatensatzGesperrt(kopf_->tableName(), QString::number(nummer)) || !entfernen(nummer))
+                continue;
+            ++geloescht;
+            if (nurErsten)
+                break;
+        }
+        schreiben.commit();
+    } catch (...) {
+        nachFehlschlagZuruecksetzen(alleTabellen());
+        throw;
+    }
+    zeilenAktualisieren();
+    return geloescht;
 }

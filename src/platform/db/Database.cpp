@@ -424,6 +424,11 @@ bool Database::inTransaction() const
     return d->transactionDepth > 0;
 }
 
+bool Database::connectionLost() const
+{
+    return d->postgres && store::connectionLost(*d->postgres);
+}
+
 int Database::transactionDepth() const
 {
     return d->transactionDepth;

@@ -109,6 +109,9 @@ public:
     // itself (PostgreSQL would otherwise refuse the rest of the transaction).
     void guarded(const std::function<void()> &write);
     int transactionDepth() const;
+    // PostgreSQL: the connection to the server is gone (the server ended
+    // it, the network went), so every statement fails; never on SQLite.
+    bool connectionLost() const;
     // SQLite: the store file, and whether a file is still the one opened.
     QString storeFilePath() const;
     bool isStoreFile(const store::FileIdentity &file) const;

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "StoreFile.h"
 #include "Table.h"
+#include "private/StoreConnection.h"
 #include "private/StoreStatement.h"
 #include "TableDef.h"
 
@@ -240,14 +241,25 @@ struct LockManager::Private
         ::fcntl(lockFile, F_OFD_SETLK, &lock);
     }
 
+    // A query on the connection; once that is gone, it fails for that
+    // reason alone, without asking the driver.
+    QSqlQuery run(const QString &sql)
+    {
+        if (database.connectionLost())
+            throw store::connectionLost({}, sql);
+        QSqlQuery query(database.connection());
+        if (query.exec(sql) && query.next())
+            return query;
+        if (database.connectionLost())
+            throw store::connectionLost(query.lastError().text(), sql);
+        throw DatabaseError(query.lastError().text(), sql);
+    }
+
     QString currentSchema()
     {
         if (!schema.isEmpty())
             return schema;
-        QSqlQuery query(database.connection());
-        if (!query.exec(QStringLiteral("SELECT current_schema()")) || !query.next())
-            throw DatabaseError(query.lastError().text(), query.lastQuery());
-        schema = query.value(0).toString();
+        schema = run(QStringLiteral("SELECT current_schema()")).value(0).toString();
         return schema;
     }
 
@@ -263,10 +275,7 @@ struct LockManager::Private
         const auto [first, second] = advisoryKey(name);
         // Numbers of our own making, written into the statement: one round
         // trip instead of prepare, execute and deallocate.
-        QSqlQuery query(database.connection());
-        if (!query.exec(QStringLiteral("SELECT %1(%2, %3)").arg(function).arg(first).arg(second)) || !query.next())
-            throw DatabaseError(query.lastError().text(), query.lastQuery());
-        return query.value(0).toBool();
+        return run(QStringLiteral("SELECT %1(%2, %3)").arg(function).arg(first).arg(second)).value(0).toBool();
     }
 
     bool tryLock(const QString &name, off_t offset, Kind kind)

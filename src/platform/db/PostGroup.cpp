@@ -5,30 +5,25 @@
 #include "Locks.h"
 #include "private/TablePrivate.h"
 
+#include "platform/sys/UnhandledException.h"
+
 #include <QPointer>
 
-#include <optional>
 #include <vector>
 
 namespace db {
-
-namespace {
-
-thread_local PostGroup *outermost = nullptr;
-
-} // namespace
 
 struct PostGroup::Private
 {
     struct Entry
     {
         QPointer<Table> table;
-        // The edit under way when the table first wrote began inside the
-        // group: nothing of it to put back.
-        bool begunInside = false;
+        // The table as it was before the group's first change to it.
+        TableInternals::PendingEdit before;
         bool written = false;
-        // The edit under way when the group began, kept at the first write.
-        std::optional<TableInternals::PendingEdit> before;
+        // Still in the edit it had then, never written: its values go back
+        // where they are, without the store.
+        bool inPlace = false;
     };
 
     std::vector<Entry> entries;
@@ -51,25 +46,24 @@ struct PostGroup::Private
         }
     }
 
-    Entry &entry(Table &table)
+    Entry *find(const Table &table)
     {
         for (Entry &entry : entries) {
             if (entry.table == &table)
-                return entry;
+                return &entry;
         }
-        entries.push_back(Entry{&table});
-        return entries.back();
+        return nullptr;
     }
 };
 
 PostGroup::PostGroup()
 {
-    if (outermost) {
-        outer_ = outermost;
+    if (outermost_) {
+        outer_ = outermost_;
         return;
     }
     d = std::make_unique<Private>();
-    outermost = this;
+    outermost_ = this;
 }
 
 PostGroup::~PostGroup()
@@ -84,27 +78,22 @@ PostGroup::~PostGroup()
     undo();
 }
 
-PostGroup *PostGroup::active()
-{
-    return outermost;
-}
-
 void PostGroup::whenUndone(std::function<void()> action)
 {
-    if (!outermost) {
+    if (!outermost_) {
         action();
         return;
     }
-    outermost->d->whenUndone.push_back(std::move(action));
+    outermost_->d->whenUndone.push_back(std::move(action));
 }
 
 void PostGroup::whenEnded(std::function<void()> action)
 {
-    if (!outermost) {
+    if (!outermost_) {
         action();
         return;
     }
-    outermost->d->whenEnded.push_back(std::move(action));
+    outermost_->d->whenEnded.push_back(std::move(action));
 }
 
 void PostGroup::commit()
@@ -121,7 +110,7 @@ void PostGroup::commit()
         undo();
         throw Abort();
     }
-    outermost = nullptr;
+    outermost_ = nullptr;
     size_t done = 0;
     try {
         for (; done < d->stores.size(); ++done) {
@@ -154,30 +143,24 @@ void PostGroup::join(Database &database)
     }
 }
 
+void PostGroup::touching(Table &table)
+{
+    if (d->find(table))
+        return;
+    d->entries.push_back(Private::Entry{&table, TableInternals::cursor(table).pendingEdit()});
+}
+
 void PostGroup::aboutToWrite(Table &table)
 {
+    touching(table);
     if (Database *database = table.database())
         join(*database);
-    Private::Entry &entry = d->entry(table);
-    if (entry.written || entry.begunInside || entry.before)
-        return;
-    TableInternals::PendingEdit edit = TableInternals::cursor(table).pendingEdit();
-    if (edit.state == DatasetState::Edit || edit.state == DatasetState::Insert)
-        entry.before = std::move(edit);
 }
 
 void PostGroup::written(Table &table)
 {
-    d->entry(table).written = true;
-}
-
-void PostGroup::editBegun(Table &table)
-{
-    for (const Private::Entry &entry : d->entries) {
-        if (entry.table == &table)
-            return;
-    }
-    d->entries.push_back(Private::Entry{&table, true});
+    if (Private::Entry *entry = d->find(table))
+        entry->written = true;
 }
 
 void PostGroup::writeFailed()
@@ -187,58 +170,99 @@ void PostGroup::writeFailed()
 
 void PostGroup::transactionBeginning(Database &database)
 {
-    if (outermost)
-        outermost->join(database);
+    if (outermost_)
+        outermost_->join(database);
 }
 
-void PostGroup::undo()
+void PostGroup::undo() noexcept
 {
     ended_ = true;
-    if (outermost == this)
-        outermost = nullptr;
+    if (outermost_ == this)
+        outermost_ = nullptr;
+    using Cursor = TableInternals::Cursor;
     auto alive = [](const Private::Entry &entry) { return entry.table && entry.table->isOpen(); };
+    auto connectionLost = [&] {
+        for (const QPointer<Database> &store : d->stores) {
+            if (store && store->connectionLost())
+                return true;
+        }
+        for (const Private::Entry &entry : d->entries) {
+            if (entry.table && entry.table->database() && entry.table->database()->connectionLost())
+                return true;
+        }
+        return false;
+    };
+    // A connection lost before the rollback failed the group itself, and
+    // that failure has told the clerk.
+    const bool lostBefore = connectionLost();
+    std::exception_ptr firstFailure;
+    auto remember = [&](std::exception_ptr failure) {
+        if (!firstFailure)
+            firstFailure = std::move(failure);
+    };
+    auto attempt = [&](const auto &step) {
+        try {
+            step();
+            return true;
+        } catch (...) {
+            remember(std::current_exception());
+            return false;
+        }
+    };
+    auto isEdit = [](const TableInternals::PendingEdit &edit) {
+        return edit.state == DatasetState::Edit || edit.state == DatasetState::Insert;
+    };
+
     // The edits that go on hold their records again before the rollback
     // ends the transaction that keeps them locked.
     for (Private::Entry &entry : d->entries) {
-        // A table whose first write failed is still in the edit it had.
-        if (!alive(entry) || (entry.before && !entry.written))
+        if (!alive(entry))
             continue;
-        TableInternals::cursor(*entry.table).dropEditQuietly();
-        if (!entry.before || entry.before->state != DatasetState::Edit || !entry.before->recordLocked)
+        Cursor &cursor = TableInternals::cursor(*entry.table);
+        entry.inPlace = !entry.written && isEdit(entry.before) && cursor.stillIn(entry.before);
+        if (entry.inPlace)
+            continue;
+        attempt([&] { cursor.dropEditQuietly(); });
+        if (entry.before.state != DatasetState::Edit || !entry.before.recordLocked)
             continue;
         try {
-            entry.table->database()->locks().lockRecord(TableInternals::cursor(*entry.table).storeName,
-                                                         entry.before->lockedKey);
-        } catch (const DatabaseError &) {
-            entry.before.reset();   // the record is somebody else's now: shown as stored
+            entry.table->database()->locks().lockRecord(cursor.storeName, entry.before.lockedKey);
+            continue;
+        } catch (const LockError &) {
+            // The record is somebody else's now.
+        } catch (...) {
+            remember(std::current_exception());
         }
+        // Shown as stored instead.
+        entry.before.state = DatasetState::Browse;
+        entry.written = true;
     }
     for (auto store = d->stores.rbegin(); store != d->stores.rend(); ++store) {
-        try {
-            if (*store && (*store)->isOpen() && (*store)->inTransaction())
-                (*store)->rollback();
-        } catch (const DatabaseError &) {
-            // The transaction is gone with the connection.
-        }
+        if (*store && (*store)->isOpen() && (*store)->inTransaction())
+            attempt([&] { (*store)->rollback(); });
     }
     for (Private::Entry &entry : d->entries) {
-        if (!alive(entry) || !entry.written)
+        if (!alive(entry))
             continue;
-        TableInternals::Cursor &cursor = TableInternals::cursor(*entry.table);
-        try {
-            if (entry.before)
-                cursor.resumeEditQuietly(*entry.before);
-            else
-                cursor.rereadQuietly();
-        } catch (const DatabaseError &) {
+        Cursor &cursor = TableInternals::cursor(*entry.table);
+        if (entry.inPlace) {
+            cursor.restoreValuesQuietly(entry.before);
+            continue;
+        }
+        if (!entry.written && !isEdit(entry.before))
+            continue;
+        if (!attempt([&] { cursor.restoreQuietly(entry.before); })) {
             // Unreadable now: the cursor shows what it read before.
-            if (entry.before && entry.before->recordLocked)
-                entry.table->database()->locks().unlockRecord(cursor.storeName, entry.before->lockedKey);
+            if (entry.before.state == DatasetState::Edit && entry.before.recordLocked) {
+                attempt([&] {
+                    entry.table->database()->locks().unlockRecord(cursor.storeName, entry.before.lockedKey);
+                });
+            }
         }
     }
     for (Private::Entry &entry : d->entries) {
         if (alive(entry))
-            TableInternals::cursor(*entry.table).notifyAll();
+            attempt([&] { TableInternals::cursor(*entry.table).notifyAll(); });
     }
     for (const std::function<void()> &action : d->whenUndone) {
         try {
@@ -247,6 +271,8 @@ void PostGroup::undo()
             // A message that cannot be shown does not stop the others.
         }
     }
+    if (firstFailure && !lostBefore)
+        sys::reportException(firstFailure, QStringLiteral("Zurücknehmen der Änderungen"));
     d->runWhenEnded();
 }
 

@@ -15,18 +15,27 @@ class Table;
 //
 // While a group lives on this thread, tables post as usual (events, locks).
 // The group begins the transaction on a store at the first write there
-// through a table (post, remove) or at the first transaction begun on it,
-// and remembers on each table's first write what it needs to put back. A
-// write refused inside the group (an exception out of edit, insert, post or
-// remove: a store error, a record lock, an Abort) fails the group, whoever
-// catches the exception.
+// through a table (post, remove) or at the first transaction begun on it. A
+// post that changes nothing writes nothing: the store does not join for it,
+// so it waits for no other workstation. A write refused inside the group (an
+// exception out of edit, insert, post or remove: a store error, a record
+// lock, an Abort) fails the group, whoever catches the exception.
 //
-// A group that ends without commit(), or has failed, is rolled back, and
-// every table that wrote or began an edit in it is put back as it was
-// before the group: an edit or insert under way when the group began is
-// under way again with the values typed (its record lock held again), a
-// record only the group wrote shows what the store holds. The tables tell
-// their controls once they are all back; their events are not sent.
+// The group remembers each table as it was before the first thing the group
+// did to it (a value set, edit, insert, post, remove). A group that ends
+// without commit(), or has failed, is rolled back, and every such table is
+// put back as it was then: an edit or insert under way is under way again
+// with the values typed before the action, not those the action set (its
+// record lock held again); a table that wrote (posted or removed) stands on
+// the record it stood on, read as the store holds it, a removed record there
+// again. The tables tell their controls once they are all back; their events
+// are not sent.
+//
+// Nothing of the rollback escapes it. Should a table not be read back (the
+// connection to the server lost), it shows what it read before, and the
+// failure goes to the error dialog (sys::reportException) once, unless the
+// connection was lost already when the group failed: the failure that ended
+// the group said so then.
 //
 // A group made while another one lives joins that one: only the outermost
 // commits, and a joined one ending without commit fails it.
@@ -44,8 +53,9 @@ public:
     // commit rolls back too and throws the store's error.
     void commit();
 
-    // The outermost group living on this thread; nullptr when none.
-    static PostGroup *active();
+    // The outermost group living on this thread; nullptr when none. Asked on
+    // every value set: inline.
+    static PostGroup *active() { return outermost_; }
     // Runs once the group is rolled back and its tables are back, so that a
     // message about a refused write shows what the clerk will find; at once
     // when no group lives.
@@ -56,13 +66,13 @@ public:
     static void whenEnded(std::function<void()> action);
 
     // --- inside platform/db
+    // The group is about to change the table (a value set, edit, insert,
+    // post, remove): the first time, it remembers the table as it is now.
+    void touching(Table &table);
     // A table of the group is about to write (post, remove): its store
-    // joins the transaction, and its edit under way is remembered when the
-    // edit began before the group.
+    // joins the transaction.
     void aboutToWrite(Table &table);
     void written(Table &table);
-    // The table began an edit or insert inside the group.
-    void editBegun(Table &table);
     void writeFailed();
     // A transaction begins on the store: it joins the living group first.
     static void transactionBeginning(Database &database);
@@ -70,7 +80,9 @@ public:
 private:
     struct Private;
     void join(Database &database);
-    void undo();
+    void undo() noexcept;
+
+    static inline thread_local PostGroup *outermost_ = nullptr;
 
     std::unique_ptr<Private> d;   // the outermost's alone
     PostGroup *outer_ = nullptr;

@@ -1,6 +1,7 @@
 #include "private/PostgresStatement.h"
 
 #include "DatabaseError.h"
+#include "private/StoreConnection.h"
 
 #include <QHash>
 #include <QStringList>
@@ -44,6 +45,15 @@ QString errorText(PGconn *handle, const PGresult *result)
     if (message.isEmpty())
         message = QStringLiteral("Unbekannter Fehler der Datenbankverbindung.");
     return message;
+}
+
+// A command that failed; once the connection is gone, every one fails for
+// that reason alone.
+[[noreturn]] void fail(PGconn *handle, const PGresult *result, const QString &sql)
+{
+    if (PQstatus(handle) == CONNECTION_BAD)
+        throw connectionLost(errorText(handle, result), sql);
+    raise(errorKind(result), errorText(handle, result), sql);
 }
 
 bool failed(const PGresult *result)
@@ -108,7 +118,7 @@ public:
         const QList<QByteArray> ahead = prefix();
         const bool pipeline = !ahead.isEmpty();
         if (pipeline && !PQenterPipelineMode(handle))
-            raise(ErrorKind::General, errorText(handle, nullptr), sql);
+            fail(handle, nullptr, sql);
         bool sent = true;
         for (const QByteArray &command : ahead)
             sent = sent && PQsendQueryParams(handle, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
@@ -146,9 +156,9 @@ public:
                 PQexitPipelineMode(handle);
         }
         if (!sent || failure)
-            raise(errorKind(failure.get()), errorText(handle, failure.get()), sql);
+            fail(handle, failure.get(), sql);
         if (!last || failed(last.get()))
-            raise(errorKind(last.get()), errorText(handle, last.get()), sql);
+            fail(handle, last.get(), sql);
         return last;
     }
 
@@ -180,7 +190,7 @@ public:
             }
         }
         if (failure || PQstatus(handle) != CONNECTION_OK)
-            raise(errorKind(failure.get()), errorText(handle, failure.get()), sql);
+            fail(handle, failure.get(), sql);
     }
 };
 
@@ -676,6 +686,11 @@ std::unique_ptr<Statement> preparePostgresCopy(const PostgresSessionPointer &ses
                                                const QStringList &columns)
 {
     return std::make_unique<PostgresCopy>(session, table, columns);
+}
+
+bool connectionLost(const PostgresSession &session)
+{
+    return session.handle && PQstatus(session.handle) == CONNECTION_BAD;
 }
 
 void closePostgresSession(PostgresSession &session)

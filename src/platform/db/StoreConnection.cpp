@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cerrno>
+#include <optional>
 
 namespace db::store {
 
@@ -60,6 +61,30 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
     return settings;
 }
 
+namespace {
+
+// The driver's words (English where the machine's language is) in German.
+std::optional<QString> knownReason(const QString &driverText)
+{
+    static const std::pair<const char *, const char *> reasons[] = {
+        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
+        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
+        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
+        {"timeout", "Der Datenbankserver antwortet nicht"},
+        {"timed out", "Der Datenbankserver antwortet nicht"},
+        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
+        {"terminating connection", "Der Datenbankserver hat die Verbindung beendet"},
+        {"closed the connection", "Der Datenbankserver hat die Verbindung beendet"},
+    };
+    for (const auto &[english, german] : reasons) {
+        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
+            return QString::fromUtf8(german);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText)
 {
     if (backend == Database::Backend::SQLite) {
@@ -70,19 +95,17 @@ QString openFailureReason(Database::Backend backend, const QString &file, const 
             return sys::systemReason(EACCES);
         return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
     }
-    const QList<std::pair<const char *, const char *>> reasons{
-        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
-        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
-        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
-        {"timeout", "Der Datenbankserver antwortet nicht"},
-        {"timed out", "Der Datenbankserver antwortet nicht"},
-        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
-    };
-    for (const auto &[english, german] : reasons) {
-        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
-            return QString::fromUtf8(german);
-    }
-    return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
+    return knownReason(driverText).value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
+}
+
+DatabaseError connectionLost(const QString &driverText, const QString &statement)
+{
+    const QString reason =
+        knownReason(driverText).value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
+    return DatabaseError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
+                                        "starten.")
+                             .arg(reason),
+                         statement, driverText);
 }
 
 } // namespace db::store

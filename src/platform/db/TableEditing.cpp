@@ -3,6 +3,7 @@
 #include "PostGroup.h"
 #include "private/TablePrivate.h"
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -10,9 +11,51 @@ namespace db {
 
 namespace {
 
-const QString recordGone = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
+// The same value in both rows' cells, also where the two were stored or
+// set in different forms (a number the store gave as text, say).
+bool sameValue(const store::Row &one, const store::Row &other, int column, FieldType type)
+{
+    const store::Cell &a = one.cells[column];
+    const store::Cell &b = other.cells[column];
+    if (a.kind == b.kind) {
+        switch (a.kind) {
+        case store::Cell::Null:
+            return true;
+        case store::Cell::Integer:
+            if (a.integer == b.integer)
+                return true;
+            break;
+        case store::Cell::Real:
+            if (a.real == b.real)
+                return true;
+            break;
+        case store::Cell::Text:
+        case store::Cell::Bytes:
+            if (a.size == b.size
+                && std::memcmp(one.bytes.constData() + a.offset, other.bytes.constData() + b.offset, a.size) == 0)
+                return true;
+            break;
+        }
+    }
+    return store::cellValue(one, column, type) == store::cellValue(other, column, type);
+}
 
 } // namespace
+
+bool Table::Private::editChanged()
+{
+    // The record as read when the edit began is the current row; should the
+    // window have moved meanwhile, the edit counts as a change.
+    if (current < 0 || current >= int(rows.size()) || identityOf(rows[current]) != editIdentity)
+        return true;
+    const store::Row &record = rows[current];
+    cellsFromBuffer();
+    for (int i = 0; i < def.fields.size(); ++i) {
+        if (changed[i] && !sameValue(editRow, record, i, std::as_const(def.fields)[i].type))
+            return true;
+    }
+    return false;
+}
 
 void Table::Private::unlockRecord(bool written)
 {
@@ -221,6 +264,8 @@ void Table::edit()
         return;
     }
     PostGroup *group = PostGroup::active();
+    if (group)
+        group->touching(*this);
     try {
         beforeEdit(*this);
         const QVariantList identity = d->identityOf(*d->currentRow());
@@ -246,8 +291,6 @@ void Table::edit()
             group->writeFailed();
         throw;
     }
-    if (group)
-        group->editBegun(*this);
     d->invalidateCalc();
     d->notifyState();
     d->notifyRecord();
@@ -258,8 +301,10 @@ void Table::insert()
     d->requireOpen();
     if (d->readOnly)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 ist schreibgeschützt.").arg(d->storeName));
-    checkBrowseMode();
     PostGroup *group = PostGroup::active();
+    if (group)
+        group->touching(*this);
+    checkBrowseMode();
     try {
         beforeInsert(*this);
     } catch (...) {
@@ -270,8 +315,6 @@ void Table::insert()
     beforeScroll(*this);
     d->startEdit(nullptr);
     d->state = DatasetState::Insert;
-    if (group)
-        group->editBegun(*this);
     d->fillLinkFields();
     d->invalidateCalc();
     d->notifyState();
@@ -305,6 +348,7 @@ void Table::post()
     if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
         return;
     PostGroup *group = PostGroup::active();
+    bool written = true;
     try {
         if (d->controlsDisabled == 0 && d->listening(Private::PostSignal) && !d->askingControls) {
             // Text still waiting in a control belongs to this record: stored
@@ -323,26 +367,36 @@ void Table::post()
             if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
                 return;
         }
-        beforePost(*this);
-        for (const int i : d->requiredFields) {
-            if (d->editedNull(i))
-                throw DatabaseError(QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
-        }
+        // What the controls stored just now was typed before the group's
+        // action, like the rest of the record.
         if (group)
-            group->aboutToWrite(*this);
-        for (;;) {
-            try {
-                d->writeRecord();
-                break;
-            } catch (const DatabaseError &error) {
-                const PostErrorAction action = onPostError.ask(
-                    [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
-                    *this, error);
-                if (action == PostErrorAction::Retry)
-                    continue;
-                if (action == PostErrorAction::Abort)
-                    throw Abort();
-                throw;
+            group->touching(*this);
+        beforePost(*this);
+        // An edit that changed nothing writes nothing, and so waits for
+        // nobody: another workstation's write may hold the store.
+        written = d->state == DatasetState::Insert || d->editChanged();
+        if (written) {
+            for (const int i : d->requiredFields) {
+                if (d->editedNull(i))
+                    throw DatabaseError(
+                        QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
+            }
+            if (group)
+                group->aboutToWrite(*this);
+            for (;;) {
+                try {
+                    d->writeRecord();
+                    break;
+                } catch (const DatabaseError &error) {
+                    const PostErrorAction action = onPostError.ask(
+                        [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
+                        *this, error);
+                    if (action == PostErrorAction::Retry)
+                        continue;
+                    if (action == PostErrorAction::Abort)
+                        throw Abort();
+                    throw;
+                }
             }
         }
     } catch (...) {
@@ -350,8 +404,8 @@ void Table::post()
             group->writeFailed();
         throw;
     }
-    d->backToBrowse(true);
-    if (group)
+    d->backToBrowse(written);
+    if (group && written)
         group->written(*this);
     afterPost(*this);
 }
@@ -383,6 +437,9 @@ void Table::cancel()
 void Table::remove()
 {
     d->requireOpen();
+    PostGroup *group = PostGroup::active();
+    if (group)
+        group->touching(*this);
     if (d->state == DatasetState::Insert) {
         cancel();
         return;
@@ -392,7 +449,6 @@ void Table::remove()
     const store::Row *row = d->currentRow();
     if (!row)
         throw DatabaseError(QStringLiteral("Operation bei leerer Datenmenge nicht möglich."));
-    PostGroup *group = PostGroup::active();
     store::Row deleted;
     try {
         beforeDelete(*this);
@@ -429,6 +485,8 @@ void Table::remove()
         throw;
     }
     d->unlockRecord(true);
+    if (group)
+        group->written(*this);
     d->state = DatasetState::Browse;
     d->dropBuffer();
     d->modified = false;
@@ -466,93 +524,6 @@ void Table::checkBrowseMode()
 bool Table::modified() const
 {
     return (d->state == DatasetState::Edit || d->state == DatasetState::Insert) && d->modified;
-}
-
-// --- what a write group puts back
-
-Table::Private::PendingEdit Table::Private::pendingEdit() const
-{
-    PendingEdit edit;
-    edit.state = state;
-    if (state != DatasetState::Edit && state != DatasetState::Insert)
-        return edit;
-    edit.editRow = editRow;
-    edit.buffer = buffer;
-    edit.inBuffer = inBuffer;
-    edit.bufferUsed = bufferUsed;
-    edit.changed = changed;
-    edit.modified = modified;
-    edit.editIdentity = editIdentity;
-    edit.lockedKey = lockedKey;
-    edit.recordLocked = recordLocked;
-    if (state == DatasetState::Insert && current >= 0 && current < int(rows.size()))
-        edit.place = rows[current];
-    return edit;
-}
-
-void Table::Private::dropEditQuietly()
-{
-    if (state != DatasetState::Edit && state != DatasetState::Insert)
-        return;
-    unlockRecord();
-    state = DatasetState::Browse;
-    dropBuffer();
-    modified = false;
-    invalidateCalc();
-}
-
-void Table::Private::rereadQuietly()
-{
-    if (!open)
-        return;
-    dropEditQuietly();
-    if (const store::Row *row = currentRow()) {
-        const store::Row copy = *row;
-        Fetched fetched = fetch(&copy, true, true, 1);
-        if (!fetched.rows.empty())
-            setSingleRow(std::move(fetched.rows.front()));
-        else
-            internalLast();
-    } else {
-        internalFirst();
-    }
-}
-
-void Table::Private::resumeEditQuietly(const PendingEdit &edit)
-{
-    if (!open || (edit.state != DatasetState::Edit && edit.state != DatasetState::Insert))
-        return;
-    dropEditQuietly();
-    if (edit.state == DatasetState::Edit) {
-        std::optional<store::Row> record = fetchByIdentity(edit.editIdentity, true);
-        if (!record)
-            record = fetchByIdentity(edit.editIdentity, false);
-        if (!record)
-            throw DatabaseError(recordGone);
-        setSingleRow(std::move(*record));
-    } else if (edit.place) {
-        repositionAfterChange(*edit.place);
-    } else {
-        internalFirst();
-    }
-    editRow = edit.editRow;
-    buffer = edit.buffer;
-    inBuffer = edit.inBuffer;
-    bufferUsed = edit.bufferUsed;
-    changed = edit.changed;
-    modified = edit.modified;
-    editIdentity = edit.editIdentity;
-    lockedKey = edit.lockedKey;
-    recordLocked = edit.recordLocked;
-    state = edit.state;
-    invalidateCalc();
-}
-
-void Table::Private::notifyAll()
-{
-    notifyState();
-    notifyRecord();
-    notifyCurrent();
 }
 
 } // namespace db

@@ -270,6 +270,9 @@ protected:
                         return;
                 }
                 gefunden = true;
+                // The recount changes the header, and so writes it.
+                if (hindernis != Hindernis::SatzVerweigert)
+                    kopfVeralten();
                 const QStringList vorher = belegInhalt();
                 Antworten dialoge;
                 if (edit) {

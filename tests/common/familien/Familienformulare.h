@@ -81,6 +81,21 @@ protected:
         });
     }
 
+    // Every header field the recount writes stale in the store, so that the
+    // recount changes, and writes, the header (a post that changes nothing
+    // writes nothing).
+    void kopfVeralten()
+    {
+        if (!art->tabellen.positionsanzahl.isEmpty())
+            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, 0);
+        if (art->tabellen.vordruckzaehler)
+            daten->kopfSetzen(3, QStringLiteral("F5"), QStringLiteral("999"));
+        for (const auto &summe : art->tabellen.positionssummen) {
+            if (summe.anlass.isEmpty() && !summe.summe.isEmpty() && (!summe.bedingung || summe.bedingung()))
+                daten->kopfSetzen(3, summe.summe, QStringLiteral("999"));
+        }
+    }
+
     // Document 3 gone from the store, for the forms to be tried on it anew.
     void belegEntfernen()
     {

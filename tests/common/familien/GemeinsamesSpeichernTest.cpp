@@ -106,9 +106,7 @@ TEST_P(GemeinsamesSpeichern, TheLineFormStoresItsLineWithTheHeadersCountersAndTo
     std::unique_ptr<db::Table> halter;
     for (const Hindernis &hindernis : kopfHindernisse(*regie, halter)) {
         SCOPED_TRACE(hindernis.name);
-        // A stale count, so that the recount writes it.
-        if (!art->tabellen.positionsanzahl.isEmpty())
-            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, 0);
+        kopfVeralten();
         regie->kopf().refresh();
         auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
         db::Table &zeilen = *regie->regie().positionen();

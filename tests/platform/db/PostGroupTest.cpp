@@ -4,6 +4,7 @@
 #include "platform/db/Locks.h"
 #include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
+#include "platform/sys/UnhandledException.h"
 
 #include <functional>
 
@@ -86,6 +87,7 @@ protected:
 
     void closeTables()
     {
+        holder_.reset();
         notes_.reset();
         lines_.reset();
         source_.reset();
@@ -121,11 +123,36 @@ protected:
 
     QVariant stored(const QString &sql) { return Query::scalar(*other_, sql); }
 
+    // Whether the other workstation may edit the table's record of that key.
+    bool otherMayEdit(const QString &table, const QVariantList &key)
+    {
+        Table theirs(*other_, table);
+        theirs.open();
+        if (!theirs.findKey(key))
+            return false;
+        try {
+            theirs.edit();
+        } catch (const LockError &) {
+            return false;
+        }
+        theirs.cancel();
+        return true;
+    }
+
+    // Another workstation edits the header until the end of the test case.
+    void holdHeader()
+    {
+        holder_ = std::make_unique<Table>(*other_, QStringLiteral("Belege"));
+        holder_->open();
+        holder_->edit();
+    }
+
     std::unique_ptr<Database> other_;
     std::unique_ptr<Table> header_;
     std::unique_ptr<DataSource> source_;
     std::unique_ptr<Table> lines_;
     std::unique_ptr<Table> notes_;
+    std::unique_ptr<Table> holder_;
 };
 
 TEST_P(PostGroupTest, AllOrNothingWhateverRefusesAWrite)
@@ -223,6 +250,242 @@ TEST_P(PostGroupTest, AJoinedGroupOrTransactionIsPartOfTheOutermost)
     EXPECT_THROW(group.commit(), Abort);
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));
     EXPECT_EQ(lines_->state(), DatasetState::Edit);
+}
+
+// A group that removed a record and then failed gives it back: in the store,
+// and in the cursor, which stands on it again as before the group.
+TEST_P(PostGroupTest, AFailedGroupPutsBackWhatItRemoved)
+{
+    struct Case
+    {
+        const char *name;
+        bool editedBefore;   // the clerk had typed into the note before the action
+    };
+    for (const Case &removal : {Case{"removed from browse", false}, Case{"removed while the clerk edited it", true}}) {
+        SCOPED_TRACE(removal.name);
+        prepare();
+        database().execute(QStringLiteral("INSERT INTO \"Vermerke\" VALUES (1, 2, 'zweiter')"));
+        notes_->refresh();
+        ASSERT_EQ((*notes_)["Nr"].asInteger(), 1);
+        if (removal.editedBefore) {
+            notes_->edit();
+            (*notes_)["Text"].setAsString(QStringLiteral("getippt"));
+        }
+        holdHeader();
+
+        try {
+            PostGroup group;
+            notes_->remove();
+            ASSERT_EQ((*notes_)["Nr"].asInteger(), 2);
+            header_->edit();
+            group.commit();
+            ADD_FAILURE() << "the header is held by the other workstation";
+        } catch (const LockError &) {
+        }
+
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Vermerke\" WHERE \"Nr\" = 1")).toString(),
+                  QStringLiteral("erster"));
+        EXPECT_EQ(notes_->state(), removal.editedBefore ? DatasetState::Edit : DatasetState::Browse);
+        EXPECT_EQ((*notes_)["Nr"].asInteger(), 1);
+        EXPECT_EQ((*notes_)["Text"].asString(),
+                  removal.editedBefore ? QStringLiteral("getippt") : QStringLiteral("erster"));
+        EXPECT_EQ(otherMayEdit(QStringLiteral("Vermerke"), {1, 1}), !removal.editedBefore);
+        EXPECT_EQ(notes_->recordCount(), 2);
+        notes_->cancel();
+        notes_->next();
+        EXPECT_EQ((*notes_)["Nr"].asInteger(), 2);
+        notes_->next();
+        EXPECT_TRUE(notes_->eof());
+    }
+}
+
+// What the action itself set in a record before it failed goes; what the
+// clerk had typed before the action comes back.
+TEST_P(PostGroupTest, AFailedGroupGivesBackTheValuesTypedBeforeIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Table &lines, Table &notes)> action;   // before the header's refused write
+    };
+    const Case cases[] = {
+        {"a value set, the record not posted",
+         [](Table &lines, Table &) { lines["Text"].setAsString(QStringLiteral("Gruppe")); }},
+        {"a value set, the record posted",
+         [](Table &lines, Table &) {
+             lines["Text"].setAsString(QStringLiteral("Gruppe"));
+             lines.post();
+         }},
+        {"a value set in the insert under way, then posted",
+         [](Table &, Table &notes) {
+             notes["Text"].setAsString(QStringLiteral("Gruppe"));
+             notes.post();
+         }},
+    };
+    for (const Case &value : cases) {
+        SCOPED_TRACE(value.name);
+        prepare();
+        typeIn(2);
+        holdHeader();
+
+        try {
+            PostGroup group;
+            value.action(*lines_, *notes_);
+            header_->edit();
+            group.commit();
+            ADD_FAILURE() << "the header is held by the other workstation";
+        } catch (const LockError &) {
+        }
+
+        EXPECT_EQ(lines_->state(), DatasetState::Edit);
+        EXPECT_EQ((*lines_)["Text"].asString(), QStringLiteral("neu"));
+        EXPECT_EQ(notes_->state(), DatasetState::Insert);
+        EXPECT_EQ((*notes_)["Text"].asString(), QStringLiteral("Notiz"));
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));
+        EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM \"Vermerke\"")).toInt(), 1);
+
+        // Stored once the header is free: what the clerk typed.
+        holder_.reset();
+        EXPECT_TRUE(close());
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("neu"));
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Vermerke\" WHERE \"Nr\" = 2")).toString(),
+                  QStringLiteral("Notiz"));
+    }
+}
+
+// A line opened for editing and closed unchanged writes nothing: it does not
+// wait for another workstation writing meanwhile (SQLite's write lock, a
+// PostgreSQL row lock), and its record is free again at once.
+TEST_P(PostGroupTest, AnUnchangedPostWritesNothingAndWaitsForNoOne)
+{
+    struct Case
+    {
+        const char *name;
+        bool inGroup;
+        std::function<void(Table &lines)> typing;
+    };
+    const Case cases[] = {
+        {"opened and closed", true, [](Table &) {}},
+        {"a box set to the value it had", true, [](Table &lines) { lines["Text"].setAsString(QStringLiteral("alt")); }},
+        {"a box changed and changed back", false,
+         [](Table &lines) {
+             lines["Text"].setAsString(QStringLiteral("anders"));
+             lines["Text"].setAsString(QStringLiteral("alt"));
+         }},
+        {"a box set to the value it had, without a group", false,
+         [](Table &lines) { lines["Text"].setAsString(QStringLiteral("alt")); }},
+    };
+    for (const Case &unchanged : cases) {
+        SCOPED_TRACE(unchanged.name);
+        prepare();
+        other_->beginTransaction();
+        other_->execute(QStringLiteral("UPDATE \"Positionen\" SET \"Text\" = 'fremd' WHERE \"Pos\" = 1"));
+
+        lines_->edit();
+        unchanged.typing(*lines_);
+        EXPECT_NO_THROW({
+            std::optional<PostGroup> group;
+            if (unchanged.inGroup)
+                group.emplace();
+            lines_->post();
+            EXPECT_FALSE(database().inTransaction()) << "the store joined no group";
+            if (group)
+                group->commit();
+        });
+        EXPECT_EQ(lines_->state(), DatasetState::Browse);
+        EXPECT_EQ((*lines_)["Text"].asString(), QStringLiteral("alt"));
+
+        other_->rollback();
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));
+        EXPECT_TRUE(otherMayEdit(QStringLiteral("Positionen"), {1, 1}));
+    }
+}
+
+// The connection to the server lost while a group is under way: the clerk
+// is told once that the store cannot be reached, the program goes on, and
+// the tables show what they had read.
+TEST_P(PostGroupTest, ALostConnectionIsToldOnceAndEndsNothing)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "a SQLite store is a file the program keeps open";
+    struct Case
+    {
+        const char *name;
+        bool typed;   // the line and the note typed before the action
+        // The action; the header's post cuts the connection and is refused.
+        std::function<void(const std::function<void()> &cut)> action;
+    };
+    const Case cases[] = {
+        {"lost before the group's first write", true,
+         [this](const std::function<void()> &cut) {
+             cut();
+             lines_->post();
+         }},
+        {"lost while the failed group is undone", true,
+         [this](const std::function<void()> &) {
+             lines_->post();
+             header_->edit();
+             (*header_)["Betrag"].setAsFloat(400);
+             header_->post();
+         }},
+        {"lost while a new header and its empty lines are undone", false,
+         [this](const std::function<void()> &) {
+             header_->append();
+             (*header_)["BelegNr"].setAsInteger(3);
+             header_->post();
+         }},
+    };
+    for (const Case &loss : cases) {
+        SCOPED_TRACE(loss.name);
+        prepare();
+        if (loss.typed)
+            typeIn(2);
+        const QVariant backend = Query::scalar(database(), QStringLiteral("SELECT pg_backend_pid()"));
+        auto cut = [&] { Query::scalar(*other_, QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {backend}); };
+        QStringList messages;
+        const auto previous = sys::setExceptionHandler(
+            [&](const sys::ExceptionReport &report) { messages << report.message; });
+        for (Table *table : {header_.get(), lines_.get()}) {
+            table->onPostError.add([&](Table &, const DatabaseError &error) {
+                PostGroup::whenUndone([&messages, text = error.message()] { messages << text; });
+                return PostErrorAction::Abort;
+            });
+        }
+        header_->beforePost.add([&](Table &) {
+            cut();
+            throw Abort();
+        });
+
+        try {
+            PostGroup group;
+            loss.action(cut);
+            group.commit();
+            ADD_FAILURE() << "the connection is gone";
+        } catch (const DatabaseError &error) {
+            messages << error.message();
+        } catch (const Abort &) {
+        }
+        sys::setExceptionHandler(previous);
+
+        EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1String(" | ")).toStdString();
+        EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("Die Datenbank ist nicht erreichbar: ")))
+            << messages.value(0).toStdString();
+        EXPECT_FALSE(database().inTransaction());
+        EXPECT_EQ(header_->state(), DatasetState::Browse);
+        EXPECT_EQ((*header_)["BelegNr"].asInteger(), 1);
+        EXPECT_EQ((*header_)["Betrag"].asFloat(), 200);
+        if (loss.typed) {
+            EXPECT_EQ((*lines_)["Text"].asString(), QStringLiteral("neu"));
+            EXPECT_EQ((*notes_)["Text"].asString(), QStringLiteral("Notiz"));
+        }
+        EXPECT_THROW(header_->refresh(), DatabaseError);
+        EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));
+        EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 2);
+
+        closeTables();
+        database().close();
+        database().open();
+    }
 }
 
 RAZAZU_STORE_TESTS(PostGroupTest);

@@ -18,6 +18,9 @@ using PostgresSessionPointer = std::shared_ptr<PostgresSession>;
 PostgresSessionPointer makePostgresSession(PGconn *handle);
 // Statements still alive afterwards refuse to run.
 void closePostgresSession(PostgresSession &session);
+// The server ended the connection, or the network took it: every command
+// fails from then on.
+bool connectionLost(const PostgresSession &session);
 std::unique_ptr<Statement> preparePostgres(const PostgresSessionPointer &session, const QString &sql);
 // Appends to the table (quoted) with COPY; columns quoted. Each execute()
 // adds the bound row, flush() sends what is left.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 
 #include <QString>
 
@@ -30,5 +31,10 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
 // Why the store would not open, in German; the driver's own words, in the
 // machine's language, go to the error's details.
 QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText);
+
+// The connection to the server gone while the store was open (the server
+// ended it, the network went): "Die Datenbank ist nicht erreichbar: ..."
+// with the reason in German, the driver's words in the details.
+DatabaseError connectionLost(const QString &driverText, const QString &statement = {});
 
 } // namespace db::store

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/FilterExpression.h"
+#include "platform/db/PostGroup.h"
 #include "StoreStatement.h"
 #include "platform/db/Table.h"
 
@@ -18,8 +19,8 @@
 // Inside platform/db: the state of a Table cursor, shared by the files that
 // implement it (Table.cpp: set-up and fields; TableCursor.cpp: reading and
 // navigation; TableExtent.cpp: counting and the extent; TableEditRow.cpp:
-// the edited record's values; TableEditing.cpp: changes; TableSql.cpp: the
-// SQL it runs).
+// the edited record's values; TableEditing.cpp: changes; TableRestore.cpp:
+// what a write group puts back; TableSql.cpp: the SQL it runs).
 namespace db {
 
 // A value the store keeps as null: no value at all, or a null of any type.
@@ -49,6 +50,10 @@ struct ResetOnExit
 
 // "Name; Vorname" -> {"Name", "Vorname"}
 QStringList splitFieldList(const QString &fieldNames);
+
+// An edit or a write finds its record no longer stored.
+inline const QString recordGone =
+    QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 
 struct Condition
 {
@@ -249,12 +254,15 @@ struct Table::Private
     void setDate(int fieldIndex, const QDate &date);
     void setText(int fieldIndex, const QString &text);
     // The row a stored field is set in, once the table is in edit state and
-    // the field may be set.
+    // the field may be set. A living write group learns of the change first,
+    // unless a control stores what the clerk typed as the post asks for it.
     store::Row &rowToSet(int fieldIndex)
     {
         if (!open || readOnly || inFilterCallback || (state != DatasetState::Edit && state != DatasetState::Insert)
             || fields[fieldIndex]->readOnly())
             prepareSet(fieldIndex);
+        if (PostGroup *group = PostGroup::active(); group && !askingControls)
+            group->touching(*q);
         return editRow;
     }
     void prepareSet(int fieldIndex);
@@ -374,8 +382,9 @@ struct Table::Private
     // At most this many records (where the store can tell it in a step).
     std::optional<qint64> mostRecords();
 
-    // --- TableEditing.cpp
-    // An edit or insert under way, as a write group keeps it to put back.
+    // --- TableRestore.cpp
+    // A table as a write group keeps it to put back: the record it stands
+    // on, and an edit or insert under way.
     struct PendingEdit
     {
         DatasetState state = DatasetState::Browse;
@@ -388,19 +397,28 @@ struct Table::Private
         QVariantList editIdentity;
         QString lockedKey;
         bool recordLocked = false;
-        // Insert: the record the cursor stood on.
+        // The record the cursor stood on; none in an empty table.
         std::optional<store::Row> place;
     };
     PendingEdit pendingEdit() const;
+    // Still in that edit or insert: not ended since, its record lock held.
+    bool stillIn(const PendingEdit &edit) const;
     // Browse state without a word to anybody; the lock of a record not
     // written goes.
     void dropEditQuietly();
-    // The current record read anew as the store holds it, quietly.
-    void rereadQuietly();
-    // Back in the edit or insert, quietly; the caller holds its record lock.
-    void resumeEditQuietly(const PendingEdit &edit);
+    // The edit's values back in the edit under way, which stillIn.
+    void restoreValuesQuietly(const PendingEdit &edit);
+    // Back on the record it stood on, read as the store holds it, and in
+    // the edit or insert under way with its values, quietly; the caller
+    // holds an edit's record lock.
+    void restoreQuietly(const PendingEdit &edit);
     // The controls and detail tables told what is current now.
     void notifyAll();
+
+    // --- TableEditing.cpp
+    // Whether the edited record differs from the record as read when the
+    // edit began (a field set to the value it had is no change).
+    bool editChanged();
     void writeRecord();
     // Puts the values waiting in buffer into editRow's cells.
     void cellsFromBuffer();

@@ -3,6 +3,7 @@
 #include "common/register/Positionsformular.h"
 #include "national_forms/Dv1Felder.h"
 #include "national_forms/Dv1Werte.h"
+#include "common/eingabe/NeueZeile.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -47,8 +48,7 @@ void Dv1Haken::positionsformularGebaut(Positionsformular &formular)
         if (index < 0 || index >= blatt->fieldCount() || !blatt->field(index).name().startsWith(u"DV24_"_s))
             return;
         QTimer::singleShot(0, &formular, ui::guarded([blatt] {
-            if (blatt->isOpen() && blatt->state() != db::DatasetState::Browse)
-                blatt->post();
+            unterwegsBuchen(blatt);
         }));
     });
 }

@@ -1,5 +1,6 @@
 #include "common/eingabe/Feldbau.h"
 
+#include "common/eingabe/NeueZeile.h"
 #include "common/eingabe/JaNeinPaar.h"
 #include "common/eingabe/TMyHtmlLabel.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -280,8 +281,8 @@ void feldSchreiben(QWidget *control, const QString &wert)
 
 void beimVerlassenBuchen(db::Table *tabelle)
 {
-    if (tabelle && tabelle->isOpen() && !ui::leavingToClose())
-        tabelle->checkBrowseMode();
+    if (!ui::leavingToClose())
+        unterwegsBuchen(tabelle);
 }
 
 void zeilenAnhaengen(QWidget *control, const QStringList &zeilen)

@@ -177,7 +177,9 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
     try {
         if (zeilen && zeilen->positionsformular) {
-            berechnungszeileBearbeiten(formular, {}, platzMachen);
+            // Cancelled, the later lines keep their new numbers all the same.
+            if (!berechnungszeileBearbeiten(formular, {}, platzMachen))
+                regie.zeilenAufruecken(u"TEXTE"_s, position);
         } else {
             db::PostGroup gruppe;
             platzMachen();
@@ -195,14 +197,14 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
         liste->setFocus();
 }
 
-void auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen,
+bool auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen,
                                          const std::function<void()> &vorher)
 {
     Belegregister &regie = formular.regie().regie();
     db::Table *texte = regie.zeilen(u"TEXTE"_s);
     db::DataSource *quelle = regie.zeilenQuelle(u"TEXTE"_s);
     if (!texte || !quelle)
-        return;
+        return false;
     if (TexteBearbeiten(*quelle, &formular) == ui::ModalResult::Ok) {
         // The line and the recount it asks for are one write.
         db::PostGroup gruppe;
@@ -213,9 +215,10 @@ void auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::fun
         if (mitSchliessen)
             mitSchliessen();
         gruppe.commit();
-        return;
+        return true;
     }
     // A line appended for the dialog, never stored, goes again with it.
     if (texte->state() != db::DatasetState::Browse)
         texte->cancel();
+    return false;
 }

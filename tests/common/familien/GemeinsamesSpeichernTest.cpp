@@ -512,6 +512,9 @@ TEST_P(GemeinsamesSpeichern, AKillWithTheNewLinesFormOpenLeavesTheStoreAsBefore)
         SCOPED_TRACE(tabelle.toStdString());
         QProcess kind;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // The child runs its one test, whichever part of the contract ctest runs here.
+        umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         umgebung.insert(QString::fromLatin1(kindVariable), daten->datenbank.path());
         umgebung.insert(QStringLiteral("RAZAZU_NEUE_ZEILE_FAMILIE"), QString::fromLatin1(familie.name));
         umgebung.insert(QStringLiteral("RAZAZU_NEUE_ZEILE_SPEICHER"),

@@ -7,6 +7,7 @@
 // next "Schließen" stores it all.
 #include "Familienformulare.h"
 
+#include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegformular.h"
 #include "common/register/Zeilensummen.h"
@@ -80,6 +81,39 @@ QList<Zeilenknopf> zeilenknoepfe(const Belegart &art, Belegformular &form)
 
 const char *const kindVariable = "RAZAZU_NEUE_ZEILE_KIND";
 
+// A lookup answered with an empty row while the object lives; afterwards
+// the lookup registered before.
+class LeereWahl
+{
+public:
+    explicit LeereWahl(const QString &name) : name_(name), vorher_(auswahlNamens(name))
+    {
+        auswahlRegistrieren(name, [](const Auswahlanfrage &) { return Auswahlergebnis(QHash<QString, QString>{}); });
+    }
+    ~LeereWahl() { auswahlRegistrieren(name_, vorher_); }
+    LeereWahl(const LeereWahl &) = delete;
+    LeereWahl &operator=(const LeereWahl &) = delete;
+
+private:
+    QString name_;
+    Auswahlfunktion vorher_;
+};
+
+// The line form's first lookup that starts in a box of the line and posts
+// its record afterwards; nullptr when it has none.
+const Auswahlbindung *buchendeZeilenauswahl(const Belegart &art)
+{
+    for (const Auswahlbindung &bindung : art.position.auswahlen) {
+        const QString start = bindung.startSteuerelement.isEmpty() ? bindung.nebenSteuerelement : bindung.startSteuerelement;
+        const auto feld = std::ranges::find_if(art.position.felder,
+                                               [&](const Eingabefeld &zeile) { return zeile.steuerelement == start; });
+        if (bindung.buchen && !bindung.auswahl.isEmpty() && feld != art.position.felder.end()
+            && feld->quelle == Datenquelle::Positionen)
+            return &bindung;
+    }
+    return nullptr;
+}
+
 class GemeinsamesSpeichern : public Familienformulare
 {
 protected:
@@ -149,6 +183,18 @@ protected:
         }
         std::ranges::sort(werte, [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         return werte;
+    }
+    // Document 3 with two lines in each line table, their count stored, in
+    // its entry form.
+    std::unique_ptr<Belegformular> belegMitZeilenOeffnen(TfrmRegie &regie)
+    {
+        regie.regie().neuerBeleg(3);
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
+            daten->zweiZeilen(3, gruppe.tabelle);
+        if (art->hatPositionen())
+            zweiZeilenGezaehlt(art->tabellen.positionen);
+        regie.kopf().refresh();
+        return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
     }
     // The document's lines in the table, two more for the test, the count
     // stored as it follows them.
@@ -359,13 +405,7 @@ TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtA
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
     auto regie = regieOeffnen();
-    regie->regie().neuerBeleg(3);
-    for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
-        daten->zweiZeilen(3, gruppe.tabelle);
-    if (art->hatPositionen())
-        zweiZeilenGezaehlt(art->tabellen.positionen);
-    regie->kopf().refresh();
-    auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+    auto form = belegMitZeilenOeffnen(*regie);
     const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
     if (knoepfe.isEmpty())
         GTEST_SKIP() << "the family adds no line through a line form";
@@ -491,13 +531,7 @@ TEST_P(GemeinsamesSpeichern, AKillWithTheNewLinesFormOpenLeavesTheStoreAsBefore)
     QStringList tabellen;
     {
         auto regie = regieOeffnen();
-        regie->regie().neuerBeleg(3);
-        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
-            daten->zweiZeilen(3, gruppe.tabelle);
-        if (art->hatPositionen())
-            zweiZeilenGezaehlt(art->tabellen.positionen);
-        regie->kopf().refresh();
-        auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+        auto form = belegMitZeilenOeffnen(*regie);
         for (const Zeilenknopf &knopf : zeilenknoepfe(*art, *form))
             tabellen << knopf.tabelle;
         RecordingDialogs dialoge;
@@ -549,13 +583,7 @@ TEST_P(GemeinsamesSpeichern, ANumberTakenMeanwhileGivesTheNewLineTheNextFreeOne)
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
     auto regie = regieOeffnen();
-    regie->regie().neuerBeleg(3);
-    for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
-        daten->zweiZeilen(3, gruppe.tabelle);
-    if (art->hatPositionen())
-        zweiZeilenGezaehlt(art->tabellen.positionen);
-    regie->kopf().refresh();
-    auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+    auto form = belegMitZeilenOeffnen(*regie);
     const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
     if (knoepfe.isEmpty())
         GTEST_SKIP() << "the family adds no line through a line form";
@@ -602,6 +630,47 @@ TEST_P(GemeinsamesSpeichern, ANumberTakenMeanwhileGivesTheNewLineTheNextFreeOne)
             << "the list stands on the new line";
         EXPECT_EQ(kopfAbweichungen(*regie), QStringList());
     }
+    RecordingDialogs dialoge;
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A lookup in the new line's form that posts its record stores the line
+// with the header's count in one write, never the line alone; the close
+// then stores what came after, and the line stays one.
+TEST_P(GemeinsamesSpeichern, ALookupThatPostsItsRecordStoresTheNewLineWithTheCount)
+{
+    if (!mitFormular() || !art->hatPositionen() || art->position.felder.isEmpty())
+        GTEST_SKIP() << "the family has no line form";
+    const Auswahlbindung *bindung = buchendeZeilenauswahl(*art);
+    if (!bindung)
+        GTEST_SKIP() << "no lookup of the line form posts the line";
+    auto regie = regieOeffnen();
+    auto form = belegMitZeilenOeffnen(*regie);
+    const QString tabelle = art->tabellen.positionen;
+    const int anzahlVorher = daten->zeilenIn(tabelle, 3);
+    LeereWahl wahl(bindung->auswahl);
+    bool gezeigt = false;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+        gezeigt = true;
+        QApplication::setActiveWindow(&zeilenform);
+        {
+            RecordingDialogs dialoge;
+            zeilenform.auswahlAusfuehren(bindung->knopf);
+        }
+        EXPECT_EQ(daten->zeilenIn(tabelle, 3), anzahlVorher + 1);
+        EXPECT_EQ(kopfAbweichungen(*regie), QStringList()) << "the count stored with the line";
+        RecordingDialogs dialoge;
+        zeilenform.setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(zeilenform.isVisible()) << dialoge.messages.join(u'|').toStdString();
+    });
+    {
+        RecordingDialogs danach;
+        ui::guard([&] { form->positionen().hinzufuegen(); });
+    }
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(daten->zeilenIn(tabelle, 3), anzahlVorher + 1);
+    EXPECT_EQ(kopfAbweichungen(*regie), QStringList());
     RecordingDialogs dialoge;
     form->setModalResult(ui::ModalResult::Cancel);
 }

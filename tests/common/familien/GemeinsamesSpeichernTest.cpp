@@ -148,6 +148,49 @@ protected:
         };
     }
 
+    // "7" typed into the line form's box and the form closed against the
+    // obstacle: the message said once, neither the line table nor the header
+    // changed in the store. Unless the family's form closes all the same
+    // (`schliesstTrotzdem`, the change dropped), the clerk stays in the form
+    // with his text, the line in `zustand`; lifted, the next close goes
+    // without a word.
+    void verweigertDannGeschlossen(Positionsformular &zeilenform, ui::DataEdit *box, db::Table &zeilen,
+                                   const QString &zeilenTabelle, const Hindernis &hindernis, bool schliesstTrotzdem,
+                                   db::DatasetState zustand)
+    {
+        const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
+        const QStringList zeilenVorher = gespeichert(zeilenTabelle);
+        hindernis.setzen();
+        eintippen(box, QStringLiteral("7"));
+        {
+            Antworten dialoge;
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1) << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_EQ(gespeichert(zeilenTabelle), zeilenVorher);
+        EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
+        if (schliesstTrotzdem) {
+            EXPECT_FALSE(zeilenform.isVisible());
+            EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
+            hindernis.aufheben();
+            return;
+        }
+        EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
+        EXPECT_EQ(box->text(), QStringLiteral("7"));
+        EXPECT_EQ(zeilen.state(), zustand);
+        hindernis.aufheben();
+        {
+            Antworten dialoge;
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(zeilenform.isVisible());
+        if (zeilenform.isVisible()) {
+            zeilen.cancel();
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+        }
+    }
+
     // A failed write of a new line: the header's (where the recount writes
     // it) or the line's own.
     QList<Hindernis> zeilenHindernisse(TfrmRegie &regie, std::unique_ptr<db::Table> &halter, const QString &tabelle)
@@ -284,42 +327,12 @@ TEST_P(GemeinsamesSpeichern, TheLineFormStoresItsLineWithTheHeadersCountersAndTo
                 return;
             }
             const QString feldname = box->field()->name();
-            const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
-            const QStringList zeilenVorher = gespeichert(zeilenTabelle);
-            hindernis.setzen();
-            eintippen(box, QStringLiteral("7"));
-            {
-                Antworten dialoge;
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-                EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1)
-                    << dialoge.messages.join(u'|').toStdString();
-            }
-            EXPECT_EQ(gespeichert(zeilenTabelle), zeilenVorher);
-            EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
-            if (art->position.schliesstTrotzSpeicherfehler) {
-                // The family's line form closes all the same, its change dropped.
-                EXPECT_FALSE(zeilenform.isVisible());
-                EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
-                hindernis.aufheben();
-                return;
-            }
-            EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
-            EXPECT_EQ(box->text(), QStringLiteral("7"));
-            EXPECT_EQ(zeilen.state(), db::DatasetState::Edit);
-
-            hindernis.aufheben();
-            {
-                Antworten dialoge;
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-                EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
-            }
-            EXPECT_FALSE(zeilenform.isVisible());
-            EXPECT_TRUE(gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + feldname + QStringLiteral("=7")))
-                << gespeichert(zeilenTabelle).join(u'|').toStdString();
-            if (zeilenform.isVisible()) {
-                zeilen.cancel();
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-            }
+            // The family's line form closes all the same, its change dropped.
+            verweigertDannGeschlossen(zeilenform, box, zeilen, zeilenTabelle, hindernis,
+                                      art->position.schliesstTrotzSpeicherfehler, db::DatasetState::Edit);
+            if (!art->position.schliesstTrotzSpeicherfehler)
+                EXPECT_TRUE(gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + feldname + QStringLiteral("=7")))
+                    << gespeichert(zeilenTabelle).join(u'|').toStdString();
         });
         {
             RecordingDialogs danach;
@@ -418,6 +431,8 @@ TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtA
             const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
             const QStringList zeilenVorher = gespeichert(knopf.tabelle);
             const int anzahlVorher = daten->zeilenIn(knopf.tabelle, 3);
+            const bool schliesstTrotzdem =
+                knopf.tabelle == art->tabellen.positionen && art->position.schliesstTrotzSpeicherfehler;
             bool getippt = false;
             ModalForms formulare;
             formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
@@ -431,36 +446,9 @@ TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtA
                     return;
                 }
                 getippt = true;
-                hindernis.setzen();
-                eintippen(box, QStringLiteral("7"));
-                {
-                    Antworten dialoge;
-                    zeilenform.setModalResult(ui::ModalResult::Cancel);
-                    EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1)
-                        << dialoge.messages.join(u'|').toStdString();
-                }
-                EXPECT_EQ(gespeichert(knopf.tabelle), zeilenVorher);
-                EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
-                if (knopf.tabelle == art->tabellen.positionen && art->position.schliesstTrotzSpeicherfehler) {
-                    // The family's line form closes all the same, the new line dropped.
-                    EXPECT_FALSE(zeilenform.isVisible());
-                    hindernis.aufheben();
-                    return;
-                }
-                EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
-                EXPECT_EQ(box->text(), QStringLiteral("7"));
-                EXPECT_EQ(zeilen.state(), db::DatasetState::Insert);
-                hindernis.aufheben();
-                {
-                    Antworten dialoge;
-                    zeilenform.setModalResult(ui::ModalResult::Cancel);
-                    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
-                }
-                EXPECT_FALSE(zeilenform.isVisible());
-                if (zeilenform.isVisible()) {
-                    zeilen.cancel();
-                    zeilenform.setModalResult(ui::ModalResult::Cancel);
-                }
+                // The family's line form closes all the same, the new line dropped.
+                verweigertDannGeschlossen(zeilenform, box, zeilen, knopf.tabelle, hindernis, schliesstTrotzdem,
+                                          db::DatasetState::Insert);
             });
             {
                 RecordingDialogs danach;
@@ -470,7 +458,7 @@ TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtA
             EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
             if (!getippt)
                 continue;
-            if (knopf.tabelle == art->tabellen.positionen && art->position.schliesstTrotzSpeicherfehler) {
+            if (schliesstTrotzdem) {
                 EXPECT_EQ(daten->zeilenIn(knopf.tabelle, 3), anzahlVorher);
                 EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
                 continue;

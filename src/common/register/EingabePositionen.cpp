@@ -169,8 +169,6 @@ void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
         });
     else
         speichern();
-    if (positionen.state() == db::DatasetState::Insert)
-        return;
     if (!schluessel.isEmpty() && (!mitGeschrieben || positionen.state() != db::DatasetState::Browse)) {
         // Stored by a lookup, and the form's close did not store what came
         // after: stored now, with the recount.

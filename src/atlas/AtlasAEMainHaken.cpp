@@ -86,7 +86,7 @@ void routeEinrichten(Belegformular &formular)
     db::Table *tabelle = formular.regie().regie().zeilen(u"AtlasRoute"_s);
     if (!route || !tabelle)
         return;
-    route->positionsformular = [&formular, route, tabelle](const std::function<void()> &mitSchliessen) {
+    route->positionsformular = [&formular, tabelle](const std::function<void()> &mitSchliessen) {
         const Auswahlfunktion land = auswahlNamens(u"AuswahlLand"_s);
         Auswahlanfrage anfrage{.formular = formular.objectName(), .index = u"LKZ"_s, .eltern = &formular};
         anfrage.start = tabelle->fieldByName(u"Land"_s).asString();
@@ -100,10 +100,8 @@ void routeEinrichten(Belegformular &formular)
             tabelle->post();
             mitSchliessen();
             gruppe.commit();
-        } else if (route->neu()) {
-            tabelle->cancel();
-            formular.regie().regie().zeileEntfernen(u"AtlasRoute"_s);
         } else {
+            // A row just added was never stored: it goes.
             tabelle->cancel();
         }
     };

@@ -8,6 +8,7 @@
 #include "common/register/TfrmRegie.h"
 #include "common/register/Zeilensummen.h"
 #include "national_forms/Sammelzollsummen.h"
+#include "common/eingabe/NeueZeile.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"
@@ -181,6 +182,5 @@ void SammelzollHaken::positionBerechnen(Positionsformular &formular)
                                                        {u"Betrag_2"_s, abgaben.betrag2}};
     for (const auto &[feld, wert] : ergebnisse)
         formular.schreiben(u"DBEdit"_s + feld, sys::german::formatNumber(wert, 2));
-    if (positionen.state() != db::DatasetState::Browse)
-        positionen.post();
+    unterwegsBuchen(&positionen);
 }

@@ -3,6 +3,7 @@
 #include "common/register/Positionsformular.h"
 #include "common/eingabe/Seitenwahl.h"
 #include "national_forms/Zollabgaben.h"
+#include "common/eingabe/NeueZeile.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -125,7 +126,7 @@ void berechnen(Positionsformular &formular)
     // A rate the clerk is to put right stays typed in its edit; the post
     // waits until it is.
     if (abgaben.meldung.isEmpty())
-        position->post();
+        unterwegsBuchen(position);
 }
 
 } // namespace zollposition

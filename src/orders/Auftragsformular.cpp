@@ -109,8 +109,8 @@ void berechnungsknoepfe(Belegformular &formular)
     zeile->insertWidget(std::max(0, zeile->count() - 1), aktualisieren);
     // The lines' own dialog adds, inserts and edits them.
     if (EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s))
-        zeilen->positionsformular = [&formular, zeilen](const std::function<void()> &mitSchliessen) {
-            auftrag::berechnungszeileBearbeiten(formular, *zeilen, mitSchliessen);
+        zeilen->positionsformular = [&formular](const std::function<void()> &mitSchliessen) {
+            auftrag::berechnungszeileBearbeiten(formular, mitSchliessen);
         };
 }
 
@@ -168,48 +168,57 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     regie.kopf().checkBrowseMode();
     texte->checkBrowseMode();
     const int position = texte->isEmpty() ? 1 : texte->field(1).asInteger();
-    regie.zeilenAufruecken(u"TEXTE"_s, position);
     texte->append();
     texte->field(0).setValue(regie.aktuelleNummer());
     texte->field(1).setAsInteger(position);
+    // The lines from its place on move up in the write that stores it, or
+    // not at all.
+    const auto platzMachen = [&regie, position] { regie.nummernAufruecken(u"TEXTE"_s, position); };
     EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
-    if (zeilen && zeilen->positionsformular) {
-        zeilen->positionsformular({});
+    try {
+        if (zeilen && zeilen->positionsformular) {
+            // Cancelled, the later lines keep their new numbers all the same.
+            if (!berechnungszeileBearbeiten(formular, {}, platzMachen))
+                regie.zeilenAufruecken(u"TEXTE"_s, position);
+        } else {
+            db::PostGroup gruppe;
+            platzMachen();
+            texte->post();
+            gruppe.commit();
+        }
+    } catch (...) {
         if (texte->state() == db::DatasetState::Insert)
             texte->cancel();
-    } else {
-        try {
-            texte->post();
-        } catch (...) {
-            texte->cancel();
-            throw;
-        }
+        throw;
     }
+    if (texte->state() == db::DatasetState::Browse)
+        texte->refresh();
     if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s))
         liste->setFocus();
 }
 
-void auftrag::berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen,
-                                         const std::function<void()> &mitSchliessen)
+bool auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen,
+                                         const std::function<void()> &vorher)
 {
     Belegregister &regie = formular.regie().regie();
     db::Table *texte = regie.zeilen(u"TEXTE"_s);
     db::DataSource *quelle = regie.zeilenQuelle(u"TEXTE"_s);
     if (!texte || !quelle)
-        return;
+        return false;
     if (TexteBearbeiten(*quelle, &formular) == ui::ModalResult::Ok) {
         // The line and the recount it asks for are one write.
         db::PostGroup gruppe;
+        if (vorher)
+            vorher();
         if (texte->state() != db::DatasetState::Browse)
             texte->post();
         if (mitSchliessen)
             mitSchliessen();
         gruppe.commit();
-        return;
+        return true;
     }
+    // A line appended for the dialog, never stored, goes again with it.
     if (texte->state() != db::DatasetState::Browse)
         texte->cancel();
-    // A line appended for the dialog goes again with it.
-    if (zeilen.neu() && texte->state() == db::DatasetState::Browse && !texte->isEmpty())
-        regie.zeileEntfernen(u"TEXTE"_s);
+    return false;
 }

@@ -3,7 +3,6 @@
 #include <functional>
 
 class Belegformular;
-class EingabePositionen;
 
 namespace auftrag {
 
@@ -20,16 +19,18 @@ void formularEinrichten(Belegformular &formular);
 void positionsseiteZeigen(Belegformular &formular);
 
 // "Einfügen" among the calculation lines: a new line at the current line's
-// position (the first with none), the lines from there on moved up by one;
-// its line form when the list has one (the line dropped unless it is
-// kept), else the line is kept as it is.
+// position (the first with none), the lines from there on moved up by one
+// in the write that stores it; its line form when the list has one (the
+// line dropped unless it is kept, the later lines moved up all the same),
+// else the line is stored as it is.
 void berechnungszeileEinfuegen(Belegformular &formular);
 
 // The calculation line's dialog on the current line, which "Einfügen",
 // appending or editing has made ready: "OK" posts it together with
-// `mitSchliessen` (the recount), "Abbruch" drops what was typed, and a line
-// appended for it.
-void berechnungszeileBearbeiten(Belegformular &formular, EingabePositionen &zeilen,
-                                const std::function<void()> &mitSchliessen = {});
+// `vorher` (room made for it) and `mitSchliessen` (the recount) in one
+// write, "Abbruch" drops what was typed, and a line appended for it.
+// Answers whether the line was kept.
+bool berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen = {},
+                                const std::function<void()> &vorher = {});
 
 } // namespace auftrag

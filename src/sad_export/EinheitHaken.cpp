@@ -1,5 +1,6 @@
 #include "sad_export/EinheitHaken.h"
 
+#include "common/eingabe/NeueZeile.h"
 #include "common/register/Belegformular.h"
 #include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
@@ -44,7 +45,7 @@ protected:
         if (event->type() == QEvent::MouseButtonPress && watched == formular_.ScrollBox1->content()) {
             ui::guard([this] {
                 if (ui::commitPendingInput(&formular_))
-                    formular_.regie().regie().positionen()->checkBrowseMode();
+                    unterwegsBuchen(formular_.regie().regie().positionen());
             });
         }
         return false;

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // The first key that is no digit in a tax box, in one opening of the form,
@@ -49,7 +51,8 @@ void EinfuhrHaken::positionsformularGebaut(Positionsformular &formular)
 {
     Belegregister &regie = formular.regie().regie();
     const int position = formular.position();
-    const int anzahl = EingabePositionen(regie).anzahl();
+    // A new line, not stored yet, counts too.
+    const int anzahl = std::max(EingabePositionen(regie).anzahl(), position);
     formular.setKastenSichtbar(EinAnl2Zusammenfassung(), anzahl >= 2 && (position + 1) % 3 == 0);
 
     auto *warnung = new Buchstabenwarnung(&formular);

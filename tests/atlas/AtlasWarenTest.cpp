@@ -162,6 +162,37 @@ TEST_P(AtlasWaren, TheBoxesStayAboveTheListsAndEachButtonBesideItsBox)
     EXPECT_TRUE(formulare.allShown());
 }
 
+// A previous document added in the form of a new item goes under a stored
+// item: the item is stored first, the previous document numbered under it;
+// the item's close stores what came after.
+TEST_P(AtlasWaren, ASubLineOfANewItemGoesUnderTheStoredItem)
+{
+    daten->waren(1, 1, 1);
+    regie->kopf().refresh();
+    auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &ware) {
+        EXPECT_EQ(daten->zeilenText(u"AtlasWare"_s, 1, {}).filter(u"AtlasWare.Pos="_s), QStringList{u"AtlasWare.Pos=1"_s})
+            << "nothing stored before";
+        ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(0);
+        formulare.whenShown<Positionsformular>([&](Positionsformular &vorpapier) {
+            EXPECT_EQ(daten->zeilenText(u"AtlasWare"_s, 1, u"Pos"_s).filter(u"AtlasWare.Pos="_s),
+                      (QStringList{u"AtlasWare.Pos=1"_s, u"AtlasWare.Pos=2"_s}))
+                << "the item stored before its first previous document";
+            vorpapier.setModalResult(ui::ModalResult::Cancel);
+        });
+        namens<QAbstractButton>(ware, u"sbVorpapierNeu"_s)->click();
+        ware.setModalResult(ui::ModalResult::Cancel);
+    });
+    namens<ui::SpeedButton>(*form, u"sbWarenNeu"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(daten->zeilenText(u"AtlasVorpapier"_s, 1, u"Pos"_s).filter(u"WarenPos="_s),
+              (QStringList{u"AtlasVorpapier.WarenPos=1"_s, u"AtlasVorpapier.WarenPos=2"_s}));
+    EXPECT_EQ(daten->zeilenText(u"AtlasWare"_s, 1, u"Pos"_s).filter(u"AtlasWare.Pos="_s),
+              (QStringList{u"AtlasWare.Pos=1"_s, u"AtlasWare.Pos=2"_s}));
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // A document code and qualifier of five characters are kept as four and
 // three; a date typed that is none is refused with a message and not stored.
 TEST_P(AtlasWaren, ADocumentsCodeIsCutAndAWrongDateRefused)

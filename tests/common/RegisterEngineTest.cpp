@@ -15,6 +15,7 @@
 #include "common/register/TfrmRegie.h"
 #include "common/dienste/TfrmSuche.h"
 #include "platform/db/Query.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -625,7 +626,14 @@ TEST_P(RegisterEngineTest, EditingWithoutLinesMakesTheFirstWhereTheListSaysSo)
         EingabePositionen pack(regie->regie(), QStringLiteral("EPACK"));
         pack.bearbeitenLegtAn = legtAn;
         int formulare = 0;
-        pack.positionsformular = [&formulare](const std::function<void()> &) { ++formulare; };
+        // The form's close stores its line, as a line form's does.
+        pack.positionsformular = [&formulare, &regie](const std::function<void()> &mitSchliessen) {
+            ++formulare;
+            db::PostGroup gruppe;
+            regie->regie().zeilen(QStringLiteral("EPACK"))->post();
+            mitSchliessen();
+            gruppe.commit();
+        };
         pack.bearbeiten();
         EXPECT_EQ(formulare, legtAn ? 1 : 0);
         EXPECT_EQ(daten->zeilen(QStringLiteral("EPACK"), 6).size(), legtAn ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -115,9 +116,8 @@ TEST_P(EingabeAtaTest, EachAddButtonMakesTheNextLineOfItsKind)
 }
 
 // After a gap in the numbers the next line takes the count + 1, a number
-// taken already: the store refuses it with the engine's message, no line
-// form opens and nothing is stored.
-TEST_P(EingabeAtaTest, ANewLineOnATakenNumberIsNotStored)
+// taken already: its form's close stores it under the next free one.
+TEST_P(EingabeAtaTest, ANewLineOnATakenNumberTakesTheNextFreeOne)
 {
     daten->kopf(5);
     daten->ware(5, 1, QStringLiteral("M"), QStringLiteral("Eins"));
@@ -125,14 +125,14 @@ TEST_P(EingabeAtaTest, ANewLineOnATakenNumberIsNotStored)
     TfrmRegieATA regie(daten->datenbank);
     auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
     {
-        ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+        RecordingDialogs dialoge;
         ModalForms zeilen;
-        zeilen.failIfShown<Positionsformular>();
+        zeilen.whenShown<Positionsformular>([](Positionsformular &zeile) { zeile.Schliessen1->trigger(); });
         knopf(*form, "sbAnfangstext")->click();
+        EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
     }
     EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Browse);
-    EXPECT_EQ(daten->waren(5), QStringList({"1/M/Eins", "3/M/Drei"}));
+    EXPECT_EQ(daten->waren(5), QStringList({"1/M/Eins", "3/M/Drei", "4/A/"}));
     form->setModalResult(ui::ModalResult::Cancel);
     EXPECT_FALSE(form->isVisible());
 }

@@ -76,8 +76,8 @@ TEST_P(LieferscheinTest, TheLineLimitIs44)
 }
 
 // A new line of an ordinary note takes the master line's article number,
-// descriptions, quantity and unit and is stored before its form opens; in
-// the master record it starts empty.
+// descriptions, quantity and unit, and its form's close stores it (nothing
+// before); in the master record it starts empty.
 TEST_P(LieferscheinTest, NewLinesTakeTheMasterLine)
 {
     daten->lieferschein(5, 0);
@@ -93,13 +93,16 @@ TEST_P(LieferscheinTest, NewLinesTakeTheMasterLine)
         SCOPED_TRACE(nummer);
         auto form = eingabeOeffnen(regie, nummer, status);
         ModalForms formulare;
-        QString vorher;
+        QString gespeichert;
+        QString gezeigt;
         formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
-            vorher = daten->zeile(nummer, neue, QStringLiteral("L28"));
+            gespeichert = daten->zeile(nummer, neue, QStringLiteral("L28"));
+            gezeigt = zeile.tabelle(Datenquelle::Positionen)->fieldByName(QStringLiteral("L28")).asString();
             zeile.Schliessen1->trigger();
         });
         knopf(*form, "sbPosHinzufuegen");
-        EXPECT_EQ(vorher, nummer == master ? QString() : QStringLiteral("ART-1")) << "stored before the form opens";
+        EXPECT_EQ(gespeichert, QString()) << "nothing stored before the form's close";
+        EXPECT_EQ(gezeigt, nummer == master ? QString() : QStringLiteral("ART-1"));
         for (int i = 0; i < felder.size(); ++i)
             EXPECT_EQ(daten->zeile(nummer, neue, felder[i]), nummer == master ? QString() : werte[i]);
         form->setModalResult(ui::ModalResult::Cancel);

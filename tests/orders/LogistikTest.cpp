@@ -140,8 +140,8 @@ TEST_P(LogistikTest, TheCopyKeepsBoxBAndEveryPosition)
 }
 
 // A new position takes the first position of the highest-numbered record,
-// whichever record is edited, and is stored before its form opens; in
-// record 2000000000 it starts empty.
+// whichever record is edited, and is stored by its form's close, nothing
+// before; in record 2000000000 it starts empty.
 TEST_P(LogistikTest, NewPositionsTakeTheHighestRecordsFirstPosition)
 {
     daten->beleg(4, 3);
@@ -153,13 +153,17 @@ TEST_P(LogistikTest, NewPositionsTakeTheHighestRecordsFirstPosition)
         SCOPED_TRACE(nummer);
         auto form = eingabeOeffnen(*regie, nummer, u"BelegNr: %1"_s.arg(nummer));
         ModalForms formulare;
-        QString vorher;
+        QString gespeichert;
+        QString gezeigt;
         formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
-            vorher = daten->position(nummer, neu, u"F31_2"_s);
+            gespeichert = daten->position(nummer, neu, u"F31_2"_s);
+            gezeigt = zeile.tabelle(Datenquelle::Positionen)->fieldByName(u"F31_2"_s).asString();
             zeile.Schliessen1->trigger();
         });
         knopf(*form, u"sbPosHinzufuegen"_s);
-        EXPECT_EQ(vorher, vorlage);
+        EXPECT_EQ(gespeichert, QString()) << "nothing stored before its form's close";
+        EXPECT_EQ(gezeigt, vorlage);
+        EXPECT_EQ(daten->position(nummer, neu, u"F31_2"_s), vorlage);
         EXPECT_EQ(daten->position(nummer, neu, u"F33_1"_s), u"84713000"_s);
         form->setModalResult(ui::ModalResult::Cancel);
     }

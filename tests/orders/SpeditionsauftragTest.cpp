@@ -45,9 +45,9 @@ void positionSchliessen(ModalForms &formulare)
 const QStringList masterfelder{"ARTNR", "S18", "S20", "S21", "S22", "S19", "S23", "S24"};
 const QStringList mastertexte{"A-100", "KI 1-3", "Kiste", "2", "Maschinenteile", "3", "1.5", "100"};
 
-// A new position of an ordinary order takes the master position's fields
-// and is stored before its form opens; the master's own new position
-// starts empty but for its number.
+// A new position of an ordinary order takes the master position's fields;
+// the master's own new position starts empty but for its number. Either is
+// stored by its form's close, nothing before.
 TEST_P(SpeditionsTest, NewPositionsTakeTheMasterPosition)
 {
     daten->auftrag(5);
@@ -73,7 +73,7 @@ TEST_P(SpeditionsTest, NewPositionsTakeTheMasterPosition)
             position.Schliessen1->trigger();
         });
         knopf(*form, "sbPosHinzufuegen");
-        EXPECT_EQ(gespeichert, fall.vorbelegt) << "stored before its form opens";
+        EXPECT_FALSE(gespeichert) << "nothing stored before its form's close";
         for (int i = 0; i < masterfelder.size(); ++i)
             EXPECT_EQ(daten->positionsfeld(fall.nummer, fall.neuePosition, masterfelder[i]),
                       fall.vorbelegt ? mastertexte[i] : QString())

@@ -109,8 +109,8 @@ TEST_P(EversandTest, Boxes3And5FollowTheItems)
 }
 
 // A new item of an ordinary declaration takes the master's first item
-// (everything but number and position) and is stored before its form
-// opens; in the master record it starts empty and unstored.
+// (everything but number and position); in the master record it starts
+// empty. Either way it is stored by its form's close, nothing before.
 TEST_P(EversandTest, NewItemsTakeTheMastersFirstItem)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"), 2);
@@ -127,11 +127,12 @@ TEST_P(EversandTest, NewItemsTakeTheMastersFirstItem)
         formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
             status = position.statusBar()->panelText(1);
             gespeichert = daten->positionen(5).size() == 3;
+            EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Insert);
             position.Schliessen1->trigger();
         });
         knopf(form, "sbPosHinzufuegen");
         EXPECT_EQ(status, "BelegNr. : 5 (3. Position)");
-        EXPECT_TRUE(gespeichert);
+        EXPECT_FALSE(gespeichert) << "nothing stored before the form's close";
         EXPECT_EQ(daten->position(5, 3, QStringLiteral("f31_2")), "Vorgabe");
         EXPECT_EQ(daten->position(5, 3, QStringLiteral("F37_1")), "1000");
         EXPECT_EQ(daten->position(5, 3, QStringLiteral("f44_1")), "Vermerk");

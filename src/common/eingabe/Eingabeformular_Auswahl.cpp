@@ -4,6 +4,7 @@
 
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/eingabe/Feldbau.h"
+#include "common/eingabe/NeueZeile.h"
 #include "common/dienste/Programmzustand.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
@@ -165,8 +166,8 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
             (*eigene)(fokusVorAuswahl, *ergebnis);
         nachAuswahl(*bindung);
     }
-    if (bindung->buchen && t && t->isOpen() && (ergebnis || !bindung->nurNachWahl))
-        t->checkBrowseMode();
+    if (bindung->buchen && (ergebnis || !bindung->nurNachWahl))
+        nachAuswahlBuchen(t);
     if (!ergebnis && !bindung->fokusNachAbbruch.isEmpty()) {
         if (QWidget *ziel = steuerelemente_.value(bindung->fokusNachAbbruch))
             ziel->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "common/eingabe/Feldbau.h"
 
+#include "common/eingabe/NeueZeile.h"
 #include "common/eingabe/JaNeinPaar.h"
 #include "common/eingabe/TMyHtmlLabel.h"
 #include "common/dienste/TSR_dbGrid.h"

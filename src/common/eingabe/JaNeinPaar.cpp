@@ -1,5 +1,6 @@
 #include "common/eingabe/JaNeinPaar.h"
 
+#include "common/eingabe/NeueZeile.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/CompositeFocus.h"
@@ -55,8 +56,7 @@ void JaNeinPaar::geklickt(QCheckBox *box)
     if (ergebnis == ui::DataLink::WriteResult::Written) {
         andere->setChecked(false);
         andere->setEnabled(!box->isChecked());
-        if (db::Table *tabelle = link_.table())
-            tabelle->checkBrowseMode();
+        unterwegsBuchen(link_.table());
     } else {
         anzeigen();
     }

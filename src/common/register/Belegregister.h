@@ -176,6 +176,9 @@ public:
     // one, in their order, all in one transaction; the line table is read
     // anew. A failure leaves every line as it was and goes on to the caller.
     void zeilenAufruecken(const QString &tabelle, int ab);
+    // The same in the store alone, in the caller's write, the line table not
+    // read anew: the room for a new line the same write stores at `ab`.
+    void nummernAufruecken(const QString &tabelle, int ab);
     // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
     bool istUnterpositionstabelle(const QString &tabelle) const;
 

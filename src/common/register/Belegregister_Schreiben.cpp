@@ -213,33 +213,38 @@ void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
     if (!zeilen)
         return;
     zeilen->checkBrowseMode();
-    const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
-    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
-    const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
-    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
-    const qint64 beleg = aktuelleNummer();
     try {
         db::Transaction schreiben(datenbank_);
-        // Last first: each line moves onto a number no other line holds.
-        QList<int> nummern;
-        {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? AND %3 >= ? ORDER BY %3 DESC")
-                                              .arg(zeilenTabelle, belegFeld, posFeld));
-            abfrage.bind(0, beleg);
-            abfrage.bind(1, ab);
-            for (abfrage.open(); !abfrage.eof(); abfrage.next())
-                nummern << abfrage.value(0).toInt();
-        }
-        for (int nummer : std::as_const(nummern))
-            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                                   .arg(zeilenTabelle, belegFeld, posFeld),
-                               {nummer + 1, beleg, nummer});
+        nummernAufruecken(tabelle, ab);
         zeilenAktualisieren();
         schreiben.commit();
     } catch (...) {
         nachFehlschlagZuruecksetzen(alleTabellen());
         throw;
     }
+}
+
+void Belegregister::nummernAufruecken(const QString &tabelle, int ab)
+{
+    const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
+    const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
+    const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
+    const qint64 beleg = aktuelleNummer();
+    // Last first: each line moves onto a number no other line holds.
+    QList<int> nummern;
+    {
+        db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? AND %3 >= ? ORDER BY %3 DESC")
+                                          .arg(zeilenTabelle, belegFeld, posFeld));
+        abfrage.bind(0, beleg);
+        abfrage.bind(1, ab);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            nummern << abfrage.value(0).toInt();
+    }
+    for (int nummer : std::as_const(nummern))
+        datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                               .arg(zeilenTabelle, belegFeld, posFeld),
+                           {nummer + 1, beleg, nummer});
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

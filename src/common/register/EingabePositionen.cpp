@@ -1,14 +1,20 @@
 #include "common/register/EingabePositionen.h"
 
+#include "common/eingabe/NeueZeile.h"
+
 #include "common/belegart/Belegart.h"
 #include "common/register/Belegregister.h"
 #include "common/dienste/Datensatzwerte.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QScopeGuard>
+#include <QSet>
 
 EingabePositionen::EingabePositionen(Belegregister &regie, const QString &tabelle) : regie_(regie), tabelle_(tabelle) {}
 
@@ -76,6 +82,12 @@ void EingabePositionen::hinzufuegen()
     db::Table *positionen = zeilen();
     if (!positionen)
         return;
+    // A sub-line goes under a stored line: a new line its form holds is
+    // stored first, with the header's recount.
+    if (vorne() == 2) {
+        if (NeueZeile *ueber = NeueZeile::von(regie_.positionen()))
+            ueber->speichern();
+    }
     regie_.kopf().checkBrowseMode();
     positionen->checkBrowseMode();
     if (tabelle_.isEmpty() && !regie_.positionErlaubt())
@@ -94,8 +106,7 @@ void EingabePositionen::hinzufuegen()
     const bool nurText = tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext;
     if (!nurText)
         positionen->field(vorne()).setAsInteger(neu);
-    // The master's first line stays new for its line form; further lines
-    // start keyed and empty.
+    // The master's first line starts empty; further lines take its values.
     if (tabelle_.isEmpty() && !regie_.aufMaster()) {
         for (int i = 0; i < masterwerte_.size() && i + 2 < positionen->fieldCount(); ++i)
             positionen->field(i + 2).setValue(masterwerte_[i]);
@@ -105,26 +116,128 @@ void EingabePositionen::hinzufuegen()
         positionen->fieldByName(text).setAsString(QString::number(neu));
     if (vorbelegen)
         vorbelegen(*positionen);
-    // A line the store refuses (its number taken already) is not kept
-    // half-made.
-    if (!tabelle_.isEmpty() || !regie_.aufMaster()) {
-        try {
-            positionen->post();
-        } catch (...) {
-            positionen->cancel();
-            throw;
-        }
-    } else if (regie_.art().position.imMasterOhneFormular) {
+    // The master record's line without a form waits for the entry form's close.
+    if (tabelle_.isEmpty() && regie_.aufMaster() && regie_.art().position.imMasterOhneFormular)
         return;
-    }
     neu_ = true;
-    try {
-        zeigenUndZaehlen(*positionen);
-    } catch (...) {
-        neu_ = false;
-        throw;
+    const auto danach = qScopeGuard([this] { neu_ = false; });
+    neueZeileSpeichern(*positionen);
+}
+
+void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
+{
+    const auto speichern = [this, &positionen] {
+        db::PostGroup gruppe;
+        positionen.post();
+        if (neuBerechnen)
+            neuBerechnen();
+        gruppe.commit();
+    };
+    NeueZeile halten(positionen, speichern);
+    QVariantList schluessel;
+    db::Subscription pruefen = positionen.beforePost.add([this](db::Table &zeile) {
+        if (zeile.state() != db::DatasetState::Insert)
+            return;
+        // Stored only with the header's recount, in the write group of the
+        // form's close (or of a lookup that stores it).
+        if (!db::PostGroup::active())
+            throw db::Abort();
+        freieNummerNehmen(zeile);
+    });
+    db::Subscription merken = positionen.afterPost.add([this, &schluessel](db::Table &zeile) {
+        schluessel = schluesselwerte(zeile);
+        // A write group undone stored nothing.
+        if (db::PostGroup::active())
+            db::PostGroup::whenUndone([&schluessel] { schluessel.clear(); });
+    });
+    const auto abmelden = qScopeGuard([&pruefen, &merken] {
+        pruefen.remove();
+        merken.remove();
+    });
+    // A line not stored when this ends (the clerk left its form with the
+    // write refused, or the write failed) goes.
+    const auto verwerfen = qScopeGuard([&positionen] {
+        if (positionen.state() == db::DatasetState::Insert)
+            positionen.cancel();
+    });
+    bool mitGeschrieben = false;
+    if (positionsformular)
+        positionsformular([this, &mitGeschrieben] {
+            mitGeschrieben = true;
+            if (neuBerechnen)
+                neuBerechnen();
+        });
+    else
+        speichern();
+    if (!schluessel.isEmpty() && (!mitGeschrieben || positionen.state() != db::DatasetState::Browse)) {
+        // Stored by a lookup, and the form's close did not store what came
+        // after: stored now, with the recount.
+        db::PostGroup gruppe;
+        positionen.checkBrowseMode();
+        if (neuBerechnen)
+            neuBerechnen();
+        gruppe.commit();
     }
-    neu_ = false;
+    if (!schluessel.isEmpty())
+        zeigen(positionen, schluessel);
+}
+
+QVariantList EingabePositionen::schluesselwerte(db::Table &zeile)
+{
+    QVariantList werte;
+    for (int i = 0; i <= vorne(); ++i)
+        werte << zeile.field(i).value();
+    if (tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext)
+        werte.last() = zeile.fieldByName(regie_.art().tabellen.positionstext).value();
+    return werte;
+}
+
+void EingabePositionen::zeigen(db::Table &positionen, const QVariantList &schluessel)
+{
+    // Among its neighbours, those other workstations stored meanwhile too.
+    positionen.refresh();
+    QStringList felder;
+    for (int i = 0; i < schluessel.size(); ++i)
+        felder << positionen.field(i).name();
+    if (tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext)
+        felder.last() = regie_.art().tabellen.positionstext;
+    positionen.locate(felder.join(u';'), schluessel);
+}
+
+void EingabePositionen::freieNummerNehmen(db::Table &zeile)
+{
+    db::Database &datenbank = regie_.datenbank();
+    const bool nurText = tabelle_.isEmpty() && regie_.art().tabellen.nurPositionstext;
+    const QString textfeld = tabelle_.isEmpty() ? regie_.art().tabellen.positionstext : QString();
+    const int stelle = vorne();
+    const QString nummernfeld = nurText ? textfeld : zeile.field(stelle).name();
+    // No other workstation adds a line between the look and the write.
+    db::Transaction halten(datenbank);
+    datenbank.holdForWriting(zeile.tableName());
+    QStringList bedingung;
+    for (int i = 0; i < stelle; ++i)
+        bedingung << datenbank.quote(zeile.field(i).name()) + QStringLiteral(" = ?");
+    db::Query abfrage(datenbank, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                     .arg(datenbank.quote(nummernfeld),
+                                          datenbank.quote(datenbank.storeTableName(zeile.tableName())),
+                                          bedingung.join(QStringLiteral(" AND "))));
+    for (int i = 0; i < stelle; ++i)
+        abfrage.bind(i, zeile.field(i).value());
+    QSet<int> vergeben;
+    for (abfrage.open(); !abfrage.eof(); abfrage.next())
+        vergeben << abfrage.value(0).toString().trimmed().toInt();
+    const int bisher = nurText ? zeile.fieldByName(textfeld).asString().trimmed().toInt() : zeile.field(stelle).asInteger();
+    int nummer = bisher;
+    while (vergeben.contains(nummer))
+        ++nummer;
+    if (nummer != bisher) {
+        if (!nurText)
+            zeile.field(stelle).setAsInteger(nummer);
+        // A number text the clerk made ("3a") stays as it is.
+        if (!textfeld.isEmpty() && zeile.fieldByName(textfeld).asString().trimmed() == QString::number(bisher))
+            zeile.fieldByName(textfeld).setAsString(QString::number(nummer));
+    }
+    halten.commit();
 }
 
 void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)

@@ -28,15 +28,14 @@ public:
     // A deletion the clerk cancels recounts as well.
     bool zaehlenNachAbbruch = false;
     // Fills a line "Position hinzufügen" makes, after its number and the
-    // master's values and before it is posted (the kind of line a button
-    // adds); none: nothing.
+    // master's values (the kind of line a button adds); none: nothing.
     std::function<void(db::Table &zeile)> vorbelegen;
     // The line form, shown modally on the current line. `mitSchliessen` is
     // the recount that goes with the line: the form runs it as the writes of
     // its close, after posting the line and in the same transaction
     // (ui::FormCore::onPendingPosted), or after its own post of the line in
     // a write group. Whatever the form leaves unposted is posted afterwards
-    // together with the recount.
+    // together with the recount; a new line it leaves unstored goes.
     using Zeilenform = std::function<void(const std::function<void()> &mitSchliessen)>;
     Zeilenform positionsformular;
     // "bearbeiten" on a document without lines adds its first line, as
@@ -48,9 +47,16 @@ public:
     void masterwerteLesen();
     const QList<QVariant> &masterwerte() const { return masterwerte_; }
 
-    // "Position hinzufügen": in an ordinary document the new line is filled
-    // from the master's first line and posted before the line form opens; in
-    // the master record it stays new and unposted for the line form.
+    // "Position hinzufügen": a new line, in an ordinary document filled from
+    // the master's first line, stays unstored while its line form is open
+    // (NeueZeile). The form's close stores it with the recount in one write
+    // group, its number checked then: one another workstation took meanwhile
+    // gives the next free one (and its text number with it). A close that
+    // stores nothing (refused, or the process ended) leaves the store as it
+    // was. Afterwards the table is read anew and stands on the new line.
+    // Sub-lines go under a stored line: a new line still held is stored
+    // first. Without a line form the line is stored at once, with the
+    // recount.
     void hinzufuegen();
     // "aktuelle Position bearbeiten": the current line in edit state in the
     // line form, when there is one.
@@ -71,6 +77,15 @@ private:
     // The line form on the current line; afterwards the recount, unless the
     // form has run it with the line's post, together with what it left.
     void zeigenUndZaehlen(db::Table &zeilen);
+    // The line form on the new line "hinzufuegen" made, held until it is
+    // stored with the recount.
+    void neueZeileSpeichern(db::Table &zeilen);
+    // Inside the write that stores the new line: a number taken meanwhile
+    // gives the next free one.
+    void freieNummerNehmen(db::Table &zeile);
+    // The key of a stored line, and the table read anew standing on it.
+    QVariantList schluesselwerte(db::Table &zeile);
+    void zeigen(db::Table &zeilen, const QVariantList &schluessel);
     // The key fields before the position: the number, and for sub-lines their line.
     int vorne();
 

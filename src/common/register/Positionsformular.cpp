@@ -5,6 +5,7 @@
 #include "common/register/Pruefdialog.h"
 #include "common/register/TfrmRegie.h"
 #include "common/register/Zeilensummen.h"
+#include "common/eingabe/NeueZeile.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/sys/GermanFormat.h"
@@ -40,7 +41,7 @@ void vonZeileKopieren(Belegregister &regie, const Belegart::Positionsform::Zeile
         posten->edit();
     for (const QString &feld : kopie.felder)
         posten->fieldByName(feld).setValue(quelle->wert(feld));
-    posten->post();
+    unterwegsBuchen(posten);
 }
 
 // The line's table, and the sub-lines of its lists by table.

@@ -175,6 +175,11 @@ public:
     // throws this error (a control's text that does not fit its field).
     void refusePost(std::exception_ptr error);
     bool modified() const;
+    // A new record its form stores with its own writes (a line whose form is
+    // open): the posts on the way (leaving a box, a record move, a change
+    // stored soon) pass it by while it is being inserted.
+    void setHeldForItsForm(bool held) { heldForItsForm_ = held; }
+    bool heldForItsForm() const { return heldForItsForm_ && state() == DatasetState::Insert; }
 
     // --- events: any number of listeners each, called in the order they
     // were added (add() returns the subscription that removes one)
@@ -224,6 +229,7 @@ protected:
     void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
+    bool heldForItsForm_ = false;
     friend class Field;
     friend struct TableInternals;
     struct Private;

@@ -437,14 +437,12 @@ void DataGrid::fillFromFields()
 
 bool DataGrid::movesNothing(int direction)
 {
-    if (table()->isEmpty())
+    db::Table &dataset = *table();
+    if (dataset.isEmpty())
         return true;
     if (direction == 0)
         return false;
-    if (fillPending_)
-        refresh();
-    const int rows = model_->rowCount();
-    return direction > 0 ? atEnd_ && model_->current() == rows - 1 : atStart_ && model_->current() == 0;
+    return direction > 0 ? dataset.atLastRecord() : dataset.atFirstRecord();
 }
 
 void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow, int direction)

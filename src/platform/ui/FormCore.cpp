@@ -246,13 +246,13 @@ void FormCore::storeWithNextPost(db::Table *table)
         leftRecords_ << QPointer<db::Table>(table);
 }
 
-void FormCore::postLeftRecords()
+void FormCore::postLeftRecords(bool heldToo)
 {
     // Kept until a post finds them stored: a write group rolled back puts
     // them into edit again, for the next store.
     leftRecords_.removeIf([](const QPointer<db::Table> &table) { return !table || !table->isOpen() || !editing(*table); });
     for (const QPointer<db::Table> &table : QList(leftRecords_)) {
-        if (table && table->isOpen() && editing(*table))
+        if (table && table->isOpen() && editing(*table) && (heldToo || !table->heldForItsForm()))
             table->post();
     }
 }
@@ -275,7 +275,7 @@ void FormCore::storeSoon(db::Table *table)
         guard([&] {
             db::PostGroup group;
             for (const QPointer<db::Table> &table : tables) {
-                if (table && table->isOpen() && editing(*table))
+                if (table && table->isOpen() && editing(*table) && !table->heldForItsForm())
                     table->post();
             }
             group.commit();
@@ -309,7 +309,7 @@ bool FormCore::postPendingRecords()
             if (editing(*table))
                 throw db::Abort();
         }
-        postLeftRecords();
+        postLeftRecords(true);
         if (onPendingPosted)
             onPendingPosted();
         group.commit();

@@ -81,8 +81,9 @@ public:
     // stored by the form's next store, with its writes (postPendingRecords,
     // a record move), when it is still being edited then.
     void storeWithNextPost(db::Table *table);
-    // Posts those records, inside the caller's write group.
-    void postLeftRecords();
+    // Posts those records, inside the caller's write group: a new line its
+    // form holds (db::Table::heldForItsForm) only with the form's own store.
+    void postLeftRecords(bool heldToo = false);
     // A record stored as soon as the change that reached it has run through
     // every field it feeds: inside an action with the action's store
     // (storeWithNextPost), else right after the event being handled. An

@@ -117,7 +117,9 @@ void storeAfterLeaving(db::Table *table)
     if (!table || !table->isOpen())
         return;
     if (!leaving) {
-        table->checkBrowseMode();
+        // A new line its form holds is stored by the form's close.
+        if (!table->heldForItsForm())
+            table->checkBrowseMode();
         return;
     }
     if (FormCore *form = FormCore::of(leavingWindow))

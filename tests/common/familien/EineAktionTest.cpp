@@ -271,8 +271,12 @@ protected:
                 }
                 gefunden = true;
                 // The recount changes the header, and so writes it.
-                if (hindernis != Hindernis::SatzVerweigert)
+                if (hindernis != Hindernis::SatzVerweigert) {
                     kopfVeralten();
+                    db::Table &kopfsatz = qobject_cast<Positionsformular *>(&form)->regie().kopf();
+                    if (kopfsatz.state() == db::DatasetState::Browse)
+                        kopfsatz.refresh();
+                }
                 const QStringList vorher = belegInhalt();
                 Antworten dialoge;
                 if (edit) {

@@ -1,21 +1,105 @@
 // What a form stores on closing goes into the store together or not at all,
 // over every family: the line form's line with the header's counters and
-// totals it gives, the entry form's header with its lines. A write refused
+// totals it gives, a new line only so, the entry form's header with its
+// lines. A write refused
 // part way (the header's record held elsewhere, the store refusing a row)
 // keeps the clerk in the form with what was typed, and stores nothing; the
 // next "Schließen" stores it all.
 #include "Familienformulare.h"
 #include "Verlassenshilfen.h"
 
+#include "common/eingabe/Eingabeauswahl.h"
+#include "common/register/BelegKopieren.h"
 #include "common/register/Belegformular.h"
 #include "common/register/Zeilensummen.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
 
+#include <QProcess>
+
+#include <csignal>
+
 namespace {
 
 using namespace vertrag;
 
+
+// The first box of the line form the clerk can type "7" into, bound to a
+// field of the line past its key.
+ui::DataEdit *zeilenbox(Eingabeformular &form)
+{
+    // A text box first: a date box may take "7" while typed and refuse it on closing.
+    for (const bool nurText : {true, false}) {
+        for (const Eingabefeld &zeile : form.felder()) {
+            auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
+            if (!edit || !edit->field() || edit->isReadOnly() || !edit->isEnabled() || zeile.verborgen
+                || zeile.quelle != Datenquelle::Positionen || !edit->inputMask().isEmpty()
+                || !edit->refusal(QStringLiteral("7")).isEmpty()
+                || (nurText && edit->field()->type() != db::FieldType::Alpha))
+                continue;
+            const db::Table *zeilen = edit->dataSource()->dataSet();
+            if (zeilen->definition().fieldIndex(edit->field()->name()) >= 2)
+                return edit;
+        }
+    }
+    return nullptr;
+}
+
+// The lines of the document in a line table the entry form adds to with a
+// button, each through its line form: the table, and what its buttons do.
+struct Zeilenknopf
+{
+    QString tabelle;
+    EingabePositionen *zeilen;
+};
+
+QList<Zeilenknopf> zeilenknoepfe(const Belegart &art, Belegformular &form)
+{
+    QList<Zeilenknopf> knoepfe;
+    if (art.hatPositionen() && !art.position.felder.isEmpty() && !art.position.imMasterOhneFormular)
+        knoepfe << Zeilenknopf{art.tabellen.positionen, &form.positionen()};
+    for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen) {
+        EingabePositionen *zeilen = form.zeilen(gruppe.tabelle);
+        if (zeilen && !gruppe.knoepfe.isEmpty() && !gruppe.formular.name.isEmpty())
+            knoepfe << Zeilenknopf{gruppe.tabelle, zeilen};
+    }
+    return knoepfe;
+}
+
+const char *const kindVariable = "RAZAZU_NEUE_ZEILE_KIND";
+
+// A lookup answered with an empty row while the object lives; afterwards
+// the lookup registered before.
+class LeereWahl
+{
+public:
+    explicit LeereWahl(const QString &name) : name_(name), vorher_(auswahlNamens(name))
+    {
+        auswahlRegistrieren(name, [](const Auswahlanfrage &) { return Auswahlergebnis(QHash<QString, QString>{}); });
+    }
+    ~LeereWahl() { auswahlRegistrieren(name_, vorher_); }
+    LeereWahl(const LeereWahl &) = delete;
+    LeereWahl &operator=(const LeereWahl &) = delete;
+
+private:
+    QString name_;
+    Auswahlfunktion vorher_;
+};
+
+// The line form's first lookup that starts in a box of the line and posts
+// its record afterwards; nullptr when it has none.
+const Auswahlbindung *buchendeZeilenauswahl(const Belegart &art)
+{
+    for (const Auswahlbindung &bindung : art.position.auswahlen) {
+        const QString start = bindung.startSteuerelement.isEmpty() ? bindung.nebenSteuerelement : bindung.startSteuerelement;
+        const auto feld = std::ranges::find_if(art.position.felder,
+                                               [&](const Eingabefeld &zeile) { return zeile.steuerelement == start; });
+        if (bindung.buchen && !bindung.auswahl.isEmpty() && feld != art.position.felder.end()
+            && feld->quelle == Datenquelle::Positionen)
+            return &bindung;
+    }
+    return nullptr;
+}
 
 class GemeinsamesSpeichern : public Familienformulare
 {
@@ -51,6 +135,115 @@ protected:
         };
     }
 
+    // "7" typed into the line form's box and the form closed against the
+    // obstacle: the message said once, neither the line table nor the header
+    // changed in the store. Unless the family's form closes all the same
+    // (`schliesstTrotzdem`, the change dropped), the clerk stays in the form
+    // with his text, the line in `zustand`; lifted, the next close goes
+    // without a word.
+    void verweigertDannGeschlossen(Positionsformular &zeilenform, ui::DataEdit *box, db::Table &zeilen,
+                                   const QString &zeilenTabelle, const Hindernis &hindernis, bool schliesstTrotzdem,
+                                   db::DatasetState zustand)
+    {
+        const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
+        const QStringList zeilenVorher = gespeichert(zeilenTabelle);
+        hindernis.setzen();
+        eintippen(box, QStringLiteral("7"));
+        {
+            Antworten dialoge;
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1) << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_EQ(gespeichert(zeilenTabelle), zeilenVorher);
+        EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
+        if (schliesstTrotzdem) {
+            EXPECT_FALSE(zeilenform.isVisible());
+            EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
+            hindernis.aufheben();
+            return;
+        }
+        EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
+        EXPECT_EQ(box->text(), QStringLiteral("7"));
+        EXPECT_EQ(zeilen.state(), zustand);
+        hindernis.aufheben();
+        {
+            Antworten dialoge;
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(zeilenform.isVisible());
+        if (zeilenform.isVisible()) {
+            zeilen.cancel();
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+        }
+    }
+
+    // A failed write of a new line: the header's (where the recount writes
+    // it) or the line's own.
+    QList<Hindernis> zeilenHindernisse(TfrmRegie &regie, std::unique_ptr<db::Table> &halter, const QString &tabelle)
+    {
+        QList<Hindernis> hindernisse;
+        if (tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && zaehltInDenKopf())
+            hindernisse = kopfHindernisse(regie, halter);
+        hindernisse.append({"the store refusing the line",
+                            [this, tabelle] {
+                                daten->ablehnenWenn(tabelle, {QStringLiteral("INSERT")}, QStringLiteral("1 = 1"),
+                                                    QStringLiteral("Zeile verweigert"));
+                            },
+                            [this, tabelle] { daten->ablehnenAufheben(tabelle, {QStringLiteral("INSERT")}); },
+                            nichtGespeichert});
+        return hindernisse;
+    }
+
+    // The field that numbers the lines of the table: the text number where
+    // the family numbers its lines by text alone.
+    QString nummernfeld(const QString &tabelle) const
+    {
+        if (art->tabellen.nurPositionstext && tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0)
+            return art->tabellen.positionstext;
+        return db::Schema::find(tabelle)->fields[1].name;
+    }
+    // The numbers of document 3's lines in a field of the table, as stored.
+    QStringList nummern(const QString &tabelle, const QString &feld)
+    {
+        QStringList werte;
+        for (const QString &zeile : gespeichert(tabelle)) {
+            if (zeile.startsWith(tabelle + u'.' + feld + u'='))
+                werte << zeile.section(u'=', 1).trimmed();
+        }
+        std::ranges::sort(werte, [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        return werte;
+    }
+    // Document 3 with two lines in each line table, their count stored, in
+    // its entry form.
+    std::unique_ptr<Belegformular> belegMitZeilenOeffnen(TfrmRegie &regie)
+    {
+        regie.regie().neuerBeleg(3);
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
+            daten->zweiZeilen(3, gruppe.tabelle);
+        if (art->hatPositionen())
+            zweiZeilenGezaehlt(art->tabellen.positionen);
+        regie.kopf().refresh();
+        return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+    }
+    // The document's lines in the table, two more for the test, the count
+    // stored as it follows them.
+    void zweiZeilenGezaehlt(const QString &tabelle)
+    {
+        daten->zweiZeilen(3, tabelle);
+        const QString &text = art->tabellen.positionstext;
+        const db::TableDef *def = db::Schema::find(tabelle);
+        if (art->tabellen.nurPositionstext)
+            zeilenNummerieren(daten->datenbank, tabelle, 3, text);
+        else if (!text.isEmpty())
+            daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS VARCHAR(10)) WHERE %4 = 3")
+                                         .arg(daten->tabelle(tabelle), daten->datenbank.quote(text),
+                                              daten->datenbank.quote(def->fields[1].name),
+                                              daten->datenbank.quote(def->fields[0].name)));
+        if (!art->tabellen.positionsanzahl.isEmpty())
+            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, daten->zeilenIn(art->tabellen.positionen, 3));
+    }
+
     // What in the stored header does not follow its stored lines.
     QStringList kopfAbweichungen(TfrmRegie &regie)
     {
@@ -73,21 +266,6 @@ protected:
         return abweichungen;
     }
 
-    // The first box of the line form the clerk can type "7" into, bound to
-    // a field of the line past its key.
-    static ui::DataEdit *zeilenbox(Eingabeformular &form)
-    {
-        for (const Eingabefeld &zeile : form.felder()) {
-            ui::DataEdit *edit = eingabefeld(form, zeile);
-            if (!edit || zeile.quelle != Datenquelle::Positionen || !edit->inputMask().isEmpty()
-                || !edit->refusal(QStringLiteral("7")).isEmpty())
-                continue;
-            const db::Table *zeilen = edit->dataSource()->dataSet();
-            if (zeilen->definition().fieldIndex(edit->field()->name()) >= 2)
-                return edit;
-        }
-        return nullptr;
-    }
 };
 
 // The line form's close posts the line and the family's recount writes the
@@ -123,42 +301,12 @@ TEST_P(GemeinsamesSpeichern, TheLineFormStoresItsLineWithTheHeadersCountersAndTo
                 return;
             }
             const QString feldname = box->field()->name();
-            const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
-            const QStringList zeilenVorher = gespeichert(zeilenTabelle);
-            hindernis.setzen();
-            eintippen(box, QStringLiteral("7"));
-            {
-                Antworten dialoge;
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-                EXPECT_EQ(dialoge.messages.filter(hindernis.meldung).size(), 1)
-                    << dialoge.messages.join(u'|').toStdString();
-            }
-            EXPECT_EQ(gespeichert(zeilenTabelle), zeilenVorher);
-            EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
-            if (art->position.schliesstTrotzSpeicherfehler) {
-                // The family's line form closes all the same, its change dropped.
-                EXPECT_FALSE(zeilenform.isVisible());
-                EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
-                hindernis.aufheben();
-                return;
-            }
-            EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
-            EXPECT_EQ(box->text(), QStringLiteral("7"));
-            EXPECT_EQ(zeilen.state(), db::DatasetState::Edit);
-
-            hindernis.aufheben();
-            {
-                Antworten dialoge;
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-                EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
-            }
-            EXPECT_FALSE(zeilenform.isVisible());
-            EXPECT_TRUE(gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + feldname + QStringLiteral("=7")))
-                << gespeichert(zeilenTabelle).join(u'|').toStdString();
-            if (zeilenform.isVisible()) {
-                zeilen.cancel();
-                zeilenform.setModalResult(ui::ModalResult::Cancel);
-            }
+            // The family's line form closes all the same, its change dropped.
+            verweigertDannGeschlossen(zeilenform, box, zeilen, zeilenTabelle, hindernis,
+                                      art->position.schliesstTrotzSpeicherfehler, db::DatasetState::Edit);
+            if (!art->position.schliesstTrotzSpeicherfehler)
+                EXPECT_TRUE(gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + feldname + QStringLiteral("=7")))
+                    << gespeichert(zeilenTabelle).join(u'|').toStdString();
         });
         {
             RecordingDialogs danach;
@@ -231,6 +379,266 @@ TEST_P(GemeinsamesSpeichern, TheEntryFormStoresItsHeaderWithItsLines)
     EXPECT_EQ(daten->kopffeld(3, feld), getippt);
     EXPECT_TRUE(
         gespeichert(zeilenTabelle).contains(zeilenTabelle + u'.' + def.fields[zeilenfeld].name + QStringLiteral("=7")));
+}
+
+// "Position hinzufügen" stores nothing before the line form's close, and
+// the close stores the line with the header's count in one write: refused
+// (the header held elsewhere, the store refusing the header or the line),
+// the clerk stays in the form with what he typed and the store holds
+// neither the line nor a changed count; lifted, one close stores both, and
+// the entry form's list stands on the new line among its neighbours.
+TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtAll)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    auto regie = regieOeffnen();
+    auto form = belegMitZeilenOeffnen(*regie);
+    const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
+    if (knoepfe.isEmpty())
+        GTEST_SKIP() << "the family adds no line through a line form";
+    std::unique_ptr<db::Table> halter;
+    for (const Zeilenknopf &knopf : knoepfe) {
+        SCOPED_TRACE(knopf.tabelle.toStdString());
+        db::Table &zeilen = *regie->regie().zeilen(knopf.tabelle);
+        for (const Hindernis &hindernis : zeilenHindernisse(*regie, halter, knopf.tabelle)) {
+            SCOPED_TRACE(hindernis.name);
+            // The recount changes the header whatever the line holds, and so
+            // writes it.
+            kopfVeralten();
+            regie->kopf().refresh();
+            const QStringList kopfVorher = gespeichert(art->tabellen.kopf);
+            const QStringList zeilenVorher = gespeichert(knopf.tabelle);
+            const int anzahlVorher = daten->zeilenIn(knopf.tabelle, 3);
+            const bool schliesstTrotzdem =
+                knopf.tabelle == art->tabellen.positionen && art->position.schliesstTrotzSpeicherfehler;
+            bool getippt = false;
+            ModalForms formulare;
+            formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+                QApplication::setActiveWindow(&zeilenform);
+                ui::DataEdit *box = zeilenbox(zeilenform);
+                EXPECT_EQ(zeilen.state(), db::DatasetState::Insert) << "nothing stored before the close";
+                EXPECT_EQ(gespeichert(knopf.tabelle), zeilenVorher);
+                if (!box) {
+                    RecordingDialogs dialoge;
+                    zeilenform.setModalResult(ui::ModalResult::Cancel);
+                    return;
+                }
+                getippt = true;
+                // The family's line form closes all the same, the new line dropped.
+                verweigertDannGeschlossen(zeilenform, box, zeilen, knopf.tabelle, hindernis, schliesstTrotzdem,
+                                          db::DatasetState::Insert);
+            });
+            {
+                RecordingDialogs danach;
+                ui::guard([&] { knopf.zeilen->hinzufuegen(); });
+                EXPECT_TRUE(danach.messages.isEmpty()) << danach.messages.join(u'|').toStdString();
+            }
+            EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
+            if (!getippt)
+                continue;
+            if (schliesstTrotzdem) {
+                EXPECT_EQ(daten->zeilenIn(knopf.tabelle, 3), anzahlVorher);
+                EXPECT_EQ(gespeichert(art->tabellen.kopf), kopfVorher);
+                continue;
+            }
+            EXPECT_EQ(daten->zeilenIn(knopf.tabelle, 3), anzahlVorher + 1);
+            EXPECT_EQ(kopfAbweichungen(*regie), QStringList());
+            const QString feld = nummernfeld(knopf.tabelle);
+            EXPECT_EQ(zeilen.fieldByName(feld).asString().trimmed(), QString::number(anzahlVorher + 1))
+                << "the list stands on the new line";
+            EXPECT_EQ(zeilen.recordCount(), anzahlVorher + 1) << "the list shows every line";
+        }
+    }
+    RecordingDialogs dialoge;
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Runs only as the child of the next test: the program ends (killed) while
+// the form of the line "Position hinzufügen" made is open, a box typed into.
+TEST(NeueZeileKind, StirbtImFormularDerNeuenZeile)
+{
+    if (qEnvironmentVariableIsEmpty(kindVariable))
+        GTEST_SKIP() << "started by GemeinsamesSpeichern.AKillWithTheNewLinesFormOpenLeavesTheStoreAsBefore only";
+    allesAnmelden();
+    const Belegart *art = familieNamens(qEnvironmentVariable("RAZAZU_NEUE_ZEILE_FAMILIE"));
+    ASSERT_NE(art, nullptr);
+    const Speicher speicher =
+        qEnvironmentVariable("RAZAZU_NEUE_ZEILE_SPEICHER") == u"pg" ? Speicher::PostgreSQL : Speicher::SQLite;
+    Testspeicher daten(speicher, qEnvironmentVariable(kindVariable));
+    std::unique_ptr<TfrmRegie> regie;
+    {
+        RecordingDialogs nein;
+        regie = std::make_unique<TfrmRegie>(*art, daten.datenbank);
+    }
+    regie->show();
+    auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+    const QString tabelle = qEnvironmentVariable("RAZAZU_NEUE_ZEILE_TABELLE");
+    for (const Zeilenknopf &knopf : zeilenknoepfe(*art, *form)) {
+        if (knopf.tabelle != tabelle)
+            continue;
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([](Positionsformular &zeilenform) {
+            QApplication::setActiveWindow(&zeilenform);
+            if (ui::DataEdit *box = zeilenbox(zeilenform))
+                eintippen(box, QStringLiteral("7"));
+            ::raise(SIGKILL);
+        });
+        RecordingDialogs dialoge;
+        knopf.zeilen->hinzufuegen();
+    }
+}
+
+// The program killed with the new line's form open leaves the document as
+// it was: no new line, the count as before.
+TEST_P(GemeinsamesSpeichern, AKillWithTheNewLinesFormOpenLeavesTheStoreAsBefore)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    QStringList tabellen;
+    {
+        auto regie = regieOeffnen();
+        auto form = belegMitZeilenOeffnen(*regie);
+        for (const Zeilenknopf &knopf : zeilenknoepfe(*art, *form))
+            tabellen << knopf.tabelle;
+        RecordingDialogs dialoge;
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    if (tabellen.isEmpty())
+        GTEST_SKIP() << "the family adds no line through a line form";
+    // The register stores the counts its opening finds stale, as the child's does.
+    regieOeffnen().reset();
+    const QStringList vorher = belegInhalt();
+    for (const QString &tabelle : std::as_const(tabellen)) {
+        SCOPED_TRACE(tabelle.toStdString());
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        // The child runs its one test, whichever part of the contract ctest runs here.
+        umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        umgebung.insert(QString::fromLatin1(kindVariable), daten->datenbank.path());
+        umgebung.insert(QStringLiteral("RAZAZU_NEUE_ZEILE_FAMILIE"), QString::fromLatin1(familie.name));
+        umgebung.insert(QStringLiteral("RAZAZU_NEUE_ZEILE_SPEICHER"),
+                        std::get<1>(GetParam()) == Speicher::PostgreSQL ? QStringLiteral("pg") : QStringLiteral("sqlite"));
+        umgebung.insert(QStringLiteral("RAZAZU_NEUE_ZEILE_TABELLE"), tabelle);
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NeueZeileKind.*")});
+        ASSERT_TRUE(kind.waitForFinished(60000));
+        EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit)
+            << kind.readAllStandardOutput().toStdString() << kind.readAllStandardError().toStdString();
+        const QStringList nachher = belegInhalt();
+        QStringList anders;
+        for (const QString &zeile : nachher) {
+            if (!vorher.contains(zeile))
+                anders << u'+' + zeile;
+        }
+        for (const QString &zeile : vorher) {
+            if (!nachher.contains(zeile))
+                anders << u'-' + zeile;
+        }
+        EXPECT_EQ(nachher.size(), vorher.size());
+        EXPECT_TRUE(anders.isEmpty()) << anders.join(u'|').toStdString();
+    }
+}
+
+// Another workstation stored a line under the number the new line shows
+// while its form was open: the close stores the new line under the next
+// free number (its number text with it), never two lines under one, and
+// the count follows the store.
+TEST_P(GemeinsamesSpeichern, ANumberTakenMeanwhileGivesTheNewLineTheNextFreeOne)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    auto regie = regieOeffnen();
+    auto form = belegMitZeilenOeffnen(*regie);
+    const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
+    if (knoepfe.isEmpty())
+        GTEST_SKIP() << "the family adds no line through a line form";
+    for (const Zeilenknopf &knopf : knoepfe) {
+        SCOPED_TRACE(knopf.tabelle.toStdString());
+        db::Table &zeilen = *regie->regie().zeilen(knopf.tabelle);
+        const QString feld = nummernfeld(knopf.tabelle);
+        const QString textfeld =
+            knopf.tabelle == art->tabellen.positionen ? art->tabellen.positionstext : QString();
+        const int anzahlVorher = daten->zeilenIn(knopf.tabelle, 3);
+        const QString genommen = QString::number(anzahlVorher + 1);
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+            EXPECT_EQ(zeilen.fieldByName(feld).asString().trimmed(), genommen);
+            QStringList spalten{zeilen.field(0).name(), feld};
+            QVariantList werte{3, genommen};
+            if (!textfeld.isEmpty() && textfeld != feld) {
+                spalten << textfeld;
+                werte << genommen;
+            }
+            for (QString &spalte : spalten)
+                spalte = daten->datenbank.quote(spalte);
+            daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(daten->tabelle(knopf.tabelle), spalten.join(u','),
+                                              QStringList(spalten.size(), QStringLiteral("?")).join(u',')),
+                                     werte);
+            RecordingDialogs dialoge;
+            zeilenform.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        });
+        {
+            RecordingDialogs danach;
+            ui::guard([&] { knopf.zeilen->hinzufuegen(); });
+            EXPECT_TRUE(danach.messages.isEmpty()) << danach.messages.join(u'|').toStdString();
+        }
+        QStringList erwartet;
+        for (int nummer = 1; nummer <= anzahlVorher + 2; ++nummer)
+            erwartet << QString::number(nummer);
+        EXPECT_EQ(nummern(knopf.tabelle, feld), erwartet);
+        if (!textfeld.isEmpty()) {
+            EXPECT_EQ(nummern(knopf.tabelle, textfeld), erwartet);
+        }
+        EXPECT_EQ(zeilen.fieldByName(feld).asString().trimmed(), QString::number(anzahlVorher + 2))
+            << "the list stands on the new line";
+        EXPECT_EQ(kopfAbweichungen(*regie), QStringList());
+    }
+    RecordingDialogs dialoge;
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A lookup in the new line's form that posts its record stores the line
+// with the header's count in one write, never the line alone; the close
+// then stores what came after, and the line stays one.
+TEST_P(GemeinsamesSpeichern, ALookupThatPostsItsRecordStoresTheNewLineWithTheCount)
+{
+    if (!mitFormular() || !art->hatPositionen() || art->position.felder.isEmpty())
+        GTEST_SKIP() << "the family has no line form";
+    const Auswahlbindung *bindung = buchendeZeilenauswahl(*art);
+    if (!bindung)
+        GTEST_SKIP() << "no lookup of the line form posts the line";
+    auto regie = regieOeffnen();
+    auto form = belegMitZeilenOeffnen(*regie);
+    const QString tabelle = art->tabellen.positionen;
+    const int anzahlVorher = daten->zeilenIn(tabelle, 3);
+    LeereWahl wahl(bindung->auswahl);
+    bool gezeigt = false;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+        gezeigt = true;
+        QApplication::setActiveWindow(&zeilenform);
+        {
+            RecordingDialogs dialoge;
+            zeilenform.auswahlAusfuehren(bindung->knopf);
+        }
+        EXPECT_EQ(daten->zeilenIn(tabelle, 3), anzahlVorher + 1);
+        EXPECT_EQ(kopfAbweichungen(*regie), QStringList()) << "the count stored with the line";
+        RecordingDialogs dialoge;
+        zeilenform.setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(zeilenform.isVisible()) << dialoge.messages.join(u'|').toStdString();
+    });
+    {
+        RecordingDialogs danach;
+        ui::guard([&] { form->positionen().hinzufuegen(); });
+    }
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(daten->zeilenIn(tabelle, 3), anzahlVorher + 1);
+    EXPECT_EQ(kopfAbweichungen(*regie), QStringList());
+    RecordingDialogs dialoge;
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, GemeinsamesSpeichern,

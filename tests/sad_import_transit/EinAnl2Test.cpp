@@ -2,6 +2,7 @@
 #include "sad_export/Eingabetest.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
@@ -12,6 +13,7 @@
 #include "platform/sys/Colors.h"
 #include "platform/sys/UnhandledException.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/StatusBar.h"
@@ -470,6 +472,62 @@ TEST_P(EinAnl2Test, ARefusedPostOnClosingAsksWhetherToCorrect)
     EXPECT_EQ(regie.regie().positionen()->state(), db::DatasetState::Edit);
     EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("F35_1")).asString(), "NEIN");
     regie.regie().positionen()->cancel();
+}
+
+// Another workstation holds the header while the clerk closes an item he
+// opened from the entry form: its two posts may ask twice whether to
+// correct, but the reason is said once in all the close brings, the
+// entry form's count after it included; after No the line waits in edit,
+// the store as it was.
+TEST_P(EinAnl2Test, AHeldHeaderIsSaidOnceInAllTheItemsCloseBrings)
+{
+    daten->anmeldung(5, QStringLiteral("Kunde"), 2);
+    const QString frage =
+        QStringLiteral("Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?");
+    const QString gesperrt = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
+    TfrmRegieImport regie;
+    auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
+    ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+    const QString vorher = daten->position(5, 1, QStringLiteral("F31_1"));
+    // A stale count, so that the recount writes the header.
+    daten->kopfSetzen(5, {{QStringLiteral("Positionen"), QStringLiteral("0")}});
+    regie.kopf().refresh();
+    db::Table halter(*regie.kopf().database(), QStringLiteral("S_IMPEIN"));
+    halter.open();
+    ASSERT_TRUE(halter.findKey({5}));
+    halter.edit();
+    QStringList gesagt;
+    int gefragt = 0;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &position) {
+        QApplication::setActiveWindow(&position);
+        eintippen(edit(position, QStringLiteral("DBEdit2")), QStringLiteral("Tee"));
+        class Antworten : public RecordingDialogs
+        {
+        public:
+            int message(const ui::MessageRequest &request) override
+            {
+                RecordingDialogs::message(request);
+                return request.buttons == ui::Buttons::YesNo ? ui::ModalResult::No : ui::ModalResult::Ok;
+            }
+        } dialoge;
+        position.close();
+        gesagt = dialoge.messages;
+    });
+    RecordingDialogs danach;
+    ui::guard([&] { form->positionen().bearbeiten(); });
+    EXPECT_TRUE(formulare.allShown());
+    gesagt << danach.messages;
+    gefragt = int(gesagt.count(frage));
+    EXPECT_EQ(gesagt.filter(gesperrt).size(), 1) << gesagt.join(u'|').toStdString();
+    EXPECT_GE(gefragt, 1);
+    EXPECT_LE(gefragt, 2);
+    EXPECT_EQ(daten->position(5, 1, QStringLiteral("F31_1")), vorher);
+    EXPECT_EQ(daten->kopf(5, QStringLiteral("Positionen")), QStringLiteral("0"));
+    halter.cancel();
+    regie.regie().positionen()->cancel();
+    RecordingDialogs schluss;
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 // The item's lookups write their columns and move on: package kind as

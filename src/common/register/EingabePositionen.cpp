@@ -11,7 +11,9 @@
 #include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Action.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -126,6 +128,9 @@ void EingabePositionen::hinzufuegen()
 
 void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
 {
+    // The line form and the writes after it are one action: a refusal said
+    // by the form's close is not said again by what follows it.
+    ui::Action zeile(nullptr);
     const auto speichern = [this, &positionen] {
         db::PostGroup gruppe;
         positionen.post();
@@ -171,12 +176,9 @@ void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
         speichern();
     if (!schluessel.isEmpty() && (!mitGeschrieben || positionen.state() != db::DatasetState::Browse)) {
         // Stored by a lookup, and the form's close did not store what came
-        // after: stored now, with the recount.
-        db::PostGroup gruppe;
-        positionen.checkBrowseMode();
-        if (neuBerechnen)
-            neuBerechnen();
-        gruppe.commit();
+        // after: stored now, with the recount; a refusal is said in this
+        // action, once.
+        ui::guard([&] { nachDemFormularBuchen(positionen); });
     }
     if (!schluessel.isEmpty())
         zeigen(positionen, schluessel);
@@ -242,6 +244,9 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
 
 void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
 {
+    // The line form and the recount after it are one action: a refusal said
+    // by the form's close is not said again by the recount.
+    ui::Action zeile(nullptr);
     bool mitGeschrieben = false;
     const std::function<void()> mitSchliessen = [this, &mitGeschrieben] {
         mitGeschrieben = true;
@@ -254,6 +259,12 @@ void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
     // form closed all the same, the store as it was.
     if (mitGeschrieben && positionen.state() == db::DatasetState::Browse)
         return;
+    // A refusal is said in this action, once.
+    ui::guard([&] { nachDemFormularBuchen(positionen); });
+}
+
+void EingabePositionen::nachDemFormularBuchen(db::Table &positionen)
+{
     db::PostGroup gruppe;
     positionen.checkBrowseMode();
     if (neuBerechnen)

@@ -77,6 +77,9 @@ private:
     // The line form on the current line; afterwards the recount, unless the
     // form has run it with the line's post, together with what it left.
     void zeigenUndZaehlen(db::Table &zeilen);
+    // What the line form left unposted, posted with the recount in one
+    // write group.
+    void nachDemFormularBuchen(db::Table &zeilen);
     // The line form on the new line "hinzufuegen" made, held until it is
     // stored with the recount.
     void neueZeileSpeichern(db::Table &zeilen);

@@ -27,7 +27,8 @@ class Action
 {
 public:
     // leave: false for an action that opens on what is typed and leaves
-    // the box as it is (a lookup).
+    // the box as it is (a lookup). No window: an action of no form (a line
+    // button's work around the line form it shows), which leaves nothing.
     explicit Action(QWidget *window, bool leave = true);
     ~Action();
     Action(const Action &) = delete;

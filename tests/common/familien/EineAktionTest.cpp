@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -507,6 +508,49 @@ TEST_P(EineAktion, ATypeAheadAsksOnceWhateverLeavesItFirst)
     }
     if (geprueft == 0)
         GTEST_SKIP() << "no form of the family has a type-ahead";
+}
+
+// Another workstation's write running on the store file (SQLite's write
+// lock held) while the clerk closes a form he changed nothing in: the close
+// writes nothing, so it neither waits nor says anything.
+TEST_P(EineAktion, AnUnchangedCloseWaitsForNoOtherWorkstation)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    if (std::get<1>(GetParam()) != Speicher::SQLite)
+        GTEST_SKIP() << "one file held by a write is SQLite's";
+    db::Database anderer(daten->datenbank.aliasName());
+    anderer.setPath(daten->datenbank.path());
+    anderer.open();
+    int geprueft = 0;
+    for (int formular = 0; formular < 2; ++formular) {
+        SCOPED_TRACE(testing::Message() << "form " << formular);
+        jedeForm(
+            [&](Eingabeformular &form, const QList<Eingabefeld> &) {
+                {
+                    // What opening it stored is the form's own.
+                    RecordingDialogs davor;
+                    form.postPendingRecords();
+                    QApplication::processEvents();
+                }
+                ++geprueft;
+                anderer.beginTransaction();
+                anderer.execute(QStringLiteral("UPDATE \"S_PARAME\" SET %1 = %1")
+                                    .arg(anderer.quote(art->parameter.vorschlag)));
+                RecordingDialogs dialoge;
+                QElapsedTimer uhr;
+                uhr.start();
+                zumachen(form, Schluss::Fensterknopf);
+                const qint64 gewartet = uhr.elapsed();
+                anderer.rollback();
+                EXPECT_LT(gewartet, 1000) << "the close waited for the other workstation";
+                EXPECT_FALSE(form.isVisible());
+                EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+            },
+            formular);
+    }
+    if (geprueft == 0)
+        GTEST_SKIP() << "no form to close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, EineAktion,

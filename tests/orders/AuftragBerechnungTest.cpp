@@ -379,6 +379,60 @@ TEST_P(AuftragBerechnungTest, AMessageOfTheCloseHoldsNoStoreWhileItIsRead)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Another workstation holds a calculation line while the clerk closes a
+// position by the menu: the quantity, its total and the origin typed are
+// stored with the order's totals or not at all; the reason is said once
+// and the clerk stays in the form; lifted, one close stores it all.
+TEST_P(AuftragBerechnungTest, APositionIsStoredWithTheTotalsOrNotAtAll)
+{
+    beispiel();
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+    const auto position = [this](const QString &feld) {
+        return db::Query::scalar(daten->datenbank,
+                                 u"SELECT \"%1\" FROM \"ARTIKE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 1"_s.arg(feld))
+            .toString();
+    };
+    const QStringList positionVorher{position(u"anzahl"_s), position(u"quersum"_s), position(u"urland"_s)};
+    const QStringList betraegeVorher = betraege(5);
+    db::Table halter(daten->datenbank, u"TEXTE"_s);
+    halter.open();
+    ASSERT_TRUE(halter.findKey({5, 6}));
+    halter.edit();
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeile) {
+        QApplication::setActiveWindow(&zeile);
+        eintippen(qobject_cast<ui::DataEdit *>(zeile.steuerelement(u"dbedEinzpreis"_s)), u"10"_s);
+        eintippen(qobject_cast<ui::DataEdit *>(zeile.steuerelement(u"dbedAnzahl"_s)), u"2"_s);
+        eintippen(qobject_cast<ui::DataEdit *>(zeile.steuerelement(u"dbedUrland"_s)), u"DE"_s);
+        {
+            RecordingDialogs dialoge;
+            zeile.findChild<QAction *>(u"Schliessen1"_s)->trigger();
+            EXPECT_EQ(dialoge.messages.filter(u"anderen Arbeitsplatz"_s).size(), 1)
+                << dialoge.messages.join(u'|').toStdString();
+        }
+        EXPECT_TRUE(zeile.isVisible());
+        EXPECT_EQ((QStringList{position(u"anzahl"_s), position(u"quersum"_s), position(u"urland"_s)}), positionVorher);
+        EXPECT_EQ(betraege(5), betraegeVorher);
+        halter.cancel();
+        RecordingDialogs dialoge;
+        zeile.findChild<QAction *>(u"Schliessen1"_s)->trigger();
+        EXPECT_FALSE(zeile.isVisible());
+        EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+    });
+    {
+        RecordingDialogs danach;
+        ui::guard([&] { form->positionen().bearbeiten(); });
+    }
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(position(u"anzahl"_s).toDouble(), 2);
+    EXPECT_EQ(position(u"urland"_s).trimmed(), u"DE"_s);
+    EXPECT_EQ(position(u"quersum"_s).toDouble(), 20);
+    EXPECT_EQ(betraege(5).value(0), u"70,00"_s);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 SPEICHER_TESTS(AuftragBerechnungTest);
 
 } // namespace

@@ -90,6 +90,27 @@ public:
     QStringList recounted;
 };
 
+// A way the card is closed.
+struct Closing
+{
+    const char *name;
+    std::function<void(LeavingCard &)> close;
+};
+
+// The ways the clerk closes it: the menu item, the window's close button,
+// Enter on its default button.
+QList<Closing> closingByTheClerk()
+{
+    return {
+        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](LeavingCard &card) { card.close(); }},
+        {"OK by Enter", [](LeavingCard &card) {
+             card.setDefaultButton(card.ok);
+             click(Qt::Key_Return);
+         }},
+    };
+}
+
 class Leaving : public DataTest
 {
 protected:
@@ -116,19 +137,8 @@ protected:
 // from it is stored with it, the rule ran once, and one click closed it.
 TEST_F(Leaving, EveryCloseLeavesTheBoxFirst)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(LeavingCard &)> close;
-    } ways[] = {
-        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
-        {"window's close button", [](LeavingCard &card) { card.close(); }},
-        {"OK by Enter", [](LeavingCard &card) {
-             card.setDefaultButton(card.ok);
-             click(Qt::Key_Return);
-         }},
-        {"OK by the program", [](LeavingCard &card) { card.setModalResult(ui::ModalResult::Ok); }},
-    };
+    QList<Closing> ways = closingByTheClerk();
+    ways.append({"OK by the program", [](LeavingCard &card) { card.setModalResult(ui::ModalResult::Ok); }});
     int round = 0;
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
@@ -199,18 +209,7 @@ TEST_F(Leaving, AnActionThatTakesNoFocusLeavesTheBoxOnce)
 // box is not left again.
 TEST_F(Leaving, TheCloseStoresWhatTheLeaveWritesOrNothing)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(LeavingCard &)> close;
-    } ways[] = {
-        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
-        {"window's close button", [](LeavingCard &card) { card.close(); }},
-        {"OK by Enter", [](LeavingCard &card) {
-             card.setDefaultButton(card.ok);
-             click(Qt::Key_Return);
-         }},
-    };
+    const QList<Closing> ways = closingByTheClerk();
     db::Database workstation(QStringLiteral("UiTest"));
     workstation.setPath(folder.path());
     workstation.open();
@@ -259,14 +258,8 @@ TEST_F(Leaving, TheCloseStoresWhatTheLeaveWritesOrNothing)
 // form closes.
 TEST_F(Leaving, AnOpenGridCellIsStoredByTheClose)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(LeavingCard &)> close;
-    } ways[] = {
-        {"Schließen", [](LeavingCard &card) { card.closeItem->trigger(); }},
-        {"window's close button", [](LeavingCard &card) { card.close(); }},
-    };
+    // Enter in a cell is the cell's own.
+    const QList<Closing> ways = closingByTheClerk().mid(0, 2);
     int round = 0;
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);

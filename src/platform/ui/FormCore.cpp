@@ -99,11 +99,9 @@ protected:
             if (!button || !clickableButton(button) || (button->focusPolicy() & Qt::ClickFocus)
                 || qobject_cast<SpeedButton *>(button) || !button->isDown() || releasing_)
                 return false;
+            // Text a box refuses stops the leave; the click says why where it
+            // stores, as it did.
             Action action(button->window());
-            if (!action.left()) {
-                button->setDown(false);
-                return true;
-            }
             QScopedValueRollback handingOn(releasing_, true);
             QCoreApplication::sendEvent(button, event);
             event->accept();
@@ -152,8 +150,7 @@ private:
             if (QAbstractButton *button = form.defaultButton(); button && button->isEnabled() && button->isVisible()) {
                 // The button takes no focus from the box: it is left first, as a click would.
                 Action action(form.formWidget());
-                if (action.left())
-                    button->click();
+                button->click();
                 return true;
             }
             if (form.enterMovesFocus()) {

@@ -6,7 +6,7 @@
 //
 //     LiveObjects live;
 //     ... open and close the form ...
-//     EXPECT_EQ(live.left(), QStringList());
+//     EXPECT_EQ(live.left().join(u'\n').toStdString(), "");
 
 #include <QCoreApplication>
 #include <QEvent>

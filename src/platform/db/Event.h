@@ -113,6 +113,19 @@ public:
         return true;
     }
 
+    // The listeners added and not yet removed.
+    int size() const
+    {
+        if (!listeners_)
+            return 0;
+        int count = 0;
+        for (const auto &entry : listeners_->entries) {
+            if (entry.handler)
+                ++count;
+        }
+        return count;
+    }
+
     // While blocked, calling the event calls nobody; returns the previous
     // setting so that a caller can restore it.
     bool setBlocked(bool blocked)

@@ -675,6 +675,23 @@ void Table::enableControls()
 
 // Qt may call these with one of its internal mutexes held, where asking
 // isSignalConnected() would deadlock: the answer is looked up later.
+int Table::listenerCount() const
+{
+    int count = onFilterRecord.size() + onPostError.size();
+    for (const TableEvent *event : {&afterOpen, &beforeClose, &beforeInsert, &afterInsert, &beforeEdit, &beforePost,
+                                    &afterPost, &afterCancel, &beforeDelete, &afterDelete, &beforeScroll, &afterScroll,
+                                    &onCalcFields, &onNewRecord})
+        count += event->size();
+    const QMetaObject *meta = metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        // receivers() takes a signal as SIGNAL() writes it.
+        if (method.methodType() == QMetaMethod::Signal)
+            count += receivers((QByteArray::number(QSIGNAL_CODE) + method.methodSignature()).constData());
+    }
+    return count;
+}
+
 void Table::connectNotify(const QMetaMethod &)
 {
     d->listenersStale = true;

@@ -205,6 +205,10 @@ public:
     // that can mend the record belongs before one that only reports.
     Event<PostErrorAction(Table &, const DatabaseError &)> onPostError;
 
+    // Everybody listening: the listeners of its events and the receivers of
+    // its signals. A form that closes leaves the count as it found it.
+    int listenerCount() const;
+
     // Suppresses the data-changed notifications for the controls.
     void disableControls();
     void enableControls();

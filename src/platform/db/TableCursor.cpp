@@ -352,7 +352,9 @@ std::optional<store::Row> Table::Private::fetchByIdentity(const QVariantList &id
         select.bind(i, condition.params[i]);
     if (!select.step())
         return std::nullopt;
-    store::Row row;
+    // A spare row, as a fetch takes one: the row this one replaces goes to
+    // the spares, which would otherwise fill up with every edit.
+    store::Row row = takeRow();
     select.readRow(row);
     return row;
 }

@@ -3,7 +3,6 @@
 #include "common/eingabe/Navigationsknoepfe.h"
 #include "common/dienste/Programmzustand.h"
 
-#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/FormCore.h"
 #include "platform/ui/Guard.h"
@@ -29,13 +28,7 @@ Datensatznavigator::Datensatznavigator(const QList<Navigatorknopf> &knoepfe, db:
     // A move stores what leaving the box before it would store, with the
     // record it leaves, in one write group.
     const auto bewegen = [this](const std::function<void()> &bewegung) {
-        return [this, bewegung] {
-            db::PostGroup gruppe;
-            bewegung();
-            if (ui::FormCore *form = ui::FormCore::of(knoepfe_.value(0)))
-                form->postLeftRecords();
-            gruppe.commit();
-        };
+        return [this, bewegung] { ui::FormCore::moveRecord(knoepfe_.value(0), bewegung); };
     };
     const QList<std::function<void()>> aktionen{
         bewegen([this] { tabelle_.first(); }),

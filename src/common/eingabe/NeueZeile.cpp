@@ -1,6 +1,7 @@
 #include "common/eingabe/NeueZeile.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
 
 #include <QList>
 
@@ -50,8 +51,7 @@ void NeueZeile::speichern()
 
 void unterwegsBuchen(db::Table *tabelle)
 {
-    if (tabelle && tabelle->isOpen() && !tabelle->heldForItsForm())
-        tabelle->checkBrowseMode();
+    ui::storeAfterLeaving(tabelle);
 }
 
 void nachAuswahlBuchen(db::Table *tabelle)

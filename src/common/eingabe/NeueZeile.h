@@ -34,7 +34,8 @@ private:
 };
 
 // A post on the way, not the form's close: the table's record is posted,
-// unless it is a held new line.
+// unless it is a held new line; inside an action's leave it goes with the
+// action's store (ui::storeAfterLeaving).
 void unterwegsBuchen(db::Table *tabelle);
 // A lookup's post of its record: a held new line is stored with the recount.
 void nachAuswahlBuchen(db::Table *tabelle);

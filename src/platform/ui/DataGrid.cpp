@@ -5,21 +5,19 @@
 
 #include "private/GridModel.h"
 
+#include "Action.h"
 #include "DataControls.h"
 #include "Dialogs.h"
+#include "FormCore.h"
 #include "Guard.h"
 #include "QuietCursor.h"
-#include "Action.h"
-#include "FormCore.h"
-#include "platform/db/PostGroup.h"
-
-#include <QApplication>
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/sys/GermanFormat.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
@@ -460,13 +458,7 @@ void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow
         return;
     const int previous = currentRow_;
     currentRow_ = std::clamp(newRow, 0, visibleRowCount() - 1);
-    const bool moved = guard([&] {
-        db::PostGroup group;
-        move(*table());
-        if (FormCore *form = FormCore::of(this))
-            form->postLeftRecords();
-        group.commit();
-    }, objectName());
+    const bool moved = guard([&] { FormCore::moveRecord(this, [&] { move(*table()); }); }, objectName());
     if (!moved)
         currentRow_ = previous;
     scheduleFill();

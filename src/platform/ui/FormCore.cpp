@@ -286,6 +286,15 @@ void FormCore::takeSoonStores()
         storeWithNextPost(table);
 }
 
+void FormCore::moveRecord(const QWidget *control, const std::function<void()> &move)
+{
+    db::PostGroup group;
+    move();
+    if (FormCore *form = FormCore::of(control))
+        form->postLeftRecords();
+    group.commit();
+}
+
 bool FormCore::postPendingRecords()
 {
     if (!commitPendingInput(self_))

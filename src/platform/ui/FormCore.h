@@ -84,6 +84,9 @@ public:
     // Posts those records, inside the caller's write group: a new line its
     // form holds (db::Table::heldForItsForm) only with the form's own store.
     void postLeftRecords(bool heldToo = false);
+    // A record move by a control of a form (a list, a navigator): the move
+    // and the records leaving a box left for it, in one write group.
+    static void moveRecord(const QWidget *control, const std::function<void()> &move);
     // A record stored as soon as the change that reached it has run through
     // every field it feeds: inside an action with the action's store
     // (storeWithNextPost), else right after the event being handled. An

@@ -226,6 +226,28 @@ protected:
         regie.kopf().refresh();
         return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
     }
+    // Document 3 open in its entry form, with the line buttons that add a
+    // line through a line form; none when the family has no such button.
+    struct Zeilenknoepfe
+    {
+        std::unique_ptr<TfrmRegie> regie;
+        std::unique_ptr<Belegformular> form;
+        QList<Zeilenknopf> knoepfe;
+    };
+    std::optional<Zeilenknoepfe> zeilenknoepfeOeffnen()
+    {
+        if (!mitFormular())
+            return std::nullopt;
+        Zeilenknoepfe beleg{regieOeffnen(), nullptr, {}};
+        beleg.form = belegMitZeilenOeffnen(*beleg.regie);
+        beleg.knoepfe = zeilenknoepfe(*art, *beleg.form);
+        if (beleg.knoepfe.isEmpty()) {
+            RecordingDialogs dialoge;
+            beleg.form->setModalResult(ui::ModalResult::Cancel);
+            return std::nullopt;
+        }
+        return beleg;
+    }
     // The document's lines in the table, two more for the test, the count
     // stored as it follows them.
     void zweiZeilenGezaehlt(const QString &tabelle)
@@ -389,13 +411,10 @@ TEST_P(GemeinsamesSpeichern, TheEntryFormStoresItsHeaderWithItsLines)
 // the entry form's list stands on the new line among its neighbours.
 TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtAll)
 {
-    if (!mitFormular())
-        GTEST_SKIP() << "the family has no entry form";
-    auto regie = regieOeffnen();
-    auto form = belegMitZeilenOeffnen(*regie);
-    const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
-    if (knoepfe.isEmpty())
+    auto beleg = zeilenknoepfeOeffnen();
+    if (!beleg)
         GTEST_SKIP() << "the family adds no line through a line form";
+    auto &[regie, form, knoepfe] = *beleg;
     std::unique_ptr<db::Table> halter;
     for (const Zeilenknopf &knopf : knoepfe) {
         SCOPED_TRACE(knopf.tabelle.toStdString());
@@ -546,13 +565,10 @@ TEST_P(GemeinsamesSpeichern, AKillWithTheNewLinesFormOpenLeavesTheStoreAsBefore)
 // the count follows the store.
 TEST_P(GemeinsamesSpeichern, ANumberTakenMeanwhileGivesTheNewLineTheNextFreeOne)
 {
-    if (!mitFormular())
-        GTEST_SKIP() << "the family has no entry form";
-    auto regie = regieOeffnen();
-    auto form = belegMitZeilenOeffnen(*regie);
-    const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
-    if (knoepfe.isEmpty())
+    auto beleg = zeilenknoepfeOeffnen();
+    if (!beleg)
         GTEST_SKIP() << "the family adds no line through a line form";
+    auto &[regie, form, knoepfe] = *beleg;
     for (const Zeilenknopf &knopf : knoepfe) {
         SCOPED_TRACE(knopf.tabelle.toStdString());
         db::Table &zeilen = *regie->regie().zeilen(knopf.tabelle);

@@ -125,8 +125,10 @@ void Form::done(int modalResult)
         return;
     // A cell the form closes despite goes with it: its editor, hidden with
     // the form, would write it again.
-    for (DataGrid *grid : findChildren<DataGrid *>())
-        grid->dropOpenEditor();
+    for (DataGrid *grid : findChildren<DataGrid *>()) {
+        if (grid->window() == this)
+            grid->dropOpenEditor();
+    }
     QDialog::done(modalResult);
 }
 

@@ -60,6 +60,9 @@ public:
         ui::showPostErrors(table);
     }
 
+    // A failed store drops the record's changes and closes all the same.
+    bool closesDespite = false;
+
     db::DataSource source;
     ui::DataEdit *appointment;
     ui::DataGrid *list;
@@ -68,6 +71,14 @@ public:
     QPushButton *cancel;
     QAction *closeItem;
     QAction *saveItem;
+
+protected:
+    bool closeDespiteFailedPost() override
+    {
+        if (closesDespite)
+            source.dataSet()->cancel();
+        return closesDespite;
+    }
 };
 
 // A way the clerk closes the card or acts on it with a cell open.
@@ -254,6 +265,24 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
         database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL, \"Betrag\" = NULL"));
         customers->refresh();
     }
+}
+
+// A card that closes despite a failed store takes the refused cell with it:
+// said once, and its editor, hidden with the card, writes nothing again.
+TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
+{
+    CellCard card(*customers);
+    card.closesDespite = true;
+    showActive(card);
+    typeIntoCell(card, amountColumn, QStringLiteral("x"));
+    RecordingDialogs dialogs;
+    card.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
+    EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+    EXPECT_EQ(lockedFor().toStdString(), "");
+    EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
 }
 
 } // namespace

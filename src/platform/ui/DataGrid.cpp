@@ -17,12 +17,11 @@
 #include "platform/db/Field.h"
 #include "platform/sys/GermanFormat.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>

@@ -43,15 +43,16 @@ class CompositeFocus;
 // is in (leaveFocusedControl). False when a text still does not fit its
 // field: the user is told and put back into that edit.
 bool commitPendingInput(QWidget *window);
-// Stores the text waiting in the data edits of the window without leaving
-// the box the user is in (a lookup opens on what is typed). False as
-// commitPendingInput.
+// Stores the text waiting in the data edits and the open grid cells of the
+// window without leaving the box the user is in (a lookup opens on what is
+// typed). False as commitPendingInput.
 bool commitTypedText(QWidget *window);
 
 // Leaves the data control the window's focus is in as Tab would, the focus
 // staying where it is: its exited() runs (what leaving it computes, takes
 // over or checks), then entered() again while the focus is still in it;
-// an open cell of a grid is taken as a box's text is. A control left so is
+// an open cell of a grid is taken as a box's text is, and its editor
+// closed (DataGrid::leaveOpenCell). A control left so is
 // not left again, by an action or by the focus going, until what it holds
 // changes or the focus moves on (leftAlready). False, and nothing said,
 // when it holds text it refuses. Actions call it (Action.h).

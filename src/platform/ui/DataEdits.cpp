@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "CharacterLimit.h"
+#include "DataGrid.h"
 #include "Dialogs.h"
 #include "Form.h"
 #include "Keys.h"
@@ -406,7 +407,9 @@ bool commitTypedText(QWidget *window)
         if (edit->hasPendingInput() && !edit->commit())
             return false;
     }
-    return true;
+    // What an open grid cell holds is typed text too.
+    const auto grids = window->findChildren<DataGrid *>();
+    return std::ranges::all_of(grids, [](DataGrid *grid) { return grid->commitOpenEditor(); });
 }
 
 bool commitPendingInput(QWidget *window)

@@ -17,11 +17,11 @@
 #include "platform/db/Field.h"
 #include "platform/sys/GermanFormat.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -696,18 +696,41 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
         QWidget::focusNextPrevChild(next);
 }
 
+QWidget *DataGrid::openEditor() const
+{
+    return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
+
 bool DataGrid::commitOpenEditor()
 {
-    if (state() != EditingState)
-        return true;
-    QWidget *editor = QApplication::focusWidget();
-    while (editor && editor->parentWidget() != viewport())
-        editor = editor->parentWidget();
+    QWidget *editor = openEditor();
     if (!editor)
         return true;
     cellRefused_ = false;
     commitData(editor);
     return !cellRefused_;
+}
+
+bool DataGrid::leaveOpenCell()
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return true;
+    cellRefused_ = false;
+    {
+        QScopedValueRollback quiet(quietRefusal_, true);
+        commitData(editor);
+    }
+    if (cellRefused_)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DataGrid::dropOpenEditor()
+{
+    if (QWidget *editor = openEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool DataGrid::setCellText(int row, int column, const QString &text)
@@ -719,21 +742,29 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     db::Field *field = table()->findField(gridColumn.fieldName);
     if (!field)
         return false;
+    // Left as it was, a cell writes nothing: the record is not put into
+    // edit, and takes no lock.
+    if (text == field->asString()) {
+        cellRefused_ = false;
+        return true;
+    }
     // A cell takes a number as a data edit does; its column's title names it.
     const QString caption = captionFromLabel(gridColumn.title);
-    if (const QString refusal = numberEntryRefusal(field->type(), text, caption); !refusal.isEmpty()) {
-        showError(refusal);
-        return false;
+    QString refusal = numberEntryRefusal(field->type(), text, caption);
+    if (refusal.isEmpty()) {
+        try {
+            field->setAsString(text);
+        } catch (const db::ConversionError &) {
+            refusal = invalidValueMessage(text, caption);
+        } catch (const db::DatabaseError &error) {
+            refusal = error.message();
+        } catch (const db::Abort &) {
+            return false;
+        }
     }
-    try {
-        field->setAsString(text);
-    } catch (const db::ConversionError &) {
-        showError(invalidValueMessage(text, caption));
-        return false;
-    } catch (const db::DatabaseError &error) {
-        showError(error.message());
-        return false;
-    } catch (const db::Abort &) {
+    if (!refusal.isEmpty()) {
+        if (!quietRefusal_)
+            showError(refusal);
         return false;
     }
     cellRefused_ = false;

@@ -90,7 +90,18 @@ public:
     bool isReadOnly() const { return readOnly_; }
     // Writes what the open cell editor holds into its field, the editor
     // staying open; false when the field refuses it (the user is told).
+    // Text the field holds already writes nothing: the record stays in
+    // browse, without a lock.
     bool commitOpenEditor();
+    // An action leaves the open cell (leaveFocusedControl) as it leaves a
+    // box: what the editor holds goes into its field and the editor closes,
+    // so that nothing writes the cell again (Tab, the form hidden) after the
+    // action stored the record. Refused: false, nothing said, the editor
+    // open with its text; whoever stores next says why (commitOpenEditor).
+    bool leaveOpenCell();
+    // Closes the open editor without taking its text (a form closing
+    // despite a cell it refused).
+    void dropOpenEditor();
     bool editorOpen() const { return state() == EditingState; }
     void setTitlesVisible(bool visible);
     // The narrow column left of the rows that marks the current record.
@@ -180,8 +191,11 @@ private:
     QString columnText(db::Field *field, const GridColumn &column) const;
     GridRow readRow(db::Table &table, const QList<GridColumn> &columns) const;
     bool setCellText(int row, int column, const QString &text);
+    QWidget *openEditor() const;
     // The text setCellText wrote last was refused.
     bool cellRefused_ = false;
+    // A refusal is not said (an action's leave).
+    bool quietRefusal_ = false;
 
     QPointer<db::DataSource> source_;
     QPointer<db::Table> insertsOf_;

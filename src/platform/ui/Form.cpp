@@ -2,6 +2,7 @@
 
 #include "Action.h"
 #include "DataControls.h"
+#include "DataGrid.h"
 #include "Guard.h"
 #include "StatusBar.h"
 
@@ -120,8 +121,15 @@ void Form::done(int modalResult)
             formClose(modalResult);
     }, objectName());
     closing_ = false;
-    if (mayClose)
-        QDialog::done(modalResult);
+    if (!mayClose)
+        return;
+    // A cell the form closes despite goes with it: its editor, hidden with
+    // the form, would write it again.
+    for (DataGrid *grid : findChildren<DataGrid *>()) {
+        if (grid->window() == this)
+            grid->dropOpenEditor();
+    }
+    QDialog::done(modalResult);
 }
 
 void Form::reject()

@@ -21,8 +21,9 @@ namespace ui {
 // closeQuery(), which can refuse, then posts the tables given to
 // postOnClose(); a refused or failed post keeps the form open unless
 // closeDespiteFailedPost() says otherwise. A cancel drops text a box refuses
-// first, that text alone; a form whose cancel drops the record's changes
-// cancels them itself.
+// first, that text alone (a grid's open cell it refuses keeps it open, as
+// any close); a form whose cancel drops the record's changes cancels them
+// itself.
 class Form : public QDialog, public FormCore
 {
     Q_OBJECT

@@ -80,9 +80,12 @@ bool leaveFocusedControl(QWidget *window)
 {
     if (!window || leaving)
         return true;
-    // An open grid cell is taken as a box's text is.
-    if (DataGrid *grid = gridEditing(window->focusWidget(), window))
-        return grid->commitOpenEditor();
+    // An open grid cell is left as a box is, once: its editor closes.
+    if (DataGrid *grid = gridEditing(window->focusWidget(), window)) {
+        QScopedValueRollback guard(leaving, true);
+        QScopedValueRollback forWindow(leavingWindow, QPointer<QWidget>(window));
+        return grid->leaveOpenCell();
+    }
     QPointer<QWidget> control = controlOf(window->focusWidget(), window);
     if (!control)
         return true;

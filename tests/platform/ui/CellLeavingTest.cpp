@@ -1,0 +1,288 @@
+// An open cell of an editable grid is left by the action that leaves it as a
+// box is: its text taken once, its editor closed, the record stored with the
+// action's writes and left in browse without a lock for another workstation;
+// a text the cell refuses said once in the action, the form open as it was.
+#include "DataFixture.h"
+#include "Interaction.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/PostErrors.h"
+#include "platform/ui/SpeedButton.h"
+#include "support/RecordingDialogs.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace interaction;
+
+namespace {
+
+// A card of customers: the appointment box, the list typed into (the name
+// and the amount, which takes only a number), OK and Abbrechen (Enter and
+// Esc), "&Schließen", "&Speichern" and a speed button that stores.
+class CellCard : public ui::Form
+{
+public:
+    explicit CellCard(db::Table &table) : source(&table)
+    {
+        auto *layout = new QVBoxLayout(body());
+        appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
+        list = new ui::DataGrid(body());
+        list->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 0, true},
+                          {QStringLiteral("Name"), QStringLiteral("Name")},
+                          {QStringLiteral("Betrag"), QStringLiteral("Betrag")}});
+        list->setDataSource(&source);
+        list->setReadOnly(false);
+        store = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("Speichern"), body());
+        ok = new QPushButton(QStringLiteral("OK"), body());
+        cancel = new QPushButton(QStringLiteral("Abbrechen"), body());
+        for (QWidget *w : std::initializer_list<QWidget *>{appointment, list, store, ok, cancel})
+            layout->addWidget(w);
+        setButtonResult(ok, ui::ModalResult::Ok);
+        setButtonResult(cancel, ui::ModalResult::Cancel);
+        setDefaultButton(ok);
+        setCancelButton(cancel);
+        closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
+        QObject::connect(closeItem, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+        saveItem = ui::addMenuItem(menuBar(), QStringLiteral("Speichern1"), QStringLiteral("&Speichern"));
+        QObject::connect(saveItem, &QAction::triggered, this, [this] { postPendingRecords(); });
+        QObject::connect(store, &QAbstractButton::clicked, this, [this] { postPendingRecords(); });
+        postOnClose(&table);
+        ui::showPostErrors(table);
+    }
+
+    // A failed store drops the record's changes and closes all the same.
+    bool closesDespite = false;
+
+    db::DataSource source;
+    ui::DataEdit *appointment;
+    ui::DataGrid *list;
+    ui::SpeedButton *store;
+    QPushButton *ok;
+    QPushButton *cancel;
+    QAction *closeItem;
+    QAction *saveItem;
+
+protected:
+    bool closeDespiteFailedPost() override
+    {
+        if (closesDespite)
+            source.dataSet()->cancel();
+        return closesDespite;
+    }
+};
+
+// A way the clerk closes the card or acts on it with a cell open.
+struct Way
+{
+    const char *name;
+    std::function<void(CellCard &)> act;
+};
+
+const int nameColumn = 1;
+const int amountColumn = 2;
+
+class CellLeaving : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        addCustomers(2);
+        customers = open(QStringLiteral("Kunden"));
+        posts = customers->afterPost.add([this](db::Table &) { ++stores; });
+        workstation = std::make_unique<db::Database>(QStringLiteral("UiTest"));
+        workstation->setPath(folder.path());
+        workstation->open();
+    }
+
+    void TearDown() override { posts.remove(); }
+
+    // The card on customer 1, the appointment typed into, then the cell of
+    // that column opened and the text typed into it.
+    void typeIntoCell(CellCard &card, int column, const QString &text)
+    {
+        customers->first();
+        card.appointment->setFocus();
+        card.appointment->selectAll();
+        typeText(QStringLiteral("Termin"));
+        QApplication::processEvents();
+        card.list->setFocus();
+        card.list->setCurrentIndex(card.list->model()->index(card.list->currentRecordRow(), column));
+        static_cast<QAbstractItemView *>(card.list)->edit(card.list->currentIndex());
+        ASSERT_TRUE(card.list->editorOpen());
+        typeText(text);
+        stores = 0;
+    }
+
+    // Another workstation takes customer 1 into edit at once, or says why not.
+    QString lockedFor()
+    {
+        db::Table other(*workstation, QStringLiteral("Kunden"));
+        other.open();
+        if (!other.findKey({1}))
+            return QStringLiteral("not found");
+        try {
+            other.edit();
+        } catch (const db::DatabaseError &error) {
+            return error.message();
+        }
+        other.cancel();
+        return {};
+    }
+
+    std::unique_ptr<db::Table> customers;
+    std::unique_ptr<db::Database> workstation;
+    db::Subscription posts;
+    int stores = 0;
+};
+
+// However the card closes with a cell open, the cell's text is stored once
+// with the appointment, and nothing puts the record back into edit: another
+// workstation takes it at once.
+TEST_F(CellLeaving, ACellOpenAtTheCloseIsStoredOnceAndLeavesNoLock)
+{
+    const QList<Way> ways = {
+        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](CellCard &card) { card.close(); }},
+        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
+        // Enter in a cell is the cell's own: it takes the text and the
+        // default button closes after it.
+        {"Enter, then OK by Enter", [](CellCard &card) {
+             click(Qt::Key_Return);
+             QApplication::processEvents();
+             EXPECT_FALSE(card.list->editorOpen());
+             EXPECT_TRUE(card.isVisible());
+             card.appointment->setFocus();
+             click(Qt::Key_Return);
+         }},
+    };
+    int round = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString typed = QStringLiteral("Zelle%1").arg(++round);
+        CellCard card(*customers);
+        showActive(card);
+        typeIntoCell(card, nameColumn, typed);
+        RecordingDialogs dialogs;
+        way.act(card);
+        QApplication::processEvents();
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), typed);
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("Termin"));
+        EXPECT_EQ(stores, 1);
+        EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+        EXPECT_EQ(lockedFor().toStdString(), "");
+    }
+}
+
+// An action that stores and leaves the card open takes the cell once and
+// closes its editor: Tab afterwards writes nothing again, and the record
+// stays free for another workstation. A record move stores it with the move.
+TEST_F(CellLeaving, AnActionTakesTheCellOnceAndTabDoesNotAgain)
+{
+    const QList<Way> ways = {
+        {"Speichern", [](CellCard &card) { card.saveItem->trigger(); }},
+        {"speed button", [](CellCard &card) { clickAt(card.store, card.store->rect().center()); }},
+        {"wheel over the list", [](CellCard &card) { wheel(card.list->viewport(), -120); }},
+    };
+    int round = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString typed = QStringLiteral("Zelle%1").arg(++round);
+        CellCard card(*customers);
+        showActive(card);
+        typeIntoCell(card, nameColumn, typed);
+        RecordingDialogs dialogs;
+        way.act(card);
+        QApplication::processEvents();
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_FALSE(card.list->editorOpen());
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), typed);
+        EXPECT_EQ(stores, 1);
+        press(Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(stores, 1);
+        EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+        EXPECT_EQ(lockedFor().toStdString(), "");
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        card.closeItem->trigger();
+    }
+}
+
+// A text the cell refuses keeps whatever stores from storing: said once,
+// however the action starts, the clerk still in the cell with it, the
+// appointment typed as it was, nothing stored.
+TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
+{
+    const QList<Way> ways = {
+        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](CellCard &card) { card.close(); }},
+        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
+        {"Speichern", [](CellCard &card) { card.saveItem->trigger(); }},
+        {"speed button", [](CellCard &card) { clickAt(card.store, card.store->rect().center()); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        CellCard card(*customers);
+        showActive(card);
+        typeIntoCell(card, amountColumn, QStringLiteral("x"));
+        {
+            RecordingDialogs dialogs;
+            way.act(card);
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
+        }
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_TRUE(card.list->editorOpen());
+        EXPECT_EQ(card.appointment->text(), QStringLiteral("Termin"));
+        EXPECT_EQ(customers->fieldByName(QStringLiteral("Termin")).asString(), QStringLiteral("Termin"));
+        EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+        EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+        EXPECT_EQ(stores, 0);
+        // Put right, one close stores it.
+        RecordingDialogs dialogs;
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeText(QStringLiteral("12,5"));
+        card.closeItem->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(card.isVisible());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 12.5);
+        EXPECT_EQ(lockedFor().toStdString(), "");
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL, \"Betrag\" = NULL"));
+        customers->refresh();
+    }
+}
+
+// A card that closes despite a failed store takes the refused cell with it:
+// said once, and its editor, hidden with the card, writes nothing again.
+TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
+{
+    CellCard card(*customers);
+    card.closesDespite = true;
+    showActive(card);
+    typeIntoCell(card, amountColumn, QStringLiteral("x"));
+    RecordingDialogs dialogs;
+    card.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
+    EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+    EXPECT_EQ(lockedFor().toStdString(), "");
+    EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+}
+
+} // namespace

@@ -304,6 +304,30 @@ TEST_P(NichtsGeaendert, AFormClosedUnchangedClosesAtOnceAndWritesNothingWhatever
     EXPECT_EQ(fehler.berichte.join(u'|').toStdString(), "");
 }
 
+TEST_P(NichtsGeaendert, ARegisterWhoseCountsAreAsStoredOpensWhileAnotherWorkstationWrites)
+{
+    if (!art->regie.anzahlenBeimOeffnen)
+        GTEST_SKIP() << "the register counts no lines when it opens";
+    if (std::get<1>(GetParam()) != Speicher::SQLite)
+        GTEST_SKIP() << "one file held by a write is SQLite's";
+    {
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(3);
+        zeilenAnlegen();
+    }
+    // Its first opening counts the lines added.
+    regieOeffnen().reset();
+    const QStringList vorher = belegInhalt();
+    ASSERT_TRUE(halten(Sperre::Schreibsperre));
+    RecordingDialogs dialoge;
+    Fehlerberichte fehler;
+    EXPECT_NO_THROW(regieOeffnen().reset());
+    loslassen(Sperre::Schreibsperre);
+    EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), "");
+    EXPECT_EQ(fehler.berichte.join(u'|').toStdString(), "");
+    EXPECT_EQ(geschrieben(vorher, belegInhalt()).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Familien, NichtsGeaendert,
                          testing::Combine(testing::ValuesIn(vertragsfamilien),
                                           testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),

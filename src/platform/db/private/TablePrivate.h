@@ -150,8 +150,6 @@ struct Table::Private
     bool modified = false;
     // `set` of setWhereChanged is being tried: nobody hears of its values.
     bool trying = false;
-    // Whether `set` changes the record as the store holds it (TableEditRow.cpp).
-    bool wouldChange(const std::function<void()> &set);
     QVariantList editIdentity;  // the edited record's key before changes
     QString lockedKey;          // record lock held for the edit
     bool recordLocked = false;
@@ -427,6 +425,9 @@ struct Table::Private
     bool editChanged();
     // Whether editRow's set fields differ from the record's.
     bool changedFrom(const store::Row &record);
+    // Whether `set` changes the record as the store holds it now, tried
+    // without edit, lock or transaction.
+    bool wouldChange(const std::function<void()> &set);
     void writeRecord();
     // Puts the values waiting in buffer into editRow's cells.
     void cellsFromBuffer();

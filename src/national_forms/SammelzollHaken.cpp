@@ -81,9 +81,9 @@ void SammelzollHaken::eingabeformularGebaut(Belegformular &formular)
 void SammelzollHaken::positionenGeaendert(Belegformular &formular)
 {
     db::Table &kopf = formular.regie().regie().kopf();
-    bearbeiten(kopf);
-    kopf.fieldByName(u"Z4_1"_s).setAsString(QString::number(formular.positionen().anzahl()));
-    kopf.post();
+    const QString anzahl = QString::number(formular.positionen().anzahl());
+    if (kopf.setWhereChanged([&kopf, &anzahl] { kopf.fieldByName(u"Z4_1"_s).setAsString(anzahl); }))
+        kopf.post();
     Beleghaken::positionenGeaendert(formular);
 }
 
@@ -131,18 +131,20 @@ void SammelzollHaken::berechnen(Belegformular &formular)
         aufCent(eustWert && satz ? std::optional(*eustWert * *satz / 100.0) : std::nullopt);
     const std::optional<double> gesamt = aufCent(kastensumme({zoll, abgabe1, abgabe2, eust}));
 
-    bearbeiten(kopf);
     const QList<std::pair<QString, std::optional<double>>> summen{
         {u"EUST_Wert"_s, eustWert}, {u"EUSt_1"_s, eust}, {u"Gesamt"_s, gesamt}};
-    for (const auto &[feld, wert] : summen) {
-        if (wert)
-            kopf.fieldByName(feld).setAsFloat(*wert);
-        else
-            kopf.fieldByName(feld).clear();
-    }
     const std::optional<QStringList> worte = gesamt ? sammelzoll::betragInBuchstaben(*gesamt) : QStringList();
-    kopf.fieldByName(u"Buchst_1"_s).setAsString(worte ? worte->join(u"\r\n"_s) : QString());
-    kopf.post();
+    const bool offen = kopf.setWhereChanged([&] {
+        for (const auto &[feld, wert] : summen) {
+            if (wert)
+                kopf.fieldByName(feld).setAsFloat(*wert);
+            else
+                kopf.fieldByName(feld).clear();
+        }
+        kopf.fieldByName(u"Buchst_1"_s).setAsString(worte ? worte->join(u"\r\n"_s) : QString());
+    });
+    if (offen)
+        kopf.post();
     if (!worte)
         ui::messageDlg(betragNichtUnterstuetzt(), ui::MessageType::Error, ui::Buttons::Ok);
 }

@@ -62,21 +62,22 @@ std::optional<Zeilenfehler> berechnen(Belegregister &regie)
         return Zeilenfehler{u"Feld 5 (EUSt-Satz): \"%1\" ist keine Zahl."_s.arg(satzText), 0, u"S5_1"_s};
     if (const Zeilensummen summen = regie.positionssummenSpeichern(berechnenAnlass, false); summen.fehler)
         return summen.fehler;
-    if (kopf.state() == db::DatasetState::Browse)
-        kopf.edit();
-    double eustWert = 0;
-    for (const QString &feld : {u"EUSt_3"_s, u"EUSt_4"_s, u"EUSt_5"_s, u"EUSt_6"_s})
-        if (!leer(kopf, feld))
-            eustWert += kopf.fieldByName(feld).asFloat();
-    setzen(kopf, u"EUSt_7"_s, eustWert);
-    setzen(kopf, u"AbgabenZus_3"_s, kopf.fieldByName(u"EUSt_4"_s).asFloat());
-    setzen(kopf, u"AbgabenZus_6"_s, satzText.trimmed().isEmpty() ? 0.0 : aufCent(*satz * eustWert / 100.0));
-    double gesamt = 0;
-    for (const QString &feld : {u"AbgabenZus_3"_s, u"AbgabenZus_4"_s, u"AbgabenZus_5"_s, u"AbgabenZus_6"_s})
-        if (!leer(kopf, feld))
-            gesamt += kopf.fieldByName(feld).asFloat();
-    setzen(kopf, u"AbgabenZus_7"_s, gesamt);
-    kopf.post();
+    const bool offen = kopf.setWhereChanged([&kopf, &satz, &satzText] {
+        double eustWert = 0;
+        for (const QString &feld : {u"EUSt_3"_s, u"EUSt_4"_s, u"EUSt_5"_s, u"EUSt_6"_s})
+            if (!leer(kopf, feld))
+                eustWert += kopf.fieldByName(feld).asFloat();
+        setzen(kopf, u"EUSt_7"_s, eustWert);
+        setzen(kopf, u"AbgabenZus_3"_s, kopf.fieldByName(u"EUSt_4"_s).asFloat());
+        setzen(kopf, u"AbgabenZus_6"_s, satzText.trimmed().isEmpty() ? 0.0 : aufCent(*satz * eustWert / 100.0));
+        double gesamt = 0;
+        for (const QString &feld : {u"AbgabenZus_3"_s, u"AbgabenZus_4"_s, u"AbgabenZus_5"_s, u"AbgabenZus_6"_s})
+            if (!leer(kopf, feld))
+                gesamt += kopf.fieldByName(feld).asFloat();
+        setzen(kopf, u"AbgabenZus_7"_s, gesamt);
+    });
+    if (offen)
+        kopf.post();
     return std::nullopt;
 }
 

@@ -156,15 +156,19 @@ std::optional<QString> berechnungSchreiben(Belegregister &auftrag, db::Table &po
             return ui::tooLongMessage((*betraege)[i], u"Betrag"_s, breite)
                    + u"\nDie Berechnung wurde nicht aktualisiert."_s;
     }
+    // Amounts that come out as stored write nothing, and begin nothing.
+    bool geaendert = false;
+    for (int i = 0; i < betraege->size(); ++i)
+        geaendert = geaendert || (*betraege)[i] != zeilen[i].betrag;
+    if (!geaendert)
+        return std::nullopt;
     try {
         db::Transaction schreiben(auftrag.datenbank());
         int i = 0;
         for (texte.first(); !texte.eof() && i < betraege->size(); texte.next(), ++i) {
-            if ((*betraege)[i] == zeilen[i].betrag)
-                continue;
-            texte.edit();
-            texte.fieldByName(u"quersum"_s).setAsString((*betraege)[i]);
-            texte.post();
+            db::Field &betrag = texte.fieldByName(u"quersum"_s);
+            if (texte.setWhereChanged([&] { betrag.setAsString((*betraege)[i]); }))
+                texte.post();
         }
         schreiben.commit();
     } catch (...) {

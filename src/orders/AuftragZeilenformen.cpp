@@ -36,7 +36,9 @@ std::optional<double> produktVon(const QStringList &werte)
 
 // A position's total: the product of its sources, derived whatever is typed
 // into it. Written as the field shows a number (its box rounds the decimals
-// to those it takes), so that showing it again finds nothing to change.
+// to those it takes), so that showing it again finds nothing to change. A
+// stored position is shown as stored: the totals follow what the clerk
+// changes, not the opening of its form.
 Feldtyp produkt(const QStringList &quellen)
 {
     Feldtyp typ = berechnet(quellen, [](const QStringList &werte) -> std::optional<QString> {
@@ -44,6 +46,7 @@ Feldtyp produkt(const QStringList &quellen)
         return ergebnis ? std::optional<QString>(db::formatNumber(*ergebnis)) : std::nullopt;
     });
     typ.rechnung->festNachVerlassen = true;
+    typ.rechnung->beimZeigen = false;
     return typ;
 }
 

@@ -63,6 +63,10 @@ struct Rechenregel
     // into it (a total that is always derived); off: typed text stays until
     // a source changes.
     bool festNachVerlassen = false;
+    // A record shown computes the field where a source shows something else
+    // than the form showed before; off: only a source changed in the record
+    // (typed, taken over) does, and a record is shown as stored.
+    bool beimZeigen = true;
 };
 
 // What a rule computed while typing answers: the text for its field, none

@@ -397,7 +397,7 @@ void Feldverhalten::allesAnwenden()
             gruppeAnwenden(eintrag.typ.gruppe);
         }
         abhaengigeAnwenden(eintrag);
-        if (eintrag.typ.rechnung && geaendert(eintrag))
+        if (eintrag.typ.rechnung && eintrag.typ.rechnung->beimZeigen && geaendert(eintrag))
             rechnen(eintrag);
     }
     for (auto name = namen.cbegin(); name != namen.cend(); ++name)

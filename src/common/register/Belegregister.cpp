@@ -169,7 +169,15 @@ void Belegregister::zeilenanzahlenSpeichern(const QString &tabelle, const QStrin
             .arg(zeilen, datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name), kopf,
                  datenbank_.quote(kopf_->field(0).name()));
     // One statement over the table: a million headers never pass the cursor.
-    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL OR %2 <> %3").arg(kopf, anzahl, zaehlung));
+    // Counts all as stored write nothing, and so wait for no other
+    // workstation's write.
+    const QString abweichend = QStringLiteral("%1 IS NULL OR %1 <> %2").arg(anzahl, zaehlung);
+    if (db::Query::scalar(datenbank_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT 1) t")
+                                          .arg(kopf, abweichend))
+            .toInt()
+        == 0)
+        return;
+    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(kopf, anzahl, zaehlung, abweichend));
 }
 
 void Belegregister::schliessen()
@@ -396,12 +404,8 @@ void Belegregister::zeilenanzahlSpeichern(const QString &tabelle, const QString 
         return;
     const int anzahl = zaehlen(tabelle, aktuelleNummer());
     db::Field &feld = kopf_->fieldByName(anzahlfeld);
-    if (!feld.isNull() && feld.asInteger() == anzahl && kopf_->state() == db::DatasetState::Browse)
-        return;
-    if (kopf_->state() == db::DatasetState::Browse)
-        kopf_->edit();
-    feld.setAsInteger(anzahl);
-    kopf_->post();
+    if (kopf_->setWhereChanged([&] { feld.setAsInteger(anzahl); }))
+        kopf_->post();
 }
 
 Zeilensummen Belegregister::positionssummenSpeichern(const QString &anlass, bool buchen)
@@ -411,22 +415,23 @@ Zeilensummen Belegregister::positionssummenSpeichern(const QString &anlass, bool
     Zeilensummen summen = zeilensummenRechnen(*this, anlass);
     if (summen.fehler)
         return summen;
-    bool geschrieben = false;
-    for (const auto &[summe, wert] : std::as_const(summen.werte)) {
-        if (summe.summe.isEmpty())
-            continue;
-        if (kopf_->state() == db::DatasetState::Browse)
-            kopf_->edit();
-        geschrieben = true;
-        db::Field &feld = kopf_->fieldByName(summe.summe);
-        if (!wert)
-            feld.clear();
-        else if (feld.type() == db::FieldType::Alpha)
-            feld.setAsString(zeilensummeText(summe, *wert, feld.def().size));
-        else
-            feld.setAsFloat(*wert);
-    }
-    if (geschrieben && buchen)
+    const auto gespeichert = [](const auto &eintrag) { return !eintrag.first.summe.isEmpty(); };
+    if (std::ranges::none_of(summen.werte, gespeichert))
+        return summen;
+    const bool offen = kopf_->setWhereChanged([&] {
+        for (const auto &[summe, wert] : std::as_const(summen.werte)) {
+            if (summe.summe.isEmpty())
+                continue;
+            db::Field &feld = kopf_->fieldByName(summe.summe);
+            if (!wert)
+                feld.clear();
+            else if (feld.type() == db::FieldType::Alpha)
+                feld.setAsString(zeilensummeText(summe, *wert, feld.def().size));
+            else
+                feld.setAsFloat(*wert);
+        }
+    });
+    if (offen && buchen)
         kopf_->post();
     return summen;
 }
@@ -436,12 +441,13 @@ void Belegregister::vordruckzaehlerSpeichern()
     if (!positionen_ || !art_.tabellen.vordruckzaehler || kopf_->isEmpty())
         return;
     const int anzahl = zaehlen(art_.tabellen.positionen, aktuelleNummer());
-    if (kopf_->state() == db::DatasetState::Browse)
-        kopf_->edit();
-    kopf_->fieldByName(QStringLiteral("f3_1")).setAsString(QStringLiteral("1"));
-    kopf_->fieldByName(QStringLiteral("f3_2")).setAsString(QString::number((anzahl + 4) / 3));
-    kopf_->fieldByName(QStringLiteral("F5")).setAsString(QString::number(anzahl));
-    kopf_->post();
+    const bool offen = kopf_->setWhereChanged([&] {
+        kopf_->fieldByName(QStringLiteral("f3_1")).setAsString(QStringLiteral("1"));
+        kopf_->fieldByName(QStringLiteral("f3_2")).setAsString(QString::number((anzahl + 4) / 3));
+        kopf_->fieldByName(QStringLiteral("F5")).setAsString(QString::number(anzahl));
+    });
+    if (offen)
+        kopf_->post();
 }
 
 bool Belegregister::positionErlaubt()

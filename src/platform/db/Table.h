@@ -171,6 +171,13 @@ public:
     void remove();     // deletes the current record
     // Posts pending changes when editing (scrolling does this too).
     void checkBrowseMode();
+    // Sets fields of the current record by `set` only where that changes it,
+    // compared as a post compares: in browse state `set` is tried first on the
+    // record as the store holds it now, with no edit, lock or transaction,
+    // and only a real difference puts the table into edit (taking the
+    // record's lock) and runs `set` on it. In edit or insert state `set` runs
+    // at once. True when the table is in edit or insert afterwards.
+    bool setWhereChanged(const std::function<void()> &set);
     // Only while aboutToPost() is being sent: refuses the post, which then
     // throws this error (a control's text that does not fit its field).
     void refusePost(std::exception_ptr error);

@@ -3,7 +3,9 @@
 #include "PostGroup.h"
 #include "private/TablePrivate.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <functional>
 #include <utility>
 
@@ -48,13 +50,73 @@ bool Table::Private::editChanged()
     // window have moved meanwhile, the edit counts as a change.
     if (current < 0 || current >= int(rows.size()) || identityOf(rows[current]) != editIdentity)
         return true;
-    const store::Row &record = rows[current];
+    return changedFrom(rows[current]);
+}
+
+bool Table::Private::changedFrom(const store::Row &record)
+{
     cellsFromBuffer();
     for (int i = 0; i < def.fields.size(); ++i) {
         if (changed[i] && !sameValue(editRow, record, i, std::as_const(def.fields)[i].type))
             return true;
     }
     return false;
+}
+
+bool Table::Private::wouldChange(const std::function<void()> &set)
+{
+    const store::Row *row = currentRow();
+    if (!row)
+        return true;
+    // As the store holds it now: what this cursor read may be older.
+    std::optional<store::Row> stored = fetchByIdentity(identityOf(*row), false);
+    if (!stored)
+        return true;
+    startEdit(&*stored);
+    state = DatasetState::Edit;
+    trying = true;
+    const auto back = [this] {
+        trying = false;
+        state = DatasetState::Browse;
+        dropBuffer();
+        changed.assign(changed.size(), 0);
+        modified = false;
+        invalidateCalc();
+    };
+    bool differs = false;
+    try {
+        set();
+        differs = changedFrom(*stored);
+    } catch (...) {
+        back();
+        recycle(std::move(*stored));
+        throw;
+    }
+    back();
+    // Left as stored, the cursor shows it as stored: what the caller reads
+    // next is what it would have set.
+    const bool older = !differs && std::ranges::any_of(std::views::iota(0, int(def.fields.size())), [&](int i) {
+        return !sameValue(rows[current], *stored, i, std::as_const(def.fields)[i].type);
+    });
+    if (older) {
+        rows[current] = std::move(*stored);
+        invalidateCalc();
+        notifyRecord();
+    } else {
+        recycle(std::move(*stored));
+    }
+    return differs;
+}
+
+bool Table::setWhereChanged(const std::function<void()> &set)
+{
+    d->requireOpen();
+    if (d->state == DatasetState::Browse && !d->readOnly && !d->wouldChange(set))
+        return false;
+    if (d->state == DatasetState::Browse)
+        edit();
+    set();
+    return d->state == DatasetState::Edit || d->state == DatasetState::Insert;
 }
 
 void Table::Private::unlockRecord(bool written)

@@ -148,6 +148,8 @@ struct Table::Private
     bool bufferUsed = false;
     std::vector<char> changed;
     bool modified = false;
+    // `set` of setWhereChanged is being tried: nobody hears of its values.
+    bool trying = false;
     QVariantList editIdentity;  // the edited record's key before changes
     QString lockedKey;          // record lock held for the edit
     bool recordLocked = false;
@@ -261,7 +263,7 @@ struct Table::Private
         if (!open || readOnly || inFilterCallback || (state != DatasetState::Edit && state != DatasetState::Insert)
             || fields[fieldIndex]->readOnly())
             prepareSet(fieldIndex);
-        if (PostGroup *group = PostGroup::active(); group && !askingControls)
+        if (PostGroup *group = PostGroup::active(); group && !askingControls && !trying)
             group->touching(*q);
         return editRow;
     }
@@ -278,6 +280,8 @@ struct Table::Private
         changed[fieldIndex] = 1;
         modified = true;
         invalidateCalc();
+        if (trying)
+            return;
         notifyField(fieldIndex);
         notifyCurrent();
     }
@@ -419,6 +423,11 @@ struct Table::Private
     // Whether the edited record differs from the record as read when the
     // edit began (a field set to the value it had is no change).
     bool editChanged();
+    // Whether editRow's set fields differ from the record's.
+    bool changedFrom(const store::Row &record);
+    // Whether `set` changes the record as the store holds it now, tried
+    // without edit, lock or transaction.
+    bool wouldChange(const std::function<void()> &set);
     void writeRecord();
     // Puts the values waiting in buffer into editRow's cells.
     void cellsFromBuffer();

@@ -152,6 +152,8 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                          && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
     try {
         db::Transaction schreiben(datenbank_);
+        // Renumbered by no other workstation meanwhile, nor given a new line.
+        datenbank_.holdForWriting(tabelle);
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
             datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                                    .arg(unter.tabelle, unter.beleg, unter.zeile),
@@ -231,6 +233,10 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab)
     const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
     const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
     const qint64 beleg = aktuelleNummer();
+    // In the action's write, undone with it; read and moved while no other
+    // workstation renumbers the lines or gives one a number.
+    db::Transaction schreiben(datenbank_);
+    datenbank_.holdForWriting(tabelle);
     // Last first: each line moves onto a number no other line holds.
     QList<int> nummern;
     {
@@ -245,6 +251,7 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab)
         datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
                                .arg(zeilenTabelle, belegFeld, posFeld),
                            {nummer + 1, beleg, nummer});
+    schreiben.commit();
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

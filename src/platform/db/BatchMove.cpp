@@ -500,6 +500,7 @@ int runMove(Database &destination, const QString &destinationTable, BatchMode mo
     // them while a failed transaction waits for its rollback.
     std::optional<Mover> mover;
     Transaction transaction(destination);
+    transaction.beginNow();
     if (mode == BatchMode::Copy) {
         if (exists)
             destination.dropTable(storeName);
@@ -598,6 +599,7 @@ void appendRows(Database &database, const QString &tableName, const QStringList 
                  QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", "))));
     const int count = int(columns.size());
     Transaction transaction(database);
+    transaction.beginNow();
     for (const QVariantList &row : rows) {
         for (int i = 0; i < count; ++i)
             insert->bind(i, i < row.size() ? row[i] : QVariant());

@@ -179,8 +179,8 @@ void Database::open()
                 && version.value(0).toInt() < 1) {
                 version.finish();
                 try {
-                    execute(QStringLiteral("REINDEX NOCASE"));
-                    execute(QStringLiteral("PRAGMA user_version = 1"));
+                    run(QStringLiteral("REINDEX NOCASE"));
+                    run(QStringLiteral("PRAGMA user_version = 1"));
                 } catch (const DatabaseError &) {
                     // A store we may only read stays as it is; the next
                     // writable opening rebuilds.
@@ -201,12 +201,12 @@ void Database::open()
             if (!native)
                 throw DatabaseError(QStringLiteral("Der PostgreSQL-Treiber liefert keine Verbindung."));
             d->postgres = store::makePostgresSession(native);
-            execute(QStringLiteral("SET client_min_messages TO warning"));
+            run(QStringLiteral("SET client_min_messages TO warning"));
             // A write meeting another workstation's row lock fails after a
             // short wait instead of waiting for that transaction to end.
-            execute(QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds));
-            execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quote(d->schema)));
-            execute(QStringLiteral("SET search_path TO %1").arg(quote(d->schema)));
+            run(QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds));
+            run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quote(d->schema)));
+            run(QStringLiteral("SET search_path TO %1").arg(quote(d->schema)));
         }
     } catch (...) {
         close();
@@ -222,7 +222,7 @@ void Database::close()
     if (d->transactionDepth > 0) {
         d->transactionDepth = 0;
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            run(QStringLiteral("ROLLBACK"));
         } catch (const DatabaseError &) {
             // The connection goes away anyway, and with it the transaction.
         }
@@ -281,6 +281,17 @@ std::unique_ptr<store::Statement> Database::prepare(const QString &sql)
 }
 
 int Database::execute(const QString &sql, const QVariantList &params)
+{
+    PostGroup::joinStore(*this);
+    try {
+        return run(sql, params);
+    } catch (...) {
+        PostGroup::statementFailed();
+        throw;
+    }
+}
+
+int Database::run(const QString &sql, const QVariantList &params)
 {
     int affected = 0;
     // Outlives guarded(): PostgreSQL frees a prepared statement only once
@@ -372,7 +383,7 @@ void Database::beginTransaction()
         open();
     // Inside a write group the group's transaction comes first: this one
     // becomes part of it.
-    PostGroup::transactionBeginning(*this);
+    PostGroup::joinStore(*this);
     if (d->transactionDepth == 0) {
         requireOpenedStoreFile();
         prepare(d->backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))
@@ -475,6 +486,7 @@ void Database::createTable(const TableDef &def)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 existiert bereits.").arg(normalized.name));
     const QStringList statements = store::createTableSql(d->dialect(), normalized);
     Transaction transaction(*this);
+    transaction.beginNow();
     for (const QString &sql : statements)
         prepare(sql)->execute();
     transaction.commit();
@@ -690,35 +702,28 @@ bool tableExistsInFolder(const QString &folder, const QString &tableName)
 
 void Database::holdForWriting(const QString &tableName)
 {
-    if (!inTransaction())
+    if (!inTransaction() && !PostGroup::active())
         throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
-    if (backend() == Backend::PostgreSQL)
+    if (backend() == Backend::PostgreSQL) {
         execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quote(storeTableName(tableName))));
+        return;
+    }
+    // SQLite's write transaction holds the whole store: the group's begins now.
+    PostGroup::joinStore(*this);
 }
 
 Transaction::Transaction(Database &database) : database_(database)
 {
-    database_.beginTransaction();
 }
 
-Transaction::~Transaction()
+void Transaction::beginNow()
 {
-    if (done_)
-        return;
-    try {
-        database_.rollback();
-    } catch (...) {
-        // Destructors must not throw; the store rolls back on its own when
-        // the connection goes.
-    }
+    PostGroup::joinStore(database_);
 }
 
 void Transaction::commit()
 {
-    if (done_)
-        return;
-    database_.commit();
-    done_ = true;
+    group_.commit();
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OpenWait.h"
+#include "PostGroup.h"
 #include "TableDef.h"
 
 #include <QObject>
@@ -54,19 +55,24 @@ public:
     // The table's layout as the store holds it (declared layout when known).
     TableDef tableDef(const QString &tableName);
 
-    // Transactions nest: only the outermost commit writes. Begun inside a
-    // write group (PostGroup.h), a transaction is part of the group's.
+    // The store's own transaction under the write groups (PostGroup.h) and
+    // Transaction below, which is what the program uses. They nest: only the
+    // outermost commit writes. Begun inside a write group, a transaction is
+    // part of the group's.
     void beginTransaction();
     void commit();
     void rollback();
     bool inTransaction() const;
-    // Inside a transaction: other connections cannot write the table until
-    // it ends (a second one doing the same waits as a write waits), so a
-    // number drawn from its highest key stays free; reads go on. SQLite's
-    // write transaction already holds the whole store.
+    // Inside a transaction or a write group (which it joins): other
+    // connections cannot write the table until it ends (a second one doing
+    // the same waits as a write waits), so a number drawn from its highest
+    // key stays free and lines renumbered are nobody else's meanwhile; reads
+    // go on. SQLite's write transaction already holds the whole store.
     void holdForWriting(const QString &tableName);
 
     // Runs a statement with positional '?' parameters; returns rows affected.
+    // Inside a write group it is part of the group's transaction, undone
+    // with it; failing, it fails the group.
     int execute(const QString &sql, const QVariantList &params = {});
 
     // The Qt connection (only platform/db uses it).
@@ -120,6 +126,9 @@ signals:
     void aboutToClose();
 
 private:
+    // A statement of the connection's own (its settings, a rollback on
+    // closing), never part of a write group.
+    int run(const QString &sql, const QVariantList &params = {});
     store::StoredLayout storedLayout(const QString &tableName);
     void chooseJournal();
     // Throws when the store file was deleted or replaced since the opening.
@@ -132,19 +141,29 @@ private:
 // "Does the file X.DB exist in folder F": does the store of F hold table X.
 bool tableExistsInFolder(const QString &folder, const QString &tableName);
 
-// Commits when it leaves scope through commit(), otherwise rolls back.
+// A write group (PostGroup.h) on the store: the store's transaction begins
+// at the first write there (a post that changes nothing begins none). Made
+// while another group lives (an action's, an outer Transaction), it is part
+// of that one: its writes are undone with the group's, and leaving scope
+// without commit() fails the group. Otherwise it is the outermost: commit()
+// writes, leaving scope without it rolls back and puts the tables back as
+// the group does. Messages asked for meanwhile wait for the outermost's end.
 class Transaction
 {
 public:
     explicit Transaction(Database &database);
-    ~Transaction();
+    // Begins the store's transaction now, not at the first write: for work
+    // that writes through prepared statements of its own (a bulk move, a
+    // new table's statements).
+    void beginNow();
+    // Throws Abort when a write inside has failed (see PostGroup::commit).
     void commit();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
 private:
+    PostGroup group_;
     Database &database_;
-    bool done_ = false;
 };
 
 } // namespace db

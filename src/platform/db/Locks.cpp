@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "PostGroup.h"
 #include "StoreFile.h"
 #include "Table.h"
 #include "private/StoreConnection.h"
@@ -696,7 +697,8 @@ void changeRecordWaiting(Table &table, const std::function<void(Table &)> &chang
             throw;
         }
     };
-    if (database.inTransaction()) {
+    // Inside a write group a refusal fails the group: no use trying again.
+    if (database.inTransaction() || PostGroup::active()) {
         attempt();
         return;
     }

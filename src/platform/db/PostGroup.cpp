@@ -168,10 +168,22 @@ void PostGroup::writeFailed()
     d->failed = true;
 }
 
-void PostGroup::transactionBeginning(Database &database)
+void PostGroup::joinStore(Database &database)
+{
+    if (!outermost_)
+        return;
+    try {
+        outermost_->join(database);
+    } catch (...) {
+        outermost_->d->failed = true;
+        throw;
+    }
+}
+
+void PostGroup::statementFailed()
 {
     if (outermost_)
-        outermost_->join(database);
+        outermost_->d->failed = true;
 }
 
 void PostGroup::undo() noexcept

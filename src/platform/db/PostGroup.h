@@ -13,13 +13,17 @@ class Table;
 // records) as one transaction: afterwards every record is as before or as
 // after, never some of each.
 //
+// The store's one kind of transaction: a Transaction (Database.h) is a group
+// too, so whatever a write runs in, the action's group holds it.
+//
 // While a group lives on this thread, tables post as usual (events, locks).
 // The group begins the transaction on a store at the first write there
-// through a table (post, remove) or at the first transaction begun on it. A
-// post that changes nothing writes nothing: the store does not join for it,
-// so it waits for no other workstation. A write refused inside the group (an
-// exception out of edit, insert, post or remove: a store error, a record
-// lock, an Abort) fails the group, whoever catches the exception.
+// (a table's post or remove, a statement run through the store, a
+// holdForWriting, a Transaction begun at once). A post that changes nothing
+// writes nothing: the store does not join for it, so it waits for no other
+// workstation. A write refused inside the group (an exception out of edit,
+// insert, post, remove or a statement: a store error, a record lock, an
+// Abort) fails the group, whoever catches the exception.
 //
 // The group remembers each table as it was before the first thing the group
 // did to it (a value set, edit, insert, post, remove). A group that ends
@@ -74,8 +78,12 @@ public:
     void aboutToWrite(Table &table);
     void written(Table &table);
     void writeFailed();
-    // A transaction begins on the store: it joins the living group first.
-    static void transactionBeginning(Database &database);
+    // A write or transaction is about to begin on the store: it joins the
+    // living group's transaction first; nothing when no group lives. A store
+    // that cannot begin (held too long elsewhere) fails the group.
+    static void joinStore(Database &database);
+    // A statement run inside the living group failed: so does the group.
+    static void statementFailed();
 
 private:
     struct Private;

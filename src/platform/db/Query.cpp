@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "Database.h"
+#include "PostGroup.h"
 #include "private/StoreStatement.h"
 
 #include <QMap>
@@ -72,10 +73,17 @@ int Query::exec()
 {
     close();
     int affected = 0;
-    d->database->guarded([&] {
-        d->prepare();
-        affected = d->statement->execute();
-    });
+    // A write like Database::execute: part of a living write group.
+    PostGroup::joinStore(*d->database);
+    try {
+        d->database->guarded([&] {
+            d->prepare();
+            affected = d->statement->execute();
+        });
+    } catch (...) {
+        PostGroup::statementFailed();
+        throw;
+    }
     const QString start = d->sql.trimmed().left(6).toUpper();
     if (start.startsWith(QLatin1String("CREATE")) || start.startsWith(QLatin1String("ALTER"))
         || start.startsWith(QLatin1String("DROP")))

@@ -24,7 +24,7 @@ public:
     void bind(int position, const QVariant &value);
 
     void open();       // a SELECT: positions on the first row
-    int exec();        // anything else: returns rows affected
+    int exec();        // anything else, as Database::execute: returns rows affected
     bool next();       // advances; false after the last row
     bool eof() const;
     void close();

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/PostGroup.h"
 #include "platform/sys/UnhandledException.h"
 
 namespace ui {
@@ -28,7 +29,9 @@ void reportCurrentException(const QString &context)
         // answer, as every form gives it, not a fault of the program.
         showError(error.message());
     } catch (...) {
-        sys::reportException(std::current_exception(), context);
+        // A report is shown as a message is: once no write group holds the store.
+        db::PostGroup::whenEnded(
+            [failure = std::current_exception(), context] { sys::reportException(failure, context); });
     }
 }
 

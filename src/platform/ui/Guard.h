@@ -9,7 +9,8 @@
 namespace ui {
 
 // Runs an event handler's body. An exception that escapes it goes to the
-// error dialog (sys/UnhandledException.h) and work goes on; a quiet abort
+// error dialog (sys/UnhandledException.h), once no write group holds the
+// store, and work goes on; a quiet abort
 // (db::Abort, thrown to refuse an action the user has been told about) ends
 // the handler without a message, and a lock refusal (db::LockError) shows
 // its message as a plain error. Returns whether the body ran through.

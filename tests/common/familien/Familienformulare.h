@@ -6,6 +6,7 @@
 // of further lines.
 #include "Vertragsfamilien.h"
 
+#include "common/register/BelegKopieren.h"
 #include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
@@ -94,6 +95,43 @@ protected:
             if (summe.anlass.isEmpty() && !summe.summe.isEmpty() && (!summe.bedingung || summe.bedingung()))
                 daten->kopfSetzen(3, summe.summe, QStringLiteral("999"));
         }
+    }
+
+    // The field that numbers the lines of the table: the text number where
+    // the family numbers its lines by text alone.
+    QString nummernfeld(const QString &tabelle) const
+    {
+        if (art->tabellen.nurPositionstext && tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0)
+            return art->tabellen.positionstext;
+        return db::Schema::find(tabelle)->fields[1].name;
+    }
+    // The numbers of document 3's lines in a field of the table, as stored.
+    QStringList nummern(const QString &tabelle, const QString &feld)
+    {
+        QStringList werte;
+        for (const QString &zeile : daten->zeilenText(tabelle, 3, {})) {
+            if (zeile.startsWith(tabelle + u'.' + feld + u'='))
+                werte << zeile.section(u'=', 1).trimmed();
+        }
+        std::ranges::sort(werte, [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        return werte;
+    }
+    // The number texts of document 3's lines and the header's count stored
+    // as they follow the lines of the first line table.
+    void nummernUndAnzahlFolgen()
+    {
+        const QString &tabelle = art->tabellen.positionen;
+        const QString &text = art->tabellen.positionstext;
+        const db::TableDef *def = db::Schema::find(tabelle);
+        if (art->tabellen.nurPositionstext)
+            zeilenNummerieren(daten->datenbank, tabelle, 3, text);
+        else if (!text.isEmpty())
+            daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS VARCHAR(10)) WHERE %4 = 3")
+                                         .arg(daten->tabelle(tabelle), daten->datenbank.quote(text),
+                                              daten->datenbank.quote(def->fields[1].name),
+                                              daten->datenbank.quote(def->fields[0].name)));
+        if (!art->tabellen.positionsanzahl.isEmpty())
+            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, daten->zeilenIn(tabelle, 3));
     }
 
     // Document 3 gone from the store, for the forms to be tried on it anew.

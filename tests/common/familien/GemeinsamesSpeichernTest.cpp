@@ -195,25 +195,6 @@ protected:
         return hindernisse;
     }
 
-    // The field that numbers the lines of the table: the text number where
-    // the family numbers its lines by text alone.
-    QString nummernfeld(const QString &tabelle) const
-    {
-        if (art->tabellen.nurPositionstext && tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0)
-            return art->tabellen.positionstext;
-        return db::Schema::find(tabelle)->fields[1].name;
-    }
-    // The numbers of document 3's lines in a field of the table, as stored.
-    QStringList nummern(const QString &tabelle, const QString &feld)
-    {
-        QStringList werte;
-        for (const QString &zeile : gespeichert(tabelle)) {
-            if (zeile.startsWith(tabelle + u'.' + feld + u'='))
-                werte << zeile.section(u'=', 1).trimmed();
-        }
-        std::ranges::sort(werte, [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-        return werte;
-    }
     // Document 3 with two lines in each line table, their count stored, in
     // its entry form.
     std::unique_ptr<Belegformular> belegMitZeilenOeffnen(TfrmRegie &regie)
@@ -253,17 +234,7 @@ protected:
     void zweiZeilenGezaehlt(const QString &tabelle)
     {
         daten->zweiZeilen(3, tabelle);
-        const QString &text = art->tabellen.positionstext;
-        const db::TableDef *def = db::Schema::find(tabelle);
-        if (art->tabellen.nurPositionstext)
-            zeilenNummerieren(daten->datenbank, tabelle, 3, text);
-        else if (!text.isEmpty())
-            daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS VARCHAR(10)) WHERE %4 = 3")
-                                         .arg(daten->tabelle(tabelle), daten->datenbank.quote(text),
-                                              daten->datenbank.quote(def->fields[1].name),
-                                              daten->datenbank.quote(def->fields[0].name)));
-        if (!art->tabellen.positionsanzahl.isEmpty())
-            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, daten->zeilenIn(art->tabellen.positionen, 3));
+        nummernUndAnzahlFolgen();
     }
 
     // What in the stored header does not follow its stored lines.

@@ -135,14 +135,16 @@ TEST_P(DatabaseTest, NestedTransactionsCommitOnlyAtTheOutermostLevel)
     EXPECT_THROW(database().commit(), DatabaseError);
 }
 
+// The store's own transaction, under the write groups (a Transaction, a
+// group, fails as a whole).
 TEST_P(DatabaseTest, FailedWriteInsideTransactionLeavesTheRestIntact)
 {
     createBelege(0);
-    Transaction transaction(database());
+    database().beginTransaction();
     insertBeleg(1, QStringLiteral("eins"));
     EXPECT_THROW(insertBeleg(1, QStringLiteral("doppelt")), DatabaseError);
     insertBeleg(2, QStringLiteral("zwei"));
-    transaction.commit();
+    database().commit();
     EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 2);
 }
 

@@ -229,7 +229,9 @@ TEST_P(EditingTest, RefusedPostInsideATransactionUndoesOnlyItself)
         table["Name"].setAsString(name);
         table.post();
     };
-    Transaction transaction(database());
+    // The store's own transactions, under the write groups (a Transaction,
+    // a group, fails as a whole).
+    database().beginTransaction();
     post(1, QStringLiteral("eins"));
     post(2, QStringLiteral("zwei"));
     EXPECT_THROW(post(2, QStringLiteral("doppelt")), DatabaseError);
@@ -237,14 +239,13 @@ TEST_P(EditingTest, RefusedPostInsideATransactionUndoesOnlyItself)
     EXPECT_THROW(post(1, QStringLiteral("nochmal")), DatabaseError);
     table.cancel();
     post(3, QStringLiteral("drei"));
-    {
-        Transaction inner(database());
-        post(4, QStringLiteral("vier"));
-        EXPECT_THROW(post(4, QStringLiteral("doppelt")), DatabaseError);
-        table.cancel();
-    }
+    database().beginTransaction();
+    post(4, QStringLiteral("vier"));
+    EXPECT_THROW(post(4, QStringLiteral("doppelt")), DatabaseError);
+    table.cancel();
+    database().rollback();
     post(5, QStringLiteral("fünf"));
-    transaction.commit();
+    database().commit();
     EXPECT_EQ(count(), 4);
     EXPECT_EQ(storedName(2), QStringLiteral("zwei"));
     EXPECT_EQ(storedName(5), QStringLiteral("fünf"));

@@ -508,7 +508,9 @@ TEST_P(LockTest, RecordLocksInsideATransaction)
     };
     Table mine(database(), QStringLiteral("Belege"));
     mine.open();
-    Transaction transaction(database());
+    // The store's own transaction: another workstation's edit in this
+    // thread would be part of a write group (a Transaction).
+    database().beginTransaction();
 
     ASSERT_TRUE(mine.findKey({1}));
     mine.edit();
@@ -538,7 +540,7 @@ TEST_P(LockTest, RecordLocksInsideATransaction)
                              .toInt();
         EXPECT_LT(held, 110);
     }
-    transaction.commit();
+    database().commit();
     EXPECT_TRUE(theyMayEdit(150));
     EXPECT_TRUE(theyMayEdit(300));
     EXPECT_EQ(nameOf(*workstation, 1), QStringLiteral("zweimal"));
@@ -568,13 +570,15 @@ TEST_P(LockTest, ALargeBatchMoveInOneTransactionGuardsTheTable)
 
     auto workstation = secondConnection();
     {
-        Transaction transaction(database());
+        // The store's own transaction: another workstation's edit in this
+        // thread would be part of a write group (a Transaction).
+        database().beginTransaction();
         EXPECT_EQ(batchMove(from, database(), QStringLiteral("Belege"), BatchMode::Update), count);
         Table theirs(*workstation, QStringLiteral("Belege"));
         theirs.open();
         ASSERT_TRUE(theirs.findKey({5}));
         EXPECT_EQ(refusal([&] { theirs.edit(); }), recordRefused);
-        transaction.commit();
+        database().commit();
     }
     EXPECT_EQ(nameOf(*workstation, count), QStringLiteral("Neu%1").arg(count));
     Table theirs(*workstation, QStringLiteral("Belege"));

@@ -5,8 +5,10 @@
 #include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/sys/UnhandledException.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include <functional>
+#include <optional>
 
 using namespace db;
 
@@ -250,6 +252,124 @@ TEST_P(PostGroupTest, AJoinedGroupOrTransactionIsPartOfTheOutermost)
     EXPECT_THROW(group.commit(), Abort);
     EXPECT_EQ(stored(QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(), QStringLiteral("alt"));
     EXPECT_EQ(lines_->state(), DatasetState::Edit);
+}
+
+// A Transaction is a write group too, and whatever writes inside a group (a
+// table, a statement, a Transaction) is part of its transaction: the
+// writes, the clerk's line posted after them, then the whole refused: the
+// store as before, the line in the clerk's edit again, what waits for the
+// end run after it with the store free.
+TEST_P(PostGroupTest, WhateverWritesInsideAGroupIsUndoneWithIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Database &store)> writes;
+        // The header's write refused afterwards by another workstation;
+        // otherwise the writes themselves fail the group.
+        bool headerRefused;
+    };
+    const QString renumber = QStringLiteral("UPDATE \"Positionen\" SET \"Pos\" = \"Pos\" + 10 WHERE \"Pos\" >= 2");
+    const Case cases[] = {
+        {"a statement before any table wrote", [&](Database &store) { store.execute(renumber); }, true},
+        {"a query's statement", [&](Database &store) { Query(store, renumber).exec(); }, true},
+        {"a Transaction committed inside",
+         [&](Database &store) {
+             Transaction own(store);
+             store.execute(renumber);
+             own.commit();
+         },
+         true},
+        {"a Transaction left without commit",
+         [&](Database &store) {
+             Transaction own(store);
+             store.execute(renumber);
+         },
+         false},
+        {"a statement refused by the store, the refusal caught",
+         [&](Database &store) {
+             store.execute(renumber);
+             try {
+                 store.execute(QStringLiteral("UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 12"));
+             } catch (const DatabaseError &) {
+             }
+         },
+         false},
+    };
+    const auto storedLines = [this] {
+        QStringList lines;
+        Query query(*other_, QStringLiteral("SELECT \"Pos\", \"Text\" FROM \"Positionen\" ORDER BY \"Pos\""));
+        for (query.open(); !query.eof(); query.next())
+            lines << query.value(0).toString() + u'=' + query.value(1).toString().trimmed();
+        return lines.join(u' ').toStdString();
+    };
+    for (const bool plainTransaction : {false, true}) {
+        for (const Case &inside : cases) {
+            SCOPED_TRACE(testing::Message() << (plainTransaction ? "in a Transaction, " : "in an action's group, ")
+                                            << inside.name);
+            prepare();
+            database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (1, 2, 'zwei'), (1, 3, 'drei')"));
+            lines_->refresh();
+            if (inside.headerRefused)
+                holdHeader();
+            lines_->edit();
+            (*lines_)["Text"].setAsString(QStringLiteral("neu"));
+            bool ended = false;
+            bool endedWhileOpen = false;
+            bool storeFreeAtTheEnd = false;
+            try {
+                std::optional<PostGroup> group;
+                std::optional<Transaction> transaction;
+                if (plainTransaction)
+                    transaction.emplace(database());
+                else
+                    group.emplace();
+                PostGroup::whenEnded([&] {
+                    ended = true;
+                    storeFreeAtTheEnd = !database().inTransaction();
+                });
+                inside.writes(database());
+                lines_->post();
+                if (inside.headerRefused)
+                    header_->edit();
+                endedWhileOpen = ended;
+                plainTransaction ? transaction->commit() : group->commit();
+                ADD_FAILURE() << "the group is refused";
+            } catch (const LockError &) {
+            } catch (const Abort &) {
+            }
+            EXPECT_FALSE(endedWhileOpen) << "a message waits for the end";
+            EXPECT_TRUE(ended);
+            EXPECT_TRUE(storeFreeAtTheEnd);
+            EXPECT_FALSE(database().inTransaction());
+            EXPECT_EQ(storedLines(), "1=alt 2=zwei 3=drei");
+            EXPECT_EQ(stored(QStringLiteral("SELECT \"Betrag\" FROM \"Belege\" WHERE \"BelegNr\" = 1")).toDouble(), 200);
+            EXPECT_EQ(lines_->state(), DatasetState::Edit) << "the clerk's line is his again";
+            EXPECT_EQ((*lines_)["Text"].asString(), QStringLiteral("neu"));
+            holder_.reset();
+            ZweiterArbeitsplatz anderer(database());
+            EXPECT_TRUE(anderer.schreibtSofort(QStringLiteral("UPDATE \"Belege\" SET \"Menge\" = 1")))
+                << "nothing held after the end";
+        }
+    }
+}
+
+// A table held for writing inside an action's group stays held until the
+// group ends, so that no other workstation renumbers its lines or draws a
+// number from them meanwhile; then it is free again.
+TEST_P(PostGroupTest, ATableHeldInsideAGroupIsHeldUntilTheGroupEnds)
+{
+    ZweiterArbeitsplatz anderer(database());
+    const QString theirLine = QStringLiteral("INSERT INTO \"Positionen\" VALUES (2, 1, 'fremd')");
+    {
+        PostGroup group;
+        EXPECT_NO_THROW(database().holdForWriting(QStringLiteral("Positionen")));
+        EXPECT_TRUE(database().inTransaction());
+        EXPECT_FALSE(anderer.schreibtSofort(theirLine));
+        group.commit();
+    }
+    EXPECT_FALSE(database().inTransaction());
+    EXPECT_TRUE(anderer.schreibtSofort(theirLine));
 }
 
 // A group that removed a record and then failed gives it back: in the store,

@@ -112,7 +112,11 @@ TEST(StoreFile, ReplacedOrDeletedWhileOpenStopsTheNextWrite)
         // Every later write too, whichever way it goes.
         EXPECT_EQ(failureOf([&] { renameBeleg(belege, 2, QStringLiteral("Neu")); }).message(), expected);
         belege.cancel();
-        EXPECT_EQ(failureOf([&] { Transaction transaction(store); }).message(), expected);
+        EXPECT_EQ(failureOf([&] {
+                      Transaction transaction(store);
+                      transaction.beginNow();
+                  }).message(),
+                  expected);
         EXPECT_EQ(QFile::exists(storeFile), replaced);
     }
 }

@@ -449,9 +449,15 @@ bool Belegregister::positionErlaubt()
     const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
     if (grenze.hoechstens <= 0 && !grenze.masterOhne)
         return true;
-    const bool erlaubt = aufMaster() && grenze.masterOhne
-        ? false
-        : grenze.hoechstens <= 0 || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
+    return positionErlaubt(grenze.hoechstens > 0 ? zaehlen(art_.tabellen.positionen, aktuelleNummer()) : 0);
+}
+
+bool Belegregister::positionErlaubt(int anzahl)
+{
+    const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
+    if (grenze.hoechstens <= 0 && !grenze.masterOhne)
+        return true;
+    const bool erlaubt = aufMaster() && grenze.masterOhne ? false : grenze.hoechstens <= 0 || anzahl < grenze.hoechstens;
     if (!erlaubt)
         ui::showInformation(grenze.meldung);
     return erlaubt;

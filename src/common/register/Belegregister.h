@@ -159,6 +159,9 @@ public:
     // The line limit: true while the current document may take one more
     // line; otherwise the family's message is shown and the answer is false.
     bool positionErlaubt();
+    // The same for a document holding `anzahl` lines (counted in the write
+    // that stores the next one).
+    bool positionErlaubt(int anzahl);
     // The document whose first line new lines take: the master record, or,
     // for a family without one, the highest-numbered document; 0: none.
     qint64 positionsvorlage();

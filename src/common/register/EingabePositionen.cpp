@@ -216,6 +216,11 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     // No other workstation adds a line between the look and the write.
     db::Transaction halten(datenbank);
     datenbank.holdForWriting(zeile.tableName());
+    // A document another workstation deleted meanwhile takes no line.
+    if (!belegGespeichert(zeile)) {
+        zeile.setUnstorable();
+        throw db::RecordGoneError();
+    }
     QStringList bedingung;
     for (int i = 0; i < stelle; ++i)
         bedingung << datenbank.quote(zeile.field(i).name()) + QStringLiteral(" = ?");
@@ -226,8 +231,15 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     for (int i = 0; i < stelle; ++i)
         abfrage.bind(i, zeile.field(i).value());
     QSet<int> vergeben;
-    for (abfrage.open(); !abfrage.eof(); abfrage.next())
+    int anzahl = 0;
+    for (abfrage.open(); !abfrage.eof(); abfrage.next(), ++anzahl)
         vergeben << abfrage.value(0).toString().trimmed().toInt();
+    // Nor one it filled to its limit meanwhile: the limit is said (once the
+    // write is undone) and the line goes.
+    if (tabelle_.isEmpty() && !regie_.positionErlaubt(anzahl)) {
+        zeile.setUnstorable();
+        throw db::Abort();
+    }
     const int bisher = nurText ? zeile.fieldByName(textfeld).asString().trimmed().toInt() : zeile.field(stelle).asInteger();
     int nummer = bisher;
     while (vergeben.contains(nummer))
@@ -240,6 +252,17 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
             zeile.fieldByName(textfeld).setAsString(QString::number(nummer));
     }
     halten.commit();
+}
+
+bool EingabePositionen::belegGespeichert(db::Table &zeile)
+{
+    if (!regie_.vorhanden(zeile.field(0).value().toLongLong()))
+        return false;
+    if (vorne() < 2)
+        return true;
+    // A sub-line's line as well.
+    const QString sql = positionenSql(regie_, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?"));
+    return db::Query::scalar(regie_.datenbank(), sql, {zeile.field(0).value(), zeile.field(1).value()}).toInt() > 0;
 }
 
 void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
@@ -277,17 +300,28 @@ void EingabePositionen::bearbeiten()
     db::Table *positionen = zeilen();
     if (!positionen)
         return;
-    if (bearbeitenLegtAn && anzahl() == 0) {
-        hinzufuegen();
+    // The line the list shows: a list still empty makes no line without a
+    // number, even where another workstation stored one meanwhile; it adds
+    // its first line where the family says so.
+    if (positionen->isEmpty()) {
+        if (bearbeitenLegtAn)
+            hinzufuegen();
+        else if (neuBerechnen)
+            neuBerechnen();
         return;
     }
-    if (anzahl() > 0) {
-        if (positionen->state() == db::DatasetState::Browse)
+    // A line the list still shows may be gone from the store: another
+    // workstation deleted it, or its document, meanwhile. Said, and the list
+    // shows what is left.
+    if (positionen->state() == db::DatasetState::Browse) {
+        try {
             positionen->edit();
-        zeigenUndZaehlen(*positionen);
-    } else if (neuBerechnen) {
-        neuBerechnen();
+        } catch (const db::RecordGoneError &) {
+            positionen->refresh();
+            throw;
+        }
     }
+    zeigenUndZaehlen(*positionen);
 }
 
 void EingabePositionen::loeschen()

@@ -224,7 +224,7 @@ void Table::Private::writeRecord()
         if (!shape.contains('1')) {
             written = fetchByIdentity(editIdentity, false);
             if (!written)
-                throw DatabaseError(recordGone);
+                throw RecordGoneError();
         } else {
             const Condition where = identityEquals(editIdentity);
             store::Statement *update = kept(shape);
@@ -246,7 +246,7 @@ void Table::Private::writeRecord()
             if (sqlite && affected > 0)
                 written = takeEdited();
             if (!written)
-                throw DatabaseError(recordGone, update->sql());
+                throw RecordGoneError(update->sql());
         }
     }
     setSingleRow(std::move(*written));
@@ -277,12 +277,13 @@ void Table::edit()
             // Edit what the store holds now, not what this cursor read earlier.
             std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
             if (!fresh)
-                throw DatabaseError(recordGone);
+                throw RecordGoneError();
             d->rows[d->current] = std::move(*fresh);
         } catch (...) {
             d->unlockRecord();
             throw;
         }
+        unstorable_ = false;
         d->startEdit(&d->rows[d->current]);
         d->editIdentity = identity;
         d->state = DatasetState::Edit;
@@ -313,6 +314,7 @@ void Table::insert()
         throw;
     }
     beforeScroll(*this);
+    unstorable_ = false;
     d->startEdit(nullptr);
     d->state = DatasetState::Insert;
     d->fillLinkFields();
@@ -388,6 +390,8 @@ void Table::post()
                     d->writeRecord();
                     break;
                 } catch (const DatabaseError &error) {
+                    if (dynamic_cast<const RecordGoneError *>(&error))
+                        unstorable_ = true;
                     const PostErrorAction action = onPostError.ask(
                         [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
                         *this, error);

@@ -27,6 +27,9 @@ void reportCurrentException(const QString &context)
         // Another workstation holds what the user reached for: a plain
         // answer, as every form gives it, not a fault of the program.
         showError(error.message());
+    } catch (const db::RecordGoneError &error) {
+        // ... or deleted it meanwhile.
+        showError(error.message());
     } catch (...) {
         sys::reportException(std::current_exception(), context);
     }

@@ -216,11 +216,6 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     // No other workstation adds a line between the look and the write.
     db::Transaction halten(datenbank);
     datenbank.holdForWriting(zeile.tableName());
-    // A document another workstation deleted meanwhile takes no line.
-    if (!belegGespeichert(zeile)) {
-        zeile.setUnstorable();
-        throw db::RecordGoneError();
-    }
     QStringList bedingung;
     for (int i = 0; i < stelle; ++i)
         bedingung << datenbank.quote(zeile.field(i).name()) + QStringLiteral(" = ?");
@@ -234,8 +229,9 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     int anzahl = 0;
     for (abfrage.open(); !abfrage.eof(); abfrage.next(), ++anzahl)
         vergeben << abfrage.value(0).toString().trimmed().toInt();
-    // Nor one it filled to its limit meanwhile: the limit is said (once the
-    // write is undone) and the line goes.
+    // A document another workstation filled to its limit meanwhile takes
+    // no more: the limit is said (once the write is undone) and the line
+    // goes.
     if (tabelle_.isEmpty() && !regie_.positionErlaubt(anzahl)) {
         zeile.setUnstorable();
         throw db::Abort();
@@ -252,17 +248,6 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
             zeile.fieldByName(textfeld).setAsString(QString::number(nummer));
     }
     halten.commit();
-}
-
-bool EingabePositionen::belegGespeichert(db::Table &zeile)
-{
-    if (!regie_.vorhanden(zeile.field(0).value().toLongLong()))
-        return false;
-    if (vorne() < 2)
-        return true;
-    // A sub-line's line as well.
-    const QString sql = positionenSql(regie_, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?"));
-    return db::Query::scalar(regie_.datenbank(), sql, {zeile.field(0).value(), zeile.field(1).value()}).toInt() > 0;
 }
 
 void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)

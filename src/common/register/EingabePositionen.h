@@ -88,11 +88,9 @@ private:
     // stored with the recount.
     void neueZeileSpeichern(db::Table &zeilen);
     // Inside the write that stores the new line: a number taken meanwhile
-    // gives the next free one; a document deleted or filled to its line
-    // limit meanwhile refuses the line for good (db::Table::unstorable).
+    // gives the next free one; a document filled to its line limit
+    // meanwhile refuses the line for good (db::Table::unstorable).
     void freieNummerNehmen(db::Table &zeile);
-    // The document the line belongs to (and a sub-line's line) is stored.
-    bool belegGespeichert(db::Table &zeile);
     // The key of a stored line, and the table read anew standing on it.
     QVariantList schluesselwerte(db::Table &zeile);
     void zeigen(db::Table &zeilen, const QVariantList &schluessel);

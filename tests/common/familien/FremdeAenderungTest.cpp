@@ -9,6 +9,7 @@
 #include "support/PressKey.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 
 #include <QAction>
@@ -159,6 +160,59 @@ TEST_P(FremdeAenderung, ADocumentDeletedMeanwhileClosesItsFormsWithOneMessage)
         EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
         EXPECT_EQ(daten->zeilen(3), 0);
         EXPECT_FALSE(daten->vorhanden(3));
+        if (form->isVisible())
+            form->QDialog::done(ui::ModalResult::Cancel);
+    }
+}
+
+// A row typed into a list of the entry form while another workstation
+// deleted the document: the close says why once, stores no line and
+// closes, however it starts.
+TEST_P(FremdeAenderung, ARowTypedIntoTheListOfADocumentDeletedMeanwhileGoesWithOneMessage)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    for (const Schliessweg &weg : schliesswege) {
+        SCOPED_TRACE(weg.name);
+        belegEntfernen();
+        // Whatever the register still says as it closes.
+        RecordingDialogs zuletzt;
+        auto regie = regieOeffnen();
+        regie->regie().neuerBeleg(3);
+        regie->kopf().refresh();
+        auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+        QList<db::Table *> listen;
+        for (const Eingabefeld &zeile : form->felder()) {
+            auto *grid = qobject_cast<ui::DataGrid *>(form->steuerelement(zeile.steuerelement));
+            if (grid && !grid->isReadOnly() && grid->dataSource() && grid->dataSource()->dataSet())
+                listen << grid->dataSource()->dataSet();
+        }
+        if (listen.isEmpty()) {
+            RecordingDialogs dialoge;
+            form->setModalResult(ui::ModalResult::Cancel);
+            GTEST_SKIP() << "the entry form has no list to type lines into";
+        }
+        belegEntfernen();
+        for (db::Table *zeilen : std::as_const(listen)) {
+            // The new row the clerk types into, a text past its key.
+            zeilen->append();
+            for (int i = zeilen->fieldCount() - 1; i >= 2; --i) {
+                if (zeilen->field(i).type() == db::FieldType::Alpha) {
+                    zeilen->field(i).setAsString(QStringLiteral("7"));
+                    break;
+                }
+            }
+        }
+        Fehlerberichte berichte;
+        Antworten dialoge;
+        zuMachen(*form, weg.schluss);
+        EXPECT_FALSE(form->isVisible()) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_EQ(dialoge.messages.filter(inzwischenGeloescht).size(), dialoge.messages.size());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+        EXPECT_EQ(daten->zeilen(3), 0) << "no line without its header";
+        for (db::Table *zeilen : std::as_const(listen))
+            zeilen->cancel();
         if (form->isVisible())
             form->QDialog::done(ui::ModalResult::Cancel);
     }

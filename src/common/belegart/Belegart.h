@@ -285,7 +285,8 @@ struct Belegart
         LesenUndSchreiben,        // ... and closing leaves its current number there
         Schreiben,                // opens on its first document; "&Bearbeiten" and closing leave the number
     };
-    // At most so many lines per document; adding one more gets the message.
+    // At most so many lines per document; adding one more gets the message,
+    // checked again in the write that stores the new line.
     struct Positionsgrenze
     {
         int hoechstens = 0;       // 0: no limit

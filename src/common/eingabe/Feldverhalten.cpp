@@ -448,6 +448,11 @@ void Feldverhalten::rechnen(const Eintrag &ziel)
 {
     if (!ziel.control || rechentiefe_ >= hoechsteRechentiefe)
         return;
+    // A computation makes no record where there is none (a list whose lines
+    // are gone).
+    const db::Table *tabelle = ziel.quelle ? ziel.quelle->dataSet() : nullptr;
+    if (tabelle && tabelle->state() == db::DatasetState::Browse && tabelle->isEmpty())
+        return;
     QStringList werte;
     for (const QString &quelle : ziel.typ.rechnung->quellen)
         werte << wert(quelle);

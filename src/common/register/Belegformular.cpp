@@ -120,6 +120,12 @@ Belegformular::~Belegformular()
 
 void Belegformular::neuZaehlen()
 {
+    // A document another workstation deleted meanwhile has nothing left to
+    // count into.
+    Belegregister &daten = regie_.regie();
+    if (daten.kopf().state() != db::DatasetState::Insert && !daten.kopf().isEmpty()
+        && !daten.vorhanden(daten.aktuelleNummer()))
+        return;
     // The header's counters and totals are written together or not at all.
     db::PostGroup gruppe;
     regie_.haken().positionenGeaendert(*this);

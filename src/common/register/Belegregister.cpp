@@ -41,15 +41,19 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
         positionen_->setExclusive(art_.regie.exklusiv);
         positionenQuelle_ = std::make_unique<db::DataSource>(positionen_.get());
         ereignisseAnschliessen(*positionen_);
+        anEltern(*positionen_, art_.tabellen.kopf);
     }
-    QStringList weitere = art_.tabellen.weiterePositionen;
+    QList<std::pair<QString, QString>> weitere;
+    for (const QString &name : art_.tabellen.weiterePositionen)
+        weitere.append({name, art_.tabellen.kopf});
     for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen)
-        weitere << unter.tabelle;
-    for (const QString &name : std::as_const(weitere)) {
+        weitere.append({unter.tabelle, unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter});
+    for (const auto &[name, eltern] : std::as_const(weitere)) {
         Zeilentabelle zeilen{name, std::make_unique<db::Table>(datenbank, name), nullptr};
         zeilen.tabelle->setExclusive(art_.regie.exklusiv);
         zeilen.quelle = std::make_unique<db::DataSource>(zeilen.tabelle.get());
         ereignisseAnschliessen(*zeilen.tabelle);
+        anEltern(*zeilen.tabelle, eltern);
         weitere_.push_back(std::move(zeilen));
     }
     if (art_.regie.parameterSchreibfehler)
@@ -82,6 +86,33 @@ void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
     tabelle.onNewRecord.add([vorgaben](db::Table &neu) {
         for (const auto &[feld, wert] : vorgaben)
             neu.fieldByName(feld).setValue(wert);
+    });
+}
+
+void Belegregister::anEltern(db::Table &zeilen, const QString &eltern)
+{
+    zeilen.beforePost.add([this, eltern](db::Table &zeile) {
+        if (zeile.state() != db::DatasetState::Insert)
+            return;
+        // In the write, the lines held: no delete slips in between.
+        db::Transaction halten(datenbank_);
+        datenbank_.holdForWriting(zeile.tableName());
+        const db::TableDef def = datenbank_.tableDef(eltern);
+        const int schluessel = eltern.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0 ? 1 : 2;
+        QStringList bedingung;
+        QVariantList werte;
+        for (int i = 0; i < schluessel; ++i) {
+            bedingung << datenbank_.quote(def.fields.value(i).name) + QStringLiteral(" = ?");
+            werte << zeile.field(i).value();
+        }
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                .arg(datenbank_.quote(datenbank_.storeTableName(eltern)),
+                                     bedingung.join(QStringLiteral(" AND ")));
+        if (db::Query::scalar(datenbank_, sql, werte).toInt() == 0) {
+            zeile.setUnstorable();
+            throw db::RecordGoneError();
+        }
+        halten.commit();
     });
 }
 
@@ -455,9 +486,15 @@ bool Belegregister::positionErlaubt()
     const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
     if (grenze.hoechstens <= 0 && !grenze.masterOhne)
         return true;
-    const bool erlaubt = aufMaster() && grenze.masterOhne
-        ? false
-        : grenze.hoechstens <= 0 || zaehlen(art_.tabellen.positionen, aktuelleNummer()) < grenze.hoechstens;
+    return positionErlaubt(grenze.hoechstens > 0 ? zaehlen(art_.tabellen.positionen, aktuelleNummer()) : 0);
+}
+
+bool Belegregister::positionErlaubt(int anzahl)
+{
+    const Belegart::Positionsgrenze &grenze = art_.regie.positionsgrenze;
+    if (grenze.hoechstens <= 0 && !grenze.masterOhne)
+        return true;
+    const bool erlaubt = aufMaster() && grenze.masterOhne ? false : grenze.hoechstens <= 0 || anzahl < grenze.hoechstens;
     if (!erlaubt)
         ui::showInformation(grenze.meldung);
     return erlaubt;

@@ -159,6 +159,9 @@ public:
     // The line limit: true while the current document may take one more
     // line; otherwise the family's message is shown and the answer is false.
     bool positionErlaubt();
+    // The same for a document holding `anzahl` lines (counted in the write
+    // that stores the next one).
+    bool positionErlaubt(int anzahl);
     // The document whose first line new lines take: the master record, or,
     // for a family without one, the highest-numbered document; 0: none.
     qint64 positionsvorlage();
@@ -214,6 +217,11 @@ private:
     };
 
     void ereignisseAnschliessen(db::Table &tabelle);
+    // A new line of the table is stored only while the record it belongs to
+    // is (the header, or a sub-line's line in `eltern`): another workstation
+    // may have deleted it meanwhile. Refused, the line can never be stored
+    // (db::Table::unstorable) and the clerk is told why.
+    void anEltern(db::Table &zeilen, const QString &eltern);
     // A follow-up document under `nummer`, or, with `ziehen`, under the
     // number it draws inside the write while the header table is held.
     qint64 folgebelegSchreiben(const std::function<qint64()> &ziehen, qint64 nummer,

@@ -226,8 +226,16 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     for (int i = 0; i < stelle; ++i)
         abfrage.bind(i, zeile.field(i).value());
     QSet<int> vergeben;
-    for (abfrage.open(); !abfrage.eof(); abfrage.next())
+    int anzahl = 0;
+    for (abfrage.open(); !abfrage.eof(); abfrage.next(), ++anzahl)
         vergeben << abfrage.value(0).toString().trimmed().toInt();
+    // A document another workstation filled to its limit meanwhile takes
+    // no more: the limit is said (once the write is undone) and the line
+    // goes.
+    if (tabelle_.isEmpty() && !regie_.positionErlaubt(anzahl)) {
+        zeile.setUnstorable();
+        throw db::Abort();
+    }
     const int bisher = nurText ? zeile.fieldByName(textfeld).asString().trimmed().toInt() : zeile.field(stelle).asInteger();
     int nummer = bisher;
     while (vergeben.contains(nummer))
@@ -277,17 +285,28 @@ void EingabePositionen::bearbeiten()
     db::Table *positionen = zeilen();
     if (!positionen)
         return;
-    if (bearbeitenLegtAn && anzahl() == 0) {
-        hinzufuegen();
+    // The line the list shows: a list still empty makes no line without a
+    // number, even where another workstation stored one meanwhile; it adds
+    // its first line where the family says so.
+    if (positionen->isEmpty()) {
+        if (bearbeitenLegtAn)
+            hinzufuegen();
+        else if (neuBerechnen)
+            neuBerechnen();
         return;
     }
-    if (anzahl() > 0) {
-        if (positionen->state() == db::DatasetState::Browse)
+    // A line the list still shows may be gone from the store: another
+    // workstation deleted it, or its document, meanwhile. Said, and the list
+    // shows what is left.
+    if (positionen->state() == db::DatasetState::Browse) {
+        try {
             positionen->edit();
-        zeigenUndZaehlen(*positionen);
-    } else if (neuBerechnen) {
-        neuBerechnen();
+        } catch (const db::RecordGoneError &) {
+            positionen->refresh();
+            throw;
+        }
     }
+    zeigenUndZaehlen(*positionen);
 }
 
 void EingabePositionen::loeschen()

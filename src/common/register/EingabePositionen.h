@@ -38,7 +38,7 @@ public:
     // together with the recount; a new line it leaves unstored goes.
     using Zeilenform = std::function<void(const std::function<void()> &mitSchliessen)>;
     Zeilenform positionsformular;
-    // "bearbeiten" on a document without lines adds its first line, as
+    // "bearbeiten" on an empty list adds its first line, as
     // "hinzufuegen" does (Belegart::Zeilengruppe::bearbeitenLegtAn).
     bool bearbeitenLegtAn = false;
 
@@ -51,15 +51,19 @@ public:
     // the master's first line, stays unstored while its line form is open
     // (NeueZeile). The form's close stores it with the recount in one write
     // group, its number checked then: one another workstation took meanwhile
-    // gives the next free one (and its text number with it). A close that
-    // stores nothing (refused, or the process ended) leaves the store as it
-    // was. Afterwards the table is read anew and stands on the new line.
+    // gives the next free one (and its text number with it); a document
+    // another workstation deleted or filled to its line limit meanwhile
+    // takes it no more: the reason is said once, and the close drops the
+    // line and closes. A close that stores nothing (refused, or the process
+    // ended) leaves the store as it was. Afterwards the table is read anew and stands on the new line.
     // Sub-lines go under a stored line: a new line still held is stored
     // first. Without a line form the line is stored at once, with the
     // recount.
     void hinzufuegen();
-    // "aktuelle Position bearbeiten": the current line in edit state in the
-    // line form, when there is one.
+    // "aktuelle Position bearbeiten": the line the list shows in edit state
+    // in the line form, when there is one; an empty list only recounts (or
+    // adds its first line, bearbeitenLegtAn). A line another workstation
+    // deleted meanwhile is said (db::RecordGoneError), the list read anew.
     void bearbeiten();
     // "Aktuelle Position löschen" after "Datensatz löschen?": the line goes,
     // the rest is renumbered and the header recounted in one transaction; a
@@ -84,7 +88,8 @@ private:
     // stored with the recount.
     void neueZeileSpeichern(db::Table &zeilen);
     // Inside the write that stores the new line: a number taken meanwhile
-    // gives the next free one.
+    // gives the next free one; a document filled to its line limit
+    // meanwhile refuses the line for good (db::Table::unstorable).
     void freieNummerNehmen(db::Table &zeile);
     // The key of a stored line, and the table read anew standing on it.
     QVariantList schluesselwerte(db::Table &zeile);

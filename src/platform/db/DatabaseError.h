@@ -40,6 +40,16 @@ public:
     using LockError::LockError;
 };
 
+// The record is no longer stored: another workstation deleted it meanwhile.
+class RecordGoneError : public DatabaseError
+{
+public:
+    explicit RecordGoneError(const QString &statement = {})
+        : DatabaseError(QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht."), statement)
+    {
+    }
+};
+
 // A value that does not fit its field (text that is no number or date, ...).
 class ConversionError : public DatabaseError
 {

@@ -187,6 +187,17 @@ public:
     // stored soon) pass it by while it is being inserted.
     void setHeldForItsForm(bool held) { heldForItsForm_ = held; }
     bool heldForItsForm() const { return heldForItsForm_ && state() == DatasetState::Insert; }
+    // The record being edited or inserted can never be stored: another
+    // workstation deleted it, or what it belongs to, meanwhile, or left no
+    // room for it. A post that finds its record gone says so itself; a
+    // beforePost handler that knows more sets it before refusing. A form's
+    // close drops such a record and stores the rest (ui::FormCore). It
+    // ends with the edit.
+    void setUnstorable() { unstorable_ = true; }
+    bool unstorable() const
+    {
+        return unstorable_ && (state() == DatasetState::Edit || state() == DatasetState::Insert);
+    }
 
     // --- events: any number of listeners each, called in the order they
     // were added (add() returns the subscription that removes one)
@@ -241,6 +252,7 @@ protected:
 
 private:
     bool heldForItsForm_ = false;
+    bool unstorable_ = false;
     friend class Field;
     friend struct TableInternals;
     struct Private;

@@ -286,7 +286,7 @@ void Table::Private::writeRecord()
         if (!shape.contains('1')) {
             written = fetchByIdentity(editIdentity, false);
             if (!written)
-                throw DatabaseError(recordGone);
+                throw RecordGoneError();
         } else {
             const Condition where = identityEquals(editIdentity);
             store::Statement *update = kept(shape);
@@ -308,7 +308,7 @@ void Table::Private::writeRecord()
             if (sqlite && affected > 0)
                 written = takeEdited();
             if (!written)
-                throw DatabaseError(recordGone, update->sql());
+                throw RecordGoneError(update->sql());
         }
     }
     setSingleRow(std::move(*written));
@@ -339,12 +339,13 @@ void Table::edit()
             // Edit what the store holds now, not what this cursor read earlier.
             std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
             if (!fresh)
-                throw DatabaseError(recordGone);
+                throw RecordGoneError();
             d->rows[d->current] = std::move(*fresh);
         } catch (...) {
             d->unlockRecord();
             throw;
         }
+        unstorable_ = false;
         d->startEdit(&d->rows[d->current]);
         d->editIdentity = identity;
         d->state = DatasetState::Edit;
@@ -375,6 +376,7 @@ void Table::insert()
         throw;
     }
     beforeScroll(*this);
+    unstorable_ = false;
     d->startEdit(nullptr);
     d->state = DatasetState::Insert;
     d->fillLinkFields();
@@ -450,6 +452,8 @@ void Table::post()
                     d->writeRecord();
                     break;
                 } catch (const DatabaseError &error) {
+                    if (dynamic_cast<const RecordGoneError *>(&error))
+                        unstorable_ = true;
                     const PostErrorAction action = onPostError.ask(
                         [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
                         *this, error);

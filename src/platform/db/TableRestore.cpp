@@ -74,7 +74,7 @@ void Table::Private::restoreQuietly(const PendingEdit &edit)
         if (!record)
             record = fetchByIdentity(edit.editIdentity, false);
         if (!record)
-            throw DatabaseError(recordGone);
+            throw RecordGoneError();
         setSingleRow(std::move(*record));
     } else {
         // An empty row: the first record.

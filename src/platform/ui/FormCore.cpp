@@ -299,6 +299,27 @@ bool FormCore::postPendingRecords()
 {
     if (!commitPendingInput(self_))
         return false;
+    // What another workstation deleted meanwhile goes, as a refused new line
+    // does; the clerk has been told why, and is not kept in the form for it.
+    return storePending() || (dropUnstorable() && storePending());
+}
+
+bool FormCore::dropUnstorable()
+{
+    bool dropped = false;
+    for (const QList<QPointer<db::Table>> &tables : {postOnClose_, leftRecords_}) {
+        for (const QPointer<db::Table> &table : tables) {
+            if (table && table->isOpen() && table->unstorable()) {
+                table->cancel();
+                dropped = true;
+            }
+        }
+    }
+    return dropped;
+}
+
+bool FormCore::storePending()
+{
     // The records and the writes that go with them are stored together or
     // not at all: a write refused part way puts every table back as it was,
     // the typed values in their boxes, and the message comes after that.

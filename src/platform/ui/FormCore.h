@@ -75,7 +75,9 @@ public:
     // Posts them, the records leaving a box left for it (storeWithNextPost)
     // and runs onPendingPosted, all in one write group (db/PostGroup.h);
     // false when anything of it failed: then nothing is stored and every
-    // table is as it was, the typed values in the boxes.
+    // table is as it was, the typed values in the boxes. A record that can
+    // never be stored (db::Table::unstorable: deleted meanwhile) is dropped
+    // once its failure has been said, and the rest is stored without it.
     bool postPendingRecords();
     // A record an action's leave would have stored (ui::storeAfterLeaving):
     // stored by the form's next store, with its writes (postPendingRecords,
@@ -105,6 +107,12 @@ public:
     virtual void moveFocus(bool forward) = 0;
 
 private:
+    // The store of postPendingRecords, once.
+    bool storePending();
+    // Cancels the edits of the form's records that can never be stored;
+    // whether there was one.
+    bool dropUnstorable();
+
     QWidget *self_;
     bool enterMovesFocus_ = false;
     QPointer<QAbstractButton> defaultButton_;

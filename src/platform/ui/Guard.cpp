@@ -28,6 +28,9 @@ void reportCurrentException(const QString &context)
         // Another workstation holds what the user reached for: a plain
         // answer, as every form gives it, not a fault of the program.
         showError(error.message());
+    } catch (const db::RecordGoneError &error) {
+        // ... or deleted it meanwhile.
+        showError(error.message());
     } catch (...) {
         // A report is shown as a message is: once no write group holds the store.
         db::PostGroup::whenEnded(

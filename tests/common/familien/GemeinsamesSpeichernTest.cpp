@@ -5,7 +5,7 @@
 // part way (the header's record held elsewhere, the store refusing a row)
 // keeps the clerk in the form with what was typed, and stores nothing; the
 // next "Schließen" stores it all.
-#include "Familienformulare.h"
+#include "Zeilenknopfformulare.h"
 #include "Verlassenshilfen.h"
 
 #include "common/eingabe/Eingabeauswahl.h"
@@ -23,48 +23,6 @@ namespace {
 
 using namespace vertrag;
 
-
-// The first box of the line form the clerk can type "7" into, bound to a
-// field of the line past its key.
-ui::DataEdit *zeilenbox(Eingabeformular &form)
-{
-    // A text box first: a date box may take "7" while typed and refuse it on closing.
-    for (const bool nurText : {true, false}) {
-        for (const Eingabefeld &zeile : form.felder()) {
-            auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(zeile.steuerelement));
-            if (!edit || !edit->field() || edit->isReadOnly() || !edit->isEnabled() || zeile.verborgen
-                || zeile.quelle != Datenquelle::Positionen || !edit->inputMask().isEmpty()
-                || !edit->refusal(QStringLiteral("7")).isEmpty()
-                || (nurText && edit->field()->type() != db::FieldType::Alpha))
-                continue;
-            const db::Table *zeilen = edit->dataSource()->dataSet();
-            if (zeilen->definition().fieldIndex(edit->field()->name()) >= 2)
-                return edit;
-        }
-    }
-    return nullptr;
-}
-
-// The lines of the document in a line table the entry form adds to with a
-// button, each through its line form: the table, and what its buttons do.
-struct Zeilenknopf
-{
-    QString tabelle;
-    EingabePositionen *zeilen;
-};
-
-QList<Zeilenknopf> zeilenknoepfe(const Belegart &art, Belegformular &form)
-{
-    QList<Zeilenknopf> knoepfe;
-    if (art.hatPositionen() && !art.position.felder.isEmpty() && !art.position.imMasterOhneFormular)
-        knoepfe << Zeilenknopf{art.tabellen.positionen, &form.positionen()};
-    for (const Belegart::Zeilengruppe &gruppe : art.eingabe.zeilengruppen) {
-        EingabePositionen *zeilen = form.zeilen(gruppe.tabelle);
-        if (zeilen && !gruppe.knoepfe.isEmpty() && !gruppe.formular.name.isEmpty())
-            knoepfe << Zeilenknopf{gruppe.tabelle, zeilen};
-    }
-    return knoepfe;
-}
 
 const char *const kindVariable = "RAZAZU_NEUE_ZEILE_KIND";
 
@@ -101,7 +59,7 @@ const Auswahlbindung *buchendeZeilenauswahl(const Belegart &art)
     return nullptr;
 }
 
-class GemeinsamesSpeichern : public Familienformulare
+class GemeinsamesSpeichern : public Zeilenknopfformulare
 {
 protected:
     QStringList gespeichert(const QString &tabelle) { return daten->zeilenText(tabelle, 3, {}); }
@@ -193,48 +151,6 @@ protected:
                             [this, tabelle] { daten->ablehnenAufheben(tabelle, {QStringLiteral("INSERT")}); },
                             nichtGespeichert});
         return hindernisse;
-    }
-
-    // Document 3 with two lines in each line table, their count stored, in
-    // its entry form.
-    std::unique_ptr<Belegformular> belegMitZeilenOeffnen(TfrmRegie &regie)
-    {
-        regie.regie().neuerBeleg(3);
-        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
-            daten->zweiZeilen(3, gruppe.tabelle);
-        if (art->hatPositionen())
-            zweiZeilenGezaehlt(art->tabellen.positionen);
-        regie.kopf().refresh();
-        return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
-    }
-    // Document 3 open in its entry form, with the line buttons that add a
-    // line through a line form; none when the family has no such button.
-    struct Zeilenknoepfe
-    {
-        std::unique_ptr<TfrmRegie> regie;
-        std::unique_ptr<Belegformular> form;
-        QList<Zeilenknopf> knoepfe;
-    };
-    std::optional<Zeilenknoepfe> zeilenknoepfeOeffnen()
-    {
-        if (!mitFormular())
-            return std::nullopt;
-        Zeilenknoepfe beleg{regieOeffnen(), nullptr, {}};
-        beleg.form = belegMitZeilenOeffnen(*beleg.regie);
-        beleg.knoepfe = zeilenknoepfe(*art, *beleg.form);
-        if (beleg.knoepfe.isEmpty()) {
-            RecordingDialogs dialoge;
-            beleg.form->setModalResult(ui::ModalResult::Cancel);
-            return std::nullopt;
-        }
-        return beleg;
-    }
-    // The document's lines in the table, two more for the test, the count
-    // stored as it follows them.
-    void zweiZeilenGezaehlt(const QString &tabelle)
-    {
-        daten->zweiZeilen(3, tabelle);
-        nummernUndAnzahlFolgen();
     }
 
     // What in the stored header does not follow its stored lines.

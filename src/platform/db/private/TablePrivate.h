@@ -51,10 +51,6 @@ struct ResetOnExit
 // "Name; Vorname" -> {"Name", "Vorname"}
 QStringList splitFieldList(const QString &fieldNames);
 
-// An edit or a write finds its record no longer stored.
-inline const QString recordGone =
-    QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
-
 struct Condition
 {
     QString sql;                // empty: no restriction

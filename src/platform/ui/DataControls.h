@@ -67,6 +67,31 @@ void storeAfterLeaving(db::Table *table);
 // already and it holds what it held then, so its leave does not run twice.
 bool leftAlready(QWidget *control);
 
+// A lookup (F9 or its button) opens on what is typed: while one runs, the
+// box the clerk is in is not left, wherever the focus goes meanwhile (on to
+// the next box before the picker opens, into the picker and back). Taken,
+// the box holds what was chosen; cancelled, it keeps its text and the
+// lookup leaves it (leave) before it stores or moves on, so that the box's
+// own check (a type-ahead's message or chooser) speaks once, before its
+// text is stored.
+class LookupHold
+{
+public:
+    explicit LookupHold(QWidget *window);
+    ~LookupHold();
+    LookupHold(const LookupHold &) = delete;
+    LookupHold &operator=(const LookupHold &) = delete;
+
+    // Leaves the box now, once, as Tab would, wherever the focus is. False,
+    // and nothing said, when it holds text it refuses.
+    bool leave();
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+    QPointer<QWidget> outer_;
+};
+
 // What every data-aware control has: the link to its field, and the name
 // its messages give it.
 class DataBinding

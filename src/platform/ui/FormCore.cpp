@@ -76,6 +76,7 @@ public:
             return;
         router = new FormEventRouter(qApp);
         qApp->installEventFilter(router);
+        installMenuEscape();
         QObject::connect(qApp, &QApplication::focusChanged, router, &FormEventRouter::focusChanged);
     }
 
@@ -186,7 +187,7 @@ private:
 
     void focusChanged(QWidget *old, QWidget *now)
     {
-        noteFocusMovedForLeave(now);
+        noteFocusMovedForLeave(old, now);
         if (old && hasEnterHint(old)) {
             if (FormCore *form = FormCore::of(old); form && form->existingStatusBar())
                 form->existingStatusBar()->setPanelText(0, QString());

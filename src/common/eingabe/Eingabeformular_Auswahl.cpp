@@ -101,11 +101,13 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
             bindung = &b;
     }
     // A lookup is how the clerk finds what he cannot type: it opens on what
-    // is typed, the box not left first, nor while the focus moves on before
-    // the picker or into it.
-    if (!bindung || !ui::commitTypedText(this))
+    // is typed, even text the box refuses, the box not left first, nor
+    // while the focus moves on before the picker or into it.
+    if (!bindung)
         return;
     ui::LookupHold kasten(this);
+    if (!ui::commitTypedText(this, kasten.control()))
+        return;
     QWidget *fokusVorAuswahl = focusWidget();
     const Auswahlfunktion auswahl = auswahlNamens(bindung->auswahl);
     if (!auswahl) {

@@ -177,9 +177,8 @@ private:
         if (!event->isAutoRepeat() && hotKey(widget) != 0 && hotKey(widget) == event->key()) {
             if (QAbstractButton *button = linkedButton(widget)) {
                 // A lookup opens on what is typed: the box is not left (no
-                // type-ahead's message or chooser before it).
-                if (commitTypedText(form.formWidget()))
-                    button->click();
+                // refusal, type-ahead's message or chooser before it).
+                button->click();
             }
         }
         return false;

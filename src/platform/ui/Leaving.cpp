@@ -148,9 +148,14 @@ void storeAfterLeaving(db::Table *table)
         form->storeWithNextPost(table);
 }
 
+bool heldForLookup(const QWidget *control)
+{
+    return control && control == heldControl;
+}
+
 bool leftAlready(QWidget *control)
 {
-    if (control && control == heldControl)
+    if (heldForLookup(control))
         return true;
     if (!control || control != leftControl || valueOf(control) != leftValue)
         return false;
@@ -199,6 +204,8 @@ bool LookupHold::leave()
         heldControl = outer_;
     if (!window_ || !control_ || leaving)
         return true;
+    if (auto *edit = qobject_cast<DataEdit *>(control_.data()); edit && edit->hasPendingInput())
+        return edit->commit();
     return leaveControl(window_, control_);
 }
 

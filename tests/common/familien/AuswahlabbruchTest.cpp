@@ -11,6 +11,7 @@
 #include "support/WindowSystem.h"
 
 #include "common/eingabe/Eingabeauswahl.h"
+#include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -75,7 +76,7 @@ protected:
     // for `danach` more characters. Empty where the box takes none.
     static QString unbekannt(ui::DataEdit *edit, int runde, int danach = 0)
     {
-        static const QString zeichen = QStringLiteral("9123456890ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        static const QString zeichen = QStringLiteral("912345680ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         const QStringList texte{QString(zeichen.at(runde % zeichen.size())), QString::number(runde + 10),
                                 QStringLiteral("Z"), QStringLiteral("01.02.2025")};
         // A pattern's box takes only what fills it.
@@ -202,11 +203,10 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
                 EXPECT_EQ(picker.beimOeffnen.last().mid(vorher), QStringList()) << "said before the picker";
                 form.moveFocus(true);
                 QApplication::processEvents();
-                const QString wort = keinTreffer(form, box).isEmpty() ? QString() : keinTreffer(form, box) + u' ' + text;
-                if (!wort.isEmpty()) {
-                    EXPECT_EQ(dialoge.mitteilungen.mid(vorher).count(wort), 1)
+                if (const QString wort = keinTreffer(form, box); !wort.isEmpty()) {
+                    erwartet << wort + u' ' + text;
+                    EXPECT_EQ(dialoge.mitteilungen.mid(vorher).count(erwartet.last()), 1)
                         << dialoge.mitteilungen.mid(vorher).join(u'|').toStdString();
-                    erwartet << wort;
                 }
             }
             if (!form.isVisible())
@@ -220,6 +220,52 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
     }
     if (geprueft == 0)
         GTEST_SKIP() << "no form of the family has a lookup";
+}
+
+// Text the box refuses (letters in a number or date box): the picker opens
+// on it all the same; cancelled, the refusal is said once and the clerk is
+// back in the box with what he typed.
+TEST_P(Auswahlabbruch, ALookupOpensOnTextItsBoxRefuses)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    const QString text = QStringLiteral("x");
+    int geprueft = 0;
+    for (Weg weg : {Weg::F9, Weg::Knopf}) {
+        jedeForm([&](Eingabeformular &form, const QList<Eingabefeld> &) {
+            Antworten dialoge;
+            AbgebrochenePicker picker(form.auswahlen(), dialoge.mitteilungen);
+            for (const auto &[box, knopf] : nachschlaege(form, weg)) {
+                SCOPED_TRACE(testing::Message() << box.toStdString() << " by " << wegName(weg));
+                auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(box));
+                if (edit->refusal(text).isEmpty() || !edit->inputMask().isEmpty() || !form.isVisible())
+                    continue;
+                {
+                    RecordingDialogs davor;
+                    form.fokusAuf(edit);
+                    QApplication::processEvents();
+                }
+                if (!edit->hasFocus())
+                    continue;
+                eintippen(edit, text);
+                const qsizetype vorher = dialoge.mitteilungen.size();
+                const qsizetype geoeffnet = picker.beimOeffnen.size();
+                if (!oeffnen(form, edit, knopf, weg))
+                    continue;
+                ++geprueft;
+                ASSERT_EQ(picker.beimOeffnen.size(), geoeffnet + 1) << "the picker did not open";
+                EXPECT_EQ(picker.beimOeffnen.last().mid(vorher), QStringList()) << "said before the picker";
+                EXPECT_EQ(dialoge.mitteilungen.mid(vorher).size(), 1) << dialoge.mitteilungen.mid(vorher).join(u'|').toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                EXPECT_EQ(edit->text(), text);
+                // The clerk puts it right: the box is his again.
+                ui::guard([edit] { edit->reset(); });
+                QApplication::processEvents();
+            }
+        });
+    }
+    if (geprueft == 0)
+        GTEST_SKIP() << "no form of the family has a lookup on a box that refuses letters";
 }
 
 // How the clerk opens a menu: Alt with the letter of the bar's first menu,

@@ -11,6 +11,10 @@ namespace ui {
 // focus goes on from the bar to another control.
 void noteFocusMovedForLeave(QWidget *old, QWidget *now);
 
+// The box of a lookup running now (LookupHold): the focus going leaves it
+// as it is.
+bool heldForLookup(const QWidget *control);
+
 // Esc in a menu of a menu bar closes it and gives the keyboard back to the
 // box the clerk is in, as if the menu had never opened.
 void installMenuEscape();

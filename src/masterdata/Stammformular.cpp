@@ -36,7 +36,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -304,11 +303,11 @@ QWidget *Stammformular::karteAufbauen(QWidget *eltern)
             raster->addWidget(eingabe, zeile, 1);
         }
         if (!feld.knopf.isEmpty()) {
-            // Clicking it leaves the focus in the input it fills.
-            auto *knopf = new QToolButton(rahmen);
-            knopf->setObjectName(feld.knopf);
-            knopf->setText(QStringLiteral("..."));
-            knopf->setFocusPolicy(Qt::NoFocus);
+            // Clicking it leaves the focus in the input it fills; as every
+            // lookup it opens on what is typed, the input not left first.
+            auto *knopf = new ui::SpeedButton(feld.knopf, QStringLiteral("..."), rahmen);
+            knopf->setFlat(false);
+            knopf->setLeavesBox(false);
             raster->addWidget(knopf, zeile, 2);
             ui::setHotKey(eingabe, Qt::Key_F9, feld.knopf);
         }

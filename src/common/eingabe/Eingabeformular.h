@@ -83,6 +83,7 @@ public:
     QString feldText(const QString &feld) const;
     const QList<Eingabefeld> &felder() const { return felder_; }
     const QList<Tippuebernahme> &tippuebernahmen() const { return tippuebernahmen_; }
+    const QList<Auswahlbindung> &auswahlen() const { return auswahlen_; }
     // The line a control stands on, for a form's own buttons beside it.
     QHBoxLayout *zeileVon(const QString &steuerelement) const;
     // The grid of the lines and the row its buttons go on.

@@ -101,8 +101,12 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
             bindung = &b;
     }
     // A lookup is how the clerk finds what he cannot type: it opens on what
-    // is typed, the box not left first.
-    if (!bindung || !ui::commitTypedText(this))
+    // is typed, even text the box refuses, the box not left first, nor
+    // while the focus moves on before the picker or into it.
+    if (!bindung)
+        return;
+    ui::LookupHold kasten(this);
+    if (!ui::commitTypedText(this, kasten.control()))
         return;
     QWidget *fokusVorAuswahl = focusWidget();
     const Auswahlfunktion auswahl = auswahlNamens(bindung->auswahl);
@@ -158,6 +162,11 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
                                         knopf->mapToGlobal(QPoint(0, 0)).y()};
     }
     const Auswahlergebnis ergebnis = auswahl(anfrage);
+    // Cancelled, the box keeps what was typed: its own check (a
+    // type-ahead's message or chooser) speaks now, before the lookup stores
+    // it or moves on.
+    if (!ergebnis && !kasten.leave())
+        return;
     if (ergebnis) {
         bearbeiten();
         for (const Zuordnung &zuordnung : bindung->zuordnungen)

@@ -84,6 +84,9 @@ void Eingabeformular::textmenueBauen(const Textmenue &menue)
 {
     auto *knopf = new ui::SpeedButton(menue.knopf, QStringLiteral("v"), ScrollBox1->content());
     knopf->setFlat(!Erscheinungsbild().framedSpeedButtons);
+    // As a lookup, the menu opens on what is typed: closed without a choice
+    // it has left nothing.
+    knopf->setLeavesBox(false);
     steuerelemente_.insert(menue.knopf, knopf);
     if (QHBoxLayout *zeile = zeileVon(menue.steuerelement))
         zeile->addWidget(knopf);

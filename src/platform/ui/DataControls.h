@@ -44,9 +44,9 @@ class CompositeFocus;
 // field: the user is told and put back into that edit.
 bool commitPendingInput(QWidget *window);
 // Stores the text waiting in the data edits and the open grid cells of the
-// window without leaving the box the user is in (a lookup opens on what is
-// typed). False as commitPendingInput.
-bool commitTypedText(QWidget *window);
+// window without leaving the box the user is in; `besides` keeps its text as
+// typed (the box a lookup opens on). False as commitPendingInput.
+bool commitTypedText(QWidget *window, const QWidget *besides = nullptr);
 
 // Leaves the data control the window's focus is in as Tab would, the focus
 // staying where it is: its exited() runs (what leaving it computes, takes
@@ -67,6 +67,33 @@ void storeAfterLeaving(db::Table *table);
 // The focus leaves the control for good: false when an action has left it
 // already and it holds what it held then, so its leave does not run twice.
 bool leftAlready(QWidget *control);
+
+// A lookup (F9 or its button) opens on what is typed, even text its box
+// refuses: while one runs, the box the clerk is in is not left, wherever
+// the focus goes meanwhile (on to the next box before the picker opens,
+// into the picker and back). Taken, the box holds what was chosen;
+// cancelled, it keeps its text and the lookup leaves it (leave) before it
+// stores or moves on, so that the box's own check (its refusal, a
+// type-ahead's message or chooser) speaks once, before its text is stored.
+class LookupHold
+{
+public:
+    explicit LookupHold(QWidget *window);
+    ~LookupHold();
+    LookupHold(const LookupHold &) = delete;
+    LookupHold &operator=(const LookupHold &) = delete;
+
+    // The box held; nullptr when the focus is in none.
+    QWidget *control() const { return control_; }
+    // Leaves the box now, once, as Tab would, wherever the focus is. False
+    // when it holds text it refuses: said, and the clerk back in it.
+    bool leave();
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+    QPointer<QWidget> outer_;
+};
 
 // What every data-aware control has: the link to its field, and the name
 // its messages give it.

@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "Keys.h"
 #include "NumberEntry.h"
+#include "private/Leaving.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
@@ -398,13 +399,13 @@ void DataEdit::storeBeforePost()
     });
 }
 
-bool commitTypedText(QWidget *window)
+bool commitTypedText(QWidget *window, const QWidget *besides)
 {
     if (!window)
         return true;
     const auto edits = window->findChildren<DataEdit *>();
     for (DataEdit *edit : edits) {
-        if (edit->hasPendingInput() && !edit->commit())
+        if (edit != besides && edit->hasPendingInput() && !edit->commit())
             return false;
     }
     // What an open grid cell holds is typed text too.
@@ -437,7 +438,9 @@ void DataEdit::focusInEvent(QFocusEvent *event)
 void DataEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!leavesForGood(event))
+    // A lookup's box keeps what was typed, refused or not, until the
+    // lookup is done with it.
+    if (!leavesForGood(event) || (invalidPending_ && heldForLookup(this)))
         return;
     plainNumber_ = false;
     if (invalidPending_ && !writeText()) {

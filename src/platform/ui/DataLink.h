@@ -15,8 +15,8 @@ class Table;
 
 namespace ui {
 
-// Focus that leaves for another window (a dialog, a menu) is no real exit
-// from a data-aware control.
+// Focus that leaves for another window (a dialog, a menu) or for the menu
+// bar while a menu is chosen is no real exit from a data-aware control.
 bool leavesForGood(const QFocusEvent *event);
 
 // The most characters a box bound to the field takes, typed or pasted: a

@@ -76,6 +76,7 @@ public:
             return;
         router = new FormEventRouter(qApp);
         qApp->installEventFilter(router);
+        installMenuEscape();
         QObject::connect(qApp, &QApplication::focusChanged, router, &FormEventRouter::focusChanged);
     }
 
@@ -176,9 +177,8 @@ private:
         if (!event->isAutoRepeat() && hotKey(widget) != 0 && hotKey(widget) == event->key()) {
             if (QAbstractButton *button = linkedButton(widget)) {
                 // A lookup opens on what is typed: the box is not left (no
-                // type-ahead's message or chooser before it).
-                if (commitTypedText(form.formWidget()))
-                    button->click();
+                // refusal, type-ahead's message or chooser before it).
+                button->click();
             }
         }
         return false;
@@ -186,7 +186,7 @@ private:
 
     void focusChanged(QWidget *old, QWidget *now)
     {
-        noteFocusMovedForLeave(now);
+        noteFocusMovedForLeave(old, now);
         if (old && hasEnterHint(old)) {
             if (FormCore *form = FormCore::of(old); form && form->existingStatusBar())
                 form->existingStatusBar()->setPanelText(0, QString());

@@ -7,6 +7,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -23,6 +26,11 @@ QString leftValue;
 // The window whose box an action is leaving now.
 QPointer<QWidget> leavingWindow;
 bool leaving = false;
+// The box of a lookup running now: not left while it runs (LookupHold).
+QPointer<QWidget> heldControl;
+// The last widget of a form that had the focus, the menu bar apart: the
+// clerk's box while the bar holds the keyboard.
+QPointer<QWidget> lastFocus;
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -68,27 +76,24 @@ QString valueOf(const QWidget *control)
     return value;
 }
 
-bool focusIn(const QWidget *control, const QWidget *window)
+// The window's focus widget as far as leaving goes: the menu bar holds the
+// keyboard only while a menu is being chosen, the clerk's box is still his.
+QWidget *focusOf(QWidget *window)
 {
-    const QWidget *focus = window->focusWidget();
+    QWidget *focus = window->focusWidget();
+    if (qobject_cast<QMenuBar *>(focus))
+        return lastFocus && lastFocus->window() == window ? lastFocus.data() : nullptr;
+    return focus;
+}
+
+bool focusIn(const QWidget *control, QWidget *window)
+{
+    const QWidget *focus = focusOf(window);
     return focus && (focus == control || control->isAncestorOf(focus));
 }
 
-} // namespace
-
-bool leaveFocusedControl(QWidget *window)
+bool leaveControl(QWidget *window, QPointer<QWidget> control)
 {
-    if (!window || leaving)
-        return true;
-    // An open grid cell is left as a box is, once: its editor closes.
-    if (DataGrid *grid = gridEditing(window->focusWidget(), window)) {
-        QScopedValueRollback guard(leaving, true);
-        QScopedValueRollback forWindow(leavingWindow, QPointer<QWidget>(window));
-        return grid->leaveOpenCell();
-    }
-    QPointer<QWidget> control = controlOf(window->focusWidget(), window);
-    if (!control)
-        return true;
     // Text the box refuses keeps it from being left, as Tab would; whoever
     // stores next says why (commitPendingInput).
     if (auto *edit = qobject_cast<DataEdit *>(control.data()); edit && edit->hasPendingInput())
@@ -110,6 +115,23 @@ bool leaveFocusedControl(QWidget *window)
     return true;
 }
 
+} // namespace
+
+bool leaveFocusedControl(QWidget *window)
+{
+    if (!window || leaving)
+        return true;
+    QWidget *focus = focusOf(window);
+    // An open grid cell is left as a box is, once: its editor closes.
+    if (DataGrid *grid = gridEditing(focus, window)) {
+        QScopedValueRollback guard(leaving, true);
+        QScopedValueRollback forWindow(leavingWindow, QPointer<QWidget>(window));
+        return grid->leaveOpenCell();
+    }
+    QWidget *control = controlOf(focus, window);
+    return !control || leaveControl(window, control);
+}
+
 bool leavingForAction()
 {
     return leaving;
@@ -129,20 +151,65 @@ void storeAfterLeaving(db::Table *table)
         form->storeWithNextPost(table);
 }
 
+bool heldForLookup(const QWidget *control)
+{
+    return control && control == heldControl;
+}
+
 bool leftAlready(QWidget *control)
 {
+    if (heldForLookup(control))
+        return true;
     if (!control || control != leftControl || valueOf(control) != leftValue)
         return false;
     leftControl = nullptr;
     return true;
 }
 
-void noteFocusMovedForLeave(QWidget *now)
+void noteFocusMovedForLeave(QWidget *old, QWidget *now)
 {
+    // The menu bar taking the keyboard leaves nothing (focusOf), nor does
+    // a menu shown.
+    if (!now || qobject_cast<QMenuBar *>(now) || now->window()->windowType() == Qt::Popup)
+        return;
+    const QPointer<QWidget> behindBar = qobject_cast<QMenuBar *>(old) ? lastFocus : nullptr;
+    lastFocus = now;
     // A message or dialog shown meanwhile is no leaving: the focus comes back.
     if (leftControl && now && now->window() == leftControl->window()
         && !(now == leftControl || leftControl->isAncestorOf(now)))
         leftControl = nullptr;
+    // From the bar on to another control (a click elsewhere): the box the
+    // bar held the keyboard for is left now, as the focus going from it
+    // would have left it.
+    if (behindBar && behindBar != now && behindBar->window() == now->window()) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(behindBar, &out);
+    }
+}
+
+LookupHold::LookupHold(QWidget *window) : outer_(heldControl)
+{
+    window_ = window ? window->window() : nullptr;
+    if (window_)
+        control_ = controlOf(focusOf(window_), window_);
+    if (control_)
+        heldControl = control_;
+}
+
+LookupHold::~LookupHold()
+{
+    heldControl = outer_;
+}
+
+bool LookupHold::leave()
+{
+    if (heldControl == control_)
+        heldControl = outer_;
+    if (!window_ || !control_ || leaving)
+        return true;
+    if (auto *edit = qobject_cast<DataEdit *>(control_.data()); edit && edit->hasPendingInput())
+        return edit->commit();
+    return leaveControl(window_, control_);
 }
 
 } // namespace ui

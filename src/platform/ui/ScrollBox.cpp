@@ -14,6 +14,10 @@ ScrollBox::ScrollBox(QWidget *parent) : QScrollArea(parent)
     // area; the bars scroll over the rest.
     setWidgetResizable(true);
     setWidget(content_);
+    // A click on a button that takes no focus (a lookup's "...") or on the
+    // free area would give the focus to the nearest control around it that
+    // takes a click's: the box the clerk is in keeps it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 int ScrollBox::position() const

@@ -41,7 +41,8 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent *event)
         QToolButton::mouseReleaseEvent(event);
         return;
     }
-    if (!commitTypedText(window())) {
+    // A lookup stores what it needs itself (LookupHold).
+    if (leavesBox_ && !commitTypedText(window())) {
         setDown(false);
         event->accept();
         return;

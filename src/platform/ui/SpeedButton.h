@@ -9,7 +9,7 @@ namespace ui {
 // caption, a picture or both. Buttons of the same parent with the same group
 // index above 0 act as one group: one of them stays down. A click first
 // stores what is typed in the form's data edits; text that does not fit its
-// field swallows the click.
+// field swallows the click, unless the button is a lookup's.
 class SpeedButton : public QToolButton
 {
     Q_OBJECT
@@ -26,7 +26,8 @@ public:
 
     // A click is an action (Action.h) that leaves the box the user is in
     // first; a lookup's button opens on what is typed instead and leaves
-    // the box as it is (no type-ahead's message or chooser before it).
+    // the box as it is (no refusal, type-ahead's message or chooser before
+    // it; LookupHold).
     void setLeavesBox(bool leaves) { leavesBox_ = leaves; }
     bool leavesBox() const { return leavesBox_; }
 

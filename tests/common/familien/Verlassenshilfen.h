@@ -23,11 +23,12 @@ inline const QString nichtGespeichert = QStringLiteral("Daten konnten nicht gesp
 
 // The type-ahead tables the forms name, standing in for the master data:
 // "7" finds one record, every column the forms take from it holding "7";
-// any other text finds none, said with the form's message.
+// any other text finds none, said with the form's message (followed by the
+// text where `mitText`, to tell the boxes apart).
 class Tippquellen
 {
 public:
-    explicit Tippquellen(const QList<Tippuebernahme> &tipps)
+    explicit Tippquellen(const QList<Tippuebernahme> &tipps, bool mitText = false)
     {
         QHash<QString, QString> zeile;
         QSet<QString> namen;
@@ -42,10 +43,11 @@ public:
         for (const QString &name : std::as_const(namen)) {
             vorher_.append({name, tippquelleNamens(name)});
             tippquelleRegistrieren(name, Tippquelle{[](const QString &, const QString &) {},
-                                                    [zeile](const Tippanfrage &anfrage) -> Auswahlergebnis {
+                                                    [zeile, mitText](const Tippanfrage &anfrage) -> Auswahlergebnis {
                                                         if (anfrage.text == u"7")
                                                             return zeile;
-                                                        ui::showError(anfrage.keinTreffer);
+                                                        ui::showError(mitText ? anfrage.keinTreffer + u' ' + anfrage.text
+                                                                              : anfrage.keinTreffer);
                                                         return std::nullopt;
                                                     }});
         }

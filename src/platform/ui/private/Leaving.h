@@ -4,9 +4,19 @@ class QWidget;
 
 namespace ui {
 
-// The focus moved to `now`: a control left without moving the focus and
-// now left for real (or the focus gone elsewhere in its window) is left
-// again the next time.
-void noteFocusMovedForLeave(QWidget *now);
+// The focus moved from `old` to `now`: a control left without moving the
+// focus and now left for real (or the focus gone elsewhere in its window)
+// is left again the next time. The menu bar taking the keyboard and a menu
+// shown move nothing: the box stays the clerk's, and is left when the
+// focus goes on from the bar to another control.
+void noteFocusMovedForLeave(QWidget *old, QWidget *now);
+
+// The box of a lookup running now (LookupHold): the focus going leaves it
+// as it is.
+bool heldForLookup(const QWidget *control);
+
+// Esc in a menu of a menu bar closes it and gives the keyboard back to the
+// box the clerk is in, as if the menu had never opened.
+void installMenuEscape();
 
 } // namespace ui

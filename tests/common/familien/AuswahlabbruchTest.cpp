@@ -163,6 +163,33 @@ protected:
         belegEntfernen();
         jedesFormular(handeln);
     }
+
+    // The box entered, the text typed and its lookup opened that way (and
+    // cancelled): no word before the picker. False where the box is not
+    // reached or the lookup does not open. `vorher`: the messages said
+    // before the lookup.
+    static bool nachschlagen(Eingabeformular &form, ui::DataEdit *edit, const QString &text, const QString &knopf,
+                             Weg weg, const AbgebrochenePicker &picker, const QStringList &mitteilungen,
+                             qsizetype &vorher)
+    {
+        {
+            // What leaving the box before says is its own.
+            RecordingDialogs davor;
+            form.fokusAuf(edit);
+            QApplication::processEvents();
+        }
+        if (!edit->hasFocus())
+            return false;
+        eintippen(edit, text);
+        vorher = mitteilungen.size();
+        const qsizetype geoeffnet = picker.beimOeffnen.size();
+        if (!oeffnen(form, edit, knopf, weg))
+            return false;
+        EXPECT_EQ(picker.beimOeffnen.size(), geoeffnet + 1) << "the picker did not open";
+        if (picker.beimOeffnen.size() > geoeffnet)
+            EXPECT_EQ(picker.beimOeffnen.last().mid(vorher), QStringList()) << "said before the picker";
+        return true;
+    }
 };
 
 // By F9 and by the button: no word before the picker; cancelled, then Tab
@@ -185,22 +212,10 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
                 const QString text = unbekannt(edit, runde++);
                 if (text.isEmpty() || !form.isVisible())
                     continue;
-                {
-                    // What leaving the box before says is its own.
-                    RecordingDialogs davor;
-                    form.fokusAuf(edit);
-                    QApplication::processEvents();
-                }
-                if (!edit->hasFocus())
-                    continue;
-                eintippen(edit, text);
-                const qsizetype vorher = dialoge.mitteilungen.size();
-                const qsizetype geoeffnet = picker.beimOeffnen.size();
-                if (!oeffnen(form, edit, knopf, weg))
+                qsizetype vorher = 0;
+                if (!nachschlagen(form, edit, text, knopf, weg, picker, dialoge.mitteilungen, vorher))
                     continue;
                 ++geprueft;
-                ASSERT_EQ(picker.beimOeffnen.size(), geoeffnet + 1) << "the picker did not open";
-                EXPECT_EQ(picker.beimOeffnen.last().mid(vorher), QStringList()) << "said before the picker";
                 form.moveFocus(true);
                 QApplication::processEvents();
                 if (const QString wort = keinTreffer(form, box); !wort.isEmpty()) {
@@ -240,21 +255,10 @@ TEST_P(Auswahlabbruch, ALookupOpensOnTextItsBoxRefuses)
                 auto *edit = qobject_cast<ui::DataEdit *>(form.steuerelement(box));
                 if (edit->refusal(text).isEmpty() || !edit->inputMask().isEmpty() || !form.isVisible())
                     continue;
-                {
-                    RecordingDialogs davor;
-                    form.fokusAuf(edit);
-                    QApplication::processEvents();
-                }
-                if (!edit->hasFocus())
-                    continue;
-                eintippen(edit, text);
-                const qsizetype vorher = dialoge.mitteilungen.size();
-                const qsizetype geoeffnet = picker.beimOeffnen.size();
-                if (!oeffnen(form, edit, knopf, weg))
+                qsizetype vorher = 0;
+                if (!nachschlagen(form, edit, text, knopf, weg, picker, dialoge.mitteilungen, vorher))
                     continue;
                 ++geprueft;
-                ASSERT_EQ(picker.beimOeffnen.size(), geoeffnet + 1) << "the picker did not open";
-                EXPECT_EQ(picker.beimOeffnen.last().mid(vorher), QStringList()) << "said before the picker";
                 EXPECT_EQ(dialoge.mitteilungen.mid(vorher).size(), 1) << dialoge.mitteilungen.mid(vorher).join(u'|').toStdString();
                 EXPECT_EQ(QApplication::focusWidget(), edit);
                 EXPECT_EQ(edit->text(), text);

@@ -8,6 +8,7 @@
 // close stores it all. And a box whose type-ahead finds nothing says so
 // once, whatever action leaves it before the clerk tabs on.
 #include "Familienformulare.h"
+#include "Schliesswege.h"
 #include "Verlassenshilfen.h"
 
 #include "support/Druckumgebung.h"
@@ -31,18 +32,6 @@ namespace {
 
 using namespace vertrag;
 
-
-enum class Schluss { Menue, Fensterknopf, Enter };
-
-const char *schlussName(Schluss schluss)
-{
-    switch (schluss) {
-    case Schluss::Menue: return "menu item";
-    case Schluss::Fensterknopf: return "window's close button";
-    case Schluss::Enter: return "Enter";
-    }
-    return "";
-}
 
 // What the clerk types into: a box and its text, or a grid's cell.
 struct Eingabe
@@ -142,21 +131,6 @@ protected:
         return -1;
     }
 
-    static void zumachen(Eingabeformular &form, Schluss schluss)
-    {
-        switch (schluss) {
-        case Schluss::Menue:
-            form.findChild<QAction *>(QStringLiteral("Schliessen1"))->trigger();
-            break;
-        case Schluss::Fensterknopf:
-            form.close();
-            break;
-        case Schluss::Enter:
-            pressKey(&form, Qt::Key_Return);
-            break;
-        }
-        QApplication::processEvents();
-    }
 
     // The forms of document 3 as the clerk opens them: the entry form (0),
     // then the line form and the forms of further lines from its buttons,
@@ -216,14 +190,14 @@ protected:
     }
 
     // Typed into, the form closed while refused and then lifted.
-    void versuchen(int formular, const Eingabe &eingabe, Schluss schluss, Hindernis hindernis, bool &gefunden)
+    void versuchen(int formular, const Eingabe &eingabe, Schliessweg schluss, Hindernis hindernis, bool &gefunden)
     {
         jedeForm(
             [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
                 const bool zeilenform = qobject_cast<Positionsformular *>(&form) != nullptr;
-                if (schluss == Schluss::Enter && !form.defaultButton())
+                if (schluss == Schliessweg::Enter && !form.defaultButton())
                     return;
-                if (schluss == Schluss::Menue && !form.findChild<QAction *>(QStringLiteral("Schliessen1")))
+                if (schluss == Schliessweg::Menue && !form.findChild<QAction *>(QStringLiteral("Schliessen1")))
                     return;
                 Tippquellen quellen(form.tippuebernahmen());
                 QWidget *ziel = form.steuerelement(eingabe.steuerelement);
@@ -369,8 +343,8 @@ TEST_P(EineAktion, ARefusedCloseStoresNothingOfItsLeaveAndSaysWhyOnce)
     for (int formular = 0; formular < formulare.size(); ++formular) {
         const Formular &form = formulare[formular];
         for (const Eingabe &eingabe : form.eingaben) {
-            for (Schluss schluss : {Schluss::Menue, Schluss::Fensterknopf, Schluss::Enter}) {
-                if ((schluss == Schluss::Menue && !form.menue) || (schluss == Schluss::Enter && !form.enter))
+            for (Schliessweg schluss : {Schliessweg::Menue, Schliessweg::Fensterknopf, Schliessweg::Enter}) {
+                if ((schluss == Schliessweg::Menue && !form.menue) || (schluss == Schliessweg::Enter && !form.enter))
                     continue;
                 for (Hindernis hindernis : {Hindernis::SatzVerweigert, Hindernis::KopfVerweigert, Hindernis::KopfGesperrt}) {
                     // The header is refused apart from the record typed
@@ -379,7 +353,7 @@ TEST_P(EineAktion, ARefusedCloseStoresNothingOfItsLeaveAndSaysWhyOnce)
                         continue;
                     SCOPED_TRACE(testing::Message() << "form " << formular << ", " << eingabe.steuerelement.toStdString()
                                                     << " <- " << eingabe.text.toStdString() << ", "
-                                                    << schlussName(schluss) << ", " << hindernisName(hindernis));
+                                                    << schliesswegName(schluss) << ", " << hindernisName(hindernis));
                     bool gefunden = false;
                     versuchen(formular, eingabe, schluss, hindernis, gefunden);
                     geprueft += gefunden ? 1 : 0;
@@ -490,7 +464,7 @@ TEST_P(EineAktion, ATypeAheadAsksOnceWhateverLeavesItFirst)
                         case Vorher::VerweigerterSchluss:
                             daten->ablehnenWenn(tabelle.tableName(), arten, QStringLiteral("1 = 1"),
                                                 QStringLiteral("Verweigert"));
-                            zumachen(form, Schluss::Menue);
+                            zumachen(form, Schliessweg::Menue);
                             daten->ablehnenAufheben(tabelle.tableName(), arten);
                             break;
                         }
@@ -540,7 +514,7 @@ TEST_P(EineAktion, AnUnchangedCloseWaitsForNoOtherWorkstation)
                 RecordingDialogs dialoge;
                 QElapsedTimer uhr;
                 uhr.start();
-                zumachen(form, Schluss::Fensterknopf);
+                zumachen(form, Schliessweg::Fensterknopf);
                 const qint64 gewartet = uhr.elapsed();
                 anderer.rollback();
                 EXPECT_LT(gewartet, 1000) << "the close waited for the other workstation";

@@ -187,6 +187,8 @@ TEST_P(EineTransaktion, ALineMoveRefusedPartWayLeavesEveryLineAsBefore)
         }
         for (const Hindernis &hindernis : hindernisse) {
             SCOPED_TRACE(aktion.name.toStdString() + ", " + hindernis.name);
+            // A recount that comes out as stored writes no header.
+            kopfVeralten();
             db::Table &zeilen = aufZeile(aktion);
             const QStringList vorher = belegInhalt();
             const int anzahl = zeilen.recordCount();

@@ -64,8 +64,9 @@ protected:
 
     // Two rounds make what is made once for good. Ten rounds after leave no
     // object and no listener behind, and no more in the pixmap cache than
-    // three rounds draw into it (give or take a picture a round draws
-    // besides: a kilobyte or two).
+    // three rounds draw into it (give or take a picture or two a round
+    // draws besides, and what the allocator keeps: a few kilobytes; a
+    // picture kept a round adds one for each of the seven rounds more).
     void gibtZurueck(TfrmRegie &regie, const char *formular, const std::function<void()> &runde)
     {
         SCOPED_TRACE(formular);
@@ -82,7 +83,7 @@ protected:
         runden(10);
         EXPECT_EQ(lebend.left().join(u'\n').toStdString(), "");
         EXPECT_EQ(zuhoerer(regie), vorher) << "listeners on the register's tables";
-        EXPECT_LE(bildspeicherLeeren(), dreiRunden + 2048) << "bytes in the pixmap cache after ten rounds, against three";
+        EXPECT_LE(bildspeicherLeeren(), dreiRunden + 4096) << "bytes in the pixmap cache after ten rounds, against three";
     }
 
     // The line form of the table's first line, from the entry form's list

@@ -3,6 +3,7 @@
 // line it stored under the number the new line shows. One message with the
 // reason, nothing in the error report, and the form closes; a new line that
 // can no longer be stored goes as a refused one does.
+#include "Schliesswege.h"
 #include "Verlassenshilfen.h"
 #include "Zeilenknopfformulare.h"
 
@@ -21,58 +22,13 @@ using namespace vertrag;
 
 const QString inzwischenGeloescht = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 
-// The ways a form's close starts.
-enum class Zu { Menue, Fensterknopf, Enter, Esc };
-
-struct Schliessweg
-{
-    const char *name;
-    Zu schluss;
-};
-
-const Schliessweg schliesswege[] = {
-    {"the menu item", Zu::Menue},
-    {"the window's close button", Zu::Fensterknopf},
-    {"Enter on the default button", Zu::Enter},
-    {"Esc", Zu::Esc},
-};
-
-// Whether the form can be closed that way at all.
-bool schliesstSo(ui::Form &form, Zu schluss)
-{
-    switch (schluss) {
-    case Zu::Menue:
-        return form.findChild<QAction *>(QStringLiteral("Schliessen1")) != nullptr;
-    case Zu::Fensterknopf:
-        return true;
-    case Zu::Enter:
-        return form.defaultButton() && form.defaultButton()->isEnabled();
-    case Zu::Esc:
-        return (form.cancelButton() && form.cancelButton()->isEnabled()) || form.escapeCloses();
-    }
-    return false;
-}
+const Schliessweg schliesswege[] = {Schliessweg::Menue, Schliessweg::Fensterknopf, Schliessweg::Enter,
+                                    Schliessweg::Esc};
 
 // Closed that way, or by the menu item where the form has no such way.
-void zuMachen(ui::Form &form, Zu schluss)
+void zumachenOderPerMenue(ui::Form &form, Schliessweg weg)
 {
-    if (!schliesstSo(form, schluss))
-        schluss = Zu::Menue;
-    switch (schluss) {
-    case Zu::Menue:
-        form.findChild<QAction *>(QStringLiteral("Schliessen1"))->trigger();
-        break;
-    case Zu::Fensterknopf:
-        form.close();
-        break;
-    case Zu::Enter:
-        pressKey(&form, Qt::Key_Return);
-        break;
-    case Zu::Esc:
-        pressKey(&form, Qt::Key_Escape);
-        break;
-    }
-    QApplication::processEvents();
+    zumachen(form, schliesstSo(form, weg) ? weg : Schliessweg::Menue);
 }
 
 class FremdeAenderung : public Zeilenknopfformulare
@@ -110,8 +66,8 @@ protected:
 // header, nothing in the error report.
 TEST_P(FremdeAenderung, ADocumentDeletedMeanwhileClosesItsFormsWithOneMessage)
 {
-    for (const Schliessweg &weg : schliesswege) {
-        SCOPED_TRACE(weg.name);
+    for (Schliessweg weg : schliesswege) {
+        SCOPED_TRACE(schliesswegName(weg));
         auto beleg = zeilenknoepfeOeffnen();
         if (!beleg)
             GTEST_SKIP() << "the family adds no line through a line form";
@@ -129,7 +85,7 @@ TEST_P(FremdeAenderung, ADocumentDeletedMeanwhileClosesItsFormsWithOneMessage)
                 QApplication::setActiveWindow(&zeilenform);
                 if (ui::DataEdit *box = zeilenbox(zeilenform))
                     eintippen(box, QStringLiteral("7"));
-                zuMachen(zeilenform, weg.schluss);
+                zumachenOderPerMenue(zeilenform, weg);
                 offen = zeilenform.isVisible();
                 // Trapped: out past the form's own close.
                 if (offen)
@@ -153,7 +109,7 @@ TEST_P(FremdeAenderung, ADocumentDeletedMeanwhileClosesItsFormsWithOneMessage)
         ASSERT_NE(probebox, nullptr);
         form->fokusAuf(probebox);
         eintippen(probebox, daten->passend(feld, QStringLiteral("Z")));
-        zuMachen(*form, weg.schluss);
+        zumachenOderPerMenue(*form, weg);
         EXPECT_FALSE(form->isVisible()) << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(dialoge.messages.filter(inzwischenGeloescht).size(), dialoge.messages.size());
@@ -172,8 +128,8 @@ TEST_P(FremdeAenderung, ARowTypedIntoTheListOfADocumentDeletedMeanwhileGoesWithO
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
-    for (const Schliessweg &weg : schliesswege) {
-        SCOPED_TRACE(weg.name);
+    for (Schliessweg weg : schliesswege) {
+        SCOPED_TRACE(schliesswegName(weg));
         belegEntfernen();
         // Whatever the register still says as it closes.
         RecordingDialogs zuletzt;
@@ -205,7 +161,7 @@ TEST_P(FremdeAenderung, ARowTypedIntoTheListOfADocumentDeletedMeanwhileGoesWithO
         }
         Fehlerberichte berichte;
         Antworten dialoge;
-        zuMachen(*form, weg.schluss);
+        zumachenOderPerMenue(*form, weg);
         EXPECT_FALSE(form->isVisible()) << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(dialoge.messages.filter(inzwischenGeloescht).size(), dialoge.messages.size());
@@ -245,7 +201,7 @@ TEST_P(FremdeAenderung, EditingALineDeletedMeanwhileSaysSoOnce)
         EXPECT_TRUE(tabelle.isEmpty()) << "the list shows what is left";
     }
     RecordingDialogs dialoge;
-    zuMachen(*form, Zu::Menue);
+    zumachenOderPerMenue(*form, Schliessweg::Menue);
     EXPECT_FALSE(form->isVisible()) << dialoge.messages.join(u'|').toStdString();
     if (form->isVisible())
         form->QDialog::done(ui::ModalResult::Cancel);
@@ -261,8 +217,8 @@ TEST_P(FremdeAenderung, ALineLimitReachedMeanwhileRefusesTheNewLineOnce)
     if (grenze.hoechstens <= 0 || !mitFormular() || art->position.felder.isEmpty())
         GTEST_SKIP() << "the family's documents take any number of lines";
     const QString tabelle = art->tabellen.positionen;
-    for (const Schliessweg &weg : schliesswege) {
-        SCOPED_TRACE(weg.name);
+    for (Schliessweg weg : schliesswege) {
+        SCOPED_TRACE(schliesswegName(weg));
         belegEntfernen();
         auto regie = regieOeffnen();
         regie->regie().neuerBeleg(3);
@@ -282,7 +238,7 @@ TEST_P(FremdeAenderung, ALineLimitReachedMeanwhileRefusesTheNewLineOnce)
             if (ui::DataEdit *box = zeilenbox(zeilenform))
                 eintippen(box, QStringLiteral("7"));
             zeileSpeichern(tabelle, grenze.hoechstens);
-            zuMachen(zeilenform, weg.schluss);
+            zumachenOderPerMenue(zeilenform, weg);
             offen = zeilenform.isVisible();
             if (offen)
                 zeilenform.QDialog::done(ui::ModalResult::Cancel);
@@ -295,7 +251,7 @@ TEST_P(FremdeAenderung, ALineLimitReachedMeanwhileRefusesTheNewLineOnce)
         EXPECT_EQ(daten->zeilenIn(tabelle, 3), grenze.hoechstens);
         EXPECT_EQ(regie->regie().positionen()->state(), db::DatasetState::Browse);
         RecordingDialogs danach;
-        zuMachen(*form, weg.schluss);
+        zumachenOderPerMenue(*form, weg);
         EXPECT_FALSE(form->isVisible()) << danach.messages.join(u'|').toStdString();
         if (form->isVisible())
             form->QDialog::done(ui::ModalResult::Cancel);
@@ -353,7 +309,7 @@ TEST_P(FremdeAenderung, ALineStoredMeanwhileUnderAnEmptyListGivesTheNewLineTheNe
             << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(tabelle.recordCount(), gespeichert) << "the list shows each line once";
         RecordingDialogs danach;
-        zuMachen(*form, Zu::Menue);
+        zumachenOderPerMenue(*form, Schliessweg::Menue);
         EXPECT_FALSE(form->isVisible()) << danach.messages.join(u'|').toStdString();
         EXPECT_TRUE(danach.messages.isEmpty()) << danach.messages.join(u'|').toStdString();
         if (form->isVisible())

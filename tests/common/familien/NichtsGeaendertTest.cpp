@@ -6,6 +6,7 @@
 // table, and its recounts find counts and totals to make: they come out as
 // stored, so the form closes at once, says nothing and writes nothing.
 #include "Familienformulare.h"
+#include "Schliesswege.h"
 
 #include "support/PressKey.h"
 
@@ -22,19 +23,6 @@
 namespace {
 
 using namespace vertrag;
-
-enum class Schliessweg { Menue, Fensterknopf, Enter, Esc };
-
-const char *schliesswegName(Schliessweg weg)
-{
-    switch (weg) {
-    case Schliessweg::Menue: return "menu item";
-    case Schliessweg::Fensterknopf: return "window's close button";
-    case Schliessweg::Enter: return "Enter";
-    case Schliessweg::Esc: return "Esc";
-    }
-    return "";
-}
 
 enum class Sperre { Schreibsperre, Kopfsperre };
 
@@ -194,36 +182,6 @@ protected:
         return anders.join(u'\n');
     }
 
-    static bool schliesstMitEsc(ui::Form &form) { return form.escapeCloses() || form.cancelButton(); }
-
-    static bool moeglich(ui::Form &form, Schliessweg weg)
-    {
-        switch (weg) {
-        case Schliessweg::Menue: return form.findChild<QAction *>(QStringLiteral("Schliessen1")) != nullptr;
-        case Schliessweg::Enter: return form.defaultButton() != nullptr;
-        default: return true;
-        }
-    }
-
-    static void zumachen(ui::Form &form, Schliessweg weg)
-    {
-        switch (weg) {
-        case Schliessweg::Menue:
-            form.findChild<QAction *>(QStringLiteral("Schliessen1"))->trigger();
-            break;
-        case Schliessweg::Fensterknopf:
-            form.close();
-            break;
-        case Schliessweg::Enter:
-            pressKey(&form, Qt::Key_Return);
-            break;
-        case Schliessweg::Esc:
-            pressKey(&form, Qt::Key_Escape);
-            break;
-        }
-        QApplication::processEvents();
-    }
-
     // Held by the other connection until `loslassen`; false when the form
     // holds it itself (the header in edit, or its table exclusively).
     bool halten(Sperre sperre)
@@ -278,11 +236,11 @@ TEST_P(NichtsGeaendert, AFormClosedUnchangedClosesAtOnceAndWritesNothingWhatever
                 inForm(
                     formular,
                     [&](ui::Form &form, RecordingDialogs &meldungen) {
-                        if (!moeglich(form, weg) || !halten(sperre))
+                        if ((weg != Schliessweg::Esc && !schliesstSo(form, weg)) || !halten(sperre))
                             return;
                         vorher = belegInhalt();
                         ab = meldungen.messages.size();
-                        mitEsc = schliesstMitEsc(form);
+                        mitEsc = schliesstSo(form, Schliessweg::Esc);
                         zumachen(form, weg);
                         zu = !form.isVisible();
                         // A form left open is closed with nothing held.

@@ -5,6 +5,7 @@
 // workstation takes it at once; a text the cell refuses is said once.
 // (Enter in an open cell is the cell's own: it takes the text.)
 #include "Familienformulare.h"
+#include "Schliesswege.h"
 #include "Verlassenshilfen.h"
 
 #include "platform/db/DataSource.h"
@@ -19,18 +20,6 @@
 namespace {
 
 using namespace vertrag;
-
-enum class Zellschluss { Menue, Fensterknopf, Esc };
-
-const char *zellschlussName(Zellschluss schluss)
-{
-    switch (schluss) {
-    case Zellschluss::Menue: return "menu item";
-    case Zellschluss::Fensterknopf: return "window's close button";
-    case Zellschluss::Esc: return "Esc";
-    }
-    return "";
-}
 
 // What is typed into the cell: a text a text column takes, or a letter a
 // number column refuses.
@@ -123,35 +112,9 @@ protected:
         return {};
     }
 
-    static bool schliessbar(Eingabeformular &form, Zellschluss schluss)
-    {
-        switch (schluss) {
-        case Zellschluss::Menue: return form.findChild<QAction *>(QStringLiteral("Schliessen1")) != nullptr;
-        case Zellschluss::Fensterknopf: return true;
-        case Zellschluss::Esc: return form.cancelButton() || form.escapeCloses();
-        }
-        return false;
-    }
-
-    static void zumachen(Eingabeformular &form, Zellschluss schluss)
-    {
-        switch (schluss) {
-        case Zellschluss::Menue:
-            form.findChild<QAction *>(QStringLiteral("Schliessen1"))->trigger();
-            break;
-        case Zellschluss::Fensterknopf:
-            form.close();
-            break;
-        case Zellschluss::Esc:
-            interaction::click(Qt::Key_Escape);
-            break;
-        }
-        QApplication::processEvents();
-    }
-
     // The cell of the grid typed into and the form closed; false when the
     // grid has no such column or the way does not close the form.
-    bool versuchen(const Raster &raster, Zelle zelle, Zellschluss schluss)
+    bool versuchen(const Raster &raster, Zelle zelle, Schliessweg schluss)
     {
         bool versucht = false;
         belegEntfernen();
@@ -162,7 +125,7 @@ protected:
                     if (kandidat->objectName() == raster.name)
                         grid = kandidat;
                 }
-                if (!grid || !schliessbar(form, schluss))
+                if (!grid || !schliesstSo(form, schluss))
                     return;
                 db::Table &tabelle = *grid->dataSource()->dataSet();
                 {
@@ -226,10 +189,10 @@ TEST_P(Rasterzellen, ACellOpenAtTheCloseIsStoredAndLeavesTheRecordFree)
     int versucht = 0;
     for (const Raster &r : std::as_const(raster)) {
         for (Zelle zelle : {Zelle::Text, Zelle::Verweigert}) {
-            for (Zellschluss schluss : {Zellschluss::Menue, Zellschluss::Fensterknopf, Zellschluss::Esc}) {
+            for (Schliessweg schluss : {Schliessweg::Menue, Schliessweg::Fensterknopf, Schliessweg::Esc}) {
                 SCOPED_TRACE(testing::Message() << "form " << r.formular << ", " << r.name.toStdString() << ", "
                                                 << (zelle == Zelle::Text ? "text" : "refused") << ", "
-                                                << zellschlussName(schluss));
+                                                << schliesswegName(schluss));
                 versucht += versuchen(r, zelle, schluss) ? 1 : 0;
             }
         }

@@ -9,6 +9,7 @@
 #include "common/eingabe/Eingabedeklaration.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>

@@ -95,17 +95,7 @@ protected:
     void zweiZeilenGezaehlt(const QString &tabelle)
     {
         daten->zweiZeilen(3, tabelle);
-        const QString &text = art->tabellen.positionstext;
-        const db::TableDef *def = db::Schema::find(tabelle);
-        if (art->tabellen.nurPositionstext)
-            zeilenNummerieren(daten->datenbank, tabelle, 3, text);
-        else if (!text.isEmpty())
-            daten->datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = CAST(%3 AS VARCHAR(10)) WHERE %4 = 3")
-                                         .arg(daten->tabelle(tabelle), daten->datenbank.quote(text),
-                                              daten->datenbank.quote(def->fields[1].name),
-                                              daten->datenbank.quote(def->fields[0].name)));
-        if (!art->tabellen.positionsanzahl.isEmpty())
-            daten->kopfzahlSetzen(3, art->tabellen.positionsanzahl, daten->zeilenIn(art->tabellen.positionen, 3));
+        nummernUndAnzahlFolgen();
     }
 };
 

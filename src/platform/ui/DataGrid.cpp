@@ -686,6 +686,16 @@ bool DataGrid::focusNextPrevChild(bool next)
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab or Enter on a text the field refused keeps it in the cell, as a
+    // box keeps it: the user puts it right or takes it back with Esc.
+    const bool submitted = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem
+                           || hint == QAbstractItemDelegate::SubmitModelCache;
+    if (submitted && textRefused_ && editor == openEditor()) {
+        textRefused_ = false;
+        editor->setFocus();
+        return;
+    }
+    textRefused_ = false;
     const bool tabbed = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool onwards = tabbed && moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
@@ -736,6 +746,7 @@ void DataGrid::dropOpenEditor()
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     cellRefused_ = true;
+    textRefused_ = false;
     if (!active() || row != model_->current() || column >= model_->columns().size())
         return false;
     const GridColumn &gridColumn = model_->columns().at(column);
@@ -763,6 +774,7 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
         }
     }
     if (!refusal.isEmpty()) {
+        textRefused_ = true;
         if (!quietRefusal_)
             showError(refusal);
         return false;

@@ -194,6 +194,8 @@ private:
     QWidget *openEditor() const;
     // The text setCellText wrote last was refused.
     bool cellRefused_ = false;
+    // ... because the field does not take it (the user was told).
+    bool textRefused_ = false;
     // A refusal is not said (an action's leave).
     bool quietRefusal_ = false;
 

@@ -221,8 +221,9 @@ TEST_F(CellLeaving, AnActionTakesTheCellOnceAndTabDoesNotAgain)
 }
 
 // A text the cell refuses keeps whatever stores from storing: said once,
-// however the action starts, the clerk still in the cell with it, the
-// appointment typed as it was, nothing stored.
+// however the action starts (Tab and Enter in the cell too), the clerk
+// still in the cell with it, the appointment typed as it was, nothing
+// stored.
 TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
 {
     const QList<Way> ways = {
@@ -231,6 +232,9 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
         {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
         {"Speichern", [](CellCard &card) { card.saveItem->trigger(); }},
         {"speed button", [](CellCard &card) { clickAt(card.store, card.store->rect().center()); }},
+        // The cell's own keys: the text stays in it as in a box.
+        {"Tab", [](CellCard &) { press(Qt::Key_Tab); }},
+        {"Enter", [](CellCard &) { click(Qt::Key_Return); }},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);

@@ -42,10 +42,9 @@ bool Zollanmeldung0512Haken::vorBearbeiten(TfrmRegie &regie)
     if (auswahl.showModal() != ui::ModalResult::Ok)
         return false;
     formular_ = auswahl.formular();
-    if (kopf.state() == db::DatasetState::Browse)
-        kopf.edit();
-    kopf.fieldByName(u"Formular"_s).setAsString(formular_);
-    kopf.post();
+    // The form chosen as stored writes nothing.
+    if (kopf.setWhereChanged([&] { kopf.fieldByName(u"Formular"_s).setAsString(formular_); }))
+        kopf.post();
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "common/dienste/Programmzustand.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "platform/db/Table.h"
 #include "support/Nummerndialog.h"
+#include "support/RecordingDialogs.h"
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
@@ -172,6 +174,37 @@ TEST_P(RegieZollTest, TheFormChoiceComesBeforeEveryEdit)
     formulare.failIfShown<Belegformular>();
     regie.Bearbeiten();
     EXPECT_EQ(daten->kopffeld(4, QStringLiteral("Formular")), "");
+}
+
+// The form chosen as it is stored writes nothing: another workstation
+// holding the declaration's header keeps the clerk out of nothing.
+TEST_P(RegieZollTest, TheFormChosenAsStoredWritesNothing)
+{
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    regie.kopf().findKey({3});
+    db::Database anderer(daten->datenbank.aliasName());
+    anderer.setPath(daten->datenbank.path());
+    anderer.open();
+    db::Table gehalten(anderer, regie.kopf().tableName());
+    gehalten.open();
+    ASSERT_TRUE(gehalten.findKey({3}));
+    gehalten.edit();
+    ModalForms formulare;
+    RecordingDialogs dialoge;
+    bool geoeffnet = false;
+    formularWaehlen(formulare, QStringLiteral("0512"), "BitBtnOK");
+    formulare.whenShown<Belegformular>([&](Belegformular &form) {
+        geoeffnet = true;
+        form.setModalResult(ui::ModalResult::Cancel);
+    });
+    regie.Bearbeiten();
+    EXPECT_TRUE(geoeffnet);
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+    EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+    gehalten.cancel();
+    EXPECT_EQ(daten->kopffeld(3, QStringLiteral("Formular")), "0512");
 }
 
 // A copy is dated today as text and keeps every position's Pos and

@@ -38,11 +38,6 @@ void fokusAuf(Positionsformular &formular, const QString &feld)
         formular.fokusAuf(ziel);
 }
 
-bool bearbeitet(const db::Table &tabelle)
-{
-    return tabelle.state() == db::DatasetState::Edit || tabelle.state() == db::DatasetState::Insert;
-}
-
 } // namespace
 
 void einrichten(Positionsformular &formular, const QList<QString> &ueberschriften)
@@ -112,20 +107,23 @@ void berechnen(Positionsformular &formular)
     db::Table *position = formular.tabelle(Datenquelle::Positionen);
     if (!position)
         return;
-    if (!bearbeitet(*position))
-        position->edit();
+    // Amounts that come out as stored write nothing.
+    const bool offen = position->setWhereChanged([&] {
+        for (int k = 0; k < 3; ++k) {
+            db::Field &betrag = position->fieldByName(zollabgaben::betragsFelder[k]);
+            if (abgaben.betraege[k])
+                betrag.setAsFloat(*abgaben.betraege[k]);
+            else
+                betrag.clear();
+        }
+    });
     for (int k = 0; k < 3; ++k) {
-        db::Field &betrag = position->fieldByName(zollabgaben::betragsFelder[k]);
-        if (abgaben.betraege[k])
-            betrag.setAsFloat(*abgaben.betraege[k]);
-        else
-            betrag.clear();
         if (QLabel *summe = beschriftung(formular, u"LabelSumme%1"_s.arg(k + 1)))
             summe->setText(abgaben.summen[k]);
     }
     // A rate the clerk is to put right stays typed in its edit; the post
     // waits until it is.
-    if (abgaben.meldung.isEmpty())
+    if (offen && abgaben.meldung.isEmpty())
         unterwegsBuchen(position);
 }
 

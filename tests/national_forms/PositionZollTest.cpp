@@ -7,10 +7,12 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollabgaben.h"
 #include "national_forms/Zollauswahlen.h"
+#include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/PressKey.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -402,3 +404,37 @@ TEST_P(PositionZollTest, AKillInTheCloseLeavesLineAndBox33AsBeforeOrAsAfter)
 }
 
 SPEICHER_TESTS(PositionZollTest);
+
+// "Berechnen" again, its amounts as stored, writes nothing: another
+// workstation that took the position meanwhile keeps the clerk from nothing.
+TEST_P(PositionZollTest, BerechnenAsStoredWritesNothing)
+{
+    daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+    daten->position(3, 1, QStringLiteral("1"));
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    db::Database anderer(daten->datenbank.aliasName());
+    anderer.setPath(daten->datenbank.path());
+    anderer.open();
+    db::Table gehalten(anderer, QStringLiteral("B_ZOLL2"));
+    gehalten.open();
+    inPosition(regie, 1, [&](Positionsformular &formular) {
+        eintippen(steuerelementVon(formular, "DBEditZollwertDM"), QStringLiteral("200"));
+        eintippen(steuerelementVon(formular, "DBEditAbgabensatzZE"), QStringLiteral("10"));
+        QPushButton *berechnen = formular.findChild<QPushButton *>(QStringLiteral("btnBerechnen"));
+        berechnen->click();
+        db::Table &position = *regie.regie().positionen();
+        ASSERT_EQ(position.state(), db::DatasetState::Browse);
+        ASSERT_TRUE(gehalten.findKey({3, 1}));
+        gehalten.edit();
+        RecordingDialogs dialoge;
+        berechnen->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_EQ(beschriftung(formular, "LabelSumme1"), "20,00");
+        EXPECT_EQ(position.state(), db::DatasetState::Browse);
+        gehalten.cancel();
+    });
+    EXPECT_DOUBLE_EQ(
+        daten->wert(QStringLiteral("SELECT \"AbgabensatzZEDM\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toDouble(), 20);
+}

@@ -107,10 +107,11 @@ protected:
 
     void TearDown() override { posts.remove(); }
 
-    // The card on customer 1, the appointment typed into, then the cell of
-    // that column opened and the text typed into it.
+    // The card shown on customer 1, the appointment typed into, then the
+    // cell of that column opened and the text typed into it.
     void typeIntoCell(CellCard &card, int column, const QString &text)
     {
+        showActive(card);
         customers->first();
         card.appointment->setFocus();
         card.appointment->selectAll();
@@ -171,7 +172,6 @@ TEST_F(CellLeaving, ACellOpenAtTheCloseIsStoredOnceAndLeavesNoLock)
         SCOPED_TRACE(way.name);
         const QString typed = QStringLiteral("Zelle%1").arg(++round);
         CellCard card(*customers);
-        showActive(card);
         typeIntoCell(card, nameColumn, typed);
         RecordingDialogs dialogs;
         way.act(card);
@@ -201,7 +201,6 @@ TEST_F(CellLeaving, AnActionTakesTheCellOnceAndTabDoesNotAgain)
         SCOPED_TRACE(way.name);
         const QString typed = QStringLiteral("Zelle%1").arg(++round);
         CellCard card(*customers);
-        showActive(card);
         typeIntoCell(card, nameColumn, typed);
         RecordingDialogs dialogs;
         way.act(card);
@@ -239,7 +238,6 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         CellCard card(*customers);
-        showActive(card);
         typeIntoCell(card, amountColumn, QStringLiteral("x"));
         {
             RecordingDialogs dialogs;
@@ -277,7 +275,6 @@ TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
 {
     CellCard card(*customers);
     card.closesDespite = true;
-    showActive(card);
     typeIntoCell(card, amountColumn, QStringLiteral("x"));
     RecordingDialogs dialogs;
     card.close();

@@ -73,6 +73,15 @@ protected:
         customers = open(QStringLiteral("Kunden"));
     }
 
+    // The card shown, "ZZ" typed over the name.
+    static void typeZZ(MenuCard &card)
+    {
+        interaction::showActive(card);
+        card.name->setFocus();
+        card.name->selectAll();
+        windowsystem::type(&card, QStringLiteral("ZZ"));
+    }
+
     std::unique_ptr<db::Table> customers;
 };
 
@@ -91,10 +100,7 @@ TEST_F(MenuFocus, AMenuClosedWithoutAChoiceLeavesTheBoxAsItIs)
     for (const auto &[way, open] : ways) {
         SCOPED_TRACE(way);
         MenuCard card(*customers);
-        interaction::showActive(card);
-        card.name->setFocus();
-        card.name->selectAll();
-        windowsystem::type(&card, QStringLiteral("ZZ"));
+        typeZZ(card);
         RecordingDialogs dialogs;
         open(card);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
@@ -130,10 +136,7 @@ TEST_F(MenuFocus, AClickElsewhereFromTheMenuLeavesTheBoxOnce)
     for (const auto &[way, open] : ways) {
         SCOPED_TRACE(way);
         MenuCard card(*customers);
-        interaction::showActive(card);
-        card.name->setFocus();
-        card.name->selectAll();
-        windowsystem::type(&card, QStringLiteral("ZZ"));
+        typeZZ(card);
         RecordingDialogs dialogs;
         open(card);
         // A click beside an open menu closes it first.
@@ -150,10 +153,7 @@ TEST_F(MenuFocus, AClickElsewhereFromTheMenuLeavesTheBoxOnce)
 TEST_F(MenuFocus, AClickOnALookupButtonLeavesTheFocusInTheBox)
 {
     MenuCard card(*customers);
-    interaction::showActive(card);
-    card.name->setFocus();
-    card.name->selectAll();
-    windowsystem::type(&card, QStringLiteral("ZZ"));
+    typeZZ(card);
     RecordingDialogs dialogs;
     windowsystem::click(card.lookup, card.lookup->rect().center());
     EXPECT_EQ(card.looked, QStringList{QStringLiteral("ZZ")});

@@ -17,6 +17,7 @@
 #include "platform/db/Field.h"
 #include "platform/sys/GermanFormat.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
@@ -686,11 +687,14 @@ bool DataGrid::focusNextPrevChild(bool next)
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Tab or Enter on a text the field refused keeps it in the cell, as a
-    // box keeps it: the user puts it right or takes it back with Esc.
+    // Tab, Enter or a click into another control on a text the field
+    // refused keeps it in the cell, as a box keeps it: the user puts it
+    // right or takes it back with Esc.
     const bool submitted = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem
                            || hint == QAbstractItemDelegate::SubmitModelCache;
-    if (submitted && textRefused_ && editor == openEditor()) {
+    const QWidget *focus = QApplication::focusWidget();
+    const bool leftGrid = hint == QAbstractItemDelegate::NoHint && focus && focus != this && !isAncestorOf(focus);
+    if ((submitted || leftGrid) && textRefused_ && editor == openEditor()) {
         textRefused_ = false;
         editor->setFocus();
         return;
@@ -739,6 +743,7 @@ bool DataGrid::leaveOpenCell()
 
 void DataGrid::dropOpenEditor()
 {
+    textRefused_ = false;
     if (QWidget *editor = openEditor())
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/PostErrors.h"
 #include "platform/ui/SpeedButton.h"
 #include "support/RecordingDialogs.h"
+#include "support/WindowSystem.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -220,7 +221,7 @@ TEST_F(CellLeaving, AnActionTakesTheCellOnceAndTabDoesNotAgain)
 }
 
 // A text the cell refuses keeps whatever stores from storing: said once,
-// however the action starts (Tab and Enter in the cell too), the clerk
+// however the action starts (Tab, Enter or a click elsewhere too), the clerk
 // still in the cell with it, the appointment typed as it was, nothing
 // stored.
 TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
@@ -234,6 +235,8 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
         // The cell's own keys: the text stays in it as in a box.
         {"Tab", [](CellCard &) { press(Qt::Key_Tab); }},
         {"Enter", [](CellCard &) { click(Qt::Key_Return); }},
+        {"a click into the appointment",
+         [](CellCard &card) { windowsystem::click(card.appointment, card.appointment->rect().center()); }},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);

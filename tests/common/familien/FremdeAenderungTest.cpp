@@ -31,6 +31,31 @@ void zumachenOderPerMenue(ui::Form &form, Schliessweg weg)
     zumachen(form, schliesstSo(form, weg) ? weg : Schliessweg::Menue);
 }
 
+// A line added by the list's button: "7" typed into its line form, what
+// another workstation does meanwhile, the form closed that way; one close
+// closes it (a form left open is closed past its own close).
+void neueZeileZumachen(EingabePositionen &zeilen, Schliessweg weg, const std::function<void()> &inzwischen = {})
+{
+    bool gezeigt = false;
+    bool offen = false;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+        gezeigt = true;
+        QApplication::setActiveWindow(&zeilenform);
+        if (ui::DataEdit *box = zeilenbox(zeilenform))
+            eintippen(box, QStringLiteral("7"));
+        if (inzwischen)
+            inzwischen();
+        zumachenOderPerMenue(zeilenform, weg);
+        offen = zeilenform.isVisible();
+        if (offen)
+            zeilenform.QDialog::done(ui::ModalResult::Cancel);
+    });
+    ui::guard([&] { zeilen.hinzufuegen(); });
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(offen) << "one close closes the line form";
+}
+
 class FremdeAenderung : public Zeilenknopfformulare
 {
 protected:
@@ -77,23 +102,7 @@ TEST_P(FremdeAenderung, ADocumentDeletedMeanwhileClosesItsFormsWithOneMessage)
             belegEntfernen();
             Fehlerberichte berichte;
             Antworten dialoge;
-            bool gezeigt = false;
-            bool offen = false;
-            ModalForms formulare;
-            formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
-                gezeigt = true;
-                QApplication::setActiveWindow(&zeilenform);
-                if (ui::DataEdit *box = zeilenbox(zeilenform))
-                    eintippen(box, QStringLiteral("7"));
-                zumachenOderPerMenue(zeilenform, weg);
-                offen = zeilenform.isVisible();
-                // Trapped: out past the form's own close.
-                if (offen)
-                    zeilenform.QDialog::done(ui::ModalResult::Cancel);
-            });
-            ui::guard([&] { knopf.zeilen->hinzufuegen(); });
-            EXPECT_TRUE(gezeigt);
-            EXPECT_FALSE(offen) << "one close closes the line form";
+            neueZeileZumachen(*knopf.zeilen, weg);
             EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), inzwischenGeloescht.toStdString());
             EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
             EXPECT_EQ(daten->zeilen(3), 0) << "no line without its header";
@@ -229,23 +238,7 @@ TEST_P(FremdeAenderung, ALineLimitReachedMeanwhileRefusesTheNewLineOnce)
         auto form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
         Fehlerberichte berichte;
         Antworten dialoge;
-        bool gezeigt = false;
-        bool offen = false;
-        ModalForms formulare;
-        formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
-            gezeigt = true;
-            QApplication::setActiveWindow(&zeilenform);
-            if (ui::DataEdit *box = zeilenbox(zeilenform))
-                eintippen(box, QStringLiteral("7"));
-            zeileSpeichern(tabelle, grenze.hoechstens);
-            zumachenOderPerMenue(zeilenform, weg);
-            offen = zeilenform.isVisible();
-            if (offen)
-                zeilenform.QDialog::done(ui::ModalResult::Cancel);
-        });
-        ui::guard([&] { form->positionen().hinzufuegen(); });
-        EXPECT_TRUE(gezeigt);
-        EXPECT_FALSE(offen) << "one close closes the line form";
+        neueZeileZumachen(form->positionen(), weg, [&] { zeileSpeichern(tabelle, grenze.hoechstens); });
         EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), grenze.meldung.toStdString());
         EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
         EXPECT_EQ(daten->zeilenIn(tabelle, 3), grenze.hoechstens);

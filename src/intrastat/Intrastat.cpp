@@ -53,6 +53,7 @@ const Belegart &IntrastatFamilie()
                         Spalte{u"int2_1"_s, u"Monat"_s}, Spalte{u"int2_2"_s, u"Jahr"_s}},
             .masterAusblenden = Belegart::MasterAusblenden::Nie,
             .masterPosition = true,
+            .anzahlenBeimOeffnen = true,
             .statusBeleg = u"BelegNr. : "_s,
             .statusMaster = u"BelegNr. : Master-Formular"_s,
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,

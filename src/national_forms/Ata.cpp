@@ -28,6 +28,7 @@ const Belegart &AtaCarnet()
             // same, and a new carnet starts without lines.
             .masterPosition = true,
             .masterPositionVorlage = false,
+            .anzahlenBeimOeffnen = true,
             .textdatum = u"dd.MM.yyyy"_s,
             .statusBeleg = u"BelegNr.: "_s,
             .statusMaster = u"BelegNr.: Master-Formular"_s,

@@ -30,6 +30,7 @@ const Belegart &Sammelzollanmeldung()
             // makes it, is the template of new items.
             .masterVorlage = true,
             .masterDatumEins = true,
+            .anzahlenBeimOeffnen = true,
             .textdatum = u"dd.MM.yyyy"_s,
             .aktuelleBelegNr = Belegart::AktuelleNummer::LesenUndSchreiben,
             .loeschfehler = u"Belegnummern bitte richtig eingeben!"_s,

@@ -27,6 +27,7 @@ const Belegart &Zollwertanmeldung()
             // empty: it is no template.
             .masterPosition = true,
             .masterPositionVorlage = false,
+            .anzahlenBeimOeffnen = true,
             .aktuelleBelegNr = Belegart::AktuelleNummer::Lesen,
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"DV1_1"_s, true}},
             .kopie = Belegart::Kopie::MitPositionen,

@@ -19,6 +19,7 @@ const Belegart &Verwaltungsdokument()
                         Spalte{u"AnzPos"_s, u"AnzPos"_s}, Spalte{u"BV7_1"_s, u"Empfänger"_s},
                         Spalte{u"BV7_2"_s, u"Empfänger"_s}, Spalte{u"BV7_3"_s, u"Empfänger"_s}},
             .masterPosition = true,
+            .anzahlenBeimOeffnen = true,
             .suchkriterien = {{u"BelegNr."_s, u"BelegNr"_s, false, 11}, {u"Empfänger"_s, u"BV7_1"_s, true}},
             .kopieGibtVorschlagZurueck = true,
             .druckTitel = u"Druck Einheitspapier - Belegnummer: "_s,

@@ -25,6 +25,7 @@ const Belegart &CmrFrachtbrief()
                         Spalte{QStringLiteral("C2_1"), QStringLiteral("Empfänger")},
                         Spalte{QStringLiteral("TUCode"), QStringLiteral("TUCode")}},
             .masterAusblenden = Belegart::MasterAusblenden::Filter,
+            .anzahlenBeimOeffnen = true,
             .statusMaster = QStringLiteral("BelegNr: Master-Formular"),
             .suchkriterien = {{QStringLiteral("BelegNr."), QStringLiteral("BelegNr"), false, 11},
                               {QStringLiteral("Empfänger"), QStringLiteral("C2_1"), true}},

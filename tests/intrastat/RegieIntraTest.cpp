@@ -166,6 +166,40 @@ TEST_P(IntraTest, AFollowUpIsMadeInTheCallersDirectionOrNotAtAll)
     EXPECT_TRUE(daten->positionen(Intrastatrichtung::Versendung, 6).isEmpty());
 }
 
+// Made in either direction, the register sets every head's line count, the
+// arrivals' and then the dispatches', to the number of its own lines.
+TEST_P(IntraTest, MakingTheRegisterCountsTheLinesOfBothDirections)
+{
+    struct Stand
+    {
+        Intrastatrichtung richtung;
+        qint64 nummer;
+        int zeilen;
+        int anzahl;   // stored stale
+    };
+    const Stand staende[] = {{Intrastatrichtung::Eingang, 4, 2, 9},
+                             {Intrastatrichtung::Eingang, 5, 1, 0},
+                             {Intrastatrichtung::Versendung, 4, 3, 2},
+                             {Intrastatrichtung::Versendung, 6, 1, 0}};
+    for (const Stand &stand : staende) {
+        daten->kopf(stand.richtung, stand.nummer);
+        for (int pos = 1; pos <= stand.zeilen; ++pos)
+            daten->zeile(stand.richtung, stand.nummer, pos);
+    }
+    for (const Intrastatrichtung gemacht : beideRichtungen) {
+        SCOPED_TRACE(int(gemacht));
+        for (const Stand &stand : staende)
+            daten->datenbank.execute(QStringLiteral("UPDATE %1 SET \"Positionen\" = ? WHERE \"belegnr\" = ?")
+                                         .arg(daten->datenbank.quote(Intradaten::kopftabelle(stand.richtung))),
+                                     {stand.anzahl, stand.nummer});
+        TfrmRegieIntrastat regie(gemacht);
+        for (const Stand &stand : staende)
+            EXPECT_EQ(daten->kopffeld(stand.richtung, stand.nummer, QStringLiteral("Positionen")),
+                      QString::number(stand.zeilen))
+                << int(stand.richtung) << " " << stand.nummer;
+    }
+}
+
 // "Monat" finds the declarations of that month in every year, by the
 // month's exact text.
 TEST_P(IntraTest, SearchingAMonthFindsItInEveryYear)

@@ -38,14 +38,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Order 5 to "US" with its consignee, beside the export declaration's and
-// the dispatch's tables with their masters, four countries and three
-// delivery terms.
+// the Intrastat tables (the dispatch's with its master), four countries and
+// three delivery terms.
 struct Folgebelegdaten : Auftragsspeicher
 {
     explicit Folgebelegdaten(Speicher speicher) : Auftragsspeicher(speicher)
     {
-        for (const db::TableDef &def : {Tabelle_EINHEIT(), Tabelle_EINFOLG(), Tabelle_S_LANDBZ(), Tabelle_INTRAV(),
-                                        Tabelle_INTRAV_X()})
+        for (const db::TableDef &def : {Tabelle_EINHEIT(), Tabelle_EINFOLG(), Tabelle_S_LANDBZ(), Tabelle_INTRAE(),
+                                        Tabelle_INTRAE_X(), Tabelle_INTRAV(), Tabelle_INTRAV_X()})
             datenbank.createTable(def);
         datenbank.execute(u"UPDATE \"S_PARAME\" SET \"VorschlagNr_1_1\" = 7, \"VorschlagNr_2_2\" = 3"_s);
         struct Land

@@ -37,16 +37,16 @@ struct Position
     double quersum;
 };
 
-// The order tables beside the dispatch tables, whose master record keeps
-// box 2 as "11"/"99", with dispatches 3 and 7 made before.
+// The order tables beside the Intrastat tables, the dispatches' master
+// record keeping box 2 as "11"/"99", with dispatches 3 and 7 made before.
 struct Versandspeicher : Auftragsspeicher
 {
     explicit Versandspeicher(Speicher speicher) : Auftragsspeicher(speicher)
     {
         intrastat::tabellenAnmelden();
         intrastat::familienAnmelden();
-        datenbank.createTable(Tabelle_INTRAV());
-        datenbank.createTable(Tabelle_INTRAV_X());
+        for (const db::TableDef &def : {Tabelle_INTRAE(), Tabelle_INTRAE_X(), Tabelle_INTRAV(), Tabelle_INTRAV_X()})
+            datenbank.createTable(def);
         for (qint64 nummer : {qint64(3), qint64(7), master})
             zeileEinfuegen(QStringLiteral("INTRAV"), {{QStringLiteral("belegnr"), nummer},
                                                       {QStringLiteral("Datum"), QDate(2020, 1, 1)},

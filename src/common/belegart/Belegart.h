@@ -353,7 +353,7 @@ struct Belegart
         bool masterDatumEins = false;
         // Opening the register stores every header's line counts anew
         // (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen), the
-        // master's among them.
+        // master's among them, in the tables of every direction.
         bool anzahlenBeimOeffnen = false;
         // "&Bearbeiten", "&Löschen", "&Kopieren" and "&Suchen" are off while
         // the master record is current, though the list shows it as a row

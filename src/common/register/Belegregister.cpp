@@ -183,22 +183,36 @@ void Belegregister::oeffnen()
 
 void Belegregister::positionsanzahlenSpeichern()
 {
-    if (positionen_ && !art_.tabellen.positionsanzahl.isEmpty())
-        zeilenanzahlenSpeichern(art_.tabellen.positionen, art_.tabellen.positionsanzahl);
-    for (const Belegart::Tabellen::Zeilenanzahl &anzahl : art_.tabellen.weitereAnzahlen)
-        zeilenanzahlenSpeichern(anzahl.tabelle, anzahl.feld);
+    // A family kept in a pair of tables per direction counts every pair,
+    // whichever direction the register works in.
+    QList<Belegart::Tabellen> paare;
+    for (const Belegart::Richtung &richtung : art_.richtungen)
+        paare << richtung.tabellen;
+    if (paare.isEmpty())
+        paare << art_.tabellen;
+    for (const Belegart::Tabellen &tabellen : std::as_const(paare)) {
+        if (!tabellen.positionen.isEmpty() && !tabellen.positionsanzahl.isEmpty())
+            zeilenanzahlenSpeichern(tabellen.kopf, tabellen.positionen, tabellen.positionsanzahl);
+        for (const Belegart::Tabellen::Zeilenanzahl &anzahl : tabellen.weitereAnzahlen)
+            zeilenanzahlenSpeichern(tabellen.kopf, anzahl.tabelle, anzahl.feld);
+    }
     kopf_->refresh();
 }
 
-void Belegregister::zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld)
+void Belegregister::zeilenanzahlenSpeichern(const QString &kopftabelle, const QString &tabelle,
+                                            const QString &anzahlfeld)
 {
-    const QString kopf = datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf));
+    const db::TableDef kopfDef = datenbank_.tableDef(kopftabelle);
+    const int feld = kopfDef.fieldIndex(anzahlfeld);
+    if (feld < 0)
+        throw db::DatabaseError(QStringLiteral("Das Feld %1 der Tabelle %2 ist nicht erklärt.").arg(anzahlfeld, kopftabelle));
+    const QString kopf = datenbank_.quote(datenbank_.storeTableName(kopftabelle));
     const QString zeilen = datenbank_.quote(datenbank_.storeTableName(tabelle));
-    const QString anzahl = datenbank_.quote(kopf_->fieldByName(anzahlfeld).name());
+    const QString anzahl = datenbank_.quote(kopfDef.fields[feld].name);
     const QString zaehlung =
         QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %1.%2 = %3.%4)")
             .arg(zeilen, datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name), kopf,
-                 datenbank_.quote(kopf_->field(0).name()));
+                 datenbank_.quote(kopfDef.fields.value(0).name));
     // One statement over the table: a million headers never pass the cursor.
     // Counts all as stored write nothing, and so wait for no other
     // workstation's write.

@@ -37,8 +37,8 @@ enum class Folgebeleganfang {
 // written in one short change of its own.
 //
 // The line count (`AnzPos`, `Positionen`) is kept current where lines
-// change (entry form, copy, follow-up document), so opening never walks the
-// documents to recount them.
+// change (entry form, copy, follow-up document); opening recounts every
+// header only where the family says so (Regie::anzahlenBeimOeffnen).
 class Belegregister
 {
 public:
@@ -229,10 +229,10 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     void masterAnlegen();
-    // Every header's line counts (of every counted line table) stored anew
-    // where they differ.
+    // Every header's line counts (of every counted line table, in every
+    // direction's pair of tables) stored anew where they differ.
     void positionsanzahlenSpeichern();
-    void zeilenanzahlenSpeichern(const QString &tabelle, const QString &anzahlfeld);
+    void zeilenanzahlenSpeichern(const QString &kopftabelle, const QString &tabelle, const QString &anzahlfeld);
     bool andereBelegeVorhanden();
     // MIN or MAX of the header's numbers below `unter` (all without it); null when none is.
     QVariant kopfnummer(const QString &funktion, std::optional<qint64> unter);

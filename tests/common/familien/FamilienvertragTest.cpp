@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -220,29 +221,72 @@ TEST_P(FamilienvertragTest, F6FixesTheFieldInTheMasterRecord)
     imMasterFestlegen(*regie, int(master), {probeName()});
     EXPECT_FALSE(daten->festeFelder().split(QLatin1Char('\n')).contains(probe));
 }
-// Where the family declares it, opening the register corrects every
-// header's stale line counts, of each counted line table.
-TEST_P(FamilienvertragTest, OpeningTheRegisterRecountsTheLinesWhereDeclared)
+
+// The families whose register counts every header's lines when it opens;
+// every other family's register opens on its documents as stored.
+constexpr std::string_view zaehlenBeimOeffnen[] = {
+    "Ausfuhranmeldung",    "Einfuhranmeldung",  "Auftragsdaten",     "ErgaenzendeZollanmeldung",
+    "Sammelzollanmeldung", "AtaCarnet",         "Zollwertanmeldung", "Verwaltungsdokument",
+    "CmrFrachtbrief",      "IntrastatEingang",  "IntrastatVersendung",
+};
+
+// Opening the register sets each header's stale line counts (too many, none
+// at all, the master's) to its lines, of each counted line table, where the
+// family's register counts; elsewhere the documents stay as stored.
+TEST_P(FamilienvertragTest, OpeningTheRegisterCountsTheLinesWhereTheFamilyDoes)
 {
-    if (!art->regie.anzahlenBeimOeffnen)
-        GTEST_SKIP() << "the family keeps its counts as they are stored";
-    QList<Belegart::Tabellen::Zeilenanzahl> anzahlen{{art->tabellen.positionen, art->tabellen.positionsanzahl}};
+    const bool zaehlt = std::ranges::find(zaehlenBeimOeffnen, std::string_view(familie.name))
+        != std::end(zaehlenBeimOeffnen);
+    EXPECT_EQ(art->regie.anzahlenBeimOeffnen, zaehlt);
+    if (!art->hatPositionen())
+        GTEST_SKIP() << "the family keeps no lines";
+    QList<Belegart::Tabellen::Zeilenanzahl> anzahlen;
+    if (!art->tabellen.positionsanzahl.isEmpty())
+        anzahlen << Belegart::Tabellen::Zeilenanzahl{art->tabellen.positionen, art->tabellen.positionsanzahl};
     anzahlen << art->tabellen.weitereAnzahlen;
+    EXPECT_TRUE(!zaehlt || !anzahlen.isEmpty()) << "a family that counts keeps a count";
     {
         auto regie = regieOeffnen();
         regie->regie().neuerBeleg(4);
+        regie->regie().neuerBeleg(5);
     }
-    for (const auto &[zeilen, feld] : anzahlen) {
-        daten->zweiZeilen(4, zeilen);
-        daten->kopfzahlSetzen(4, feld, 9);
-        daten->kopfzahlSetzen(master, feld, 7);
+    struct Stand
+    {
+        qint64 nummer;
+        int zeilen;   // added
+        int anzahl;   // stored stale
+    };
+    const Stand staende[] = {{4, 2, 9}, {5, 1, 0}, {master, 0, 7}};
+    QStringList gezaehlte;
+    for (const auto &anzahl : std::as_const(anzahlen))
+        gezaehlte << anzahl.tabelle;
+    if (gezaehlte.isEmpty())
+        gezaehlte << art->tabellen.positionen;
+    for (const Stand &stand : staende) {
+        for (const QString &zeilen : std::as_const(gezaehlte))
+            daten->zeilenAnfuegen(stand.nummer, zeilen, stand.zeilen);
+        for (const auto &anzahl : std::as_const(anzahlen))
+            daten->kopfzahlSetzen(stand.nummer, anzahl.feld, stand.anzahl);
     }
+    const auto inhalt = [&] {
+        QStringList text;
+        for (const Stand &stand : staende)
+            text << daten->belegText(art->tabellen.kopf, art->zeilentabellen(), stand.nummer);
+        return text;
+    };
+    const QStringList vorher = inhalt();
     regieOeffnen().reset();
-    for (const auto &[zeilen, feld] : anzahlen) {
-        SCOPED_TRACE(feld.toStdString());
-        EXPECT_EQ(daten->kopffeld(4, feld), QString::number(daten->zeilenIn(zeilen, 4)));
-        EXPECT_GE(daten->zeilenIn(zeilen, 4), 2);
-        EXPECT_EQ(daten->kopffeld(master, feld), QString::number(daten->zeilenIn(zeilen, master)));
+    if (!zaehlt) {
+        EXPECT_EQ(inhalt(), vorher);
+        return;
+    }
+    for (const Stand &stand : staende) {
+        for (const auto &[zeilen, feld] : anzahlen) {
+            SCOPED_TRACE(feld.toStdString() + " of " + std::to_string(stand.nummer));
+            const int gezaehlt = daten->zeilenIn(zeilen, stand.nummer);
+            EXPECT_NE(gezaehlt, stand.anzahl);
+            EXPECT_EQ(daten->kopffeld(stand.nummer, feld), QString::number(gezaehlt));
+        }
     }
 }
 

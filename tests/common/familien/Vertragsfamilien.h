@@ -191,7 +191,13 @@ struct Familiendaten : Testspeicher
 {
     Familiendaten(Speicher speicher, const Belegart &art) : Testspeicher(speicher), art(art)
     {
-        for (const QString &tabelle : QStringList{art.tabellen.kopf} + art.zeilentabellen()) {
+        // A family kept in a pair of tables per direction has them all.
+        QStringList tabellen{art.tabellen.kopf};
+        tabellen << art.zeilentabellen();
+        for (int richtung = 0; richtung < art.richtungen.size(); ++richtung)
+            tabellen << art.inRichtung(richtung).tabellen.kopf << art.inRichtung(richtung).zeilentabellen();
+        tabellen.removeDuplicates();
+        for (const QString &tabelle : std::as_const(tabellen)) {
             const db::TableDef *def = db::Schema::find(tabelle);
             EXPECT_NE(def, nullptr) << tabelle.toStdString();
             if (def)
@@ -262,13 +268,16 @@ struct Familiendaten : Testspeicher
     // otherwise empty.
     void zweiZeilen(qint64 nummer, QString name = {})
     {
-        if (name.isEmpty())
-            name = art.tabellen.positionen;
+        zeilenAnfuegen(nummer, name.isEmpty() ? art.tabellen.positionen : name, 2);
+    }
+    // So many more lines in the line table, after its last.
+    void zeilenAnfuegen(qint64 nummer, const QString &name, int anzahl)
+    {
         const db::TableDef *def = db::Schema::find(name);
         const int vorhanden = wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(tabelle(name), schluessel(name)),
                                    {nummer})
                                   .toInt();
-        for (int pos = vorhanden + 1; pos <= vorhanden + 2; ++pos)
+        for (int pos = vorhanden + 1; pos <= vorhanden + anzahl; ++pos)
             datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                                   .arg(tabelle(name), datenbank.quote(def->fields[0].name),
                                        datenbank.quote(def->fields[1].name)),

@@ -5,6 +5,7 @@
 #include "atlas/EpasDruck.h"
 #include "atlas/Mandanten.h"
 #include "common/register/Belegformular.h"
+#include "common/register/Belegstand.h"
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/Folgebelegmenue.h"
 #include "platform/db/Field.h"
@@ -38,11 +39,13 @@ QStringList eintraege(const QComboBox &liste)
     return texte;
 }
 
-// Every table the form edits, posted in one write where an edit is
-// pending; what failed (the clerk has been told) stops the action.
+// Before an export or a print of the declaration: every table the form
+// edits posted in one write, the declaration then read as the store holds
+// it; a declaration gone meanwhile, or a write that failed (the clerk has
+// been told), stops the action.
 void allesBuchen(Belegformular &formular)
 {
-    if (!formular.postPendingRecords())
+    if (!belegFuerAktion(formular))
         throw db::Abort();
 }
 
@@ -67,8 +70,7 @@ void menuesBauen(Belegformular &formular)
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
     AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
-    QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
-    QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
+    FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
     QAction *epas = ui::insertMenuItem(leiste, formular.Schliessen1, u"EPASDrucken1"_s, u"EPAS-Drucken"_s);
     Belegregister &daten = formular.regie().regie();
     epas->setEnabled(!daten.aufMaster());

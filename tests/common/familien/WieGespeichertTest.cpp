@@ -6,6 +6,7 @@
 // store's text. A form opened on a document shows its header and lines as
 // the store holds them, and a lookup that stores a new line of a document
 // deleted meanwhile says so once.
+#include "Schliesswege.h"
 #include "Verlassenshilfen.h"
 #include "Zeilenknopfformulare.h"
 
@@ -18,8 +19,10 @@
 #include "platform/db/Schema.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -193,9 +196,45 @@ protected:
     }
 };
 
-// Deleted by another workstation, then each command on it: the reason once,
-// no form, no dialog, no print, no document made in any family, the number
-// proposal untouched, and the register's list on another document.
+// The ways a register's command starts: its button, its item in the list's
+// context menu, and for "&Bearbeiten" Enter and a double click in the list.
+struct Weg
+{
+    const char *name;
+    std::function<void(TfrmRegie &)> ausloesen;
+};
+
+ui::SpeedButton *knopfVon(Befehl befehl, TfrmRegie &regie)
+{
+    switch (befehl) {
+    case Befehl::Bearbeiten: return regie.bbtAendern;
+    case Befehl::Kopieren: return regie.bbtKopieren;
+    case Befehl::Loeschen: return regie.bbtLoeschen;
+    default: return regie.bbtDrucken;
+    }
+}
+
+QList<Weg> wegeVon(Befehl befehl)
+{
+    QList<Weg> wege{{"button", [befehl](TfrmRegie &r) { knopfVon(befehl, r)->click(); }},
+                    {"context menu", [befehl](TfrmRegie &r) {
+                         r.findChild<QAction *>(knopfVon(befehl, r)->objectName() + QStringLiteral("Menu"))->trigger();
+                     }}};
+    if (befehl == Befehl::Bearbeiten) {
+        wege << Weg{"Enter in the list", [](TfrmRegie &r) {
+                        QApplication::setActiveWindow(&r);
+                        r.dbgrRegie->setFocus();
+                        pressKey(r.dbgrRegie, Qt::Key_Return);
+                    }};
+        wege << Weg{"double click in the list", [](TfrmRegie &r) { emit r.dbgrRegie->recordDoubleClicked(); }};
+    }
+    return wege;
+}
+
+// Deleted by another workstation, then each command on it, however it
+// starts: the reason once, no form, no dialog, no print, no document made in
+// any family, the number proposal untouched, the other documents kept, and
+// the register's list on another document.
 TEST_P(WieGespeichert, ACommandOnADocumentDeletedMeanwhileSaysSoOnceAndMakesNothing)
 {
     if (!mitFormular())
@@ -204,68 +243,57 @@ TEST_P(WieGespeichert, ACommandOnADocumentDeletedMeanwhileSaysSoOnceAndMakesNoth
     for (const Seitenart &seitenart : art->druck.seitenarten)
         seitenarten << seitenart.name;
     Druckumgebung druck(seitenarten);
-    for (Befehl befehl : {Befehl::Bearbeiten, Befehl::Kopieren, Befehl::Loeschen, Befehl::Drucken,
-                          Befehl::FormularDrucken, Befehl::Wechseln}) {
-        SCOPED_TRACE(befehlName(befehl));
-        if ((befehl == Befehl::Drucken || befehl == Befehl::FormularDrucken) && art->regie.ohneDruck)
-            continue;
-        auto regie = dreiBelege();
-        std::unique_ptr<Belegformular> form;
-        QList<QAction *> eintraege;
-        if (befehl == Befehl::FormularDrucken || befehl == Befehl::Wechseln) {
-            form = formularAuf3(*regie);
-            eintraege = folgebelegeintraege(*form);
-            if (befehl == Befehl::Wechseln) {
-                if (eintraege.isEmpty()) {
-                    RecordingDialogs zu;
-                    form->setModalResult(ui::ModalResult::Cancel);
-                    continue;
-                }
-                alleTabellen();
-            } else {
-                eintraege = {form->Drucken1};
-            }
-        }
-        andereHandLoescht(3);
+    // What the command did: the messages and reports, and whether the store
+    // and the print stayed as they were.
+    const auto nichtsGemacht = [&](const std::function<void()> &ausloesen) {
         const int belege = alleBelege();
         const int vorschlag = daten->vorschlag();
         druck.aufnahme.clear();
-        if (befehl == Befehl::Bearbeiten || befehl == Befehl::Kopieren || befehl == Befehl::Loeschen
-            || befehl == Befehl::Drucken)
-            eintraege = {nullptr};
-        for (QAction *eintrag : std::as_const(eintraege)) {
-            SCOPED_TRACE(eintrag ? eintrag->objectName().toStdString() : std::string());
-            Fehlerberichte berichte;
-            RecordingDialogs dialoge;
-            {
-                ModalForms formulare;
-                formulare.failIfShown<Belegformular>().failIfShown<NummernDialog>().failIfShown<TfrmBelegdruck>();
-                ui::guard([&] {
-                    switch (befehl) {
-                    case Befehl::Bearbeiten: regie->Bearbeiten(); break;
-                    case Befehl::Kopieren: regie->Kopieren(); break;
-                    case Befehl::Loeschen: regie->Loeschen(); break;
-                    case Befehl::Drucken: regie->Drucken(); break;
-                    case Befehl::FormularDrucken:
-                    case Befehl::Wechseln: eintrag->trigger(); break;
-                    }
-                });
-                QApplication::processEvents();
-            }
-            EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), geloescht.toStdString());
-            EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
-            EXPECT_EQ(alleBelege(), belege) << "nothing made, nothing deleted";
-            EXPECT_EQ(daten->vorschlag(), vorschlag) << "no number drawn";
-            EXPECT_TRUE(druck.aufnahme.jobs().isEmpty()) << "nothing printed";
-            EXPECT_TRUE(daten->vorhanden(2) && daten->vorhanden(4));
+        Fehlerberichte berichte;
+        RecordingDialogs dialoge;
+        {
+            ModalForms formulare;
+            formulare.failIfShown<Belegformular>().failIfShown<NummernDialog>().failIfShown<TfrmBelegdruck>();
+            ui::guard(ausloesen);
+            QApplication::processEvents();
         }
-        if (form) {
-            // The form stays on what it shows until the clerk closes it.
-            RecordingDialogs zu;
-            form->setModalResult(ui::ModalResult::Cancel);
-        } else {
+        EXPECT_EQ(dialoge.messages.join(u'|').toStdString(), geloescht.toStdString());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+        EXPECT_EQ(alleBelege(), belege) << "nothing made, nothing deleted";
+        EXPECT_EQ(daten->vorschlag(), vorschlag) << "no number drawn";
+        EXPECT_TRUE(druck.aufnahme.jobs().isEmpty()) << "nothing printed";
+        EXPECT_TRUE(daten->vorhanden(2) && daten->vorhanden(4));
+    };
+    for (Befehl befehl : {Befehl::Bearbeiten, Befehl::Kopieren, Befehl::Loeschen, Befehl::Drucken}) {
+        SCOPED_TRACE(befehlName(befehl));
+        if (befehl == Befehl::Drucken && art->regie.ohneDruck)
+            continue;
+        for (const Weg &weg : wegeVon(befehl)) {
+            SCOPED_TRACE(weg.name);
+            auto regie = dreiBelege();
+            andereHandLoescht(3);
+            nichtsGemacht([&] { weg.ausloesen(*regie); });
             EXPECT_NE(regie->regie().aktuelleNummer(), 3) << "the list shows the store without it";
         }
+    }
+    for (Befehl befehl : {Befehl::FormularDrucken, Befehl::Wechseln}) {
+        SCOPED_TRACE(befehlName(befehl));
+        if (befehl == Befehl::FormularDrucken && art->regie.ohneDruck)
+            continue;
+        auto regie = dreiBelege();
+        auto form = formularAuf3(*regie);
+        const QList<QAction *> eintraege =
+            befehl == Befehl::Wechseln ? folgebelegeintraege(*form) : QList<QAction *>{form->Drucken1};
+        if (befehl == Befehl::Wechseln && !eintraege.isEmpty())
+            alleTabellen();
+        andereHandLoescht(3);
+        for (QAction *eintrag : eintraege) {
+            SCOPED_TRACE(eintrag->objectName().toStdString());
+            nichtsGemacht([eintrag] { eintrag->trigger(); });
+        }
+        // The form stays on what it shows until the clerk closes it.
+        RecordingDialogs zu;
+        form->setModalResult(ui::ModalResult::Cancel);
     }
 }
 

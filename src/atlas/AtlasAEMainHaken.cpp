@@ -39,11 +39,17 @@ QStringList eintraege(const QComboBox &liste)
     return texte;
 }
 
-// Before an export or a print of the declaration: every table the form
-// edits posted in one write, the declaration then read as the store holds
-// it; a declaration gone meanwhile, or a write that failed (the clerk has
-// been told), stops the action.
+// Every table the form edits, posted in one write where an edit is
+// pending; what failed (the clerk has been told) stops the action.
 void allesBuchen(Belegformular &formular)
+{
+    if (!formular.postPendingRecords())
+        throw db::Abort();
+}
+
+// Before an export or a print: the declaration as the store holds it once
+// the form is stored; a declaration gone meanwhile stops it, said once.
+void fuerAktionBuchen(Belegformular &formular)
 {
     if (!belegFuerAktion(formular))
         throw db::Abort();
@@ -69,13 +75,14 @@ void menuesBauen(Belegformular &formular)
     QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
-    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
-    FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
+    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { fuerAktionBuchen(formular); });
+    QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
+    QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
     QAction *epas = ui::insertMenuItem(leiste, formular.Schliessen1, u"EPASDrucken1"_s, u"EPAS-Drucken"_s);
     Belegregister &daten = formular.regie().regie();
     epas->setEnabled(!daten.aufMaster());
     QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
-        allesBuchen(formular);
+        fuerAktionBuchen(formular);
         ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
     }));
 }

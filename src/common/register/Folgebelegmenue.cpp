@@ -42,12 +42,13 @@ QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &list
     }
     menueeintraegeBauen(menue, menueeintraege(formular, liste.eintraege, formular.regie().regie().aufMaster()),
                         &formular);
-    // What is typed is stored as the menu opens, so it shows what the items
-    // work from; of a document gone meanwhile the item chosen speaks.
-    QObject::connect(menue, &QMenu::aboutToShow, &formular, ui::guarded([&formular, oeffnen = liste.beimOeffnen] {
-                         Belegregister &quelle = formular.regie().regie();
-                         if (quelle.vorhanden(quelle.aktuelleNummer()) && formular.postPendingRecords() && oeffnen)
-                             oeffnen(formular);
-                     }));
+    // Of a document gone meanwhile the item chosen speaks.
+    if (liste.beimOeffnen)
+        QObject::connect(menue, &QMenu::aboutToShow, &formular,
+                         ui::guarded([&formular, oeffnen = liste.beimOeffnen] {
+                             Belegregister &quelle = formular.regie().regie();
+                             if (quelle.vorhanden(quelle.aktuelleNummer()) && formular.postPendingRecords())
+                                 oeffnen(formular);
+                         }));
     return menue;
 }

@@ -39,6 +39,6 @@ struct Folgebelegliste
 // The menu of the list in the entry form's menu bar before `vor`. An item
 // chosen stores what the form holds (typed text included) and runs its
 // transfer from the document as the store holds it then
-// (Belegformular::belegFuerAktion): of a document another workstation
+// (belegFuerAktion, Belegstand.h): of a document another workstation
 // deleted meanwhile it says so once and makes nothing.
 QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &liste, QAction *vor);

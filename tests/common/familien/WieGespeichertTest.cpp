@@ -107,6 +107,18 @@ QString gezeigterText(Belegformular &form, const QString &probe, const QString &
     return form.regie().kopf().fieldByName(feld).asString().trimmed();
 }
 
+// The print items of the entry form's menu bar shown to the clerk
+// ("&Drucken", or a print of the family's own in its place).
+QList<QAction *> druckeintraege(Belegformular &form)
+{
+    QList<QAction *> eintraege;
+    for (QAction *eintrag : form.menuBar()->actions()) {
+        if (eintrag->objectName().endsWith(QStringLiteral("Drucken1")) && eintrag->isVisible())
+            eintraege << eintrag;
+    }
+    return eintraege;
+}
+
 class WieGespeichert : public Zeilenknopfformulare
 {
 protected:
@@ -278,12 +290,10 @@ TEST_P(WieGespeichert, ACommandOnADocumentDeletedMeanwhileSaysSoOnceAndMakesNoth
     }
     for (Befehl befehl : {Befehl::FormularDrucken, Befehl::Wechseln}) {
         SCOPED_TRACE(befehlName(befehl));
-        if (befehl == Befehl::FormularDrucken && art->regie.ohneDruck)
-            continue;
         auto regie = dreiBelege();
         auto form = formularAuf3(*regie);
         const QList<QAction *> eintraege =
-            befehl == Befehl::Wechseln ? folgebelegeintraege(*form) : QList<QAction *>{form->Drucken1};
+            befehl == Befehl::Wechseln ? folgebelegeintraege(*form) : druckeintraege(*form);
         if (befehl == Befehl::Wechseln && !eintraege.isEmpty())
             alleTabellen();
         andereHandLoescht(3);

@@ -5,6 +5,7 @@
 #include "atlas/EpasDruck.h"
 #include "atlas/Mandanten.h"
 #include "common/register/Belegformular.h"
+#include "common/register/Belegstand.h"
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/Folgebelegmenue.h"
 #include "platform/db/Field.h"
@@ -46,6 +47,14 @@ void allesBuchen(Belegformular &formular)
         throw db::Abort();
 }
 
+// Before an export or a print: the declaration as the store holds it once
+// the form is stored; a declaration gone meanwhile stops it, said once.
+void fuerAktionBuchen(Belegformular &formular)
+{
+    if (!belegFuerAktion(formular))
+        throw db::Abort();
+}
+
 // The menus of the transfers, the XML files and the EPAS print; the
 // transfers stand disabled until they are built, all of them in the master
 // record for good.
@@ -66,14 +75,14 @@ void menuesBauen(Belegformular &formular)
     QMenu *razazu = menue(u"Razazu1"_s, u"Razazu"_s);
     eintrag(razazu, u"AMExportieren1"_s, u"(u)AM &Exportieren"_s);
     eintrag(razazu, u"ErgAMExportieren1"_s, u"Erg. AM Exportieren"_s);
-    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { allesBuchen(formular); });
+    AtlasExportMenue(*razazu, formular.regie().regie(), [&formular] { fuerAktionBuchen(formular); });
     QMenu *wechseln = FolgebelegmenueBauen(formular, AtlasFolgebelege(), formular.Schliessen1);
     QObject::connect(wechseln, &QMenu::aboutToShow, &formular, ui::guarded([&formular] { allesBuchen(formular); }));
     QAction *epas = ui::insertMenuItem(leiste, formular.Schliessen1, u"EPASDrucken1"_s, u"EPAS-Drucken"_s);
     Belegregister &daten = formular.regie().regie();
     epas->setEnabled(!daten.aufMaster());
     QObject::connect(epas, &QAction::triggered, &formular, ui::guarded([&formular, &daten] {
-        allesBuchen(formular);
+        fuerAktionBuchen(formular);
         ZeigeEpasDruck(int(daten.aktuelleNummer()), daten.datenbank(), &formular);
     }));
 }

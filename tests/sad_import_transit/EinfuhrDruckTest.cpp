@@ -6,6 +6,7 @@
 #include "sad_export/Eingabetest.h"
 #include "support/Druckumgebung.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
@@ -482,11 +483,14 @@ TEST_P(EinfuhrDruckTest, RegisterAndEntryFormOpenThePrint)
     form.setModalResult(ui::ModalResult::Cancel);
 
     // Gone from the store behind the list's back (another workstation): the
-    // print's own tables do not find it, and nothing opens.
+    // clerk is told so once, and nothing opens.
     daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_IMPEIN\" WHERE \"BELEGNR\" = 70"));
     ModalForms keiner;
     keiner.failIfShown<TfrmBelegdruck>();
+    RecordingDialogs dialoge;
     regie.bbtDrucken->click();
+    EXPECT_EQ(dialoge.messages,
+              QStringList{QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.")});
     EXPECT_TRUE(aufnahme.jobs().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "common/register/Belegformular.h"
 
 #include "common/eingabe/Datensatznavigator.h"
+#include "common/register/Belegstand.h"
 #include "common/register/Positionsformular.h"
 #include "common/dienste/Programmzustand.h"
 #include "common/register/Pruefdialog.h"
@@ -151,6 +152,8 @@ bool Belegformular::closeQuery()
 
 void Belegformular::Drucken()
 {
+    if (!belegFuerAktion(*this))
+        return;
     druckenNachPruefung([this] { return belegPruefen(); },
                         [this] { regie_.haken().druckformularAusEingabe(*this, int(regie_.regie().aktuelleNummer())); });
 }

@@ -2,6 +2,7 @@
 
 #include "common/register/Belegformular.h"
 #include "common/register/Belegregister.h"
+#include "common/register/Belegstand.h"
 #include "common/dienste/Menueeintraege.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-// What the form holds is stored, in one write, before the transfer reads it.
-bool formularBuchen(Belegformular &formular)
-{
-    return formular.postPendingRecords();
-}
-
 // The list's items as menu items, each storing the form before its transfer.
 QList<Menueeintrag> menueeintraege(Belegformular &formular, const QList<Folgebelegeintrag> &eintraege, bool imMaster)
 {
@@ -27,7 +22,7 @@ QList<Menueeintrag> menueeintraege(Belegformular &formular, const QList<Folgebel
                            .aus = imMaster, .unter = menueeintraege(formular, eintrag.unter, imMaster)};
         if (eintrag.erstellen)
             punkt.aktion = [&formular, erstellen = eintrag.erstellen] {
-                if (formularBuchen(formular))
+                if (belegFuerAktion(formular))
                     erstellen(formular.regie().regie());
             };
         menue << punkt;
@@ -47,10 +42,12 @@ QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &list
     }
     menueeintraegeBauen(menue, menueeintraege(formular, liste.eintraege, formular.regie().regie().aufMaster()),
                         &formular);
+    // Of a document gone meanwhile the item chosen speaks.
     if (liste.beimOeffnen)
         QObject::connect(menue, &QMenu::aboutToShow, &formular,
                          ui::guarded([&formular, oeffnen = liste.beimOeffnen] {
-                             if (formularBuchen(formular))
+                             Belegregister &quelle = formular.regie().regie();
+                             if (quelle.vorhanden(quelle.aktuelleNummer()) && formular.postPendingRecords())
                                  oeffnen(formular);
                          }));
     return menue;

@@ -38,5 +38,7 @@ struct Folgebelegliste
 
 // The menu of the list in the entry form's menu bar before `vor`. An item
 // chosen stores what the form holds (typed text included) and runs its
-// transfer from the document the form shows.
+// transfer from the document as the store holds it then
+// (belegFuerAktion, Belegstand.h): of a document another workstation
+// deleted meanwhile it says so once and makes nothing.
 QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &liste, QAction *vor);

@@ -3,6 +3,7 @@
 #include "common/register/Belegformular.h"
 
 #include "common/register/BelegKopieren.h"
+#include "common/register/Belegstand.h"
 #include "common/dienste/Datensatzsperre.h"
 #include "common/eingabe/Formhelfer.h"
 #include "common/eingabe/Navigationsknoepfe.h"
@@ -39,6 +40,17 @@ void hervorheben(QWidget *knopf, bool an)
     QPalette farben = knopf->palette();
     farben.setColor(QPalette::ButtonText, an ? QColor(Qt::blue) : QColor(Qt::black));
     knopf->setPalette(farben);
+}
+
+// Every command on a document first finds it in the store and reads it
+// anew; gone meanwhile, the clerk has been told and the list shows the store
+// without it (its buttons follow the list).
+bool belegGefunden(Belegregister &regie, bool zeilenVonVorn = false)
+{
+    if (belegNeuLesen(regie, zeilenVonVorn))
+        return true;
+    regie.kopf().refresh();
+    return false;
 }
 
 } // namespace
@@ -374,7 +386,8 @@ void TfrmRegie::eingabeformularZeigen(const QString &status)
 void TfrmRegie::Bearbeiten()
 {
     Belegregister &regie = *register_;
-    if (regie.kopf().isEmpty())
+    // The form shows the document as the store holds it now, lines and all.
+    if (regie.kopf().isEmpty() || !belegGefunden(regie, true))
         return;
     const qint64 nummer = regie.aktuelleNummer();
     const QString tabelle = regie.kopf().tableName();
@@ -388,6 +401,8 @@ void TfrmRegie::Bearbeiten()
         eingabeformularZeigen(status);
         if (regie.kopf().findKey({nummer}))
             regie.positionsanzahlSpeichern();
+        else
+            regie.kopf().refresh();
     } catch (...) {
         DatensatzFreigeben(tabelle, text);
         throw;
@@ -407,6 +422,8 @@ bool TfrmRegie::bearbeitenBeginnt()
 void TfrmRegie::Kopieren()
 {
     Belegregister &regie = *register_;
+    if (!regie.kopf().isEmpty() && !belegGefunden(regie))
+        return;
     const int kopie = regie.kopierenMitDialog(this);
     if (kopie == 0)
         return;
@@ -417,6 +434,8 @@ void TfrmRegie::Kopieren()
 
 void TfrmRegie::Loeschen()
 {
+    if (!register_->kopf().isEmpty() && !belegGefunden(*register_))
+        return;
     danachAusblenden(Belegart::AusblendenNach::JederAktion, [this] {
         register_->masterZeigen();
         register_->loeschenMitDialog(false, this);
@@ -440,7 +459,7 @@ void TfrmRegie::Suchen()
 void TfrmRegie::Drucken()
 {
     Belegregister &regie = *register_;
-    if (regie.art().regie.ohneDruck || regie.kopf().isEmpty())
+    if (regie.art().regie.ohneDruck || regie.kopf().isEmpty() || !belegGefunden(regie))
         return;
     const qint64 nummer = regie.aktuelleNummer();
     if (IstDatensatzGesperrt(regie.kopf().tableName(), QString::number(nummer)))

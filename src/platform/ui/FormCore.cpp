@@ -301,6 +301,9 @@ bool FormCore::postPendingRecords()
         return false;
     // What another workstation deleted meanwhile goes, as a refused new line
     // does; the clerk has been told why, and is not kept in the form for it.
+    // A record found so before (a lookup that stored it) is not tried again,
+    // so the reason is said once.
+    dropUnstorable();
     return storePending() || (dropUnstorable() && storePending());
 }
 

@@ -1,0 +1,43 @@
+#include "common/register/Belegstand.h"
+
+#include "common/register/Belegformular.h"
+#include "common/register/Belegregister.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+
+bool belegVorhanden(Belegregister &regie)
+{
+    db::Table &kopf = regie.kopf();
+    if (!kopf.isOpen() || kopf.isEmpty())
+        return false;
+    // A new header not stored yet has nothing to be found by.
+    if (kopf.state() == db::DatasetState::Insert || regie.vorhanden(regie.aktuelleNummer()))
+        return true;
+    ui::showError(db::RecordGoneError().message());
+    return false;
+}
+
+bool belegNeuLesen(Belegregister &regie, bool zeilenVonVorn)
+{
+    if (!belegVorhanden(regie))
+        return false;
+    regie.kopf().refresh();
+    // Lines before their sub-lines, which follow the line they stand on.
+    for (const QString &tabelle : regie.art().zeilentabellen()) {
+        db::Table *zeilen = regie.zeilen(tabelle);
+        if (!zeilen || !zeilen->isOpen())
+            continue;
+        if (zeilenVonVorn)
+            zeilen->first();
+        else
+            zeilen->refresh();
+    }
+    return true;
+}
+
+bool belegFuerAktion(Belegformular &formular, const std::function<bool()> &buchen)
+{
+    Belegregister &regie = formular.regie().regie();
+    return belegVorhanden(regie) && (buchen ? buchen() : formular.postPendingRecords()) && belegNeuLesen(regie);
+}

@@ -95,7 +95,10 @@ protected:
     void SetUp() override
     {
         Zeilenknopfformulare::SetUp();
-        if (IsSkipped() || !mitFormular())
+        if (IsSkipped())
+            return;
+        anderer = std::make_unique<ZweiterArbeitsplatz>(daten->datenbank);
+        if (!mitFormular())
             return;
         regie = regieOeffnen();
         regie->regie().neuerBeleg(3);
@@ -105,7 +108,6 @@ protected:
             RecordingDialogs davor;
             form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
         }
-        anderer = std::make_unique<ZweiterArbeitsplatz>(daten->datenbank);
     }
 
     void TearDown() override
@@ -121,12 +123,7 @@ protected:
         Zeilenknopfformulare::TearDown();
     }
 
-    bool istUnterzeilentabelle(const QString &tabelle) const
-    {
-        return std::ranges::any_of(art->tabellen.unterpositionen, [&](const auto &unter) {
-            return unter.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0;
-        });
-    }
+    bool istUnterzeilentabelle(const QString &tabelle) const { return regie->regie().istUnterpositionstabelle(tabelle); }
 
     std::optional<Wahltabelle> zeilentabelle(const QString &name) const
     {
@@ -322,17 +319,22 @@ protected:
     {
         QList<Wahlweg> liste;
         EingabePositionen &zeilen = positionen(tabelle);
-        QAbstractButton *loeschknopf = nullptr;
-        if (tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && form->positionsNavigator())
-            loeschknopf = form->positionsNavigator()->knopf(Datensatznavigator::Loeschen);
-        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
-            if (gruppe.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0 && gruppe.knoepfe.size() > Datensatznavigator::Loeschen)
-                loeschknopf = form->findChild<ui::SpeedButton *>(gruppe.knoepfe[Datensatznavigator::Loeschen].name);
-        }
-        if (loeschknopf)
-            liste.append({QStringLiteral("\"Aktuelle Position löschen\""), [loeschknopf] { loeschknopf->click(); }});
+        // The list's own button where it has one.
+        const auto knopf = [&](Datensatznavigator::Knopf welcher) -> QAbstractButton * {
+            if (tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && form->positionsNavigator())
+                return form->positionsNavigator()->knopf(welcher);
+            for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
+                if (gruppe.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0 && gruppe.knoepfe.size() > welcher)
+                    return form->findChild<ui::SpeedButton *>(gruppe.knoepfe[welcher].name);
+            }
+            return nullptr;
+        };
+        if (QAbstractButton *loeschen = knopf(Datensatznavigator::Loeschen))
+            liste.append({QStringLiteral("\"Aktuelle Position löschen\""), [loeschen] { loeschen->click(); }});
         else
             liste.append({QStringLiteral("\"Datensatz löschen?\" OK"), [&zeilen] { ui::guard([&] { zeilen.loeschen(); }); }});
+        if (QAbstractButton *bearbeiten = knopf(Datensatznavigator::Bearbeiten))
+            liste.append({QStringLiteral("the \"bearbeiten\" button"), [bearbeiten] { bearbeiten->click(); }});
         liste.append({QStringLiteral("\"bearbeiten\""), [&zeilen] { ui::guard([&] { zeilen.bearbeiten(); }); }});
         if (tabelle == QStringLiteral("TEXTE")) {
             if (auto *einfuegen = form->findChild<ui::SpeedButton *>(QStringLiteral("sbTexteEinfuegen")))

@@ -168,12 +168,12 @@ public:
     qint64 positionsvorlage();
     // Deletes the current line of the line table (sub-lines with it), only
     // while the store holds it under its number as the list shows it
-    // (db::Table::requireStoredAs; refused, nothing is written and the lists
-    // are read anew), and numbers the document's remaining lines 1..n without gaps, their
-    // sub-lines following them, all in one transaction that holds the line
-    // table against other workstations; `danach` (the family's recount)
-    // runs inside it, its messages shown once it has ended. A failure leaves
-    // every line as it was and goes on to the caller.
+    // (db::Table::requireStoredAs; refused, nothing is written and the
+    // lists are read anew), and numbers the document's remaining lines 1..n
+    // without gaps, their sub-lines following them, all in one transaction
+    // that holds the line table against other workstations; `danach` (the
+    // family's recount) runs inside it, its messages shown once it has
+    // ended. A failure leaves every line as it was and goes on to the caller.
     void positionEntfernen(const std::function<void()> &danach = {});
     // The same in any line table of the family: a sub-line goes with the
     // rest of its line's sub-lines renumbered.

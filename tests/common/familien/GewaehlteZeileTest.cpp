@@ -442,6 +442,42 @@ TEST_P(GewaehlteZeile, ALineFormWhoseLineMovedMeanwhileStoresNothingAndClosesOnc
     }
 }
 
+// The same for the order's calculation line in its dialog: OK after another
+// workstation renumbered the lines or changed the line stores nothing over
+// another line, says why once, and the list shows the store.
+TEST_P(GewaehlteZeile, TheCalculationLineDialogWhoseLineMovedMeanwhileStoresNothing)
+{
+    EingabePositionen *texte = form ? form->zeilen(QStringLiteral("TEXTE")) : nullptr;
+    const std::optional<Wahltabelle> t = texte ? zeilentabelle(QStringLiteral("TEXTE")) : std::nullopt;
+    if (!t || !texte->positionsformular)
+        GTEST_SKIP() << "the family has no calculation lines";
+    for (const Fremdtat was : {Fremdtat::LoeschtUndNummeriert, Fremdtat::FuegtDavorEin, Fremdtat::AendertText}) {
+        SCOPED_TRACE(int(was));
+        allesNeu();
+        aufZeile(*t, 2);
+        QStringList zeilen;
+        QStringList alle;
+        Fehlerberichte berichte;
+        Antworten dialoge;
+        {
+            ModalForms formulare;
+            formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
+                eintippen(dialog.DBEdit1, QStringLiteral("7"));
+                fremdTun(*t, was);
+                zeilen = gespeichert(*t);
+                alle = zeilenInhalt();
+                dialog.setModalResult(ui::ModalResult::Ok);
+            });
+            ui::guard([&] { texte->bearbeiten(); });
+        }
+        EXPECT_EQ(dialoge.mitteilungen.join(u'|').toStdString(), grund(*t, was).toStdString());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+        EXPECT_EQ(zeilentext(zeilenInhalt()), zeilentext(alle)) << "nothing stored over another line";
+        EXPECT_EQ(regie->regie().zeilen(t->name)->state(), db::DatasetState::Browse);
+        EXPECT_EQ(zeilentext(gezeigt(*t)), zeilentext(zeilen)) << "the list as the store holds it";
+    }
+}
+
 // Another workstation deletes a line while the new line's form is open: the
 // new line is stored after the lines stored then, the numbers 1..n with no
 // gap (its number text with it).

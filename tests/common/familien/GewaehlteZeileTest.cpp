@@ -103,20 +103,12 @@ protected:
         regie = regieOeffnen();
         regie->regie().neuerBeleg(3);
         allesNeu();
-        {
-            // What opening it stores is the form's own.
-            RecordingDialogs davor;
-            form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
-        }
+        form = belegDreiOeffnen(*regie);
     }
 
     void TearDown() override
     {
-        if (form) {
-            RecordingDialogs dialoge;
-            form->setModalResult(ui::ModalResult::Cancel);
-        }
-        form.reset();
+        formularVerwerfen(form);
         eigene.clear();
         regie.reset();
         anderer.reset();
@@ -303,6 +295,20 @@ protected:
         return t.name.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && !art->tabellen.positionstext.isEmpty();
     }
 
+    // A refused action: its one message with the reason, nothing in the
+    // error report, the store as before it, the list in browse showing
+    // what the store holds.
+    void einmalAbgelehnt(const Wahltabelle &t, const QString &grund, const Antworten &dialoge,
+                         const Fehlerberichte &berichte, const QStringList &vorher, const QStringList &nachher,
+                         const QStringList &zeilen)
+    {
+        EXPECT_EQ(dialoge.mitteilungen.join(u'|').toStdString(), grund.toStdString());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+        EXPECT_EQ(zeilentext(nachher), zeilentext(vorher)) << "nothing stored over another line";
+        EXPECT_EQ(regie->regie().zeilen(t.name)->state(), db::DatasetState::Browse);
+        EXPECT_EQ(zeilentext(gezeigt(t)), zeilentext(zeilen)) << "the list as the store holds it";
+    }
+
     // The lines of the table as the entry form works them; a table the form
     // shows no list of, as the engine's own list does.
     EingabePositionen &positionen(const QString &tabelle)
@@ -388,11 +394,7 @@ TEST_P(GewaehlteZeile, ALineMovedOrChangedMeanwhileIsNeverTakenForAnother)
                         formulare.failIfShown<ui::Form>();
                     weg.tun();
                 }
-                EXPECT_EQ(dialoge.mitteilungen.join(u'|').toStdString(), grund(t, fall.art).toStdString());
-                EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
-                EXPECT_EQ(zeilentext(belegInhalt()), zeilentext(beleg)) << "the store as the other workstation left it";
-                EXPECT_EQ(regie->regie().zeilen(t.name)->state(), db::DatasetState::Browse);
-                EXPECT_EQ(zeilentext(gezeigt(t)), zeilentext(zeilen)) << "the list as the store holds it";
+                einmalAbgelehnt(t, grund(t, fall.art), dialoge, berichte, beleg, belegInhalt(), zeilen);
             }
         }
     }
@@ -432,11 +434,7 @@ TEST_P(GewaehlteZeile, ALineFormWhoseLineMovedMeanwhileStoresNothingAndClosesOnc
                     });
                 ASSERT_TRUE(schluss.gezeigt);
                 EXPECT_FALSE(schluss.offen) << "one close closes the line form";
-                EXPECT_EQ(dialoge.mitteilungen.join(u'|').toStdString(), grund(*t, was).toStdString());
-                EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
-                EXPECT_EQ(zeilentext(zeilenInhalt()), zeilentext(beleg)) << "nothing stored over another line";
-                EXPECT_EQ(regie->regie().zeilen(t->name)->state(), db::DatasetState::Browse);
-                EXPECT_EQ(zeilentext(gezeigt(*t)), zeilentext(zeilen)) << "the list as the store holds it";
+                einmalAbgelehnt(*t, grund(*t, was), dialoge, berichte, beleg, zeilenInhalt(), zeilen);
             }
         }
     }
@@ -470,11 +468,7 @@ TEST_P(GewaehlteZeile, TheCalculationLineDialogWhoseLineMovedMeanwhileStoresNoth
             });
             ui::guard([&] { texte->bearbeiten(); });
         }
-        EXPECT_EQ(dialoge.mitteilungen.join(u'|').toStdString(), grund(*t, was).toStdString());
-        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
-        EXPECT_EQ(zeilentext(zeilenInhalt()), zeilentext(alle)) << "nothing stored over another line";
-        EXPECT_EQ(regie->regie().zeilen(t->name)->state(), db::DatasetState::Browse);
-        EXPECT_EQ(zeilentext(gezeigt(*t)), zeilentext(zeilen)) << "the list as the store holds it";
+        einmalAbgelehnt(*t, grund(*t, was), dialoge, berichte, alle, zeilenInhalt(), zeilen);
     }
 }
 

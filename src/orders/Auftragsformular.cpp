@@ -168,24 +168,34 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     regie.kopf().checkBrowseMode();
     texte->checkBrowseMode();
     const int position = texte->isEmpty() ? 1 : texte->field(1).asInteger();
+    // Before the line the clerk chose, or nowhere: its number may be
+    // another line's by the time the write comes.
+    const db::ShownRecord vor = texte->shownRecord();
+    const db::ShownRecord *gewaehlt = texte->isEmpty() ? nullptr : &vor;
     texte->append();
     texte->field(0).setValue(regie.aktuelleNummer());
     texte->field(1).setAsInteger(position);
     // The lines from its place on move up in the write that stores it, or
     // not at all.
-    const auto platzMachen = [&regie, position] { regie.nummernAufruecken(u"TEXTE"_s, position); };
+    const auto platzMachen = [&regie, position, gewaehlt] { regie.nummernAufruecken(u"TEXTE"_s, position, gewaehlt); };
     EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
     try {
         if (zeilen && zeilen->positionsformular) {
             // Cancelled, the later lines keep their new numbers all the same.
             if (!berechnungszeileBearbeiten(formular, {}, platzMachen))
-                regie.zeilenAufruecken(u"TEXTE"_s, position);
+                regie.zeilenAufruecken(u"TEXTE"_s, position, gewaehlt);
         } else {
             db::PostGroup gruppe;
             platzMachen();
             texte->post();
             gruppe.commit();
         }
+    } catch (const db::RecordGoneError &) {
+        // The chosen line moved or went: the list shows the store again.
+        if (texte->state() == db::DatasetState::Insert)
+            texte->cancel();
+        texte->refresh();
+        throw;
     } catch (...) {
         if (texte->state() == db::DatasetState::Insert)
             texte->cancel();

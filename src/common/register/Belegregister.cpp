@@ -42,6 +42,8 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
         positionenQuelle_ = std::make_unique<db::DataSource>(positionen_.get());
         ereignisseAnschliessen(*positionen_);
         anEltern(*positionen_, art_.tabellen.kopf);
+        // A line's number passes to another line when the lines are renumbered.
+        positionen_->setKeyMoves(true);
     }
     QList<std::pair<QString, QString>> weitere;
     for (const QString &name : art_.tabellen.weiterePositionen)
@@ -54,6 +56,7 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
         zeilen.quelle = std::make_unique<db::DataSource>(zeilen.tabelle.get());
         ereignisseAnschliessen(*zeilen.tabelle);
         anEltern(*zeilen.tabelle, eltern);
+        zeilen.tabelle->setKeyMoves(true);
         weitere_.push_back(std::move(zeilen));
     }
     if (art_.regie.parameterSchreibfehler)

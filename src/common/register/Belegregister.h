@@ -15,6 +15,7 @@ namespace db {
 class DataSource;
 class Database;
 class Table;
+struct ShownRecord;
 }
 
 // How a follow-up document starts (see Belegregister::folgebelegAnlegen).
@@ -165,12 +166,14 @@ public:
     // The document whose first line new lines take: the master record, or,
     // for a family without one, the highest-numbered document; 0: none.
     qint64 positionsvorlage();
-    // Deletes the current line of the line table (sub-lines with it) and
-    // numbers the document's remaining lines 1..n without gaps, their
-    // sub-lines following them, all in one transaction that holds the line
-    // table against other workstations; `danach` (the family's recount)
-    // runs inside it, its messages shown once it has ended. A failure leaves
-    // every line as it was and goes on to the caller.
+    // Deletes the current line of the line table (sub-lines with it), only
+    // while the store holds it under its number as the list shows it
+    // (db::Table::requireStoredAs; refused, nothing is written and the
+    // lists are read anew), and numbers the document's remaining lines 1..n
+    // without gaps, their sub-lines following them, all in one transaction
+    // that holds the line table against other workstations; `danach` (the
+    // family's recount) runs inside it, its messages shown once it has
+    // ended. A failure leaves every line as it was and goes on to the caller.
     void positionEntfernen(const std::function<void()> &danach = {});
     // The same in any line table of the family: a sub-line goes with the
     // rest of its line's sub-lines renumbered.
@@ -179,10 +182,13 @@ public:
     // table of lines (not sub-lines): every line from `ab` on moves up by
     // one, in their order, all in one transaction; the line table is read
     // anew. A failure leaves every line as it was and goes on to the caller.
-    void zeilenAufruecken(const QString &tabelle, int ab);
+    // `vor`: the line the clerk chose to insert before, as his list showed
+    // it; refused (db::RecordGoneError, db::RecordChangedError) unless the
+    // store still holds it so.
+    void zeilenAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor = nullptr);
     // The same in the store alone, in the caller's write, the line table not
     // read anew: the room for a new line the same write stores at `ab`.
-    void nummernAufruecken(const QString &tabelle, int ab);
+    void nummernAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor = nullptr);
     // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
     bool istUnterpositionstabelle(const QString &tabelle) const;
 

@@ -154,6 +154,8 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         db::Transaction schreiben(datenbank_);
         // Renumbered by no other workstation meanwhile, nor given a new line.
         datenbank_.holdForWriting(tabelle);
+        // The line the clerk chose, or none: its number may be another's now.
+        zeilen->requireStoredAs(zeilen->shownRecord());
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
             datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
                                    .arg(unter.tabelle, unter.beleg, unter.zeile),
@@ -209,7 +211,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     zeilen->first();
 }
 
-void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
+void Belegregister::zeilenAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor)
 {
     db::Table *zeilen = this->zeilen(tabelle);
     if (!zeilen)
@@ -217,7 +219,7 @@ void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
     zeilen->checkBrowseMode();
     try {
         db::Transaction schreiben(datenbank_);
-        nummernAufruecken(tabelle, ab);
+        nummernAufruecken(tabelle, ab, vor);
         zeilenAktualisieren();
         schreiben.commit();
     } catch (...) {
@@ -226,7 +228,7 @@ void Belegregister::zeilenAufruecken(const QString &tabelle, int ab)
     }
 }
 
-void Belegregister::nummernAufruecken(const QString &tabelle, int ab)
+void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor)
 {
     const db::TableDef zeilenDef = datenbank_.tableDef(tabelle);
     const QString zeilenTabelle = datenbank_.quote(datenbank_.storeTableName(tabelle));
@@ -237,6 +239,8 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab)
     // workstation renumbers the lines or gives one a number.
     db::Transaction schreiben(datenbank_);
     datenbank_.holdForWriting(tabelle);
+    if (vor)
+        zeilen(tabelle)->requireStoredAs(*vor);
     // Last first: each line moves onto a number no other line holds.
     QList<int> nummern;
     {

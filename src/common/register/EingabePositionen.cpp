@@ -95,6 +95,7 @@ void EingabePositionen::hinzufuegen()
     if (tabelle_.isEmpty() && !regie_.positionErlaubt())
         return;
     const int neu = anzahl() + 1;
+    vorgeschlagen_ = neu;
     positionen->append();
     positionen->field(0).setValue(regie_.aktuelleNummer());
     if (vorne() == 2) {
@@ -237,7 +238,9 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
         throw db::Abort();
     }
     const int bisher = nurText ? zeile.fieldByName(textfeld).asString().trimmed().toInt() : zeile.field(stelle).asInteger();
-    int nummer = bisher;
+    // The lines run 1..n: the new one is n + 1, whatever the form showed
+    // when it opened.
+    int nummer = bisher == vorgeschlagen_ ? anzahl + 1 : bisher;
     while (vergeben.contains(nummer))
         ++nummer;
     if (nummer != bisher) {
@@ -295,18 +298,28 @@ void EingabePositionen::bearbeiten()
             neuBerechnen();
         return;
     }
-    // A line the list still shows may be gone from the store: another
-    // workstation deleted it, or its document, meanwhile. Said, and the list
-    // shows what is left.
-    if (positionen->state() == db::DatasetState::Browse) {
-        try {
+    bool verworfen = false;
+    db::Subscription verwerfen = positionen->afterCancel.add([&verworfen](db::Table &) { verworfen = true; });
+    const auto abmelden = qScopeGuard([&verwerfen] { verwerfen.remove(); });
+    // A line the list still shows may be gone from the store, or its number
+    // another line's: another workstation deleted or renumbered the lines,
+    // or deleted the document, meanwhile; or a form that stores its line
+    // itself found so. Said, nothing stored, and the list shows what the
+    // store holds.
+    try {
+        if (positionen->state() == db::DatasetState::Browse)
             positionen->edit();
-        } catch (const db::RecordGoneError &) {
-            positionen->refresh();
-            throw;
-        }
+        zeigenUndZaehlen(*positionen);
+    } catch (const db::RecordGoneError &) {
+        if (positionen->unstorable())
+            positionen->cancel();
+        positionen->refresh();
+        throw;
     }
-    zeigenUndZaehlen(*positionen);
+    // The form let the edit go (dropped a line it could no longer store,
+    // say): the list shows the store's lines.
+    if (verworfen && positionen->state() == db::DatasetState::Browse)
+        positionen->refresh();
 }
 
 void EingabePositionen::loeschen()

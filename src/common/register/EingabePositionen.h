@@ -50,8 +50,9 @@ public:
     // "Position hinzufügen": a new line, in an ordinary document filled from
     // the master's first line, stays unstored while its line form is open
     // (NeueZeile). The form's close stores it with the recount in one write
-    // group, its number checked then: one another workstation took meanwhile
-    // gives the next free one (and its text number with it); a document
+    // group, its number given then: the one after the lines stored then
+    // (and its text number with it), so the lines stay 1..n whatever other
+    // workstations added or deleted meanwhile; a document
     // another workstation deleted or filled to its line limit meanwhile
     // takes it no more: the reason is said once, and the close drops the
     // line and closes. A close that stores nothing (refused, or the process
@@ -63,7 +64,9 @@ public:
     // "aktuelle Position bearbeiten": the line the list shows in edit state
     // in the line form, when there is one; an empty list only recounts (or
     // adds its first line, bearbeitenLegtAn). A line another workstation
-    // deleted meanwhile is said (db::RecordGoneError), the list read anew.
+    // deleted meanwhile, or whose number another line holds now, is said
+    // (db::RecordGoneError, db::RecordChangedError), the list read anew; so
+    // is a line the form could no longer store.
     void bearbeiten();
     // "Aktuelle Position löschen" after "Datensatz löschen?": the line goes,
     // the rest is renumbered and the header recounted in one transaction; a
@@ -87,9 +90,11 @@ private:
     // The line form on the new line "hinzufuegen" made, held until it is
     // stored with the recount.
     void neueZeileSpeichern(db::Table &zeilen);
-    // Inside the write that stores the new line: a number taken meanwhile
-    // gives the next free one; a document filled to its line limit
-    // meanwhile refuses the line for good (db::Table::unstorable).
+    // Inside the write that stores the new line: the number after the
+    // lines stored then (down too, where another workstation's delete freed
+    // one; a number the clerk typed himself moves up only, past numbers
+    // taken); a document filled to its line limit meanwhile refuses the
+    // line for good (db::Table::unstorable).
     void freieNummerNehmen(db::Table &zeile);
     // The key of a stored line, and the table read anew standing on it.
     QVariantList schluesselwerte(db::Table &zeile);
@@ -101,4 +106,6 @@ private:
     QString tabelle_;
     QList<QVariant> masterwerte_;
     bool neu_ = false;
+    // The number "hinzufuegen" gave the new line when its form opened.
+    int vorgeschlagen_ = 0;
 };

@@ -48,6 +48,25 @@ public:
         : DatabaseError(QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht."), statement)
     {
     }
+
+protected:
+    RecordGoneError(const QString &message, const QString &statement) : DatabaseError(message, statement) {}
+};
+
+// The record the clerk chose is not stored as his cursor shows it: another
+// record or other values stand under its key now (a line renumbered, or
+// changed, by another workstation). Whether it moved or changed cannot be
+// told, so the record counts as gone: whoever handles a gone record handles
+// this one too.
+class RecordChangedError : public RecordGoneError
+{
+public:
+    explicit RecordChangedError(const QString &statement = {})
+        : RecordGoneError(
+              QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht."),
+              statement)
+    {
+    }
 };
 
 // A value that does not fit its field (text that is no number or date, ...).

@@ -104,6 +104,16 @@ bool Table::readOnly() const
     return d->readOnly;
 }
 
+void Table::setKeyMoves(bool keyMoves)
+{
+    d->keyMoves = keyMoves;
+}
+
+bool Table::keyMoves() const
+{
+    return d->keyMoves;
+}
+
 void Table::setIndexName(const QString &indexName)
 {
     d->changeOrder(indexName.trimmed(), QString());

@@ -33,6 +33,14 @@ struct LocateOptions
 // An opaque position of a record; valid while the table is open.
 using Bookmark = QVariantList;
 
+// A record as a cursor showed it: its key and its stored values, kept to
+// check later that the store still holds it so (Table::requireStoredAs).
+struct ShownRecord
+{
+    QVariantList identity;
+    QVariantList values;
+};
+
 // A navigational cursor over one store table in the order of its current
 // index, in place of the old engine's table component. It never loads a whole
 // table: it pages through the store in key order.
@@ -53,6 +61,15 @@ public:
     bool exclusive() const;
     void setReadOnly(bool readOnly);
     bool readOnly() const;
+    // A record's key may pass to another record (lines renumbered when one
+    // is deleted or inserted): edit(), remove() and the post of an edit act
+    // on the record only while the store holds it under its key as this
+    // cursor shows it, checked with the table held for writing in the
+    // write; otherwise they throw RecordGoneError (no record there) or
+    // RecordChangedError, having done nothing. Off: they act on what the
+    // store holds under the key now.
+    void setKeyMoves(bool keyMoves);
+    bool keyMoves() const;
     // Order: primary key (empty name), a named secondary index, or a field
     // list "Name;Vorname". Switching while open keeps the current record.
     void setIndexName(const QString &indexName);
@@ -122,6 +139,15 @@ public:
     bool hasRange() const;
 
     Bookmark bookmark() const;
+    // The current record as this cursor shows it; in edit state as the edit
+    // began. Empty without a current record.
+    ShownRecord shownRecord() const;
+    // Throws RecordGoneError where the store holds no record under the
+    // shown one's key, RecordChangedError where it holds another or other
+    // values. Called in the write that acts on the record, the table held
+    // (Database::holdForWriting), so nothing moves between the check and
+    // the write.
+    void requireStoredAs(const ShownRecord &shown);
     bool gotoBookmark(const Bookmark &bookmark);
     // Back to a record the cursor left a moment ago to read others: taken
     // from the rows the cursor still holds, without reading it again; where

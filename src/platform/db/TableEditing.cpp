@@ -93,9 +93,10 @@ bool Table::Private::wouldChange(const std::function<void()> &set)
         throw;
     }
     back();
-    // Left as stored, the cursor shows it as stored: what the caller reads
-    // next is what it would have set.
-    const bool older = !differs && std::ranges::any_of(std::views::iota(0, int(def.fields.size())), [&](int i) {
+    // The cursor shows the record as stored: left so, what the caller reads
+    // next is what it would have set; changed, the edit begins on what the
+    // store holds (the engine's own recount, no choice of the clerk's).
+    const bool older = std::ranges::any_of(std::views::iota(0, int(def.fields.size())), [&](int i) {
         return !sameValue(rows[current], *stored, i, std::as_const(def.fields)[i].type);
     });
     if (older) {
@@ -337,10 +338,16 @@ void Table::edit()
         d->lockedKey = key;
         try {
             // Edit what the store holds now, not what this cursor read earlier.
-            std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
-            if (!fresh)
-                throw RecordGoneError();
-            d->rows[d->current] = std::move(*fresh);
+            if (d->keyMoves) {
+                // Only the record the cursor shows, not another under its key.
+                d->editShown = d->shownOf(d->rows[d->current]);
+                d->rows[d->current] = d->requireStoredAs(d->editShown);
+            } else {
+                std::optional<store::Row> fresh = d->fetchByIdentity(identity, false);
+                if (!fresh)
+                    throw RecordGoneError();
+                d->rows[d->current] = std::move(*fresh);
+            }
         } catch (...) {
             d->unlockRecord();
             throw;
@@ -447,6 +454,18 @@ void Table::post()
             }
             if (group)
                 group->aboutToWrite(*this);
+            // Where keys move, the edited record is written only while it is
+            // stored as the edit began, the table held so that nothing moves
+            // it between the check and the write.
+            std::optional<Transaction> held;
+            if (d->keyMoves && d->state == DatasetState::Edit) {
+                try {
+                    d->holdAsShown(held, d->editShown);
+                } catch (const RecordGoneError &) {
+                    unstorable_ = true;
+                    throw;
+                }
+            }
             for (;;) {
                 try {
                     d->writeRecord();
@@ -464,6 +483,8 @@ void Table::post()
                     throw;
                 }
             }
+            if (held)
+                held->commit();
         }
     } catch (...) {
         if (group)
@@ -531,6 +552,11 @@ void Table::remove()
         try {
             if (group)
                 group->aboutToWrite(*this);
+            // Where keys move, only the record the cursor shows goes, checked
+            // with the table held in the delete's write.
+            std::optional<Transaction> held;
+            if (d->keyMoves)
+                d->holdAsShown(held, wasEditing ? d->editShown : d->shownOf(deleted));
             const Condition where = d->identityEquals(identity);
             const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
                                     .arg(store::quoteIdentifier(d->storeName), where.sql);
@@ -540,6 +566,8 @@ void Table::remove()
                     remove.bind(i, where.params[i]);
                 remove.execute();
             });
+            if (held)
+                held->commit();
         } catch (...) {
             if (!wasEditing)
                 d->unlockRecord();

@@ -49,20 +49,12 @@ protected:
                 vierZeilen(tabelle);
         }
         regie->kopf().refresh();
-        {
-            // What opening it stores is the form's own.
-            RecordingDialogs davor;
-            form = eingabeOeffnen(*regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
-        }
+        form = belegDreiOeffnen(*regie);
     }
 
     void TearDown() override
     {
-        if (form) {
-            RecordingDialogs dialoge;
-            form->setModalResult(ui::ModalResult::Cancel);
-        }
-        form.reset();
+        formularVerwerfen(form);
         regie.reset();
         Familienformulare::TearDown();
     }

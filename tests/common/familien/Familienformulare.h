@@ -97,6 +97,22 @@ protected:
         }
     }
 
+    // Document 3 in its entry form; what opening it stores is the form's own.
+    std::unique_ptr<Belegformular> belegDreiOeffnen(TfrmRegie &regie)
+    {
+        RecordingDialogs davor;
+        return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
+    }
+    // The entry form left as a test leaves it: cancelled, whatever it says.
+    static void formularVerwerfen(std::unique_ptr<Belegformular> &form)
+    {
+        if (form) {
+            RecordingDialogs dialoge;
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+        form.reset();
+    }
+
     // The field that numbers the lines of the table: the text number where
     // the family numbers its lines by text alone.
     QString nummernfeld(const QString &tabelle) const

@@ -25,35 +25,14 @@ const QString inzwischenGeloescht = QStringLiteral("Der Datensatz wurde inzwisch
 const Schliessweg schliesswege[] = {Schliessweg::Menue, Schliessweg::Fensterknopf, Schliessweg::Enter,
                                     Schliessweg::Esc};
 
-// Closed that way, or by the menu item where the form has no such way.
-void zumachenOderPerMenue(ui::Form &form, Schliessweg weg)
-{
-    zumachen(form, schliesstSo(form, weg) ? weg : Schliessweg::Menue);
-}
-
 // A line added by the list's button: "7" typed into its line form, what
 // another workstation does meanwhile, the form closed that way; one close
 // closes it (a form left open is closed past its own close).
 void neueZeileZumachen(EingabePositionen &zeilen, Schliessweg weg, const std::function<void()> &inzwischen = {})
 {
-    bool gezeigt = false;
-    bool offen = false;
-    ModalForms formulare;
-    formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
-        gezeigt = true;
-        QApplication::setActiveWindow(&zeilenform);
-        if (ui::DataEdit *box = zeilenbox(zeilenform))
-            eintippen(box, QStringLiteral("7"));
-        if (inzwischen)
-            inzwischen();
-        zumachenOderPerMenue(zeilenform, weg);
-        offen = zeilenform.isVisible();
-        if (offen)
-            zeilenform.QDialog::done(ui::ModalResult::Cancel);
-    });
-    ui::guard([&] { zeilen.hinzufuegen(); });
-    EXPECT_TRUE(gezeigt);
-    EXPECT_FALSE(offen) << "one close closes the line form";
+    const Zeilenformschluss schluss = zeilenformZumachen(weg, [&] { zeilen.hinzufuegen(); }, inzwischen);
+    EXPECT_TRUE(schluss.gezeigt);
+    EXPECT_FALSE(schluss.offen) << "one close closes the line form";
 }
 
 class FremdeAenderung : public Zeilenknopfformulare

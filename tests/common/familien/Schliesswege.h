@@ -60,4 +60,10 @@ inline void zumachen(ui::Form &form, Schliessweg weg)
     QApplication::processEvents();
 }
 
+// Closed that way, or by the menu item where the form has no such way.
+inline void zumachenOderPerMenue(ui::Form &form, Schliessweg weg)
+{
+    zumachen(form, schliesstSo(form, weg) ? weg : Schliessweg::Menue);
+}
+
 } // namespace vertrag

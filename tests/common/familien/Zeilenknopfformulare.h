@@ -4,10 +4,12 @@
 // through a line form, for the contract's tests of a new line's store
 // (GemeinsamesSpeichernTest.cpp, FremdeAenderungTest.cpp).
 #include "Familienformulare.h"
+#include "Schliesswege.h"
 
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegformular.h"
 #include "common/register/EingabePositionen.h"
+#include "platform/ui/Guard.h"
 
 namespace vertrag {
 
@@ -30,6 +32,35 @@ inline ui::DataEdit *zeilenbox(Eingabeformular &form)
         }
     }
     return nullptr;
+}
+
+// A line form a line button opens (`oeffnen`): "7" typed into it, what
+// another workstation does meanwhile, the form closed that way. Whether it
+// came, and whether one close left it open (then closed past its own close).
+struct Zeilenformschluss
+{
+    bool gezeigt = false;
+    bool offen = false;
+};
+inline Zeilenformschluss zeilenformZumachen(Schliessweg weg, const std::function<void()> &oeffnen,
+                                            const std::function<void()> &inzwischen = {})
+{
+    Zeilenformschluss schluss;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+        schluss.gezeigt = true;
+        QApplication::setActiveWindow(&zeilenform);
+        if (ui::DataEdit *box = zeilenbox(zeilenform))
+            eintippen(box, QStringLiteral("7"));
+        if (inzwischen)
+            inzwischen();
+        zumachenOderPerMenue(zeilenform, weg);
+        schluss.offen = zeilenform.isVisible();
+        if (schluss.offen)
+            zeilenform.QDialog::done(ui::ModalResult::Cancel);
+    });
+    ui::guard(oeffnen);
+    return schluss;
 }
 
 // The lines of the document in a line table the entry form adds to with a

@@ -149,6 +149,8 @@ struct Table::Private
     QVariantList editIdentity;  // the edited record's key before changes
     QString lockedKey;          // record lock held for the edit
     bool recordLocked = false;
+    bool keyMoves = false;      // Table::setKeyMoves
+    ShownRecord editShown;      // the edited record as the edit began, where keys move
 
     // --- calculated fields and filter callbacks
     std::vector<QVariant> calcValues;
@@ -421,6 +423,13 @@ struct Table::Private
     bool editChanged();
     // Whether editRow's set fields differ from the record's.
     bool changedFrom(const store::Row &record);
+    // The row as a cursor shows it (Table::shownRecord).
+    ShownRecord shownOf(const store::Row &row) const;
+    // Table::requireStoredAs; answers the stored row, for the caller to take.
+    store::Row requireStoredAs(const ShownRecord &shown);
+    // The write's transaction in `held`, the table held for writing, and the
+    // record checked to be stored as shown: nothing moves it before the write.
+    void holdAsShown(std::optional<Transaction> &held, const ShownRecord &shown);
     // Whether `set` changes the record as the store holds it now, tried
     // without edit, lock or transaction.
     bool wouldChange(const std::function<void()> &set);

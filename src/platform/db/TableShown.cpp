@@ -1,0 +1,56 @@
+// A record as the cursor shows it, and the check that the store still holds
+// it so: where keys move (renumbered lines), a key alone does not tell the
+// record the clerk chose.
+#include "private/TablePrivate.h"
+
+namespace db {
+
+ShownRecord Table::Private::shownOf(const store::Row &row) const
+{
+    ShownRecord shown{identityOf(row), {}};
+    shown.values.reserve(def.fields.size());
+    for (int i = 0; i < def.fields.size(); ++i)
+        shown.values << store::cellValue(row, i, def.fields[i].type);
+    return shown;
+}
+
+store::Row Table::Private::requireStoredAs(const ShownRecord &shown)
+{
+    std::optional<store::Row> stored = fetchByIdentity(shown.identity, false);
+    if (!stored)
+        throw RecordGoneError();
+    if (shownOf(*stored).values != shown.values) {
+        recycle(std::move(*stored));
+        throw RecordChangedError();
+    }
+    return std::move(*stored);
+}
+
+void Table::Private::holdAsShown(std::optional<Transaction> &held, const ShownRecord &shown)
+{
+    held.emplace(*database);
+    database->holdForWriting(storeName);
+    recycle(requireStoredAs(shown));
+}
+
+ShownRecord Table::shownRecord() const
+{
+    if (!d->open)
+        return {};
+    if (d->state == DatasetState::Edit && d->keyMoves)
+        return d->editShown;
+    if (d->state == DatasetState::Insert)
+        return {};
+    const store::Row *row = d->currentRow();
+    return row ? d->shownOf(*row) : ShownRecord();
+}
+
+void Table::requireStoredAs(const ShownRecord &shown)
+{
+    d->requireOpen();
+    if (shown.identity.isEmpty())
+        throw RecordGoneError();
+    d->recycle(d->requireStoredAs(shown));
+}
+
+} // namespace db

@@ -1,0 +1,180 @@
+// A table whose keys move (lines renumbered by another workstation) acts on
+// a record only while the store holds it under its key as the cursor shows
+// it: edit, delete and the post of an edit refuse another record or other
+// values under the key, with the reason, and change nothing; a table whose
+// keys stay acts on what the store holds under the key now.
+#include "StoreFixture.h"
+
+#include "platform/db/Query.h"
+
+#include <functional>
+
+using namespace db;
+
+namespace {
+
+const QString keyGone = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
+const QString keyChanged =
+    QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.");
+
+// What another workstation did to line 2 of Kiste, Sack, Fass, and the
+// lines it left.
+struct OtherWork
+{
+    const char *what;
+    QStringList sql;
+    QString message;
+    QStringList after;
+};
+
+const QList<OtherWork> otherWork{
+    {"deleted it and renumbered the rest",
+     {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2", "UPDATE \"Positionen\" SET \"Pos\" = 2 WHERE \"Pos\" = 3"},
+     keyChanged,
+     {"1 Kiste", "2 Fass"}},
+    {"inserted a line before it",
+     {"UPDATE \"Positionen\" SET \"Pos\" = 4 WHERE \"Pos\" = 3", "UPDATE \"Positionen\" SET \"Pos\" = 3 WHERE \"Pos\" = 2",
+      "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'Neu')"},
+     keyChanged,
+     {"1 Kiste", "2 Neu", "3 Sack", "4 Fass"}},
+    {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}, keyChanged,
+     {"1 Kiste", "2 Tonne", "3 Fass"}},
+    {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyGone, {"1 Kiste", "3 Fass"}},
+    // What stays: another line changed is no obstacle.
+    {"changed another line", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 3"}, {},
+     {"1 Kiste", "2 Sack", "3 Tonne"}},
+};
+
+class KeyMovesTest : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        database().createTable(positionenDef());
+        int pos = 0;
+        for (const char *text : {"Kiste", "Sack", "Fass"})
+            database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, ?, ?)"),
+                               {++pos, QString::fromLatin1(text)});
+        other = secondConnection();
+    }
+    void TearDown() override
+    {
+        other.reset();
+        StoreTest::TearDown();
+    }
+    void doOther(const OtherWork &work)
+    {
+        for (const QString &sql : work.sql)
+            other->execute(sql);
+    }
+    QStringList stored()
+    {
+        QStringList lines;
+        Query query(database(), QStringLiteral("SELECT \"Pos\", \"Text\" FROM \"Positionen\" ORDER BY \"Pos\""));
+        for (query.open(); !query.eof(); query.next())
+            lines << query.value(0).toString() + u' ' + query.value(1).toString().trimmed();
+        return lines;
+    }
+    // The table's lines as its cursor shows them.
+    static QStringList shown(Table &lines)
+    {
+        QStringList list;
+        for (lines.first(); !lines.eof(); lines.next())
+            list << lines.field(1).asString() + u' ' + lines.field(2).asString();
+        return list;
+    }
+    // The lines open, the cursor on line 2 ("Sack").
+    std::unique_ptr<Table> onSack(bool keyMoves)
+    {
+        auto lines = std::make_unique<Table>(database(), QStringLiteral("Positionen"));
+        lines->setKeyMoves(keyMoves);
+        lines->open();
+        lines->findKey({1, 2});
+        EXPECT_EQ(lines->field(2).asString(), QStringLiteral("Sack"));
+        return lines;
+    }
+    // What the action threw for the clerk to read; empty when it went through.
+    static QString message(const std::function<void()> &action)
+    {
+        try {
+            action();
+        } catch (const RecordGoneError &error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    std::unique_ptr<Database> other;
+};
+
+} // namespace
+
+TEST_P(KeyMovesTest, EditAndDeleteOfALineMovedMeanwhileAreRefusedWithTheReason)
+{
+    const QList<std::pair<const char *, std::function<void(Table &)>>> actions{
+        {"edit", [](Table &lines) { lines.edit(); }},
+        {"delete", [](Table &lines) { lines.remove(); }},
+    };
+    for (const OtherWork &work : otherWork) {
+        for (const auto &[name, act] : actions) {
+            SCOPED_TRACE(std::string(work.what) + ", then " + name);
+            TearDown();
+            SetUp();
+            auto lines = onSack(true);
+            doOther(work);
+            EXPECT_EQ(message([&] { act(*lines); }), work.message);
+            QStringList after = work.after;
+            if (work.message.isEmpty() && QLatin1String(name) == QLatin1String("delete"))
+                after.removeAll(QStringLiteral("2 Sack"));
+            EXPECT_EQ(stored(), after) << "nothing done to the store but what was chosen";
+            if (lines->state() == DatasetState::Edit)
+                lines->cancel();
+            EXPECT_EQ(lines->state(), DatasetState::Browse);
+            // Nothing held: the other workstation edits the line at once.
+            Table theirs(*other, QStringLiteral("Positionen"));
+            theirs.open();
+            if (theirs.findKey({1, 2})) {
+                EXPECT_NO_THROW(theirs.edit());
+                theirs.cancel();
+            }
+            lines->refresh();
+            EXPECT_EQ(shown(*lines), after);
+        }
+    }
+    // Where keys stay, the record under the key is the one: edit and delete
+    // take it as the store holds it now.
+    TearDown();
+    SetUp();
+    auto lines = onSack(false);
+    other->execute(QStringLiteral("UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"));
+    lines->edit();
+    EXPECT_EQ(lines->field(2).asString(), QStringLiteral("Tonne"));
+    lines->cancel();
+    lines->remove();
+    EXPECT_EQ(stored(), (QStringList{"1 Kiste", "3 Fass"}));
+}
+
+TEST_P(KeyMovesTest, TheEditOfALineMovedMeanwhileStoresNothingOverAnother)
+{
+    for (const OtherWork &work : otherWork) {
+        SCOPED_TRACE(work.what);
+        TearDown();
+        SetUp();
+        auto lines = onSack(true);
+        lines->edit();
+        lines->field(2).setAsString(QStringLiteral("Korb"));
+        doOther(work);
+        EXPECT_EQ(message([&] { lines->post(); }), work.message);
+        const bool refused = !work.message.isEmpty();
+        EXPECT_EQ(lines->unstorable(), refused) << "a form drops it and closes";
+        QStringList after = work.after;
+        if (!refused)
+            after.replaceInStrings(QStringLiteral("2 Sack"), QStringLiteral("2 Korb"));
+        EXPECT_EQ(stored(), after);
+        lines->cancel();
+        EXPECT_EQ(stored(), after);
+    }
+}
+
+RAZAZU_STORE_TESTS(KeyMovesTest);

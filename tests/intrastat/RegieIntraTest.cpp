@@ -3,6 +3,7 @@
 #include "support/Registerhilfen.h"
 #include "support/ScriptedDialogs.h"
 
+#include "common/dienste/Programmzustand.h"
 #include "common/register/Belegformular.h"
 #include "intrastat/IntrastatDatei.h"
 #include "intrastat/TfrmIntraSend.h"
@@ -197,6 +198,49 @@ TEST_P(IntraTest, MakingTheRegisterCountsTheLinesOfBothDirections)
             EXPECT_EQ(daten->kopffeld(stand.richtung, stand.nummer, QStringLiteral("Positionen")),
                       QString::number(stand.zeilen))
                 << int(stand.richtung) << " " << stand.nummer;
+    }
+}
+
+// Made in either direction, the register makes the master head (today's
+// date) and its first line in the arrivals' and the dispatches' tables
+// where missing: a master head already there stays as stored and only gets
+// its line. Made again, it writes nothing more.
+TEST_P(IntraTest, MakingTheRegisterMakesTheMasterOfBothDirections)
+{
+    struct Fall
+    {
+        const char *name;
+        Intrastatrichtung gemacht;
+        Intrastatrichtung andere;
+        bool andererKopf;   // the other direction's master head stands, without its line
+    };
+    const Fall faelle[] = {
+        {"arrivals, neither master", Intrastatrichtung::Eingang, Intrastatrichtung::Versendung, false},
+        {"dispatches, neither master", Intrastatrichtung::Versendung, Intrastatrichtung::Eingang, false},
+        {"arrivals, the dispatches' head alone", Intrastatrichtung::Eingang, Intrastatrichtung::Versendung, true},
+        {"dispatches, the arrivals' head alone", Intrastatrichtung::Versendung, Intrastatrichtung::Eingang, true},
+    };
+    const QString heute = heutigesDatum().toString(Qt::ISODate);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const Intrastatrichtung r : beideRichtungen) {
+            for (const QString &tabelle : {Intradaten::kopftabelle(r), Intradaten::zeilentabelle(r)})
+                daten->datenbank.execute(QStringLiteral("DELETE FROM %1").arg(daten->datenbank.quote(tabelle)));
+        }
+        if (fall.andererKopf)
+            daten->kopf(fall.andere, intraMaster, {{QStringLiteral("int1_4"), QStringLiteral("Vorlage")}});
+        for (int mal = 1; mal <= 2; ++mal) {
+            TfrmRegieIntrastat regie(fall.gemacht);
+        }
+        for (const Intrastatrichtung r : beideRichtungen) {
+            SCOPED_TRACE(Intradaten::kopftabelle(r).toStdString());
+            const bool stand = fall.andererKopf && r == fall.andere;
+            EXPECT_EQ(daten->belege(r), QList<qint64>{intraMaster});
+            EXPECT_EQ(daten->positionen(r, intraMaster), QList<qint64>{1});
+            EXPECT_EQ(daten->kopffeld(r, intraMaster, QStringLiteral("Datum")), stand ? QStringLiteral("2024-05-02") : heute);
+            EXPECT_EQ(daten->kopffeld(r, intraMaster, QStringLiteral("int1_4")), stand ? QStringLiteral("Vorlage") : QString());
+            EXPECT_EQ(daten->kopffeld(r, intraMaster, QStringLiteral("Positionen")), QStringLiteral("1"));
+        }
     }
 }
 

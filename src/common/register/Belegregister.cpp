@@ -80,9 +80,11 @@ void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
 {
     ui::showPostErrors(tabelle);
     QList<std::pair<QString, QVariant>> vorgaben;
-    for (const Belegart::Tabellen::Vorgabe &vorgabe : art_.tabellen.vorgaben) {
-        if (vorgabe.tabelle.compare(tabelle.tableName(), Qt::CaseInsensitive) == 0)
-            vorgaben.append({vorgabe.feld, vorgabe.wert});
+    for (const Belegart::Tabellen &paar : tabellenpaare()) {
+        for (const Belegart::Tabellen::Vorgabe &vorgabe : paar.vorgaben) {
+            if (vorgabe.tabelle.compare(tabelle.tableName(), Qt::CaseInsensitive) == 0)
+                vorgaben.append({vorgabe.feld, vorgabe.wert});
+        }
     }
     if (vorgaben.isEmpty())
         return;
@@ -184,16 +186,19 @@ void Belegregister::oeffnen()
     kopf_->first();
 }
 
-void Belegregister::positionsanzahlenSpeichern()
+QList<Belegart::Tabellen> Belegregister::tabellenpaare() const
 {
-    // A family kept in a pair of tables per direction counts every pair,
-    // whichever direction the register works in.
     QList<Belegart::Tabellen> paare;
     for (const Belegart::Richtung &richtung : art_.richtungen)
         paare << richtung.tabellen;
     if (paare.isEmpty())
         paare << art_.tabellen;
-    for (const Belegart::Tabellen &tabellen : std::as_const(paare)) {
+    return paare;
+}
+
+void Belegregister::positionsanzahlenSpeichern()
+{
+    for (const Belegart::Tabellen &tabellen : tabellenpaare()) {
         if (!tabellen.positionen.isEmpty() && !tabellen.positionsanzahl.isEmpty())
             zeilenanzahlenSpeichern(tabellen.kopf, tabellen.positionen, tabellen.positionsanzahl);
         for (const Belegart::Tabellen::Zeilenanzahl &anzahl : tabellen.weitereAnzahlen)
@@ -261,43 +266,87 @@ void Belegregister::masterAnlegen()
 {
     if (art_.regie.ohneMaster)
         return;
-    const bool kopfFehlt = !vorhanden(master);
-    // The master record's first lines, the templates of new lines.
-    QList<db::Table *> ohneErsteZeile;
-    if (art_.regie.masterPosition) {
-        QStringList zeilentabellen;
-        if (positionen_)
-            zeilentabellen << art_.tabellen.positionen;
-        if (art_.regie.masterPositionJeTabelle)
-            zeilentabellen << art_.tabellen.weiterePositionen;
-        for (const QString &name : std::as_const(zeilentabellen)) {
-            if (zaehlen(name, master) == 0)
-                ohneErsteZeile << zeilen(name);
+    // Each pair of tables keeps its own master record, whichever direction
+    // the register works in; what is missing anywhere is made in one write.
+    struct Luecke
+    {
+        Belegart::Tabellen tabellen;
+        bool kopf;
+        QStringList zeilen;   // line tables whose master lacks its first line
+    };
+    QList<Luecke> luecken;
+    for (const Belegart::Tabellen &tabellen : tabellenpaare()) {
+        Luecke luecke{tabellen, zaehlen(tabellen.kopf, master) == 0, masterzeilenFehlend(tabellen)};
+        if (luecke.kopf || !luecke.zeilen.isEmpty())
+            luecken << luecke;
+    }
+    if (luecken.isEmpty())
+        return;
+    // Another direction's tables, open for this write alone; they outlive it.
+    std::vector<std::unique_ptr<db::Table>> andere;
+    const auto andereOeffnen = [&](const QString &name) -> db::Table & {
+        andere.push_back(std::make_unique<db::Table>(datenbank_, name));
+        db::Table &tabelle = *andere.back();
+        ereignisseAnschliessen(tabelle);
+        tabelle.open();
+        tabelle.setRange({master}, {master});
+        return tabelle;
+    };
+    db::Transaction schreiben(datenbank_);
+    for (const Luecke &luecke : std::as_const(luecken)) {
+        const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
+        if (luecke.kopf)
+            masterkopfSchreiben(eigene ? *kopf_ : andereOeffnen(luecke.tabellen.kopf));
+        if (eigene)
+            kopf_->findKey({master});
+        for (const QString &name : luecke.zeilen) {
+            const bool nurText = luecke.tabellen.nurPositionstext
+                && name.compare(luecke.tabellen.positionen, Qt::CaseInsensitive) == 0;
+            masterzeileSchreiben(eigene ? *zeilen(name) : andereOeffnen(name),
+                                 nurText ? luecke.tabellen.positionstext : QString());
         }
     }
-    if (!kopfFehlt && ohneErsteZeile.isEmpty())
-        return;
-    db::Transaction schreiben(datenbank_);
-    if (kopfFehlt) {
-        kopf_->append();
-        kopf_->field(0).setValue(master);
-        if (art_.regie.masterDatumEins)
-            kopf_->field(1).setAsString(QStringLiteral("1"));
-        else
-            heuteEintragen(kopf_->field(1), art_.regie.textdatum);
-        kopf_->post();
-    }
-    kopf_->findKey({master});
-    for (db::Table *tabelle : std::as_const(ohneErsteZeile)) {
-        tabelle->append();
-        tabelle->field(0).setValue(master);
-        if (art_.tabellen.nurPositionstext && tabelle == positionen_.get())
-            tabelle->fieldByName(art_.tabellen.positionstext).setAsString(QStringLiteral("1"));
-        else
-            tabelle->field(1).setAsInteger(1);
-        tabelle->post();
-    }
     schreiben.commit();
+}
+
+QStringList Belegregister::masterzeilenFehlend(const Belegart::Tabellen &tabellen)
+{
+    // The master record's first lines, the templates of new lines.
+    QStringList fehlend;
+    if (!art_.regie.masterPosition)
+        return fehlend;
+    QStringList zeilentabellen;
+    if (!tabellen.positionen.isEmpty())
+        zeilentabellen << tabellen.positionen;
+    if (art_.regie.masterPositionJeTabelle)
+        zeilentabellen << tabellen.weiterePositionen;
+    for (const QString &name : std::as_const(zeilentabellen)) {
+        if (zaehlen(name, master) == 0)
+            fehlend << name;
+    }
+    return fehlend;
+}
+
+void Belegregister::masterkopfSchreiben(db::Table &kopf)
+{
+    kopf.append();
+    kopf.field(0).setValue(master);
+    if (art_.regie.masterDatumEins)
+        kopf.field(1).setAsString(QStringLiteral("1"));
+    else
+        heuteEintragen(kopf.field(1), art_.regie.textdatum);
+    kopf.post();
+}
+
+void Belegregister::masterzeileSchreiben(db::Table &tabelle, const QString &textnummer)
+{
+    tabelle.append();
+    tabelle.field(0).setValue(master);
+    if (!textnummer.isEmpty())
+        tabelle.fieldByName(textnummer).setAsString(QStringLiteral("1"));
+    else
+        tabelle.field(1).setAsInteger(1);
+    tabelle.post();
 }
 
 bool Belegregister::vorhanden(qint64 nummer)

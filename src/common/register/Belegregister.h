@@ -69,7 +69,8 @@ public:
 
     // Opens the tables, held against other workstations where the family
     // says so (db::LockError when another one holds them), and creates the
-    // master record, with its first line where declared, when missing.
+    // master record, with its first line where declared, when missing; for
+    // a family kept in a pair of tables per direction, in every pair.
     void oeffnen();
     // Posts what is still being edited and closes the tables.
     void schliessen();
@@ -234,7 +235,16 @@ private:
                                const std::function<void(Belegregister &)> &fuellen, Folgebeleganfang anfang);
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
+    // The master record, with its first line where declared, made where
+    // missing in every pair of tables (tabellenpaare).
     void masterAnlegen();
+    // The pair's line tables whose master record lacks its first line.
+    QStringList masterzeilenFehlend(const Belegart::Tabellen &tabellen);
+    void masterkopfSchreiben(db::Table &kopf);
+    // Position 1, or "1" in the text that numbers the lines (`textnummer`).
+    void masterzeileSchreiben(db::Table &tabelle, const QString &textnummer);
+    // Every direction's pair of tables; the family's own without directions.
+    QList<Belegart::Tabellen> tabellenpaare() const;
     // Every header's line counts (of every counted line table, in every
     // direction's pair of tables) stored anew where they differ.
     void positionsanzahlenSpeichern();

@@ -1,4 +1,5 @@
 #include "StartUmgebung.h"
+#include "support/Abbruchwege.h"
 
 #include "app/About.h"
 #include "Version.h"
@@ -140,6 +141,33 @@ TEST_F(Dienste, TheParameterItemEditsTheVatRateAndNumber)
         main.tbParameter->refresh();
         EXPECT_EQ(main.tbParameter->fieldByName(QStringLiteral("Ustnr")).asString(),
                   ergebnis == ui::ModalResult::Ok ? QStringLiteral("DE123456789") : QString());
+    }
+}
+
+// The main menu's "&Parameter" with "2d" in "MWST" and a VAT number typed
+// beside it: "Abbrechen" and the window's close button close it at once,
+// nothing said, the rate and the number as stored.
+TEST_F(Dienste, TheParameterItemCancelsWhateverTheRateHolds)
+{
+    TfrmMain main;
+    main.tbParameter->open();
+    const QString mwst = main.tbParameter->fieldByName(QStringLiteral("Mwst")).asString();
+    for (const abbruch::Weg weg : {abbruch::Weg::Knopf, abbruch::Weg::Fensterknopf}) {
+        SCOPED_TRACE(abbruch::wegName(weg));
+        abbruch::Ausgang ausgang;
+        formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
+            abbruch::tippen(dialog.DBEdit2, QStringLiteral("DE1"));
+            abbruch::tippen(dialog.DBEdit1, QStringLiteral("2d"));
+            ausgang = abbruch::abbrechenUndSehen(dialog, weg);
+        });
+        main.mnuParameterClick();
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
+        EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
+        EXPECT_EQ(main.tbParameter->state(), db::DatasetState::Browse);
+        main.tbParameter->refresh();
+        EXPECT_EQ(main.tbParameter->fieldByName(QStringLiteral("Mwst")).asString(), mwst);
+        EXPECT_EQ(main.tbParameter->fieldByName(QStringLiteral("Ustnr")).asString(), QString());
     }
 }
 

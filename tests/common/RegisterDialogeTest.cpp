@@ -1,13 +1,20 @@
+#include "support/Abbruchwege.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/TCopyDlg.h"
 #include "common/register/TDeleteDlg.h"
+#include "common/register/TSearchDlg.h"
+#include "common/dienste/TfrmDateTime.h"
+#include "common/dienste/TfrmSuche.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -184,6 +191,45 @@ TEST(NummernDialog, EnterAndEscActLikeTheButtons)
             EXPECT_EQ(dialog->result(), fall.ergebnis);
         }
         EXPECT_TRUE(dialoge.shown().empty());
+    }
+}
+
+// The register's small dialogs, a text typed into their box, cancelled
+// however the clerk cancels them, by a real click on the cancel button too:
+// closed at once with 2, nothing said.
+TEST(RegisterDialoge, EveryCancelClosesWhateverTheBoxHolds)
+{
+    struct Dialog
+    {
+        const char *name;
+        std::function<std::unique_ptr<ui::Form>()> machen;
+        const char *box;
+        const char *text;
+    };
+    const Dialog dialoge[] = {
+        {"Kopieren", [] { return std::make_unique<TCopyDlg>(); }, "Edit2", "2d"},
+        {"Löschen", [] { return std::make_unique<TDeleteDlg>(); }, "Edit2", "2d"},
+        {"Suche", [] { return std::make_unique<TSearchDlg>(); }, "Edit1", "Meier"},
+        {"Stammdaten-Suche", [] { return std::make_unique<TfrmSuche>(); }, "Edit1", "Meier"},
+        {"Datum und Zeit", [] { return std::make_unique<TfrmDateTime>(); }, "MaskEdit1", "2"},
+    };
+    for (const Dialog &fall : dialoge) {
+        for (const abbruch::Weg weg : abbruch::alleWege) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + abbruch::wegName(weg));
+            std::unique_ptr<ui::Form> dialog = fall.machen();
+            dialog->show();
+            ASSERT_TRUE(abbruch::geht(*dialog, weg));
+            auto *box = dialog->findChild<QLineEdit *>(QLatin1String(fall.box));
+            ASSERT_NE(box, nullptr);
+            {
+                // The search asks for its criterion as the text changes.
+                RecordingDialogs beimTippen;
+                abbruch::tippen(box, QString::fromUtf8(fall.text));
+            }
+            const abbruch::Ausgang ausgang = abbruch::abbrechenUndSehen(*dialog, weg);
+            EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
+            EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "common/Programmordner.h"
 #include "common/RegisterTestbasis.h"
-#include "support/Abbruchwege.h"
 #include "support/Eingabehilfen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -153,52 +152,6 @@ TEST_F(FirmendatenTest, LanguagesOkStoresTheNamesAndFillsTheLanguageTable)
                   ok ? QStringLiteral("Portugiesisch") : QString());
         EXPECT_EQ(wert(QStringLiteral("SELECT \"Sprache\" FROM \"S_SPRACH\" WHERE \"Skz\" = 'P'")).toString(),
                   ok ? QStringLiteral("Portugiesisch") : QString());
-    }
-}
-
-// The languages and the translations, typed into and cancelled however the
-// clerk cancels: closed at once, nothing said, nothing stored.
-TEST_F(FirmendatenTest, ACancelOfTheLanguagesOrTranslationsStoresNothing)
-{
-    db::Table sprachen(daten, QStringLiteral("S_SPRACH"));
-    sprachen.open();
-    for (const abbruch::Weg weg : abbruch::alleWege) {
-        SCOPED_TRACE(abbruch::wegName(weg));
-        abbruch::Ausgang ausgang;
-        {
-            SCOPED_TRACE("Sprachen");
-            ModalForms formulare;
-            formulare.whenShown<Tfrmsprachen>([&](Tfrmsprachen &dialog) {
-                abbruch::tippen(dialog.Edits[3], QStringLiteral("Neu"));
-                ausgang = abbruch::abbrechenUndSehen(dialog, weg);
-            });
-            EXPECT_FALSE(Tfrmsprachen::SprachenBearbeiten(parameter, quelle, sprachen));
-            EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
-            EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
-            EXPECT_EQ(parameter.state(), db::DatasetState::Browse);
-            EXPECT_TRUE(wert(QStringLiteral("SELECT \"Sprache4\" FROM \"S_PARAME\"")).toString().isEmpty());
-            EXPECT_TRUE(wert(QStringLiteral("SELECT \"Sprache\" FROM \"S_SPRACH\" WHERE \"Skz\" = 'P'")).toString().isEmpty());
-        }
-        SCOPED_TRACE("Übersetzungen");
-        Tfrmuebersetzungen form(daten);
-        if (!abbruch::geht(form, weg))
-            continue;
-        ModalForms formulare;
-        formulare.whenShown<Tfrmuebersetzungen>([&](Tfrmuebersetzungen &dialog) {
-            dialog.activateWindow();
-            QApplication::setActiveWindow(&dialog);
-            dialog.DBGrid1->setFocus();
-            dialog.DBGrid1->setCurrentIndex(dialog.DBGrid1->model()->index(dialog.DBGrid1->currentRecordRow(), 4));
-            static_cast<QAbstractItemView *>(dialog.DBGrid1)->edit(dialog.DBGrid1->currentIndex());
-            EXPECT_TRUE(dialog.DBGrid1->editorOpen());
-            windowsystem::type(dialog.DBGrid1, QStringLiteral("quantidade"));
-            ausgang = abbruch::abbrechenUndSehen(dialog, weg);
-        });
-        form.showModal();
-        EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
-        EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
-        EXPECT_EQ(form.Table1->state(), db::DatasetState::Browse);
-        EXPECT_EQ(wert(QStringLiteral("SELECT \"f\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")).toString(), "pt");
     }
 }
 

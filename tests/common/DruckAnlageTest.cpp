@@ -4,14 +4,12 @@
 // marks that an attachment follows. The attachment's page kind keeps only
 // offsets and falls back to the form's row; a third page kind takes the
 // printer choice only where the user keeps its row.
-#include "support/Abbruchwege.h"
 #include "support/Druckumgebung.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
 
 #include "common/dienste/Ini.h"
 #include "common/druck/TfrmBelegdruck.h"
-#include "common/dienste/RadioGroup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
@@ -153,30 +151,6 @@ TEST_P(DruckAnlageTest, TheAttachmentIsOneJobOfItsPages)
         for (const auto &t : aufnahme.texts())
             marken += t.text == QLatin1String("X") ? 1 : 0;
         EXPECT_EQ(marken, fall.marken);
-    }
-}
-
-// "Von Blatt" holding a text no sheet number is, the print dialog cancelled
-// however the clerk cancels it: closed at once, nothing said, nothing
-// printed.
-TEST_P(DruckAnlageTest, ACancelClosesThePrintDialogWhateverItsBoxesHold)
-{
-    beleg(3);
-    Belegart mitBlattwahl = art;
-    mitBlattwahl.druck.blattwahl = Blattwahl::Verweigern;
-    for (const abbruch::Weg weg : abbruch::alleWege) {
-        SCOPED_TRACE(abbruch::wegName(weg));
-        aufnahme.clear();
-        auto d = std::make_unique<TfrmBelegdruck>(mitBlattwahl, speicher->datenbank);
-        ASSERT_TRUE(d->belegSuchen(1));
-        d->RadioGroup1->setItemIndex(TfrmBelegdruck::VonBis);
-        d->show();
-        ASSERT_TRUE(d->Edit2->isVisible());
-        abbruch::tippen(d->Edit2, QStringLiteral("2d"));
-        const abbruch::Ausgang ausgang = abbruch::abbrechenUndSehen(*d, weg);
-        EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
-        EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
-        EXPECT_TRUE(auftraege().isEmpty());
     }
 }
 

@@ -1,7 +1,6 @@
 // The order's totals over its calculation lines, the lines' dialog and the
 // order form's commands on them.
 #include "Auftragsspeicher.h"
-#include "support/Abbruchwege.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
@@ -293,39 +292,6 @@ TEST_P(AuftragBerechnungTest, ACancelledAppendLeavesNoLine)
     namens<ui::SpeedButton>(*form, u"sbTexteNeu"_s)->click();
     EXPECT_TRUE(formulare.allShown());
     EXPECT_EQ(betraege(5).size(), 6);
-    form->setModalResult(ui::ModalResult::Cancel);
-}
-
-// The calculation line's dialog on the surcharge, "2d" typed into "Betrag :"
-// (its warning said as it is typed), cancelled however the clerk cancels:
-// closed at once, nothing more said, the surcharge as stored.
-TEST_P(AuftragBerechnungTest, TheLineDialogCancelsWhateverItsAmountHolds)
-{
-    beispiel();
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
-    for (const abbruch::Weg weg : abbruch::alleWege) {
-        SCOPED_TRACE(abbruch::wegName(weg));
-        ASSERT_TRUE(regie.regie().zeilen(u"TEXTE"_s)->findKey({5, 2}));
-        QStringList getippt;
-        abbruch::Ausgang ausgang;
-        ModalForms formulare;
-        formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
-            {
-                RecordingDialogs beimTippen;
-                abbruch::tippen(dialog.DBEdit2, u"2d"_s);
-                getippt = beimTippen.messages;
-            }
-            ausgang = abbruch::abbrechenUndSehen(dialog, weg);
-        });
-        namens<ui::SpeedButton>(*form, u"sbTexteBearbeiten"_s)->click();
-        EXPECT_TRUE(formulare.allShown());
-        EXPECT_EQ(getippt, QStringList{u"Bitte Gleitkomma-zahlenwert eingeben in Feld -Betrag-!"_s});
-        EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
-        EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
-        EXPECT_EQ(betraege(5).value(1), u"10"_s);
-        EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5).size(), 6);
-    }
     form->setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -140,6 +140,8 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     connect(sbLoeschen, &QAbstractButton::clicked, this, ui::guarded([this] { Loeschen(); }));
     connect(sbSuche, &QAbstractButton::clicked, this, ui::guarded([this] { Suchen(); }));
     connect(sbSchliessen, &QAbstractButton::clicked, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+    // However it closes, the form stores the user being edited (closeQuery).
+    postOnClose(tbBenutzer);
 
     FormShow(loggedInUser);
 }

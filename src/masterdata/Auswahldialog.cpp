@@ -8,6 +8,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/SpeedButton.h"
@@ -59,6 +60,7 @@ Auswahldialog::Auswahldialog(Auswahldeklaration deklaration, QWidget *parent)
     SpeedButton1 = knoepfe.abbrechen;
     SpeedButton2 = knoepfe.uebernehmen;
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { Abbrechen(); });
+    ui::markAsCancel(SpeedButton1);
     connect(SpeedButton2, &QAbstractButton::clicked, this, ui::guarded([this] { Uebernehmen(); }));
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };
 

@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/print/Canvas.h"
 #include "platform/print/PrintJob.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
@@ -102,6 +103,7 @@ Listendruck::Listendruck(Listenlayout layout, QWidget *parent) : ui::Form(parent
 
     connect(SpeedButton1, &QAbstractButton::clicked, this, ui::guarded([this] { Button1Click(); }));
     connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { Button2Click(); });
+    ui::markAsCancel(SpeedButton2);
 
     Table1 = new db::Table(datenbank(), layout_.tabelle, this);
     Table1->setObjectName(QStringLiteral("Table1"));

@@ -122,6 +122,9 @@ bool TfrmTexte_e::eventFilter(QObject *objekt, QEvent *ereignis)
 int TexteBearbeiten(db::DataSource &texte, QWidget *parent)
 {
     TfrmTexte_e dialog(texte, parent);
-    dialog.onClose = [&dialog](int) { ui::commitPendingInput(&dialog); };
+    dialog.onClose = [&dialog](int ergebnis) {
+        if (ergebnis == ui::ModalResult::Ok)
+            ui::commitPendingInput(&dialog);
+    };
     return dialog.showModal();
 }

@@ -1,4 +1,5 @@
 #include "StartUmgebung.h"
+#include "support/Abbruchwege.h"
 
 #include "app/About.h"
 #include "Version.h"
@@ -6,6 +7,10 @@
 #include "app/Optionen.h"
 #include "common/dienste/Hersteller.h"
 #include "common/dienste/Parameter.h"
+#include "app/Tfrmsprachen.h"
+#include "app/Tfrmuebersetzungen.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "platform/db/Query.h"
 
 #include "platform/sys/Process.h"
 #include "platform/ui/Appearance.h"
@@ -140,6 +145,67 @@ TEST_F(Dienste, TheParameterItemEditsTheVatRateAndNumber)
         main.tbParameter->refresh();
         EXPECT_EQ(main.tbParameter->fieldByName(QStringLiteral("Ustnr")).asString(),
                   ergebnis == ui::ModalResult::Ok ? QStringLiteral("DE123456789") : QString());
+    }
+}
+
+// The main menu's dialogs typed into and cancelled however the clerk
+// cancels them, by a real click on the cancel button too: "&Parameter" with
+// "2d" in "MWST" and a VAT number beside it, the languages, a cell of the
+// translations. Closed at once with 2, nothing said, nothing stored.
+TEST_F(Dienste, EveryCancelOfTheMainMenusDialogsStoresNothing)
+{
+    TfrmMain main;
+    main.tbParameter->open();
+    const auto gespeichert = [&main](const char *sql) { return db::Query::scalar(main.Database1, QLatin1String(sql)); };
+    const QVariant mwst = gespeichert("SELECT \"Mwst\" FROM \"S_PARAME\"");
+    const QVariant sprache = gespeichert("SELECT \"Sprache4\" FROM \"S_PARAME\"");
+    struct Dialog
+    {
+        const char *name;
+        void (TfrmMain::*menue)();
+        std::function<void(ui::Form &)> tippen;
+    };
+    const Dialog dialoge[] = {
+        {"Parameter", &TfrmMain::mnuParameterClick,
+         [](ui::Form &form) {
+             auto &dialog = static_cast<TfrmParameter &>(form);
+             abbruch::tippen(dialog.DBEdit2, QStringLiteral("DE1"));
+             abbruch::tippen(dialog.DBEdit1, QStringLiteral("2d"));
+         }},
+        {"Sprachen", &TfrmMain::mnuSprachenClick,
+         [](ui::Form &form) { abbruch::tippen(static_cast<Tfrmsprachen &>(form).Edits[3], QStringLiteral("Neu")); }},
+        {"Übersetzungen", &TfrmMain::mnuUebersetzungenClick,
+         [](ui::Form &form) {
+             auto &dialog = static_cast<Tfrmuebersetzungen &>(form);
+             dialog.DBGrid1->setFocus();
+             dialog.DBGrid1->setCurrentIndex(dialog.DBGrid1->model()->index(dialog.DBGrid1->currentRecordRow(), 4));
+             static_cast<QAbstractItemView *>(dialog.DBGrid1)->edit(dialog.DBGrid1->currentIndex());
+             ASSERT_TRUE(dialog.DBGrid1->editorOpen());
+             abbruch::tippen(QApplication::focusWidget(), QStringLiteral("quantidade"));
+         }},
+    };
+    for (const Dialog &fall : dialoge) {
+        for (const abbruch::Weg weg : abbruch::alleWege) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + abbruch::wegName(weg));
+            abbruch::Ausgang ausgang;
+            bool geht = true;
+            formulare.whenShown<ui::Form>([&](ui::Form &dialog) {
+                geht = abbruch::geht(dialog, weg);
+                fall.tippen(dialog);
+                ausgang = abbruch::abbrechenUndSehen(dialog, weg);
+            });
+            (main.*fall.menue)();
+            EXPECT_TRUE(formulare.allShown());
+            if (!geht)
+                continue;
+            EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
+            EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
+            EXPECT_EQ(main.tbParameter->state(), db::DatasetState::Browse);
+            EXPECT_EQ(gespeichert("SELECT \"Mwst\" FROM \"S_PARAME\""), mwst);
+            EXPECT_TRUE(gespeichert("SELECT \"Ustnr\" FROM \"S_PARAME\"").toString().isEmpty());
+            EXPECT_EQ(gespeichert("SELECT \"Sprache4\" FROM \"S_PARAME\""), sprache);
+            EXPECT_EQ(gespeichert("SELECT COUNT(*) FROM \"S_SP\" WHERE \"f\" = 'quantidade'").toInt(), 0);
+        }
     }
 }
 

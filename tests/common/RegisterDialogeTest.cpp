@@ -1,13 +1,28 @@
+#include "support/Abbruchwege.h"
+#include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
 
 #include "common/register/TCopyDlg.h"
 #include "common/register/TDeleteDlg.h"
+#include "common/register/TSearchDlg.h"
+#include "common/dienste/TfrmDateTime.h"
+#include "common/dienste/TfrmSuche.h"
+#include "common/dienste/Parameter.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
+#include "common/dienste/Tabellen.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -184,6 +199,80 @@ TEST(NummernDialog, EnterAndEscActLikeTheButtons)
             EXPECT_EQ(dialog->result(), fall.ergebnis);
         }
         EXPECT_TRUE(dialoge.shown().empty());
+    }
+}
+
+// The register's dialogs, a text typed into their box (in the parameter
+// dialog one its proposal refuses), cancelled however the clerk cancels
+// them, by a real click on the cancel button too: closed at once with 2,
+// nothing said, the proposal as stored.
+TEST(RegisterDialoge, EveryCancelClosesWhateverTheBoxHolds)
+{
+    TempFolder ordner;
+    db::Database daten(QStringLiteral("Z_Tavero"));
+    common::tabellenAnmelden();
+    daten.setPath(ordner.path());
+    daten.open();
+    daten.createMissingTables();
+    db::Table parameter(daten, QStringLiteral("S_PARAME.DB"));
+    parameter.open();
+    S_PARAME_SatzSicherstellen(parameter);
+
+    // Shows the dialog modally, `handeln` acting on it once it is up.
+    using Zeigen = std::function<void(const std::function<void(ui::Form &)> &handeln)>;
+    const auto modal = []<typename Dialog>(Dialog *) -> Zeigen {
+        return [](const std::function<void(ui::Form &)> &handeln) {
+            Dialog dialog;
+            ModalForms formulare;
+            formulare.whenShown<Dialog>([&](Dialog &gezeigt) { handeln(gezeigt); });
+            dialog.showModal();
+        };
+    };
+    struct Dialog
+    {
+        const char *name;
+        Zeigen zeigen;
+        const char *box;
+        const char *text;
+    };
+    const Dialog dialoge[] = {
+        {"Parameter",
+         [&parameter](const std::function<void(ui::Form &)> &handeln) {
+             ModalForms formulare;
+             formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) { handeln(dialog); });
+             EXPECT_FALSE(ParameterBearbeiten(parameter, QStringLiteral("VorschlagNr_10"), QStringLiteral("Plausi_10")));
+         },
+         "DBEdit1", "2d"},
+        {"Kopieren", modal(static_cast<TCopyDlg *>(nullptr)), "Edit2", "2d"},
+        {"Löschen", modal(static_cast<TDeleteDlg *>(nullptr)), "Edit2", "2d"},
+        {"Suche", modal(static_cast<TSearchDlg *>(nullptr)), "Edit1", "Meier"},
+        {"Stammdaten-Suche", modal(static_cast<TfrmSuche *>(nullptr)), "Edit1", "Meier"},
+        {"Datum und Zeit", modal(static_cast<TfrmDateTime *>(nullptr)), "MaskEdit1", "2"},
+    };
+    for (const Dialog &fall : dialoge) {
+        for (const abbruch::Weg weg : abbruch::alleWege) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + abbruch::wegName(weg));
+            abbruch::Ausgang ausgang;
+            bool geht = true;
+            fall.zeigen([&](ui::Form &dialog) {
+                geht = abbruch::geht(dialog, weg);
+                auto *box = dialog.findChild<QLineEdit *>(QLatin1String(fall.box));
+                ASSERT_NE(box, nullptr);
+                {
+                    // The search asks for its criterion as the text changes.
+                    RecordingDialogs beimTippen;
+                    abbruch::tippen(box, QString::fromUtf8(fall.text));
+                }
+                ausgang = abbruch::abbrechenUndSehen(dialog, weg);
+            });
+            // The parameter dialog has no Esc of its own.
+            if (!geht)
+                continue;
+            EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
+            EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
+            parameter.refresh();
+            EXPECT_EQ(parameter[QStringLiteral("VorschlagNr_10")].asInteger(), 1);
+        }
     }
 }
 

@@ -20,12 +20,13 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, con
 
 namespace windowsystem {
 
-// Pressed and released in the window of `widget`.
+// Pressed and released in the window of `widget`; a window the press
+// closed gets no release (the key is let go over another window then).
 inline void key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
 {
     QPointer<QWindow> window = widget->window()->windowHandle();
     qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
-    if (window)
+    if (window && window->isVisible())
         qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
     QApplication::processEvents();
 }

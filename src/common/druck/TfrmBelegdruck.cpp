@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"
@@ -162,6 +163,7 @@ void TfrmBelegdruck::aufbauen()
     BtnAbbruch->setObjectName(QStringLiteral("BtnAbbruch"));
     connect(BtnOK, &QPushButton::clicked, this, ui::guarded([this] { BtnOKClick(); }));
     connect(BtnAbbruch, &QPushButton::clicked, this, ui::guarded([this] { BtnAbbruchClick(); }));
+    ui::markAsCancel(BtnAbbruch);
     connect(RadioGroup1, &RadioGroup::itemClicked, this, [this] { auswahlAnwenden(); });
     connect(RadioGroup2, &RadioGroup::itemClicked, this, [this] { auswahlAnwenden(); });
 

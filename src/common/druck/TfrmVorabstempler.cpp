@@ -2,6 +2,7 @@
 
 #include "platform/sys/Files.h"
 #include "platform/sys/TextFile.h"
+#include "platform/ui/CancelButton.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -79,6 +80,7 @@ TfrmVorabstempler::TfrmVorabstempler(QWidget *parent) : ui::Form(parent)
         schliessen_ = true;
         setModalResult(ui::ModalResult::Cancel);
     });
+    ui::markAsCancel(BtnAbbruch);
 }
 
 TfrmVorabstempler::~TfrmVorabstempler() = default;

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Action.h"
+#include "CancelButton.h"
 #include "DataControls.h"
 #include "DataGrid.h"
 #include "Guard.h"
@@ -77,6 +78,8 @@ void Form::setModalResult(int modalResult)
 
 void Form::setButtonResult(QAbstractButton *button, int modalResult)
 {
+    if (modalResult == ModalResult::Cancel)
+        markAsCancel(button);
     connect(button, &QAbstractButton::clicked, this, [this, modalResult] { setModalResult(modalResult); });
 }
 
@@ -102,6 +105,9 @@ void Form::done(int modalResult)
         return;
     closing_ = true;
     bool mayClose = false;
+    // A dialog's cancel takes nothing from its boxes: whatever the clerk's
+    // box or cell holds, it is neither left nor checked, and nothing goes.
+    const bool takesNothing = modalResult == ModalResult::Cancel && !storesOnClose();
     guard([&] {
         // Cancelled (Esc, the window's close button, "Schließen"), text the
         // form refuses does not hold the clerk: it goes alone, and the form
@@ -113,10 +119,12 @@ void Form::done(int modalResult)
         // takes over or checks is there before anything is checked or
         // stored; what leaving it would store goes with the close's own
         // posts, in one write group, and a refusal is said once.
-        Action closing(this);
+        Action closing(this, !takesNothing);
         const bool asked = closeQuery();
-        const bool stored = asked && postPendingRecords();
+        const bool stored = asked && (takesNothing || postPendingRecords());
         mayClose = asked && (stored || closeDespiteFailedPost());
+        if (mayClose && takesNothing)
+            dropOpenEditors();
         if (mayClose)
             formClose(modalResult);
     }, objectName());
@@ -125,11 +133,16 @@ void Form::done(int modalResult)
         return;
     // A cell the form closes despite goes with it: its editor, hidden with
     // the form, would write it again.
+    dropOpenEditors();
+    QDialog::done(modalResult);
+}
+
+void Form::dropOpenEditors()
+{
     for (DataGrid *grid : findChildren<DataGrid *>()) {
         if (grid->window() == this)
             grid->dropOpenEditor();
     }
-    QDialog::done(modalResult);
 }
 
 void Form::reject()

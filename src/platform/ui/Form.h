@@ -20,10 +20,15 @@ namespace ui {
 // (Action.h): it first leaves the box the user is in, once, then asks
 // closeQuery(), which can refuse, then posts the tables given to
 // postOnClose(); a refused or failed post keeps the form open unless
-// closeDespiteFailedPost() says otherwise. A cancel drops text a box refuses
-// first, that text alone (a grid's open cell it refuses keeps it open, as
-// any close); a form whose cancel drops the record's changes cancels them
-// itself.
+// closeDespiteFailedPost() says otherwise.
+//
+// A cancel (ModalResult::Cancel: its cancel button, Esc, the window's close
+// button) of a form whose close stores its records (postOnClose) drops text
+// a box refuses, that text alone, and stores what the boxes took (a grid's
+// open cell it refuses keeps it open, as any close). Any other form's cancel
+// takes nothing from its boxes: the box the clerk is in is neither left nor
+// checked, an open cell's editor is dropped, nothing is stored, and the
+// caller drops what the cancel leaves.
 class Form : public QDialog, public FormCore
 {
     Q_OBJECT
@@ -46,7 +51,8 @@ public:
     int modalResult() const { return result(); }
     // Closes the form with the result, unless closeQuery refuses.
     void setModalResult(int modalResult);
-    // A click on the button closes the form with the result.
+    // A click on the button closes the form with the result; a button of
+    // ModalResult::Cancel is the form's cancel (CancelButton.h).
     void setButtonResult(QAbstractButton *button, int modalResult);
     // Esc (when no cancel button takes it) closes with ModalResult::Cancel.
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
@@ -72,6 +78,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Drops the cells being typed into, their text unwritten.
+    void dropOpenEditors();
+
     QVBoxLayout *layout_;
     QWidget *body_;
     QMenuBar *menuBar_ = nullptr;

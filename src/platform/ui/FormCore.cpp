@@ -1,6 +1,7 @@
 #include "FormCore.h"
 
 #include "Action.h"
+#include "CancelButton.h"
 #include "DataControls.h"
 
 #include "Guard.h"
@@ -101,8 +102,8 @@ protected:
                 || qobject_cast<SpeedButton *>(button) || !button->isDown() || releasing_)
                 return false;
             // Text a box refuses stops the leave; the click says why where it
-            // stores, as it did.
-            Action action(button->window());
+            // stores, as it did. A cancel leaves nothing.
+            Action action(button->window(), !isCancel(button));
             QScopedValueRollback handingOn(releasing_, true);
             QCoreApplication::sendEvent(button, event);
             event->accept();
@@ -230,6 +231,12 @@ void FormCore::showAutomaticHint(const QString &hint)
         return;
     if (StatusBar *application = StatusBar::applicationHintBar())
         application->showHint(hint);
+}
+
+void FormCore::setCancelButton(QAbstractButton *button)
+{
+    markAsCancel(button);
+    cancelButton_ = button;
 }
 
 void FormCore::postOnClose(db::Table *table)

@@ -48,8 +48,9 @@ public:
     // Enter anywhere presses this button (outside memos, grids and lists).
     void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
     QAbstractButton *defaultButton() const { return defaultButton_; }
-    // Esc anywhere presses this button.
-    void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
+    // Esc anywhere presses this button; it is the form's cancel
+    // (CancelButton.h).
+    void setCancelButton(QAbstractButton *button);
     QAbstractButton *cancelButton() const { return cancelButton_; }
 
     std::function<bool(QKeyEvent *event)> onKeyPress;
@@ -69,6 +70,9 @@ public:
     // does not fit its field, or a post that fails, keeps the form open (the
     // user has been told why).
     void postOnClose(db::Table *table);
+    // The form's close stores its records (it has tables to post), whatever
+    // its result: its cancel keeps what the boxes took (Form::done).
+    bool storesOnClose() const { return !postOnClose_.isEmpty(); }
     // Writes that go with those posts (a header's totals over the line the
     // form shows): run after them, in the same transaction.
     std::function<void()> onPendingPosted;

@@ -1,6 +1,7 @@
 #include "SpeedButton.h"
 
 #include "Action.h"
+#include "CancelButton.h"
 
 #include "DataControls.h"
 
@@ -41,13 +42,15 @@ void SpeedButton::mouseReleaseEvent(QMouseEvent *event)
         QToolButton::mouseReleaseEvent(event);
         return;
     }
-    // A lookup stores what it needs itself (LookupHold).
-    if (leavesBox_ && !commitTypedText(window())) {
+    // A lookup stores what it needs itself (LookupHold); a cancel takes
+    // nothing of what is typed.
+    const bool leaves = leavesBox_ && !isCancel(this);
+    if (leaves && !commitTypedText(window())) {
         setDown(false);
         event->accept();
         return;
     }
-    Action action(window(), leavesBox_);
+    Action action(window(), leaves);
     if (!action.left()) {
         setDown(false);
         event->accept();

@@ -9,7 +9,8 @@ namespace ui {
 // caption, a picture or both. Buttons of the same parent with the same group
 // index above 0 act as one group: one of them stays down. A click first
 // stores what is typed in the form's data edits; text that does not fit its
-// field swallows the click, unless the button is a lookup's.
+// field swallows the click, unless the button is a lookup's or a cancel
+// (CancelButton.h), which takes nothing of it.
 class SpeedButton : public QToolButton
 {
     Q_OBJECT

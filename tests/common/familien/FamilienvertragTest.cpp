@@ -5,8 +5,10 @@
 #include "Vertragsfamilien.h"
 
 #include "support/Innenfarbe.h"
+#include "support/Abbruchwege.h"
 
 #include "common/dienste/Datensatzsperre.h"
+#include "common/dienste/Parameter.h"
 #include "common/register/Positionsformular.h"
 #include "common/register/Zeilensummen.h"
 #include "platform/db/Field.h"
@@ -286,6 +288,44 @@ TEST_P(FamilienvertragTest, OpeningTheRegisterCountsTheLinesWhereTheFamilyDoes)
             const int gezaehlt = daten->zeilenIn(zeilen, stand.nummer);
             EXPECT_NE(gezaehlt, stand.anzahl);
             EXPECT_EQ(daten->kopffeld(stand.nummer, feld), QString::number(gezaehlt));
+        }
+    }
+}
+
+// The register's "&Parameter" with a text its proposal box refuses:
+// "Abbrechen" and the window's close button (Esc is no key of this dialog)
+// close it at once, nothing said and the
+// proposal as stored; "OK" says why once and keeps the dialog open with the
+// text, and "Abbrechen" then closes it.
+TEST_P(FamilienvertragTest, TheParameterDialogCancelsWhateverItsProposalHolds)
+{
+    auto regie = regieOeffnen();
+    const auto okZuerst = [](TfrmParameter &dialog) {
+        RecordingDialogs dialoge;
+        windowsystem::click(dialog.SpeedButton1, dialog.SpeedButton1->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(dialoge.messages.join(u'|'), QStringLiteral("'2d' ist kein gültiger Wert für das Feld 'Nächste Nummer'."));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.DBEdit1->text(), QStringLiteral("2d"));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.DBEdit1);
+    };
+    for (const bool ok : {false, true}) {
+        for (const abbruch::Weg weg : {abbruch::Weg::Knopf, abbruch::Weg::Fensterknopf}) {
+            SCOPED_TRACE(std::string(ok ? "OK, then " : "") + abbruch::wegName(weg));
+            ModalForms formulare;
+            abbruch::Ausgang ausgang;
+            formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
+                abbruch::tippen(dialog.DBEdit1, QStringLiteral("2d"));
+                if (ok)
+                    okZuerst(dialog);
+                ausgang = abbruch::abbrechenUndSehen(dialog, weg);
+            });
+            regie->Parameter();
+            EXPECT_TRUE(formulare.allShown());
+            EXPECT_EQ(ausgang.ergebnis, ui::ModalResult::Cancel);
+            EXPECT_TRUE(ausgang.meldungen.isEmpty()) << ausgang.meldungen.join(u'\n').toStdString();
+            EXPECT_EQ(daten->vorschlag(), 1);
+            EXPECT_EQ(regie->regie().parameter().state(), db::DatasetState::Browse);
         }
     }
 }

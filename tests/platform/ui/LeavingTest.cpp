@@ -12,6 +12,7 @@
 #include "platform/ui/PostErrors.h"
 #include "platform/ui/SpeedButton.h"
 #include "support/RecordingDialogs.h"
+#include "support/WindowSystem.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -27,7 +28,8 @@ namespace {
 // A card whose name, once left, is written in capitals into the appointment
 // box ("what leaving it computes") and the card stored, as a rule that posts
 // stores it; the amount box refuses letters. Closing writes customer 2's
-// appointment too, in the close's write group.
+// appointment too, in the close's write group; its close stores, so its
+// "Abbrechen" keeps what the boxes took as "Schließen" does.
 class LeavingCard : public ui::Form
 {
 public:
@@ -41,12 +43,14 @@ public:
         lookup->setLeavesBox(false);
         recount = new ui::SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Berechnen"), body());
         ok = new QPushButton(QStringLiteral("OK"), body());
+        cancel = new QPushButton(QStringLiteral("Abbrechen"), body());
         list = new ui::DataGrid(body());
         list->setColumns({{QStringLiteral("Nummer")}, {QStringLiteral("Name")}});
         list->setDataSource(&source);
-        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, recount, ok, list})
+        for (QWidget *w : std::initializer_list<QWidget *>{name, amount, appointment, lookup, recount, ok, cancel, list})
             layout->addWidget(w);
         setButtonResult(ok, ui::ModalResult::Ok);
+        setButtonResult(cancel, ui::ModalResult::Cancel);
         closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
         QObject::connect(closeItem, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
         printItem = ui::addMenuItem(menuBar(), QStringLiteral("Drucken1"), QStringLiteral("&Drucken"));
@@ -79,6 +83,7 @@ public:
     ui::SpeedButton *lookup;
     ui::SpeedButton *recount;
     QPushButton *ok;
+    QPushButton *cancel;
     ui::DataGrid *list;
     QAction *closeItem;
     QAction *printItem;
@@ -98,7 +103,7 @@ struct Closing
 };
 
 // The ways the clerk closes it: the menu item, the window's close button,
-// Enter on its default button.
+// Enter on its default button, a click on "Abbrechen".
 QList<Closing> closingByTheClerk()
 {
     return {
@@ -107,6 +112,9 @@ QList<Closing> closingByTheClerk()
         {"OK by Enter", [](LeavingCard &card) {
              card.setDefaultButton(card.ok);
              click(Qt::Key_Return);
+         }},
+        {"Abbrechen by a click", [](LeavingCard &card) {
+             windowsystem::click(card.cancel, card.cancel->rect().center());
          }},
     };
 }

@@ -1,0 +1,224 @@
+// A dialog's cancel closes it whatever the clerk's box or cell holds: the
+// box is neither left nor checked, nothing is said and nothing stored, by a
+// click as by a key or the window's close button. OK with a text the box
+// refuses says so once and keeps the dialog open.
+#include "DataFixture.h"
+#include "Interaction.h"
+
+#include "platform/db/Field.h"
+#include "platform/ui/CancelButton.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/SpeedButton.h"
+#include "support/RecordingDialogs.h"
+#include "support/WindowSystem.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace interaction;
+
+namespace {
+
+// A dialog on customer 1, whose caller stores it on OK and drops it
+// otherwise: the name, once left, is written in capitals into the
+// appointment and stored with the dialog's next store; the amount takes only
+// a number, as does the list's amount cell. Its cancels: "Abbrechen" (a
+// speed button), "Abbruch" (a button, pressed by Esc too) and "Zurück" (a
+// speed button of its own work that cancels).
+class CancelDialog : public ui::Form
+{
+public:
+    explicit CancelDialog(db::Table &table) : source(&table)
+    {
+        auto *layout = new QVBoxLayout(body());
+        // The appointment first: the focus starts in a box with no rule.
+        appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
+        name = new ui::DataEdit(QStringLiteral("DBEdit2"), &source, QStringLiteral("Name"), body());
+        amount = new ui::DataEdit(QStringLiteral("DBEdit3"), &source, QStringLiteral("Betrag"), body());
+        amount->setCaption(QStringLiteral("Betrag"));
+        list = new ui::DataGrid(body());
+        list->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 0, true},
+                          {QStringLiteral("Betrag"), QStringLiteral("Betrag")}});
+        list->setDataSource(&source);
+        list->setReadOnly(false);
+        ok = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("OK"), body());
+        speedCancel = new ui::SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Abbrechen"), body());
+        pushCancel = new QPushButton(QStringLiteral("Abbruch"), body());
+        ownCancel = new ui::SpeedButton(QStringLiteral("SpeedButton3"), QStringLiteral("Zurück"), body());
+        for (QWidget *w : std::initializer_list<QWidget *>{appointment, name, amount, list, ok, speedCancel, pushCancel,
+                                                            ownCancel})
+            layout->addWidget(w);
+        setButtonResult(ok, ui::ModalResult::Ok);
+        setButtonResult(speedCancel, ui::ModalResult::Cancel);
+        setButtonResult(pushCancel, ui::ModalResult::Cancel);
+        setCancelButton(pushCancel);
+        ui::markAsCancel(ownCancel);
+        QObject::connect(ownCancel, &QAbstractButton::clicked, this, [this] { setModalResult(ui::ModalResult::Cancel); });
+        QObject::connect(name, &ui::DataEdit::exited, this, [this, &table] {
+            ++leaves;
+            appointment->enterText(name->text().left(10).toUpper());
+            ui::storeAfterLeaving(&table);
+        });
+    }
+
+    db::DataSource source;
+    ui::DataEdit *name;
+    ui::DataEdit *amount;
+    ui::DataEdit *appointment;
+    ui::DataGrid *list;
+    ui::SpeedButton *ok;
+    ui::SpeedButton *speedCancel;
+    QPushButton *pushCancel;
+    ui::SpeedButton *ownCancel;
+    int leaves = 0;
+};
+
+struct CancelWay
+{
+    const char *name;
+    std::function<void(CancelDialog &)> cancel;
+};
+
+// Every way the clerk cancels the dialog: a real press and release of each
+// cancel button, Esc, the window's close button.
+QList<CancelWay> cancelling()
+{
+    const auto clickOn = [](QAbstractButton *button) { windowsystem::click(button, button->rect().center()); };
+    return {
+        {"Abbrechen, a speed button", [clickOn](CancelDialog &d) { clickOn(d.speedCancel); }},
+        {"Abbruch, a button", [clickOn](CancelDialog &d) { clickOn(d.pushCancel); }},
+        {"a speed button of its own work", [clickOn](CancelDialog &d) { clickOn(d.ownCancel); }},
+        {"Esc", [](CancelDialog &d) { windowsystem::key(&d, Qt::Key_Escape); }},
+        {"window's close button", [](CancelDialog &d) { d.close(); }},
+    };
+}
+
+class Cancelling : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        addCustomers(1);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 7, \"Termin\" = 'alt'"));
+        customers = open(QStringLiteral("Kunden"));
+    }
+
+    // What the clerk's box holds when he cancels.
+    struct Typed
+    {
+        const char *name;
+        std::function<void(CancelDialog &)> type;
+    };
+
+    static QList<Typed> typings()
+    {
+        return {
+            {"a number box refusing 2d", [](CancelDialog &d) {
+                 d.amount->setFocus();
+                 d.amount->selectAll();
+                 windowsystem::type(d.amount, QStringLiteral("2d"));
+             }},
+            {"a box whose leave writes and stores", [](CancelDialog &d) {
+                 d.name->setFocus();
+                 d.name->selectAll();
+                 windowsystem::type(d.name, QStringLiteral("Neu"));
+             }},
+            {"a cell refusing x", [](CancelDialog &d) { typeIntoCell(d, QStringLiteral("x")); }},
+            {"a cell it takes", [](CancelDialog &d) { typeIntoCell(d, QStringLiteral("9")); }},
+        };
+    }
+
+    static void typeIntoCell(CancelDialog &dialog, const QString &text)
+    {
+        dialog.list->setFocus();
+        dialog.list->setCurrentIndex(dialog.list->model()->index(dialog.list->currentRecordRow(), 1));
+        static_cast<QAbstractItemView *>(dialog.list)->edit(dialog.list->currentIndex());
+        ASSERT_TRUE(dialog.list->editorOpen());
+        typeText(text);
+    }
+
+    std::unique_ptr<db::Table> customers;
+};
+
+// However the clerk cancels, whatever his box or cell holds: the dialog
+// closes at once with 2, nothing said, the box not left, nothing stored.
+TEST_F(Cancelling, ACancelClosesTheDialogWhateverTheBoxHoldsAndStoresNothing)
+{
+    for (const Typed &typed : typings()) {
+        for (const CancelWay &way : cancelling()) {
+            SCOPED_TRACE(std::string(typed.name) + ", " + way.name);
+            CancelDialog dialog(*customers);
+            showActive(dialog);
+            typed.type(dialog);
+            RecordingDialogs dialogs;
+            way.cancel(dialog);
+            QApplication::processEvents();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), ui::ModalResult::Cancel);
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+            EXPECT_EQ(dialog.leaves, 0);
+            EXPECT_FALSE(dialog.list->editorOpen());
+            // The caller drops what the cancel leaves.
+            customers->cancel();
+            EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Kunde1"));
+            EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 7.0);
+            EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("alt"));
+            EXPECT_EQ(customers->fieldByName(QStringLiteral("Betrag")).asFloat(), 7.0);
+        }
+    }
+}
+
+// OK with a text the box refuses: said once, the dialog open, the clerk in
+// the box with his text; nothing stored. Then a cancel still closes it.
+TEST_F(Cancelling, OkWithARefusedTextSaysSoOnceAndStays)
+{
+    CancelDialog dialog(*customers);
+    showActive(dialog);
+    dialog.amount->setFocus();
+    dialog.amount->selectAll();
+    windowsystem::type(dialog.amount, QStringLiteral("2d"));
+    {
+        RecordingDialogs dialogs;
+        windowsystem::click(dialog.ok, dialog.ok->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'2d' ist kein gültiger Wert für das Feld 'Betrag'.");
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(focused(), dialog.amount);
+    EXPECT_EQ(dialog.amount->text(), QStringLiteral("2d"));
+    EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 7.0);
+
+    RecordingDialogs dialogs;
+    windowsystem::click(dialog.speedCancel, dialog.speedCancel->rect().center());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), ui::ModalResult::Cancel);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+}
+
+// A cancel button takes no focus from the box by a click, and Tab still
+// reaches it: Tab leaves the box as ever.
+TEST_F(Cancelling, TabReachesACancelButtonAndLeavesTheBoxAsEver)
+{
+    CancelDialog dialog(*customers);
+    showActive(dialog);
+    EXPECT_TRUE(ui::isCancel(dialog.pushCancel));
+    EXPECT_TRUE(ui::isCancel(dialog.speedCancel));
+    EXPECT_FALSE(ui::isCancel(dialog.ok));
+    EXPECT_FALSE(dialog.pushCancel->focusPolicy() & Qt::ClickFocus);
+    EXPECT_TRUE(dialog.pushCancel->focusPolicy() & Qt::TabFocus);
+    dialog.name->setFocus();
+    dialog.name->selectAll();
+    windowsystem::type(dialog.name, QStringLiteral("Tab"));
+    dialog.pushCancel->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dialog.leaves, 1);
+    EXPECT_EQ(dialog.appointment->text(), QStringLiteral("TAB"));
+    RecordingDialogs dialogs;
+    dialog.close();
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "support/Abbruchwege.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -75,27 +76,25 @@ TEST_F(FelderJustierenTest, ColumnsAreTitledAfterTheFormsFields)
     EXPECT_FALSE(felder[5].title.contains(QLatin1Char('/')));
 }
 
-TEST_F(FelderJustierenTest, CancelDiscardsWhatWasTyped)
+// "Abbrechen" does not undo what was typed: every way out stores it, as OK does.
+TEST_F(FelderJustierenTest, EveryCloseKeepsWhatWasTyped)
 {
-    {
-        TfrmFelderJustieren dialog(testformular(), &quelle);
-        dialog.show();
-        tippen(15);
-        dialog.btnAbbrechen->click();
-        EXPECT_FALSE(dialog.isVisible());
+    int wert = 10;
+    for (const abbruch::Weg weg : abbruch::alleWege) {
+        SCOPED_TRACE(abbruch::wegName(weg));
+        ++wert;
+        {
+            TfrmFelderJustieren dialog(testformular(), &quelle);
+            if (!abbruch::geht(dialog, weg))
+                continue;
+            dialog.show();
+            tippen(wert);
+            abbruch::abbrechen(dialog, weg);
+            EXPECT_FALSE(dialog.isVisible());
+        }
+        EXPECT_EQ(feld3x(), wert);
+        EXPECT_EQ(tabelle.state(), db::DatasetState::Browse);
     }
-    EXPECT_EQ(feld3x(), 5);
-    EXPECT_EQ(tabelle.state(), db::DatasetState::Browse);
-    EXPECT_EQ(tabelle.fieldByName(QStringLiteral("Feld3x")).asInteger(), 5);
-
-    {
-        TfrmFelderJustieren dialog(testformular(), &quelle);
-        dialog.show();
-        tippen(16);
-        dialog.close();
-    }
-    EXPECT_EQ(feld3x(), 5) << "closing the window is cancelling";
-
     {
         TfrmFelderJustieren dialog(testformular(), &quelle);
         dialog.show();

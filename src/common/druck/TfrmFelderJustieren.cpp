@@ -31,6 +31,9 @@ TfrmFelderJustieren::TfrmFelderJustieren(const Seitenart &seitenart, db::DataSou
         DBGrid1->setColumns(spalten);
     }
     DBGrid1->setDataSource(quelle);
+    // Whichever way it closes, "Abbrechen" included, what was typed stays.
+    if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr)
+        postOnClose(tabelle);
 
     btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), body());
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
@@ -59,14 +62,4 @@ void TfrmFelderJustieren::okClick()
             return;
     }
     setModalResult(ui::ModalResult::Ok);
-}
-
-void TfrmFelderJustieren::formClose(int modalResult)
-{
-    ui::Form::formClose(modalResult);
-    if (modalResult == ui::ModalResult::Ok)
-        return;
-    db::DataSource *quelle = DBGrid1->dataSource();
-    if (db::Table *tabelle = quelle ? quelle->dataSet() : nullptr; tabelle && tabelle->isOpen())
-        tabelle->cancel();
 }

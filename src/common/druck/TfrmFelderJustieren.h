@@ -13,8 +13,8 @@ class DataSource;
 // "Felder Justieren": the per-field offsets of one form's row of
 // S_FelderJust, in a grid whose columns are titled after the page kind's
 // adjustable fields (a page kind without them: the table's own fields).
-// "OK" stores what was typed, "Abbrechen" (and closing the window)
-// discards it.
+// Closing stores what was typed, whichever way: "OK", "Abbrechen", Esc or
+// the window's close button.
 class TfrmFelderJustieren : public ui::Form
 {
     Q_OBJECT
@@ -25,9 +25,6 @@ public:
     TSR_dbGrid *DBGrid1;
     QPushButton *btnAbbrechen;
     QPushButton *btnOK;
-
-protected:
-    void formClose(int modalResult) override;
 
 private:
     void okClick();

@@ -84,12 +84,11 @@ class BelegregisterDialogeTest : public RegisterMitBelegen<testing::Test>
 class BelegregisterSpeicherTest : public RegisterMitBelegen<testing::TestWithParam<bool>>
 {
 protected:
-    BelegregisterSpeicherTest() : RegisterMitBelegen(GetParam() && Testfamilie::postgresDa()) {}
+    BelegregisterSpeicherTest() : RegisterMitBelegen(GetParam() && postgresServerDa()) {}
 
     void SetUp() override
     {
-        if (GetParam() && !Testfamilie::postgresDa())
-            GTEST_SKIP() << "RAZAZU_TEST_PG names no server";
+        ohneServerUeberspringen(GetParam());
         RegisterMitBelegen::SetUp();
     }
 };

@@ -67,8 +67,9 @@ public:
     QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur = {});
 
     // Opens the tables, held against other workstations where the family
-    // says so (db::LockError when another one holds them), and creates the
-    // master record, with its first line where declared, when missing.
+    // says so, and creates the master record, with its first line where
+    // declared, when missing. When another workstation holds the tables the
+    // db::LockError names the family's documents (Belegsperre.h).
     void oeffnen();
     // Posts what is still being edited and closes the tables.
     void schliessen();
@@ -118,7 +119,8 @@ public:
     void kopieren(qint64 von, qint64 nach);
     // Deletes the document with its lines and sub-lines (the lines first);
     // false when there is no such document. The caller holds the
-    // transaction.
+    // transaction. A line or the header that another workstation edits
+    // refuses it with a db::LockError naming the document.
     bool entfernen(qint64 nummer);
 
     // "&Kopieren": the copy dialog from the current document to the next
@@ -135,8 +137,9 @@ public:
     // document of the range (or only the first one found, `nurErsten`), each
     // with its lines first, skipping documents that are locked, all in one
     // write. When the deletion fails nothing is deleted: refused because
-    // another workstation holds a document or its lines, the clerk gets
-    // that reason alone; any other failure gives the store's message with
+    // another workstation edits a document or one of its lines, the clerk
+    // reads that reason alone, naming the document (Belegsperre.h); any
+    // other failure gives the store's message with
     // "Belegnummern bitte richtig eingeben !" (or the family's own). Answers
     // the number of documents deleted.
     int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
@@ -241,6 +244,7 @@ private:
     std::optional<int> vorschlagZiehen();
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
+    void tabellenOeffnen();
     void zeilenEntfernen(qint64 nummer);
     // loeschenMitDialog's deletion, in one transaction; throws what refused
     // it, with nothing deleted. Answers the number of documents deleted.

@@ -3,9 +3,9 @@
 #include "common/register/Belegregister.h"
 
 #include "common/register/BelegKopieren.h"
+#include "common/register/Belegsperre.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
-#include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
@@ -56,18 +56,21 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     positionsanzahlSpeichern();
 }
 
-// Sub-lines first, then lines, each table guarded against other
-// workstations for the rest of the write, as bulk work is.
+// Sub-lines first, then lines, each locked as it goes, as a line form locks
+// it: one that another workstation edits refuses the delete, while the lines
+// of other documents stay free to edit.
 void Belegregister::zeilenEntfernen(qint64 nummer)
 {
     QStringList tabellen = art_.zeilentabellen();
     std::reverse(tabellen.begin(), tabellen.end());
     for (const QString &tabelle : std::as_const(tabellen)) {
-        db::TableGuard schutz(datenbank_, datenbank_.storeTableName(tabelle));
-        datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                               .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
-                                    datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
-                           {nummer});
+        db::Table zeilen(datenbank_, tabelle);
+        zeilen.setIndexFieldNames(datenbank_.tableDef(tabelle).fields.value(0).name);
+        zeilen.open();
+        zeilen.setRange({nummer}, {nummer});
+        zeilen.first();
+        while (!zeilen.isEmpty())
+            zeilen.remove();
     }
 }
 
@@ -75,8 +78,10 @@ bool Belegregister::entfernen(qint64 nummer)
 {
     if (!kopf_->locate(kopf_->field(0).name(), {nummer}))
         return false;
-    zeilenEntfernen(nummer);
-    kopf_->remove();
+    mitBelegsperre(art_, nummer, [&] {
+        zeilenEntfernen(nummer);
+        kopf_->remove();
+    });
     return true;
 }
 
@@ -84,7 +89,8 @@ void Belegregister::positionenLeeren()
 {
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
-    zeilenEntfernen(aktuelleNummer());
+    const qint64 nummer = aktuelleNummer();
+    mitBelegsperre(art_, nummer, [&] { zeilenEntfernen(nummer); });
     zeilenAktualisieren();
 }
 

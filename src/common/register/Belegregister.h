@@ -245,7 +245,13 @@ private:
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void tabellenOeffnen();
+    // The document's lines in every line table.
     void zeilenEntfernen(qint64 nummer);
+    // Every record of the table whose leading key fields hold `schluessel`,
+    // removed one by one, each locked as it goes, as a form locks it: one
+    // that another workstation edits refuses the delete (db::LockError),
+    // while the table's other records stay free to edit.
+    void datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel);
     // loeschenMitDialog's deletion, in one transaction; throws what refused
     // it, with nothing deleted. Answers the number of documents deleted.
     int bereichLoeschen(int von, int bis, bool nurErsten);

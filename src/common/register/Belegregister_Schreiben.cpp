@@ -56,22 +56,28 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     positionsanzahlSpeichern();
 }
 
-// Sub-lines first, then lines, each locked as it goes, as a line form locks
-// it: one that another workstation edits refuses the delete, while the lines
-// of other documents stay free to edit.
 void Belegregister::zeilenEntfernen(qint64 nummer)
 {
+    // Sub-lines first, then lines.
     QStringList tabellen = art_.zeilentabellen();
     std::reverse(tabellen.begin(), tabellen.end());
-    for (const QString &tabelle : std::as_const(tabellen)) {
-        db::Table zeilen(datenbank_, tabelle);
-        zeilen.setIndexFieldNames(datenbank_.tableDef(tabelle).fields.value(0).name);
-        zeilen.open();
-        zeilen.setRange({nummer}, {nummer});
-        zeilen.first();
-        while (!zeilen.isEmpty())
-            zeilen.remove();
-    }
+    for (const QString &tabelle : std::as_const(tabellen))
+        datensaetzeEntfernen(tabelle, {nummer});
+}
+
+void Belegregister::datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel)
+{
+    const db::TableDef def = datenbank_.tableDef(tabelle);
+    QStringList felder;
+    for (int i = 0; i < schluessel.size(); ++i)
+        felder << def.fields.value(i).name;
+    db::Table datensaetze(datenbank_, tabelle);
+    datensaetze.setIndexFieldNames(felder.join(u';'));
+    datensaetze.open();
+    datensaetze.setRange(schluessel, schluessel);
+    datensaetze.first();
+    while (!datensaetze.isEmpty())
+        datensaetze.remove();
 }
 
 bool Belegregister::entfernen(qint64 nummer)
@@ -131,6 +137,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     // The sub-line tables under these lines, keyed BelegNr, line, Pos.
     struct Unterzeilen
     {
+        QString name;
         QString tabelle;
         QString beleg;
         QString zeile;
@@ -142,7 +149,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
             if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
                 continue;
             const db::TableDef def = datenbank_.tableDef(unter.tabelle);
-            unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+            unterTabellen << Unterzeilen{unter.tabelle, datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
                                          datenbank_.quote(def.fields.value(0).name),
                                          datenbank_.quote(def.fields.value(1).name)};
         }
@@ -161,9 +168,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         // Renumbered by no other workstation meanwhile, nor given a new line.
         datenbank_.holdForWriting(tabelle);
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
-            datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
-                                   .arg(unter.tabelle, unter.beleg, unter.zeile),
-                               {beleg, weg});
+            datensaetzeEntfernen(unter.name, {beleg, weg});
         zeilen->remove();
         if (nurText)
             zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);

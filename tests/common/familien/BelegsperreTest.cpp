@@ -170,6 +170,59 @@ TEST_P(Belegsperre, ALineEditedInAnotherDocumentLeavesTheRangeFree)
     fremd->cancel();
 }
 
+// A line deleted while another workstation has one of its sub-lines in its
+// form: refused, every line and sub-line as before; once the other form is
+// closed the line goes with its sub-lines.
+TEST_P(Belegsperre, ALineDeleteRefusedByASubLineEditedElsewhereKeepsEveryLine)
+{
+    if (art->tabellen.unterpositionen.isEmpty())
+        GTEST_SKIP() << "the family has no sub-lines";
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(3);
+    daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                 .arg(daten->tabelle(art->tabellen.positionen), daten->schluessel(art->tabellen.positionen)));
+    daten->zweiZeilen(3);
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    for (const Belegart::Unterpositionen &unter : art->tabellen.unterpositionen) {
+        if (!unter.unter.isEmpty())
+            continue;
+        SCOPED_TRACE(unter.tabelle.toStdString());
+        const db::TableDef def = daten->datenbank.tableDef(unter.tabelle);
+        for (int zeile : {1, 2})
+            daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (3, ?, 1)")
+                                         .arg(daten->tabelle(unter.tabelle), daten->datenbank.quote(def.fields[0].name),
+                                              daten->datenbank.quote(def.fields[1].name),
+                                              daten->datenbank.quote(def.fields[2].name)),
+                                     {zeile});
+        regie->kopf().refresh();
+        ASSERT_TRUE(regie->kopf().findKey({3}));
+        db::Table &zeilen = *regie->regie().positionen();
+        zeilen.first();
+        const QStringList vorher = bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3));
+
+        auto fremd = std::make_unique<db::Table>(anderer.datenbank(), unter.tabelle);
+        fremd->open();
+        ASSERT_TRUE(fremd->findKey({3, 1, 1}));
+        fremd->edit();
+        EXPECT_THROW(regie->regie().positionEntfernen(), db::LockError);
+        EXPECT_EQ(bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3)), vorher)
+            << "a refused delete leaves every line";
+        EXPECT_FALSE(daten->datenbank.inTransaction());
+        fremd->cancel();
+
+        zeilen.first();
+        regie->regie().positionEntfernen();
+        EXPECT_EQ(daten->zeilenIn(art->tabellen.positionen, 3), 1);
+        EXPECT_EQ(daten->zeilenIn(unter.tabelle, 3), 1) << "the line took its sub-line along, the other stays";
+        // Back to two lines without sub-lines for the next table.
+        daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                     .arg(daten->tabelle(unter.tabelle), daten->schluessel(unter.tabelle)));
+        daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                     .arg(daten->tabelle(art->tabellen.positionen), daten->schluessel(art->tabellen.positionen)));
+        daten->zweiZeilen(3);
+    }
+}
+
 // The register opened while another workstation holds one of the family's
 // tables exclusively (its own register of the export declaration, a
 // restructure): the clerk reads that the family's documents are in use

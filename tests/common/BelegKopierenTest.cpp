@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Speicher, BelegKopierenArten, testing::Values(false, tr
 
 TEST_P(BelegKopierenArten, EachCopyKeepsItsOwnRules)
 {
-    if (GetParam() && !Testfamilie::postgresDa())
+    if (GetParam() && !postgresServerDa())
         GTEST_SKIP() << "RAZAZU_TEST_PG names no server";
     Testfamilie familie(QStringLiteral("KopierArten"), GetParam());
     db::TableDef kopfDef;

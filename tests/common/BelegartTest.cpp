@@ -310,4 +310,21 @@ TEST_P(BelegartTest, TheFollowUpListBuildsItsMenu)
 
 SPEICHER_TESTS(BelegartTest);
 
+// What the clerk calls a family's documents, as a lock message names them:
+// the register's caption without "Regiezentrum", however it is written.
+TEST(Belegname, IsTheRegistersCaptionWithoutRegiezentrum)
+{
+    const QList<std::pair<QString, QString>> faelle{
+        {QStringLiteral("Regiezentrum: EUR. 1"), QStringLiteral("EUR. 1")},
+        {QStringLiteral("Regiezentrum Speditionsauftrag"), QStringLiteral("Speditionsauftrag")},
+        {QStringLiteral("Regiezentrum : CMR-Frachtbrief"), QStringLiteral("CMR-Frachtbrief")},
+        {QStringLiteral("Packliste"), QStringLiteral("Packliste")},
+    };
+    for (const auto &[titel, name] : faelle) {
+        Belegart art;
+        art.regie.titel = titel;
+        EXPECT_EQ(art.belegname(), name) << titel.toStdString();
+    }
+}
+
 } // namespace

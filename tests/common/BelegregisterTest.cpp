@@ -84,12 +84,11 @@ class BelegregisterDialogeTest : public RegisterMitBelegen<testing::Test>
 class BelegregisterSpeicherTest : public RegisterMitBelegen<testing::TestWithParam<bool>>
 {
 protected:
-    BelegregisterSpeicherTest() : RegisterMitBelegen(GetParam() && Testfamilie::postgresDa()) {}
+    BelegregisterSpeicherTest() : RegisterMitBelegen(GetParam() && postgresServerDa()) {}
 
     void SetUp() override
     {
-        if (GetParam() && !Testfamilie::postgresDa())
-            GTEST_SKIP() << "RAZAZU_TEST_PG names no server";
+        ohneServerUeberspringen(GetParam());
         RegisterMitBelegen::SetUp();
     }
 };
@@ -192,7 +191,8 @@ TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
 }
 
 // Another workstation holds a document of the range: the deletion is
-// refused with that reason alone, once, and every document stays.
+// refused with that reason alone, once, naming the document (this family
+// has no caption to name its kind by), and every document stays.
 TEST_P(BelegregisterSpeicherTest, ARangeDeleteRefusedByALockSaysWhyAndKeepsEveryDocument)
 {
     struct Fall
@@ -204,9 +204,9 @@ TEST_P(BelegregisterSpeicherTest, ARangeDeleteRefusedByALockSaysWhyAndKeepsEvery
     };
     const Fall faelle[] = {
         {"the second header", "TESTKOPF", {6},
-         QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.")},
+         QStringLiteral("Der Beleg 6 wird gerade an einem anderen Arbeitsplatz bearbeitet.")},
         {"a line of the second document", "TESTPOS", {6, 1},
-         QStringLiteral("In der Tabelle TESTPOS werden gerade an einem anderen Arbeitsplatz Datensätze bearbeitet.")},
+         QStringLiteral("Der Beleg 6 wird gerade an einem anderen Arbeitsplatz bearbeitet.")},
     };
     db::Database arbeitsplatz(familie.datenbank.aliasName());
     arbeitsplatz.setPath(familie.datenbank.path());

@@ -58,8 +58,7 @@ protected:
 
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
         speicher = std::make_unique<Testspeicher>(GetParam());
         speicher->datenbank.createTable({.name = QStringLiteral("TAKOPF"),
                                          .fields = {{QStringLiteral("BelegNr"), db::FieldType::Long},

@@ -98,8 +98,7 @@ protected:
 
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
         speicher = std::make_unique<Testspeicher>(GetParam());
         db::Database &d = speicher->datenbank;
         db::TableDef kopf{.name = QStringLiteral("TDKOPF"),

@@ -32,8 +32,7 @@ class EingabeLayout : public testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        if (GetParam() && !Testfamilie::postgresDa())
-            GTEST_SKIP() << "RAZAZU_TEST_PG names no server";
+        ohneServerUeberspringen(GetParam());
         familie = std::make_unique<Testfamilie>(QStringLiteral("LayoutTest"), GetParam());
         db::TableDef def;
         def.name = QStringLiteral("LAYOUTKOPF");

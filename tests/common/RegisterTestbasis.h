@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "support/OhneServer.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -105,8 +106,6 @@ struct Testfamilie
             }
         }
     }
-
-    static bool postgresDa() { return !qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"); }
 
     TempFolder ordner;
     QString schema;

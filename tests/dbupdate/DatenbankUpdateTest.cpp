@@ -45,8 +45,7 @@ class DatenbankUpdateTest : public testing::TestWithParam<Backend>
 protected:
     void SetUp() override
     {
-        if (!TestStore::available(GetParam()))
-            GTEST_SKIP() << "RAZAZU_TEST_PG is not set";
+        ohneServerUeberspringen(GetParam() == Backend::PostgreSQL);
         store = std::make_unique<TestStore>(GetParam());
         database().createTable(kundenTabelle());
         store->fill(QStringLiteral("S_KUNDEN"), 3);

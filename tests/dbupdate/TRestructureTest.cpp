@@ -38,8 +38,7 @@ class TRestructureTest : public testing::TestWithParam<Backend>
 protected:
     void SetUp() override
     {
-        if (!TestStore::available(GetParam()))
-            GTEST_SKIP() << "RAZAZU_TEST_PG is not set";
+        ohneServerUeberspringen(GetParam() == Backend::PostgreSQL);
         store = std::make_unique<TestStore>(GetParam());
         store->db().createTable(kundenTabelle());
         store->fill(QStringLiteral("S_KUNDEN"), 3);

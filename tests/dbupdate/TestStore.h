@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/OhneServer.h"
 #include "support/PgTestSchema.h"
 #include "support/TempFolder.h"
 
@@ -41,7 +42,7 @@ public:
 
     static bool available(Backend backend)
     {
-        return backend == Backend::SQLite || !qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG");
+        return backend == Backend::SQLite || postgresServerDa();
     }
 
     db::Database &db() { return *database; }

@@ -60,8 +60,7 @@ class WarenNrIndizes : public testing::TestWithParam<Backend>
 protected:
     void SetUp() override
     {
-        if (!TestStore::available(GetParam()))
-            GTEST_SKIP() << "RAZAZU_TEST_PG is not set";
+        ohneServerUeberspringen(GetParam() == Backend::PostgreSQL);
         store = std::make_unique<TestStore>(GetParam());
     }
     std::unique_ptr<TestStore> store;

@@ -8,6 +8,7 @@
 #include "common/dienste/Tabellen.h"
 #include "masterdata/Tabellen.h"
 #include "support/ModalForms.h"
+#include "support/OhneServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -50,8 +51,7 @@ class Stammdatenbestand : public testing::TestWithParam<Speicher>
 protected:
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG ist nicht gesetzt";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
         if (GetParam() == Speicher::PostgreSQL) {
             QStringList zeilen = qEnvironmentVariable("RAZAZU_TEST_PG").split(u' ', Qt::SkipEmptyParts);
             schema_ = QStringLiteral("md_") + QUuid::createUuid().toString(QUuid::Id128).left(12);

@@ -29,8 +29,7 @@ class Einheit37 : public testing::TestWithParam<Speicher>
 protected:
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG ist nicht gesetzt";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
         daten = std::make_unique<Ausfuhrdaten>(GetParam());
         daten->datenbank.createTable(Tabelle_S_Einheit37_1());
         daten->datenbank.createTable(Tabelle_S_Einheit37_2());

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "support/OhneServer.h"
 #include "support/PgTestSchema.h"
 
 #include <QList>
@@ -142,8 +143,7 @@ class SpeicherTest : public testing::TestWithParam<Speicher>
 protected:
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
         daten = std::make_unique<Daten>(GetParam());
     }
     void TearDown() override { daten.reset(); }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,6 +38,13 @@ QStringList Belegart::zeilentabellen() const
     for (const Unterpositionen &unter : this->tabellen.unterpositionen)
         tabellen << unter.tabelle;
     return tabellen;
+}
+
+QString Belegart::belegname() const
+{
+    static const QRegularExpression vorsatz(QStringLiteral("^\\s*Regiezentrum\\s*:?\\s*"));
+    const QString name = QString(regie.titel).remove(vorsatz).trimmed();
+    return name.isEmpty() ? regie.titel.trimmed() : name;
 }
 
 Belegart Belegart::inRichtung(int index) const

@@ -607,6 +607,9 @@ struct Belegart
     // Every line table, `positionen` first, then the further ones, then the
     // sub-line tables.
     QStringList zeilentabellen() const;
+    // What the clerk calls the family's documents: the register's caption
+    // without "Regiezentrum" ("Einheitspapier", "CMR-Frachtbrief").
+    QString belegname() const;
     // The declaration as a register in that direction (an index into
     // `richtungen`) works with it.
     Belegart inRichtung(int index) const;

@@ -1,6 +1,7 @@
 #include "common/register/Belegregister.h"
 
 #include "common/register/BelegKopieren.h"
+#include "common/register/Belegsperre.h"
 #include "common/dienste/Datensatzsperre.h"
 #include "common/dienste/Datensatzwerte.h"
 #include "platform/db/DataSource.h"
@@ -154,6 +155,14 @@ QList<db::Table *> Belegregister::alleTabellen()
 }
 
 void Belegregister::oeffnen()
+{
+    // The tables another workstation holds (the family's opened exclusively
+    // there, or open there while this register would hold them): the clerk
+    // hears of the documents.
+    mitBelegsperre(art_, std::nullopt, [this] { tabellenOeffnen(); });
+}
+
+void Belegregister::tabellenOeffnen()
 {
     kopf_->open();
     const QString kopfNummer = kopf_->field(0).name();

@@ -68,9 +68,10 @@ public:
     QList<Datensatzwerte> zeilenwerte(const QString &tabelle, qint64 nummer, const QStringList &nur = {});
 
     // Opens the tables, held against other workstations where the family
-    // says so (db::LockError when another one holds them), and creates the
-    // master record, with its first line where declared, when missing; for
-    // a family kept in a pair of tables per direction, in every pair.
+    // says so, and creates the master record, with its first line where
+    // declared, when missing; for a family kept in a pair of tables per
+    // direction, in every pair. When another workstation holds the tables
+    // the db::LockError names the family's documents (Belegsperre.h).
     void oeffnen();
     // Posts what is still being edited and closes the tables.
     void schliessen();
@@ -120,7 +121,8 @@ public:
     void kopieren(qint64 von, qint64 nach);
     // Deletes the document with its lines and sub-lines (the lines first);
     // false when there is no such document. The caller holds the
-    // transaction.
+    // transaction. A line or the header that another workstation edits
+    // refuses it with a db::LockError naming the document.
     bool entfernen(qint64 nummer);
 
     // "&Kopieren": the copy dialog from the current document to the next
@@ -137,8 +139,9 @@ public:
     // document of the range (or only the first one found, `nurErsten`), each
     // with its lines first, skipping documents that are locked, all in one
     // write. When the deletion fails nothing is deleted: refused because
-    // another workstation holds a document or its lines, the clerk gets
-    // that reason alone; any other failure gives the store's message with
+    // another workstation edits a document or one of its lines, the clerk
+    // reads that reason alone, naming the document (Belegsperre.h); any
+    // other failure gives the store's message with
     // "Belegnummern bitte richtig eingeben !" (or the family's own). Answers
     // the number of documents deleted.
     int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
@@ -257,7 +260,14 @@ private:
     std::optional<int> vorschlagZiehen();
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
+    void tabellenOeffnen();
+    // The document's lines in every line table.
     void zeilenEntfernen(qint64 nummer);
+    // Every record of the table whose leading key fields hold `schluessel`,
+    // removed one by one, each locked as it goes, as a form locks it: one
+    // that another workstation edits refuses the delete (db::LockError),
+    // while the table's other records stay free to edit.
+    void datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel);
     // loeschenMitDialog's deletion, in one transaction; throws what refused
     // it, with nothing deleted. Answers the number of documents deleted.
     int bereichLoeschen(int von, int bis, bool nurErsten);

@@ -3,9 +3,9 @@
 #include "common/register/Belegregister.h"
 
 #include "common/register/BelegKopieren.h"
+#include "common/register/Belegsperre.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
-#include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
@@ -56,27 +56,38 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     positionsanzahlSpeichern();
 }
 
-// Sub-lines first, then lines, each table guarded against other
-// workstations for the rest of the write, as bulk work is.
 void Belegregister::zeilenEntfernen(qint64 nummer)
 {
+    // Sub-lines first, then lines.
     QStringList tabellen = art_.zeilentabellen();
     std::reverse(tabellen.begin(), tabellen.end());
-    for (const QString &tabelle : std::as_const(tabellen)) {
-        db::TableGuard schutz(datenbank_, datenbank_.storeTableName(tabelle));
-        datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                               .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
-                                    datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name)),
-                           {nummer});
-    }
+    for (const QString &tabelle : std::as_const(tabellen))
+        datensaetzeEntfernen(tabelle, {nummer});
+}
+
+void Belegregister::datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel)
+{
+    const db::TableDef def = datenbank_.tableDef(tabelle);
+    QStringList felder;
+    for (int i = 0; i < schluessel.size(); ++i)
+        felder << def.fields.value(i).name;
+    db::Table datensaetze(datenbank_, tabelle);
+    datensaetze.setIndexFieldNames(felder.join(u';'));
+    datensaetze.open();
+    datensaetze.setRange(schluessel, schluessel);
+    datensaetze.first();
+    while (!datensaetze.isEmpty())
+        datensaetze.remove();
 }
 
 bool Belegregister::entfernen(qint64 nummer)
 {
     if (!kopf_->locate(kopf_->field(0).name(), {nummer}))
         return false;
-    zeilenEntfernen(nummer);
-    kopf_->remove();
+    mitBelegsperre(art_, nummer, [&] {
+        zeilenEntfernen(nummer);
+        kopf_->remove();
+    });
     return true;
 }
 
@@ -84,7 +95,8 @@ void Belegregister::positionenLeeren()
 {
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
-    zeilenEntfernen(aktuelleNummer());
+    const qint64 nummer = aktuelleNummer();
+    mitBelegsperre(art_, nummer, [&] { zeilenEntfernen(nummer); });
     zeilenAktualisieren();
 }
 
@@ -125,6 +137,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     // The sub-line tables under these lines, keyed BelegNr, line, Pos.
     struct Unterzeilen
     {
+        QString name;
         QString tabelle;
         QString beleg;
         QString zeile;
@@ -136,7 +149,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
             if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
                 continue;
             const db::TableDef def = datenbank_.tableDef(unter.tabelle);
-            unterTabellen << Unterzeilen{datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+            unterTabellen << Unterzeilen{unter.tabelle, datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
                                          datenbank_.quote(def.fields.value(0).name),
                                          datenbank_.quote(def.fields.value(1).name)};
         }
@@ -157,9 +170,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         // The line the clerk chose, or none: its number may be another's now.
         zeilen->requireStoredAs(zeilen->shownRecord());
         for (const Unterzeilen &unter : std::as_const(unterTabellen))
-            datenbank_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
-                                   .arg(unter.tabelle, unter.beleg, unter.zeile),
-                               {beleg, weg});
+            datensaetzeEntfernen(unter.name, {beleg, weg});
         zeilen->remove();
         if (nurText)
             zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);

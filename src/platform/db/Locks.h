@@ -16,7 +16,7 @@
 //   written inside a transaction stays locked until the transaction ends:
 //   until then the other workstation could only edit the old value and
 //   overwrite the new one when it commits.
-// - Bulk work (batch moves, range deletions) guards the whole table instead
+// - Bulk work (batch moves that change records) guards the whole table instead
 //   of each record (TableGuard), so that a large move in one transaction
 //   stays within PostgreSQL's lock table. A transaction that writes many
 //   records of one table through a cursor switches to the table guard by

@@ -41,8 +41,7 @@ protected:
     }
     void SetUp() override
     {
-        if (std::get<1>(GetParam()) == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(std::get<1>(GetParam()) == Speicher::PostgreSQL);
         const db::TableDef *gefunden = db::Schema::find(QString::fromLatin1(std::get<0>(GetParam()).tabelle));
         ASSERT_NE(gefunden, nullptr);
         def = *gefunden;

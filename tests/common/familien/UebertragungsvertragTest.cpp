@@ -100,8 +100,7 @@ protected:
     static void SetUpTestSuite() { allesAnmelden(); }
     void SetUp() override
     {
-        if (std::get<1>(GetParam()) == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(std::get<1>(GetParam()) == Speicher::PostgreSQL);
         fall = std::get<0>(GetParam());
         quellart = familieNamens(QString::fromLatin1(fall.quelle));
         zielart = familieNamens(QString::fromLatin1(fall.ziel));

@@ -342,8 +342,7 @@ protected:
     static void SetUpTestSuite() { allesAnmelden(); }
     void SetUp() override
     {
-        if (std::get<1>(GetParam()) == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(std::get<1>(GetParam()) == Speicher::PostgreSQL);
         familie = std::get<0>(GetParam());
         art = familieNamens(QString::fromLatin1(familie.name));
         ASSERT_NE(art, nullptr) << familie.name;

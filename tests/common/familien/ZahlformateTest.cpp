@@ -242,8 +242,7 @@ protected:
     static void SetUpTestSuite() { allesAnmelden(); }
     void SetUp() override
     {
-        if (GetParam() == Speicher::PostgreSQL && qEnvironmentVariableIsEmpty("RAZAZU_TEST_PG"))
-            GTEST_SKIP() << "RAZAZU_TEST_PG not set";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
     }
 };
 

@@ -27,8 +27,7 @@ std::string storeKindName(const testing::TestParamInfo<StoreKind> &info)
 
 void StoreTest::SetUp()
 {
-    if (onPostgres() && postgresSettings().isEmpty())
-        GTEST_SKIP() << "RAZAZU_TEST_PG is not set";
+    ohneServerUeberspringen(onPostgres());
     folder_ = std::make_unique<TempFolder>();
     prepareFolder(folder_->path(), QStringLiteral("Testdaten"));
     database_ = std::make_unique<Database>(QStringLiteral("Testdaten"));

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableDef.h"
+#include "support/OhneServer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

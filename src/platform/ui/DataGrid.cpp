@@ -689,10 +689,12 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
 {
     // Tab, Enter or a click into another control on a text the field
     // refused keeps it in the cell, as a box keeps it: the user puts it
-    // right or takes it back with Esc.
+    // right or takes it back with Esc. Where a click took the focus is
+    // noted as the editor lost it: the refusal's box has had the focus
+    // since, and the window manager may not have given it back yet.
     const bool submitted = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem
                            || hint == QAbstractItemDelegate::SubmitModelCache;
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = editorLeftFor_ ? editorLeftFor_->data() : QApplication::focusWidget();
     const bool leftGrid = hint == QAbstractItemDelegate::NoHint && focus && focus != this && !isAncestorOf(focus);
     if ((submitted || leftGrid) && textRefused_ && editor == openEditor()) {
         textRefused_ = false;

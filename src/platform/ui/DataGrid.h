@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 class QScrollBar;
 
@@ -198,6 +199,9 @@ private:
     bool textRefused_ = false;
     // A refusal is not said (an action's leave).
     bool quietRefusal_ = false;
+    // While the open editor is being left for another control: that control
+    // (where the focus went, whatever a message box did with it since).
+    std::optional<QPointer<QWidget>> editorLeftFor_;
 
     QPointer<db::DataSource> source_;
     QPointer<db::Table> insertsOf_;

@@ -11,7 +11,9 @@
 #include "platform/sys/Characters.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -203,6 +205,18 @@ public:
             setCharacterLimit(line, std::max(limit, sys::characterCount(held)), held);
         }
         return editor;
+    }
+
+    // An editor left for another control (a click) is taken with the grid
+    // knowing which control that was: the refusal's message box has the
+    // focus in between, and the window manager gives it back only later.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return QStyledItemDelegate::eventFilter(object, event);
+        QScopedValueRollback<std::optional<QPointer<QWidget>>> leaving(grid_->editorLeftFor_,
+                                                                       QPointer<QWidget>(QApplication::focusWidget()));
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:

@@ -6,6 +6,8 @@
 
 #include "support/RefusedCell.h"
 
+#include <QLineEdit>
+
 namespace {
 
 class CellOnADesktop : public CellLeaving
@@ -62,6 +64,35 @@ TEST_F(CellOnADesktop, ARefusedCellKeepsItsTextWhateverTheClerkLeavesItFor)
         EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
         customers->cancel();
     }
+}
+
+// Another window taking the focus (another program, say) is not the clerk
+// leaving the cell: nothing is said meanwhile, and back in the card the
+// clerk is in the cell with the text, nothing stored.
+TEST_F(CellOnADesktop, AnotherWindowTakingTheFocusLeavesTheCellAsItIs)
+{
+    CellCard card(*customers);
+    card.resize(480, 480);
+    ASSERT_TRUE(windowmanager::showActive(card));
+    typeIntoCell(card, amountColumn, QStringLiteral("x"));
+    EchteMeldungen boxes;
+    {
+        QWidget other;
+        other.resize(200, 100);
+        ASSERT_TRUE(windowmanager::showActive(other));
+        EXPECT_FALSE(card.isActiveWindow());
+    }
+    ASSERT_TRUE(windowmanager::showActive(card));
+    ASSERT_TRUE(windowmanager::settle(card));
+    EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+    EXPECT_TRUE(card.list->editorOpen());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
+    EXPECT_EQ(editor->text(), QStringLiteral("x"));
+    EXPECT_EQ(stores, 0);
+    EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 3.0);
+    card.list->dropOpenEditor();
+    customers->cancel();
 }
 
 } // namespace

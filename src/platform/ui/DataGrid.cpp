@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -635,6 +636,26 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     setAutoScroll(false);
     QTableView::currentChanged(current, previous);
     setAutoScroll(true);
+}
+
+void DataGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // The rows read anew (a refill, the window resized) give the open cell
+    // its field's text only until the clerk types into it: what is typed
+    // stays until the cell is left.
+    auto *typing = qobject_cast<QLineEdit *>(openEditor());
+    if (!typing || !typing->isModified()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QString typed = typing->text();
+    const int cursor = typing->cursorPosition();
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (typing->text() != typed) {
+        typing->setText(typed);
+        typing->setCursorPosition(cursor);
+        typing->setModified(true);
+    }
 }
 
 bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

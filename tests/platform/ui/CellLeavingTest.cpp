@@ -7,6 +7,8 @@
 #include "support/RecordingDialogs.h"
 #include "support/WindowSystem.h"
 
+#include <QLineEdit>
+
 using namespace interaction;
 
 namespace {
@@ -150,6 +152,41 @@ TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
     EXPECT_EQ(customers->state(), db::DatasetState::Browse);
     EXPECT_EQ(lockedFor().toStdString(), "");
     EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+}
+
+// The rows read anew while a cell is open (a refill after a change, the
+// window resized) leave what the clerk typed into it; a cell not typed into
+// shows its field's new text.
+TEST_F(CellLeaving, ARefillKeepsWhatIsTypedInTheOpenCell)
+{
+    struct Case
+    {
+        const char *name;
+        int column;
+        QString typed;        // nothing: the cell is only opened
+        QString afterRefill;
+    };
+    const QList<Case> cases = {
+        {"a letter in the amount", amountColumn, QStringLiteral("x"), QStringLiteral("x")},
+        {"a name", nameColumn, QStringLiteral("Neu"), QStringLiteral("Neu")},
+        {"nothing typed", nameColumn, QString(), QStringLiteral("Anders")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellCard card(*customers);
+        typeIntoCell(card, c.column, c.typed);
+        RecordingDialogs dialogs;
+        customers->fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Anders"));
+        card.list->refresh();
+        QApplication::processEvents();
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(card.list->editorOpen());
+        EXPECT_EQ(editor->text(), c.afterRefill);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+        card.list->dropOpenEditor();
+        customers->cancel();
+    }
 }
 
 } // namespace

@@ -57,6 +57,8 @@ struct GridCell
 // after it scrolled sideways. In an editable grid Tab and Shift+Tab move
 // through the current record's cells that can be typed into, with the
 // editor open or not; past the last (before the first) they leave the grid.
+// An open cell keeps what the clerk typed while the rows are read anew and
+// while another window (a message box, another program) has the focus.
 class DataGrid : public QTableView
 {
     Q_OBJECT

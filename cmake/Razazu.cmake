@@ -79,18 +79,27 @@ function(razazu_library name)
   razazu_header_tree(${name} ${sources})
 endfunction()
 
-# razazu_tests(<name> [SHARDS <n>] DEPS <targets...>)
+# razazu_tests(<name> [SHARDS <n>] [DESKTOP <filter>] DEPS <targets...>)
 # Every .cpp in the calling folder goes into one GoogleTest binary, run by ctest
 # headless. They share test_support's precompiled header. With SHARDS the
 # binary's tests are split into n ctest tests (<name>_1 .. <name>_n, by
-# GoogleTest's sharding), which ctest runs side by side.
+# GoogleTest's sharding), which ctest runs side by side. With DESKTOP the
+# tests that filter names (GoogleTest's --gtest_filter) need a window manager:
+# ctest runs them once more as <name>_desktop, on a display of their own with
+# one (scripts/with-window-manager.sh); on the offscreen platform they skip.
 function(razazu_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;DESKTOP" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${RAZAZU_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM test_support)
+  if(ARG_DESKTOP)
+    add_test(NAME ${name}_desktop
+      COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-window-manager.sh $<TARGET_FILE:${name}> --gtest_brief=1
+              --gtest_filter=${ARG_DESKTOP})
+    set_tests_properties(${name}_desktop PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200)
+  endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

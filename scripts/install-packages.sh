@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils
+  openbox xdotool wmctrl x11-utils
   iso-codes
   postgresql
   clang libclang-rt-14-dev

@@ -1,5 +1,6 @@
 #include "RegisterTestbasis.h"
 #include "support/RecordingWeitergabe.h"
+#include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -423,6 +424,44 @@ TEST_F(DruckeinstellungenTest, HelpSaysALargerColumnOffsetMovesThePrintLeft)
     EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("nach links.")));
     EXPECT_TRUE(zeilen[2].endsWith(QStringLiteral("nach rechts.")));
     EXPECT_TRUE(zeilen[5].endsWith(QStringLiteral("nach unten.")));
+}
+
+// The printer table on a desktop with a window manager and real message
+// boxes: a letter in "x-Koordinate" and a click on OK. The box says it once,
+// the clerk is back in the cell with the letter, the table keeps the stored
+// column, and Esc shows it again.
+class DruckeinstellungenAmDesktop : public DruckeinstellungenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        DruckeinstellungenTest::SetUp();
+    }
+};
+
+TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellOnAClickOnOK)
+{
+    zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
+    TfrmDrucker editor(benutzer, daten);
+    ASSERT_TRUE(windowmanager::showActive(editor));
+    TSR_dbGrid &grid = *editor.DBGrid1;
+    ASSERT_TRUE(openCell(grid, 1));
+    windowsystem::type(&grid, QStringLiteral("x"));
+    const LeftCell left = leaveRefusedCell(editor, grid, [&] {
+        EXPECT_TRUE(windowmanager::click(*editor.BitBtn1, editor.BitBtn1->rect().center()));
+    });
+    EXPECT_TRUE(left.settled);
+    EXPECT_EQ(left.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'x-Koordinate'.");
+    ASSERT_TRUE(left.formShown);
+    EXPECT_TRUE(left.editorOpen);
+    EXPECT_EQ(left.cellText, QStringLiteral("x")) << "the focus is in " << left.focus.toStdString();
+    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"spalte\" FROM \"S_BENUTZ\"")).toInt(), 4);
+    const auto [afterEsc, saidThen] = escapeInCell(grid);
+    EXPECT_EQ(afterEsc, QStringLiteral("4"));
+    EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+    editor.Table1->cancel();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/Abbruchwege.h"
+#include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -123,6 +124,43 @@ TEST_F(FelderJustierenTest, PrintFormsReadTheOffsetsOfTheirRow)
     const QList<QPoint> ohne = S_FelderJust_Versaetze(daten, QStringLiteral("SHIPPERS DECLARATION"));
     ASSERT_EQ(ohne.size(), 25);
     EXPECT_EQ(ohne.count(QPoint(0, 0)), 25);
+}
+
+// The field adjustment on a desktop with a window manager and real message
+// boxes: a letter in a column and a click on OK. The box says it once, the
+// clerk is back in the cell with the letter, the row keeps its stored
+// column, and Esc shows it again.
+class FelderJustierenAmDesktop : public FelderJustierenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        FelderJustierenTest::SetUp();
+    }
+};
+
+TEST_F(FelderJustierenAmDesktop, ALetterInAColumnStaysInTheCellOnAClickOnOK)
+{
+    TfrmFelderJustieren dialog(testformular(), &quelle);
+    ASSERT_TRUE(windowmanager::showActive(dialog));
+    TSR_dbGrid &grid = *dialog.DBGrid1;
+    ASSERT_TRUE(openCell(grid, 5));
+    windowsystem::type(&grid, QStringLiteral("x"));
+    const LeftCell left = leaveRefusedCell(dialog, grid, [&] {
+        EXPECT_TRUE(windowmanager::click(*dialog.btnOK, dialog.btnOK->rect().center()));
+    });
+    EXPECT_TRUE(left.settled);
+    EXPECT_EQ(left.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Empfänger / Spalte'.");
+    ASSERT_TRUE(left.formShown);
+    EXPECT_TRUE(left.editorOpen);
+    EXPECT_EQ(left.cellText, QStringLiteral("x")) << "the focus is in " << left.focus.toStdString();
+    EXPECT_EQ(feld3x(), 5);
+    const auto [afterEsc, saidThen] = escapeInCell(grid);
+    EXPECT_EQ(afterEsc, QStringLiteral("5"));
+    EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+    tabelle.cancel();
 }
 
 } // namespace

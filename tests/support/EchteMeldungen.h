@@ -3,11 +3,14 @@
 // The program's own message boxes, shown as the clerk sees them (modal, the
 // focus going into the box), each answered with its OK button once it is up,
 // and the window under it then made active again as the desktop does; their
-// texts kept (a box shows a "\r" as a line break). For what a form does
-// around a real box: where the focus comes back to, what the next key types
-// over.
+// texts kept (a box shows a "\r" as a line break). Under a window manager the
+// OK button is clicked with the X server's mouse once the box is on the
+// screen, and the window manager makes the window under it active again. For
+// what a form does around a real box: where the focus comes back to, what
+// the next key types over.
 
 #include "platform/ui/Dialogs.h"
+#include "support/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,17 +47,25 @@ private:
         }
         if (box == zuletzt_)
             return;
+        const bool fenstermanager = windowmanager::present();
+        if (fenstermanager && !(box->windowHandle() && box->windowHandle()->isExposed()))
+            return;
         zuletzt_ = box;
         texte << box->text();
         bool geklickt = false;
         for (QAbstractButton *knopf : box->buttons()) {
-            if (!geklickt && box->buttonRole(knopf) == QMessageBox::AcceptRole) {
+            if (geklickt || box->buttonRole(knopf) != QMessageBox::AcceptRole)
+                continue;
+            geklickt = true;
+            if (fenstermanager)
+                windowmanager::click(*knopf, knopf->rect().center());
+            else
                 knopf->click();
-                geklickt = true;
-            }
         }
         if (!geklickt)
             box->reject();
+        if (fenstermanager)
+            return;
         // The window under the box active again, as the desktop makes it.
         QTimer::singleShot(0, [fenster = fenster_] {
             if (fenster && fenster->isVisible()) {

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -637,6 +638,26 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     setAutoScroll(true);
 }
 
+void DataGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    // The rows read anew (a refill, the window resized) give the open cell
+    // its field's text only until the clerk types into it: what is typed
+    // stays until the cell is left.
+    auto *typing = qobject_cast<QLineEdit *>(openEditor());
+    if (!typing || !typing->isModified()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QString typed = typing->text();
+    const int cursor = typing->cursorPosition();
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (typing->text() != typed) {
+        typing->setText(typed);
+        typing->setCursorPosition(cursor);
+        typing->setModified(true);
+    }
+}
+
 bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (!QTableView::edit(index, trigger, event))
@@ -689,10 +710,12 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
 {
     // Tab, Enter or a click into another control on a text the field
     // refused keeps it in the cell, as a box keeps it: the user puts it
-    // right or takes it back with Esc.
+    // right or takes it back with Esc. Where a click took the focus is
+    // noted as the editor lost it: the refusal's box has had the focus
+    // since, and the window manager may not have given it back yet.
     const bool submitted = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem
                            || hint == QAbstractItemDelegate::SubmitModelCache;
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = editorLeftFor_ ? editorLeftFor_->data() : QApplication::focusWidget();
     const bool leftGrid = hint == QAbstractItemDelegate::NoHint && focus && focus != this && !isAncestorOf(focus);
     if ((submitted || leftGrid) && textRefused_ && editor == openEditor()) {
         textRefused_ = false;

@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 class QScrollBar;
 
@@ -56,6 +57,8 @@ struct GridCell
 // after it scrolled sideways. In an editable grid Tab and Shift+Tab move
 // through the current record's cells that can be typed into, with the
 // editor open or not; past the last (before the first) they leave the grid.
+// An open cell keeps what the clerk typed while the rows are read anew and
+// while another window (a message box, another program) has the focus.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -160,6 +163,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = {}) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
@@ -198,6 +202,9 @@ private:
     bool textRefused_ = false;
     // A refusal is not said (an action's leave).
     bool quietRefusal_ = false;
+    // While the open editor is being left for another control: that control
+    // (where the focus went, whatever a message box did with it since).
+    std::optional<QPointer<QWidget>> editorLeftFor_;
 
     QPointer<db::DataSource> source_;
     QPointer<db::Table> insertsOf_;

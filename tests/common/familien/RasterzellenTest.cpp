@@ -3,10 +3,14 @@
 // button, by Esc where Esc closes it): its text is stored by the close, and
 // nothing puts the record back into edit afterwards, so that another
 // workstation takes it at once; a text the cell refuses is said once.
-// (Enter in an open cell is the cell's own: it takes the text.)
+// (Enter in an open cell is the cell's own: it takes the text.) On a
+// desktop with a window manager and real message boxes, a refused text stays
+// in the cell however the clerk leaves it.
 #include "Familienformulare.h"
 #include "Schliesswege.h"
 #include "Verlassenshilfen.h"
+
+#include "support/RefusedCell.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
@@ -112,6 +116,45 @@ protected:
         return {};
     }
 
+    // Every grid typed into on the family's forms (none without an entry form).
+    QList<Raster> alleRaster()
+    {
+        QList<Raster> raster;
+        if (!mitFormular())
+            return raster;
+        int welches = 0;
+        jedesFormular(
+            [&](Eingabeformular &form, const QList<Eingabefeld> &) {
+                for (ui::DataGrid *grid : eintippbare(form))
+                    raster.append({welches, grid->objectName()});
+            },
+            {}, &welches);
+        return raster;
+    }
+
+    // The grid of that form, its table holding lines, the clerk in it as
+    // the form shows it; nullptr when the form has no such grid.
+    ui::DataGrid *rasterZeigen(Eingabeformular &form, const QList<Eingabefeld> &felder, const Raster &raster)
+    {
+        ui::DataGrid *grid = nullptr;
+        for (ui::DataGrid *kandidat : eintippbare(form)) {
+            if (kandidat->objectName() == raster.name)
+                grid = kandidat;
+        }
+        if (!grid)
+            return nullptr;
+        RecordingDialogs vorher;
+        fuellen(form, felder);
+        for (const Eingabefeld &zeile : felder) {
+            if (ui::DataEdit *e = eingabefeld(form, zeile))
+                ui::guard([e] { e->dataSource()->dataSet()->checkBrowseMode(); });
+        }
+        zeilenAnlegen(*grid->dataSource()->dataSet());
+        form.fokusAuf(grid);
+        QApplication::processEvents();
+        return grid;
+    }
+
     // The cell of the grid typed into and the form closed; false when the
     // grid has no such column or the way does not close the form.
     bool versuchen(const Raster &raster, Zelle zelle, Schliessweg schluss)
@@ -120,32 +163,14 @@ protected:
         belegEntfernen();
         jedesFormular(
             [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
-                ui::DataGrid *grid = nullptr;
-                for (ui::DataGrid *kandidat : eintippbare(form)) {
-                    if (kandidat->objectName() == raster.name)
-                        grid = kandidat;
-                }
-                if (!grid || !schliesstSo(form, schluss))
+                if (!schliesstSo(form, schluss))
+                    return;
+                ui::DataGrid *grid = rasterZeigen(form, felder, raster);
+                if (!grid)
                     return;
                 db::Table &tabelle = *grid->dataSource()->dataSet();
-                {
-                    RecordingDialogs vorher;
-                    fuellen(form, felder);
-                    for (const Eingabefeld &zeile : felder) {
-                        if (ui::DataEdit *e = eingabefeld(form, zeile))
-                            ui::guard([e] { e->dataSource()->dataSet()->checkBrowseMode(); });
-                    }
-                    zeilenAnlegen(tabelle);
-                    form.fokusAuf(grid);
-                    QApplication::processEvents();
-                }
                 const int nummer = spalte(*grid, zelle);
-                if (nummer < 0 || tabelle.isEmpty())
-                    return;
-                grid->setFocus();
-                grid->setCurrentIndex(grid->model()->index(std::max(0, grid->currentRecordRow()), nummer));
-                static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
-                if (!grid->editorOpen())
+                if (nummer < 0 || tabelle.isEmpty() || !openCell(*grid, nummer))
                     return;
                 versucht = true;
                 const QString feld = grid->columns().at(nummer).fieldName;
@@ -173,16 +198,7 @@ protected:
 
 TEST_P(Rasterzellen, ACellOpenAtTheCloseIsStoredAndLeavesTheRecordFree)
 {
-    if (!mitFormular())
-        GTEST_SKIP() << "the family has no entry form";
-    QList<Raster> raster;
-    int welches = 0;
-    jedesFormular(
-        [&](Eingabeformular &form, const QList<Eingabefeld> &) {
-            for (ui::DataGrid *grid : eintippbare(form))
-                raster.append({welches, grid->objectName()});
-        },
-        {}, &welches);
+    const QList<Raster> raster = alleRaster();
     if (raster.isEmpty())
         GTEST_SKIP() << "no form of the family has a grid typed into";
     Fehlerberichte fehler;
@@ -202,6 +218,118 @@ TEST_P(Rasterzellen, ACellOpenAtTheCloseIsStoredAndLeavesTheRecordFree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, Rasterzellen,
+                         testing::Combine(testing::ValuesIn(vertragsfamilien),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+// The same cells on a desktop with a window manager and real message boxes,
+// which take the focus and give it back to the form.
+class RasterzellenAmDesktop : public Rasterzellen
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        Rasterzellen::SetUp();
+    }
+
+    // A box of the form outside the grid, in sight on the screen, that a
+    // click goes into.
+    static QWidget *andererKasten(Eingabeformular &form, const QList<Eingabefeld> &felder, ui::DataGrid &grid)
+    {
+        const QRect bildschirm = form.screen()->geometry();
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (edit && edit->isVisible() && !grid.isAncestorOf(edit) && (edit->focusPolicy() & Qt::ClickFocus)
+                && edit->visibleRegion().contains(edit->rect().center())
+                && bildschirm.contains(edit->mapToGlobal(edit->rect().center())))
+                return edit;
+        }
+        return nullptr;
+    }
+};
+
+enum class Abgang { KlickInEinenKasten, Tab, Fensterknopf };
+
+const char *abgangName(Abgang weg)
+{
+    switch (weg) {
+    case Abgang::KlickInEinenKasten: return "a click into another box";
+    case Abgang::Tab: return "Tab";
+    case Abgang::Fensterknopf: return "the window's close button";
+    }
+    return "";
+}
+
+// A letter in a number cell, and the cell left as the clerk leaves it: the
+// box says it once, and the clerk is back in the cell with the letter,
+// nothing stored; Esc then shows what the line holds again.
+TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    Fehlerberichte fehler;
+    int mitZahlen = 0;   // grids with a number column, which refuses a letter
+    int versucht = 0;
+    for (const Raster &r : raster) {
+        for (Abgang weg : {Abgang::KlickInEinenKasten, Abgang::Tab, Abgang::Fensterknopf}) {
+            SCOPED_TRACE(testing::Message() << "form " << r.formular << ", " << r.name.toStdString() << ", "
+                                            << abgangName(weg));
+            belegEntfernen();
+            jedesFormular(
+                [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+                    ui::DataGrid *grid = rasterZeigen(form, felder, r);
+                    ASSERT_NE(grid, nullptr);
+                    const int nummer = spalte(*grid, Zelle::Verweigert);
+                    if (nummer < 0)
+                        return;
+                    ++mitZahlen;
+                    ASSERT_TRUE(windowmanager::showActive(form));
+                    QWidget *kasten = andererKasten(form, felder, *grid);
+                    if ((weg == Abgang::KlickInEinenKasten && !kasten) || !openCell(*grid, nummer))
+                        return;
+                    ++versucht;
+                    const QString vorher = grid->cellText(grid->currentRecordRow(), nummer);
+                    const QStringList gespeichert = belegInhalt();
+                    windowsystem::type(grid, QStringLiteral("x"));
+                    const LeftCell danach = leaveRefusedCell(form, *grid, [&] {
+                        switch (weg) {
+                        case Abgang::KlickInEinenKasten:
+                            EXPECT_TRUE(windowmanager::click(*kasten, kasten->rect().center()));
+                            break;
+                        case Abgang::Tab:
+                            windowsystem::key(grid, Qt::Key_Tab);
+                            break;
+                        case Abgang::Fensterknopf:
+                            EXPECT_TRUE(windowmanager::close(form));
+                            break;
+                        }
+                    });
+                    EXPECT_TRUE(danach.settled);
+                    EXPECT_EQ(danach.messages.filter(QStringLiteral("'x' ist kein gültiger Wert")).size(), 1)
+                        << danach.messages.join(u'|').toStdString();
+                    ASSERT_TRUE(danach.formShown);
+                    EXPECT_TRUE(danach.editorOpen);
+                    EXPECT_EQ(danach.cellText, QStringLiteral("x")) << "the focus is in " << danach.focus.toStdString();
+                    EXPECT_EQ(belegInhalt(), gespeichert);
+                    if (!schliesstSo(form, Schliessweg::Esc)) {
+                        const auto [nachEsc, gesagt] = escapeInCell(*grid);
+                        EXPECT_EQ(nachEsc, vorher);
+                        EXPECT_TRUE(gesagt.isEmpty()) << gesagt.join(u'|').toStdString();
+                    }
+                },
+                r.formular);
+        }
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    if (mitZahlen == 0)
+        GTEST_SKIP() << "no grid of the family has a number column to refuse a letter";
+    EXPECT_GT(versucht, 0) << "a grid with a number column, and no cell of it tried";
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,
                          testing::Combine(testing::ValuesIn(vertragsfamilien),
                                           testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
                          fallName);

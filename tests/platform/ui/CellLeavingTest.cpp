@@ -2,151 +2,16 @@
 // box is: its text taken once, its editor closed, the record stored with the
 // action's writes and left in browse without a lock for another workstation;
 // a text the cell refuses said once in the action, the form open as it was.
-#include "DataFixture.h"
-#include "Interaction.h"
+#include "CellCard.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Field.h"
-#include "platform/ui/DataControls.h"
-#include "platform/ui/DataGrid.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/PostErrors.h"
-#include "platform/ui/SpeedButton.h"
 #include "support/RecordingDialogs.h"
 #include "support/WindowSystem.h"
 
-#include <QAction>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include <functional>
+#include <QLineEdit>
 
 using namespace interaction;
 
 namespace {
-
-// A card of customers: the appointment box, the list typed into (the name
-// and the amount, which takes only a number), OK and Abbrechen (Enter and
-// Esc), "&Schließen", "&Speichern" and a speed button that stores.
-class CellCard : public ui::Form
-{
-public:
-    explicit CellCard(db::Table &table) : source(&table)
-    {
-        auto *layout = new QVBoxLayout(body());
-        appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
-        list = new ui::DataGrid(body());
-        list->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 0, true},
-                          {QStringLiteral("Name"), QStringLiteral("Name")},
-                          {QStringLiteral("Betrag"), QStringLiteral("Betrag")}});
-        list->setDataSource(&source);
-        list->setReadOnly(false);
-        store = new ui::SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("Speichern"), body());
-        ok = new QPushButton(QStringLiteral("OK"), body());
-        cancel = new QPushButton(QStringLiteral("Abbrechen"), body());
-        for (QWidget *w : std::initializer_list<QWidget *>{appointment, list, store, ok, cancel})
-            layout->addWidget(w);
-        setButtonResult(ok, ui::ModalResult::Ok);
-        setButtonResult(cancel, ui::ModalResult::Cancel);
-        setDefaultButton(ok);
-        setCancelButton(cancel);
-        closeItem = ui::addMenuItem(menuBar(), QStringLiteral("Schliessen1"), QStringLiteral("&Schließen"));
-        QObject::connect(closeItem, &QAction::triggered, this, [this] { setModalResult(ui::ModalResult::Cancel); });
-        saveItem = ui::addMenuItem(menuBar(), QStringLiteral("Speichern1"), QStringLiteral("&Speichern"));
-        QObject::connect(saveItem, &QAction::triggered, this, [this] { postPendingRecords(); });
-        QObject::connect(store, &QAbstractButton::clicked, this, [this] { postPendingRecords(); });
-        postOnClose(&table);
-        ui::showPostErrors(table);
-    }
-
-    // A failed store drops the record's changes and closes all the same.
-    bool closesDespite = false;
-
-    db::DataSource source;
-    ui::DataEdit *appointment;
-    ui::DataGrid *list;
-    ui::SpeedButton *store;
-    QPushButton *ok;
-    QPushButton *cancel;
-    QAction *closeItem;
-    QAction *saveItem;
-
-protected:
-    bool closeDespiteFailedPost() override
-    {
-        if (closesDespite)
-            source.dataSet()->cancel();
-        return closesDespite;
-    }
-};
-
-// A way the clerk closes the card or acts on it with a cell open.
-struct Way
-{
-    const char *name;
-    std::function<void(CellCard &)> act;
-};
-
-const int nameColumn = 1;
-const int amountColumn = 2;
-
-class CellLeaving : public DataTest
-{
-protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        addCustomers(2);
-        customers = open(QStringLiteral("Kunden"));
-        posts = customers->afterPost.add([this](db::Table &) { ++stores; });
-        workstation = std::make_unique<db::Database>(QStringLiteral("UiTest"));
-        workstation->setPath(folder.path());
-        workstation->open();
-    }
-
-    void TearDown() override { posts.remove(); }
-
-    // The card shown on customer 1, the appointment typed into, then the
-    // cell of that column opened and the text typed into it.
-    void typeIntoCell(CellCard &card, int column, const QString &text)
-    {
-        showActive(card);
-        customers->first();
-        card.appointment->setFocus();
-        card.appointment->selectAll();
-        typeText(QStringLiteral("Termin"));
-        QApplication::processEvents();
-        card.list->setFocus();
-        card.list->setCurrentIndex(card.list->model()->index(card.list->currentRecordRow(), column));
-        static_cast<QAbstractItemView *>(card.list)->edit(card.list->currentIndex());
-        ASSERT_TRUE(card.list->editorOpen());
-        typeText(text);
-        stores = 0;
-    }
-
-    // Another workstation takes customer 1 into edit at once, or says why not.
-    QString lockedFor()
-    {
-        db::Table other(*workstation, QStringLiteral("Kunden"));
-        other.open();
-        if (!other.findKey({1}))
-            return QStringLiteral("not found");
-        try {
-            other.edit();
-        } catch (const db::DatabaseError &error) {
-            return error.message();
-        }
-        other.cancel();
-        return {};
-    }
-
-    std::unique_ptr<db::Table> customers;
-    std::unique_ptr<db::Database> workstation;
-    db::Subscription posts;
-    int stores = 0;
-};
 
 // However the card closes with a cell open, the cell's text is stored once
 // with the appointment, and nothing puts the record back into edit: another
@@ -287,6 +152,41 @@ TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
     EXPECT_EQ(customers->state(), db::DatasetState::Browse);
     EXPECT_EQ(lockedFor().toStdString(), "");
     EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+}
+
+// The rows read anew while a cell is open (a refill after a change, the
+// window resized) leave what the clerk typed into it; a cell not typed into
+// shows its field's new text.
+TEST_F(CellLeaving, ARefillKeepsWhatIsTypedInTheOpenCell)
+{
+    struct Case
+    {
+        const char *name;
+        int column;
+        QString typed;        // nothing: the cell is only opened
+        QString afterRefill;
+    };
+    const QList<Case> cases = {
+        {"a letter in the amount", amountColumn, QStringLiteral("x"), QStringLiteral("x")},
+        {"a name", nameColumn, QStringLiteral("Neu"), QStringLiteral("Neu")},
+        {"nothing typed", nameColumn, QString(), QStringLiteral("Anders")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellCard card(*customers);
+        typeIntoCell(card, c.column, c.typed);
+        RecordingDialogs dialogs;
+        customers->fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Anders"));
+        card.list->refresh();
+        QApplication::processEvents();
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(card.list->editorOpen());
+        EXPECT_EQ(editor->text(), c.afterRefill);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+        card.list->dropOpenEditor();
+        customers->cancel();
+    }
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "platform/sys/Characters.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -203,6 +206,23 @@ public:
             setCharacterLimit(line, std::max(limit, sys::characterCount(held)), held);
         }
         return editor;
+    }
+
+    // The window losing the focus (to a message box, to another program)
+    // is not the clerk leaving the cell: the editor stays as it is and has
+    // the focus again when the window is active again. Left for another
+    // control (a click), it is taken with the grid knowing which control
+    // that was: the refusal's message box has the focus in between, and the
+    // window manager gives it back only later.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return QStyledItemDelegate::eventFilter(object, event);
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+            return false;
+        QScopedValueRollback<std::optional<QPointer<QWidget>>> leaving(grid_->editorLeftFor_,
+                                                                       QPointer<QWidget>(QApplication::focusWidget()));
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:

@@ -1,0 +1,98 @@
+// A text a cell refuses, on a desktop with a window manager and real message
+// boxes: the box takes the focus and the window manager gives it back to the
+// card, and the cell keeps its text all the same, whichever way the clerk
+// left it.
+#include "CellCard.h"
+
+#include "support/RefusedCell.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class CellOnADesktop : public CellLeaving
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        CellLeaving::SetUp();
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 3"));
+        customers->refresh();
+    }
+};
+
+// However the clerk leaves the cell (a click into a box, on a button, into
+// another list, Tab, the window's close button), the box says it once, and
+// the clerk is back in the cell with the text, nothing stored; Esc (where
+// the card leaves it to the cell) then shows the stored amount again.
+TEST_F(CellOnADesktop, ARefusedCellKeepsItsTextWhateverTheClerkLeavesItFor)
+{
+    const QList<Way> ways = {
+        {"a click into the appointment",
+         [](CellCard &card) { EXPECT_TRUE(windowmanager::click(*card.appointment, card.appointment->rect().center())); }},
+        {"a click on OK", [](CellCard &card) { EXPECT_TRUE(windowmanager::click(*card.ok, card.ok->rect().center())); }},
+        {"a click into the other list",
+         [](CellCard &card) {
+             const QModelIndex row = card.overview->model()->index(card.overview->currentRecordRow(), 0);
+             EXPECT_TRUE(windowmanager::click(*card.overview->viewport(), card.overview->visualRect(row).center()));
+         }},
+        {"Tab", [](CellCard &card) { windowsystem::key(card.list, Qt::Key_Tab); }},
+        {"the window's close button", [](CellCard &card) { EXPECT_TRUE(windowmanager::close(card)); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        CellCard card(*customers);
+        card.resize(480, 480);
+        ASSERT_TRUE(windowmanager::showActive(card));
+        typeIntoCell(card, amountColumn, QStringLiteral("x"));
+        const QString shown = card.list->cellText(card.list->currentRecordRow(), amountColumn);
+        const LeftCell left = leaveRefusedCell(card, *card.list, [&] { way.act(card); });
+        EXPECT_TRUE(left.settled);
+        EXPECT_EQ(left.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
+        ASSERT_TRUE(left.formShown);
+        EXPECT_TRUE(left.editorOpen);
+        EXPECT_EQ(left.cellText, QStringLiteral("x")) << "the focus is in " << left.focus.toStdString();
+        EXPECT_EQ(stores, 0);
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 3.0);
+        EXPECT_TRUE(stored(QStringLiteral("Termin"), 1).isNull());
+        // Esc takes the text back: the cell shows the stored amount again.
+        card.setCancelButton(nullptr);
+        const auto [afterEsc, saidThen] = escapeInCell(*card.list);
+        EXPECT_EQ(afterEsc, shown);
+        EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+        customers->cancel();
+    }
+}
+
+// Another window taking the focus (another program, say) is not the clerk
+// leaving the cell: nothing is said meanwhile, and back in the card the
+// clerk is in the cell with the text, nothing stored.
+TEST_F(CellOnADesktop, AnotherWindowTakingTheFocusLeavesTheCellAsItIs)
+{
+    CellCard card(*customers);
+    card.resize(480, 480);
+    ASSERT_TRUE(windowmanager::showActive(card));
+    typeIntoCell(card, amountColumn, QStringLiteral("x"));
+    EchteMeldungen boxes;
+    {
+        QWidget other;
+        other.resize(200, 100);
+        ASSERT_TRUE(windowmanager::showActive(other));
+        EXPECT_FALSE(card.isActiveWindow());
+    }
+    ASSERT_TRUE(windowmanager::showActive(card));
+    ASSERT_TRUE(windowmanager::settle(card));
+    EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+    EXPECT_TRUE(card.list->editorOpen());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
+    EXPECT_EQ(editor->text(), QStringLiteral("x"));
+    EXPECT_EQ(stores, 0);
+    EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 3.0);
+    card.list->dropOpenEditor();
+    customers->cancel();
+}
+
+} // namespace

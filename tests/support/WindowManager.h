@@ -1,0 +1,79 @@
+#pragma once
+
+// A desktop as the clerk has it: an X server with a window manager that
+// activates a window when it is shown, gives the focus to a modal box and
+// back to the window under it when the box closes, and closes a window from
+// its close button (scripts/with-window-manager.sh starts them; ctest runs
+// the tests of what they do so). What goes through the X server goes
+// through the window manager too (xdotool, wmctrl). Every wait is for a
+// state, never for a time.
+
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+#include <QtCore/qtestsupport_core.h>
+
+namespace windowmanager {
+
+// The program runs on a display with a window manager: elsewhere (the
+// offscreen platform) the tests of what it does skip.
+inline bool present()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// The window manager has made the window active (not only the program).
+inline bool active(QWidget &window)
+{
+    return window.isActiveWindow() && window.windowHandle() && window.windowHandle()->isActive();
+}
+
+// Shown, and active once the window manager made it so.
+inline bool showActive(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return active(window); }, 10000);
+}
+
+// A tool of the X server's run to its end.
+inline bool run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A left click at that point of the widget with the X server's mouse: the
+// window manager sees it first (a click into a window it has not made
+// active makes it active).
+inline bool click(QWidget &widget, const QPoint &at)
+{
+    const QPoint screen = widget.mapToGlobal(at);
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
+                                           QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The window's close button, as the window manager passes it on.
+inline bool close(QWidget &window)
+{
+    return run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("0x%1").arg(window.winId(), 0, 16)});
+}
+
+// Once no box is up any more and the window manager has made the window
+// active again (or it is closed): the events that brings handled, and
+// whatever they would set off with them.
+inline bool settle(QWidget &window)
+{
+    const bool settled = QTest::qWaitFor(
+        [&] { return !QApplication::activeModalWidget() && (!window.isVisible() || active(window)); }, 10000);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    return settled;
+}
+
+} // namespace windowmanager

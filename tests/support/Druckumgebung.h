@@ -46,11 +46,21 @@ private:
     print::PdfBackend &pdf_;
 };
 
+// The names of the page kinds a family prints on.
+inline QStringList seitenartnamen(const Belegart &art)
+{
+    QStringList namen;
+    for (const Seitenart &seitenart : art.druck.seitenarten)
+        namen << seitenart.name;
+    return namen;
+}
+
 // What a document print needs around it: a program folder (INI file, lists
 // beside the program), the user's print settings with the given page kinds
 // on the printer "Laser", one copy each, and every print recorded.
 struct Druckumgebung
 {
+    explicit Druckumgebung(const Belegart &art) : Druckumgebung(seitenartnamen(art)) {}
     explicit Druckumgebung(const QStringList &seitenarten)
     {
         hatteHome = qEnvironmentVariableIsSet("RAZAZU_HOME");

@@ -205,10 +205,7 @@ TEST_P(Verlassen, ClosingMovingAndPrintingLeaveTheBoxAsTabDoes)
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
-    QStringList seitenarten;
-    for (const Seitenart &seitenart : art->druck.seitenarten)
-        seitenarten << seitenart.name;
-    Druckumgebung druck(seitenarten);
+    Druckumgebung druck(*art);
     Fehlerberichte fehler;
     // The forms and their boxes, as the first round finds them.
     QList<QList<Box>> formulare;

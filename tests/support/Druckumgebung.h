@@ -60,7 +60,6 @@ inline QStringList seitenartnamen(const Belegart &art)
 // on the printer "Laser", one copy each, and every print recorded.
 struct Druckumgebung
 {
-    explicit Druckumgebung(const Belegart &art) : Druckumgebung(seitenartnamen(art)) {}
     explicit Druckumgebung(const QStringList &seitenarten)
     {
         hatteHome = qEnvironmentVariableIsSet("RAZAZU_HOME");

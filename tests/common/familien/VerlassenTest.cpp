@@ -205,7 +205,7 @@ TEST_P(Verlassen, ClosingMovingAndPrintingLeaveTheBoxAsTabDoes)
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
-    Druckumgebung druck(*art);
+    Druckumgebung druck(seitenartnamen(*art));
     Fehlerberichte fehler;
     // The forms and their boxes, as the first round finds them.
     QList<QList<Box>> formulare;

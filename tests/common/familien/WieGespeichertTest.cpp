@@ -251,7 +251,7 @@ TEST_P(WieGespeichert, ACommandOnADocumentDeletedMeanwhileSaysSoOnceAndMakesNoth
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
-    Druckumgebung druck(*art);
+    Druckumgebung druck(seitenartnamen(*art));
     // What the command did: the messages and reports, and whether the store
     // and the print stayed as they were.
     const auto nichtsGemacht = [&](const std::function<void()> &ausloesen) {
@@ -313,7 +313,7 @@ TEST_P(WieGespeichert, ACommandOnADocumentChangedMeanwhileTakesWhatTheStoreHolds
         GTEST_SKIP() << "the family has no entry form";
     const QString alt = daten->passend(feld, QStringLiteral("Alt7"));
     const QString neu = daten->passend(feld, QStringLiteral("Neu7"));
-    Druckumgebung druck(*art);
+    Druckumgebung druck(seitenartnamen(*art));
     for (Befehl befehl : {Befehl::Bearbeiten, Befehl::Drucken, Befehl::FormularDrucken}) {
         SCOPED_TRACE(befehlName(befehl));
         if (befehl != Befehl::Bearbeiten && art->regie.ohneDruck)

@@ -107,6 +107,9 @@ bool Table::readOnly() const
 
 void Table::setKeyMoves(bool keyMoves)
 {
+    // The row identity is part of what the open table reads.
+    if (keyMoves != d->keyMoves)
+        d->requireClosed("Wandernde Schlüssel einzustellen");
     d->keyMoves = keyMoves;
 }
 
@@ -337,6 +340,11 @@ void Table::Private::takeLayout(Database &database)
     } else {
         for (const QString &key : def.primaryKey)
             identityCells << def.fieldIndex(key);
+    }
+    storeRowCell = -1;
+    if (keyMoves) {
+        storeRowCell = select.size();
+        select << (dialect == store::Dialect::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid"));
     }
     cellCount = select.size();
     selectList = select.join(QLatin1String(", "));

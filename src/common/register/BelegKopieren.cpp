@@ -5,6 +5,7 @@
 #include "common/dienste/Programmzustand.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
@@ -220,6 +221,7 @@ void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 n
     const QString name = datenbank.quote(datenbank.storeTableName(tabelle));
     const QString zeile = datenbank.quote(db::Database::rowIdColumn());
     const QString text = datenbank.quote(textfeld);
+    db::Transaction schreiben(datenbank);
     QList<std::pair<QVariant, QString>> zeilen;
     {
         db::Query abfrage(datenbank, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
@@ -228,12 +230,17 @@ void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 n
         for (abfrage.open(); !abfrage.eof(); abfrage.next())
             zeilen.append({abfrage.value(0), abfrage.value(1).toString()});
     }
+    const QString dieseZeile = QStringLiteral("%1 = ?").arg(zeile);
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString neu = QString::number(i + 1);
-        if (zeilen[i].second != neu)
-            datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(name, text, zeile),
-                              {neu, zeilen[i].first});
+        if (zeilen[i].second == neu)
+            continue;
+        // A line another workstation has open in its form refuses its new number.
+        db::lockRecordsWhere(datenbank, tabelle, dieseZeile, {zeilen[i].first});
+        datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(name, text, dieseZeile),
+                          {neu, zeilen[i].first});
     }
+    schreiben.commit();
 }
 
 void heuteEintragen(db::Field &datum, const QString &textdatum)

@@ -79,8 +79,9 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
 
 // Numbers the document's lines in a line table whose store keeps the order
 // they were written in: the text field takes "1", "2", ... in that order.
-// Only lines whose number changes are written. The caller holds the
-// transaction.
+// Only lines whose number changes are written, in one transaction (the
+// caller's, where it holds one); a line another workstation has open in its
+// form refuses it (db::LockError), nothing written.
 void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld);
 
 // Today into a document's date field: a date, or text in the format.

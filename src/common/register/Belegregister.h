@@ -177,7 +177,10 @@ public:
     // without gaps, their sub-lines following them, all in one transaction
     // that holds the line table against other workstations; `danach` (the
     // family's recount) runs inside it, its messages shown once it has
-    // ended. A failure leaves every line as it was and goes on to the caller.
+    // ended. A line it deletes or moves that another workstation has open
+    // in its form (or a sub-line of one) refuses it: a db::LockError naming
+    // the document. A failure leaves every line as it was and goes on to
+    // the caller.
     void positionEntfernen(const std::function<void()> &danach = {});
     // The same in any line table of the family: a sub-line goes with the
     // rest of its line's sub-lines renumbered.
@@ -188,7 +191,8 @@ public:
     // anew. A failure leaves every line as it was and goes on to the caller.
     // `vor`: the line the clerk chose to insert before, as his list showed
     // it; refused (db::RecordGoneError, db::RecordChangedError) unless the
-    // store still holds it so.
+    // store still holds it so. A line another workstation has open in its
+    // form refuses the move: a db::LockError naming the document.
     void zeilenAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor = nullptr);
     // The same in the store alone, in the caller's write, the line table not
     // read anew: the room for a new line the same write stores at `ab`.

@@ -6,6 +6,7 @@
 #include "common/register/Belegsperre.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
@@ -155,6 +156,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         }
     }
     const qint64 beleg = vorne.value(0).toLongLong();
+    const QString vorneGleich = bedingung.join(QStringLiteral(" AND "));
     const auto mit = [](QVariantList werte, const QVariantList &dazu) {
         werte << dazu;
         return werte;
@@ -163,58 +165,85 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     // numbered anew in the order the store keeps them.
     const bool nurText = art_.tabellen.nurPositionstext
                          && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+    const bool positionstabelle = tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+    const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
+                                 ? posFeld
+                                 : datenbank_.quote(art_.tabellen.positionstext);
     try {
-        db::Transaction schreiben(datenbank_);
-        // Renumbered by no other workstation meanwhile, nor given a new line.
-        datenbank_.holdForWriting(tabelle);
-        // The line the clerk chose, or none: its number may be another's now.
-        zeilen->requireStoredAs(zeilen->shownRecord());
-        for (const Unterzeilen &unter : std::as_const(unterTabellen))
-            datensaetzeEntfernen(unter.name, {beleg, weg});
-        zeilen->remove();
-        if (nurText)
-            zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
-        // Ascending, each line moves down onto a number no other line holds,
-        // its sub-lines with it.
-        QList<int> nummern;
-        QStringList texte;
-        const bool positionstabelle = tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
-        const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
-                                     ? posFeld
-                                     : datenbank_.quote(art_.tabellen.positionstext);
-        if (!nurText) {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 ORDER BY %3")
-                                              .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld,
-                                                   textFeld));
-            for (int i = 0; i < vorne.size(); ++i)
-                abfrage.bind(i, vorne[i]);
-            for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
-                nummern << abfrage.value(0).toInt();
-                texte << abfrage.value(1).toString();
+        mitBelegsperre(art_, beleg, [&] {
+            db::Transaction schreiben(datenbank_);
+            // Renumbered by no other workstation meanwhile, nor given a new line.
+            datenbank_.holdForWriting(tabelle);
+            // The line the clerk chose, or none: its number may be another's now.
+            zeilen->requireStoredAs(zeilen->shownRecord());
+            // The lines that stay, in their order: each takes the number of
+            // its place, its number text with it.
+            QList<int> nummern;
+            QStringList texte;
+            if (!nurText) {
+                db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 AND %3 <> ? ORDER BY %3")
+                                                  .arg(zeilenTabelle, vorneGleich, posFeld, textFeld));
+                for (int i = 0; i < vorne.size(); ++i)
+                    abfrage.bind(i, vorne[i]);
+                abfrage.bind(int(vorne.size()), weg);
+                for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+                    nummern << abfrage.value(0).toInt();
+                    texte << abfrage.value(1).toString();
+                }
             }
-        }
-        for (int i = 0; i < nummern.size(); ++i) {
             // A number text the clerk made ("3a") stays as it is.
-            bool ganzeZahl = false;
-            texte[i].trimmed().toInt(&ganzeZahl);
-            if (textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1))
-                datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
-                                       .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld, textFeld),
-                                   mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
-            if (nummern[i] == i + 1)
-                continue;
-            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
-                                   .arg(zeilenTabelle, bedingung.join(QStringLiteral(" AND ")), posFeld),
-                               mit(mit({i + 1}, vorne), {nummern[i]}));
+            const auto textNeu = [&](int i) {
+                bool ganzeZahl = false;
+                texte[i].trimmed().toInt(&ganzeZahl);
+                return textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1);
+            };
+            // A line written here that another workstation has open in its
+            // form, or one of its sub-lines, refuses the delete before
+            // anything is written. From the first line that moves on, every
+            // line moves.
+            int erste = 0;
+            while (erste < nummern.size() && nummern[erste] == erste + 1)
+                ++erste;
+            if (erste < nummern.size()) {
+                const int ab = nummern[erste];
+                db::lockRecordsWhere(datenbank_, tabelle, vorneGleich + QStringLiteral(" AND %1 >= ?").arg(posFeld),
+                                     mit(vorne, {ab}));
+                for (const Unterzeilen &unter : std::as_const(unterTabellen))
+                    db::lockRecordsWhere(datenbank_, unter.name,
+                                         QStringLiteral("%1 = ? AND %2 >= ?").arg(unter.beleg, unter.zeile), {beleg, ab});
+            }
+            for (int i = 0; i < erste; ++i) {
+                if (textNeu(i))
+                    db::lockRecordsWhere(datenbank_, tabelle, vorneGleich + QStringLiteral(" AND %1 = ?").arg(posFeld),
+                                         mit(vorne, {nummern[i]}));
+            }
             for (const Unterzeilen &unter : std::as_const(unterTabellen))
-                datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                                       .arg(unter.tabelle, unter.beleg, unter.zeile),
-                                   {i + 1, beleg, nummern[i]});
-        }
-        zeilenAktualisieren();
-        if (danach)
-            danach();
-        schreiben.commit();
+                datensaetzeEntfernen(unter.name, {beleg, weg});
+            zeilen->remove();
+            if (nurText)
+                zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
+            // Ascending, each line moves down onto a number no other line
+            // holds, its sub-lines with it.
+            for (int i = 0; i < nummern.size(); ++i) {
+                if (textNeu(i))
+                    datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
+                                           .arg(zeilenTabelle, vorneGleich, posFeld, textFeld),
+                                       mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
+                if (nummern[i] == i + 1)
+                    continue;
+                datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
+                                       .arg(zeilenTabelle, vorneGleich, posFeld),
+                                   mit(mit({i + 1}, vorne), {nummern[i]}));
+                for (const Unterzeilen &unter : std::as_const(unterTabellen))
+                    datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                           .arg(unter.tabelle, unter.beleg, unter.zeile),
+                                       {i + 1, beleg, nummern[i]});
+            }
+            zeilenAktualisieren();
+            if (danach)
+                danach();
+            schreiben.commit();
+        });
     } catch (...) {
         nachFehlschlagZuruecksetzen(alleTabellen());
         throw;
@@ -246,27 +275,32 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::
     const QString belegFeld = datenbank_.quote(zeilenDef.fields.value(0).name);
     const QString posFeld = datenbank_.quote(zeilenDef.fields.value(1).name);
     const qint64 beleg = aktuelleNummer();
-    // In the action's write, undone with it; read and moved while no other
-    // workstation renumbers the lines or gives one a number.
-    db::Transaction schreiben(datenbank_);
-    datenbank_.holdForWriting(tabelle);
-    if (vor)
-        zeilen(tabelle)->requireStoredAs(*vor);
-    // Last first: each line moves onto a number no other line holds.
-    QList<int> nummern;
-    {
-        db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ? AND %3 >= ? ORDER BY %3 DESC")
-                                          .arg(zeilenTabelle, belegFeld, posFeld));
-        abfrage.bind(0, beleg);
-        abfrage.bind(1, ab);
-        for (abfrage.open(); !abfrage.eof(); abfrage.next())
-            nummern << abfrage.value(0).toInt();
-    }
-    for (int nummer : std::as_const(nummern))
-        datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                               .arg(zeilenTabelle, belegFeld, posFeld),
-                           {nummer + 1, beleg, nummer});
-    schreiben.commit();
+    mitBelegsperre(art_, beleg, [&] {
+        // In the action's write, undone with it; read and moved while no
+        // other workstation renumbers the lines or gives one a number.
+        db::Transaction schreiben(datenbank_);
+        datenbank_.holdForWriting(tabelle);
+        if (vor)
+            zeilen(tabelle)->requireStoredAs(*vor);
+        const QString abHier = QStringLiteral("%1 = ? AND %2 >= ?").arg(belegFeld, posFeld);
+        // A line another workstation has open in its form refuses the move.
+        db::lockRecordsWhere(datenbank_, tabelle, abHier, {beleg, ab});
+        // Last first: each line moves onto a number no other line holds.
+        QList<int> nummern;
+        {
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %3 DESC")
+                                              .arg(zeilenTabelle, abHier, posFeld));
+            abfrage.bind(0, beleg);
+            abfrage.bind(1, ab);
+            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+                nummern << abfrage.value(0).toInt();
+        }
+        for (int nummer : std::as_const(nummern))
+            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                   .arg(zeilenTabelle, belegFeld, posFeld),
+                               {nummer + 1, beleg, nummer});
+        schreiben.commit();
+    });
 }
 
 void Belegregister::folgebelegAnlegen(qint64 nummer, const std::function<void(Belegregister &)> &fuellen,

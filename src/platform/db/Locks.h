@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -76,6 +77,15 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// For a statement of the caller's that writes rows of the table (lines
+// renumbered): takes the lock of each record the condition (SQL with '?'
+// parameters) selects, as a cursor's edit would, and keeps it as a posted
+// record's to the end of the transaction, which it begins in a living
+// write group. Throws LockError where another holder edits one of them;
+// the locks taken by then go with the transaction.
+void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
+                      const QVariantList &params = {});
 
 // Holds a table for a change of many records or of its structure: shared or
 // exclusive, as a cursor would open it. The caller's own exclusive cursor is

@@ -2,6 +2,7 @@
 
 #include "Locks.h"
 #include "Schema.h"
+#include "private/RecordIdentity.h"
 #include "private/TablePrivate.h"
 
 #include <QMetaMethod>
@@ -106,6 +107,9 @@ bool Table::readOnly() const
 
 void Table::setKeyMoves(bool keyMoves)
 {
+    // The row identity is part of what the open table reads.
+    if (keyMoves != d->keyMoves)
+        d->requireClosed("Wandernde Schlüssel einzustellen");
     d->keyMoves = keyMoves;
 }
 
@@ -307,7 +311,6 @@ void Table::Private::takeLayout(Database &database)
 {
     def = database.tableDef(storeName);
     dialect = database.backend() == Database::Backend::SQLite ? store::Dialect::SQLite : store::Dialect::PostgreSQL;
-    const bool rowIdColumn = database.hasRowIdColumn(storeName);
     identityCells.clear();
     identityExpression.clear();
     QStringList select;
@@ -330,20 +333,18 @@ void Table::Private::takeLayout(Database &database)
             requiredFields.push_back(i);
     }
     if (def.primaryKey.isEmpty()) {
-        // Tables without key are identified by their row number: the hidden
-        // column where we created the table, SQLite's own rowid otherwise.
-        if (rowIdColumn)
-            identityExpression = store::quoteIdentifier(Database::rowIdColumn());
-        else if (dialect == store::Dialect::SQLite)
-            identityExpression = QStringLiteral("rowid");
-        else
-            throw DatabaseError(QStringLiteral("Die Tabelle %1 hat weder Schlüssel noch Zeilennummer.")
-                                    .arg(storeName));
+        // Tables without key are identified by their row number.
+        identityExpression = store::rowNumberExpression(database, storeName);
         select << identityExpression;
         identityCells << def.fields.size();
     } else {
         for (const QString &key : def.primaryKey)
             identityCells << def.fieldIndex(key);
+    }
+    storeRowCell = -1;
+    if (keyMoves) {
+        storeRowCell = select.size();
+        select << (dialect == store::Dialect::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid"));
     }
     cellCount = select.size();
     selectList = select.join(QLatin1String(", "));

@@ -35,10 +35,14 @@ using Bookmark = QVariantList;
 
 // A record as a cursor showed it: its key and its stored values, kept to
 // check later that the store still holds it so (Table::requireStoredAs).
+// Where keys move, also the store's own identity of the row read (SQLite's
+// rowid; PostgreSQL's ctid, which every write of the row renews), so that of
+// two records alike in every value the one shown is the one acted on.
 struct ShownRecord
 {
     QVariantList identity;
     QVariantList values;
+    QVariant storeRow;
 };
 
 // A navigational cursor over one store table in the order of its current
@@ -67,7 +71,7 @@ public:
     // cursor shows it, checked with the table held for writing in the
     // write; otherwise they throw RecordGoneError (no record there) or
     // RecordChangedError, having done nothing. Off: they act on what the
-    // store holds under the key now.
+    // store holds under the key now. Set before the table opens.
     void setKeyMoves(bool keyMoves);
     bool keyMoves() const;
     // Order: primary key (empty name), a named secondary index, or a field
@@ -143,8 +147,8 @@ public:
     // began. Empty without a current record.
     ShownRecord shownRecord() const;
     // Throws RecordGoneError where the store holds no record under the
-    // shown one's key, RecordChangedError where it holds another or other
-    // values. Called in the write that acts on the record, the table held
+    // shown one's key, RecordChangedError where it holds another row (where
+    // keys move) or other values. Called in the write that acts on the record, the table held
     // (Database::holdForWriting), so nothing moves between the check and
     // the write.
     void requireStoredAs(const ShownRecord &shown);

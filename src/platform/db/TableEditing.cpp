@@ -96,9 +96,10 @@ bool Table::Private::wouldChange(const std::function<void()> &set)
     // The cursor shows the record as stored: left so, what the caller reads
     // next is what it would have set; changed, the edit begins on what the
     // store holds (the engine's own recount, no choice of the clerk's).
-    const bool older = std::ranges::any_of(std::views::iota(0, int(def.fields.size())), [&](int i) {
-        return !sameValue(rows[current], *stored, i, std::as_const(def.fields)[i].type);
-    });
+    const bool older = storeRowOf(rows[current]) != storeRowOf(*stored)
+                       || std::ranges::any_of(std::views::iota(0, int(def.fields.size())), [&](int i) {
+                              return !sameValue(rows[current], *stored, i, std::as_const(def.fields)[i].type);
+                          });
     if (older) {
         rows[current] = std::move(*stored);
         invalidateCalc();
@@ -155,11 +156,14 @@ void Table::Private::cellsFromBuffer()
 // Inserts or updates the edited record and makes the stored record the
 // current one. SQLite keeps exactly the values bound, so the edited row
 // becomes the stored one; where the store assigns values (numbers of
-// AutoInc fields, row numbers) or converts them (PostgreSQL's numeric),
-// the statement returns the stored row.
+// AutoInc fields, row numbers, the row identity read where keys move) or
+// converts them (PostgreSQL's numeric), the statement returns the stored
+// row.
 void Table::Private::writeRecord()
 {
     const bool sqlite = dialect == store::Dialect::SQLite;
+    // The row's identity as written: the cursor's next edit of it compares it.
+    const bool storeAssigns = !sqlite || storeRowCell >= 0;
     const int count = def.fields.size();
     std::optional<store::Row> written;
     cellsFromBuffer();
@@ -248,7 +252,7 @@ void Table::Private::writeRecord()
                 assigned = true;
             }
         }
-        const bool returning = !sqlite || assigned;
+        const bool returning = storeAssigns || assigned;
         store::Statement *insert = kept(shape);
         if (!insert) {
             const QString table = store::quoteIdentifier(storeName);
@@ -300,13 +304,13 @@ void Table::Private::writeRecord()
                 QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                   .arg(store::quoteIdentifier(storeName), assignments.join(QLatin1String(", ")),
                                        where.sql);
-                if (!sqlite)
+                if (storeAssigns)
                     sql += QLatin1String(" RETURNING ") + selectList;
                 update = &statement(sql);
                 keep(shape, update);
             }
-            const int affected = run(*update, editRow, shape, where.params, !sqlite);
-            if (sqlite && affected > 0)
+            const int affected = run(*update, editRow, shape, where.params, storeAssigns);
+            if (!storeAssigns && affected > 0)
                 written = takeEdited();
             if (!written)
                 throw RecordGoneError(update->sql());

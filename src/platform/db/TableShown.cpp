@@ -7,11 +7,19 @@ namespace db {
 
 ShownRecord Table::Private::shownOf(const store::Row &row) const
 {
-    ShownRecord shown{identityOf(row), {}};
+    ShownRecord shown{identityOf(row), {}, storeRowOf(row)};
     shown.values.reserve(def.fields.size());
     for (int i = 0; i < def.fields.size(); ++i)
         shown.values << store::cellValue(row, i, def.fields[i].type);
     return shown;
+}
+
+QVariant Table::Private::storeRowOf(const store::Row &row) const
+{
+    if (storeRowCell < 0 || storeRowCell >= int(row.cells.size()) || row.isNull(storeRowCell))
+        return {};
+    const store::Cell &cell = row.cells[storeRowCell];
+    return cell.kind == store::Cell::Integer ? QVariant(qint64(cell.integer)) : QVariant(row.text(storeRowCell));
 }
 
 store::Row Table::Private::requireStoredAs(const ShownRecord &shown)
@@ -19,7 +27,8 @@ store::Row Table::Private::requireStoredAs(const ShownRecord &shown)
     std::optional<store::Row> stored = fetchByIdentity(shown.identity, false);
     if (!stored)
         throw RecordGoneError();
-    if (shownOf(*stored).values != shown.values) {
+    const ShownRecord now = shownOf(*stored);
+    if (now.values != shown.values || now.storeRow != shown.storeRow) {
         recycle(std::move(*stored));
         throw RecordChangedError();
     }

@@ -1,4 +1,5 @@
 #include "private/FieldConvert.h"
+#include "private/RecordIdentity.h"
 #include "private/TablePrivate.h"
 #include "TextFormat.h"
 
@@ -269,15 +270,7 @@ QVariantList Table::Private::identityOf(const store::Row &row) const
 
 QString Table::Private::identityText(const QVariantList &identity) const
 {
-    QStringList parts;
-    for (int i = 0; i < identity.size(); ++i) {
-        const int cell = identityCells.value(i, -1);
-        if (cell >= 0 && cell < def.fields.size())
-            parts << detail::fieldText(def.fields[cell], identity[i]);
-        else
-            parts << identity[i].toString();
-    }
-    return parts.join(QLatin1Char(';'));
+    return store::recordLockKey(def, identity);
 }
 
 QVariant Table::Private::convertKeyValue(int cell, const QVariant &value) const

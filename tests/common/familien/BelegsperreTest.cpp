@@ -6,6 +6,7 @@
 
 #include "support/ZweiterArbeitsplatz.h"
 
+#include "common/register/Belegsperre.h"
 #include "common/register/Folgebeleg.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Locks.h"
@@ -170,9 +171,11 @@ TEST_P(Belegsperre, ALineEditedInAnotherDocumentLeavesTheRangeFree)
     fremd->cancel();
 }
 
-// A line deleted while another workstation has one of its sub-lines in its
-// form: refused, every line and sub-line as before; once the other form is
-// closed the line goes with its sub-lines.
+// Line 1 deleted while another workstation has a sub-line in its form: one
+// of the line's own, or one of line 2, which would move onto number 1 with
+// its line. Refused naming the document, every line and sub-line as before;
+// once the other form is closed the line goes with its sub-lines, and line
+// 2's sub-line follows it to number 1.
 TEST_P(Belegsperre, ALineDeleteRefusedByASubLineEditedElsewhereKeepsEveryLine)
 {
     if (art->tabellen.unterpositionen.isEmpty())
@@ -183,43 +186,58 @@ TEST_P(Belegsperre, ALineDeleteRefusedByASubLineEditedElsewhereKeepsEveryLine)
                                  .arg(daten->tabelle(art->tabellen.positionen), daten->schluessel(art->tabellen.positionen)));
     daten->zweiZeilen(3);
     ZweiterArbeitsplatz anderer(daten->datenbank);
+    const QString gesperrt = belegGesperrt(*art, 3);
     for (const Belegart::Unterpositionen &unter : art->tabellen.unterpositionen) {
         if (!unter.unter.isEmpty())
             continue;
-        SCOPED_TRACE(unter.tabelle.toStdString());
         const db::TableDef def = daten->datenbank.tableDef(unter.tabelle);
-        for (int zeile : {1, 2})
-            daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (3, ?, 1)")
-                                         .arg(daten->tabelle(unter.tabelle), daten->datenbank.quote(def.fields[0].name),
-                                              daten->datenbank.quote(def.fields[1].name),
-                                              daten->datenbank.quote(def.fields[2].name)),
-                                     {zeile});
-        regie->kopf().refresh();
-        ASSERT_TRUE(regie->kopf().findKey({3}));
-        db::Table &zeilen = *regie->regie().positionen();
-        zeilen.first();
-        const QStringList vorher = bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3));
+        const QString zeileFeld = daten->datenbank.quote(def.fields[1].name);
+        for (int gehalten : {1, 2}) {
+            SCOPED_TRACE(unter.tabelle.toStdString() + ", a sub-line of line " + std::to_string(gehalten) + " held");
+            for (int zeile : {1, 2})
+                daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (3, ?, 1)")
+                                             .arg(daten->tabelle(unter.tabelle), daten->datenbank.quote(def.fields[0].name),
+                                                  zeileFeld, daten->datenbank.quote(def.fields[2].name)),
+                                         {zeile});
+            regie->kopf().refresh();
+            ASSERT_TRUE(regie->kopf().findKey({3}));
+            db::Table &zeilen = *regie->regie().positionen();
+            zeilen.first();
+            const QStringList vorher = bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3));
 
-        auto fremd = std::make_unique<db::Table>(anderer.datenbank(), unter.tabelle);
-        fremd->open();
-        ASSERT_TRUE(fremd->findKey({3, 1, 1}));
-        fremd->edit();
-        EXPECT_THROW(regie->regie().positionEntfernen(), db::LockError);
-        EXPECT_EQ(bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3)), vorher)
-            << "a refused delete leaves every line";
-        EXPECT_FALSE(daten->datenbank.inTransaction());
-        fremd->cancel();
+            auto fremd = std::make_unique<db::Table>(anderer.datenbank(), unter.tabelle);
+            fremd->open();
+            ASSERT_TRUE(fremd->findKey({3, gehalten, 1}));
+            fremd->edit();
+            QString gemeldet;
+            try {
+                regie->regie().positionEntfernen();
+            } catch (const db::LockError &sperre) {
+                gemeldet = sperre.message();
+            }
+            EXPECT_EQ(gemeldet, gesperrt);
+            EXPECT_EQ(bestand({3}) << QString::number(daten->zeilenIn(unter.tabelle, 3)), vorher)
+                << "a refused delete leaves every line";
+            EXPECT_FALSE(daten->datenbank.inTransaction());
+            fremd->cancel();
 
-        zeilen.first();
-        regie->regie().positionEntfernen();
-        EXPECT_EQ(daten->zeilenIn(art->tabellen.positionen, 3), 1);
-        EXPECT_EQ(daten->zeilenIn(unter.tabelle, 3), 1) << "the line took its sub-line along, the other stays";
-        // Back to two lines without sub-lines for the next table.
-        daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
-                                     .arg(daten->tabelle(unter.tabelle), daten->schluessel(unter.tabelle)));
-        daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
-                                     .arg(daten->tabelle(art->tabellen.positionen), daten->schluessel(art->tabellen.positionen)));
-        daten->zweiZeilen(3);
+            zeilen.first();
+            regie->regie().positionEntfernen();
+            EXPECT_EQ(daten->zeilenIn(art->tabellen.positionen, 3), 1);
+            EXPECT_EQ(daten->zeilenIn(unter.tabelle, 3), 1) << "the line took its sub-line along, the other stays";
+            EXPECT_EQ(daten->wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 3")
+                                      .arg(zeileFeld, daten->tabelle(unter.tabelle), daten->schluessel(unter.tabelle)))
+                          .toInt(),
+                      1)
+                << "line 2's sub-line follows it to number 1";
+            // Back to two lines without sub-lines for the next case.
+            daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                         .arg(daten->tabelle(unter.tabelle), daten->schluessel(unter.tabelle)));
+            daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 3")
+                                         .arg(daten->tabelle(art->tabellen.positionen),
+                                              daten->schluessel(art->tabellen.positionen)));
+            daten->zweiZeilen(3);
+        }
     }
 }
 

@@ -36,11 +36,13 @@ inline ui::DataEdit *zeilenbox(Eingabeformular &form)
 
 // A line form a line button opens (`oeffnen`): "7" typed into it, what
 // another workstation does meanwhile, the form closed that way. Whether it
-// came, and whether one close left it open (then closed past its own close).
+// came, and whether one close left it open (then closed past its own close);
+// the field typed into.
 struct Zeilenformschluss
 {
     bool gezeigt = false;
     bool offen = false;
+    QString feld;
 };
 inline Zeilenformschluss zeilenformZumachen(Schliessweg weg, const std::function<void()> &oeffnen,
                                             const std::function<void()> &inzwischen = {})
@@ -50,8 +52,10 @@ inline Zeilenformschluss zeilenformZumachen(Schliessweg weg, const std::function
     formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
         schluss.gezeigt = true;
         QApplication::setActiveWindow(&zeilenform);
-        if (ui::DataEdit *box = zeilenbox(zeilenform))
+        if (ui::DataEdit *box = zeilenbox(zeilenform)) {
             eintippen(box, QStringLiteral("7"));
+            schluss.feld = box->field()->name();
+        }
         if (inzwischen)
             inzwischen();
         zumachenOderPerMenue(zeilenform, weg);

@@ -40,6 +40,12 @@ const QList<OtherWork> otherWork{
     {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}, keyChanged,
      {"1 Kiste", "2 Tonne", "3 Fass"}},
     {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyGone, {"1 Kiste", "3 Fass"}},
+    // Two lines alike in every value are still two lines.
+    {"made line 3 alike it, deleted it and renumbered",
+     {"UPDATE \"Positionen\" SET \"Text\" = 'Sack' WHERE \"Pos\" = 3", "DELETE FROM \"Positionen\" WHERE \"Pos\" = 2",
+      "UPDATE \"Positionen\" SET \"Pos\" = 2 WHERE \"Pos\" = 3"},
+     keyChanged,
+     {"1 Kiste", "2 Sack"}},
     // What stays: another line changed is no obstacle.
     {"changed another line", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 3"}, {},
      {"1 Kiste", "2 Sack", "3 Tonne"}},
@@ -175,6 +181,37 @@ TEST_P(KeyMovesTest, TheEditOfALineMovedMeanwhileStoresNothingOverAnother)
         lines->cancel();
         EXPECT_EQ(stored(), after);
     }
+}
+
+// What the cursor wrote itself stays its own to write again, though the
+// store gives the row a new version with every write (PostgreSQL): a line
+// posted, edited again, and a line added, edited and deleted.
+TEST_P(KeyMovesTest, ALineTheCursorWroteIsItsOwnToWriteAgain)
+{
+    auto lines = onSack(true);
+    for (const char *text : {"Korb", "Tonne"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(message([&] {
+                      lines->edit();
+                      lines->field(2).setAsString(QString::fromLatin1(text));
+                      lines->post();
+                  }),
+                  QString());
+    }
+    EXPECT_EQ(message([&] {
+                  lines->append();
+                  lines->field(0).setAsInteger(1);
+                  lines->field(1).setAsInteger(4);
+                  lines->field(2).setAsString(QStringLiteral("Kanne"));
+                  lines->post();
+                  lines->edit();
+                  lines->field(2).setAsString(QStringLiteral("Krug"));
+                  lines->post();
+              }),
+              QString());
+    EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Tonne", "3 Fass", "4 Krug"}));
+    EXPECT_EQ(message([&] { lines->remove(); }), QString());
+    EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Tonne", "3 Fass"}));
 }
 
 RAZAZU_STORE_TESTS(KeyMovesTest);

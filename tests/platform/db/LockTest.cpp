@@ -587,4 +587,52 @@ TEST_P(LockTest, ALargeBatchMoveInOneTransactionGuardsTheTable)
     EXPECT_EQ(refusal([&] { theirs.edit(); }), QString());
 }
 
+// The rows a statement of the program writes (lines renumbered) are locked
+// as a cursor's post locks its record: by key, or by row number where the
+// table has none. Another workstation's cursor editing one of them refuses
+// the statement; otherwise every row stays locked to the end of the
+// transaction and no longer.
+TEST_P(LockTest, TheRowsAStatementWritesAreLockedAsACursorLocksThem)
+{
+    TableDef keyless = positionenDef();
+    keyless.name = QStringLiteral("Zeilen");
+    keyless.primaryKey.clear();
+    database().createTable(positionenDef());
+    database().createTable(keyless);
+    auto workstation = secondConnection();
+    for (const QString &table : {QStringLiteral("Positionen"), QStringLiteral("Zeilen")}) {
+        SCOPED_TRACE(table.toStdString());
+        for (int pos = 1; pos <= 3; ++pos)
+            database().execute(QStringLiteral("INSERT INTO %1 (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, ?, 'Kiste')")
+                                   .arg(database().quote(table)),
+                               {pos});
+        Table theirs(*workstation, table);
+        theirs.open();
+        const auto theyEdit = [&](int pos) {
+            EXPECT_TRUE(theirs.locate(QStringLiteral("Pos"), {pos}));
+            return refusal([&] { theirs.edit(); });
+        };
+        const auto lockFrom = [&](int pos) {
+            return refusal([&] { lockRecordsWhere(database(), table, QStringLiteral("\"Pos\" >= ?"), {pos}); });
+        };
+        ASSERT_EQ(theyEdit(2), QString());
+        database().beginTransaction();
+        EXPECT_EQ(lockFrom(1), recordRefused);
+        database().rollback();
+        EXPECT_EQ(theirs.state(), DatasetState::Edit) << "their edit goes on";
+        theirs.cancel();
+
+        database().beginTransaction();
+        EXPECT_EQ(lockFrom(2), QString());
+        EXPECT_EQ(theyEdit(3), recordRefused) << "held until the transaction ends";
+        EXPECT_EQ(theyEdit(1), QString()) << "a row the statement leaves is free";
+        theirs.cancel();
+        database().commit();
+        EXPECT_EQ(theyEdit(3), QString());
+        theirs.cancel();
+    }
+    EXPECT_THROW(lockRecordsWhere(database(), QStringLiteral("Positionen"), QStringLiteral("1 = 1")), DatabaseError)
+        << "a lock kept to the end of no transaction holds nothing";
+}
+
 RAZAZU_STORE_TESTS(LockTest);

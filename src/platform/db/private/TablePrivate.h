@@ -81,6 +81,7 @@ struct Table::Private
     store::Dialect dialect = store::Dialect::SQLite;
     QString identityExpression; // no key: the row number column
     QList<int> identityCells;   // key fields, or the row number cell
+    int storeRowCell = -1;      // where keys move: the store's own row identity
     int cellCount = 0;          // values per fetched row
     QString selectList;
     std::vector<std::unique_ptr<Field>> fields;   // stored, then calculated
@@ -425,6 +426,7 @@ struct Table::Private
     bool changedFrom(const store::Row &record);
     // The row as a cursor shows it (Table::shownRecord).
     ShownRecord shownOf(const store::Row &row) const;
+    QVariant storeRowOf(const store::Row &row) const;
     // Table::requireStoredAs; answers the stored row, for the caller to take.
     store::Row requireStoredAs(const ShownRecord &shown);
     // The write's transaction in `held`, the table held for writing, and the

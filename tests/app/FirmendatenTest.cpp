@@ -1,6 +1,7 @@
 #include "common/Programmordner.h"
 #include "common/RegisterTestbasis.h"
 #include "support/Eingabehilfen.h"
+#include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -310,6 +311,58 @@ TEST_F(FirmendatenTest, TranslationsShowTheLanguageEdited)
         QApplication::processEvents();
     }
     form.btnAbbruch->click();
+}
+
+// The translations on a desktop with a window manager: a translation typed
+// into a cell, and the window made smaller or larger. The clerk is still in
+// the cell with what he typed, nothing said or stored; a click on "OK" then
+// stores it.
+class FirmendatenAmDesktop : public FirmendatenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        FirmendatenTest::SetUp();
+        // More captions than the grid shows.
+        for (int i = 1; i <= 40; ++i)
+            daten.execute(QStringLiteral("INSERT INTO \"S_SP\" VALUES (?, 'de', 'en', 'fr', 'pt', 'es')"),
+                          {QStringLiteral("Zeile%1").arg(i, 2, 10, QLatin1Char('0'))});
+    }
+};
+
+TEST_F(FirmendatenAmDesktop, ATranslationTypedIntoACellLivesThroughAResize)
+{
+    for (const CellExit &weg : cellExits()) {
+        if (weg.leaves)
+            continue;
+        SCOPED_TRACE(weg.name);
+        Tfrmuebersetzungen form(daten);
+        ASSERT_TRUE(windowmanager::showActive(form));
+        TSR_dbGrid &grid = *form.DBGrid1;
+        form.Table1->first();
+        form.Table1->moveBy(2);
+        QApplication::processEvents();
+        ASSERT_TRUE(openCell(grid, 4));
+        const std::function<void()> gehen = weg.find(form, grid);
+        ASSERT_TRUE(gehen);
+        windowsystem::type(&grid, QStringLiteral("tres"));
+        const LeftCell left = leaveRefusedCell(form, grid, gehen, false);
+        EXPECT_TRUE(left.settled);
+        EXPECT_TRUE(left.messages.isEmpty()) << left.messages.join(u'|').toStdString();
+        EXPECT_TRUE(left.editorOpen);
+        EXPECT_EQ(left.cellText, QStringLiteral("tres")) << "the focus is in " << left.focus.toStdString();
+        EXPECT_EQ(form.Table1->fieldByName(QStringLiteral("Bezeichnung")).asString(), QStringLiteral("Datum"));
+        EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM \"S_SP\" WHERE \"f\" = 'tres'")).toInt(), 0);
+        EchteMeldungen boxes;
+        ASSERT_TRUE(windowmanager::click(*form.btnOK, form.btnOK->rect().center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000));
+        EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"Bezeichnung\" FROM \"S_SP\" WHERE \"f\" = 'tres'")).toString(),
+                  QStringLiteral("Datum"));
+        daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"f\" = 'pt'"));
+    }
 }
 
 } // namespace

@@ -427,9 +427,10 @@ TEST_F(DruckeinstellungenTest, HelpSaysALargerColumnOffsetMovesThePrintLeft)
 }
 
 // The printer table on a desktop with a window manager and real message
-// boxes: a letter in "x-Koordinate" and a click on OK. The box says it once,
-// the clerk is back in the cell with the letter, the table keeps the stored
-// column, and Esc shows it again.
+// boxes: a letter in "x-Koordinate" and a click on OK, or wherever else a
+// click goes from the cell. The box says it once, the clerk is back in the
+// cell with the letter on the row he typed it on, the table keeps the
+// stored column, and Esc shows it again.
 class DruckeinstellungenAmDesktop : public DruckeinstellungenTest
 {
 protected:
@@ -441,27 +442,29 @@ protected:
     }
 };
 
-TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellOnAClickOnOK)
+TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellWhereverAClickGoes)
 {
     zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
-    TfrmDrucker editor(benutzer, daten);
-    ASSERT_TRUE(windowmanager::showActive(editor));
-    TSR_dbGrid &grid = *editor.DBGrid1;
-    ASSERT_TRUE(openCell(grid, 1));
-    windowsystem::type(&grid, QStringLiteral("x"));
-    const LeftCell left = leaveRefusedCell(editor, grid, [&] {
-        EXPECT_TRUE(windowmanager::click(*editor.BitBtn1, editor.BitBtn1->rect().center()));
-    });
-    EXPECT_TRUE(left.settled);
-    EXPECT_EQ(left.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'x-Koordinate'.");
-    ASSERT_TRUE(left.formShown);
-    EXPECT_TRUE(left.editorOpen);
-    EXPECT_EQ(left.cellText, QStringLiteral("x")) << "the focus is in " << left.focus.toStdString();
-    EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"spalte\" FROM \"S_BENUTZ\"")).toInt(), 4);
-    const auto [afterEsc, saidThen] = escapeInCell(grid);
-    EXPECT_EQ(afterEsc, QStringLiteral("4"));
-    EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
-    editor.Table1->cancel();
+    zeile(QStringLiteral("DPD"), QStringLiteral("Laser"), 7);
+    zeile(QStringLiteral("EUR1"), QStringLiteral("Laser"), 9);
+    const QList<CellExit> wege = QList<CellExit>{clickOnButton("a click on OK", QStringLiteral("BitBtn1"))} + cellExits();
+    for (const CellExit &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        TfrmDrucker editor(benutzer, daten);
+        ASSERT_TRUE(windowmanager::showActive(editor));
+        TSR_dbGrid &grid = *editor.DBGrid1;
+        const std::optional<LeftCell> left = leaveCellBy(weg, editor, grid, 1, QStringLiteral("x"));
+        if (!left)
+            continue;
+        expectBackInCell(*left, weg, QStringLiteral("x"),
+                         QStringLiteral("'x' ist kein gültiger Wert für das Feld 'x-Koordinate'."));
+        EXPECT_EQ(editor.Table1->fieldByName(QStringLiteral("name")).asString(), QStringLiteral("CMR"));
+        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT SUM(\"spalte\") FROM \"S_BENUTZ\"")).toInt(), 20);
+        const auto [afterEsc, saidThen] = escapeInCell(grid);
+        EXPECT_EQ(afterEsc, QStringLiteral("4"));
+        EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+        editor.Table1->cancel();
+    }
 }
 
 } // namespace

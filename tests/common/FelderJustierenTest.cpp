@@ -127,9 +127,9 @@ TEST_F(FelderJustierenTest, PrintFormsReadTheOffsetsOfTheirRow)
 }
 
 // The field adjustment on a desktop with a window manager and real message
-// boxes: a letter in a column and a click on OK. The box says it once, the
-// clerk is back in the cell with the letter, the row keeps its stored
-// column, and Esc shows it again.
+// boxes: a letter in a column and a click on OK, or wherever else a click
+// goes from the cell. The box says it once, the clerk is back in the cell
+// with the letter, the row keeps its stored column, and Esc shows it again.
 class FelderJustierenAmDesktop : public FelderJustierenTest
 {
 protected:
@@ -141,26 +141,25 @@ protected:
     }
 };
 
-TEST_F(FelderJustierenAmDesktop, ALetterInAColumnStaysInTheCellOnAClickOnOK)
+TEST_F(FelderJustierenAmDesktop, ALetterInAColumnStaysInTheCellWhereverAClickGoes)
 {
-    TfrmFelderJustieren dialog(testformular(), &quelle);
-    ASSERT_TRUE(windowmanager::showActive(dialog));
-    TSR_dbGrid &grid = *dialog.DBGrid1;
-    ASSERT_TRUE(openCell(grid, 5));
-    windowsystem::type(&grid, QStringLiteral("x"));
-    const LeftCell left = leaveRefusedCell(dialog, grid, [&] {
-        EXPECT_TRUE(windowmanager::click(*dialog.btnOK, dialog.btnOK->rect().center()));
-    });
-    EXPECT_TRUE(left.settled);
-    EXPECT_EQ(left.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Empfänger / Spalte'.");
-    ASSERT_TRUE(left.formShown);
-    EXPECT_TRUE(left.editorOpen);
-    EXPECT_EQ(left.cellText, QStringLiteral("x")) << "the focus is in " << left.focus.toStdString();
-    EXPECT_EQ(feld3x(), 5);
-    const auto [afterEsc, saidThen] = escapeInCell(grid);
-    EXPECT_EQ(afterEsc, QStringLiteral("5"));
-    EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
-    tabelle.cancel();
+    const QList<CellExit> wege = QList<CellExit>{clickOnButton("a click on OK", QStringLiteral("btnOK"))} + cellExits();
+    for (const CellExit &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        TfrmFelderJustieren dialog(testformular(), &quelle);
+        ASSERT_TRUE(windowmanager::showActive(dialog));
+        TSR_dbGrid &grid = *dialog.DBGrid1;
+        const std::optional<LeftCell> left = leaveCellBy(weg, dialog, grid, 5, QStringLiteral("x"));
+        if (!left)
+            continue;
+        expectBackInCell(*left, weg, QStringLiteral("x"),
+                         QStringLiteral("'x' ist kein gültiger Wert für das Feld 'Empfänger / Spalte'."));
+        EXPECT_EQ(feld3x(), 5);
+        const auto [afterEsc, saidThen] = escapeInCell(grid);
+        EXPECT_EQ(afterEsc, QStringLiteral("5"));
+        EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+        tabelle.cancel();
+    }
 }
 
 } // namespace

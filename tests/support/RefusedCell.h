@@ -12,8 +12,14 @@
 
 #include "platform/ui/DataGrid.h"
 
+#include <QAbstractButton>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
 #include <functional>
+#include <optional>
 
 struct LeftCell
 {
@@ -28,15 +34,18 @@ struct LeftCell
 };
 
 // The grid's editor is open and has the focus, the text typed into it;
-// `leave` leaves it as the clerk does, and the boxes are answered with OK.
-inline LeftCell leaveRefusedCell(QWidget &form, ui::DataGrid &grid, const std::function<void()> &leave)
+// `leave` leaves it as the clerk does (`said`: a box says something then),
+// and the boxes are answered with OK.
+inline LeftCell leaveRefusedCell(QWidget &form, ui::DataGrid &grid, const std::function<void()> &leave,
+                                 bool said = true)
 {
     LeftCell left;
     EchteMeldungen boxes;
     leave();
     // The leave may come through the X server (a key the window manager
     // takes): it has happened once a box said something or the form is gone.
-    const bool happened = QTest::qWaitFor([&] { return !boxes.texte.isEmpty() || !form.isVisible(); }, 10000);
+    const bool happened =
+        !said || QTest::qWaitFor([&] { return !boxes.texte.isEmpty() || !form.isVisible(); }, 10000);
     left.settled = windowmanager::settle(form) && happened;
     left.formShown = form.isVisible();
     left.editorOpen = grid.editorOpen();
@@ -58,4 +67,141 @@ inline std::pair<QString, QStringList> escapeInCell(ui::DataGrid &grid)
     EchteMeldungen boxes;
     windowsystem::key(&grid, Qt::Key_Escape);
     return {grid.editorOpen() ? QStringLiteral("(still open)") : grid.cellText(row, column), boxes.texte};
+}
+
+// Where a press from a grid's open cell goes, with the X server's mouse, or
+// the grid's window resized: `find` gives the act, or none where the form
+// has no such place in sight (a grid of one row, no tab pages over it, a
+// window of fixed size).
+struct CellExit
+{
+    const char *name;
+    bool leaves;   // the cell is left (a refusal said); a resize leaves it open
+    std::function<std::function<void()>(QWidget &form, ui::DataGrid &grid)> find;
+};
+
+// A click on the middle of that part of the widget, where it is on the screen.
+inline std::function<void()> clickInSight(QWidget &widget, const QRect &part)
+{
+    const QRect area = part.intersected(widget.rect());
+    const QPoint at = area.center();
+    if (area.isEmpty() || !widget.isVisible() || !widget.visibleRegion().contains(at)
+        || !widget.screen()->geometry().contains(widget.mapToGlobal(at)))
+        return {};
+    return [&widget, at] { EXPECT_TRUE(windowmanager::click(widget, at)); };
+}
+
+// The window resized by that factor of its height, where it can be.
+inline std::function<void()> resizedBy(QWidget &form, double factor)
+{
+    const int most = std::min(form.maximumHeight(), form.screen()->availableGeometry().height() - 80);
+    const int height = std::clamp(int(form.height() * factor), form.minimumHeight(), std::max(most, form.minimumHeight()));
+    if (height == form.height())
+        return {};
+    return [&form, height] {
+        form.resize(form.width(), height);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.height() == height; }, 10000)) << form.height();
+    };
+}
+
+// A click on the form's button of that object name.
+inline CellExit clickOnButton(const char *name, const QString &button)
+{
+    return {name, true, [button](QWidget &form, ui::DataGrid &) -> std::function<void()> {
+                auto *target = form.findChild<QAbstractButton *>(button);
+                if (!target)
+                    return {};
+                return [target] { EXPECT_TRUE(windowmanager::click(*target, target->rect().center())); };
+            }};
+}
+
+inline QList<CellExit> cellExits()
+{
+    const auto cell = [](ui::DataGrid &grid, int row, int column) {
+        return grid.visualRect(grid.model()->index(row, column));
+    };
+    return {
+        {"a click on another cell of the row", true,
+         [cell](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
+             for (int column = 0; column < grid.model()->columnCount(); ++column) {
+                 if (column == grid.currentIndex().column() || grid.isColumnHidden(column))
+                     continue;
+                 if (auto act = clickInSight(*grid.viewport(), cell(grid, grid.currentRecordRow(), column)))
+                     return act;
+             }
+             return {};
+         }},
+        {"a click on another row", true,
+         [cell](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
+             for (int row = 0; row < grid.rowCount(); ++row) {
+                 if (row == grid.currentRecordRow())
+                     continue;
+                 if (auto act = clickInSight(*grid.viewport(), cell(grid, row, grid.currentIndex().column())))
+                     return act;
+             }
+             return {};
+         }},
+        {"a click on the scroll bar", true,
+         [](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
+             auto *bar = grid.findChild<QScrollBar *>(QStringLiteral("recordScrollBar"));
+             if (!bar)
+                 return {};
+             return clickInSight(*bar, QRect(0, bar->height() - bar->width(), bar->width(), bar->width()));
+         }},
+        {"a click on the column titles", true,
+         [](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
+             QHeaderView &titles = *grid.horizontalHeader();
+             const int column = grid.currentIndex().column();
+             return clickInSight(*titles.viewport(), QRect(titles.sectionViewportPosition(column), 0,
+                                                          titles.sectionSize(column), titles.height()));
+         }},
+        {"a click on another tab page", true,
+         [](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
+             for (QTabBar *tabs : form.findChildren<QTabBar *>()) {
+                 if (!tabs->isVisible() || !tabs->parentWidget()->isAncestorOf(&grid))
+                     continue;
+                 for (int tab = 0; tab < tabs->count(); ++tab) {
+                     if (tab == tabs->currentIndex() || !tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab))
+                         continue;
+                     if (auto act = clickInSight(*tabs, tabs->tabRect(tab)))
+                         return act;
+                 }
+             }
+             return {};
+         }},
+        {"the window made smaller", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 0.6); }},
+        {"the window made larger", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 1.6); }},
+    };
+}
+
+// The grid's cell of that column opened, the text typed into it and the
+// cell left by the way; none where the cell opens none or the form has no
+// place for the way.
+inline std::optional<LeftCell> leaveCellBy(const CellExit &way, QWidget &form, ui::DataGrid &grid, int column,
+                                           const QString &text)
+{
+    if (!openCell(grid, column))
+        return std::nullopt;
+    const std::function<void()> act = way.find(form, grid);
+    if (!act) {
+        grid.dropOpenEditor();
+        return std::nullopt;
+    }
+    windowsystem::type(&grid, text);
+    return leaveRefusedCell(form, grid, act, way.leaves);
+}
+
+// The clerk back in the cell with the text: told once (the message begins
+// with `refusal`) where the way left the cell, nothing where it did not.
+inline void expectBackInCell(const LeftCell &left, const CellExit &way, const QString &text, const QString &refusal)
+{
+    EXPECT_TRUE(left.settled);
+    if (way.leaves)
+        EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().startsWith(refusal))
+            << left.messages.join(u'|').toStdString();
+    else
+        EXPECT_TRUE(left.messages.isEmpty()) << left.messages.join(u'|').toStdString();
+    EXPECT_TRUE(left.formShown);
+    EXPECT_TRUE(left.editorOpen);
+    EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
 }

@@ -121,6 +121,7 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
 DataGrid::~DataGrid()
 {
     insertWatch_.remove();
+    postWatch_.remove();
 }
 
 void DataGrid::setDataSource(db::DataSource *source)
@@ -141,7 +142,7 @@ void DataGrid::setDataSource(db::DataSource *source)
             scheduleFill();
         });
         connect(source_, &db::DataSource::layoutChanged, this, [this] {
-            followInserts();
+            watchDataset();
             countStale_ = true;
             position_ = 0;
             applyColumnLayout();
@@ -149,7 +150,7 @@ void DataGrid::setDataSource(db::DataSource *source)
         });
         connect(source_, &QObject::destroyed, this, [this] { refresh(); });
     }
-    followInserts();
+    watchDataset();
     countStale_ = true;
     position_ = 0;
     applyColumnLayout();
@@ -159,18 +160,24 @@ void DataGrid::setDataSource(db::DataSource *source)
 // A new record is shown among the rows around the cursor, so those are read
 // while the dataset is still in browse state wherever they are stale (the
 // order changed, a record was posted the moment before): once it inserts,
-// the grid has only the rows it read before.
-void DataGrid::followInserts()
+// the grid has only the rows it read before. A record stored while a cell
+// of it is open is still the cell's (a new one has its key only now).
+void DataGrid::watchDataset()
 {
     db::Table *dataset = table();
-    if (dataset == insertsOf_)
+    if (dataset == watched_)
         return;
     insertWatch_.remove();
-    insertsOf_ = dataset;
+    postWatch_.remove();
+    watched_ = dataset;
     if (dataset) {
         insertWatch_ = dataset->beforeInsert.add([this](db::Table &) {
             if (isVisible() && (fillPending_ || model_->rows().isEmpty()))
                 refresh();
+        });
+        postWatch_ = dataset->afterPost.add([this](db::Table &posted) {
+            if (editorOpen())
+                openedFor_ = posted.bookmark();
         });
     }
 }
@@ -276,6 +283,7 @@ void DataGrid::fill()
         fillFromFields();
         return;
     }
+    const int openRow = openCellRow();
     filling_ = true;
     struct Done
     {
@@ -388,7 +396,7 @@ void DataGrid::fill()
     if (count_ > 0 && position_ > count_)
         countStale_ = true;
 
-    model_->setRows(std::move(rows), current, db::DatasetState::Browse);
+    model_->setRows(std::move(rows), current, db::DatasetState::Browse, openRow);
     if (model_->rowCount() > 0) {
         const int column = std::max(0, currentIndex().column());
         setCurrentIndex(model_->index(current, std::min(column, model_->columnCount() - 1)));
@@ -398,6 +406,7 @@ void DataGrid::fill()
 
 void DataGrid::fillFromFields()
 {
+    const int openRow = openCellRow();
     db::Table &dataset = *table();
     QList<GridRow> rows = model_->rows();
     GridRow now;
@@ -429,7 +438,7 @@ void DataGrid::fillFromFields()
         --row;
     }
     currentRow_ = row;
-    model_->setRows(std::move(rows), row, dataset.state());
+    model_->setRows(std::move(rows), row, dataset.state(), openRow);
     // The highlight follows the record where the rows above gave way.
     if (currentIndex().row() != row)
         setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
@@ -599,6 +608,8 @@ void DataGrid::updateGeometries()
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == pressesOf_)
+        return pressRefused(event);
     // The record scroll bar covers the view's own wherever that goes. Its
     // place is not the viewport's margin: the view resets its margins at
     // every layout, and a viewport resized there lays the view out again.

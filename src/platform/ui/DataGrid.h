@@ -9,6 +9,7 @@
 #include <optional>
 
 class QScrollBar;
+class QWindow;
 
 namespace db {
 class DataSource;
@@ -57,8 +58,17 @@ struct GridCell
 // after it scrolled sideways. In an editable grid Tab and Shift+Tab move
 // through the current record's cells that can be typed into, with the
 // editor open or not; past the last (before the first) they leave the grid.
-// An open cell keeps what the clerk typed while the rows are read anew and
-// while another window (a message box, another program) has the focus.
+//
+// An open cell keeps what the clerk typed while another window (a message
+// box, another program) has the focus, and while the rows are read anew (a
+// refill, the grid resized): it stays on the row of the record it was
+// opened for, wherever that row comes to stand. Where the list comes to
+// stand on another record meanwhile, what was typed goes into no record:
+// the cell closes and the clerk is told once what was not taken. A mouse
+// press anywhere in the grid's window that would leave the open cell (it
+// takes the focus from it, or shows another tab page over it) first tries
+// the cell's text: refused, the clerk is told once and the press does
+// nothing else, the clerk still in the cell with the text.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -176,7 +186,7 @@ private:
     db::Table *table() const;
     bool active() const;
     void scheduleFill();
-    void followInserts();
+    void watchDataset();
     void fill();
     void fillFromFields();
     void recordMoved();
@@ -196,6 +206,24 @@ private:
     GridRow readRow(db::Table &table, const QList<GridColumn> &columns) const;
     bool setCellText(int row, int column, const QString &text);
     QWidget *openEditor() const;
+    // The row of the open cell, for the rows read anew to keep it on; -1
+    // where none is open, or where the list stands on another record than
+    // the one it was opened for: then it is closed, and what was typed
+    // into it is said not taken.
+    int openCellRow();
+    // A press in the grid's window: true when it would leave the open cell
+    // and the cell refuses its text (said); the press is then dropped.
+    bool pressRefused(QEvent *event);
+    bool pressLeavesCell(const QWidget *editor, const QPoint &at) const;
+    // Rows taken from the model leave the view thinking no cell is open:
+    // the open cell's editor is still there.
+    void keepEditing();
+    // The record the open cell was opened for (empty: a new one).
+    db::Bookmark openedFor_;
+    // The window whose presses are tried against the open cell.
+    QPointer<QWindow> pressesOf_;
+    // The rest of a dropped press: its release.
+    bool pressDropped_ = false;
     // The text setCellText wrote last was refused.
     bool cellRefused_ = false;
     // ... because the field does not take it (the user was told).
@@ -207,8 +235,9 @@ private:
     std::optional<QPointer<QWidget>> editorLeftFor_;
 
     QPointer<db::DataSource> source_;
-    QPointer<db::Table> insertsOf_;
+    QPointer<db::Table> watched_;
     db::Subscription insertWatch_;
+    db::Subscription postWatch_;
     GridModel *model_ = nullptr;
     QScrollBar *scrollBar_ = nullptr;
     QList<GridColumn> columns_;

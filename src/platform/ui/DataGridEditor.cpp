@@ -1,10 +1,12 @@
-// The open cell: its editor opened, kept, committed, left or dropped, and
-// what is typed in it kept while the rows are read anew.
+// The open cell: its editor opened, kept, committed, left or dropped; what
+// is typed in it kept on its record while the rows are read anew; a press
+// that would leave it tried against it first.
 #include "DataGrid.h"
 
 #include "private/GridModel.h"
 
 #include "Action.h"
+#include "Captions.h"
 #include "DataControls.h"
 #include "Dialogs.h"
 #include "FormCore.h"
@@ -16,7 +18,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -44,10 +50,102 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
 {
     if (!QTableView::edit(index, trigger, event))
         return false;
+    if (state() != EditingState)
+        return true;
     // The editor of a cell the clerk had scrolled away from comes into sight.
-    if (state() == EditingState)
-        scrollTo(index);
+    scrollTo(index);
+    openedFor_ = active() ? table()->bookmark() : db::Bookmark();
+    // The window's presses are seen before any control takes the focus
+    // for them.
+    if (QWindow *handle = window()->windowHandle(); handle && handle != pressesOf_) {
+        if (pressesOf_)
+            pressesOf_->removeEventFilter(this);
+        pressesOf_ = handle;
+        handle->installEventFilter(this);
+    }
     return true;
+}
+
+int DataGrid::openCellRow()
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return -1;
+    if (active() && table()->bookmark() == openedFor_)
+        return currentIndex().row();
+    // The text was typed for another record than the list stands on now.
+    auto *typing = qobject_cast<QLineEdit *>(editor);
+    const QString typed = typing && typing->isModified() ? typing->text() : QString();
+    const QString caption = captionFromLabel(model_->columns().value(currentIndex().column()).title);
+    dropOpenEditor();
+    if (!typed.isEmpty()) {
+        QTimer::singleShot(0, this, [typed, caption] {
+            showError(QStringLiteral("Die Eingabe '%1' für das Feld '%2' wurde nicht übernommen: Die Liste steht "
+                                     "inzwischen auf einem anderen Datensatz.")
+                          .arg(typed, caption));
+        });
+    }
+    return -1;
+}
+
+void DataGrid::keepEditing()
+{
+    if (state() != EditingState && indexWidget(currentIndex()))
+        setState(EditingState);
+}
+
+bool DataGrid::pressRefused(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        return std::exchange(pressDropped_, false);
+    case QEvent::MouseButtonDblClick:
+        return pressDropped_;
+    case QEvent::MouseButtonPress:
+        break;
+    default:
+        return false;
+    }
+    pressDropped_ = false;
+    QWidget *editor = openEditor();
+    QWidget *focus = window()->focusWidget();
+    if (!editor || !editor->isVisible() || !(focus == editor || editor->isAncestorOf(focus))
+        || !pressLeavesCell(editor, static_cast<QMouseEvent *>(event)->position().toPoint()))
+        return false;
+    commitOpenEditor();
+    pressDropped_ = textRefused_;
+    return pressDropped_;
+}
+
+bool DataGrid::pressLeavesCell(const QWidget *editor, const QPoint &at) const
+{
+    QWidget *top = window();
+    QWidget *under = top->childAt(at);
+    if (!under)
+        under = top;
+    // Another page's tab hides the cell with its page.
+    for (QWidget *w = under; w && w != top; w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            const int tab = tabs->tabAt(tabs->mapFrom(top, at));
+            if (tab >= 0 && tab != tabs->currentIndex() && tabs->parentWidget()
+                && tabs->parentWidget()->isAncestorOf(this))
+                return true;
+            break;
+        }
+    }
+    // The press gives the focus, as the toolkit does, to the first enabled
+    // control from the one under the mouse outwards that takes a click's.
+    for (QWidget *w = under; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            QWidget *taker = w;
+            while (taker->focusProxy())
+                taker = taker->focusProxy();
+            return taker != editor && !editor->isAncestorOf(taker);
+        }
+        if (w->isWindow())
+            break;
+    }
+    return false;
 }
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -234,6 +234,7 @@ protected:
         Rasterzellen::SetUp();
     }
 
+public:
     // A box of the form outside the grid, in sight on the screen, that a
     // click goes into.
     static QWidget *andererKasten(Eingabeformular &form, const QList<Eingabefeld> &felder, ui::DataGrid &grid)
@@ -250,21 +251,35 @@ protected:
     }
 };
 
-enum class Abgang { KlickInEinenKasten, Tab, Fensterknopf };
-
-const char *abgangName(Abgang weg)
+// The ways a clerk leaves a cell: a click into a box, Tab, the window's
+// close button, and wherever else a click goes from it (another cell, row,
+// the scroll bar, the titles, another tab page); the window resized leaves
+// it open.
+QList<CellExit> abgaenge()
 {
-    switch (weg) {
-    case Abgang::KlickInEinenKasten: return "a click into another box";
-    case Abgang::Tab: return "Tab";
-    case Abgang::Fensterknopf: return "the window's close button";
-    }
-    return "";
+    QList<CellExit> wege = {
+        {"a click into another box", true,
+         [](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
+             auto &eingabe = static_cast<Eingabeformular &>(form);
+             QWidget *kasten = RasterzellenAmDesktop::andererKasten(eingabe, eingabe.felder(), grid);
+             return kasten ? clickInSight(*kasten, kasten->rect()) : std::function<void()>();
+         }},
+        {"Tab", true,
+         [](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
+             return [&grid] { windowsystem::key(&grid, Qt::Key_Tab); };
+         }},
+        {"the window's close button", true,
+         [](QWidget &form, ui::DataGrid &) -> std::function<void()> {
+             return [&form] { EXPECT_TRUE(windowmanager::close(form)); };
+         }},
+    };
+    return wege + cellExits();
 }
 
 // A letter in a number cell, and the cell left as the clerk leaves it: the
-// box says it once, and the clerk is back in the cell with the letter,
-// nothing stored; Esc then shows what the line holds again.
+// box says it once, and the clerk is back in the cell with the letter, on
+// the line and the page he typed it on, nothing stored; Esc then shows what
+// the line holds again. A resize says nothing and leaves him there too.
 TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
 {
     const QList<Raster> raster = alleRaster();
@@ -274,9 +289,9 @@ TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
     int mitZahlen = 0;   // grids with a number column, which refuses a letter
     int versucht = 0;
     for (const Raster &r : raster) {
-        for (Abgang weg : {Abgang::KlickInEinenKasten, Abgang::Tab, Abgang::Fensterknopf}) {
+        for (const CellExit &weg : abgaenge()) {
             SCOPED_TRACE(testing::Message() << "form " << r.formular << ", " << r.name.toStdString() << ", "
-                                            << abgangName(weg));
+                                            << weg.name);
             belegEntfernen();
             jedesFormular(
                 [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
@@ -287,32 +302,18 @@ TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
                         return;
                     ++mitZahlen;
                     ASSERT_TRUE(windowmanager::showActive(form));
-                    QWidget *kasten = andererKasten(form, felder, *grid);
-                    if ((weg == Abgang::KlickInEinenKasten && !kasten) || !openCell(*grid, nummer))
-                        return;
-                    ++versucht;
+                    db::Table &tabelle = *grid->dataSource()->dataSet();
+                    const QVariantList satz = schluessel(tabelle);
                     const QString vorher = grid->cellText(grid->currentRecordRow(), nummer);
                     const QStringList gespeichert = belegInhalt();
-                    windowsystem::type(grid, QStringLiteral("x"));
-                    const LeftCell danach = leaveRefusedCell(form, *grid, [&] {
-                        switch (weg) {
-                        case Abgang::KlickInEinenKasten:
-                            EXPECT_TRUE(windowmanager::click(*kasten, kasten->rect().center()));
-                            break;
-                        case Abgang::Tab:
-                            windowsystem::key(grid, Qt::Key_Tab);
-                            break;
-                        case Abgang::Fensterknopf:
-                            EXPECT_TRUE(windowmanager::close(form));
-                            break;
-                        }
-                    });
-                    EXPECT_TRUE(danach.settled);
-                    EXPECT_EQ(danach.messages.filter(QStringLiteral("'x' ist kein gültiger Wert")).size(), 1)
-                        << danach.messages.join(u'|').toStdString();
-                    ASSERT_TRUE(danach.formShown);
-                    EXPECT_TRUE(danach.editorOpen);
-                    EXPECT_EQ(danach.cellText, QStringLiteral("x")) << "the focus is in " << danach.focus.toStdString();
+                    const std::optional<LeftCell> danach = leaveCellBy(weg, form, *grid, nummer, QStringLiteral("x"));
+                    if (!danach)
+                        return;
+                    ++versucht;
+                    expectBackInCell(*danach, weg, QStringLiteral("x"), QStringLiteral("'x' ist kein gültiger Wert"));
+                    ASSERT_TRUE(danach->formShown);
+                    EXPECT_TRUE(grid->isVisible()) << "the cell's page is no longer shown";
+                    EXPECT_EQ(schluessel(tabelle), satz);
                     EXPECT_EQ(belegInhalt(), gespeichert);
                     if (!schliesstSo(form, Schliessweg::Esc)) {
                         const auto [nachEsc, gesagt] = escapeInCell(*grid);

@@ -7,7 +7,12 @@
 #include "support/RecordingDialogs.h"
 #include "support/WindowSystem.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace interaction;
 
@@ -134,6 +139,86 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
         EXPECT_EQ(lockedFor().toStdString(), "");
         database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL, \"Betrag\" = NULL"));
         customers->refresh();
+    }
+}
+
+// The card's list on a page of its own behind a tab, the appointment on the
+// page before it; the list's page shown.
+QTabWidget *listOnItsOwnPage(CellCard &card)
+{
+    auto *pages = new QTabWidget(card.body());
+    auto *head = new QWidget;
+    (new QVBoxLayout(head))->addWidget(card.appointment);
+    auto *lines = new QWidget;
+    (new QVBoxLayout(lines))->addWidget(card.list);
+    pages->addTab(head, QStringLiteral("Kopf"));
+    pages->addTab(lines, QStringLiteral("Zeilen"));
+    static_cast<QVBoxLayout *>(card.body()->layout())->insertWidget(0, pages);
+    pages->setCurrentIndex(1);
+    return pages;
+}
+
+// A click that would leave a cell holding a text it refuses, wherever in
+// the grid or on its page's tabs it goes, only says so, once: the clerk is
+// still in the cell with the text, on the customer and the page he typed it
+// on, nothing stored.
+TEST_F(CellLeaving, AClickFromARefusedCellOnlySaysItOnce)
+{
+    const auto cell = [](CellCard &card, int row, int column) {
+        const QRect rect = card.list->visualRect(card.list->model()->index(row, column));
+        windowsystem::click(card.list->viewport(), rect.center());
+    };
+    const QList<Way> ways = {
+        {"another cell of the row", [&](CellCard &card) { cell(card, card.list->currentRecordRow(), nameColumn); }},
+        {"another row", [&](CellCard &card) { cell(card, 1 - card.list->currentRecordRow(), amountColumn); }},
+        {"the scroll bar",
+         [](CellCard &card) {
+             auto *bar = card.list->findChild<QScrollBar *>(QStringLiteral("recordScrollBar"));
+             windowsystem::click(bar, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+         }},
+        {"the column titles",
+         [](CellCard &card) {
+             QHeaderView *titles = card.list->horizontalHeader();
+             windowsystem::click(titles, QPoint(titles->sectionViewportPosition(nameColumn) + 4, titles->height() / 2));
+         }},
+        {"the row marks",
+         [](CellCard &card) {
+             QHeaderView *marks = card.list->verticalHeader();
+             windowsystem::click(marks, QPoint(marks->width() / 2, marks->sectionViewportPosition(1) + 4));
+         }},
+        {"another tab page",
+         [](CellCard &card) {
+             QTabBar *tabs = card.findChild<QTabWidget *>()->tabBar();
+             windowsystem::click(tabs, tabs->tabRect(0).center());
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        CellCard card(*customers);
+        QTabWidget *pages = listOnItsOwnPage(card);
+        card.resize(480, 480);
+        showActive(card);
+        customers->first();
+        ASSERT_TRUE(openCell(*card.list, amountColumn));
+        typeText(QStringLiteral("x"));
+        stores = 0;
+        {
+            RecordingDialogs dialogs;
+            way.act(card);
+            QApplication::processEvents();
+            EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
+        }
+        EXPECT_TRUE(card.list->editorOpen());
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), QStringLiteral("x"));
+        EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 1);
+        EXPECT_EQ(card.list->currentRecordRow(), 0);
+        EXPECT_EQ(pages->currentIndex(), 1);
+        EXPECT_EQ(stores, 0);
+        EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+        card.list->dropOpenEditor();
+        customers->cancel();
     }
 }
 

@@ -110,15 +110,21 @@ public:
         endResetModel();
     }
 
-    void setRows(QList<GridRow> rows, int current, db::DatasetState state)
+    // openRow: the row of the open cell, which comes to `current` with its
+    // editor (rows are added or taken above and below it); -1: none, and
+    // rows of another number are new rows.
+    void setRows(QList<GridRow> rows, int current, db::DatasetState state, int openRow = -1)
     {
+        const bool follow = openRow >= 0 && openRow < rows_.size() && current >= 0 && current < rows.size();
         const bool sameShape = rows.size() == rows_.size();
-        if (!sameShape)
+        if (follow)
+            moveRowTo(openRow, current, int(rows.size()));
+        else if (!sameShape)
             beginResetModel();
         rows_ = std::move(rows);
         current_ = current;
         state_ = state;
-        if (!sameShape) {
+        if (!follow && !sameShape) {
             endResetModel();
             return;
         }
@@ -144,6 +150,35 @@ public:
     }
 
 private:
+    // The rows above `from` added or taken until it stands at `to`, then
+    // those at the bottom until there are `count`: whatever the view keeps
+    // for that row (its editor) goes with it. The rows' content follows.
+    void moveRowTo(int from, int to, int count)
+    {
+        if (to > from) {
+            beginInsertRows({}, 0, to - from - 1);
+            rows_.insert(0, to - from, GridRow{});
+            current_ = to;
+            endInsertRows();
+        } else if (to < from) {
+            beginRemoveRows({}, 0, from - to - 1);
+            rows_.remove(0, from - to);
+            current_ = to;
+            endRemoveRows();
+            grid_->keepEditing();
+        }
+        if (rows_.size() < count) {
+            beginInsertRows({}, int(rows_.size()), count - 1);
+            rows_.resize(count);
+            endInsertRows();
+        } else if (rows_.size() > count) {
+            beginRemoveRows({}, count, int(rows_.size()) - 1);
+            rows_.resize(count);
+            endRemoveRows();
+            grid_->keepEditing();
+        }
+    }
+
     QString editText(const QModelIndex &index) const
     {
         if (index.row() == current_) {

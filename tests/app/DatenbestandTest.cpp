@@ -49,6 +49,38 @@ protected:
         return def.fields.value(def.fieldIndex(feld)).size;
     }
     QString wert(const QString &sql) { return db::Query::scalar(daten->datenbank, sql).toString().trimmed(); }
+
+    // Two workstations open the store one after the other (its connections
+    // are named in turn), then take the step at once: what each said.
+    std::array<QString, 2> zweiArbeitsplaetze(const std::function<void(db::Database &)> &schritt)
+    {
+        std::array<QString, 2> fehler;
+        std::mutex oeffnen;
+        std::latch zugleich(2);
+        const auto arbeitsplatz = [&](int nummer) {
+            const auto merken = [&](const std::function<void()> &tun) {
+                try {
+                    tun();
+                } catch (const db::DatabaseError &error) {
+                    fehler[nummer] = error.message();
+                }
+            };
+            db::Database datenbank(u"Z_Tavero"_s);
+            merken([&] {
+                const std::lock_guard eins(oeffnen);
+                datenbank.setPath(daten->datenbank.path());
+                datenbank.open();
+            });
+            zugleich.arrive_and_wait();
+            if (fehler[nummer].isEmpty())
+                merken([&] { schritt(datenbank); });
+        };
+        std::thread erster(arbeitsplatz, 0);
+        std::thread zweiter(arbeitsplatz, 1);
+        erster.join();
+        zweiter.join();
+        return fehler;
+    }
 };
 
 // The customer's TIN kept in 15 characters and the ATLAS partner's in 7 (an
@@ -174,33 +206,7 @@ TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
         daten->datenbank.forgetLayouts();
         const QStringList vorher = inhalt();
 
-        // What each workstation says; they open one after the other (the
-        // store's connections are named in turn), then adapt at once.
-        std::array<QString, 2> fehler;
-        std::mutex oeffnen;
-        std::latch zugleich(2);
-        const auto arbeitsplatz = [&](int nummer) {
-            const auto merken = [&](const std::function<void()> &schritt) {
-                try {
-                    schritt();
-                } catch (const db::DatabaseError &error) {
-                    fehler[nummer] = error.message();
-                }
-            };
-            db::Database datenbank(u"Z_Tavero"_s);
-            merken([&] {
-                const std::lock_guard eins(oeffnen);
-                datenbank.setPath(daten->datenbank.path());
-                datenbank.open();
-            });
-            zugleich.arrive_and_wait();
-            if (fehler[nummer].isEmpty())
-                merken([&] { DatenbestandAnpassen(datenbank); });
-        };
-        std::thread erster(arbeitsplatz, 0);
-        std::thread zweiter(arbeitsplatz, 1);
-        erster.join();
-        zweiter.join();
+        const std::array<QString, 2> fehler = zweiArbeitsplaetze(DatenbestandAnpassen);
         EXPECT_EQ(fehler[0].toStdString(), "");
         EXPECT_EQ(fehler[1].toStdString(), "");
 
@@ -302,31 +308,8 @@ TEST_P(Datenbestand, TwoWorkstationsAddingTheFieldOffsetRowsAtOnceWriteEachOnce)
         if (tabelle)
             daten->datenbank.createTable(Tabelle_S_FelderJust());
         daten->datenbank.forgetLayouts();
-        std::array<QString, 2> fehler;
-        std::mutex oeffnen;
-        std::latch zugleich(2);
-        const auto arbeitsplatz = [&](int nummer) {
-            const auto merken = [&](const std::function<void()> &schritt) {
-                try {
-                    schritt();
-                } catch (const db::DatabaseError &error) {
-                    fehler[nummer] = error.message();
-                }
-            };
-            db::Database datenbank(u"Z_Tavero"_s);
-            merken([&] {
-                const std::lock_guard eins(oeffnen);
-                datenbank.setPath(daten->datenbank.path());
-                datenbank.open();
-            });
-            zugleich.arrive_and_wait();
-            if (fehler[nummer].isEmpty())
-                merken([&] { S_FelderJust_ZeilenSicherstellen(datenbank); });
-        };
-        std::thread erster(arbeitsplatz, 0);
-        std::thread zweiter(arbeitsplatz, 1);
-        erster.join();
-        zweiter.join();
+        const std::array<QString, 2> fehler =
+            zweiArbeitsplaetze([](db::Database &datenbank) { S_FelderJust_ZeilenSicherstellen(datenbank); });
         EXPECT_EQ(fehler[0].toStdString(), "");
         EXPECT_EQ(fehler[1].toStdString(), "");
         daten->datenbank.forgetLayouts();

@@ -77,6 +77,28 @@ class VerweigerteEingaben : public Familienformulare
 protected:
     static QString verweigert(const ui::DataEdit *edit) { return refusedText(edit); }
 
+    // Every empty box that takes a "1" filled and stored: what the form
+    // stored so far is the starting point.
+    QStringList gefuelltGespeichert(Eingabeformular &form, const QList<Eingabefeld> &felder)
+    {
+        fuellen(form, felder);
+        for (const Eingabefeld &zeile : felder) {
+            if (ui::DataEdit *edit = eingabefeld(form, zeile))
+                ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
+        }
+        return belegInhalt();
+    }
+    // After the close: the mark the one box took is stored, the refusing
+    // box's field as it was stored `bisher`.
+    void gespeichertNachSchluss(const ui::DataEdit *genommen, const QString &marke, const ui::DataEdit *box,
+                                const QStringList &bisher)
+    {
+        const QStringList nachher = belegInhalt();
+        EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
+        EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
+                  gespeichertIn(bisher, box).join(u'|').toStdString());
+    }
+
     // The first text box whose field the document stores that takes the
     // mark as typed, nothing said; the mark left in it.
     static ui::DataEdit *markeEingeben(Eingabeformular &form, const QList<Eingabefeld> &felder, const QString &marke,
@@ -404,14 +426,7 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
         int runde = 0;
         jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
             const QString marke = QStringLiteral("Zq%1").arg(++runde);
-            fuellen(form, felder);
-            // What the form stored so far (the values given above) is the
-            // starting point.
-            for (const Eingabefeld &zeile : felder) {
-                if (ui::DataEdit *edit = eingabefeld(form, zeile))
-                    ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
-            }
-            const QStringList vorher = belegInhalt();
+            const QStringList vorher = gefuelltGespeichert(form, felder);
             // What the boxes' checks say while they are tried is not this test's.
             std::optional<RecordingDialogs> nebenbei(std::in_place);
             ui::DataEdit *genommen = markeEingeben(form, felder, marke, vorher);
@@ -458,10 +473,7 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
             }
             EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
             EXPECT_FALSE(box->hasPendingInput());
-            const QStringList nachher = belegInhalt();
-            EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
-            EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
-                      gespeichertIn(vorher, box).join(u'|').toStdString());
+            gespeichertNachSchluss(genommen, marke, box, vorher);
         });
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
@@ -522,12 +534,7 @@ TEST_P(VerweigerteEingabenAmDesktop, ClosingDropsOnlyTheRefusedTextWithRealMessa
         int runde = 0;
         jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
             const QString marke = QStringLiteral("Zq%1").arg(++runde);
-            fuellen(form, felder);
-            for (const Eingabefeld &zeile : felder) {
-                if (ui::DataEdit *edit = eingabefeld(form, zeile))
-                    ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
-            }
-            const QStringList vorher = belegInhalt();
+            const QStringList vorher = gefuelltGespeichert(form, felder);
             ASSERT_TRUE(windowmanager::showActive(form));
             std::optional<EchteMeldungen> nebenbei(std::in_place);
             ui::DataEdit *genommen = markeEingeben(form, felder, marke, vorher);
@@ -555,10 +562,7 @@ TEST_P(VerweigerteEingabenAmDesktop, ClosingDropsOnlyTheRefusedTextWithRealMessa
             EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000)) << "the form keeps the clerk";
             windowmanager::settle(form);
             EXPECT_FALSE(meldungen.texte.contains(verweigerung)) << meldungen.texte.join(u'|').toStdString();
-            const QStringList nachher = belegInhalt();
-            EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
-            EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
-                      gespeichertIn(vorSchluss, box).join(u'|').toStdString());
+            gespeichertNachSchluss(genommen, marke, box, vorSchluss);
         });
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();

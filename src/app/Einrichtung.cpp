@@ -7,6 +7,7 @@
 #include "common/dienste/Druckbeschriftungen.h"
 #include "common/dienste/Tabelle_S_BEARB.h"
 #include "common/dienste/Tabelle_S_BENUTZ.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Codetabellen.h"
 #include "sad_export/Ausfuhranmeldung.h"
@@ -43,6 +44,7 @@ void datenbestandAnlegen(db::Database &daten)
 
     CodetabellenFuellen(daten);
     DruckbeschriftungenFuellen(daten);
+    S_FelderJust_ZeilenSicherstellen(daten);
 
     db::Table druck(daten, QStringLiteral("S_BENUTZ"));
     druck.open();

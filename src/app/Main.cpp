@@ -7,6 +7,7 @@
 
 #include "common/dienste/Datenbestand.h"
 #include "common/dienste/Ini.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "common/dienste/Tabelle_S_PARAME.h"
 #include "common/dienste/Util.h"
 
@@ -126,6 +127,8 @@ void TfrmMain::FormCreate()
             sys::removeFile(*aenderung);
     }
     DatenbestandAnpassen(Database1);
+    // A store set up before the field offsets came with it gets their rows.
+    S_FelderJust_ZeilenSicherstellen(Database1);
 
     quint16 major = 0, minor = 0, release = 0, build = 0;
     DateiVersionLesen(QCoreApplication::applicationFilePath(), major, minor, release, build);

@@ -8,6 +8,7 @@
 
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "common/dienste/Datenbestand.h"
+#include "common/dienste/Tabelle_S_FelderJust.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "platform/db/Query.h"
@@ -48,6 +49,38 @@ protected:
         return def.fields.value(def.fieldIndex(feld)).size;
     }
     QString wert(const QString &sql) { return db::Query::scalar(daten->datenbank, sql).toString().trimmed(); }
+
+    // Two workstations open the store one after the other (its connections
+    // are named in turn), then take the step at once: what each said.
+    std::array<QString, 2> zweiArbeitsplaetze(const std::function<void(db::Database &)> &schritt)
+    {
+        std::array<QString, 2> fehler;
+        std::mutex oeffnen;
+        std::latch zugleich(2);
+        const auto arbeitsplatz = [&](int nummer) {
+            const auto merken = [&](const std::function<void()> &tun) {
+                try {
+                    tun();
+                } catch (const db::DatabaseError &error) {
+                    fehler[nummer] = error.message();
+                }
+            };
+            db::Database datenbank(u"Z_Tavero"_s);
+            merken([&] {
+                const std::lock_guard eins(oeffnen);
+                datenbank.setPath(daten->datenbank.path());
+                datenbank.open();
+            });
+            zugleich.arrive_and_wait();
+            if (fehler[nummer].isEmpty())
+                merken([&] { schritt(datenbank); });
+        };
+        std::thread erster(arbeitsplatz, 0);
+        std::thread zweiter(arbeitsplatz, 1);
+        erster.join();
+        zweiter.join();
+        return fehler;
+    }
 };
 
 // The customer's TIN kept in 15 characters and the ATLAS partner's in 7 (an
@@ -173,33 +206,7 @@ TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
         daten->datenbank.forgetLayouts();
         const QStringList vorher = inhalt();
 
-        // What each workstation says; they open one after the other (the
-        // store's connections are named in turn), then adapt at once.
-        std::array<QString, 2> fehler;
-        std::mutex oeffnen;
-        std::latch zugleich(2);
-        const auto arbeitsplatz = [&](int nummer) {
-            const auto merken = [&](const std::function<void()> &schritt) {
-                try {
-                    schritt();
-                } catch (const db::DatabaseError &error) {
-                    fehler[nummer] = error.message();
-                }
-            };
-            db::Database datenbank(u"Z_Tavero"_s);
-            merken([&] {
-                const std::lock_guard eins(oeffnen);
-                datenbank.setPath(daten->datenbank.path());
-                datenbank.open();
-            });
-            zugleich.arrive_and_wait();
-            if (fehler[nummer].isEmpty())
-                merken([&] { DatenbestandAnpassen(datenbank); });
-        };
-        std::thread erster(arbeitsplatz, 0);
-        std::thread zweiter(arbeitsplatz, 1);
-        erster.join();
-        zweiter.join();
+        const std::array<QString, 2> fehler = zweiArbeitsplaetze(DatenbestandAnpassen);
         EXPECT_EQ(fehler[0].toStdString(), "");
         EXPECT_EQ(fehler[1].toStdString(), "");
 
@@ -217,6 +224,96 @@ TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
         }
         EXPECT_EQ(inhalt(), vorher);
         EXPECT_EQ(daten->datenbank.tableNames().filter(u"_razazu_alt"_s), QStringList());
+    }
+}
+
+// The rows of the field offsets, each as "name: field=value ..." with the
+// fields that hold anything but 0, in the order of their names.
+QStringList versatzzeilen(db::Database &datenbank)
+{
+    QStringList zeilen;
+    db::Query abfrage(datenbank, u"SELECT * FROM \"S_FelderJust\" ORDER BY \"Name\""_s);
+    for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+        QString zeile = abfrage.value(u"Name"_s).toString().trimmed() + u':';
+        for (const db::FieldDef &feld : Tabelle_S_FelderJust().fields.mid(1)) {
+            const QVariant wert = abfrage.value(feld.name);
+            if (wert.isNull() || wert.toInt() != 0)
+                zeile += u' ' + feld.name + u'=' + (wert.isNull() ? u"leer"_s : wert.toString());
+        }
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+// A store opened without the rows of the field offsets gets the missing
+// ones, every offset 0, and a store without the table gets it with them;
+// a row there keeps its offsets, a row of another form stays, and a store
+// that has both is not written.
+TEST_P(Datenbestand, AStoreWithoutTheFieldOffsetRowsGetsThemAndKeepsItsOwn)
+{
+    // A row of that form, every offset 0 but the two fields given, 15 and -4.
+    const auto zeile = [this](const QString &name, const QString &x, const QString &y) {
+        QStringList felder{u"\"Name\""_s};
+        QVariantList werte{name};
+        for (const db::FieldDef &feld : Tabelle_S_FelderJust().fields.mid(1)) {
+            felder << daten->datenbank.quote(feld.name);
+            werte << (feld.name == x ? 15 : feld.name == y ? -4 : 0);
+        }
+        daten->datenbank.execute(u"INSERT INTO \"S_FelderJust\" (%1) VALUES (?%2)"_s.arg(
+                                     felder.join(u", "_s), u", ?"_s.repeated(int(felder.size()) - 1)),
+                                 werte);
+    };
+    struct Fall
+    {
+        const char *name;
+        std::function<void()> vorher;
+        bool geschrieben;
+        QStringList nachher;
+    };
+    const Fall faelle[] = {
+        {"none", [] {}, true, {u"IMO:"_s, u"SHIPPERS DECLARATION:"_s}},
+        {"no table", [this] { daten->datenbank.dropTable(u"S_FelderJust"_s); }, true,
+         {u"IMO:"_s, u"SHIPPERS DECLARATION:"_s}},
+        {"the IMO's with offsets, and another form's",
+         [&] {
+             zeile(u"CMR"_s, u"Feld1x"_s, u"Feld1y"_s);
+             zeile(u"IMO"_s, u"Feld3x"_s, u"Feld25y"_s);
+         },
+         true, {u"CMR: Feld1x=15 Feld1y=-4"_s, u"IMO: Feld3x=15 Feld25y=-4"_s, u"SHIPPERS DECLARATION:"_s}},
+        {"both", [&] {
+             zeile(u"SHIPPERS DECLARATION"_s, u"Feld3x"_s, u"Feld25y"_s);
+             zeile(u"IMO"_s, u"Feld3x"_s, u"Feld25y"_s);
+         },
+         false, {u"IMO: Feld3x=15 Feld25y=-4"_s, u"SHIPPERS DECLARATION: Feld3x=15 Feld25y=-4"_s}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (!daten->datenbank.tableExists(u"S_FelderJust"_s))
+            daten->datenbank.createTable(Tabelle_S_FelderJust());
+        daten->datenbank.execute(u"DELETE FROM \"S_FelderJust\""_s);
+        fall.vorher();
+        EXPECT_EQ(S_FelderJust_ZeilenSicherstellen(daten->datenbank), fall.geschrieben);
+        EXPECT_EQ(versatzzeilen(daten->datenbank).join(u'|').toStdString(), fall.nachher.join(u'|').toStdString());
+    }
+}
+
+// Two workstations open a store without the rows at the same moment, with
+// the table and without it: both open, and each row is there once.
+TEST_P(Datenbestand, TwoWorkstationsAddingTheFieldOffsetRowsAtOnceWriteEachOnce)
+{
+    for (const bool tabelle : {true, false}) {
+        SCOPED_TRACE(tabelle ? "with the table" : "without the table");
+        if (daten->datenbank.tableExists(u"S_FelderJust"_s))
+            daten->datenbank.dropTable(u"S_FelderJust"_s);
+        if (tabelle)
+            daten->datenbank.createTable(Tabelle_S_FelderJust());
+        daten->datenbank.forgetLayouts();
+        const std::array<QString, 2> fehler =
+            zweiArbeitsplaetze([](db::Database &datenbank) { S_FelderJust_ZeilenSicherstellen(datenbank); });
+        EXPECT_EQ(fehler[0].toStdString(), "");
+        EXPECT_EQ(fehler[1].toStdString(), "");
+        daten->datenbank.forgetLayouts();
+        EXPECT_EQ(versatzzeilen(daten->datenbank).join(u'|').toStdString(), "IMO:|SHIPPERS DECLARATION:");
     }
 }
 

@@ -177,10 +177,14 @@ TEST_F(Dienste, EveryCancelOfTheMainMenusDialogsStoresNothing)
         {"Übersetzungen", &TfrmMain::mnuUebersetzungenClick,
          [](ui::Form &form) {
              auto &dialog = static_cast<Tfrmuebersetzungen &>(form);
+             // The cell's editor takes the focus only in the active window.
+             QApplication::setActiveWindow(&dialog);
+             dialog.activateWindow();
              dialog.DBGrid1->setFocus();
              dialog.DBGrid1->setCurrentIndex(dialog.DBGrid1->model()->index(dialog.DBGrid1->currentRecordRow(), 4));
              static_cast<QAbstractItemView *>(dialog.DBGrid1)->edit(dialog.DBGrid1->currentIndex());
              ASSERT_TRUE(dialog.DBGrid1->editorOpen());
+             ASSERT_NE(QApplication::focusWidget(), nullptr);
              abbruch::tippen(QApplication::focusWidget(), QStringLiteral("quantidade"));
          }},
     };

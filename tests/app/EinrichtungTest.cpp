@@ -1,13 +1,19 @@
 #include "StartUmgebung.h"
 
+#include "common/dienste/TSR_dbGrid.h"
 #include "common/druck/Drucklauf.h"
 #include "common/druck/TfrmBelegdruck.h"
+#include "common/druck/TfrmDrucker.h"
+#include "common/druck/TfrmFelderJustieren.h"
 #include "orders/Auftrag.h"
 #include "sad_export/Ausfuhranmeldung.h"
+#include "transport/Imo.h"
+#include "transport/Shippers.h"
 
 #include "platform/sys/UnhandledException.h"
 #include "support/Druckumgebung.h"
 #include "support/FileBytes.h"
+#include "support/ModalForms.h"
 
 #include <QFile>
 #include <QImage>
@@ -267,6 +273,80 @@ TEST(NeuerProgrammordner, PrintsTheFirstExportDeclaration)
     for (const auto &text : druck.aufnahme.texts())
         empfaenger = empfaenger || text.text == QStringLiteral("Empfaenger");
     EXPECT_TRUE(empfaenger);
+}
+
+// The field offsets of the IMO and the shipper's declaration come with the
+// new store, every one 0: the print-settings editor offers "Felder
+// Justieren" on each form's row, its click opens the field adjustment on
+// that row alone, and each print stands where it stands without a row.
+TEST(NeuerProgrammordner, OffersTheFieldAdjustmentOfTheDangerousGoodsFormsWithoutMovingTheirPrints)
+{
+    NeuerOrdner ordner({QStringLiteral("IMO"), QStringLiteral("SHIPPERS DECLARATION")});
+    db::Database &daten = ordner.daten;
+    db::Database eigene(QStringLiteral("Razazu"));
+    eigene.setPath(ordner.druck.programm.file(QStringLiteral("User1")));
+    eigene.open();
+    daten.execute(QStringLiteral("INSERT INTO \"B_GSEE\" (\"belegnr\", \"datum\", \"ab1\", \"em1\", \"un1\", "
+                                 "\"ort\") VALUES (1, ?, 'Versender', 'Empfaenger', '1830', 'Bremen')"),
+                  {QDate(2024, 5, 2)});
+    daten.execute(QStringLiteral("INSERT INTO \"SHIP\" (\"BelegNr\", \"S1_1\", \"S16_3\") "
+                                 "VALUES (1, 'Absender', 'Unterschrift')"));
+    // Each text printed with where it stands.
+    const auto drucken = [&](const Belegart &art) {
+        ordner.druck.aufnahme.clear();
+        ScriptedDialogs dialoge;
+        if (&art == &ImoErklaerung())
+            dialoge.answerMessage(QStringLiteral("Bitte Formular IMO-Erklärung in Drucker einlegen !"),
+                                  ui::ModalResult::Ok);
+        Druckjob job = druckjobVorgabe(art.druck, 1);
+        job.wahlen.insert(shippersLayoutWahl, 0);
+        EXPECT_TRUE(belegDrucken(art, daten, job));
+        QStringList texte;
+        for (const auto &text : ordner.druck.aufnahme.texts())
+            texte << QStringLiteral("%1@%2,%3").arg(text.text).arg(text.position.x()).arg(text.position.y());
+        return texte;
+    };
+
+    struct Fall
+    {
+        const char *seite;
+        const Belegart &art;
+        qsizetype spalten;
+    };
+    for (const Fall &fall : {Fall{"IMO", ImoErklaerung(), 51}, Fall{"SHIPPERS DECLARATION", ShippersDeclaration(), 49}}) {
+        const QString seite = QString::fromUtf8(fall.seite);
+        SCOPED_TRACE(fall.seite);
+        {
+            TfrmDrucker editor(eigene, daten);
+            editor.aufSeitenart(seite);
+            editor.show();
+            ASSERT_EQ(editor.Table1->fieldByName(QStringLiteral("name")).asString(), seite);
+            EXPECT_TRUE(editor.btnFelderJustieren->isVisible());
+            QStringList namen;
+            QStringList versaetze;
+            qsizetype spalten = 0;
+            ModalForms formulare;
+            formulare.whenShown<TfrmFelderJustieren>([&](TfrmFelderJustieren &dialog) {
+                spalten = dialog.DBGrid1->columns().size();
+                db::Table &zeilen = *editor.Table2;
+                for (zeilen.first(); !zeilen.eof(); zeilen.next())
+                    namen << zeilen.fieldByName(QStringLiteral("Name")).asString();
+                zeilen.first();
+                for (qsizetype spalte = 1; spalte < spalten; ++spalte)
+                    versaetze << dialog.DBGrid1->cellText(0, int(spalte));
+                dialog.btnOK->click();
+            });
+            editor.btnFelderJustieren->click();
+            EXPECT_EQ(spalten, fall.spalten);
+            EXPECT_EQ(namen, QStringList{seite});
+            // Shown as the store holds them: an empty offset would show no 0.
+            EXPECT_EQ(versaetze, QStringList(fall.spalten - 1, QStringLiteral("0")));
+        }
+        const QStringList mitZeile = drucken(fall.art);
+        EXPECT_FALSE(mitZeile.isEmpty());
+        daten.execute(QStringLiteral("DELETE FROM \"S_FelderJust\" WHERE \"Name\" = ?"), {seite});
+        EXPECT_EQ(drucken(fall.art), mitZeile);
+    }
 }
 
 } // namespace

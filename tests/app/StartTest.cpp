@@ -166,6 +166,32 @@ TEST_F(Start, AnOlderStoresNarrowTextFieldsAreWidenedAtTheStart)
               QStringLiteral("DE1234567890123"));
 }
 
+// A store set up before the field offsets came with it gets the missing
+// row at the start, every offset 0; the row there keeps its offsets.
+TEST_F(Start, AStoreWithoutAFieldOffsetRowGetsItAtTheStart)
+{
+    einrichten();
+    automatischAnmelden(QStringLiteral("Systemverwalter"));
+    {
+        db::Database store(QStringLiteral("Z_Tavero"));
+        store.setPath(daten());
+        store.open();
+        store.execute(QStringLiteral("DELETE FROM \"S_FelderJust\" WHERE \"Name\" = 'SHIPPERS DECLARATION'"));
+        store.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld3x\" = 15"));
+    }
+    TfrmMain main;
+    ASSERT_FALSE(ProgrammEndeAngefordert());
+    const auto versatz = [&](const QString &formular, const QString &feld) {
+        return db::Query::scalar(main.Database1,
+                                 QStringLiteral("SELECT \"%1\" FROM \"S_FelderJust\" WHERE \"Name\" = ?").arg(feld),
+                                 {formular})
+            .toString();
+    };
+    EXPECT_EQ(versatz(QStringLiteral("IMO"), QStringLiteral("Feld3x")), QStringLiteral("15"));
+    EXPECT_EQ(versatz(QStringLiteral("SHIPPERS DECLARATION"), QStringLiteral("Feld3x")), QStringLiteral("0"));
+    EXPECT_EQ(versatz(QStringLiteral("SHIPPERS DECLARATION"), QStringLiteral("Feld25y")), QStringLiteral("0"));
+}
+
 // Another workstation widens the users or the parameters while this one
 // starts: the start waits for its hold, showing the wait, and goes on to the
 // main window.

@@ -295,9 +295,20 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
         intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
         Druckeinstellungen einstellungen(intrastat, benutzer, &quelle);
         ScriptedDialogs dialoge;
-        for (const auto &[ok, erwartet] : {std::pair{false, 5}, std::pair{true, 8}}) {
-            SCOPED_TRACE(ok);
-            wennModal([&, ok = ok](QWidget *fenster) {
+        struct Fall
+        {
+            const char *name;
+            bool ok;
+            bool verweigert;   // "8x" typed into the distance, refused
+            int erwartet;
+        };
+        for (const Fall &fall : {Fall{"closed", false, false, 5}, Fall{"closed on a refused distance", false, true, 5},
+                                 Fall{"OK", true, false, 8}}) {
+            SCOPED_TRACE(fall.name);
+            const bool ok = fall.ok;
+            const int erwartet = fall.erwartet;
+            bool offen = true;
+            wennModal([&, ok](QWidget *fenster) {
                 auto *editor = qobject_cast<TfrmDrucker *>(fenster);
                 if (!editor) {
                     ADD_FAILURE() << "no print-settings editor";
@@ -310,16 +321,27 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
                 EXPECT_EQ(editor->DBEdit1->text(), "5") << "the distance as stored";
                 EXPECT_EQ(parameter.state(), db::DatasetState::Browse) << "the parameter record stays free";
                 EXPECT_EQ(editor->Table1->recordCount(), 1) << "only the Intrastat page kinds";
-                if (db::Field *abstand = editor->DBEdit1->field())
+                if (fall.verweigert) {
+                    // Closing drops the refused text alone, at once and without a word.
+                    editor->DBEdit1->setFocus();
+                    editor->DBEdit1->selectAll();
+                    windowsystem::type(editor->DBEdit1, QStringLiteral("8x"));
+                    EXPECT_TRUE(editor->DBEdit1->hasPendingInput());
+                } else if (db::Field *abstand = editor->DBEdit1->field()) {
                     abstand->setAsInteger(8);
-                else
+                } else {
                     ADD_FAILURE() << "the line distance is not bound";
+                }
                 if (ok)
                     editor->BitBtn1->click();
                 else
                     editor->close();
+                offen = editor->isVisible();
+                if (offen)
+                    static_cast<QDialog *>(editor)->reject();
             });
             einstellungen.parameterEinstellen(QStringLiteral("INTRASTAT"));
+            EXPECT_FALSE(offen) << "the editor keeps the clerk";
             EXPECT_EQ(parameter.state(), db::DatasetState::Browse);
             EXPECT_EQ(db::Query::scalar(haupt, QStringLiteral("SELECT \"Inta\" FROM \"S_PARAME\"")).toInt(), erwartet);
         }

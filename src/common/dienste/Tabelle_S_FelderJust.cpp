@@ -1,6 +1,9 @@
 #include "common/dienste/Tabelle_S_FelderJust.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Restructure.h"
 
 db::TableDef Tabelle_S_FelderJust()
 {
@@ -53,4 +56,62 @@ QList<QPoint> S_FelderJust_Versaetze(db::Database &daten, const QString &formula
                                      abfrage.value(QStringLiteral("Feld%1y").arg(feld)).toInt());
     }
     return versaetze;
+}
+
+const QStringList &S_FelderJust_Formulare()
+{
+    static const QStringList formulare = {QStringLiteral("IMO"), QStringLiteral("SHIPPERS DECLARATION")};
+    return formulare;
+}
+
+namespace {
+
+bool zeilenSicherstellen(db::Database &daten)
+{
+    const db::TableDef tabelle = Tabelle_S_FelderJust();
+    db::createMissingTable(daten, tabelle);
+    const QString name = daten.quote(daten.storeTableName(tabelle.name));
+    const QString zaehlen =
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(name, daten.quote(QStringLiteral("Name")));
+    const auto fehlende = [&] {
+        QStringList formulare;
+        for (const QString &formular : S_FelderJust_Formulare()) {
+            if (db::Query::scalar(daten, zaehlen, {formular}).toInt() == 0)
+                formulare << formular;
+        }
+        return formulare;
+    };
+    // A store that has them waits for no one.
+    if (fehlende().isEmpty())
+        return false;
+    QStringList felder;
+    QStringList werte;
+    for (const db::FieldDef &feld : tabelle.fields) {
+        felder << daten.quote(feld.name);
+        werte << (feld.name == QLatin1String("Name") ? QStringLiteral("?") : QStringLiteral("0"));
+    }
+    const QString anlegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(name, felder.join(QStringLiteral(", ")), werte.join(QStringLiteral(", ")));
+    // Asked again under the hold: a row another workstation has written
+    // meanwhile is not written twice.
+    db::Transaction schreiben(daten);
+    daten.holdForWriting(tabelle.name);
+    const QStringList neu = fehlende();
+    for (const QString &formular : neu)
+        daten.execute(anlegen, {formular});
+    schreiben.commit();
+    return !neu.isEmpty();
+}
+
+} // namespace
+
+bool S_FelderJust_ZeilenSicherstellen(db::Database &daten)
+{
+    try {
+        return zeilenSicherstellen(daten);
+    } catch (const db::LockError &) {
+        // Another workstation holds the table: the rows wait for the next
+        // opening, as a table being widened does.
+        return false;
+    }
 }

@@ -7,6 +7,8 @@
 // puts the clerk back into it and writes nothing; none of it ever reaches
 // the error report.
 #include "Familienformulare.h"
+#include "support/EchteMeldungen.h"
+#include "support/RefusedBox.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Table.h"
@@ -49,21 +51,83 @@ void klicken(QAbstractButton *knopf)
     interaction::clickAt(knopf, knopf->rect().center());
 }
 
+// The stored lines of a field ("table.name=value"), by the field's table.
+QStringList feldzeilen(const QStringList &beleg, const db::Table &tabelle, const QString &feld)
+{
+    QString name = tabelle.tableName();
+    if (name.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+        name.chop(3);
+    const QString anfang = name + u'.' + feld + u'=';
+    QStringList zeilen;
+    for (const QString &zeile : beleg) {
+        if (zeile.startsWith(anfang, Qt::CaseInsensitive))
+            zeilen << zeile.mid(anfang.size());
+    }
+    return zeilen;
+}
+
+// The stored lines of the box's field.
+QStringList gespeichertIn(const QStringList &beleg, const ui::DataEdit *edit)
+{
+    return feldzeilen(beleg, *edit->dataSource()->dataSet(), edit->dataField());
+}
+
 class VerweigerteEingaben : public Familienformulare
 {
 protected:
-    // What the edit refuses as things stand, typed whole into it (no mask,
-    // room for it): a number too large for it, or else letters; empty when
-    // it takes both.
-    static QString verweigert(const ui::DataEdit *edit)
+    static QString verweigert(const ui::DataEdit *edit) { return refusedText(edit); }
+
+    // Every empty box that takes a "1" filled and stored: what the form
+    // stored so far is the starting point.
+    QStringList gefuelltGespeichert(Eingabeformular &form, const QList<Eingabefeld> &felder)
     {
-        if (!edit->inputMask().isEmpty())
-            return {};
-        for (const QString &text : {QStringLiteral("1e300"), QStringLiteral("abc")}) {
-            if (text.size() <= edit->maxLength() && !edit->refusal(text).isEmpty())
-                return text;
+        fuellen(form, felder);
+        for (const Eingabefeld &zeile : felder) {
+            if (ui::DataEdit *edit = eingabefeld(form, zeile))
+                ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
         }
-        return {};
+        return belegInhalt();
+    }
+    // After the close: the mark the one box took is stored, the refusing
+    // box's field as it was stored `bisher`.
+    void gespeichertNachSchluss(const ui::DataEdit *genommen, const QString &marke, const ui::DataEdit *box,
+                                const QStringList &bisher)
+    {
+        const QStringList nachher = belegInhalt();
+        EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
+        EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
+                  gespeichertIn(bisher, box).join(u'|').toStdString());
+    }
+
+    // The first text box whose field the document stores that takes the
+    // mark as typed, nothing said; the mark left in it.
+    static ui::DataEdit *markeEingeben(Eingabeformular &form, const QList<Eingabefeld> &felder, const QString &marke,
+                                       const QStringList &gespeichert)
+    {
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (!edit || edit->field()->type() != db::FieldType::Alpha || !edit->inputMask().isEmpty()
+                || edit->maxLength() < marke.size() || !edit->refusal(marke).isEmpty()
+                || gespeichertIn(gespeichert, edit).isEmpty())
+                continue;
+            if (eingebenUndVerlassen(form, edit, marke).isEmpty() && edit->field()->asString() == marke
+                && !edit->hasPendingInput())
+                return edit;
+            edit->reset();
+        }
+        return nullptr;
+    }
+    // The first box besides that one that refuses a text: a number too
+    // large, or letters.
+    static ui::DataEdit *verweigernderKasten(Eingabeformular &form, const QList<Eingabefeld> &felder,
+                                             const ui::DataEdit *ausser)
+    {
+        for (const Eingabefeld &zeile : felder) {
+            ui::DataEdit *edit = eingabefeld(form, zeile);
+            if (edit && edit != ausser && !verweigert(edit).isEmpty())
+                return edit;
+        }
+        return nullptr;
     }
 };
 
@@ -337,21 +401,6 @@ TEST_P(VerweigerteEingaben, AfterARefusalAndEscTheFirstClickOnSchliessenCloses)
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }
 
-// The stored lines of a field ("table.name=value"), by the field's table.
-QStringList feldzeilen(const QStringList &beleg, const db::Table &tabelle, const QString &feld)
-{
-    QString name = tabelle.tableName();
-    if (name.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
-        name.chop(3);
-    const QString anfang = name + u'.' + feld + u'=';
-    QStringList zeilen;
-    for (const QString &zeile : beleg) {
-        if (zeile.startsWith(anfang, Qt::CaseInsensitive))
-            zeilen << zeile.mid(anfang.size());
-    }
-    return zeilen;
-}
-
 // A text the record takes typed into one box, a text another box refuses
 // typed into that one (its refusal said as it is left), then the form
 // closed: by "&Schließen", by the window's close button, or by
@@ -377,43 +426,14 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
         int runde = 0;
         jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
             const QString marke = QStringLiteral("Zq%1").arg(++runde);
-            fuellen(form, felder);
-            // What the form stored so far (the values given above) is the
-            // starting point.
-            for (const Eingabefeld &zeile : felder) {
-                if (ui::DataEdit *edit = eingabefeld(form, zeile))
-                    ui::guard([edit] { edit->dataSource()->dataSet()->checkBrowseMode(); });
-            }
-            const QStringList vorher = belegInhalt();
-            const auto gespeichertIn = [](const QStringList &beleg, const ui::DataEdit *edit) {
-                return feldzeilen(beleg, *edit->dataSource()->dataSet(), edit->dataField());
-            };
+            const QStringList vorher = gefuelltGespeichert(form, felder);
             // What the boxes' checks say while they are tried is not this test's.
             std::optional<RecordingDialogs> nebenbei(std::in_place);
-            // The first text box that takes the text as typed, nothing said.
-            ui::DataEdit *genommen = nullptr;
-            for (const Eingabefeld &zeile : felder) {
-                ui::DataEdit *edit = eingabefeld(form, zeile);
-                if (genommen || !edit || edit->field()->type() != db::FieldType::Alpha
-                    || !edit->inputMask().isEmpty() || edit->maxLength() < marke.size()
-                    || !edit->refusal(marke).isEmpty() || gespeichertIn(vorher, edit).isEmpty())
-                    continue;
-                if (eingebenUndVerlassen(form, edit, marke).isEmpty() && edit->field()->asString() == marke
-                    && !edit->hasPendingInput())
-                    genommen = edit;
-                else
-                    edit->reset();
-            }
+            ui::DataEdit *genommen = markeEingeben(form, felder, marke, vorher);
             if (!genommen)
                 return;
-            // The first other box that refuses a text: a number too large or
-            // letters, else a mask half filled.
-            ui::DataEdit *box = nullptr;
-            for (const Eingabefeld &zeile : felder) {
-                ui::DataEdit *edit = eingabefeld(form, zeile);
-                if (!box && edit && edit != genommen && edit->inputMask().isEmpty() && !verweigert(edit).isEmpty())
-                    box = edit;
-            }
+            // The first other box that refuses a text, else a mask half filled.
+            ui::DataEdit *box = verweigernderKasten(form, felder, genommen);
             nebenbei.reset();
             if (box) {
                 EXPECT_FALSE(eingebenUndVerlassen(form, box, verweigert(box)).isEmpty());
@@ -453,16 +473,102 @@ TEST_P(VerweigerteEingaben, ClosingStoresWhatTheBoxesTookAndDropsOnlyTheRefusedT
             }
             EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
             EXPECT_FALSE(box->hasPendingInput());
-            const QStringList nachher = belegInhalt();
-            EXPECT_TRUE(gespeichertIn(nachher, genommen).contains(marke)) << "the text the box took is lost";
-            EXPECT_EQ(gespeichertIn(nachher, box).join(u'|').toStdString(),
-                      gespeichertIn(vorher, box).join(u'|').toStdString());
+            gespeichertNachSchluss(genommen, marke, box, vorher);
         });
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, VerweigerteEingaben,
+                         testing::Combine(testing::ValuesIn(vertragsfamilien),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+// The same close on a desktop with a window manager and real message boxes,
+// which take the focus and give it back to the form: the refused text typed
+// key by key and its box left (its refusal said), then the window manager's
+// close button or a click on "&Schließen". The form closes at once, the
+// box's refusal not said again; the text taken is stored, and the close
+// stores nothing of the refused text. What the family's close asks besides
+// (its check of required boxes) is answered as the clerk who only wants to
+// close does.
+class VerweigerteEingabenAmDesktop : public VerweigerteEingaben
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        VerweigerteEingaben::SetUp();
+    }
+};
+
+// A form the close shows (a check of required boxes) closed as cancelled;
+// message boxes are left to EchteMeldungen.
+class FormAbbrecher
+{
+public:
+    FormAbbrecher()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto *form = qobject_cast<ui::Form *>(QApplication::activeModalWidget()))
+                form->setModalResult(ui::ModalResult::Cancel);
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+TEST_P(VerweigerteEingabenAmDesktop, ClosingDropsOnlyTheRefusedTextWithRealMessageBoxes)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    enum class Schluss { Fensterknopf, Schliessen };
+    Fehlerberichte fehler;
+    for (const Schluss schluss : {Schluss::Fensterknopf, Schluss::Schliessen}) {
+        SCOPED_TRACE(schluss == Schluss::Fensterknopf ? "the window's close button" : "Schließen");
+        belegEntfernen();
+        int runde = 0;
+        jedesFormular([&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+            const QString marke = QStringLiteral("Zq%1").arg(++runde);
+            const QStringList vorher = gefuelltGespeichert(form, felder);
+            ASSERT_TRUE(windowmanager::showActive(form));
+            std::optional<EchteMeldungen> nebenbei(std::in_place);
+            ui::DataEdit *genommen = markeEingeben(form, felder, marke, vorher);
+            ui::DataEdit *box = genommen ? verweigernderKasten(form, felder, genommen) : nullptr;
+            if (!box)
+                return;
+            SCOPED_TRACE(genommen->objectName().toStdString() + " and " + box->objectName().toStdString());
+            const QString verweigerung = box->refusal(verweigert(box));
+            // Its page shown, scrolled into sight.
+            form.fokusAuf(box);
+            typeIntoBox(box, verweigert(box));
+            windowsystem::key(box, Qt::Key_Tab);
+            settleOn(form);
+            nebenbei.reset();
+            ASSERT_TRUE(box->hasPendingInput());
+            // A rule that stores as the clerk types has stored what the box
+            // took on the way: the close adds nothing of the refused text.
+            const QStringList vorSchluss = belegInhalt();
+            FormAbbrecher abbrecher;
+            EchteMeldungen meldungen;
+            if (schluss == Schluss::Fensterknopf)
+                closeWindow(form);
+            else
+                clickMenuItem(*form.findChild<QMenuBar *>(), form.findChild<QAction *>(QStringLiteral("Schliessen1")));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000)) << "the form keeps the clerk";
+            windowmanager::settle(form);
+            EXPECT_FALSE(meldungen.texte.contains(verweigerung)) << meldungen.texte.join(u'|').toStdString();
+            gespeichertNachSchluss(genommen, marke, box, vorSchluss);
+        });
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, VerweigerteEingabenAmDesktop,
                          testing::Combine(testing::ValuesIn(vertragsfamilien),
                                           testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
                          fallName);

@@ -15,6 +15,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
+#include "platform/sys/InputQuote.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ int DataGrid::openCellRow()
         QTimer::singleShot(0, this, [typed, caption] {
             showError(QStringLiteral("Die Eingabe '%1' für das Feld '%2' wurde nicht übernommen: Die Liste steht "
                                      "inzwischen auf einem anderen Datensatz.")
-                          .arg(typed, caption));
+                          .arg(sys::inputQuote(typed), caption));
         });
     }
     return -1;

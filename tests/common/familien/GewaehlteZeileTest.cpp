@@ -86,7 +86,6 @@ struct Wahlweg
 {
     QString name;
     std::function<void()> tun;
-    bool oeffnetDialog = false;
 };
 
 class GewaehlteZeile : public Zeilenknopfformulare
@@ -343,17 +342,9 @@ protected:
             liste.append({QStringLiteral("the \"bearbeiten\" button"), [bearbeiten] { bearbeiten->click(); }});
         liste.append({QStringLiteral("\"bearbeiten\""), [&zeilen] { ui::guard([&] { zeilen.bearbeiten(); }); }});
         if (tabelle == QStringLiteral("TEXTE")) {
+            // Refused before its dialog opens.
             if (auto *einfuegen = form->findChild<ui::SpeedButton *>(QStringLiteral("sbTexteEinfuegen")))
-                liste.append({QStringLiteral("\"Einfügen\""),
-                              [einfuegen] {
-                                  ModalForms formulare;
-                                  formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
-                                      dialog.RadioGroup1->button(0)->click();
-                                      dialog.setModalResult(ui::ModalResult::Ok);
-                                  });
-                                  einfuegen->click();
-                              },
-                              true});
+                liste.append({QStringLiteral("\"Einfügen\""), [einfuegen] { einfuegen->click(); }});
         }
         return liste;
     }
@@ -390,8 +381,7 @@ TEST_P(GewaehlteZeile, ALineMovedOrChangedMeanwhileIsNeverTakenForAnother)
                 Antworten dialoge;
                 {
                     ModalForms formulare;
-                    if (!weg.oeffnetDialog)
-                        formulare.failIfShown<ui::Form>();
+                    formulare.failIfShown<ui::Form>();
                     weg.tun();
                 }
                 einmalAbgelehnt(t, grund(t, fall.art), dialoge, berichte, beleg, belegInhalt(), zeilen);
@@ -440,35 +430,45 @@ TEST_P(GewaehlteZeile, ALineFormWhoseLineMovedMeanwhileStoresNothingAndClosesOnc
     }
 }
 
-// The same for the order's calculation line in its dialog: OK after another
-// workstation renumbered the lines or changed the line stores nothing over
-// another line, says why once, and the list shows the store.
+// The same for the order's calculation line in its dialog, opened by
+// "bearbeiten" or by "Einfügen" before it: OK after another workstation
+// renumbered the lines or changed the line stores nothing over another
+// line, says why once, and the list shows the store.
 TEST_P(GewaehlteZeile, TheCalculationLineDialogWhoseLineMovedMeanwhileStoresNothing)
 {
     EingabePositionen *texte = form ? form->zeilen(QStringLiteral("TEXTE")) : nullptr;
     const std::optional<Wahltabelle> t = texte ? zeilentabelle(QStringLiteral("TEXTE")) : std::nullopt;
-    if (!t || !texte->positionsformular)
+    auto *einfuegen = form ? form->findChild<ui::SpeedButton *>(QStringLiteral("sbTexteEinfuegen")) : nullptr;
+    if (!t || !texte->positionsformular || !einfuegen)
         GTEST_SKIP() << "the family has no calculation lines";
-    for (const Fremdtat was : {Fremdtat::LoeschtUndNummeriert, Fremdtat::FuegtDavorEin, Fremdtat::AendertText}) {
-        SCOPED_TRACE(int(was));
-        allesNeu();
-        aufZeile(*t, 2);
-        QStringList zeilen;
-        QStringList alle;
-        Fehlerberichte berichte;
-        Antworten dialoge;
-        {
-            ModalForms formulare;
-            formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
-                eintippen(dialog.DBEdit1, QStringLiteral("7"));
-                fremdTun(*t, was);
-                zeilen = gespeichert(*t);
-                alle = zeilenInhalt();
-                dialog.setModalResult(ui::ModalResult::Ok);
-            });
-            ui::guard([&] { texte->bearbeiten(); });
+    const QList<Wahlweg> wege{{QStringLiteral("\"bearbeiten\""), [texte] { texte->bearbeiten(); }},
+                              {QStringLiteral("\"Einfügen\""), [einfuegen] { einfuegen->click(); }}};
+    for (const Wahlweg &weg : wege) {
+        SCOPED_TRACE(weg.name.toStdString());
+        for (const Fremdtat was : {Fremdtat::LoeschtUndNummeriert, Fremdtat::FuegtDavorEin, Fremdtat::AendertText}) {
+            SCOPED_TRACE(int(was));
+            allesNeu();
+            aufZeile(*t, 2);
+            QStringList zeilen;
+            QStringList alle;
+            Fehlerberichte berichte;
+            Antworten dialoge;
+            {
+                ModalForms formulare;
+                formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
+                    // A new line takes its kind first.
+                    if (dialog.RadioGroup1->itemIndex() < 0)
+                        dialog.RadioGroup1->button(0)->click();
+                    eintippen(dialog.DBEdit1, QStringLiteral("7"));
+                    fremdTun(*t, was);
+                    zeilen = gespeichert(*t);
+                    alle = zeilenInhalt();
+                    dialog.setModalResult(ui::ModalResult::Ok);
+                });
+                ui::guard(weg.tun);
+            }
+            einmalAbgelehnt(*t, grund(*t, was), dialoge, berichte, alle, zeilenInhalt(), zeilen);
         }
-        einmalAbgelehnt(*t, grund(*t, was), dialoge, berichte, alle, zeilenInhalt(), zeilen);
     }
 }
 

@@ -4,7 +4,6 @@
 // the reason once, nothing made, written or printed, and the register's
 // list without it (an entry form stays on what it shows). Changed
 // meanwhile, the print takes what the store holds.
-#include "Verlassenshilfen.h"
 #include "Wiegespeichert.h"
 
 #include "support/Druckumgebung.h"

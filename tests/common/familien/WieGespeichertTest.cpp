@@ -48,26 +48,17 @@ class Druckblick
 {
 public:
     explicit Druckblick(const QString &feld)
+        : blick_([this, feld](QWidget &modal) {
+              if (auto *druck = qobject_cast<TfrmBelegdruck *>(&modal))
+                  gelesen = druck->kopf().fieldByName(feld).asString().trimmed();
+          })
     {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, feld] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *druck = qobject_cast<TfrmBelegdruck *>(modal)) {
-                gelesen = druck->kopf().fieldByName(feld).asString().trimmed();
-                druck->setModalResult(ui::ModalResult::Cancel);
-            } else if (auto *form = qobject_cast<ui::Form *>(modal)) {
-                form->setModalResult(ui::ModalResult::Cancel);
-            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                dialog->reject();
-            }
-        });
-        timer_.start();
     }
 
     std::optional<QString> gelesen;
 
 private:
-    QTimer timer_;
+    Abbrecher blick_;
 };
 
 // The header field as the form shows it: its box where it is a line edit.

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace wiegespeichert {
 
@@ -58,20 +57,10 @@ inline QList<QAction *> druckeintraege(Belegformular &form)
 // dialog cancelled, and what the follow-up reports of its own kept apart.
 inline void folgebelegMachen(QAction &eintrag, const std::function<void(Belegregister &)> &zielform)
 {
-    QTimer blick;
-    blick.setInterval(5);
-    QObject::connect(&blick, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *ziel = qobject_cast<Belegformular *>(modal)) {
+    const Abbrecher blick([&](QWidget &modal) {
+        if (auto *ziel = qobject_cast<Belegformular *>(&modal))
             zielform(ziel->regie().regie());
-            ziel->setModalResult(ui::ModalResult::Cancel);
-        } else if (auto *andere = qobject_cast<ui::Form *>(modal)) {
-            andere->setModalResult(ui::ModalResult::Cancel);
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            dialog->reject();
-        }
     });
-    blick.start();
     Fehlerberichte desFolgebelegs;
     ui::guard([&] { eintrag.trigger(); });
     QApplication::processEvents();

@@ -47,7 +47,7 @@ const Belegart &AtlasAusfuhranmeldung()
                                    QString bedingung;
                                    db::Database &datenbank = regie.regie().datenbank();
                                    if (TfrmExportAuswahl::WaehleBelege(bedingung, datenbank, &regie))
-                                       AtlasExportieren(datenbank, bedingung);
+                                       AtlasGewaehlteExportieren(datenbank, bedingung);
                                }}},
         },
         .eingabe = AtlasAEMain(),

@@ -40,10 +40,11 @@ QStringList eintraege(const QComboBox &liste)
 }
 
 // Every table the form edits, posted in one write where an edit is
-// pending; what failed (the clerk has been told) stops the action.
+// pending, while the declaration is stored (gone meanwhile, the item chosen
+// says so); what failed (the clerk has been told) stops the action.
 void allesBuchen(Belegformular &formular)
 {
-    if (!formular.postPendingRecords())
+    if (!belegBuchenWennVorhanden(formular))
         throw db::Abort();
 }
 

@@ -41,6 +41,37 @@ const files::XmlSchema &schemaVon(const AtlasDatei &datei)
     return gefunden->second;
 }
 
+// The declarations a condition names, sorted, each once, never the master
+// record; DatabaseError for a condition of another form.
+QList<qint64> genannteNummern(const QString &bedingung)
+{
+    static const QRegularExpression form(u"^\\s*BelegNr\\s*(?:=\\s*(\\d+)|in\\s*\\(\\s*(\\d+(?:\\s*,\\s*\\d+)*)\\s*\\))\\s*$"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch treffer = form.match(bedingung);
+    if (!treffer.hasMatch())
+        throw db::DatabaseError(u"Die Auswahl \"%1\" nennt keine Belegnummern."_s.arg(bedingung));
+    const QString liste = treffer.captured(1).isEmpty() ? treffer.captured(2) : treffer.captured(1);
+    QList<qint64> nummern;
+    for (const QString &teil : liste.split(u',')) {
+        bool zahl = false;
+        const qint64 nummer = teil.trimmed().toLongLong(&zahl);
+        if (zahl && nummer != Belegart::MasterFormularNr)
+            nummern << nummer;
+    }
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    return nummern;
+}
+
+// "BelegNr: 3, 7" below a message about several declarations.
+QString nummernzeile(const QList<qint64> &nummern)
+{
+    QStringList texte;
+    for (qint64 nummer : nummern)
+        texte << QString::number(nummer);
+    return u"\r\nBelegNr: "_s + texte.join(u", "_s);
+}
+
 } // namespace
 
 QString AtlasImportOrdner()
@@ -58,22 +89,7 @@ QString AtlasDateiname(const QString &praefix, const QDateTime &zeit)
 
 QList<qint64> AtlasKoepfe(db::Database &datenbank, const QString &bedingung)
 {
-    static const QRegularExpression form(u"^\\s*BelegNr\\s*(?:=\\s*(\\d+)|in\\s*\\(\\s*(\\d+(?:\\s*,\\s*\\d+)*)\\s*\\))\\s*$"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch treffer = form.match(bedingung);
-    if (!treffer.hasMatch())
-        throw db::DatabaseError(u"Die Auswahl \"%1\" nennt keine Belegnummern."_s.arg(bedingung));
-    const QString liste = treffer.captured(1).isEmpty() ? treffer.captured(2) : treffer.captured(1);
-    QList<qint64> nummern;
-    for (const QString &teil : liste.split(u',')) {
-        bool zahl = false;
-        const qint64 nummer = teil.trimmed().toLongLong(&zahl);
-        if (zahl && nummer != Belegart::MasterFormularNr)
-            nummern << nummer;
-    }
-    std::sort(nummern.begin(), nummern.end());
-    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
-
+    const QList<qint64> nummern = genannteNummern(bedingung);
     db::Table kopf(datenbank, u"AtlasKopf"_s);
     kopf.setReadOnly(true);
     kopf.open();
@@ -86,7 +102,7 @@ QList<qint64> AtlasKoepfe(db::Database &datenbank, const QString &bedingung)
 }
 
 void AtlasDateiExportieren(const AtlasDatei &datei, db::Database &datenbank, const QString &Bedingung,
-                           const QDateTime &zeit)
+                           const QDateTime &zeit, bool gewaehlt)
 {
     const QString ordner = AtlasImportOrdner();
     const QString pfad = ordner + AtlasDateiname(datei.praefix, zeit);
@@ -97,18 +113,23 @@ void AtlasDateiExportieren(const AtlasDatei &datei, db::Database &datenbank, con
         && ui::messageDlg(AtlasUeberschreibenFrage, ui::MessageType::Warning, ui::Buttons::YesNo) != ui::ModalResult::Yes)
         return;
     const QList<qint64> koepfe = AtlasKoepfe(datenbank, Bedingung);
-    if (koepfe.isEmpty()) {
-        ui::messageDlg(AtlasNichtGefunden, ui::MessageType::Error, ui::Buttons::Ok);
+    // Declarations the clerk chose that another workstation deleted
+    // meanwhile (while the choice or the question stood open): no file
+    // without them, and the message names them.
+    QList<qint64> fehlend;
+    for (qint64 nummer : gewaehlt ? genannteNummern(Bedingung) : QList<qint64>()) {
+        if (!koepfe.contains(nummer))
+            fehlend << nummer;
+    }
+    if (koepfe.isEmpty() || !fehlend.isEmpty()) {
+        ui::messageDlg(fehlend.isEmpty() ? AtlasNichtGefunden : AtlasNichtGefunden + nummernzeile(fehlend),
+                       ui::MessageType::Error, ui::Buttons::Ok);
         return;
     }
     // A declaration the ATLAS program cannot import does not go into a file;
     // of several, the message names those.
     if (const QList<qint64> luecken = AtlasUnvollstaendige(datenbank, koepfe); !luecken.isEmpty()) {
-        QStringList nummern;
-        for (qint64 nummer : luecken)
-            nummern << QString::number(nummer);
-        ui::messageDlg(koepfe.size() > 1 ? AtlasMussfelderMeldung + u"\r\nBelegNr: "_s + nummern.join(u", "_s)
-                                         : AtlasMussfelderMeldung,
+        ui::messageDlg(koepfe.size() > 1 ? AtlasMussfelderMeldung + nummernzeile(luecken) : AtlasMussfelderMeldung,
                        ui::MessageType::Warning, ui::Buttons::Ok);
         return;
     }
@@ -126,6 +147,11 @@ void AMExportieren(db::Database &datenbank, const QString &Bedingung)
 void AtlasExportieren(db::Database &datenbank, const QString &Bedingung)
 {
     AtlasDateiExportieren(AtlasDateiAlt(), datenbank, Bedingung);
+}
+
+void AtlasGewaehlteExportieren(db::Database &datenbank, const QString &Bedingung)
+{
+    AtlasDateiExportieren(AtlasDateiAlt(), datenbank, Bedingung, QDateTime::currentDateTime(), true);
 }
 
 void ErgAMExportieren(db::Database &datenbank, const QString &Bedingung)

@@ -35,12 +35,17 @@ QList<qint64> AtlasKoepfe(db::Database &datenbank, const QString &bedingung);
 // no declaration, refuses a declaration whose required fields are empty
 // (AtlasMussfelder.h), and says when the file is written. Errors (no folder, a
 // mass that is no number, a document its schema refuses, a failed write)
-// pass on to the error dialog, and no file is written then.
+// pass on to the error dialog, and no file is written then. `gewaehlt`: the
+// condition names declarations the clerk chose; one another workstation
+// deleted meanwhile writes no file, and "BelegNr wurde nicht gefunden!"
+// names it.
 void AtlasDateiExportieren(const AtlasDatei &datei, db::Database &datenbank, const QString &Bedingung,
-                           const QDateTime &zeit = QDateTime::currentDateTime());
+                           const QDateTime &zeit = QDateTime::currentDateTime(), bool gewaehlt = false);
 void AMExportieren(db::Database &datenbank, const QString &Bedingung);
 void AtlasExportieren(db::Database &datenbank, const QString &Bedingung);
 void ErgAMExportieren(db::Database &datenbank, const QString &Bedingung);
+// AtlasExportieren of the declarations picked in the register's selection.
+void AtlasGewaehlteExportieren(db::Database &datenbank, const QString &Bedingung);
 
 // The messages of an export.
 extern const QString AtlasUeberschreibenFrage;

@@ -259,10 +259,8 @@ void EpasDruckformZeigen(int belegNr, const TEpasDruckParameter &parameter, db::
 {
     TAtlasEPASPrintFrm form(datenbank, parent);
     form.setWindowTitle(AtlasEpasDruck().druck.dialogTitel + QString::number(belegNr));
-    if (!form.belegSuchen(belegNr))
-        return;
     EpasDruckParameterSetzen(form, parameter);
-    form.showModal();
+    form.aufBelegZeigen(belegNr);
 }
 
 void ZeigeEpasDruck(int belegNr, QWidget *parent)

@@ -25,7 +25,8 @@ void EpasDruckParameterSetzen(TAtlasEPASPrintFrm &form, const TEpasDruckParamete
 
 // The entry form's "EPAS-Drucken": the declaration `belegNr`, a number the
 // store lacks refused with "Die BelegNr konnte nicht gefunden werden!";
-// then the print-fields dialog, and after its "OK" the print form.
+// then the print-fields dialog, and after its "OK" the print form, which
+// finds the declaration again (deleted meanwhile: said once, no print form).
 void ZeigeEpasDruck(int belegNr, QWidget *parent = nullptr);
 void ZeigeEpasDruck(int belegNr, db::Database &datenbank, QWidget *parent = nullptr);
 

@@ -172,6 +172,16 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     // another line's by the time the write comes.
     const db::ShownRecord vor = texte->shownRecord();
     const db::ShownRecord *gewaehlt = texte->isEmpty() ? nullptr : &vor;
+    // Looked at before the dialog as well, so that a line gone or moved
+    // meanwhile is refused before the clerk fills the dialog in.
+    if (gewaehlt) {
+        try {
+            texte->requireStoredAs(vor);
+        } catch (const db::RecordGoneError &) {
+            texte->refresh();
+            throw;
+        }
+    }
     texte->append();
     texte->field(0).setValue(regie.aktuelleNummer());
     texte->field(1).setAsInteger(position);

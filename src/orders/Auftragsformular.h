@@ -22,7 +22,9 @@ void positionsseiteZeigen(Belegformular &formular);
 // position (the first with none), the lines from there on moved up by one
 // in the write that stores it; its line form when the list has one (the
 // line dropped unless it is kept, the later lines moved up all the same),
-// else the line is stored as it is.
+// else the line is stored as it is. The current line is looked at before
+// the form opens and again in the write: gone or moved meanwhile, the
+// reason is said once, nothing stored, and the list shows the store.
 void berechnungszeileEinfuegen(Belegformular &formular);
 
 // The calculation line's dialog on the current line, which "Einfügen",

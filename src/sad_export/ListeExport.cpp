@@ -89,11 +89,14 @@ void ListeDrucken(db::Database &datenbank, QWidget *parent)
     TfrmDates dialog(parent);
     if (dialog.showModal() != ui::ModalResult::Ok)
         return;
-    const QList<Listenzeile> zeilen = ListeLesen(datenbank, dialog.von(), dialog.bis());
-    if (zeilen.isEmpty()) {
-        ui::showInformation(QStringLiteral("Es wurde kein Datensatz mit dieser Auswahl gefunden!"));
+    const auto lesen = [&] {
+        const QList<Listenzeile> zeilen = ListeLesen(datenbank, dialog.von(), dialog.bis());
+        if (zeilen.isEmpty())
+            ui::showInformation(QStringLiteral("Es wurde kein Datensatz mit dieser Auswahl gefunden!"));
+        return zeilen;
+    };
+    if (lesen().isEmpty())
         return;
-    }
     const bool tabelle = dialog.CheckBox1->isChecked();
     ui::FileRequest anfrage;
     anfrage.folder = ProgrammVerzeichnis();
@@ -101,6 +104,11 @@ void ListeDrucken(db::Database &datenbank, QWidget *parent)
     anfrage.defaultSuffix = tabelle ? QStringLiteral("xlsx") : QStringLiteral("txt");
     const std::optional<QString> datei = ui::dialogs().saveFile(anfrage);
     if (!datei)
+        return;
+    // The declarations as stored when the file is written: another
+    // workstation may have changed or deleted some while it was chosen.
+    const QList<Listenzeile> zeilen = lesen();
+    if (zeilen.isEmpty())
         return;
     {
         ui::WaitCursor sanduhr;

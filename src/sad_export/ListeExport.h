@@ -36,5 +36,6 @@ void ListeAlsText(const QString &datei, const QList<Listenzeile> &zeilen);
 void ListeAlsTabelle(const QString &datei, const QList<Listenzeile> &zeilen);
 
 // The register's "Liste": the date-range dialog, the declarations of the
-// range, the target file, "Die Liste wurde exportiert!".
+// range, the target file, the declarations read again as stored then,
+// "Die Liste wurde exportiert!".
 void ListeDrucken(db::Database &datenbank, QWidget *parent = nullptr);

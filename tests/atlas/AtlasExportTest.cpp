@@ -6,6 +6,7 @@
 #include "Atlasexport.h"
 
 #include "support/Eingabehilfen.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include "atlas/AtlasAuswahlen.h"
 #include "atlas/AtlasMussfelder.h"
@@ -175,6 +176,28 @@ TEST_P(AtlasExportrahmen, MehrereAnmeldungenInEinerDateiMitDemMandantenDerErsten
     EXPECT_TRUE(datei.contains(u"<gesamtRohmasse>3,5</gesamtRohmasse><regNrFremdsystem/><vermerk/><bezugNr>B15</bezugNr>"
                                u"<anzahlPositionen>2</anzahlPositionen>"_s));
     EXPECT_FALSE(datei.contains(u"M-15"_s));
+}
+
+// Declarations the clerk chose in the register's selection, one deleted by
+// another workstation while the question before replacing the file stood
+// open: the file stays as it was, and the message names the one missing.
+TEST_P(AtlasExportrahmen, EineGewaehlteAnmeldungInzwischenGeloeschtSchreibtKeineDatei)
+{
+    vollstaendig(12);
+    vollstaendig(15);
+    vorhanden();
+    ScriptedDialogs dialoge;
+    dialoge.answerMessage(AtlasUeberschreibenFrage, ui::ModalResult::Yes, [&] {
+        ZweiterArbeitsplatz(daten->datenbank)
+            .datenbank()
+            .execute(u"DELETE FROM %1 WHERE \"BelegNr\" = 12"_s.arg(daten->name(u"AtlasKopf"_s)));
+    });
+    dialoge.answerMessage(AtlasNichtGefunden, ui::ModalResult::Ok);
+    AtlasDateiExportieren(AtlasDateiAlt(), daten->datenbank, u"BelegNr in (12, 15)"_s, zeit, true);
+    ASSERT_EQ(dialoge.shown().size(), 2u);
+    EXPECT_EQ(dialoge.shown().back().text, AtlasNichtGefunden + u"\r\nBelegNr: 12"_s);
+    EXPECT_EQ(inhalt(name), "alt");
+    EXPECT_EQ(dateien(), QStringList{name});
 }
 
 // A declaration whose client, kind or reference is empty (blanks count as

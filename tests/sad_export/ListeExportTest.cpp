@@ -2,6 +2,7 @@
 #include "support/Arbeitsmappe.h"
 #include "support/ModalForms.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include "platform/sys/TextFile.h"
 #include "platform/ui/SpeedButton.h"
@@ -65,6 +66,38 @@ TEST_P(ListeExportTest, TheTextListHasItsFixedColumnsForTheDateRange)
     QFile roh(datei);
     ASSERT_TRUE(roh.open(QIODevice::ReadOnly));
     EXPECT_TRUE(roh.readAll().contains("\r\n"));
+}
+
+// Another workstation deletes one declaration of the range and changes
+// another while the clerk chooses the file: the list holds them as the
+// store does when it is written.
+TEST_P(ListeExportTest, TheListIsReadAgainWhenItIsWritten)
+{
+    struct DateiwahlDauert : ScriptedDialogs
+    {
+        std::function<void()> inzwischen;
+        std::optional<QString> saveFile(const ui::FileRequest &anfrage) override
+        {
+            inzwischen();
+            return ScriptedDialogs::saveFile(anfrage);
+        }
+    };
+    const QString datei = daten->ordner.file(QStringLiteral("liste.txt"));
+    ModalForms formulare;
+    DateiwahlDauert dialoge;
+    dialoge.inzwischen = [&] {
+        ZweiterArbeitsplatz anderer(daten->datenbank);
+        anderer.datenbank().execute(QStringLiteral("DELETE FROM \"EINHEIT\" WHERE \"belegnr\" = 2"));
+        anderer.datenbank().execute(QStringLiteral("UPDATE \"EINHEIT\" SET \"f17_2\" = 'Japan' WHERE \"belegnr\" = 3"));
+    };
+    datenAntworten(formulare, QStringLiteral("01.02.2024"), QStringLiteral("01.12.2024"), &TfrmDates::CheckBox2);
+    dialoge.answerSaveFile(datei);
+    dialoge.answerMessage(QStringLiteral("Die Liste wurde exportiert!"), ui::ModalResult::Ok);
+    ListeDrucken(daten->datenbank);
+
+    const QStringList zeilen = sys::readTextLines(datei, sys::CodePage::Windows1252);
+    ASSERT_EQ(zeilen.size(), 1) << zeilen.join(u'|').toStdString();
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("    1 AE3        01.12.2024 Japan "))) << zeilen[0].toStdString();
 }
 
 TEST(ListenTextzeile, ALongValueIsWrittenWholeAndShiftsTheRest)

@@ -1,6 +1,7 @@
 #include "common/druck/TfrmBelegdruck.h"
 
 #include "common/dienste/Ini.h"
+#include "common/dienste/Nachsehen.h"
 #include "common/dienste/RadioGroup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -262,6 +263,12 @@ bool TfrmBelegdruck::belegSuchen(qint64 belegNr)
     return true;
 }
 
+void TfrmBelegdruck::aufBelegZeigen(qint64 belegNr)
+{
+    if (nachgesehen([&] { return belegSuchen(belegNr); }))
+        showModal();
+}
+
 void TfrmBelegdruck::druckerAnzeigen()
 {
     StatusBar1->setPanelText(0, einstellungen_.statusText());
@@ -358,6 +365,12 @@ void TfrmBelegdruck::auswahlAnwenden()
 
 void TfrmBelegdruck::BtnOKClick()
 {
+    // The document as the store holds it now: the dialog may have stood
+    // open while another workstation changed or deleted it.
+    if (!nachgesehen([this] { return beleg_.suchen(belegNr()); })) {
+        setModalResult(ui::ModalResult::Cancel);
+        return;
+    }
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(0);
     lblLauf->setVisible(!lblLauf->text().isEmpty());
@@ -485,6 +498,5 @@ void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenba
     const QString vorNummer = titel.isEmpty() ? art.regie.druckTitel : titel;
     if (!vorNummer.isEmpty())
         dialog.setWindowTitle(vorNummer + QString::number(belegNr));
-    if (dialog.belegSuchen(belegNr))
-        dialog.showModal();
+    dialog.aufBelegZeigen(belegNr);
 }

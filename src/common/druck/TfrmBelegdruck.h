@@ -46,8 +46,10 @@ class StatusBar;
 // family's captions for them. Enter clicks "OK", Esc "Abbrechen".
 //
 // It opens its own copies of the family's header and line tables; "OK"
-// fills a print job (Druckjob) from its controls and runs it (Drucklauf),
-// with the family's hooks (Druckhaken) where it does something of its own.
+// finds the document in them again (changed meanwhile, it prints what the
+// store holds; deleted, it says so once, prints nothing and closes), fills a
+// print job (Druckjob) from its controls and runs it (Drucklauf), with the
+// family's hooks (Druckhaken) where it does something of its own.
 class TfrmBelegdruck : public ui::Form, public Druckanzeige
 {
     Q_OBJECT
@@ -66,6 +68,9 @@ public:
     // Positions the dialog's own copy of the document and counts its lines;
     // false when there is none of that number.
     bool belegSuchen(qint64 belegNr);
+    // belegSuchen, then the dialog shown modally; another workstation
+    // deleted the document meanwhile: said once, and no dialog.
+    void aufBelegZeigen(qint64 belegNr);
     qint64 belegNr() const { return beleg_.belegNr(); }
     bool istMaster() const { return beleg_.istMaster(); }
     int anzahlPositionen() const { return beleg_.anzahlPositionen(); }
@@ -156,7 +161,8 @@ private:
 
 // The register's and the entry form's "&Drucken": the family's print dialog
 // titled with the number (after `titel`, else the declared caption), shown
-// only when its own copy of the header table finds the document.
+// only when its own copy of the header table finds the document
+// (aufBelegZeigen).
 void belegdruckZeigen(const Belegart &art, qint64 belegNr, db::Database &datenbank, QWidget *parent,
                       const QString &titel = {});
 

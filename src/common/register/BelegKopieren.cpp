@@ -293,6 +293,9 @@ bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung, 
     try {
         schreiben();
         return true;
+    } catch (const db::RecordGoneError &fehler) {
+        ui::showError(fehler.message());
+        return false;
     } catch (const db::DatabaseError &fehler) {
         text = fehler.message() + QLatin1Char('\n') + meldung;
     } catch (const db::Abort &) {

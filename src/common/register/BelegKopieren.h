@@ -101,7 +101,9 @@ void packlisteAnlegen(db::Table &kopf, db::Table &positionen, int neueNummer);
 // Runs a write and tells the clerk when it failed: the store's message and
 // then `meldung` (a failed post whose store message the post-error handler
 // has shown already: `meldung` alone), as an error unless said otherwise.
-// Answers whether it went through.
+// What it acts on deleted meanwhile by another workstation
+// (db::RecordGoneError) is all there is to say: that message alone, as an
+// error. Answers whether it went through.
 bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung,
                 ui::MessageType art = ui::MessageType::Error);
 

@@ -3,6 +3,7 @@
 
 #include "common/register/BelegKopieren.h"
 #include "common/dienste/Datensatzsperre.h"
+#include "common/dienste/Nachsehen.h"
 #include "common/register/TCopyDlg.h"
 #include "common/register/TDeleteDlg.h"
 #include "platform/db/Database.h"
@@ -15,12 +16,13 @@
 
 int Belegregister::kopierenMitDialog(QWidget *parent)
 {
+    const qint64 gewaehlt = aktuelleNummer();
     int von = 0;
     int nach = 0;
     int vorgeschlagen = 0;
     {
         TCopyDlg dialog(parent);
-        dialog.SetVon(int(aktuelleNummer()));
+        dialog.SetVon(int(gewaehlt));
         const std::optional<int> frei = naechsteFreieKopienummer();
         if (!frei)
             return 0;
@@ -32,6 +34,9 @@ int Belegregister::kopierenMitDialog(QWidget *parent)
         nach = dialog.GetNach();
     }
     if (!nummerErlaubt(nach))
+        return 0;
+    // The document the clerk chose, deleted while the dialog stood open.
+    if (von == gewaehlt && !nachgesehen([&] { return vorhanden(von); }))
         return 0;
     if (!vorhanden(von)) {
         ui::showInformation(QStringLiteral("Quelle - Belegnummer existiert nicht !"));
@@ -66,17 +71,22 @@ int Belegregister::kopierenMitDialog(QWidget *parent)
 
 int Belegregister::loeschenMitDialog(bool nurErsten, QWidget *parent)
 {
+    const qint64 gewaehlt = aktuelleNummer();
     int von = 0;
     int bis = 0;
     {
         TDeleteDlg dialog(parent);
-        dialog.SetVon(int(aktuelleNummer()));
-        dialog.SetBis(int(aktuelleNummer()));
+        dialog.SetVon(int(gewaehlt));
+        dialog.SetBis(int(gewaehlt));
         if (dialog.showModal() != ui::ModalResult::Ok)
             return 0;
         von = dialog.GetVon();
         bis = dialog.GetBis();
     }
+    // The document the clerk chose, deleted by another workstation while
+    // the dialog stood open.
+    if (von == gewaehlt && bis == gewaehlt && !nachgesehen([&] { return vorhanden(von); }))
+        return 0;
     const QString keineLoeschung = art_.regie.loeschfehler.isEmpty()
                                        ? QStringLiteral("Belegnummern bitte richtig eingeben !")
                                        : art_.regie.loeschfehler;

@@ -1,10 +1,9 @@
 #include "common/register/Belegstand.h"
 
+#include "common/dienste/Nachsehen.h"
 #include "common/register/Belegformular.h"
 #include "common/register/Belegregister.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
-#include "platform/ui/Dialogs.h"
 
 bool belegVorhanden(Belegregister &regie)
 {
@@ -12,10 +11,8 @@ bool belegVorhanden(Belegregister &regie)
     if (!kopf.isOpen() || kopf.isEmpty())
         return false;
     // A new header not stored yet has nothing to be found by.
-    if (kopf.state() == db::DatasetState::Insert || regie.vorhanden(regie.aktuelleNummer()))
-        return true;
-    ui::showError(db::RecordGoneError().message());
-    return false;
+    return kopf.state() == db::DatasetState::Insert
+        || nachgesehen([&] { return regie.vorhanden(regie.aktuelleNummer()); });
 }
 
 bool belegNeuLesen(Belegregister &regie, bool zeilenVonVorn)
@@ -40,4 +37,10 @@ bool belegFuerAktion(Belegformular &formular, const std::function<bool()> &buche
 {
     Belegregister &regie = formular.regie().regie();
     return belegVorhanden(regie) && (buchen ? buchen() : formular.postPendingRecords()) && belegNeuLesen(regie);
+}
+
+bool belegBuchenWennVorhanden(Belegformular &formular)
+{
+    Belegregister &regie = formular.regie().regie();
+    return regie.vorhanden(regie.aktuelleNummer()) && formular.postPendingRecords();
 }

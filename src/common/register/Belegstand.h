@@ -22,3 +22,8 @@ bool belegNeuLesen(Belegregister &regie, bool zeilenVonVorn = false);
 // anything is stored), what the form holds stored (`buchen`; none:
 // postPendingRecords), then read anew. False: the action stops.
 bool belegFuerAktion(Belegformular &formular, const std::function<bool()> &buchen = {});
+// Before a menu's items act (as the menu opens): what the entry form holds
+// stored, only while the store holds its document. Of a document gone
+// meanwhile nothing is tried and nothing said, so the item chosen says it
+// once. False: nothing was stored.
+bool belegBuchenWennVorhanden(Belegformular &formular);

@@ -2,7 +2,40 @@
 
 #include "common/register/BelegKopieren.h"
 #include "common/belegart/Familien.h"
+#include "common/dienste/Nachsehen.h"
+#include "platform/db/Database.h"
 #include "platform/db/Table.h"
+
+#include <utility>
+
+namespace {
+
+Folgebelegquelle *aktiveQuelle = nullptr;
+
+} // namespace
+
+Folgebelegquelle::Folgebelegquelle(Belegregister &quelle)
+    : quelle_(quelle), nummer_(quelle.aktuelleNummer()), vorher_(std::exchange(aktiveQuelle, this))
+{
+}
+
+Folgebelegquelle::~Folgebelegquelle()
+{
+    aktiveQuelle = vorher_;
+}
+
+Folgebelegquelle *Folgebelegquelle::nehmen()
+{
+    return std::exchange(aktiveQuelle, nullptr);
+}
+
+void Folgebelegquelle::nachsehen() const
+{
+    db::Database &datenbank = quelle_.datenbank();
+    datenbank.holdForWriting(quelle_.art().tabellen.kopf);
+    if (!quelle_.vorhanden(nummer_))
+        throw db::RecordGoneError();
+}
 
 Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueberschreibfrage &frage)
 {
@@ -20,6 +53,7 @@ Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueber
 
 bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &fuellen, const Folgebelegart &art)
 {
+    const Folgebelegquelle *quelle = Folgebelegquelle::nehmen();
     Belegregister &regie = ziel.regie();
     qint64 zielnummer = nummer;
     if (art.nummer == Folgebelegnummer::ErsteFreieAb)
@@ -37,7 +71,7 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
         case Belegnummernwahl::Abbrechen:
             return false;
         case Belegnummernwahl::Oeffnen:
-            if (!regie.kopf().findKey({zielnummer}))
+            if (!nachgesehen([&] { return regie.kopf().findKey({zielnummer}); }))
                 return false;
             ziel.Bearbeiten();
             return true;
@@ -53,13 +87,19 @@ bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &
             return regie.ersteFreieNummerAb(nummer);
         return regie.nummerNachDerHoechsten();
     };
+    // The source as the write finds it, after every question asked.
+    const auto mitQuelle = [&](Belegregister &neu) {
+        if (quelle)
+            quelle->nachsehen();
+        fuellen(neu);
+    };
     const bool angelegt = mitMeldung(
         [&] {
             ui::WaitCursor warten;
             if (art.nummer == Folgebelegnummer::Quelle)
-                regie.folgebelegAnlegen(zielnummer, fuellen, art.anfang);
+                regie.folgebelegAnlegen(zielnummer, mitQuelle, art.anfang);
             else
-                zielnummer = regie.folgebelegUnterFreierNummer(ziehen, fuellen, art.anfang);
+                zielnummer = regie.folgebelegUnterFreierNummer(ziehen, mitQuelle, art.anfang);
         },
         QStringLiteral("Der Beleg %1 wurde nicht angelegt. Es wurde nichts gespeichert.").arg(zielnummer));
     if (!angelegt)

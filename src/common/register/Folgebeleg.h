@@ -47,6 +47,35 @@ struct Folgebelegart
     QString hinweis = {};
 };
 
+// The document a follow-up is made of, while its item of the entry form's
+// "&Wechseln" runs: the transfer's questions (the number taken, a lookup)
+// stand between the clerk's choice and the write, so the write that makes
+// the follow-up looks at the source again (FolgebelegErstellen), its header
+// table held till the write ends. Another workstation deleted it meanwhile:
+// "Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht."
+// once, and nothing is made.
+class Folgebelegquelle
+{
+public:
+    explicit Folgebelegquelle(Belegregister &quelle);
+    ~Folgebelegquelle();
+    Folgebelegquelle(const Folgebelegquelle &) = delete;
+    Folgebelegquelle &operator=(const Folgebelegquelle &) = delete;
+
+    // The source of the follow-up being made, taken by the one that makes
+    // it: a follow-up made from the target's form meanwhile has none of
+    // its own unless its item sets one. Null: none.
+    static Folgebelegquelle *nehmen();
+    // In the write: throws db::RecordGoneError where the store no longer
+    // holds the source.
+    void nachsehen() const;
+
+private:
+    Belegregister &quelle_;
+    qint64 nummer_;
+    Folgebelegquelle *vorher_;
+};
+
 // Whether the target family holds the number (whatever its list hides);
 // when it does, the clerk chooses as the question offers.
 Belegnummernwahl BelegnummerPruefen(Belegregister &ziel, int nummer, const Ueberschreibfrage &frage = {});
@@ -57,12 +86,14 @@ using Folgebelegfuellung = std::function<void(Belegregister &ziel)>;
 
 // On a target register that exists unshown: the number the kind says, and
 // for the source's own number the question; "open" runs "&Bearbeiten" on
-// the document as it is. Otherwise the document is made in one write (on
+// the document as it is (deleted while the question stood: said once,
+// nothing opens). Otherwise the document is made in one write (on
 // overwrite the old one and its lines removed first, the start, the filling,
-// the line count) and "&Bearbeiten" opens it in the target's entry form,
-// where the header table stands on it. When making it fails nothing of it
-// stays: the clerk reads the store's message and that the document was not
-// made, and no entry form opens. Answers whether the entry form opened.
+// the line count; the source looked at again, Folgebelegquelle) and
+// "&Bearbeiten" opens it in the target's entry form, where the header table
+// stands on it. When making it fails nothing of it stays: the clerk reads
+// the store's message and that the document was not made, and no entry form
+// opens. Answers whether the entry form opened.
 bool FolgebelegErstellen(TfrmRegie &ziel, int nummer, const Folgebelegfuellung &fuellen,
                          const Folgebelegart &art = {});
 

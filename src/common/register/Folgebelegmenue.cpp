@@ -3,6 +3,7 @@
 #include "common/register/Belegformular.h"
 #include "common/register/Belegregister.h"
 #include "common/register/Belegstand.h"
+#include "common/register/Folgebeleg.h"
 #include "common/dienste/Menueeintraege.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
@@ -22,8 +23,11 @@ QList<Menueeintrag> menueeintraege(Belegformular &formular, const QList<Folgebel
                            .aus = imMaster, .unter = menueeintraege(formular, eintrag.unter, imMaster)};
         if (eintrag.erstellen)
             punkt.aktion = [&formular, erstellen = eintrag.erstellen] {
-                if (belegFuerAktion(formular))
-                    erstellen(formular.regie().regie());
+                if (!belegFuerAktion(formular))
+                    return;
+                Belegregister &quelle = formular.regie().regie();
+                const Folgebelegquelle nachsehen(quelle);
+                erstellen(quelle);
             };
         menue << punkt;
     }
@@ -46,8 +50,7 @@ QMenu *FolgebelegmenueBauen(Belegformular &formular, const Folgebelegliste &list
     if (liste.beimOeffnen)
         QObject::connect(menue, &QMenu::aboutToShow, &formular,
                          ui::guarded([&formular, oeffnen = liste.beimOeffnen] {
-                             Belegregister &quelle = formular.regie().regie();
-                             if (quelle.vorhanden(quelle.aktuelleNummer()) && formular.postPendingRecords())
+                             if (belegBuchenWennVorhanden(formular))
                                  oeffnen(formular);
                          }));
     return menue;

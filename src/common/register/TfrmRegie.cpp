@@ -121,7 +121,7 @@ void TfrmRegie::formularAufbauen()
         befehl->setEnabled(static_cast<bool>(zusatz.aktion));
         if (zusatz.aktion)
             connect(befehl, &QAbstractButton::clicked, this,
-                    ui::guarded([this, aktion = zusatz.aktion] { aktion(*this); }));
+                    ui::guarded([this, aktion = zusatz.aktion] { mitDialog([&] { aktion(*this); }); }));
         (zusatz.platz == Platz::NachSuchen ? nachSuchen : vorSchliessen) << befehl;
     }
     befehle_ = QList<ui::SpeedButton *>{bbtNeu, bbtAendern, bbtLoeschen, bbtKopieren, bbtSuchen} + nachSuchen
@@ -412,11 +412,33 @@ void TfrmRegie::Bearbeiten()
 
 bool TfrmRegie::bearbeitenBeginnt()
 {
-    if (!haken_->vorBearbeiten(*this))
+    // The family's dialog before the form (the form kind chosen) may stand
+    // open while another workstation deletes the document.
+    bool weiter = false;
+    mitDialog([&] { weiter = haken_->vorBearbeiten(*this) && belegVorhanden(*register_); });
+    if (!weiter)
         return false;
     if (register_->art().regie.aktuelleBelegNr == Belegart::AktuelleNummer::Schreiben)
         AktuelleBelegNr = int(register_->aktuelleNummer());
     return true;
+}
+
+void TfrmRegie::mitDialog(const std::function<void()> &befehl)
+{
+    Belegregister &regie = *register_;
+    const qint64 nummer = regie.kopf().isEmpty() ? 0 : regie.aktuelleNummer();
+    const auto nachsehen = [&] {
+        if (nummer != 0 && !regie.vorhanden(nummer))
+            regie.kopf().refresh();
+    };
+    try {
+        befehl();
+    } catch (...) {
+        // The command's refusal goes on; the list shows the store all the same.
+        ui::guard(nachsehen);
+        throw;
+    }
+    nachsehen();
 }
 
 void TfrmRegie::Kopieren()
@@ -424,7 +446,8 @@ void TfrmRegie::Kopieren()
     Belegregister &regie = *register_;
     if (!regie.kopf().isEmpty() && !belegGefunden(regie))
         return;
-    const int kopie = regie.kopierenMitDialog(this);
+    int kopie = 0;
+    mitDialog([&] { kopie = regie.kopierenMitDialog(this); });
     if (kopie == 0)
         return;
     regie.kopf().findKey({kopie});
@@ -438,7 +461,7 @@ void TfrmRegie::Loeschen()
         return;
     danachAusblenden(Belegart::AusblendenNach::JederAktion, [this] {
         register_->masterZeigen();
-        register_->loeschenMitDialog(false, this);
+        mitDialog([this] { register_->loeschenMitDialog(false, this); });
     });
 }
 
@@ -464,7 +487,7 @@ void TfrmRegie::Drucken()
     const qint64 nummer = regie.aktuelleNummer();
     if (IstDatensatzGesperrt(regie.kopf().tableName(), QString::number(nummer)))
         return;
-    haken_->druckformularZeigen(*this, int(nummer));
+    mitDialog([&] { haken_->druckformularZeigen(*this, int(nummer)); });
 }
 
 void TfrmRegie::MasterForm()

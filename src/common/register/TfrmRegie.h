@@ -120,6 +120,11 @@ private:
     bool neuwerteSetzen(bool vorNummer);
     // The family's word before "&Bearbeiten"; false: nothing opens.
     bool bearbeitenBeginnt();
+    // A command whose dialog stands between the clerk's choice and its act
+    // (copy, delete, print, a family's command): the act looks again and
+    // says what it finds; the document the list stood on, deleted
+    // meanwhile, leaves the list afterwards.
+    void mitDialog(const std::function<void()> &befehl);
 
     std::unique_ptr<Beleghaken> haken_;
     std::unique_ptr<Belegregister> register_;

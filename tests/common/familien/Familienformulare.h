@@ -40,17 +40,20 @@ private:
 };
 
 // Whatever a button opens (a lookup's list, a dialog, a menu) is cancelled
-// at once, as a clerk who only wanted to see would.
+// at once, as a clerk who only wanted to see would; a dialog is handed to
+// `ansehen` first, for what a test reads of it.
 class Abbrecher
 {
 public:
-    Abbrecher()
+    explicit Abbrecher(std::function<void(QWidget &)> ansehen = {})
     {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [] {
+        QObject::connect(&timer_, &QTimer::timeout, [ansehen = std::move(ansehen)] {
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
             QWidget *modal = QApplication::activeModalWidget();
+            if (modal && ansehen)
+                ansehen(*modal);
             if (auto *form = qobject_cast<ui::Form *>(modal))
                 form->setModalResult(ui::ModalResult::Cancel);
             else if (auto *dialog = qobject_cast<QDialog *>(modal))

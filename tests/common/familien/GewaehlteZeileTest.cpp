@@ -48,8 +48,7 @@ TEST_P(GewaehlteZeile, ALineMovedOrChangedMeanwhileIsNeverTakenForAnother)
                 Antworten dialoge;
                 {
                     ModalForms formulare;
-                    if (!weg.oeffnetDialog)
-                        formulare.failIfShown<ui::Form>();
+                    formulare.failIfShown<ui::Form>();
                     weg.tun();
                 }
                 einmalAbgelehnt(t, grund(t, fall.art), dialoge, berichte, beleg, belegInhalt(), zeilen);
@@ -99,36 +98,46 @@ TEST_P(GewaehlteZeile, ALineFormWhoseLineMovedMeanwhileStoresNothingAndClosesOnc
     }
 }
 
-// The same for the order's calculation line in its dialog: OK after another
-// workstation renumbered the lines or changed the line stores nothing over
-// another line, says why once, and the list shows the store.
+// The same for the order's calculation line in its dialog, opened by
+// "bearbeiten" or by "Einfügen" before it: OK after another workstation
+// renumbered the lines or changed the line stores nothing over another
+// line, says why once, and the list shows the store.
 TEST_P(GewaehlteZeile, TheCalculationLineDialogWhoseLineMovedMeanwhileStoresNothing)
 {
     EingabePositionen *texte = form ? form->zeilen(QStringLiteral("TEXTE")) : nullptr;
     const std::optional<Wahltabelle> t = texte ? zeilentabelle(QStringLiteral("TEXTE")) : std::nullopt;
-    if (!t || !texte->positionsformular)
+    auto *einfuegen = form ? form->findChild<ui::SpeedButton *>(QStringLiteral("sbTexteEinfuegen")) : nullptr;
+    if (!t || !texte->positionsformular || !einfuegen)
         GTEST_SKIP() << "the family has no calculation lines";
-    for (const Fremdtatfall &fall : fremdtaten) {
-        if (fall.art == Fremdtat::LoeschtLetzte)
-            continue;
-        SCOPED_TRACE(fall.was);
-        vorbereiten(*t, fall);
-        QStringList zeilen;
-        QStringList alle;
-        Fehlerberichte berichte;
-        Antworten dialoge;
-        {
-            ModalForms formulare;
-            formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
-                eintippen(dialog.DBEdit1, QStringLiteral("7"));
-                fremdTun(*t, fall.art);
-                zeilen = gespeichert(*t);
-                alle = zeilenInhalt();
-                dialog.setModalResult(ui::ModalResult::Ok);
-            });
-            ui::guard([&] { texte->bearbeiten(); });
+    const QList<Wahlweg> wege{{QStringLiteral("\"bearbeiten\""), [texte] { texte->bearbeiten(); }},
+                              {QStringLiteral("\"Einfügen\""), [einfuegen] { einfuegen->click(); }}};
+    for (const Wahlweg &weg : wege) {
+        SCOPED_TRACE(weg.name.toStdString());
+        for (const Fremdtatfall &fall : fremdtaten) {
+            if (fall.art == Fremdtat::LoeschtLetzte)
+                continue;
+            SCOPED_TRACE(fall.was);
+            vorbereiten(*t, fall);
+            QStringList zeilen;
+            QStringList alle;
+            Fehlerberichte berichte;
+            Antworten dialoge;
+            {
+                ModalForms formulare;
+                formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
+                    // A new line takes its kind first.
+                    if (dialog.RadioGroup1->itemIndex() < 0)
+                        dialog.RadioGroup1->button(0)->click();
+                    eintippen(dialog.DBEdit1, QStringLiteral("7"));
+                    fremdTun(*t, fall.art);
+                    zeilen = gespeichert(*t);
+                    alle = zeilenInhalt();
+                    dialog.setModalResult(ui::ModalResult::Ok);
+                });
+                ui::guard(weg.tun);
+            }
+            einmalAbgelehnt(*t, grund(*t, fall.art), dialoge, berichte, alle, zeilenInhalt(), zeilen);
         }
-        einmalAbgelehnt(*t, grund(*t, fall.art), dialoge, berichte, alle, zeilenInhalt(), zeilen);
     }
 }
 

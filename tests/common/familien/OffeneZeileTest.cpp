@@ -106,6 +106,12 @@ TEST_P(OffeneZeile, ALineOpenInAnotherWorkstationsFormKeepsItsNumber)
             Antworten dialoge;
             QStringList gesagt;
             const QString feld = offenHalten(*andere, t.name, [&] {
+                ModalForms formulare;
+                if (weg.oeffnetDialog)
+                    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+                        dialog.RadioGroup1->button(0)->click();
+                        dialog.setModalResult(ui::ModalResult::Ok);
+                    });
                 weg.tun();
                 gesagt = dialoge.mitteilungen;
                 EXPECT_EQ(gespeichert(t), vorher) << "nothing deleted, moved or inserted";

@@ -85,6 +85,8 @@ struct Wahlweg
 {
     QString name;
     std::function<void()> tun;
+    // Its dialog opens where the line is as the list shows it (a stale
+    // line refuses it before): the caller answers it.
     bool oeffnetDialog = false;
     // The lines after it take other numbers (a delete, an insert before it).
     bool nummeriert = false;
@@ -372,16 +374,7 @@ protected:
         liste.append({QStringLiteral("\"bearbeiten\""), [&zeilen] { ui::guard([&] { zeilen.bearbeiten(); }); }});
         if (tabelle == QStringLiteral("TEXTE")) {
             if (auto *einfuegen = form->findChild<ui::SpeedButton *>(QStringLiteral("sbTexteEinfuegen")))
-                liste.append({QStringLiteral("\"Einfügen\""),
-                              [einfuegen] {
-                                  ModalForms formulare;
-                                  formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
-                                      dialog.RadioGroup1->button(0)->click();
-                                      dialog.setModalResult(ui::ModalResult::Ok);
-                                  });
-                                  einfuegen->click();
-                              },
-                              true, true});
+                liste.append({QStringLiteral("\"Einfügen\""), [einfuegen] { einfuegen->click(); }, true, true});
         }
         return liste;
     }

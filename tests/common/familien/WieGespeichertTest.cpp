@@ -8,33 +8,24 @@
 // deleted meanwhile says so once.
 #include "Schliesswege.h"
 #include "Verlassenshilfen.h"
-#include "Zeilenknopfformulare.h"
+#include "Wiegespeichert.h"
 
 #include "support/Druckumgebung.h"
 #include "support/PressKey.h"
-#include "support/ZweiterArbeitsplatz.h"
 
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/NummernDialog.h"
-#include "platform/db/Schema.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 
 #include <optional>
 
 // A namespace of its own: the unity build puts it beside the other tests of the contract.
 namespace wiegespeichert {
-
-using namespace vertrag;
-
-const QString geloescht = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 
 enum class Befehl { Bearbeiten, Kopieren, Loeschen, Drucken, FormularDrucken, Wechseln };
 
@@ -51,52 +42,23 @@ const char *befehlName(Befehl befehl)
     return "";
 }
 
-// The items of the entry form's "&Wechseln" menu that make a document.
-QList<QAction *> folgebelegeintraege(QWidget &form)
-{
-    QList<QAction *> eintraege;
-    auto *leiste = form.findChild<QMenuBar *>();
-    QMenu *menue = leiste ? leiste->findChild<QMenu *>(QStringLiteral("Wechseln1")) : nullptr;
-    if (!menue)
-        return eintraege;
-    const std::function<void(QMenu *)> sammeln = [&](QMenu *m) {
-        for (QAction *eintrag : m->actions()) {
-            if (eintrag->menu())
-                sammeln(eintrag->menu());
-            else if (!eintrag->isSeparator() && eintrag->isEnabled() && eintrag->isVisible())
-                eintraege << eintrag;
-        }
-    };
-    sammeln(menue);
-    return eintraege;
-}
-
 // What the family's print dialog reads of a header field, the dialog then
 // cancelled, as is every other dialog a print opens.
 class Druckblick
 {
 public:
     explicit Druckblick(const QString &feld)
+        : blick_([this, feld](QWidget &modal) {
+              if (auto *druck = qobject_cast<TfrmBelegdruck *>(&modal))
+                  gelesen = druck->kopf().fieldByName(feld).asString().trimmed();
+          })
     {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this, feld] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *druck = qobject_cast<TfrmBelegdruck *>(modal)) {
-                gelesen = druck->kopf().fieldByName(feld).asString().trimmed();
-                druck->setModalResult(ui::ModalResult::Cancel);
-            } else if (auto *form = qobject_cast<ui::Form *>(modal)) {
-                form->setModalResult(ui::ModalResult::Cancel);
-            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                dialog->reject();
-            }
-        });
-        timer_.start();
     }
 
     std::optional<QString> gelesen;
 
 private:
-    QTimer timer_;
+    Abbrecher blick_;
 };
 
 // The header field as the form shows it: its box where it is a line edit.
@@ -106,107 +68,6 @@ QString gezeigterText(Belegformular &form, const QString &probe, const QString &
         return box->text().trimmed();
     return form.regie().kopf().fieldByName(feld).asString().trimmed();
 }
-
-// The print items of the entry form's menu bar shown to the clerk
-// ("&Drucken", or a print of the family's own in its place).
-QList<QAction *> druckeintraege(Belegformular &form)
-{
-    QList<QAction *> eintraege;
-    for (QAction *eintrag : form.menuBar()->actions()) {
-        if (eintrag->objectName().endsWith(QStringLiteral("Drucken1")) && eintrag->isVisible())
-            eintraege << eintrag;
-    }
-    return eintraege;
-}
-
-class WieGespeichert : public Zeilenknopfformulare
-{
-protected:
-    // The other workstation's statement, past this one's writes.
-    void andereHand(const QString &sql, const QVariantList &werte = {})
-    {
-        ZweiterArbeitsplatz zweiter(daten->datenbank);
-        zweiter.datenbank().execute(sql, werte);
-    }
-    // The other workstation deletes the document with its lines.
-    void andereHandLoescht(qint64 nummer)
-    {
-        for (const QString &tabelle : QStringList{art->tabellen.kopf} + art->zeilentabellen())
-            andereHand(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(daten->tabelle(tabelle), daten->schluessel(tabelle)),
-                       {nummer});
-    }
-    void andereHandSetzt(qint64 nummer, const QString &text)
-    {
-        andereHand(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                       .arg(daten->tabelle(art->tabellen.kopf), daten->datenbank.quote(daten->kopfDef(feld).name),
-                            daten->schluessel(art->tabellen.kopf)),
-                   {daten->passend(feld, text), nummer});
-    }
-    // Documents 2, 3 and 4 afresh, the register's list on 3.
-    std::unique_ptr<TfrmRegie> dreiBelege()
-    {
-        for (const qint64 nummer : {2, 3, 4}) {
-            for (const QString &tabelle : QStringList{art->tabellen.kopf} + art->zeilentabellen())
-                daten->datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                             .arg(daten->tabelle(tabelle), daten->schluessel(tabelle)),
-                                         {nummer});
-        }
-        auto regie = regieOeffnen();
-        for (const qint64 nummer : {2, 3, 4})
-            regie->regie().neuerBeleg(nummer);
-        regie->regie().masterAusblenden();
-        regie->kopf().refresh();
-        EXPECT_TRUE(regie->kopf().findKey({3}));
-        return regie;
-    }
-    // Every text field of the header past its number and date set to the
-    // text, by this workstation or by the other one.
-    void alleTexteSetzen(qint64 nummer, const QString &text, bool andere)
-    {
-        QStringList felder;
-        const QList<db::FieldDef> &defs = db::Schema::find(art->tabellen.kopf)->fields;
-        for (int i = 2; i < defs.size(); ++i) {
-            if (defs[i].type == db::FieldType::Alpha && defs[i].size >= text.size())
-                felder << daten->datenbank.quote(defs[i].name) + QStringLiteral(" = ?");
-        }
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                .arg(daten->tabelle(art->tabellen.kopf), felder.join(u','),
-                                     daten->schluessel(art->tabellen.kopf));
-        QVariantList werte(felder.size(), text);
-        werte << nummer;
-        if (andere)
-            andereHand(sql, werte);
-        else
-            daten->datenbank.execute(sql, werte);
-    }
-    // Every family's documents in the store (the tables there are).
-    int alleBelege()
-    {
-        int anzahl = 0;
-        QSet<QString> gezaehlt;
-        for (const Vertragsfamilie &familie : vertragsfamilien) {
-            const Belegart *andere = familieNamens(QString::fromLatin1(familie.name));
-            const QString kopf = andere ? andere->tabellen.kopf.toLower() : QString();
-            if (kopf.isEmpty() || gezaehlt.contains(kopf) || !daten->datenbank.tableExists(andere->tabellen.kopf))
-                continue;
-            gezaehlt.insert(kopf);
-            anzahl += daten->wert(QStringLiteral("SELECT COUNT(*) FROM %1").arg(daten->tabelle(andere->tabellen.kopf))).toInt();
-        }
-        return anzahl;
-    }
-    // Every table of the program, for follow-ups into other families.
-    void alleTabellen()
-    {
-        for (const db::TableDef &def : db::Schema::tablesOf(QStringLiteral("Z_Tavero"))) {
-            if (!daten->datenbank.tableExists(def.name))
-                daten->datenbank.createTable(def);
-        }
-    }
-    std::unique_ptr<Belegformular> formularAuf3(TfrmRegie &regie)
-    {
-        return eingabeOeffnen(regie, 3, art->regie.statusBeleg + QStringLiteral("3"));
-    }
-};
 
 // The ways a register's command starts: its button, its item in the list's
 // context menu, and for "&Bearbeiten" Enter and a double click in the list.
@@ -376,29 +237,11 @@ TEST_P(WieGespeichert, ACommandOnADocumentChangedMeanwhileTakesWhatTheStoreHolds
             SCOPED_TRACE(eintrag->objectName().toStdString());
             QStringList folgebeleg;
             RecordingDialogs dialoge;
-            {
-                // The follow-up's entry form as it opens; a follow-up that
-                // asks or refuses (a list it reads missing) is not this test's.
-                QTimer blick;
-                blick.setInterval(5);
-                QObject::connect(&blick, &QTimer::timeout, [&] {
-                    QWidget *modal = QApplication::activeModalWidget();
-                    if (auto *ziel = qobject_cast<Belegformular *>(modal)) {
-                        Belegregister &zielregister = ziel->regie().regie();
-                        folgebeleg = daten->belegText(zielregister.art().tabellen.kopf,
-                                                      zielregister.art().zeilentabellen(), zielregister.aktuelleNummer());
-                        ziel->setModalResult(ui::ModalResult::Cancel);
-                    } else if (auto *andere = qobject_cast<ui::Form *>(modal)) {
-                        andere->setModalResult(ui::ModalResult::Cancel);
-                    } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                        dialog->reject();
-                    }
-                });
-                blick.start();
-                Fehlerberichte desFolgebelegs;
-                ui::guard([&] { eintrag->trigger(); });
-                QApplication::processEvents();
-            }
+            // A follow-up that asks or refuses (a list it reads missing) is
+            // not this test's.
+            folgebelegMachen(*eintrag, [&](Belegregister &ziel) {
+                folgebeleg = daten->belegText(ziel.art().tabellen.kopf, ziel.art().zeilentabellen(), ziel.aktuelleNummer());
+            });
             if (folgebeleg.isEmpty())
                 continue;
             const QString text = folgebeleg.join(u'\n');

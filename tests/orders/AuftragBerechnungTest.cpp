@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/EingabePositionen.h"
 #include "common/register/Positionsformular.h"
 #include "platform/db/DatabaseError.h"
@@ -382,7 +383,8 @@ TEST_P(AuftragBerechnungTest, AMessageOfTheCloseHoldsNoStoreWhileItIsRead)
 // Another workstation holds a calculation line while the clerk closes a
 // position by the menu: the quantity, its total and the origin typed are
 // stored with the order's totals or not at all; the reason is said once
-// and the clerk stays in the form; lifted, one close stores it all.
+// naming the order, and the clerk stays in the form; lifted, one close
+// stores it all.
 TEST_P(AuftragBerechnungTest, APositionIsStoredWithTheTotalsOrNotAtAll)
 {
     beispiel();
@@ -409,7 +411,7 @@ TEST_P(AuftragBerechnungTest, APositionIsStoredWithTheTotalsOrNotAtAll)
         {
             RecordingDialogs dialoge;
             zeile.findChild<QAction *>(u"Schliessen1"_s)->trigger();
-            EXPECT_EQ(dialoge.messages.filter(u"anderen Arbeitsplatz"_s).size(), 1)
+            EXPECT_EQ(dialoge.messages.filter(belegGesperrt(regie.art(), 5)).size(), 1)
                 << dialoge.messages.join(u'|').toStdString();
         }
         EXPECT_TRUE(zeile.isVisible());

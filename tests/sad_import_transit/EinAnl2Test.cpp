@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/Positionsformular.h"
 #include "common/register/Pruefdialog.h"
 #include "platform/db/Field.h"
@@ -484,8 +485,8 @@ TEST_P(EinAnl2Test, AHeldHeaderIsSaidOnceInAllTheItemsCloseBrings)
     daten->anmeldung(5, QStringLiteral("Kunde"), 2);
     const QString frage =
         QStringLiteral("Beim Speichern wurde ein Fehlerhafter eintrag gefunden!\r\rMöchten Sie diesen Korrigieren?");
-    const QString gesperrt = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
     TfrmRegieImport regie;
+    const QString gesperrt = belegGesperrt(regie.art(), 5);
     auto form = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr.: 5"));
     ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
     const QString vorher = daten->position(5, 1, QStringLiteral("F31_1"));

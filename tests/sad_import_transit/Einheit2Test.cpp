@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/Positionsformular.h"
 #include "common/register/Pruefdialog.h"
 #include "masterdata/Eingabeauswahlen.h"
@@ -284,7 +285,7 @@ TEST_P(Einheit2Test, ALockedItemIsRefusedWithThePlainLockMessage)
         ScriptedDialogs dialoge;
         ModalForms formulare;
         formulare.failIfShown<Positionsformular>();
-        dialoge.answerMessage(QStringLiteral("von einem anderen Arbeitsplatz bearbeitet"), ui::ModalResult::Ok);
+        dialoge.answerMessage(belegGesperrt(regie.art(), 5), ui::ModalResult::Ok);
         knopf(form, "sbPosBearbeiten");
         EXPECT_TRUE(dialoge.allAnswered());
         ASSERT_FALSE(dialoge.shown().empty());

@@ -62,6 +62,15 @@ Belegregister::Belegregister(const Belegart &art, db::Database &datenbank)
     }
     if (art_.regie.parameterSchreibfehler)
         ereignisseAnschliessen(*parameter_);
+    // Another workstation's lock on a header, line or sub-line names the
+    // document, whichever form, list or cell meets it; the master record is
+    // no document and keeps the store's words.
+    for (db::Table *tabelle : alleTabellen()) {
+        tabelle->setLockWords([this](db::Table &satz) {
+            const qint64 nummer = satz.field(0).asLargeInt();
+            return nummer > 0 && nummer != master ? belegGesperrt(art_, nummer) : QString();
+        });
+    }
 }
 
 Belegregister::~Belegregister()

@@ -31,7 +31,6 @@ void mitBelegsperre(const Belegart &art, std::optional<qint64> nummer, const std
     try {
         arbeit();
     } catch (const db::LockError &sperre) {
-        throw db::LockError(nummer ? belegGesperrt(art, *nummer) : belegeGesperrt(art), sperre.statement(),
-                            sperre.message());
+        throw sperre.worded(nummer ? belegGesperrt(art, *nummer) : belegeGesperrt(art));
     }
 }

@@ -30,6 +30,13 @@ class LockError : public DatabaseError
 {
 public:
     using DatabaseError::DatabaseError;
+    // The same refusal in the words of whoever knows what was held (a
+    // document, not a table's record); the store's own words stay as the
+    // details.
+    LockError worded(const QString &words) const
+    {
+        return LockError(words, statement(), details().isEmpty() ? message() : details());
+    }
 };
 
 // A shared open refused while another workstation holds the table

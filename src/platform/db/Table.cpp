@@ -118,6 +118,11 @@ bool Table::keyMoves() const
     return d->keyMoves;
 }
 
+void Table::setLockWords(std::function<QString(Table &)> words)
+{
+    d->lockWords = std::move(words);
+}
+
 void Table::setIndexName(const QString &indexName)
 {
     d->changeOrder(indexName.trimmed(), QString());

@@ -74,6 +74,12 @@ public:
     // store holds under the key now. Set before the table opens.
     void setKeyMoves(bool keyMoves);
     bool keyMoves() const;
+    // What a record is to the user, where the table's owner knows better
+    // than the store: a lock refusal (LockError) that edit(), post() or
+    // remove() meets goes on in the words `words` answers for the record
+    // acted on (read from this cursor), the store's own words kept as the
+    // details. None set, or an empty answer: the store's words.
+    void setLockWords(std::function<QString(Table &)> words);
     // Order: primary key (empty name), a named secondary index, or a field
     // list "Name;Vorname". Switching while open keeps the current record.
     void setIndexName(const QString &indexName);

@@ -121,6 +121,28 @@ bool Table::setWhereChanged(const std::function<void()> &set)
     return d->state == DatasetState::Edit || d->state == DatasetState::Insert;
 }
 
+std::optional<LockError> Table::Private::worded(Table &table, const DatabaseError &error)
+{
+    const auto *lock = dynamic_cast<const LockError *>(&error);
+    if (!lock || !lockWords)
+        return std::nullopt;
+    const QString words = lockWords(table);
+    if (words.isEmpty())
+        return std::nullopt;
+    return lock->worded(words);
+}
+
+void Table::Private::rethrowWorded(Table &table)
+{
+    try {
+        throw;
+    } catch (const LockError &error) {
+        if (std::optional<LockError> inWords = worded(table, error))
+            throw *inWords;
+        throw;
+    }
+}
+
 void Table::Private::unlockRecord(bool written)
 {
     if (!recordLocked)
@@ -363,7 +385,7 @@ void Table::edit()
     } catch (...) {
         if (group)
             group->writeFailed();
-        throw;
+        d->rethrowWorded(*this);
     }
     d->invalidateCalc();
     d->notifyState();
@@ -477,13 +499,17 @@ void Table::post()
                 } catch (const DatabaseError &error) {
                     if (dynamic_cast<const RecordGoneError *>(&error))
                         unstorable_ = true;
+                    // Those who hear of a lock hear it in the owner's words.
+                    const std::optional<LockError> inWords = d->worded(*this, error);
                     const PostErrorAction action = onPostError.ask(
                         [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
-                        *this, error);
+                        *this, inWords ? *inWords : error);
                     if (action == PostErrorAction::Retry)
                         continue;
                     if (action == PostErrorAction::Abort)
                         throw Abort();
+                    if (inWords)
+                        throw *inWords;
                     throw;
                 }
             }
@@ -493,7 +519,7 @@ void Table::post()
     } catch (...) {
         if (group)
             group->writeFailed();
-        throw;
+        d->rethrowWorded(*this);
     }
     d->backToBrowse(written);
     if (group && written)
@@ -580,7 +606,7 @@ void Table::remove()
     } catch (...) {
         if (group)
             group->writeFailed();
-        throw;
+        d->rethrowWorded(*this);
     }
     d->unlockRecord(true);
     if (group)

@@ -15,6 +15,7 @@
 #include "support/PressKey.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/EingabePositionen.h"
 #include "common/eingabe/Datensatznavigator.h"
 #include "platform/db/DataSource.h"
@@ -276,7 +277,7 @@ protected:
                     } catch (const db::LockError &) {
                         return;
                     }
-                    meldung = gesperrt;
+                    meldung = belegGesperrt(*art, 3);
                 } else {
                     daten->ablehnenWenn(refusedTable, arten, QStringLiteral("1 = 1"), QStringLiteral("Verweigert"));
                 }

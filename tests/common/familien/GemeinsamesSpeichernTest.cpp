@@ -11,6 +11,7 @@
 #include "common/eingabe/Eingabeauswahl.h"
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/Zeilensummen.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
@@ -83,7 +84,7 @@ protected:
                  ASSERT_TRUE(halter->findKey({3}));
                  halter->edit();
              },
-             [&halter] { halter.reset(); }, gesperrt},
+             [&halter] { halter.reset(); }, belegGesperrt(*art, 3)},
             {"the store refusing the header",
              [this, kopf] {
                  daten->ablehnenWenn(kopf, {QStringLiteral("UPDATE")}, QStringLiteral("1 = 1"),

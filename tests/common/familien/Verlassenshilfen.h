@@ -17,9 +17,7 @@
 
 namespace vertrag {
 
-// What the clerk is told of a write refused: another workstation holds the
-// record, or the store refused it.
-inline const QString gesperrt = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
+// What the clerk is told of a write the store refused.
 inline const QString nichtGespeichert = QStringLiteral("Daten konnten nicht gespeichert werden!");
 
 // The type-ahead tables the forms name, standing in for the master data:

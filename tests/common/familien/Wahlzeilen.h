@@ -349,21 +349,25 @@ protected:
         return *eigene.emplace_back(std::make_unique<EingabePositionen>(regie->regie(), tabelle));
     }
 
+    // The button of the table's list in the entry form; nullptr where the
+    // list has none.
+    QAbstractButton *listenknopf(const QString &tabelle, Datensatznavigator::Knopf welcher) const
+    {
+        if (tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && form->positionsNavigator())
+            return form->positionsNavigator()->knopf(welcher);
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
+            if (gruppe.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0 && gruppe.knoepfe.size() > welcher)
+                return form->findChild<ui::SpeedButton *>(gruppe.knoepfe[welcher].name);
+        }
+        return nullptr;
+    }
+
     // The ways the clerk deletes, edits or inserts before his line in the table.
     QList<Wahlweg> wege(const QString &tabelle)
     {
         QList<Wahlweg> liste;
         EingabePositionen &zeilen = positionen(tabelle);
-        // The list's own button where it has one.
-        const auto knopf = [&](Datensatznavigator::Knopf welcher) -> QAbstractButton * {
-            if (tabelle.compare(art->tabellen.positionen, Qt::CaseInsensitive) == 0 && form->positionsNavigator())
-                return form->positionsNavigator()->knopf(welcher);
-            for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen) {
-                if (gruppe.tabelle.compare(tabelle, Qt::CaseInsensitive) == 0 && gruppe.knoepfe.size() > welcher)
-                    return form->findChild<ui::SpeedButton *>(gruppe.knoepfe[welcher].name);
-            }
-            return nullptr;
-        };
+        const auto knopf = [&](Datensatznavigator::Knopf welcher) { return listenknopf(tabelle, welcher); };
         if (QAbstractButton *loeschen = knopf(Datensatznavigator::Loeschen))
             liste.append({QStringLiteral("\"Aktuelle Position löschen\""), [loeschen] { loeschen->click(); }, false, true});
         else

@@ -635,4 +635,78 @@ TEST_P(LockTest, TheRowsAStatementWritesAreLockedAsACursorLocksThem)
         << "a lock kept to the end of no transaction holds nothing";
 }
 
+// A cursor whose owner words its lock refusals: what edit, remove or a
+// post meets for the record acted on goes on in the owner's words for that
+// record, the store's kept as the details; an empty answer, or a cursor
+// without words, gives the store's. Nothing is written either way.
+TEST_P(LockTest, ALockRefusalSpeaksInTheWordsOfTheCursorsOwner)
+{
+    createBelege(3);
+    auto workstation = secondConnection();
+    Table mine(database(), QStringLiteral("Belege"));
+    mine.open();
+    Table theirs(*workstation, QStringLiteral("Belege"));
+    theirs.open();
+    theirs.setLockWords([](Table &beleg) {
+        const int nummer = beleg.field(0).asInteger();
+        return nummer == 3 ? QString() : QStringLiteral("Beleg %1 ist vergeben.").arg(nummer);
+    });
+    Table plain(*workstation, QStringLiteral("Belege"));
+    plain.open();
+    // Their post of a new record meets the held record in a check of theirs.
+    theirs.beforePost.add([&](Table &) {
+        if (theirs.state() != DatasetState::Insert)
+            return;
+        Transaction check(*workstation);
+        lockRecordsWhere(*workstation, QStringLiteral("Belege"), QStringLiteral("\"BelegNr\" = 2"));
+        check.commit();
+    });
+    struct Case
+    {
+        const char *what;
+        Table &cursor;
+        int held;
+        std::function<void(Table &)> act;
+        QString said;
+    };
+    const auto edit = [](Table &t) { t.edit(); };
+    const auto remove = [](Table &t) { t.remove(); };
+    const auto post = [](Table &t) {
+        t.append();
+        t.fieldByName(QStringLiteral("BelegNr")).setAsInteger(9);
+        t.post();
+    };
+    const Case cases[] = {
+        {"edit", theirs, 2, edit, QStringLiteral("Beleg 2 ist vergeben.")},
+        {"remove", theirs, 2, remove, QStringLiteral("Beleg 2 ist vergeben.")},
+        {"post", theirs, 2, post, QStringLiteral("Beleg 9 ist vergeben.")},
+        {"no words for the record", theirs, 3, edit, recordRefused},
+        {"a cursor without words", plain, 2, edit, recordRefused},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = {nameOf(database(), 1), nameOf(database(), 2), nameOf(database(), 3)};
+        ASSERT_TRUE(mine.findKey({c.held}));
+        mine.edit();
+        ASSERT_TRUE(c.cursor.findKey({c.held}));
+        QString said;
+        QString details;
+        try {
+            c.act(c.cursor);
+            ADD_FAILURE() << "not refused";
+        } catch (const LockError &error) {
+            said = error.message();
+            details = error.details();
+        }
+        EXPECT_EQ(said, c.said);
+        if (said != recordRefused)
+            EXPECT_EQ(details, recordRefused) << "the store's words kept";
+        c.cursor.cancel();
+        mine.cancel();
+        EXPECT_FALSE(workstation->inTransaction());
+        EXPECT_EQ((QStringList{nameOf(database(), 1), nameOf(database(), 2), nameOf(database(), 3)}), before);
+        EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 3);
+    }
+}
+
 RAZAZU_STORE_TESTS(LockTest);

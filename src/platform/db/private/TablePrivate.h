@@ -152,6 +152,7 @@ struct Table::Private
     bool recordLocked = false;
     bool keyMoves = false;      // Table::setKeyMoves
     ShownRecord editShown;      // the edited record as the edit began, where keys move
+    std::function<QString(Table &)> lockWords;   // Table::setLockWords
 
     // --- calculated fields and filter callbacks
     std::vector<QVariant> calcValues;
@@ -436,6 +437,11 @@ struct Table::Private
     // without edit, lock or transaction.
     bool wouldChange(const std::function<void()> &set);
     void writeRecord();
+    // A lock refusal in lockWords' words for the record the cursor acts on;
+    // none where there are none.
+    std::optional<LockError> worded(Table &table, const DatabaseError &error);
+    // Rethrows the exception being handled, a lock refusal worded.
+    [[noreturn]] void rethrowWorded(Table &table);
     // Puts the values waiting in buffer into editRow's cells.
     void cellsFromBuffer();
     // written: posted or deleted, so locked on until the transaction ends.

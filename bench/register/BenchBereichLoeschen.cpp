@@ -115,8 +115,12 @@ void registerLoescht(benchmark::State &state, bool postgres)
     Bestand &daten = bestand(postgres);
     daten.oeffnen(offenerBeleg);
     for (auto _ : state) {
-        if (daten.regie->bereichLoeschen(1, belege, false) != belege)
-            state.SkipWithError("not every declaration deleted");
+        try {
+            if (daten.regie->bereichLoeschen(1, belege, false) != belege)
+                state.SkipWithError("not every declaration deleted");
+        } catch (const db::DatabaseError &e) {
+            state.SkipWithError(e.what());
+        }
         state.PauseTiming();
         daten.anlegen(1, belege);
         daten.regie->kopf().refresh();

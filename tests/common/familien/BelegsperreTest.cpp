@@ -461,7 +461,7 @@ TEST_P(Belegsperre, ARangeDeleteUnderWayRefusesNoPostOutsideItAndAKillUndoesIt)
                 if (postgres)
                     sql(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(halt));
             }
-            EXPECT_EQ(verweigert, QString()) << "the post outside the range was refused";
+            EXPECT_EQ(verweigert.toStdString(), "") << "the post outside the range was refused";
             EXPECT_TRUE(kind.waitForFinished(30000));
             const QByteArray ausgabe = kind.readAllStandardOutput();
             EXPECT_TRUE(ausgabe.contains("fertig:\n")) << ausgabe.toStdString();

@@ -161,29 +161,45 @@ TEST_F(BelegregisterDialogeTest, DeleteRemovesTheRangeWithItsLinesButNeverTheMas
     EXPECT_EQ(zeilen(2000000000), 1);
 }
 
-// The engine's warning, or the one a family declares.
+// A first number above the last gets the engine's warning, or the one a
+// family declares; the store refusing a document of the range gets the
+// store's reason as a failed write does. Either way every document stays.
 TEST_F(BelegregisterDialogeTest, FailedDeletionLeavesEverythingAndSaysSo)
 {
-    for (const QString &eigene : {QString(), QStringLiteral("Belegnummern bitte richtig eingeben!")}) {
-        SCOPED_TRACE(eigene.toStdString());
+    struct Fall
+    {
+        const char *name;
+        QString eigene;
+        const char *von;
+        const char *bis;
+        QString meldung;
+        ui::MessageType art;
+    };
+    const QString abgelehnt = QStringLiteral("Die Platte ist voll.\nDaten konnten nicht gespeichert werden!");
+    const Fall faelle[] = {
+        {"6 to 5", {}, "6", "5", QStringLiteral("Belegnummern bitte richtig eingeben !"), ui::MessageType::Warning},
+        {"6 to 5, the family's own", QStringLiteral("Belegnummern bitte richtig eingeben!"), "6", "5",
+         QStringLiteral("Belegnummern bitte richtig eingeben!"), ui::MessageType::Warning},
+        {"the store refuses 6", {}, "5", "6", abgelehnt, ui::MessageType::Error},
+        {"the store refuses 6, the family's own", QStringLiteral("Belegnummern bitte richtig eingeben!"), "5", "6",
+         abgelehnt, ui::MessageType::Error},
+    };
+    familie.datenbank.execute(QStringLiteral("CREATE TRIGGER nein BEFORE DELETE ON \"TESTKOPF\" WHEN OLD.\"BelegNr\" = 6 "
+                                             "BEGIN SELECT RAISE(ABORT, 'Die Platte ist voll.'); END"));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
         Belegart deklariert = art;
-        deklariert.regie.loeschfehler = eigene;
+        deklariert.regie.loeschfehler = fall.eigene;
         Belegregister register_{deklariert, familie.datenbank};
         register_.oeffnen();
         register_.kopf().findKey({5});
-        int geloescht = 0;
-        register_.kopf().beforeDelete.add([&](db::Table &) {
-            if (++geloescht == 2)
-                throw db::DatabaseError(QStringLiteral("gesperrt"));
-        });
-        const QString meldung = eigene.isEmpty() ? QStringLiteral("Belegnummern bitte richtig eingeben !") : eigene;
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(meldung, ui::ModalResult::Ok);
-        antworten(QStringLiteral("5"), QStringLiteral("6"), true);
+        dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+        antworten(QString::fromLatin1(fall.von), QString::fromLatin1(fall.bis), true);
         EXPECT_EQ(register_.loeschenMitDialog(), 0);
         ASSERT_EQ(dialoge.shown().size(), 1u);
-        EXPECT_EQ(dialoge.shown().front().type, ui::MessageType::Warning);
-        EXPECT_TRUE(dialoge.shown().front().text.contains(meldung)) << dialoge.shown().front().text.toStdString();
+        EXPECT_EQ(dialoge.shown().front().type, fall.art);
+        EXPECT_EQ(dialoge.shown().front().text, fall.meldung);
         EXPECT_EQ(koepfe(5) + koepfe(6), 2);
         EXPECT_EQ(zeilen(5) + zeilen(6), 4);
         EXPECT_EQ(register_.kopf().state(), db::DatasetState::Browse);

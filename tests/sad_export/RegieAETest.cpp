@@ -110,28 +110,28 @@ TEST_P(RegieAETest, CopyCarriesTheItemsAndGivesTheProposalBack)
     EXPECT_EQ(daten->vorschlag(), 10) << "9 was proposed and used up";
 }
 
-// The range goes in one write: a failure in its middle leaves every
-// declaration and item as it was, and the clerk is told.
+// The range goes in one write: the store refusing a declaration in its
+// middle leaves every declaration and item as it was, and the clerk reads
+// the store's reason.
 TEST_P(RegieAETest, RangeDeleteIsAllOrNothing)
 {
     for (int nummer : {3, 4, 5, 9})
         daten->erklaerung(nummer, QStringLiteral("Kunde"), 2);
     {
         TfrmRegieAE regie;
-        db::Subscription stoerung = regie.kopf().beforeDelete.add([](db::Table &kopf) {
-            if (kopf.field(0).asInteger() == 4)
-                throw db::DatabaseError(QStringLiteral("Die Platte ist voll."));
-        });
+        daten->ablehnenWenn(QStringLiteral("EINHEIT"), {QStringLiteral("DELETE")}, QStringLiteral("OLD.\"belegnr\" = 4"),
+                            QStringLiteral("Die Platte ist voll."));
         ModalForms formulare;
         ScriptedDialogs dialoge;
         nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("5"));
-        dialoge.answerMessage(QStringLiteral("Belegnummern bitte richtig eingeben !"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("Die Platte ist voll.\nDaten konnten nicht gespeichert werden!"),
+                              ui::ModalResult::Ok);
         regie.Loeschen();
         for (int nummer : {3, 4, 5}) {
             EXPECT_EQ(daten->koepfe(nummer), 1) << nummer;
             EXPECT_EQ(daten->positionen(nummer), 2) << nummer;
         }
-        stoerung.remove();
+        daten->ablehnenAufheben(QStringLiteral("EINHEIT"), {QStringLiteral("DELETE")});
         nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("8"));
         regie.Loeschen();
     }

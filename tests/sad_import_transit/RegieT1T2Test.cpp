@@ -167,8 +167,9 @@ TEST_P(RegieT1T2Test, CopyCarriesEveryItemAndProbesFromTheStoredProposal)
     EXPECT_EQ(daten->positionen(4), QList<int>({1, 2, 3})) << "the source keeps its items";
 }
 
-// "&Löschen" takes the range with its items, never the master; when one
-// deletion fails nothing of the range goes and the clerk is told.
+// "&Löschen" takes the range with its items, never the master; when the
+// store refuses one declaration nothing of the range goes and the clerk
+// reads the store's reason.
 TEST_P(RegieT1T2Test, RangeDeleteIsAllOrNothing)
 {
     for (int nummer = 2; nummer <= 6; ++nummer)
@@ -176,20 +177,18 @@ TEST_P(RegieT1T2Test, RangeDeleteIsAllOrNothing)
     TfrmRegieT1_T2 regie;
     regie.show();
     {
-        int geloescht = 0;
-        db::Subscription stoerung = regie.kopf().beforeDelete.add([&](db::Table &) {
-            if (++geloescht == 2)
-                throw db::DatabaseError(QStringLiteral("gesperrt"));
-        });
+        daten->ablehnenWenn(QStringLiteral("AUSFUHR"), {QStringLiteral("DELETE")}, QStringLiteral("OLD.\"belegnr\" = 4"),
+                            QStringLiteral("gesperrt"));
         ModalForms formulare;
         ScriptedDialogs dialoge;
-        dialoge.answerMessage(QStringLiteral("Belegnummern bitte richtig eingeben !"), ui::ModalResult::Ok);
+        dialoge.answerMessage(QStringLiteral("gesperrt\nDaten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
         nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("5"));
         regie.Loeschen();
         EXPECT_TRUE(dialoge.allAnswered());
         EXPECT_EQ(daten->belege(), QList<int>({2, 3, 4, 5, 6, masterNr}));
         EXPECT_EQ(zeilenGesamt(), 11);
         EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);
+        daten->ablehnenAufheben(QStringLiteral("AUSFUHR"), {QStringLiteral("DELETE")});
     }
     ModalForms formulare;
     nummernAntworten(formulare, QStringLiteral("3"), QStringLiteral("1999999999"));

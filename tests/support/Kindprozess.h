@@ -18,6 +18,10 @@ inline std::string kindStarten(QProcess &kind, const QString &variable, const QS
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(variable, pfad);
+    // A sharded run's part would leave the child's one test to another part.
+    umgebung.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    umgebung.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    umgebung.remove(QStringLiteral("GTEST_SHARD_STATUS_FILE"));
     kind.setProcessEnvironment(umgebung);
     kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
     if (!kind.waitForStarted(10000))

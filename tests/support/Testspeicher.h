@@ -95,8 +95,9 @@ struct Testspeicher
         ablehnenWenn(tabelle, {QStringLiteral("INSERT"), QStringLiteral("UPDATE")},
                      QStringLiteral("NEW.\"%1\" = '%2'").arg(feld, wert), meldung);
     }
-    // The store refuses each write of these kinds ("INSERT", "UPDATE") to
-    // the table whose new row meets the condition on NEW, with the message.
+    // The store refuses each write of these kinds ("INSERT", "UPDATE",
+    // "DELETE") to the table whose row meets the condition (on NEW, on OLD
+    // for a delete), with the message.
     void ablehnenWenn(const QString &tabelle, const QStringList &arten, const QString &bedingung, const QString &meldung)
     {
         const QString ziel = datenbank.quote(datenbank.storeTableName(tabelle));
@@ -110,7 +111,8 @@ struct Testspeicher
         }
         const QString funktion = schema + QLatin1Char('.') + name + QStringLiteral("()");
         datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF %2 THEN RAISE EXCEPTION "
-                                         "'%3'; END IF; RETURN NEW; END $f$ LANGUAGE plpgsql")
+                                         "'%3'; END IF; IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $f$ "
+                                         "LANGUAGE plpgsql")
                               .arg(funktion, bedingung, meldung));
         datenbank.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %4")
                               .arg(name, arten.join(QStringLiteral(" OR ")), ziel, funktion));

@@ -233,22 +233,21 @@ void Belegregister::zeilenanzahlenSpeichern(const QString &kopftabelle, const QS
     if (feld < 0)
         throw db::DatabaseError(QStringLiteral("Das Feld %1 der Tabelle %2 ist nicht erklärt.").arg(anzahlfeld, kopftabelle));
     const QString kopf = datenbank_.quote(datenbank_.storeTableName(kopftabelle));
-    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    const QString nummer = datenbank_.quote(kopfDef.fields.value(0).name);
     const QString anzahl = datenbank_.quote(kopfDef.fields[feld].name);
-    const QString zaehlung =
-        QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %1.%2 = %3.%4)")
-            .arg(zeilen, datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name), kopf,
-                 datenbank_.quote(kopfDef.fields.value(0).name));
-    // One statement over the table: a million headers never pass the cursor.
+    // Every document's count in one pass over the lines, beside each header.
+    const QString zeilennummer = datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name);
+    const QString abweichend =
+        QStringLiteral("SELECT k.%1 AS nummer, COALESCE(z.anzahl, 0) AS anzahl FROM %2 k "
+                       "LEFT JOIN (SELECT %3 AS nummer, COUNT(*) AS anzahl FROM %4 GROUP BY %3) z ON z.nummer = k.%1 "
+                       "WHERE k.%5 IS NULL OR k.%5 <> COALESCE(z.anzahl, 0)")
+            .arg(nummer, kopf, zeilennummer, datenbank_.quote(datenbank_.storeTableName(tabelle)), anzahl);
     // Counts all as stored write nothing, and so wait for no other
     // workstation's write.
-    const QString abweichend = QStringLiteral("%1 IS NULL OR %1 <> %2").arg(anzahl, zaehlung);
-    if (db::Query::scalar(datenbank_, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT 1) t")
-                                          .arg(kopf, abweichend))
-            .toInt()
-        == 0)
+    if (db::Query::scalar(datenbank_, QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT 1) t").arg(abweichend)).toInt() == 0)
         return;
-    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(kopf, anzahl, zaehlung, abweichend));
+    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = d.anzahl FROM (%3) d WHERE %1.%4 = d.nummer")
+                           .arg(kopf, anzahl, abweichend, nummer));
 }
 
 void Belegregister::schliessen()

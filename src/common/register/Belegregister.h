@@ -119,10 +119,10 @@ public:
     // stored; the header table stands on the copy. Throws when it fails,
     // having written nothing.
     void kopieren(qint64 von, qint64 nach);
-    // Deletes the document with its lines and sub-lines (the lines first);
-    // false when there is no such document. The caller holds the
-    // transaction. A line or the header that another workstation edits
-    // refuses it with a db::LockError naming the document.
+    // Deletes the document with its lines and sub-lines (belegeEntfernen);
+    // false when there is no such document. A line or the header that
+    // another workstation edits refuses it with a db::LockError naming the
+    // document, nothing deleted.
     bool entfernen(qint64 nummer);
 
     // "&Kopieren": the copy dialog from the current document to the next
@@ -136,15 +136,20 @@ public:
     // when nothing was copied.
     int kopierenMitDialog(QWidget *parent = nullptr);
     // "&Löschen": the delete dialog on the current document. Deletes every
-    // document of the range (or only the first one found, `nurErsten`), each
-    // with its lines first, skipping documents that are locked, all in one
-    // write. When the deletion fails nothing is deleted: refused because
+    // document of the range (or only the first one found, `nurErsten`) with
+    // its lines, skipping documents that are locked, all in one write
+    // (belegeEntfernen). A first number above the last is no range:
+    // "Belegnummern bitte richtig eingeben !" (or the family's own), nothing
+    // deleted. When the deletion fails nothing is deleted: refused because
     // another workstation edits a document or one of its lines, the clerk
-    // reads that reason alone, naming the document (Belegsperre.h); any
-    // other failure gives the store's message with
-    // "Belegnummern bitte richtig eingeben !" (or the family's own). Answers
-    // the number of documents deleted.
+    // reads that reason alone, naming the document (Belegsperre.h); a store
+    // error gives the store's message with "Daten konnten nicht gespeichert
+    // werden!". Answers the number of documents deleted.
     int loeschenMitDialog(bool nurErsten = false, QWidget *parent = nullptr);
+    // Its deletion, in one write; throws what refused it, with nothing
+    // deleted. The lists are read anew. Answers the number of documents
+    // deleted.
+    int bereichLoeschen(int von, int bis, bool nurErsten);
 
     // Stores the current document's line counts in the family's count
     // fields (Tabellen::positionsanzahl, Tabellen::weitereAnzahlen).
@@ -265,16 +270,22 @@ private:
     // "SELECT COUNT(*) FROM <table> WHERE <field 0> = ?" for one number.
     int zaehlen(const QString &tabelle, qint64 nummer);
     void tabellenOeffnen();
-    // The document's lines in every line table.
-    void zeilenEntfernen(qint64 nummer);
+    // The documents numbered `von` to `bis`, but for those `ausgenommen`:
+    // their sub-lines, lines and (`mitKopf`) headers, one DELETE per table
+    // in one write (db::BulkDelete), which holds what it deletes and nothing
+    // else, so other workstations edit the tables' other records meanwhile.
+    // Lines of a number without a header go too: a new document under that
+    // number would take them. Another workstation that has a deleted header
+    // or line in its form, or guards a table, refuses it afterwards with a
+    // db::LockError naming the lowest such document, and nothing is deleted.
+    // Answers the number of headers deleted. The register's lists are not
+    // read anew.
+    int belegeEntfernen(qint64 von, qint64 bis, const QList<qint64> &ausgenommen = {}, bool mitKopf = true);
     // Every record of the table whose leading key fields hold `schluessel`,
     // removed one by one, each locked as it goes, as a form locks it: one
     // that another workstation edits refuses the delete (db::LockError),
     // while the table's other records stay free to edit.
     void datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel);
-    // loeschenMitDialog's deletion, in one transaction; throws what refused
-    // it, with nothing deleted. Answers the number of documents deleted.
-    int bereichLoeschen(int von, int bis, bool nurErsten);
     void zeilenAktualisieren();
     QList<db::Table *> alleTabellen();
 

@@ -14,6 +14,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <optional>
+
 int Belegregister::kopierenMitDialog(QWidget *parent)
 {
     const qint64 gewaehlt = aktuelleNummer();
@@ -87,9 +90,11 @@ int Belegregister::loeschenMitDialog(bool nurErsten, QWidget *parent)
     // the dialog stood open.
     if (von == gewaehlt && bis == gewaehlt && !nachgesehen([&] { return vorhanden(von); }))
         return 0;
-    const QString keineLoeschung = art_.regie.loeschfehler.isEmpty()
-                                       ? QStringLiteral("Belegnummern bitte richtig eingeben !")
-                                       : art_.regie.loeschfehler;
+    if (von > bis) {
+        ui::showWarning(art_.regie.loeschfehler.isEmpty() ? QStringLiteral("Belegnummern bitte richtig eingeben !")
+                                                          : art_.regie.loeschfehler);
+        return 0;
+    }
     int geloescht = 0;
     QString verweigert;
     const bool gelungen = mitMeldung(
@@ -98,11 +103,11 @@ int Belegregister::loeschenMitDialog(bool nurErsten, QWidget *parent)
                 geloescht = bereichLoeschen(von, bis, nurErsten);
             } catch (const db::LockError &sperre) {
                 // Another workstation holds a document of the range: the
-                // numbers were right, the reason is all there is to say.
+                // reason is all there is to say.
                 verweigert = sperre.message();
             }
         },
-        keineLoeschung, ui::MessageType::Warning);
+        QStringLiteral("Daten konnten nicht gespeichert werden!"));
     if (!verweigert.isEmpty()) {
         ui::showError(verweigert);
         return 0;
@@ -114,35 +119,40 @@ int Belegregister::bereichLoeschen(int von, int bis, bool nurErsten)
 {
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
+    // The master record is never part of a range.
+    const qint64 oberhalb = art_.regie.ohneMaster ? qint64(bis) + 1 : Belegart::MasterFormularNr;
+    const qint64 letzte = std::min<qint64>(bis, oberhalb - 1);
     QList<qint64> nummern;
     {
-        // The master record is never part of a range.
-        const qint64 oberhalb = art_.regie.ohneMaster ? qint64(bis) + 1 : Belegart::MasterFormularNr;
-        db::Query abfrage(datenbank_,
-                          QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 <= ? AND %2 < ? ORDER BY %2")
-                              .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
-                                   datenbank_.quote(kopf_->field(0).name())));
+        db::Query abfrage(datenbank_, QStringLiteral("SELECT %2 FROM %1 WHERE %2 >= ? AND %2 <= ? ORDER BY %2")
+                                          .arg(datenbank_.quote(datenbank_.storeTableName(art_.tabellen.kopf)),
+                                               datenbank_.quote(kopf_->field(0).name())));
         abfrage.bind(0, von);
-        abfrage.bind(1, bis);
-        abfrage.bind(2, oberhalb);
+        abfrage.bind(1, letzte);
         for (abfrage.open(); !abfrage.eof(); abfrage.next())
             nummern << abfrage.value(0).toLongLong();
     }
+    QList<qint64> gesperrt;
+    std::optional<qint64> erster;
+    for (const qint64 nummer : std::as_const(nummern)) {
+        if (IstDatensatzGesperrt(kopf_->tableName(), QString::number(nummer))) {
+            gesperrt << nummer;
+            continue;
+        }
+        erster = erster.value_or(nummer);
+        if (nurErsten)
+            break;
+    }
+    if (!erster)
+        return 0;
     int geloescht = 0;
     try {
-        db::Transaction schreiben(datenbank_);
-        for (const qint64 nummer : std::as_const(nummern)) {
-            if (IstDatensatzGesperrt(kopf_->tableName(), QString::number(nummer)) || !entfernen(nummer))
-                continue;
-            ++geloescht;
-            if (nurErsten)
-                break;
-        }
-        schreiben.commit();
+        geloescht = nurErsten ? belegeEntfernen(*erster, *erster) : belegeEntfernen(von, letzte, gesperrt);
     } catch (...) {
         nachFehlschlagZuruecksetzen(alleTabellen());
         throw;
     }
+    kopf_->refresh();
     zeilenAktualisieren();
     return geloescht;
 }

@@ -4,7 +4,9 @@
 
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegsperre.h"
+#include "platform/db/BulkDelete.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Locks.h"
 #include "platform/db/Query.h"
@@ -57,13 +59,44 @@ void Belegregister::kopieren(qint64 von, qint64 nach)
     positionsanzahlSpeichern();
 }
 
-void Belegregister::zeilenEntfernen(qint64 nummer)
+int Belegregister::belegeEntfernen(qint64 von, qint64 bis, const QList<qint64> &ausgenommen, bool mitKopf)
 {
-    // Sub-lines first, then lines.
+    QStringList ohne;
+    for (qint64 nummer : ausgenommen)
+        ohne << QString::number(nummer);
+    // The records of those numbers in the table, by its first field.
+    const auto nummernfeld = [this](const QString &tabelle) { return datenbank_.tableDef(tabelle).fields.value(0).name; };
+    const auto auswahl = [&](const QString &feld) {
+        const QString nummer = datenbank_.quote(feld);
+        return QStringLiteral("%1 >= ? AND %1 <= ?").arg(nummer)
+               + (ohne.isEmpty() ? QString() : QStringLiteral(" AND %1 NOT IN (%2)").arg(nummer, ohne.join(u',')));
+    };
+    const QVariantList grenzen{von, bis};
+    // Sub-lines first, then lines, then the headers.
     QStringList tabellen = art_.zeilentabellen();
     std::reverse(tabellen.begin(), tabellen.end());
-    for (const QString &tabelle : std::as_const(tabellen))
-        datensaetzeEntfernen(tabelle, {nummer});
+    if (mitKopf)
+        tabellen << art_.tabellen.kopf;
+    db::BulkDelete loeschen(datenbank_);
+    int geloescht = 0;
+    db::Transaction schreiben(datenbank_);
+    // The store's own wait for another's write ran out: which document that
+    // write holds is not known.
+    mitBelegsperre(art_, von == bis ? std::optional(von) : std::nullopt, [&] {
+        for (const QString &tabelle : std::as_const(tabellen)) {
+            const QString nummer = nummernfeld(tabelle);
+            geloescht = loeschen.remove(tabelle, auswahl(nummer), grenzen, {nummer});
+        }
+    });
+    const QList<db::BulkDelete::Held> gehalten = loeschen.heldElsewhere();
+    if (!gehalten.isEmpty()) {
+        qint64 erster = gehalten.first().naming.value(0).toLongLong();
+        for (const db::BulkDelete::Held &datensatz : gehalten)
+            erster = std::min(erster, datensatz.naming.value(0).toLongLong());
+        throw db::LockError(belegGesperrt(art_, erster));
+    }
+    schreiben.commit();
+    return mitKopf ? geloescht : 0;
 }
 
 void Belegregister::datensaetzeEntfernen(const QString &tabelle, const QVariantList &schluessel)
@@ -83,12 +116,13 @@ void Belegregister::datensaetzeEntfernen(const QString &tabelle, const QVariantL
 
 bool Belegregister::entfernen(qint64 nummer)
 {
-    if (!kopf_->locate(kopf_->field(0).name(), {nummer}))
+    for (db::Table *tabelle : alleTabellen())
+        tabelle->checkBrowseMode();
+    if (!vorhanden(nummer))
         return false;
-    mitBelegsperre(art_, nummer, [&] {
-        zeilenEntfernen(nummer);
-        kopf_->remove();
-    });
+    belegeEntfernen(nummer, nummer);
+    kopf_->refresh();
+    zeilenAktualisieren();
     return true;
 }
 
@@ -97,7 +131,7 @@ void Belegregister::positionenLeeren()
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     const qint64 nummer = aktuelleNummer();
-    mitBelegsperre(art_, nummer, [&] { zeilenEntfernen(nummer); });
+    belegeEntfernen(nummer, nummer, {}, false);
     zeilenAktualisieren();
 }
 

@@ -14,16 +14,21 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace db {
 
@@ -43,14 +48,22 @@ constexpr quint64 recordRangeMask = (quint64(1) << 56) - 1;
 constexpr int recordsBeforeTableGuard = 100;
 
 // Every workstation must derive the same number from the same name, so no
-// seeded qHash: FNV-1a followed by a final mix to spread the bits.
-quint64 stableHash(const QByteArray &bytes)
+// seeded qHash: FNV-1a followed by a final mix to spread the bits. The FNV
+// part goes byte by byte, so a name's common start is hashed once for many
+// names (RecordLocksLook).
+constexpr quint64 fnvStart = 14695981039346656037ULL;
+
+quint64 fnvAdd(quint64 hash, QByteArrayView bytes)
 {
-    quint64 hash = 14695981039346656037ULL;
     for (char c : bytes) {
         hash ^= quint8(c);
         hash *= 1099511628211ULL;
     }
+    return hash;
+}
+
+quint64 mixed(quint64 hash)
+{
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
     hash ^= hash >> 33;
@@ -58,6 +71,46 @@ quint64 stableHash(const QByteArray &bytes)
     hash ^= hash >> 33;
     return hash;
 }
+
+quint64 stableHash(const QByteArray &bytes)
+{
+    return mixed(fnvAdd(fnvStart, bytes));
+}
+
+// PostgreSQL's key of a table's record locks: the group (the whole number
+// the key starts with, before any ';', mixed with the table's own number;
+// another start hashed) above a hash of the whole record.
+class PostgresRecordKeys
+{
+public:
+    PostgresRecordKeys(const QString &schema, const QString &table)
+        : salt_(quint32(stableHash((schema + QChar(0x1e) + QLatin1Char('G') + table).toUtf8())))
+        , groupStart_(fnvAdd(fnvStart, (schema + QChar(0x1e) + QLatin1Char('H') + table + QChar(0x1f)).toUtf8()))
+        , recordStart_(fnvAdd(fnvStart, (schema + QChar(0x1e) + QLatin1Char('R') + table + QChar(0x1f)).toUtf8()))
+    {
+    }
+
+    // Both 32-bit halves of the advisory lock's key, as one number.
+    quint64 place(QByteArrayView key) const
+    {
+        const qsizetype end = key.indexOf(';');
+        const QByteArrayView start = end < 0 ? key : key.first(end);
+        qint32 number = 0;
+        const auto [rest, error] = std::from_chars(start.data(), start.data() + start.size(), number);
+        const quint32 group = error == std::errc() && rest == start.data() + start.size() && !start.empty()
+                                  ? quint32(number) ^ salt_
+                                  : quint32(mixed(fnvAdd(groupStart_, start)) >> 32);
+        return (quint64(group) << 32) | quint32(mixed(fnvAdd(recordStart_, key)));
+    }
+
+    // The whole number a group stands for, where it stands for one.
+    qint64 number(quint32 group) const { return qint32(group ^ salt_); }
+
+private:
+    quint32 salt_;
+    quint64 groupStart_;
+    quint64 recordStart_;
+};
 
 QString tableKey(const QString &tableName)
 {
@@ -335,12 +388,37 @@ struct LockManager::Private
 
     bool tryLockRecord(const QString &record)
     {
-        return tryLock(QStringLiteral("R") + record, recordOffset(record), Kind::Exclusive);
+        if (!isPostgres())
+            return setFileLock(recordOffset(record), F_WRLCK);
+        const auto [group, own] = postgresRecordKey(record);
+        return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
     }
 
     void unlockRecord(const QString &record) noexcept
     {
-        unlock(QStringLiteral("R") + record, recordOffset(record), Kind::Exclusive);
+        if (!isPostgres()) {
+            releaseFileLock(recordOffset(record));
+            return;
+        }
+        try {
+            const auto [group, own] = postgresRecordKey(record);
+            run(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(group).arg(own));
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
+    }
+
+    // PostgreSQL: a record's lock names its group, the whole number its key
+    // starts with (a document's number), beside a hash of the record, so a
+    // look at many records reads the groups held elsewhere off the
+    // server's lock table (RecordLocksLook).
+    std::pair<qint32, qint32> postgresRecordKey(const QString &record)
+    {
+        const qsizetype split = record.indexOf(QChar(0x1f));
+        const QByteArray key = record.mid(split + 1).toUtf8();
+        const PostgresRecordKeys keys(currentSchema(), record.left(split));
+        const quint64 both = keys.place(key);
+        return {qint32(quint32(both >> 32)), qint32(quint32(both))};
     }
 
     // Brings the store's lock of the table guard in line with what the
@@ -715,6 +793,150 @@ void changeRecordWaiting(Table &table, const std::function<void(Table &)> &chang
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
+}
+
+namespace {
+
+using ByteRanges = std::vector<std::pair<off_t, off_t>>;
+
+// The byte ranges [start, end) within [from, to) of the file that other open
+// file descriptions lock so that a lock of `type` would conflict. F_OFD_GETLK
+// answers one such lock of a range; each one found is cut out and both sides
+// asked again, so the walk asks about twice per lock it finds.
+ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
+{
+    ByteRanges found;
+    ByteRanges unasked{{from, to}};
+    while (!unasked.empty()) {
+        const auto [start, end] = unasked.back();
+        unasked.pop_back();
+        struct flock probe;
+        std::memset(&probe, 0, sizeof probe);
+        probe.l_type = type;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = start;
+        probe.l_len = end - start;
+        int result;
+        do {
+            result = ::fcntl(fd, F_OFD_GETLK, &probe);
+        } while (result < 0 && errno == EINTR);
+        if (result < 0)
+            throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
+                                    .arg(sys::systemReason(errno)));
+        if (probe.l_type == F_UNLCK)
+            continue;
+        const off_t lockStart = std::max(start, probe.l_start);
+        const off_t lockEnd = probe.l_len == 0 ? end : std::min(end, probe.l_start + probe.l_len);
+        found.emplace_back(lockStart, lockEnd);
+        if (start < lockStart)
+            unasked.emplace_back(start, lockStart);
+        if (lockEnd < end)
+            unasked.emplace_back(lockEnd, end);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool lockedAt(const ByteRanges &ranges, off_t offset)
+{
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), offset,
+                                  [](off_t value, const auto &range) { return value < range.first; });
+    return after != ranges.begin() && std::prev(after)->second > offset;
+}
+
+} // namespace
+
+struct RecordLocksLook::Places
+{
+    // SQLite: the start of the table's lock names, hashed.
+    quint64 fileStart = 0;
+    std::optional<PostgresRecordKeys> keys;
+    bool guarded = false;
+    QSet<quint64> held;
+    ByteRanges heldRanges;
+};
+
+RecordLocksLook::RecordLocksLook() = default;
+RecordLocksLook::RecordLocksLook(RecordLocksLook &&) noexcept = default;
+RecordLocksLook::~RecordLocksLook() = default;
+
+quint64 RecordLocksLook::place(QByteArrayView key) const
+{
+    if (places_->keys)
+        return places_->keys->place(key);
+    return quint64(recordRangeStart) + (mixed(fnvAdd(places_->fileStart, key)) & recordRangeMask);
+}
+
+bool RecordLocksLook::held(quint64 place) const
+{
+    return places_->held.contains(place) || lockedAt(places_->heldRanges, off_t(place));
+}
+
+bool RecordLocksLook::tableGuarded() const
+{
+    return places_->guarded;
+}
+
+std::optional<QList<qint64>> RecordLocksLook::groups() const
+{
+    if (!places_->keys)
+        return std::nullopt;
+    QSet<qint64> numbers;
+    for (quint64 place : std::as_const(places_->held))
+        numbers.insert(places_->keys->number(quint32(place >> 32)));
+    return numbers.values();
+}
+
+RecordLocksLook LockManager::lookAtRecords(const QString &tableName)
+{
+    const QString table = tableKey(tableName);
+    std::lock_guard guard(d->mutex);
+    RecordLocksLook look;
+    look.places_ = std::make_unique<RecordLocksLook::Places>();
+    RecordLocksLook::Places &places = *look.places_;
+    if (d->isPostgres()) {
+        places.keys.emplace(d->currentSchema(), table);
+        // Every record lock of the database's other sessions, and their
+        // exclusive table guards.
+        const auto [guardFirst, guardSecond] = d->advisoryKey(QStringLiteral("W") + table);
+        const QString sql = QStringLiteral(
+            "SELECT classid::bigint, objid::bigint, mode = 'ExclusiveLock' FROM pg_locks "
+            "WHERE locktype = 'advisory' AND objsubid = 2 AND granted AND pid <> pg_backend_pid() "
+            "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
+        if (d->database.connectionLost())
+            throw store::connectionLost(QString(), sql);
+        QSqlQuery query(d->database.connection());
+        query.setForwardOnly(true);
+        if (!query.exec(sql)) {
+            if (d->database.connectionLost())
+                throw store::connectionLost(query.lastError().text(), sql);
+            throw DatabaseError(query.lastError().text(), sql);
+        }
+        while (query.next()) {
+            const quint32 first = quint32(query.value(0).toLongLong());
+            const quint32 second = quint32(query.value(1).toLongLong());
+            if (first == quint32(guardFirst) && second == quint32(guardSecond))
+                places.guarded = places.guarded || query.value(2).toBool();
+            else
+                places.held.insert((quint64(first) << 32) | second);
+        }
+    } else {
+        places.fileStart = fnvAdd(fnvStart, recordKey(table, QString()).toUtf8());
+        if (d->database.path() != QLatin1String(":memory:")) {
+            const int fd = d->ensureLockFile();
+            places.heldRanges = locksOfOthers(fd, recordRangeStart, recordRangeStart + off_t(recordRangeMask) + 1,
+                                              F_WRLCK);
+            const off_t guardOffset = Private::guardOffset(table);
+            places.guarded = !locksOfOthers(fd, guardOffset, guardOffset + 1, F_RDLCK).empty();
+        }
+    }
+    // What this store's cursors edit is refused as another workstation's.
+    const qsizetype keyStart = recordKey(table, QString()).size();
+    for (auto it = d->records.cbegin(); it != d->records.cend(); ++it) {
+        if (it->editing && it->table == table)
+            places.held.insert(look.place(it.key().mid(keyStart).toUtf8()));
+    }
+    return look;
 }
 
 } // namespace db

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // How workstations keep out of each other's way; all of it lives here.
 //
@@ -22,6 +25,9 @@
 //   stays within PostgreSQL's lock table. A transaction that writes many
 //   records of one table through a cursor switches to the table guard by
 //   itself.
+// - A bulk delete (BulkDelete.h) takes none of these: in its write it looks
+//   once per table at what other holders have (lookAtRecords), and the
+//   caller rolls back when one of the records it deletes is held.
 // - The locks live in PostgreSQL's advisory locks, or on SQLite as byte-range
 //   locks on the store file itself, far beyond the bytes SQLite locks, so no
 //   file beside the store can be deleted to free them. They go when the
@@ -37,6 +43,36 @@ class Database;
 class Table;
 
 constexpr int lockWaitSeconds = 10;
+
+// One look at the locks of a table's records that other holders have
+// (LockManager::lookAtRecords), for a bulk delete's check before it commits
+// (BulkDelete.h): read at once, taking nothing, then asked record by record
+// without another word to the store. A record a cursor of this store edits
+// counts as held, as lockRecord refuses it.
+class RecordLocksLook
+{
+public:
+    RecordLocksLook(RecordLocksLook &&) noexcept;
+    ~RecordLocksLook();
+
+    // Where the lock of the record with that key (as lockRecord takes it,
+    // in UTF-8) lies, the same for every workstation.
+    quint64 place(QByteArrayView key) const;
+    bool held(quint64 place) const;
+    // Another holder guards the table for bulk work: no record is free.
+    bool tableGuarded() const;
+    // PostgreSQL: the whole numbers the keys of held records start with
+    // (before any ';'), among others: no record whose key starts otherwise
+    // is held, so only those need a closer look. Nothing on SQLite, where
+    // every record needs one.
+    std::optional<QList<qint64>> groups() const;
+
+private:
+    friend class LockManager;
+    RecordLocksLook();
+    struct Places;
+    std::unique_ptr<Places> places_;
+};
 
 // The locks of one store connection (Database::locks()). Two connections
 // conflict like two workstations, even inside one process.
@@ -72,6 +108,11 @@ public:
 
     // Called by the store when its outermost transaction commits or rolls back.
     void transactionEnded();
+
+    // The look at the table's records: one query of PostgreSQL's lock
+    // table, or one walk over the store file's locks that asks only where
+    // they lie, however many records are asked about afterwards.
+    RecordLocksLook lookAtRecords(const QString &tableName);
 
 private:
     struct Private;

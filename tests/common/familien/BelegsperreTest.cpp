@@ -4,6 +4,8 @@
 // and nothing of the refused work stays.
 #include "Vertragsfamilien.h"
 
+#include "support/Kindprozess.h"
+#include "support/TempFolder.h"
 #include "support/ZweiterArbeitsplatz.h"
 
 #include "common/register/Belegsperre.h"
@@ -11,6 +13,17 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Locks.h"
 #include "platform/db/Table.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+#include <sqlite3.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -45,6 +58,39 @@ protected:
         fremd->edit();
         EXPECT_EQ(fremd->state(), db::DatasetState::Edit) << tabelle.toStdString();
         return fremd;
+    }
+
+    // A text field of the line table, not its key nor the text that
+    // numbers the lines.
+    QString textfeld() const
+    {
+        const db::TableDef *def = db::Schema::find(art->tabellen.positionen);
+        for (const db::FieldDef &feld : def->fields) {
+            if (feld.type == db::FieldType::Alpha && feld.size >= 3 && !def->primaryKey.contains(feld.name)
+                && feld.name.compare(art->tabellen.positionstext, Qt::CaseInsensitive) != 0
+                && feld.name.compare(def->fields.first().name, Qt::CaseInsensitive) != 0)
+                return feld.name;
+        }
+        return {};
+    }
+
+    // Types into a text field of the line in the line form; answers the
+    // text as the field keeps it.
+    QString tippen(db::Table &zeile) const
+    {
+        db::Field &feld = zeile.fieldByName(textfeld());
+        feld.setAsString(QStringLiteral("Getippt"));
+        return feld.asString();
+    }
+
+    // The document's lines that hold the typed text.
+    int getipptGespeichert(qint64 nummer, const QString &getippt)
+    {
+        return daten->wert(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?")
+                               .arg(daten->tabelle(art->tabellen.positionen), daten->schluessel(art->tabellen.positionen),
+                                    daten->datenbank.quote(textfeld())),
+                           {nummer, getippt})
+            .toInt();
     }
 
     // The tables whose records a form of the family edits one at a time:
@@ -141,8 +187,9 @@ TEST_P(Belegsperre, ADeleteRefusedElsewhereNamesTheDocument)
     }
 }
 
-// A line another workstation edits in a document outside the range keeps
-// nobody from deleting the range.
+// A line another workstation has in its line form, typed into, in a
+// document outside the range keeps nobody from deleting the range, and its
+// post afterwards stores what was typed.
 TEST_P(Belegsperre, ALineEditedInAnotherDocumentLeavesTheRangeFree)
 {
     if (!art->hatPositionen())
@@ -158,6 +205,7 @@ TEST_P(Belegsperre, ALineEditedInAnotherDocumentLeavesTheRangeFree)
     ASSERT_TRUE(regie->kopf().findKey({4}));
     ZweiterArbeitsplatz anderer(daten->datenbank);
     std::unique_ptr<db::Table> fremd = fremderBeleg(anderer, art->tabellen.positionen, 7);
+    const QString getippt = tippen(*fremd);
     const QStringList siebenVorher = bestand({7});
     ModalForms formulare;
     nummernAntworten(formulare, QStringLiteral("4"), QStringLiteral("5"));
@@ -168,7 +216,8 @@ TEST_P(Belegsperre, ALineEditedInAnotherDocumentLeavesTheRangeFree)
     EXPECT_FALSE(daten->vorhanden(5));
     EXPECT_EQ(daten->zeilen(4) + daten->zeilen(5), 0);
     EXPECT_EQ(bestand({7}), siebenVorher) << "the other document stays as it was";
-    fremd->cancel();
+    EXPECT_NO_THROW(fremd->post());
+    EXPECT_EQ(getipptGespeichert(7, getippt), 1);
 }
 
 // Line 1 deleted while another workstation has a sub-line in its form: one
@@ -269,6 +318,177 @@ TEST_P(Belegsperre, ARegisterHeldElsewhereNamesTheDocuments)
             EXPECT_NO_THROW(db::TableHold(anderer.datenbank(), frei, true))
                 << frei.toStdString() << ": the refused register holds nothing";
         }
+    }
+}
+
+// The child's stop on SQLite, called by a trigger of its own connection:
+// until the file RAZAZU_BEREICH_WEITER is there.
+void anhalten(sqlite3_context *kontext, int, sqlite3_value **)
+{
+    std::fputs("offen\n", stdout);
+    std::fflush(stdout);
+    const QString weiter = qEnvironmentVariable("RAZAZU_BEREICH_WEITER");
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(weiter) && uhr.elapsed() < 60000)
+        QThread::msleep(10);
+    sqlite3_result_null(kontext);
+}
+
+// Runs only as the child of the next test: the clerk's "&Löschen" of
+// documents 1 to 3 of the family RAZAZU_BEREICH_FAMILIE on another
+// workstation, stopped in its write when it meets header 3, the lines gone
+// already, until the parent lets it go on: on SQLite until the file
+// RAZAZU_BEREICH_WEITER is there ("offen" said then), on PostgreSQL until
+// the parent gives up the advisory lock its trigger waits for ("offen" said
+// before). Says "fertig:" and what the clerk read once the delete has ended.
+TEST(BereichLoeschenKind, LoeschtEinsBisDrei)
+{
+    if (qEnvironmentVariableIsEmpty("RAZAZU_BEREICH_KIND"))
+        GTEST_SKIP() << "started by Belegsperre.ARangeDeleteUnderWay... only";
+    allesAnmelden();
+    const Belegart *art = familieNamens(qEnvironmentVariable("RAZAZU_BEREICH_FAMILIE"));
+    ASSERT_NE(art, nullptr);
+    Testspeicher speicher(Speicher::SQLite, qEnvironmentVariable("RAZAZU_BEREICH_KIND"));
+    db::Database &datenbank = speicher.datenbank;
+    if (datenbank.backend() == db::Database::Backend::SQLite) {
+        const QVariant handle = datenbank.connection().driver()->handle();
+        sqlite3 *verbindung = *static_cast<sqlite3 *const *>(handle.data());
+        sqlite3_create_function_v2(verbindung, "anhalten", 0, SQLITE_UTF8, nullptr, anhalten, nullptr, nullptr,
+                                   nullptr);
+        datenbank.execute(QStringLiteral("CREATE TEMP TRIGGER anhalten BEFORE DELETE ON %1 WHEN OLD.%2 = 3 "
+                                         "BEGIN SELECT anhalten(); END")
+                              .arg(datenbank.quote(datenbank.storeTableName(art->tabellen.kopf)),
+                                   datenbank.quote(datenbank.tableDef(art->tabellen.kopf).fields.value(0).name)));
+    }
+    std::unique_ptr<TfrmRegie> regie;
+    {
+        RecordingDialogs nein;
+        regie = std::make_unique<TfrmRegie>(*art, datenbank);
+    }
+    regie->show();
+    ModalForms formulare;
+    nummernAntworten(formulare, QStringLiteral("1"), QStringLiteral("3"));
+    RecordingDialogs dialoge;
+    if (datenbank.backend() == db::Database::Backend::PostgreSQL) {
+        std::fputs("offen\n", stdout);
+        std::fflush(stdout);
+    }
+    regie->Loeschen();
+    std::fputs(("fertig:" + dialoge.messages.join(u'|') + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// Documents 1 to 3 with 40 lines each and 7 with two; another workstation's
+// "&Löschen" of 1 to 3, stopped in its write after the lines went. Going on
+// meanwhile, this workstation opens a line of 7 in its line form, types and
+// stores it: never refused; on SQLite, which holds the whole store while it
+// writes, stored once the delete has ended; the range gone and nothing said
+// to either clerk. Killed there instead, the delete leaves every document of
+// the range whole, and nothing of it held.
+TEST_P(Belegsperre, ARangeDeleteUnderWayRefusesNoPostOutsideItAndAKillUndoesIt)
+{
+    if (!art->hatPositionen())
+        GTEST_SKIP() << "the family has no lines";
+    if (art->regie.exklusiv)
+        GTEST_SKIP() << "while its register is open no other workstation opens the family's tables";
+    const bool postgres = daten->datenbank.backend() == db::Database::Backend::PostgreSQL;
+    auto regie = regieOeffnen();
+    regie->regie().neuerBeleg(7);
+    daten->zweiZeilen(7);
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    // The child stands still until this file is there (SQLite), or while
+    // the other workstation's connection holds this lock (PostgreSQL).
+    TempFolder ordner;
+    const QString weiter = ordner.file(QStringLiteral("weiter"));
+    const qint64 halt = QRandomGenerator::global()->bounded(1, 1 << 30);
+    const auto sql = [&](const QString &text) {
+        QSqlQuery abfrage(anderer.datenbank().connection());
+        EXPECT_TRUE(abfrage.exec(text)) << text.toStdString();
+        return abfrage.next() ? abfrage.value(0).toInt() : 0;
+    };
+    if (postgres) {
+        const QString funktion = daten->schema + QStringLiteral(".anhalten()");
+        daten->datenbank.execute(QStringLiteral("CREATE FUNCTION %1 RETURNS trigger AS $f$ BEGIN IF OLD.%2 = 3 THEN "
+                                                "PERFORM pg_advisory_lock(%3); PERFORM pg_advisory_unlock(%3); END IF; "
+                                                "RETURN OLD; END $f$ LANGUAGE plpgsql")
+                                     .arg(funktion, daten->schluessel(art->tabellen.kopf))
+                                     .arg(halt));
+        daten->datenbank.execute(
+            QStringLiteral("CREATE TRIGGER anhalten BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION %2")
+                .arg(daten->tabelle(art->tabellen.kopf), funktion));
+    }
+    struct Fall
+    {
+        const char *name;
+        bool toeten;
+    };
+    for (const Fall &fall : {Fall{"a line of 7 stored meanwhile", false}, Fall{"killed", true}}) {
+        SCOPED_TRACE(fall.name);
+        for (qint64 nummer : {1, 2, 3}) {
+            regie->regie().neuerBeleg(nummer);
+            daten->zeilenAnfuegen(nummer, art->tabellen.positionen, 40);
+        }
+        const QStringList vorher = bestand({1, 2, 3});
+        if (postgres)
+            sql(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(halt));
+        QFile::remove(weiter);
+        qputenv("RAZAZU_BEREICH_FAMILIE", familie.name);
+        qputenv("RAZAZU_BEREICH_WEITER", weiter.toUtf8());
+        QProcess kind;
+        const std::string fehler = kindStarten(kind, QStringLiteral("RAZAZU_BEREICH_KIND"), daten->datenbank.path(),
+                                               QStringLiteral("BereichLoeschenKind.*"));
+        ASSERT_TRUE(fehler.empty()) << fehler;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (postgres && uhr.elapsed() < 30000
+               && sql(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+                                     "AND classid = 0 AND objid = %1 AND objsubid = 1")
+                          .arg(halt))
+                      == 0)
+            QThread::msleep(20);
+        if (fall.toeten) {
+            kind.kill();
+            kind.waitForFinished(10000);
+            if (postgres)
+                sql(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(halt));
+            EXPECT_EQ(bestand({1, 2, 3}), vorher) << "the killed delete leaves the range whole";
+            // Nothing of it holds the range: this workstation deletes it.
+            ModalForms formulare;
+            nummernAntworten(formulare, QStringLiteral("1"), QStringLiteral("3"));
+            RecordingDialogs dialoge;
+            regie->Loeschen();
+            EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+        } else {
+            QString verweigert;
+            try {
+                std::unique_ptr<db::Table> fremd = fremderBeleg(anderer, art->tabellen.positionen, 7);
+                const QString getippt = tippen(*fremd);
+                // SQLite's post waits for the delete's end, PostgreSQL's does not.
+                if (postgres) {
+                    fremd->post();
+                    sql(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(halt));
+                } else {
+                    QFile(weiter).open(QIODevice::WriteOnly);
+                    fremd->post();
+                }
+                EXPECT_EQ(getipptGespeichert(7, getippt), 1);
+            } catch (const db::DatabaseError &fehler) {
+                verweigert = fehler.message();
+                QFile(weiter).open(QIODevice::WriteOnly);
+                if (postgres)
+                    sql(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(halt));
+            }
+            EXPECT_EQ(verweigert.toStdString(), "") << "the post outside the range was refused";
+            EXPECT_TRUE(kind.waitForFinished(30000));
+            const QByteArray ausgabe = kind.readAllStandardOutput();
+            EXPECT_TRUE(ausgabe.contains("fertig:\n")) << ausgabe.toStdString();
+        }
+        for (qint64 nummer : {1, 2, 3}) {
+            EXPECT_FALSE(daten->vorhanden(nummer)) << nummer;
+            EXPECT_EQ(daten->zeilen(nummer), 0) << nummer;
+        }
+        EXPECT_TRUE(daten->vorhanden(7));
     }
 }
 

@@ -96,6 +96,56 @@ TEST_P(FamilienvertragTest, CopyAndRangeDeleteFollowEveryLineTable)
     EXPECT_EQ(daten->vorhanden(master), !art->regie.ohneMaster);
 }
 
+// The range delete's words: a first number above the last is a wrong number
+// ("Belegnummern bitte richtig eingeben !" or the family's own, a warning);
+// the store refusing a document of the range is a failed write (the store's
+// reason and "Daten konnten nicht gespeichert werden!", an error). Either way
+// every document stays with every line.
+TEST_P(FamilienvertragTest, AFailedRangeDeleteSaysWhyAndKeepsEveryDocument)
+{
+    auto regie = regieOeffnen();
+    for (qint64 nummer : {4, 5}) {
+        regie->regie().neuerBeleg(nummer);
+        if (art->hatPositionen())
+            daten->zweiZeilen(nummer);
+    }
+    regie->kopf().refresh();
+    ASSERT_TRUE(regie->kopf().findKey({4}));
+    const int zeilen = daten->zeilen(4) + daten->zeilen(5);
+    daten->ablehnenWenn(art->tabellen.kopf, {QStringLiteral("DELETE")},
+                        QStringLiteral("OLD.%1 = 5").arg(daten->schluessel(art->tabellen.kopf)),
+                        QStringLiteral("Die Platte ist voll."));
+    struct Fall
+    {
+        const char *name;
+        const char *von;
+        const char *bis;
+        QString meldung;
+        ui::MessageType art;
+    };
+    const Fall faelle[] = {
+        {"5 to 4", "5", "4",
+         art->regie.loeschfehler.isEmpty() ? QStringLiteral("Belegnummern bitte richtig eingeben !") : art->regie.loeschfehler,
+         ui::MessageType::Warning},
+        {"the store refuses 5", "4", "5", QStringLiteral("Die Platte ist voll.\nDaten konnten nicht gespeichert werden!"),
+         ui::MessageType::Error},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ModalForms formulare;
+        nummernAntworten(formulare, QString::fromLatin1(fall.von), QString::fromLatin1(fall.bis));
+        ScriptedDialogs dialoge;
+        dialoge.answerMessage(fall.meldung, ui::ModalResult::Ok);
+        regie->Loeschen();
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(dialoge.shown().front().text.toStdString(), fall.meldung.toStdString());
+        EXPECT_EQ(dialoge.shown().front().type, fall.art);
+        EXPECT_TRUE(daten->vorhanden(4));
+        EXPECT_TRUE(daten->vorhanden(5));
+        EXPECT_EQ(daten->zeilen(4) + daten->zeilen(5), zeilen);
+    }
+}
+
 // A stored proposal below 1 counts as 1 for "&Kopieren" as for "&Neu": the
 // copy dialog offers 1 and the next number is stored at once.
 TEST_P(FamilienvertragTest, ACopyProposesOneWhenTheStoredProposalIsBelowOne)

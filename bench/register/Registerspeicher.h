@@ -1,0 +1,122 @@
+#pragma once
+
+// A register benchmark's store on either back end: a fresh SQLite file, or
+// a schema of its own on the PostgreSQL server RAZAZU_TEST_PG names
+// ("host=... port=... database=... user=..."), dropped at the end. Beside the
+// layer's connection, the store's own client on the same tables (the SQLite
+// C API or libpq) for the raw side.
+
+#include "../RawSqlite.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+inline bool postgresDa()
+{
+    return !qEnvironmentVariable("RAZAZU_TEST_PG").trimmed().isEmpty();
+}
+
+class Registerspeicher
+{
+    QTemporaryDir ordner_;
+
+public:
+    Registerspeicher(const QString &name, bool postgres)
+    {
+        const QString alias = name + (postgres ? QStringLiteral("Pg") : QStringLiteral("Lite"));
+        if (postgres) {
+            schema_ = QStringLiteral("bench_%1_%2").arg(name.toLower()).arg(QCoreApplication::applicationPid());
+            QStringList zeilen = qEnvironmentVariable("RAZAZU_TEST_PG").trimmed().split(u' ', Qt::SkipEmptyParts);
+            QStringList verbindung;
+            for (const QString &paar : std::as_const(zeilen))
+                verbindung << (paar.startsWith(QLatin1String("database=")) ? QStringLiteral("dbname=") + paar.mid(9)
+                                                                           : paar);
+            zeilen << QStringLiteral("schema=") + schema_;
+            QFile datei(ordner_.filePath(alias + QStringLiteral(".pg")));
+            if (!datei.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write the connection file");
+            datei.write(zeilen.join(u'\n').toUtf8());
+            datei.close();
+            pg_ = PQconnectdb(verbindung.join(u' ').toUtf8().constData());
+            if (PQstatus(pg_) != CONNECTION_OK)
+                throw std::runtime_error(PQerrorMessage(pg_));
+        }
+        datenbank = std::make_unique<db::Database>(alias);
+        datenbank->setPath(ordner_.path());
+        datenbank->open();
+        if (postgres) {
+            roh("SET client_min_messages TO warning");
+            roh("SET search_path TO \"" + schema_.toStdString() + "\"");
+        } else {
+            lite_ = rawOpen(*datenbank, datenbank->storeFilePath());
+        }
+    }
+
+    ~Registerspeicher()
+    {
+        datenbank.reset();
+        if (pg_) {
+            try {
+                roh("DROP SCHEMA \"" + schema_.toStdString() + "\" CASCADE");
+            } catch (const std::exception &) {
+                // The throw-away server goes anyway.
+            }
+            PQfinish(pg_);
+        }
+        if (lite_)
+            sqlite3_close_v2(lite_);
+    }
+
+    Registerspeicher(const Registerspeicher &) = delete;
+    Registerspeicher &operator=(const Registerspeicher &) = delete;
+
+    // Statements through the store's own client, without result rows.
+    void roh(const std::string &sql)
+    {
+        if (lite_) {
+            check(sqlite3_exec(lite_, sql.c_str(), nullptr, nullptr, nullptr), lite_, sql.c_str());
+            return;
+        }
+        PGresult *ergebnis = PQexec(pg_, sql.c_str());
+        const ExecStatusType status = PQresultStatus(ergebnis);
+        PQclear(ergebnis);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw std::runtime_error(sql + ": " + PQerrorMessage(pg_));
+    }
+
+    // The first column of the first row, through the store's own client.
+    long long rohZahl(const std::string &sql)
+    {
+        if (lite_) {
+            sqlite3_stmt *abfrage = nullptr;
+            check(sqlite3_prepare_v2(lite_, sql.c_str(), -1, &abfrage, nullptr), lite_, sql.c_str());
+            const long long zahl = sqlite3_step(abfrage) == SQLITE_ROW ? sqlite3_column_int64(abfrage, 0) : -1;
+            sqlite3_finalize(abfrage);
+            return zahl;
+        }
+        PGresult *ergebnis = PQexec(pg_, sql.c_str());
+        const long long zahl = PQresultStatus(ergebnis) == PGRES_TUPLES_OK && PQntuples(ergebnis) > 0
+                                   ? std::stoll(PQgetvalue(ergebnis, 0, 0))
+                                   : -1;
+        PQclear(ergebnis);
+        return zahl;
+    }
+
+    bool postgres() const { return pg_ != nullptr; }
+
+    std::unique_ptr<db::Database> datenbank;
+
+private:
+    QString schema_;
+    PGconn *pg_ = nullptr;
+    sqlite3 *lite_ = nullptr;
+};

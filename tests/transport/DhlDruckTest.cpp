@@ -3,6 +3,7 @@
 
 #include "common/dienste/Ini.h"
 #include "common/dienste/RadioGroup.h"
+#include "support/RecordingDialogs.h"
 #include "transport/TfrmRegieDHL.h"
 #include "transport/Dhl.h"
 #include "transport/Kurierdienst.h"
@@ -148,7 +149,7 @@ TEST_P(DhlDruckTest, OpeningTestsThePrinterOfItsRowOnly)
 
 // The openers title the dialog each their way; its buttons carry their
 // accelerators and its progress bar shows from the start. An unknown
-// number shows nothing.
+// number shows no dialog and says it is gone.
 TEST_P(DhlDruckTest, TheDialogOnTheNumberItsOpenerGives)
 {
     daten->beleg(17);
@@ -163,7 +164,14 @@ TEST_P(DhlDruckTest, TheDialogOnTheNumberItsOpenerGives)
     });
     const Belegart::Regie &regie = DhlFrachtbrief().regie;
     Tfrmdhl_d::zeigen(17, regie.druckTitel, daten->datenbank);
-    Tfrmdhl_d::zeigen(18, regie.druckTitel, daten->datenbank);
+    {
+        // A number the store does not hold (deleted meanwhile): no dialog,
+        // one message.
+        RecordingDialogs meldungen;
+        Tfrmdhl_d::zeigen(18, regie.druckTitel, daten->datenbank);
+        EXPECT_EQ(meldungen.messages,
+                  QStringList{QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.")});
+    }
     formulare.whenShown<TfrmBelegdruck>([&](TfrmBelegdruck &druck) {
         titel << druck.windowTitle();
         druck.BtnAbbruch->click();

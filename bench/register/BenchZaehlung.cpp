@@ -1,10 +1,11 @@
 // The line counts a register checks as it opens (the import declaration
 // counts its items): 100,000 declarations with 10 items each, every count as
 // stored, so the opening reads and writes nothing. The register opened and
-// closed; beside it the check alone in the form the register asks it (the
-// items counted once, grouped by declaration, beside the headers) and in the
-// form of one count per header. On PostgreSQL too where RAZAZU_TEST_PG names
-// a server.
+// closed; beside it the check alone in both forms: the items counted once,
+// grouped by declaration, beside the headers (the register's form on
+// PostgreSQL), and one count per header (its form on SQLite, whose planner
+// walks the items' key for each). On PostgreSQL too where RAZAZU_TEST_PG
+// names a server.
 #include "../QtBenchMain.h"
 #include "Registerspeicher.h"
 

@@ -235,13 +235,22 @@ void Belegregister::zeilenanzahlenSpeichern(const QString &kopftabelle, const QS
     const QString kopf = datenbank_.quote(datenbank_.storeTableName(kopftabelle));
     const QString nummer = datenbank_.quote(kopfDef.fields.value(0).name);
     const QString anzahl = datenbank_.quote(kopfDef.fields[feld].name);
-    // Every document's count in one pass over the lines, beside each header.
     const QString zeilennummer = datenbank_.quote(datenbank_.tableDef(tabelle).fields.value(0).name);
+    const QString zeilen = datenbank_.quote(datenbank_.storeTableName(tabelle));
+    // The documents whose stored count differs, with the count of their
+    // lines. PostgreSQL counts every document's lines in one grouped pass
+    // beside the headers; SQLite counts each header's lines along the lines'
+    // key, which it does faster than grouping them all first.
     const QString abweichend =
-        QStringLiteral("SELECT k.%1 AS nummer, COALESCE(z.anzahl, 0) AS anzahl FROM %2 k "
-                       "LEFT JOIN (SELECT %3 AS nummer, COUNT(*) AS anzahl FROM %4 GROUP BY %3) z ON z.nummer = k.%1 "
-                       "WHERE k.%5 IS NULL OR k.%5 <> COALESCE(z.anzahl, 0)")
-            .arg(nummer, kopf, zeilennummer, datenbank_.quote(datenbank_.storeTableName(tabelle)), anzahl);
+        datenbank_.backend() == db::Database::Backend::PostgreSQL
+            ? QStringLiteral("SELECT k.%1 AS nummer, COALESCE(z.anzahl, 0) AS anzahl FROM %2 k "
+                             "LEFT JOIN (SELECT %3 AS nummer, COUNT(*) AS anzahl FROM %4 GROUP BY %3) z "
+                             "ON z.nummer = k.%1 WHERE k.%5 IS NULL OR k.%5 <> COALESCE(z.anzahl, 0)")
+                  .arg(nummer, kopf, zeilennummer, zeilen, anzahl)
+            : QStringLiteral("SELECT nummer, anzahl FROM (SELECT k.%1 AS nummer, k.%5 AS gespeichert, "
+                             "(SELECT COUNT(*) FROM %4 z WHERE z.%3 = k.%1) AS anzahl FROM %2 k) "
+                             "WHERE gespeichert IS NULL OR gespeichert <> anzahl")
+                  .arg(nummer, kopf, zeilennummer, zeilen, anzahl);
     // Counts all as stored write nothing, and so wait for no other
     // workstation's write.
     if (db::Query::scalar(datenbank_, QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT 1) t").arg(abweichend)).toInt() == 0)

@@ -1,0 +1,463 @@
+#pragma once
+
+// What one store connection's lock manager holds (LockManager::Private),
+// shared by its locks (Locks.cpp) and its look at other holders'
+// (RecordLocksLook.cpp).
+
+#include "../Database.h"
+#include "../DatabaseError.h"
+#include "../Locks.h"
+#include "../PostGroup.h"
+#include "../StoreFile.h"
+#include "LockKeys.h"
+#include "StoreConnection.h"
+#include "StoreStatement.h"
+
+#include "platform/sys/SystemReason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace db {
+
+// Records written in one transaction, per table, before the transaction
+// guards the whole table instead.
+inline constexpr int recordsBeforeTableGuard = 100;
+
+inline QString recordRefused()
+{
+    return QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
+}
+
+inline QString tableInExclusiveUse(const QString &tableName)
+{
+    return QStringLiteral("Die Tabelle %1 wird von einem anderen Arbeitsplatz exklusiv benutzt.")
+        .arg(normalizedTableName(tableName));
+}
+
+inline QString tableOpenElsewhere(const QString &tableName)
+{
+    return QStringLiteral("Die Tabelle %1 ist an einem anderen Arbeitsplatz geöffnet.")
+        .arg(normalizedTableName(tableName));
+}
+
+inline QString tableBeingEdited(const QString &tableName)
+{
+    return QStringLiteral("In der Tabelle %1 werden gerade an einem anderen Arbeitsplatz Datensätze bearbeitet.")
+        .arg(normalizedTableName(tableName));
+}
+
+struct TableHolders
+{
+    int shared = 0;
+    bool exclusive = false;
+    // The store-level shared lock is held; not when the shared cursors came
+    // while this store held the table exclusively.
+    bool sharedLocked = false;
+};
+
+struct RecordHold
+{
+    QString table;
+    bool editing = false;
+    bool keptForTransaction = false;
+    // Off while this store guards the record's table: nobody else reaches
+    // its records then.
+    bool storeLocked = false;
+};
+
+// Record holders take the table's guard shared, bulk work exclusively.
+struct GuardHolders
+{
+    int storeLockedRecords = 0;
+    int keptRecords = 0;
+    int bulk = 0;
+    bool keptForTransaction = false;
+    // What the store holds: on PostgreSQL both may be held at once, on
+    // SQLite the one byte is either.
+    bool sharedHeld = false;
+    bool exclusiveHeld = false;
+
+    bool wantsExclusive() const { return bulk > 0 || keptForTransaction; }
+    bool wantsShared() const { return storeLockedRecords > 0; }
+    bool unused() const { return !wantsExclusive() && !wantsShared() && keptRecords == 0; }
+};
+
+struct LockManager::Private
+{
+    enum class Kind { Shared, Exclusive };
+
+    explicit Private(Database &db) : database(db) {}
+    ~Private() { closeLockFile(); }
+
+    Database &database;
+    mutable std::mutex mutex;
+    // What this manager holds; the store-level lock is taken once per table
+    // or record, the counts keep cursors of this process apart.
+    QHash<QString, TableHolders> tables;
+    QHash<QString, RecordHold> records;
+    QHash<QString, GuardHolders> guards;
+
+    // SQLite: a descriptor of the store file of its own.
+    int lockFile = -1;
+    store::FileIdentity lockFileIdentity;
+    // PostgreSQL: advisory locks are per database, so the schema is part of
+    // every key.
+    QString schema;
+
+    bool isPostgres() const { return database.backend() == Database::Backend::PostgreSQL; }
+
+    void closeLockFile()
+    {
+        if (lockFile < 0)
+            return;
+        // Open-file-description locks go with this descriptor only; closing
+        // it may have to wait for SQLite's connections (see StoreFile.h).
+        struct flock all;
+        std::memset(&all, 0, sizeof all);
+        all.l_type = F_UNLCK;
+        all.l_whence = SEEK_SET;
+        ::fcntl(lockFile, F_OFD_SETLK, &all);
+        store::closeWhenUnused(lockFileIdentity, lockFile);
+        lockFile = -1;
+    }
+
+    int ensureLockFile()
+    {
+        if (lockFile >= 0)
+            return lockFile;
+        const QString fileName = database.storeFilePath();
+        const QByteArray encoded = QFile::encodeName(fileName);
+        int fd;
+        do {
+            fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC);
+            // A store we may only read still takes shared locks.
+            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+                fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == ENOENT)
+            throw store::storeFileReplaced(fileName);
+        if (fd < 0)
+            store::raise(store::ErrorKind::CannotOpen,
+                         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName),
+                                                      sys::systemReason(errno)));
+        const auto identity = store::identityOf(fd);
+        if (!identity || !database.isStoreFile(*identity)) {
+            ::close(fd);
+            throw store::storeFileReplaced(fileName);
+        }
+        lockFile = fd;
+        lockFileIdentity = *identity;
+        return fd;
+    }
+
+    // Open-file-description locks: owned by this descriptor, not the process,
+    // so two stores of one process conflict like two workstations, and
+    // closing some other descriptor of the file drops nothing.
+    bool setFileLock(off_t offset, short type)
+    {
+        // A store in memory is private to its connection: only the cursors
+        // of this process share it, and the counts keep them apart.
+        if (database.path() == QLatin1String(":memory:"))
+            return true;
+        const int fd = ensureLockFile();
+        struct flock lock;
+        std::memset(&lock, 0, sizeof lock);
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = offset;
+        lock.l_len = 1;
+        int result;
+        do {
+            result = ::fcntl(fd, F_OFD_SETLK, &lock);
+        } while (result < 0 && errno == EINTR);
+        if (result == 0)
+            return true;
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        // A write lock on a store opened for reading only.
+        if (errno == EBADF)
+            store::raise(store::ErrorKind::ReadOnly, sys::systemReason(errno));
+        throw DatabaseError(QStringLiteral("Sperre in der Datenbankdatei nicht möglich: %1")
+                                .arg(sys::systemReason(errno)));
+    }
+
+    void releaseFileLock(off_t offset)
+    {
+        if (lockFile < 0)
+            return;
+        struct flock lock;
+        std::memset(&lock, 0, sizeof lock);
+        lock.l_type = F_UNLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = offset;
+        lock.l_len = 1;
+        ::fcntl(lockFile, F_OFD_SETLK, &lock);
+    }
+
+    // A query on the connection; once that is gone, it fails for that
+    // reason alone, without asking the driver.
+    QSqlQuery run(const QString &sql)
+    {
+        if (database.connectionLost())
+            throw store::connectionLost({}, sql);
+        QSqlQuery query(database.connection());
+        if (query.exec(sql) && query.next())
+            return query;
+        if (database.connectionLost())
+            throw store::connectionLost(query.lastError().text(), sql);
+        throw DatabaseError(query.lastError().text(), sql);
+    }
+
+    QString currentSchema()
+    {
+        if (!schema.isEmpty())
+            return schema;
+        schema = run(QStringLiteral("SELECT current_schema()")).value(0).toString();
+        return schema;
+    }
+
+    // Two int keys from one 64-bit hash of schema and name.
+    std::pair<qint32, qint32> advisoryKey(const QString &name)
+    {
+        const quint64 hash = stableHash((currentSchema() + QChar(0x1e) + name).toUtf8());
+        return {qint32(quint32(hash >> 32)), qint32(quint32(hash))};
+    }
+
+    bool runAdvisory(const QString &function, const QString &name)
+    {
+        const auto [first, second] = advisoryKey(name);
+        // Numbers of our own making, written into the statement: one round
+        // trip instead of prepare, execute and deallocate.
+        return run(QStringLiteral("SELECT %1(%2, %3)").arg(function).arg(first).arg(second)).value(0).toBool();
+    }
+
+    bool tryLock(const QString &name, off_t offset, Kind kind)
+    {
+        if (isPostgres())
+            return runAdvisory(kind == Kind::Exclusive ? QStringLiteral("pg_try_advisory_lock")
+                                                       : QStringLiteral("pg_try_advisory_lock_shared"),
+                               name);
+        return setFileLock(offset, kind == Kind::Exclusive ? F_WRLCK : F_RDLCK);
+    }
+
+    void unlock(const QString &name, off_t offset, Kind kind) noexcept
+    {
+        try {
+            if (isPostgres())
+                runAdvisory(kind == Kind::Exclusive ? QStringLiteral("pg_advisory_unlock")
+                                                    : QStringLiteral("pg_advisory_unlock_shared"),
+                            name);
+            else
+                releaseFileLock(offset);
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
+    }
+
+    // --- tables opened
+
+    bool tryLockTable(const QString &table, Kind kind)
+    {
+        return tryLock(QStringLiteral("T") + table, tableOffset(table), kind);
+    }
+
+    void unlockTable(const QString &table, Kind kind) noexcept
+    {
+        unlock(QStringLiteral("T") + table, tableOffset(table), kind);
+    }
+
+    // Exclusive to shared in place: a second lock request on the same byte
+    // of the same descriptor converts it; PostgreSQL lets a session take the
+    // shared lock beside its exclusive one before giving that up.
+    void downgradeTable(const QString &table) noexcept
+    {
+        try {
+            if (isPostgres())
+                runAdvisory(QStringLiteral("pg_advisory_lock_shared"), QStringLiteral("T") + table);
+            else
+                setFileLock(tableOffset(table), F_RDLCK);
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
+        if (isPostgres())
+            unlockTable(table, Kind::Exclusive);
+    }
+
+    // --- records and table guards
+
+    bool tryLockRecord(const QString &record)
+    {
+        if (!isPostgres())
+            return setFileLock(recordOffset(record), F_WRLCK);
+        const auto [group, own] = postgresRecordKey(record);
+        return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
+    }
+
+    void unlockRecord(const QString &record) noexcept
+    {
+        if (!isPostgres()) {
+            releaseFileLock(recordOffset(record));
+            return;
+        }
+        try {
+            const auto [group, own] = postgresRecordKey(record);
+            run(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(group).arg(own));
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
+    }
+
+    // PostgreSQL: a record's lock names its group, the whole number its key
+    // starts with (a document's number), beside a hash of the record, so a
+    // look at many records reads the groups held elsewhere off the
+    // server's lock table (RecordLocksLook).
+    std::pair<qint32, qint32> postgresRecordKey(const QString &record)
+    {
+        const qsizetype split = record.indexOf(QChar(0x1f));
+        const QByteArray key = record.mid(split + 1).toUtf8();
+        const PostgresRecordKeys keys(currentSchema(), record.left(split));
+        const quint64 both = keys.place(key);
+        return {qint32(quint32(both >> 32)), qint32(quint32(both))};
+    }
+
+    // Brings the store's lock of the table guard in line with what the
+    // holders want. False when another holder prevents that; what was held
+    // before stays held then.
+    bool applyGuard(const QString &table, GuardHolders &guard)
+    {
+        const QString name = QStringLiteral("W") + table;
+        const off_t offset = guardOffset(table);
+        const bool exclusive = guard.wantsExclusive();
+        const bool shared = guard.wantsShared();
+        if (isPostgres()) {
+            if (exclusive && !guard.exclusiveHeld) {
+                if (!tryLock(name, offset, Kind::Exclusive))
+                    return false;
+                guard.exclusiveHeld = true;
+            }
+            if (shared && !guard.sharedHeld) {
+                if (!tryLock(name, offset, Kind::Shared))
+                    return false;
+                guard.sharedHeld = true;
+            }
+            if (!exclusive && guard.exclusiveHeld) {
+                unlock(name, offset, Kind::Exclusive);
+                guard.exclusiveHeld = false;
+            }
+            if (!shared && guard.sharedHeld) {
+                unlock(name, offset, Kind::Shared);
+                guard.sharedHeld = false;
+            }
+            return true;
+        }
+        const bool wantShared = shared && !exclusive;
+        if (exclusive == guard.exclusiveHeld && wantShared == guard.sharedHeld)
+            return true;
+        if (!exclusive && !wantShared)
+            releaseFileLock(offset);
+        else if (!setFileLock(offset, exclusive ? F_WRLCK : F_RDLCK))
+            return false;
+        guard.exclusiveHeld = exclusive;
+        guard.sharedHeld = wantShared;
+        return true;
+    }
+
+    void dropGuardIfUnused(const QString &table)
+    {
+        auto it = guards.find(table);
+        if (it != guards.end() && it->unused() && !it->sharedHeld && !it->exclusiveHeld)
+            guards.erase(it);
+    }
+
+    // Takes the store's lock of a record this store holds without one.
+    bool lockInStore(const QString &record, RecordHold &hold)
+    {
+        GuardHolders &guard = guards[hold.table];
+        ++guard.storeLockedRecords;
+        if (applyGuard(hold.table, guard) && tryLockRecord(record)) {
+            hold.storeLocked = true;
+            return true;
+        }
+        --guard.storeLockedRecords;
+        applyGuard(hold.table, guard);
+        return false;
+    }
+
+    void unlockInStore(const QString &record, RecordHold &hold)
+    {
+        if (!hold.storeLocked)
+            return;
+        unlockRecord(record);
+        hold.storeLocked = false;
+        GuardHolders &guard = guards[hold.table];
+        --guard.storeLockedRecords;
+        applyGuard(hold.table, guard);
+    }
+
+    void forget(QHash<QString, RecordHold>::iterator it)
+    {
+        const QString table = it->table;
+        unlockInStore(it.key(), *it);
+        if (it->keptForTransaction)
+            --guards[table].keptRecords;
+        records.erase(it);
+        dropGuardIfUnused(table);
+    }
+
+    // Before this store's table guard goes: the records its cursors still
+    // edit need their own locks again. Nobody else could take them meanwhile.
+    void relockEditedRecords(const QString &table)
+    {
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it->table == table && it->editing && !it->storeLocked)
+                lockInStore(it.key(), *it);
+        }
+    }
+
+    // Many records written through cursors in one transaction: the table's
+    // guard instead of a lock each, when no other workstation edits there.
+    void guardInsteadOfRecords(const QString &table)
+    {
+        GuardHolders &guard = guards[table];
+        if (guard.keptRecords < recordsBeforeTableGuard || guard.keptForTransaction)
+            return;
+        guard.keptForTransaction = true;
+        if (!applyGuard(table, guard)) {
+            guard.keptForTransaction = false;
+            return;
+        }
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it->table == table && it->keptForTransaction && !it->editing)
+                unlockInStore(it.key(), *it);
+        }
+    }
+
+    static off_t tableOffset(const QString &table)
+    {
+        return tableRangeStart + off_t(stableHash(table.toUtf8()) & tableRangeMask);
+    }
+
+    static off_t guardOffset(const QString &table)
+    {
+        return guardRangeStart + off_t(stableHash(table.toUtf8()) & tableRangeMask);
+    }
+
+    static off_t recordOffset(const QString &record)
+    {
+        return recordRangeStart + off_t(stableHash(record.toUtf8()) & recordRangeMask);
+    }
+};
+
+} // namespace db

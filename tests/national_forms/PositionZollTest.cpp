@@ -7,6 +7,7 @@
 #include "national_forms/TfrmRegie0512_0514.h"
 #include "national_forms/Zollabgaben.h"
 #include "national_forms/Zollauswahlen.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ScrollBox.h"
 #include "support/Eingabehilfen.h"
@@ -437,4 +438,61 @@ TEST_P(PositionZollTest, BerechnenAsStoredWritesNothing)
     });
     EXPECT_DOUBLE_EQ(
         daten->wert(QStringLiteral("SELECT \"AbgabensatzZEDM\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toDouble(), 20);
+}
+
+// "Berechnen" on a position another workstation renumbered or changed since
+// it was stored: the duties computed from the clerk's form go onto no other
+// position, he is told once, and his form keeps showing his position.
+TEST_P(PositionZollTest, BerechnenAfterAnotherWorkstationMovedThePositionWritesOntoNoOther)
+{
+    const QStringList geloeschtUndNummeriert{QStringLiteral("DELETE FROM \"B_ZOLL2\" WHERE \"Pos\" = 1"),
+                                             QStringLiteral("UPDATE \"B_ZOLL2\" SET \"Pos\" = 1 WHERE \"Pos\" = 2"),
+                                             QStringLiteral("UPDATE \"B_ZOLL2\" SET \"Pos\" = 2 WHERE \"Pos\" = 3")};
+    const QStringList geaendert{QStringLiteral("UPDATE \"B_ZOLL2\" SET \"Pos_Edit\" = '2a' WHERE \"Pos\" = 2")};
+    const QString meldung =
+        QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.");
+    for (const QStringList *anderswo : {&geloeschtUndNummeriert, &geaendert}) {
+        SCOPED_TRACE(anderswo->first().toStdString());
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL2\""));
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\""));
+        daten->kopf(3, {{QStringLiteral("Formular"), QStringLiteral("0512")}});
+        for (int pos = 1; pos <= 3; ++pos)
+            daten->position(3, pos, QString::number(pos));
+        const auto gespeichert = [&] {
+            QStringList zeilen;
+            db::Query abfrage(daten->datenbank, QStringLiteral("SELECT \"Pos\", \"Pos_Edit\", \"ZollwertDM\", "
+                                                               "\"AbgabensatzZEDM\" FROM \"B_ZOLL2\" ORDER BY \"Pos\""));
+            for (abfrage.open(); !abfrage.eof(); abfrage.next())
+                zeilen << QStringList{abfrage.value(0).toString(), abfrage.value(1).toString().trimmed(),
+                                      abfrage.value(2).toString(), abfrage.value(3).toString()}
+                              .join(u'/');
+            return zeilen;
+        };
+        TfrmRegie0512_0514 regie(daten->datenbank);
+        regie.show();
+        db::Database anderer(daten->datenbank.aliasName());
+        anderer.setPath(daten->datenbank.path());
+        anderer.open();
+        QStringList vorher;
+        QStringList gesagt;
+        inPosition(regie, 2, [&](Positionsformular &formular) {
+            eintippen(steuerelementVon(formular, "DBEditZollwertDM"), QStringLiteral("200"));
+            eintippen(steuerelementVon(formular, "DBEditAbgabensatzZE"), QStringLiteral("10"));
+            QPushButton *berechnen = formular.findChild<QPushButton *>(QStringLiteral("btnBerechnen"));
+            berechnen->click();
+            ASSERT_EQ(regie.regie().positionen()->state(), db::DatasetState::Browse);
+            for (const QString &sql : *anderswo)
+                anderer.execute(sql);
+            vorher = gespeichert();
+            RecordingDialogs dialoge;
+            berechnen->click();
+            QApplication::processEvents();
+            gesagt = dialoge.messages;
+            EXPECT_EQ(steuerelementVon(formular, "DBEditZollwertDM")->text().toStdString(), "200")
+                << "the form shows the clerk's position";
+        });
+        EXPECT_EQ(gesagt.join(u'|').toStdString(), meldung.toStdString());
+        EXPECT_EQ(gespeichert().join(u'|').toStdString(), vorher.join(u'|').toStdString())
+            << "nothing written onto another position";
+    }
 }

@@ -68,10 +68,17 @@ bool Table::Private::wouldChange(const std::function<void()> &set)
     const store::Row *row = currentRow();
     if (!row)
         return true;
-    // As the store holds it now: what this cursor read may be older.
-    std::optional<store::Row> stored = fetchByIdentity(identityOf(*row), false);
-    if (!stored)
-        return true;
+    // As the store holds it now: what this cursor read may be older. Where
+    // keys move, only as the cursor shows it, as edit() takes it: what was
+    // computed for this record goes onto no other under its key.
+    std::optional<store::Row> stored;
+    if (keyMoves) {
+        stored = requireStoredAs(shownOf(*row));
+    } else {
+        stored = fetchByIdentity(identityOf(*row), false);
+        if (!stored)
+            return true;
+    }
     startEdit(&*stored);
     state = DatasetState::Edit;
     trying = true;

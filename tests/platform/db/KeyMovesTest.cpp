@@ -1,8 +1,9 @@
 // A table whose keys move (lines renumbered by another workstation) acts on
 // a record only while the store holds it under its key as the cursor shows
-// it: edit, delete and the post of an edit refuse another record or other
-// values under the key, with the reason, and change nothing; a table whose
-// keys stay acts on what the store holds under the key now.
+// it: edit, delete, a value written from browse and the post of an edit
+// refuse another record or other values under the key, with the reason, and
+// change nothing; a table whose keys stay acts on what the store holds under
+// the key now.
 #include "StoreFixture.h"
 
 #include "platform/db/Query.h"
@@ -121,6 +122,8 @@ TEST_P(KeyMovesTest, EditAndDeleteOfALineMovedMeanwhileAreRefusedWithTheReason)
     const QList<std::pair<const char *, std::function<void(Table &)>>> actions{
         {"edit", [](Table &lines) { lines.edit(); }},
         {"delete", [](Table &lines) { lines.remove(); }},
+        // A value computed for the record and written from browse.
+        {"a computed value", [](Table &lines) { lines.setWhereChanged([&] { lines.field(2).setAsString(QStringLiteral("Korb")); }); }},
     };
     for (const OtherWork &work : otherWork) {
         for (const auto &[name, act] : actions) {

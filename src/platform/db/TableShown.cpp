@@ -25,6 +25,10 @@ QVariant Table::Private::storeRowOf(const store::Row &row) const
 store::Row Table::Private::requireStoredAs(const ShownRecord &shown)
 {
     std::optional<store::Row> stored = fetchByIdentity(shown.identity, false);
+    // Where keys move, an empty key may be the record moved away from it as
+    // well as deleted: only a record known by the store's row is surely gone.
+    if (!stored && keyMoves && !def.primaryKey.isEmpty())
+        throw RecordChangedError();
     if (!stored)
         throw RecordGoneError();
     const ShownRecord now = shownOf(*stored);

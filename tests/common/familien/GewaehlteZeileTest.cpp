@@ -51,7 +51,7 @@ TEST_P(GewaehlteZeile, ALineMovedOrChangedMeanwhileIsNeverTakenForAnother)
                     formulare.failIfShown<ui::Form>();
                     weg.tun();
                 }
-                einmalAbgelehnt(t, grund(t, fall.art), dialoge, berichte, beleg, belegInhalt(), zeilen);
+                einmalAbgelehnt(t, grund(t, fall), dialoge, berichte, beleg, belegInhalt(), zeilen);
             }
         }
     }
@@ -92,7 +92,7 @@ TEST_P(GewaehlteZeile, ALineFormWhoseLineMovedMeanwhileStoresNothingAndClosesOnc
                     });
                 ASSERT_TRUE(schluss.gezeigt);
                 EXPECT_FALSE(schluss.offen) << "one close closes the line form";
-                einmalAbgelehnt(*t, grund(*t, fall.art), dialoge, berichte, beleg, zeilenInhalt(), zeilen);
+                einmalAbgelehnt(*t, grund(*t, fall), dialoge, berichte, beleg, zeilenInhalt(), zeilen);
             }
         }
     }
@@ -136,7 +136,7 @@ TEST_P(GewaehlteZeile, TheCalculationLineDialogWhoseLineMovedMeanwhileStoresNoth
                 });
                 ui::guard(weg.tun);
             }
-            einmalAbgelehnt(*t, grund(*t, fall.art), dialoge, berichte, alle, zeilenInhalt(), zeilen);
+            einmalAbgelehnt(*t, grund(*t, fall), dialoge, berichte, alle, zeilenInhalt(), zeilen);
         }
     }
 }

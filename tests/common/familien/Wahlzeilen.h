@@ -48,6 +48,8 @@ inline const Fremdtatfall fremdtaten[] = {
     {"another workstation changed line 2", Fremdtat::AendertText, 2},
     {"another workstation deleted the last line", Fremdtat::LoeschtLetzte, 3},
     {"another workstation deleted line 1, alike line 2, and renumbered", Fremdtat::LoeschtErsteUndNummeriert, 1, true},
+    // The chosen line itself moved: no line stands under its number now.
+    {"another workstation deleted line 1 and renumbered, the last line moving", Fremdtat::LoeschtErsteUndNummeriert, 3},
 };
 
 // Lines as one text, in no order (a list keyed by the store's row shows
@@ -275,15 +277,15 @@ protected:
         return aufZeile(t, fall.gewaehlt);
     }
 
-    // The reason the clerk is told: gone where no line stands under the
-    // number (or, for lines keyed by the store's row, where the line itself
-    // went), otherwise changed or deleted.
-    static QString grund(const Wahltabelle &t, Fremdtat was)
+    // The reason the clerk is told: gone where his line itself went and
+    // lines are known by more than their number; otherwise changed or
+    // deleted, also where no line stands under his number: it may have moved.
+    static QString grund(const Wahltabelle &t, const Fremdtatfall &fall)
     {
-        const bool nummeriert = was == Fremdtat::LoeschtUndNummeriert || was == Fremdtat::LoeschtErsteUndNummeriert;
-        if (was == Fremdtat::LoeschtLetzte || (nummeriert && !t.nummerIstSchluessel))
-            return wahlGeloescht;
-        return wahlGeaendert;
+        const bool seineGeloescht = fall.art == Fremdtat::LoeschtLetzte
+                                    || (fall.art == Fremdtat::LoeschtUndNummeriert && fall.gewaehlt == 2)
+                                    || (fall.art == Fremdtat::LoeschtErsteUndNummeriert && fall.gewaehlt == 1);
+        return !t.nummerIstSchluessel && seineGeloescht ? wahlGeloescht : wahlGeaendert;
     }
 
     // Every line of the document as stored, every field.

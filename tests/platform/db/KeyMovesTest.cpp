@@ -14,7 +14,6 @@ using namespace db;
 
 namespace {
 
-const QString keyGone = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 const QString keyChanged =
     QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.");
 
@@ -40,7 +39,12 @@ const QList<OtherWork> otherWork{
      {"1 Kiste", "2 Neu", "3 Sack", "4 Fass"}},
     {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}, keyChanged,
      {"1 Kiste", "2 Tonne", "3 Fass"}},
-    {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyGone, {"1 Kiste", "3 Fass"}},
+    // No line under its number: whether it went or moved cannot be told.
+    {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyChanged, {"1 Kiste", "3 Fass"}},
+    {"moved it, leaving its number empty",
+     {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 1", "UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 2"},
+     keyChanged,
+     {"1 Sack", "3 Fass"}},
     // Two lines alike in every value are still two lines.
     {"made line 3 alike it, deleted it and renumbered",
      {"UPDATE \"Positionen\" SET \"Text\" = 'Sack' WHERE \"Pos\" = 3", "DELETE FROM \"Positionen\" WHERE \"Pos\" = 2",

@@ -109,7 +109,10 @@ public:
         const QByteArrayView last = split < 0 ? key : key.sliced(split + 1);
         quint32 number = 0;
         const auto [rest, error] = std::from_chars(last.data(), last.data() + last.size(), number);
-        if (error == std::errc() && rest == last.data() + last.size() && !last.empty() && number < areaSize) {
+        // Digits alone, as a whole number is written: "007" is a text, hashed.
+        const bool whole = error == std::errc() && rest == last.data() + last.size() && !last.empty()
+                           && (last.size() == 1 || last.front() != '0');
+        if (whole && number < areaSize) {
             // The area from the key's front, its ';' included.
             const quint64 area = mixed(fnvAdd(start_, key.first(split + 1))) & (recordRangeMask / areaSize);
             return quint64(recordRangeStart) + area * areaSize + number;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 inline bool postgresDa()
 {
@@ -109,6 +110,77 @@ public:
                                    : -1;
         PQclear(ergebnis);
         return zahl;
+    }
+
+    // Every row of whole numbers, through the store's own client.
+    std::vector<std::vector<long long>> rohZeilen(const std::string &sql)
+    {
+        std::vector<std::vector<long long>> zeilen;
+        if (lite_) {
+            sqlite3_stmt *abfrage = nullptr;
+            check(sqlite3_prepare_v2(lite_, sql.c_str(), -1, &abfrage, nullptr), lite_, sql.c_str());
+            while (sqlite3_step(abfrage) == SQLITE_ROW) {
+                std::vector<long long> &zeile = zeilen.emplace_back();
+                for (int i = 0; i < sqlite3_column_count(abfrage); ++i)
+                    zeile.push_back(sqlite3_column_int64(abfrage, i));
+            }
+            sqlite3_finalize(abfrage);
+            return zeilen;
+        }
+        PGresult *ergebnis = PQexec(pg_, sql.c_str());
+        if (PQresultStatus(ergebnis) != PGRES_TUPLES_OK) {
+            PQclear(ergebnis);
+            throw std::runtime_error(sql + ": " + PQerrorMessage(pg_));
+        }
+        for (int r = 0; r < PQntuples(ergebnis); ++r) {
+            std::vector<long long> &zeile = zeilen.emplace_back();
+            for (int i = 0; i < PQnfields(ergebnis); ++i)
+                zeile.push_back(std::stoll(PQgetvalue(ergebnis, r, i)));
+        }
+        PQclear(ergebnis);
+        return zeilen;
+    }
+
+    // One statement ($1, $2, ... for its values), prepared once and run for
+    // each row of whole numbers, through the store's own client.
+    void rohJeZeile(const std::string &sql, const std::vector<std::vector<long long>> &zeilen)
+    {
+        if (lite_) {
+            sqlite3_stmt *schritt = nullptr;
+            check(sqlite3_prepare_v2(lite_, sql.c_str(), -1, &schritt, nullptr), lite_, sql.c_str());
+            for (const std::vector<long long> &zeile : zeilen) {
+                for (std::size_t i = 0; i < zeile.size(); ++i)
+                    sqlite3_bind_int64(schritt, int(i) + 1, zeile[i]);
+                const int rc = sqlite3_step(schritt);
+                sqlite3_reset(schritt);
+                if (rc != SQLITE_DONE) {
+                    sqlite3_finalize(schritt);
+                    check(rc, lite_, sql.c_str());
+                }
+            }
+            sqlite3_finalize(schritt);
+            return;
+        }
+        PGresult *vorbereitet = PQprepare(pg_, "", sql.c_str(), 0, nullptr);
+        const bool gut = PQresultStatus(vorbereitet) == PGRES_COMMAND_OK;
+        PQclear(vorbereitet);
+        if (!gut)
+            throw std::runtime_error(sql + ": " + PQerrorMessage(pg_));
+        std::vector<std::string> texte;
+        std::vector<const char *> werte;
+        for (const std::vector<long long> &zeile : zeilen) {
+            texte.clear();
+            werte.clear();
+            for (long long wert : zeile)
+                texte.push_back(std::to_string(wert));
+            for (const std::string &text : texte)
+                werte.push_back(text.c_str());
+            PGresult *ergebnis = PQexecPrepared(pg_, "", int(werte.size()), werte.data(), nullptr, nullptr, 0);
+            const ExecStatusType status = PQresultStatus(ergebnis);
+            PQclear(ergebnis);
+            if (status != PGRES_COMMAND_OK)
+                throw std::runtime_error(sql + ": " + PQerrorMessage(pg_));
+        }
     }
 
     bool postgres() const { return pg_ != nullptr; }

@@ -230,15 +230,22 @@ void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 n
         for (abfrage.open(); !abfrage.eof(); abfrage.next())
             zeilen.append({abfrage.value(0), abfrage.value(1).toString()});
     }
+    QStringList neu;
+    QStringList anders;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        neu << QString::number(i + 1);
+        if (zeilen[i].second != neu[i])
+            anders << QString::number(zeilen[i].first.toLongLong());
+    }
+    // A line another workstation has open in its form refuses the new
+    // numbers, before any is written.
+    if (!anders.isEmpty())
+        db::lockRecordsWhere(datenbank, tabelle, QStringLiteral("%1 IN (%2)").arg(zeile, anders.join(u',')));
     const QString dieseZeile = QStringLiteral("%1 = ?").arg(zeile);
     for (int i = 0; i < zeilen.size(); ++i) {
-        const QString neu = QString::number(i + 1);
-        if (zeilen[i].second == neu)
-            continue;
-        // A line another workstation has open in its form refuses its new number.
-        db::lockRecordsWhere(datenbank, tabelle, dieseZeile, {zeilen[i].first});
-        datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(name, text, dieseZeile),
-                          {neu, zeilen[i].first});
+        if (zeilen[i].second != neu[i])
+            datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(name, text, dieseZeile),
+                              {neu[i], zeilen[i].first});
     }
     schreiben.commit();
 }

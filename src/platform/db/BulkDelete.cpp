@@ -162,12 +162,7 @@ int BulkDelete::remove(const QString &tableName, const QString &condition, const
                 // after the look finds it deleted when he posts.
                 const RecordLocksLook look = database.locks().lookAtRecords(tableName);
                 const std::optional<QList<qint64>> groups = look.groups();
-                if (look.tableGuarded()) {
-                    store::Statement &first =
-                        prepared(reading + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(identity.columns.join(u',')), params);
-                    Private::read(first, identity, def,
-                                  [&](const QByteArray &, const store::Row &row) { held << heldRecord(row); });
-                } else if (!groups || !groups->isEmpty()) {
+                if (!groups || !groups->isEmpty()) {
                     QString closer = reading;
                     if (groups) {
                         QStringList numbers;
@@ -209,11 +204,8 @@ QList<BulkDelete::Held> BulkDelete::heldElsewhere()
     for (const Private::Deleted &deleted : std::as_const(d->tables)) {
         const RecordLocksLook look = d->database.locks().lookAtRecords(deleted.tableName);
         for (qsizetype i = 0; i < deleted.places.size(); ++i) {
-            if (look.tableGuarded() || look.held(deleted.places[i])) {
+            if (look.held(deleted.places[i]))
                 held << Held{deleted.tableName, deleted.naming.mid(i * deleted.namingCount, deleted.namingCount)};
-                if (look.tableGuarded())
-                    break;
-            }
         }
     }
     return held;

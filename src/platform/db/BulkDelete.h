@@ -17,8 +17,8 @@ class Database;
 // other workstations go on editing the tables' other records, and PostgreSQL
 // never runs out of lock memory however many records go.
 //
-// Whether another holder has one of the deleted records in edit, or guards
-// their table, is told by heldElsewhere, from one look at the store's locks
+// Whether another holder has one of the deleted records in edit, or kept
+// for its transaction, is told by heldElsewhere, from one look at the store's locks
 // per table in the write: on SQLite once the records are gone (the write
 // holds the whole store from its start, so the records read before are the
 // ones it deletes); on PostgreSQL just before, where the server's lock
@@ -40,8 +40,9 @@ public:
     int remove(const QString &tableName, const QString &condition, const QVariantList &params,
                const QStringList &naming);
 
-    // A deleted record another holder has, by its naming fields' values;
-    // where another holder guards the table, its first deleted record.
+    // A deleted record another holder has, by its naming fields' values.
+    // Another's guard of the table for bulk work names none: where its rows
+    // meet the delete's, the store's own locks keep them apart.
     struct Held
     {
         QString tableName;

@@ -113,6 +113,52 @@ void LockManager::unlockRecord(const QString &tableName, const QString &key, boo
         d->forget(it);
 }
 
+void LockManager::lockRecordsForTransaction(const QString &tableName, const QStringList &keys)
+{
+    const QString table = tableKey(tableName);
+    std::lock_guard guard(d->mutex);
+    if (!d->database.inTransaction())
+        throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
+    QStringList fresh;
+    QSet<QString> seen;
+    for (const QString &key : keys) {
+        const QString record = recordKey(table, key);
+        if (seen.contains(record))
+            continue;
+        seen.insert(record);
+        const auto it = d->records.constFind(record);
+        // Written earlier in this transaction, kept already; one a cursor of
+        // this store edits is refused as a cursor's lock would be.
+        if (it == d->records.cend())
+            fresh << record;
+        else if (it->editing)
+            throw LockError(recordRefused());
+    }
+    if (fresh.isEmpty())
+        return;
+    GuardHolders &holders = d->guards[table];
+    // Guarded by this store, nobody else reaches the table's records.
+    const bool inStore = !holders.exclusiveHeld;
+    if (inStore) {
+        holders.storeLockedRecords += int(fresh.size());
+        if (!d->applyGuard(table, holders) || !d->tryLockRecords(fresh)) {
+            holders.storeLockedRecords -= int(fresh.size());
+            d->applyGuard(table, holders);
+            d->dropGuardIfUnused(table);
+            throw LockError(recordRefused());
+        }
+    }
+    holders.keptRecords += int(fresh.size());
+    holders.statementKept += int(fresh.size());
+    RecordHold hold;
+    hold.table = table;
+    hold.keptForTransaction = true;
+    hold.byStatement = true;
+    hold.storeLocked = inStore;
+    for (const QString &record : std::as_const(fresh))
+        d->records.insert(record, hold);
+}
+
 void LockManager::guardTable(const QString &tableName)
 {
     const QString table = tableKey(tableName);
@@ -153,21 +199,33 @@ void LockManager::transactionEnded()
         if (!it->wantsExclusive())
             d->relockEditedRecords(it.key());
     }
+    // Given up in one go: one statement on PostgreSQL.
+    QStringList unlocking;
     for (auto it = d->records.begin(); it != d->records.end();) {
         if (!it->keptForTransaction) {
             ++it;
             continue;
         }
         it->keptForTransaction = false;
-        --d->guards[it->table].keptRecords;
+        GuardHolders &holders = d->guards[it->table];
+        --holders.keptRecords;
+        if (it->byStatement) {
+            it->byStatement = false;
+            --holders.statementKept;
+        }
         if (it->editing) {
             ++it;
             continue;
         }
-        d->unlockInStore(it.key(), *it);
+        if (it->storeLocked) {
+            unlocking << it.key();
+            --holders.storeLockedRecords;
+        }
         it = d->records.erase(it);
     }
+    d->unlockRecords(unlocking);
     for (auto it = d->guards.begin(); it != d->guards.end();) {
+        it->swapAt = recordsBeforeTableGuard;
         d->applyGuard(it.key(), *it);
         if (it->unused() && !it->sharedHeld && !it->exclusiveHeld)
             it = d->guards.erase(it);

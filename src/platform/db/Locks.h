@@ -24,10 +24,13 @@
 //   of each record (TableGuard), so that a large move in one transaction
 //   stays within PostgreSQL's lock table. A transaction that writes many
 //   records of one table through a cursor switches to the table guard by
-//   itself.
+//   itself. The rows a statement writes (lockRecordsWhere: a document's
+//   lines renumbered) are locked each instead, in one go, however many:
+//   another workstation goes on editing the table's other records.
 // - A bulk delete (BulkDelete.h) takes none of these: in its write it looks
 //   once per table at what other holders have (lookAtRecords), and the
-//   caller rolls back when one of the records it deletes is held.
+//   caller rolls back when one of the records it deletes is held; a table
+//   guard elsewhere holds none of them.
 // - The locks live in PostgreSQL's advisory locks, or on SQLite as byte-range
 //   locks on the store file itself, far beyond the bytes SQLite locks, so no
 //   file beside the store can be deleted to free them. They go when the
@@ -58,9 +61,10 @@ public:
     // Where the lock of the record with that key (as lockRecord takes it,
     // in UTF-8) lies, the same for every workstation.
     quint64 place(QByteArrayView key) const;
+    // Another holder has the record in edit, or kept for its transaction.
+    // A table guarded for bulk work names no record: the work's rows are
+    // the store's to keep apart.
     bool held(quint64 place) const;
-    // Another holder guards the table for bulk work: no record is free.
-    bool tableGuarded() const;
     // PostgreSQL: the whole numbers the keys of held records start with
     // (before any ';'), among others: no record whose key starts otherwise
     // is held, so only those need a closer look. Nothing on SQLite, where
@@ -99,6 +103,13 @@ public:
     // then stays locked until the transaction ends.
     void unlockRecord(const QString &tableName, const QString &key, bool written = false);
 
+    // The records a statement of this store's transaction writes
+    // (lockRecordsWhere), taken at once and kept to the end of the
+    // transaction: all or none, LockError when another holder has one, or a
+    // cursor of this store edits one. Never the table's guard instead: the
+    // table's other records stay free to others however many these are.
+    void lockRecordsForTransaction(const QString &tableName, const QStringList &keys);
+
     // The table guard of bulk work: refused (LockError) while another holder
     // edits a record of the table or guards it; records of the table are
     // refused to others meanwhile. Released at once, or at the end of the
@@ -123,8 +134,9 @@ private:
 // renumbered): takes the lock of each record the condition (SQL with '?'
 // parameters) selects, as a cursor's edit would, and keeps it as a posted
 // record's to the end of the transaction, which it begins in a living
-// write group. Throws LockError where another holder edits one of them;
-// the locks taken by then go with the transaction.
+// write group. Throws LockError where another holder edits one of them,
+// taking none of them then. Its cost grows with the rows alone, whatever
+// others hold, and it never holds more than these rows.
 void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params = {});
 

@@ -69,11 +69,7 @@ void lockRecordsWhere(Database &database, const QString &tableName, const QStrin
                 keys << store::recordLockKey(def, identity);
             }
         });
-        LockManager &locks = database.locks();
-        for (const QString &key : std::as_const(keys)) {
-            locks.lockRecord(table, key);
-            locks.unlockRecord(table, key, true);
-        }
+        database.locks().lockRecordsForTransaction(table, keys);
     } catch (...) {
         PostGroup::statementFailed();
         throw;

@@ -62,10 +62,8 @@ bool lockedAt(const ByteRanges &ranges, off_t offset)
 
 struct RecordLocksLook::Places
 {
-    // SQLite: the start of the table's lock names, hashed.
-    quint64 fileStart = 0;
+    std::optional<FileRecordPlaces> file;
     std::optional<PostgresRecordKeys> keys;
-    bool guarded = false;
     QSet<quint64> held;
     ByteRanges heldRanges;
 };
@@ -78,17 +76,12 @@ quint64 RecordLocksLook::place(QByteArrayView key) const
 {
     if (places_->keys)
         return places_->keys->place(key);
-    return quint64(recordRangeStart) + (mixed(fnvAdd(places_->fileStart, key)) & recordRangeMask);
+    return places_->file->place(key);
 }
 
 bool RecordLocksLook::held(quint64 place) const
 {
     return places_->held.contains(place) || lockedAt(places_->heldRanges, off_t(place));
-}
-
-bool RecordLocksLook::tableGuarded() const
-{
-    return places_->guarded;
 }
 
 std::optional<QList<qint64>> RecordLocksLook::groups() const
@@ -110,11 +103,11 @@ RecordLocksLook LockManager::lookAtRecords(const QString &tableName)
     RecordLocksLook::Places &places = *look.places_;
     if (d->isPostgres()) {
         places.keys.emplace(d->currentSchema(), table);
-        // Every record lock of the database's other sessions, and their
-        // exclusive table guards.
+        // Every record lock of the database's other sessions; their table
+        // guards hold no record of their own.
         const auto [guardFirst, guardSecond] = d->advisoryKey(QStringLiteral("W") + table);
         const QString sql = QStringLiteral(
-            "SELECT classid::bigint, objid::bigint, mode = 'ExclusiveLock' FROM pg_locks "
+            "SELECT classid::bigint, objid::bigint FROM pg_locks "
             "WHERE locktype = 'advisory' AND objsubid = 2 AND granted AND pid <> pg_backend_pid() "
             "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
         if (d->database.connectionLost())
@@ -129,19 +122,15 @@ RecordLocksLook LockManager::lookAtRecords(const QString &tableName)
         while (query.next()) {
             const quint32 first = quint32(query.value(0).toLongLong());
             const quint32 second = quint32(query.value(1).toLongLong());
-            if (first == quint32(guardFirst) && second == quint32(guardSecond))
-                places.guarded = places.guarded || query.value(2).toBool();
-            else
+            if (first != quint32(guardFirst) || second != quint32(guardSecond))
                 places.held.insert((quint64(first) << 32) | second);
         }
     } else {
-        places.fileStart = fnvAdd(fnvStart, recordKey(table, QString()).toUtf8());
+        places.file.emplace(table);
         if (d->database.path() != QLatin1String(":memory:")) {
             const int fd = d->ensureLockFile();
             places.heldRanges = locksOfOthers(fd, recordRangeStart, recordRangeStart + off_t(recordRangeMask) + 1,
                                               F_WRLCK);
-            const off_t guardOffset = Private::guardOffset(table);
-            places.guarded = !locksOfOthers(fd, guardOffset, guardOffset + 1, F_RDLCK).empty();
         }
     }
     // What this store's cursors edit is refused as another workstation's.

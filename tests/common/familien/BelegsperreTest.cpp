@@ -290,6 +290,127 @@ TEST_P(Belegsperre, ALineDeleteRefusedByASubLineEditedElsewhereKeepsEveryLine)
     }
 }
 
+// Document 7 with 150 lines renumbered, by a line's delete and by the move
+// that makes room for a line before line 1. Another workstation holding
+// line 150 refuses it, naming 7, and no line moves. Otherwise, while it
+// runs, the other workstation opens a line of document 8 in its form and
+// types, never refused, and its close stores what was typed; on PostgreSQL
+// a third deletes documents 1 to 3 meanwhile, never refused (on SQLite the
+// renumbering's write holds the whole store: a delete elsewhere comes after).
+TEST_P(Belegsperre, ALongRenumberingHoldsItsOwnLinesAndNothingElse)
+{
+    if (!art->hatPositionen())
+        GTEST_SKIP() << "the family has no lines";
+    if (art->regie.exklusiv)
+        GTEST_SKIP() << "while its register is open no other workstation opens the family's tables";
+    const bool postgres = daten->datenbank.backend() == db::Database::Backend::PostgreSQL;
+    const QString tabelle = art->tabellen.positionen;
+    const db::TableDef *def = db::Schema::find(tabelle);
+    auto regie = regieOeffnen();
+    for (qint64 nummer : {7, 8}) {
+        regie->regie().neuerBeleg(nummer);
+        daten->zweiZeilen(nummer);
+    }
+    const auto nummern = [&] {
+        return daten
+            ->wert(QStringLiteral("SELECT COUNT(*) || ':' || MIN(%1) || ':' || MAX(%1) FROM %2 WHERE %3 = 7")
+                       .arg(daten->datenbank.quote(def->fields[1].name), daten->tabelle(tabelle), daten->schluessel(tabelle)))
+            .toString();
+    };
+    struct Weg
+    {
+        const char *name;
+        std::function<void(TfrmRegie &, const std::function<void()> &)> gehen;
+    };
+    const Weg wege[] = {
+        {"line 1 deleted", [](TfrmRegie &r, const std::function<void()> &inzwischen) { r.regie().positionEntfernen(inzwischen); }},
+        {"room made before line 1",
+         [&](TfrmRegie &r, const std::function<void()> &inzwischen) {
+             db::Transaction schreiben(daten->datenbank);
+             r.regie().nummernAufruecken(tabelle, 1);
+             inzwischen();
+             schreiben.commit();
+         }},
+    };
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    const auto sql = [&](const QString &text) {
+        QSqlQuery abfrage(anderer.datenbank().connection());
+        EXPECT_TRUE(abfrage.exec(text)) << text.toStdString();
+        return abfrage.next() ? abfrage.value(0).toInt() : 0;
+    };
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        daten->datenbank.execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = 7").arg(daten->tabelle(tabelle), daten->schluessel(tabelle)));
+        daten->zeilenAnfuegen(7, tabelle, 150);
+        for (qint64 nummer : {1, 2, 3}) {
+            if (postgres && !daten->vorhanden(nummer)) {
+                regie->regie().neuerBeleg(nummer);
+                daten->zweiZeilen(nummer);
+            }
+        }
+        const auto aufSieben = [&] {
+            regie->kopf().refresh();
+            ASSERT_TRUE(regie->kopf().findKey({7}));
+            regie->regie().positionen()->refresh();
+            regie->regie().positionen()->first();
+        };
+        aufSieben();
+        const QString vorher = nummern();
+        {
+            std::unique_ptr<db::Table> gehalten = fremderBeleg(anderer, tabelle, 7);
+            QString gemeldet;
+            try {
+                weg.gehen(*regie, [] {});
+            } catch (const db::LockError &sperre) {
+                gemeldet = sperre.message();
+            }
+            EXPECT_EQ(gemeldet, belegGesperrt(*art, 7));
+            EXPECT_EQ(nummern(), vorher) << "no line moved";
+            gehalten->cancel();
+        }
+
+        aufSieben();
+        std::unique_ptr<db::Table> fremd;
+        QString getippt;
+        QString verweigert;
+        QProcess kind;
+        weg.gehen(*regie, [&] {
+            try {
+                fremd = fremderBeleg(anderer, tabelle, 8);
+                getippt = tippen(*fremd);
+            } catch (const db::LockError &sperre) {
+                verweigert = sperre.message();
+            }
+            if (!postgres)
+                return;
+            qputenv("RAZAZU_BEREICH_FAMILIE", familie.name);
+            const std::string fehler = kindStarten(kind, QStringLiteral("RAZAZU_BEREICH_KIND"), daten->datenbank.path(),
+                                                   QStringLiteral("BereichLoeschenKind.*"));
+            ASSERT_TRUE(fehler.empty()) << fehler;
+            // Its look is done once its delete waits for this write.
+            QElapsedTimer uhr;
+            uhr.start();
+            while (uhr.elapsed() < 30000
+                   && sql(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'relation' AND NOT granted"))
+                          == 0)
+                QThread::msleep(20);
+        });
+        EXPECT_EQ(verweigert.toStdString(), "") << "another document's line";
+        EXPECT_NE(nummern(), vorher) << "the lines moved";
+        ASSERT_TRUE(fremd);
+        EXPECT_NO_THROW(fremd->post());
+        EXPECT_EQ(getipptGespeichert(8, getippt), 1);
+        if (postgres) {
+            EXPECT_TRUE(kind.waitForFinished(30000));
+            const QByteArray ausgabe = kind.readAllStandardOutput();
+            EXPECT_TRUE(ausgabe.contains("fertig:\n")) << ausgabe.toStdString();
+            for (qint64 nummer : {1, 2, 3})
+                EXPECT_FALSE(daten->vorhanden(nummer)) << nummer;
+        }
+    }
+}
+
 // The register opened while another workstation holds one of the family's
 // tables exclusively (its own register of the export declaration, a
 // restructure): the clerk reads that the family's documents are in use

@@ -88,8 +88,10 @@ TEST_P(BulkDeleteTest, ALookTellsWhatOthersHoldAndTakesNothing)
         {"the same key in another table", lock(other, "Kunden", "4"), unlock(other, "Kunden", "4"), {}},
         {"a line of another document edited elsewhere", lock(other, "Positionen", "7;1"),
          unlock(other, "Positionen", "7;1"), {}},
+        // Bulk work elsewhere names no document: where its rows meet the
+        // delete's, the store keeps them apart.
         {"the lines guarded elsewhere", [&] { other.guardTable(QStringLiteral("Positionen")); },
-         [&] { other.releaseTableGuard(QStringLiteral("Positionen"), false); }, {QStringLiteral("Positionen:3")}},
+         [&] { other.releaseTableGuard(QStringLiteral("Positionen"), false); }, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -635,6 +635,53 @@ TEST_P(LockTest, TheRowsAStatementWritesAreLockedAsACursorLocksThem)
         << "a lock kept to the end of no transaction holds nothing";
 }
 
+// A document's lines renumbered in one transaction, far more than a cursor
+// writes before it guards the table: each line is held and nothing else.
+// Another workstation edits a line of another document, and a look at the
+// table's locks finds the renumbered lines and no other; bulk work stays
+// refused while they are held. Where another workstation holds one of them
+// already, the renumbering is refused and takes none.
+TEST_P(LockTest, ManyRowsAStatementWritesHoldThoseRowsAndNoMore)
+{
+    database().createTable(positionenDef());
+    database().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+                                      "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\") SELECT b, i FROM n, "
+                                      "(SELECT 1 AS b UNION ALL SELECT 2) AS d"));
+    auto workstation = secondConnection();
+    LockManager &theirs = workstation->locks();
+    const QString table = QStringLiteral("Positionen");
+    const auto renumber = [&] {
+        return refusal([&] { lockRecordsWhere(database(), table, QStringLiteral("\"BelegNr\" = 1 AND \"Pos\" >= 2")); });
+    };
+    // The store's own transaction: another workstation's edit in this
+    // thread would be part of a write group (a Transaction).
+    database().beginTransaction();
+    ASSERT_EQ(renumber(), QString());
+    EXPECT_EQ(refusal([&] { theirs.lockRecord(table, QStringLiteral("2;7")); }), QString()) << "another document's line";
+    theirs.unlockRecord(table, QStringLiteral("2;7"));
+    EXPECT_EQ(refusal([&] { theirs.lockRecord(table, QStringLiteral("1;1")); }), QString()) << "a line that stays";
+    theirs.unlockRecord(table, QStringLiteral("1;1"));
+    EXPECT_EQ(refusal([&] { theirs.lockRecord(table, QStringLiteral("1;150")); }), recordRefused);
+    {
+        const RecordLocksLook look = theirs.lookAtRecords(table);
+        for (const auto &[key, held] : {std::pair{"1;2", true}, {"1;150", true}, {"1;1", false}, {"2;2", false}})
+            EXPECT_EQ(look.held(look.place(key)), held) << key;
+    }
+    EXPECT_THROW(theirs.guardTable(table), LockError) << "bulk work waits for the lines";
+    database().commit();
+    EXPECT_EQ(refusal([&] { theirs.lockRecord(table, QStringLiteral("1;150")); }), QString()) << "held to the end";
+
+    // Held elsewhere: refused, and none of the others stays taken.
+    database().beginTransaction();
+    EXPECT_EQ(renumber(), recordRefused);
+    theirs.unlockRecord(table, QStringLiteral("1;150"));
+    for (const char *key : {"1;2", "1;149"}) {
+        EXPECT_EQ(refusal([&] { theirs.lockRecord(table, QString::fromLatin1(key)); }), QString()) << key;
+        theirs.unlockRecord(table, QString::fromLatin1(key));
+    }
+    database().rollback();
+}
+
 // A cursor whose owner words its lock refusals: what edit, remove or a
 // post meets for the record acted on goes on in the owner's words for that
 // record, the store's kept as the details; an empty answer, or a cursor

@@ -89,6 +89,42 @@ private:
     quint64 recordStart_;
 };
 
+// SQLite's byte of a table's record lock. A key whose last part is a small
+// whole number (a line's number, a document's, a row number) lies at that
+// number within the area of what goes before it, so the lines of a document
+// lie side by side: the kernel keeps neighbouring locks of one holder as one,
+// and taking thousands of them costs no more than one each. Other keys lie
+// where their hash falls.
+class FileRecordPlaces
+{
+public:
+    explicit FileRecordPlaces(const QString &table)
+        : start_(fnvAdd(fnvStart, (table + QChar(0x1f)).toUtf8()))
+    {
+    }
+
+    quint64 place(QByteArrayView key) const
+    {
+        const qsizetype split = key.lastIndexOf(';');
+        const QByteArrayView last = split < 0 ? key : key.sliced(split + 1);
+        quint32 number = 0;
+        const auto [rest, error] = std::from_chars(last.data(), last.data() + last.size(), number);
+        // Digits alone, as a whole number is written: "007" is a text, hashed.
+        const bool whole = error == std::errc() && rest == last.data() + last.size() && !last.empty()
+                           && (last.size() == 1 || last.front() != '0');
+        if (whole && number < areaSize) {
+            // The area from the key's front, its ';' included.
+            const quint64 area = mixed(fnvAdd(start_, key.first(split + 1))) & (recordRangeMask / areaSize);
+            return quint64(recordRangeStart) + area * areaSize + number;
+        }
+        return quint64(recordRangeStart) + (mixed(fnvAdd(start_, key)) & recordRangeMask);
+    }
+
+private:
+    static constexpr quint64 areaSize = quint64(1) << 24;
+    quint64 start_;
+};
+
 inline QString tableKey(const QString &tableName)
 {
     return normalizedTableName(tableName).toUpper();

@@ -25,9 +25,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace db {
 
@@ -72,6 +74,9 @@ struct RecordHold
     QString table;
     bool editing = false;
     bool keptForTransaction = false;
+    // Kept for a statement's write (lockRecordsWhere): never swapped for the
+    // table's guard.
+    bool byStatement = false;
     // Off while this store guards the record's table: nobody else reaches
     // its records then.
     bool storeLocked = false;
@@ -82,6 +87,11 @@ struct GuardHolders
 {
     int storeLockedRecords = 0;
     int keptRecords = 0;
+    int statementKept = 0;
+    // The records written through cursors at which the guard is tried
+    // instead: further off after each refusal, so that a swap another
+    // holder prevents costs a try now and then, not one per record.
+    int swapAt = recordsBeforeTableGuard;
     int bulk = 0;
     bool keptForTransaction = false;
     // What the store holds: on PostgreSQL both may be held at once, on
@@ -208,15 +218,25 @@ struct LockManager::Private
 
     // A query on the connection; once that is gone, it fails for that
     // reason alone, without asking the driver.
-    QSqlQuery run(const QString &sql)
+    QSqlQuery exec(const QString &sql)
     {
         if (database.connectionLost())
             throw store::connectionLost({}, sql);
         QSqlQuery query(database.connection());
-        if (query.exec(sql) && query.next())
+        query.setForwardOnly(true);
+        if (query.exec(sql))
             return query;
         if (database.connectionLost())
             throw store::connectionLost(query.lastError().text(), sql);
+        throw DatabaseError(query.lastError().text(), sql);
+    }
+
+    // The same, positioned on its one row.
+    QSqlQuery run(const QString &sql)
+    {
+        QSqlQuery query = exec(sql);
+        if (query.next())
+            return query;
         throw DatabaseError(query.lastError().text(), sql);
     }
 
@@ -317,6 +337,85 @@ struct LockManager::Private
         } catch (const DatabaseError &) {
             // A lost connection has dropped the session's locks already.
         }
+    }
+
+    // Many records' locks in one statement on PostgreSQL; on SQLite in the
+    // order of their bytes, so that each lies beside the one before. All
+    // or none: false when another holder has one of them.
+    bool tryLockRecords(QStringList records)
+    {
+        if (!isPostgres()) {
+            inFileOrder(records);
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                if (!tryLockRecord(records[i])) {
+                    unlockRecords(records.first(i));
+                    return false;
+                }
+            }
+            return true;
+        }
+        if (records.isEmpty())
+            return true;
+        QSqlQuery refused = exec(QStringLiteral("SELECT k.a, k.b FROM %1 WHERE NOT pg_try_advisory_lock(k.a, k.b)")
+                                     .arg(postgresKeyList(records)));
+        QSet<std::pair<qint32, qint32>> notTaken;
+        while (refused.next())
+            notTaken.insert({refused.value(0).toInt(), refused.value(1).toInt()});
+        if (notTaken.isEmpty())
+            return true;
+        QStringList taken;
+        for (const QString &record : std::as_const(records)) {
+            if (!notTaken.contains(postgresRecordKey(record)))
+                taken << record;
+        }
+        unlockRecords(taken);
+        return false;
+    }
+
+    void unlockRecords(QStringList records) noexcept
+    {
+        if (!isPostgres()) {
+            inFileOrder(records);
+            for (const QString &record : std::as_const(records))
+                releaseFileLock(recordOffset(record));
+            return;
+        }
+        if (records.isEmpty())
+            return;
+        try {
+            exec(QStringLiteral("SELECT count(pg_advisory_unlock(k.a, k.b)) FROM %1").arg(postgresKeyList(records)));
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
+    }
+
+    // The records' advisory keys as rows k(a, b), numbers of our own making
+    // written into the statement.
+    QString postgresKeyList(const QStringList &records)
+    {
+        QStringList firsts;
+        QStringList seconds;
+        for (const QString &record : records) {
+            const auto [first, second] = postgresRecordKey(record);
+            firsts << QString::number(first);
+            seconds << QString::number(second);
+        }
+        return QStringLiteral("unnest('{%1}'::int[], '{%2}'::int[]) AS k(a, b)")
+            .arg(firsts.join(u','), seconds.join(u','));
+    }
+
+    // Neighbouring bytes one after the other: the kernel joins each to the
+    // lock before it instead of searching ever more locks.
+    static void inFileOrder(QStringList &records)
+    {
+        std::vector<std::pair<off_t, QString>> placed;
+        placed.reserve(records.size());
+        for (const QString &record : std::as_const(records))
+            placed.emplace_back(recordOffset(record), record);
+        std::sort(placed.begin(), placed.end());
+        records.clear();
+        for (auto &[offset, record] : placed)
+            records << std::move(record);
     }
 
     // PostgreSQL: a record's lock names its group, the whole number its key
@@ -428,20 +527,30 @@ struct LockManager::Private
 
     // Many records written through cursors in one transaction: the table's
     // guard instead of a lock each, when no other workstation edits there.
+    // A statement's records (lockRecordsWhere) are its own lines, not bulk
+    // work: they never count.
     void guardInsteadOfRecords(const QString &table)
     {
         GuardHolders &guard = guards[table];
-        if (guard.keptRecords < recordsBeforeTableGuard || guard.keptForTransaction)
+        const int written = guard.keptRecords - guard.statementKept;
+        if (written < guard.swapAt || guard.keptForTransaction)
             return;
         guard.keptForTransaction = true;
         if (!applyGuard(table, guard)) {
             guard.keptForTransaction = false;
+            guard.swapAt = written * 2;
             return;
         }
+        QStringList unlocking;
         for (auto it = records.begin(); it != records.end(); ++it) {
-            if (it->table == table && it->keptForTransaction && !it->editing)
-                unlockInStore(it.key(), *it);
+            if (it->table == table && it->keptForTransaction && !it->editing && it->storeLocked) {
+                unlocking << it.key();
+                it->storeLocked = false;
+                --guard.storeLockedRecords;
+            }
         }
+        unlockRecords(unlocking);
+        applyGuard(table, guard);
     }
 
     static off_t tableOffset(const QString &table)
@@ -456,7 +565,8 @@ struct LockManager::Private
 
     static off_t recordOffset(const QString &record)
     {
-        return recordRangeStart + off_t(stableHash(record.toUtf8()) & recordRangeMask);
+        const qsizetype split = record.indexOf(QChar(0x1f));
+        return off_t(FileRecordPlaces(record.left(split)).place(record.mid(split + 1).toUtf8()));
     }
 };
 

@@ -173,15 +173,10 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     const db::ShownRecord vor = texte->shownRecord();
     const db::ShownRecord *gewaehlt = texte->isEmpty() ? nullptr : &vor;
     // Looked at before the dialog as well, so that a line gone or moved
-    // meanwhile is refused before the clerk fills the dialog in.
-    if (gewaehlt) {
-        try {
-            texte->requireStoredAs(vor);
-        } catch (const db::RecordGoneError &) {
-            texte->refresh();
-            throw;
-        }
-    }
+    // meanwhile, or one open at another workstation, is refused before the
+    // clerk fills the dialog in.
+    if (gewaehlt)
+        regie.zeilenNachsehen(u"TEXTE"_s, position);
     texte->append();
     texte->field(0).setValue(regie.aktuelleNummer());
     texte->field(1).setAsInteger(position);

@@ -204,6 +204,15 @@ public:
     void nummernAufruecken(const QString &tabelle, int ab, const db::ShownRecord *vor = nullptr);
     // The table holds sub-lines, keyed BelegNr, their line's Pos, their own Pos.
     bool istUnterpositionstabelle(const QString &tabelle) const;
+    // Before a question or dialog that ends in deleting the current line of
+    // the table, or inserting before it (`ab`: its number, -1 the current
+    // line's own): refused as the
+    // write would refuse it, before the clerk answers — the line no longer
+    // stored as his list shows it (db::RecordGoneError, the list read anew),
+    // a line from `ab` on, or a sub-line of one, open at another
+    // workstation (a db::LockError naming the document). Takes nothing and
+    // writes nothing.
+    void zeilenNachsehen(const QString &tabelle, int ab = -1);
 
     // A follow-up document under the number: the document of that number
     // replaced when there is one, then started as `anfang` says, filled by
@@ -228,6 +237,16 @@ public:
     void positionenLeeren();
 
 private:
+    // A sub-line table under a line table, its names quoted for SQL.
+    struct Unterzeilen
+    {
+        QString name;
+        QString tabelle;
+        QString beleg;
+        QString zeile;
+    };
+    QList<Unterzeilen> unterzeilenVon(const QString &tabelle) const;
+
     struct Zeilentabelle
     {
         QString name;

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 
 #include <algorithm>
+#include <list>
 
 void Belegregister::zeilenAktualisieren()
 {
@@ -149,6 +150,56 @@ bool Belegregister::istUnterpositionstabelle(const QString &tabelle) const
     return false;
 }
 
+QList<Belegregister::Unterzeilen> Belegregister::unterzeilenVon(const QString &tabelle) const
+{
+    // The sub-line tables under these lines, keyed BelegNr, line, Pos.
+    QList<Unterzeilen> unterTabellen;
+    for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
+        const QString ueber = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
+        if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
+            continue;
+        const db::TableDef def = datenbank_.tableDef(unter.tabelle);
+        unterTabellen << Unterzeilen{unter.tabelle, datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
+                                     datenbank_.quote(def.fields.value(0).name),
+                                     datenbank_.quote(def.fields.value(1).name)};
+    }
+    return unterTabellen;
+}
+
+void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
+{
+    db::Table *zeilen = this->zeilen(tabelle);
+    if (!zeilen || zeilen->isEmpty())
+        return;
+    try {
+        zeilen->requireStoredAs(zeilen->shownRecord());
+    } catch (const db::RecordGoneError &) {
+        zeilen->refresh();
+        throw;
+    }
+    const db::TableDef def = datenbank_.tableDef(tabelle);
+    const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
+    if (ab < 0)
+        ab = zeilen->field(schluessel - 1).asInteger();
+    QStringList bedingung;
+    QVariantList werte;
+    for (int i = 0; i < schluessel; ++i) {
+        bedingung << datenbank_.quote(def.fields.value(i).name) + (i + 1 < schluessel ? QStringLiteral(" = ?") : QStringLiteral(" >= ?"));
+        werte << (i + 1 < schluessel ? zeilen->field(i).value() : QVariant(ab));
+    }
+    const qint64 beleg = werte.value(0).toLongLong();
+    bool gehalten = db::recordsHeldWhere(datenbank_, tabelle, bedingung.join(QStringLiteral(" AND ")), werte);
+    if (schluessel == 2) {
+        for (const Unterzeilen &unter : unterzeilenVon(tabelle)) {
+            gehalten = gehalten
+                       || db::recordsHeldWhere(datenbank_, unter.name, QStringLiteral("%1 = ? AND %2 >= ?").arg(unter.beleg, unter.zeile),
+                                               {beleg, ab});
+        }
+    }
+    if (gehalten)
+        throw db::LockError(belegGesperrt(art_, beleg));
+}
+
 void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<void()> &danach)
 {
     db::Table *zeilen = this->zeilen(tabelle);
@@ -169,26 +220,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     for (int i = 0; i < schluessel - 1; ++i)
         bedingung << datenbank_.quote(zeilenDef.fields.value(i).name) + QStringLiteral(" = ?");
     const QString posFeld = datenbank_.quote(zeilenDef.fields.value(schluessel - 1).name);
-    // The sub-line tables under these lines, keyed BelegNr, line, Pos.
-    struct Unterzeilen
-    {
-        QString name;
-        QString tabelle;
-        QString beleg;
-        QString zeile;
-    };
-    QList<Unterzeilen> unterTabellen;
-    if (schluessel == 2) {
-        for (const Belegart::Unterpositionen &unter : art_.tabellen.unterpositionen) {
-            const QString ueber = unter.unter.isEmpty() ? art_.tabellen.positionen : unter.unter;
-            if (ueber.compare(tabelle, Qt::CaseInsensitive) != 0)
-                continue;
-            const db::TableDef def = datenbank_.tableDef(unter.tabelle);
-            unterTabellen << Unterzeilen{unter.tabelle, datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
-                                         datenbank_.quote(def.fields.value(0).name),
-                                         datenbank_.quote(def.fields.value(1).name)};
-        }
-    }
+    const QList<Unterzeilen> unterTabellen = schluessel == 2 ? unterzeilenVon(tabelle) : QList<Unterzeilen>();
     const qint64 beleg = vorne.value(0).toLongLong();
     const QString vorneGleich = bedingung.join(QStringLiteral(" AND "));
     const auto mit = [](QVariantList werte, const QVariantList &dazu) {
@@ -257,21 +289,28 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
             if (nurText)
                 zeilenNummerieren(datenbank_, tabelle, beleg, art_.tabellen.positionstext);
             // Ascending, each line moves down onto a number no other line
-            // holds, its sub-lines with it.
+            // holds, its sub-lines with it. Each statement is prepared once.
+            const auto ausfuehren = [](db::Query &anweisung, const QVariantList &werte) {
+                for (int i = 0; i < werte.size(); ++i)
+                    anweisung.bind(i, werte[i]);
+                anweisung.exec();
+            };
+            db::Query textSetzen(datenbank_, QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
+                                                 .arg(zeilenTabelle, vorneGleich, posFeld, textFeld));
+            db::Query nummerSetzen(datenbank_, QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
+                                                   .arg(zeilenTabelle, vorneGleich, posFeld));
+            std::list<db::Query> unterNummerSetzen;
+            for (const Unterzeilen &unter : std::as_const(unterTabellen))
+                unterNummerSetzen.emplace_back(datenbank_, QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                                               .arg(unter.tabelle, unter.beleg, unter.zeile));
             for (int i = 0; i < nummern.size(); ++i) {
                 if (textNeu(i))
-                    datenbank_.execute(QStringLiteral("UPDATE %1 SET %4 = ? WHERE %2 AND %3 = ?")
-                                           .arg(zeilenTabelle, vorneGleich, posFeld, textFeld),
-                                       mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
+                    ausfuehren(textSetzen, mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
                 if (nummern[i] == i + 1)
                     continue;
-                datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 AND %3 = ?")
-                                       .arg(zeilenTabelle, vorneGleich, posFeld),
-                                   mit(mit({i + 1}, vorne), {nummern[i]}));
-                for (const Unterzeilen &unter : std::as_const(unterTabellen))
-                    datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                                           .arg(unter.tabelle, unter.beleg, unter.zeile),
-                                       {i + 1, beleg, nummern[i]});
+                ausfuehren(nummerSetzen, mit(mit({i + 1}, vorne), {nummern[i]}));
+                for (db::Query &unter : unterNummerSetzen)
+                    ausfuehren(unter, {i + 1, beleg, nummern[i]});
             }
             zeilenAktualisieren();
             if (danach)
@@ -329,10 +368,14 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::
             for (abfrage.open(); !abfrage.eof(); abfrage.next())
                 nummern << abfrage.value(0).toInt();
         }
-        for (int nummer : std::as_const(nummern))
-            datenbank_.execute(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
-                                   .arg(zeilenTabelle, belegFeld, posFeld),
-                               {nummer + 1, beleg, nummer});
+        db::Query nummerSetzen(datenbank_, QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
+                                               .arg(zeilenTabelle, belegFeld, posFeld));
+        for (int nummer : std::as_const(nummern)) {
+            nummerSetzen.bind(0, nummer + 1);
+            nummerSetzen.bind(1, beleg);
+            nummerSetzen.bind(2, nummer);
+            nummerSetzen.exec();
+        }
         schreiben.commit();
     });
 }

@@ -327,6 +327,11 @@ void EingabePositionen::loeschen()
     db::Table *positionen = zeilen();
     if (!positionen || positionen->isEmpty())
         return;
+    const QString tabelle = tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_;
+    // Asked only about a line the delete can take; a line this clerk is
+    // editing is his own to delete.
+    if (positionen->state() == db::DatasetState::Browse)
+        regie_.zeilenNachsehen(tabelle);
     if (ui::messageDlg(QStringLiteral("Datensatz löschen?"), ui::MessageType::Confirmation,
                        ui::Buttons::OkCancel)
         != ui::ModalResult::Ok) {
@@ -334,5 +339,5 @@ void EingabePositionen::loeschen()
             neuBerechnen();
         return;
     }
-    regie_.zeileEntfernen(tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_, neuBerechnen);
+    regie_.zeileEntfernen(tabelle, neuBerechnen);
 }

@@ -139,6 +139,11 @@ private:
 // others hold, and it never holds more than these rows.
 void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params = {});
+// A look before the caller's dialog: whether another holder (or a cursor of
+// this store) has one of the records the condition selects in edit, or
+// kept for its transaction. Takes nothing, writes nothing, waits for no one.
+bool recordsHeldWhere(Database &database, const QString &tableName, const QString &condition,
+                      const QVariantList &params = {});
 
 // Holds a table for a change of many records or of its structure: shared or
 // exclusive, as a cursor would open it. The caller's own exclusive cursor is

@@ -72,7 +72,8 @@ protected:
 };
 
 // The other workstation has line 2 open in its form, "7" typed; this clerk,
-// on line 1, deletes it or inserts a line before it, every way.
+// on line 1, deletes it or inserts a line before it, every way: refused
+// before the question or dialog that would ask him more.
 TEST_P(OffeneZeile, ALineOpenInAnotherWorkstationsFormKeepsItsNumber)
 {
     if (!form)
@@ -106,14 +107,12 @@ TEST_P(OffeneZeile, ALineOpenInAnotherWorkstationsFormKeepsItsNumber)
             Antworten dialoge;
             QStringList gesagt;
             const QString feld = offenHalten(*andere, t.name, [&] {
+                // Refused before any question or dialog of its own.
                 ModalForms formulare;
-                if (weg.oeffnetDialog)
-                    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
-                        dialog.RadioGroup1->button(0)->click();
-                        dialog.setModalResult(ui::ModalResult::Ok);
-                    });
+                formulare.failIfShown<TfrmTexte_e>();
                 weg.tun();
                 gesagt = dialoge.mitteilungen;
+                EXPECT_FALSE(dialoge.messages.contains(QStringLiteral("Datensatz löschen?")));
                 EXPECT_EQ(gespeichert(t), vorher) << "nothing deleted, moved or inserted";
                 EXPECT_EQ(regie->regie().zeilen(t.name)->state(), db::DatasetState::Browse);
                 EXPECT_EQ(zeilentext(gezeigt(t)), zeilentext(vorher)) << "the list as the store holds it";

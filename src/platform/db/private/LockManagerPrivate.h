@@ -175,7 +175,7 @@ struct LockManager::Private
     // Open-file-description locks: owned by this descriptor, not the process,
     // so two stores of one process conflict like two workstations, and
     // closing some other descriptor of the file drops nothing.
-    bool setFileLock(off_t offset, short type)
+    bool setFileLock(off_t offset, short type, off_t length = 1)
     {
         // A store in memory is private to its connection: only the cursors
         // of this process share it, and the counts keep them apart.
@@ -187,7 +187,7 @@ struct LockManager::Private
         lock.l_type = type;
         lock.l_whence = SEEK_SET;
         lock.l_start = offset;
-        lock.l_len = 1;
+        lock.l_len = length;
         int result;
         do {
             result = ::fcntl(fd, F_OFD_SETLK, &lock);
@@ -203,7 +203,7 @@ struct LockManager::Private
                                 .arg(sys::systemReason(errno)));
     }
 
-    void releaseFileLock(off_t offset)
+    void releaseFileLock(off_t offset, off_t length = 1)
     {
         if (lockFile < 0)
             return;
@@ -212,7 +212,7 @@ struct LockManager::Private
         lock.l_type = F_UNLCK;
         lock.l_whence = SEEK_SET;
         lock.l_start = offset;
-        lock.l_len = 1;
+        lock.l_len = length;
         ::fcntl(lockFile, F_OFD_SETLK, &lock);
     }
 
@@ -342,13 +342,15 @@ struct LockManager::Private
     // Many records' locks in one statement on PostgreSQL; on SQLite in the
     // order of their bytes, so that each lies beside the one before. All
     // or none: false when another holder has one of them.
-    bool tryLockRecords(QStringList records)
+    bool tryLockRecords(const QStringList &records)
     {
         if (!isPostgres()) {
-            inFileOrder(records);
-            for (qsizetype i = 0; i < records.size(); ++i) {
-                if (!tryLockRecord(records[i])) {
-                    unlockRecords(records.first(i));
+            // A document's lines lie side by side: one request a run of them.
+            const std::vector<std::pair<off_t, off_t>> runs = fileRuns(records);
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                if (!setFileLock(runs[i].first, F_WRLCK, runs[i].second - runs[i].first)) {
+                    for (std::size_t j = 0; j < i; ++j)
+                        releaseFileLock(runs[j].first, runs[j].second - runs[j].first);
                     return false;
                 }
             }
@@ -364,7 +366,7 @@ struct LockManager::Private
         if (notTaken.isEmpty())
             return true;
         QStringList taken;
-        for (const QString &record : std::as_const(records)) {
+        for (const QString &record : records) {
             if (!notTaken.contains(postgresRecordKey(record)))
                 taken << record;
         }
@@ -372,12 +374,11 @@ struct LockManager::Private
         return false;
     }
 
-    void unlockRecords(QStringList records) noexcept
+    void unlockRecords(const QStringList &records) noexcept
     {
         if (!isPostgres()) {
-            inFileOrder(records);
-            for (const QString &record : std::as_const(records))
-                releaseFileLock(recordOffset(record));
+            for (const auto &[start, end] : fileRuns(records))
+                releaseFileLock(start, end - start);
             return;
         }
         if (records.isEmpty())
@@ -404,18 +405,24 @@ struct LockManager::Private
             .arg(firsts.join(u','), seconds.join(u','));
     }
 
-    // Neighbouring bytes one after the other: the kernel joins each to the
-    // lock before it instead of searching ever more locks.
-    static void inFileOrder(QStringList &records)
+    // The records' lock bytes as runs [start, end) of neighbouring bytes, in
+    // file order.
+    static std::vector<std::pair<off_t, off_t>> fileRuns(const QStringList &records)
     {
-        std::vector<std::pair<off_t, QString>> placed;
-        placed.reserve(records.size());
-        for (const QString &record : std::as_const(records))
-            placed.emplace_back(recordOffset(record), record);
-        std::sort(placed.begin(), placed.end());
-        records.clear();
-        for (auto &[offset, record] : placed)
-            records << std::move(record);
+        std::vector<off_t> places;
+        places.reserve(records.size());
+        for (const QString &record : records)
+            places.push_back(recordOffset(record));
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        std::vector<std::pair<off_t, off_t>> runs;
+        for (const off_t place : places) {
+            if (!runs.empty() && runs.back().second == place)
+                ++runs.back().second;
+            else
+                runs.emplace_back(place, place + 1);
+        }
+        return runs;
     }
 
     // PostgreSQL: a record's lock names its group, the whole number its key

@@ -157,6 +157,29 @@ TEST_P(AuftragBerechnungTest, TheButtonWritesTheAmountsOfTheCurrentOrder)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// Another workstation deleted a calculation line and renumbered the rest
+// while this clerk's list still showed them: "Berechnung aktualisieren"
+// computes over the lines as stored now, each amount onto its own line,
+// and has nothing to refuse.
+TEST_P(AuftragBerechnungTest, TheButtonComputesTheLinesAsStoredAfterAnotherRenumberedThem)
+{
+    beispiel();
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+    db::Database anderer(daten->datenbank.aliasName());
+    anderer.setPath(daten->datenbank.path());
+    anderer.open();
+    anderer.execute(u"DELETE FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 1"_s);
+    for (int pos = 2; pos <= 6; ++pos)
+        anderer.execute(u"UPDATE \"TEXTE\" SET \"Pos\" = ? WHERE \"Belegnr\" = 5 AND \"Pos\" = ?"_s, {pos - 1, pos});
+    RecordingDialogs dialoge;
+    namens<ui::SpeedButton>(*form, u"sbBerechnung"_s)->click();
+    EXPECT_TRUE(dialoge.messages.isEmpty()) << dialoge.messages.join(u'|').toStdString();
+    EXPECT_EQ(betraege(5).join(u'|').toStdString(), "10|-5|29,45|===========|184,45");
+    EXPECT_EQ(regie.regie().zeilen(u"TEXTE"_s)->state(), db::DatasetState::Browse);
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // The rate is today's, not the order's own.
 TEST_P(AuftragBerechnungTest, TheRateIsTheParametersOfToday)
 {

@@ -100,15 +100,7 @@ struct Bestand
 };
 
 // Freed before the application ends (see main).
-std::map<bool, std::unique_ptr<Bestand>> bestaende;
-
-Bestand &bestand(bool postgres)
-{
-    auto &eintrag = bestaende[postgres];
-    if (!eintrag)
-        eintrag = std::make_unique<Bestand>(postgres);
-    return *eintrag;
-}
+JeSpeicher<Bestand> bestand;
 
 void registerLoescht(benchmark::State &state, bool postgres)
 {
@@ -196,5 +188,5 @@ int main(int argc, char **argv)
                                      [](benchmark::State &state) { registerVerweigert(state, true); })
             ->Unit(benchmark::kMillisecond);
     }
-    return runQtBenchmarks(argc, argv, [] { bestaende.clear(); });
+    return runQtBenchmarks(argc, argv, [] { bestand.freigeben(); });
 }

@@ -63,14 +63,11 @@ struct Bestand
 };
 
 // Freed before the application ends (see main).
-std::map<bool, std::unique_ptr<Bestand>> bestaende;
+JeSpeicher<Bestand> bestaende;
 
 db::Database &datenbank(bool postgres)
 {
-    auto &eintrag = bestaende[postgres];
-    if (!eintrag)
-        eintrag = std::make_unique<Bestand>(postgres);
-    return *eintrag->speicher.datenbank;
+    return *bestaende(postgres).speicher.datenbank;
 }
 
 void oeffnen(benchmark::State &state, bool postgres)
@@ -125,5 +122,5 @@ int main(int argc, char **argv)
                                      [](benchmark::State &state) { pruefen(state, true, jeKopf); })
             ->Unit(benchmark::kMillisecond);
     }
-    return runQtBenchmarks(argc, argv, [] { bestaende.clear(); });
+    return runQtBenchmarks(argc, argv, [] { bestaende.freigeben(); });
 }

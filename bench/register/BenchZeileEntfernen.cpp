@@ -96,15 +96,7 @@ struct Bestand
 };
 
 // Freed before the application ends (see main).
-std::map<bool, std::unique_ptr<Bestand>> bestaende;
-
-Bestand &bestand(bool postgres)
-{
-    auto &eintrag = bestaende[postgres];
-    if (!eintrag)
-        eintrag = std::make_unique<Bestand>(postgres);
-    return *eintrag;
-}
+JeSpeicher<Bestand> bestand;
 
 void registerEntfernt(benchmark::State &state, bool postgres)
 {
@@ -175,5 +167,5 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_Pg_Raw_LineDelete5000", [](benchmark::State &state) { rohEntfernt(state, true); })
             ->Unit(benchmark::kMillisecond);
     }
-    return runQtBenchmarks(argc, argv, [] { bestaende.clear(); });
+    return runQtBenchmarks(argc, argv, [] { bestand.freigeben(); });
 }

@@ -16,6 +16,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -191,4 +192,21 @@ private:
     QString schema_;
     PGconn *pg_ = nullptr;
     sqlite3 *lite_ = nullptr;
+};
+
+// One store of each kind, SQLite and PostgreSQL, made on first use; freed
+// by the caller before the application ends (runQtBenchmarks' last step).
+template <class Bestand>
+struct JeSpeicher
+{
+    Bestand &operator()(bool postgres)
+    {
+        auto &eintrag = bestaende[postgres];
+        if (!eintrag)
+            eintrag = std::make_unique<Bestand>(postgres);
+        return *eintrag;
+    }
+    void freigeben() { bestaende.clear(); }
+
+    std::map<bool, std::unique_ptr<Bestand>> bestaende;
 };

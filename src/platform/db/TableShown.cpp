@@ -25,12 +25,21 @@ QVariant Table::Private::storeRowOf(const store::Row &row) const
 store::Row Table::Private::requireStoredAs(const ShownRecord &shown)
 {
     std::optional<store::Row> stored = fetchByIdentity(shown.identity, false);
-    // Where keys move, an empty key may be the record moved away from it as
-    // well as deleted: only a record known by the store's row is surely gone.
-    if (!stored && keyMoves && !def.primaryKey.isEmpty())
-        throw RecordChangedError();
-    if (!stored)
+    if (!stored) {
+        // Where keys move, an empty key may be the record moved away from it
+        // as well as deleted, while records stand beside it under the same
+        // key but its last part (the lines of its document).
+        QVariantList beside = shown.identity;
+        if (!beside.isEmpty())
+            beside.removeLast();
+        std::optional<store::Row> neighbour =
+            keyMoves && !beside.isEmpty() ? fetchByIdentity(beside, false) : std::nullopt;
+        if (neighbour) {
+            recycle(std::move(*neighbour));
+            throw RecordChangedError();
+        }
         throw RecordGoneError();
+    }
     const ShownRecord now = shownOf(*stored);
     if (now.values != shown.values || now.storeRow != shown.storeRow) {
         recycle(std::move(*stored));

@@ -14,6 +14,7 @@ using namespace db;
 
 namespace {
 
+const QString keyGone = QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.");
 const QString keyChanged =
     QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht.");
 
@@ -41,6 +42,8 @@ const QList<OtherWork> otherWork{
      {"1 Kiste", "2 Tonne", "3 Fass"}},
     // No line under its number: whether it went or moved cannot be told.
     {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyChanged, {"1 Kiste", "3 Fass"}},
+    // ... but where no line of its document is left, it went.
+    {"deleted every line", {"DELETE FROM \"Positionen\""}, keyGone, {}},
     {"moved it, leaving its number empty",
      {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 1", "UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 2"},
      keyChanged,

@@ -1,4 +1,5 @@
 #include "RegisterTestbasis.h"
+#include "support/EnteredCell.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
@@ -486,6 +487,57 @@ TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellWhereverAC
         EXPECT_EQ(afterEsc, QStringLiteral("4"));
         EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
         editor.Table1->cancel();
+    }
+}
+
+// "x-Koordinate" typed into or left as it was, then "y-Koordinate" entered
+// by the keys or a click, holding 50 (and the other way round): "7" typed
+// replaces what the cell held, and OK stores 7.
+TEST_F(DruckeinstellungenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"));
+    const auto gespeichert = [this](int spalte) {
+        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\"")
+                                               .arg(spalte == 1 ? QStringLiteral("spalte") : QStringLiteral("zeile")))
+            .toInt();
+    };
+    for (const CellEntry &weg : cellEntries()) {
+        for (const bool getippt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << weg.name << (getippt ? ", typed into" : ", left as it was"));
+            benutzer.execute(QStringLiteral("UPDATE \"S_BENUTZ\" SET \"spalte\" = 50, \"zeile\" = 50"));
+            TfrmDrucker editor(benutzer, daten);
+            ASSERT_TRUE(windowmanager::showActive(editor));
+            const int von = weg.backwards ? 2 : 1;
+            const int nach = weg.backwards ? 1 : 2;
+            EXPECT_EQ(sevenAfterEntering(*editor.DBGrid1, von, nach, getippt ? QStringLiteral("3") : QString(), weg),
+                      QStringLiteral("7"));
+            windowsystem::key(editor.DBGrid1, Qt::Key_Return);
+            ASSERT_TRUE(windowmanager::click(*editor.BitBtn1, editor.BitBtn1->rect().center()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isVisible(); }, 10000));
+            EXPECT_EQ(gespeichert(nach), 7);
+            EXPECT_EQ(gespeichert(von), getippt ? 3 : 50);
+        }
+    }
+}
+
+// A "y-Koordinate" typed, a letter into "x-Koordinate", then the window's
+// close button: the editor closes at the first click, nothing said; the
+// letter alone goes, the row keeps its column and stores the line typed.
+TEST_F(DruckeinstellungenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
+{
+    zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
+    for (const CellClose &weg : cellCloses()) {
+        SCOPED_TRACE(weg.name);
+        TfrmDrucker editor(benutzer, daten);
+        ASSERT_TRUE(windowmanager::showActive(editor));
+        TSR_dbGrid &grid = *editor.DBGrid1;
+        ASSERT_TRUE(openCell(grid, 2));
+        windowsystem::type(&grid, QStringLiteral("8"));
+        if (!closeFromRefusedCell(weg, editor, grid, 1, QStringLiteral("x")))
+            continue;
+        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"spalte\" FROM \"S_BENUTZ\"")).toInt(), 4);
+        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"zeile\" FROM \"S_BENUTZ\"")).toInt(), 8);
+        benutzer.execute(QStringLiteral("UPDATE \"S_BENUTZ\" SET \"zeile\" = 0"));
     }
 }
 

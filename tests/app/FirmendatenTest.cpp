@@ -371,30 +371,20 @@ TEST_F(FirmendatenAmDesktop, ATranslationTypedIntoACellLivesThroughAResize)
 // way round): "7" typed replaces what the cell held, and OK stores it.
 TEST_F(FirmendatenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
 {
-    const auto gespeichert = [this](int spalte) {
-        return wert(QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")
-                        .arg(spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")))
-            .toString();
-    };
-    for (const CellEntry &weg : cellEntries()) {
-        for (const bool getippt : {true, false}) {
-            SCOPED_TRACE(testing::Message() << weg.name << (getippt ? ", typed into" : ", left as it was"));
+    typeSevenEveryWay(
+        2, 3, QStringLiteral("W"), QStringLiteral("50"),
+        [this] {
             daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"d\" = '50', \"e\" = '50'"));
-            Tfrmuebersetzungen form(daten);
-            ASSERT_TRUE(windowmanager::showActive(form));
-            form.Table1->first();
-            QApplication::processEvents();
-            const int von = weg.backwards ? 3 : 2;
-            const int nach = weg.backwards ? 2 : 3;
-            EXPECT_EQ(sevenAfterEntering(*form.DBGrid1, von, nach, getippt ? QStringLiteral("W") : QString(), weg),
-                      QStringLiteral("7"));
-            windowsystem::key(form.DBGrid1, Qt::Key_Return);
-            ASSERT_TRUE(windowmanager::click(*form.btnOK, form.btnOK->rect().center()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000));
-            EXPECT_EQ(gespeichert(nach), QStringLiteral("7"));
-            EXPECT_EQ(gespeichert(von), getippt ? QStringLiteral("W") : QStringLiteral("50"));
-        }
-    }
+            auto form = std::make_unique<Tfrmuebersetzungen>(daten);
+            ui::DataGrid *grid = form->DBGrid1;
+            QAbstractButton *ok = form->btnOK;
+            return StoringForm{std::move(form), grid, ok};
+        },
+        [this](int spalte) {
+            return wert(QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")
+                            .arg(spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")))
+                .toString();
+        });
 }
 
 } // namespace

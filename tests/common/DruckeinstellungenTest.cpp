@@ -496,28 +496,20 @@ TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellWhereverAC
 TEST_F(DruckeinstellungenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
 {
     zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"));
-    const auto gespeichert = [this](int spalte) {
-        return db::Query::scalar(benutzer, QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\"")
-                                               .arg(spalte == 1 ? QStringLiteral("spalte") : QStringLiteral("zeile")))
-            .toInt();
-    };
-    for (const CellEntry &weg : cellEntries()) {
-        for (const bool getippt : {true, false}) {
-            SCOPED_TRACE(testing::Message() << weg.name << (getippt ? ", typed into" : ", left as it was"));
+    typeSevenEveryWay(
+        1, 2, QStringLiteral("3"), QStringLiteral("50"),
+        [this] {
             benutzer.execute(QStringLiteral("UPDATE \"S_BENUTZ\" SET \"spalte\" = 50, \"zeile\" = 50"));
-            TfrmDrucker editor(benutzer, daten);
-            ASSERT_TRUE(windowmanager::showActive(editor));
-            const int von = weg.backwards ? 2 : 1;
-            const int nach = weg.backwards ? 1 : 2;
-            EXPECT_EQ(sevenAfterEntering(*editor.DBGrid1, von, nach, getippt ? QStringLiteral("3") : QString(), weg),
-                      QStringLiteral("7"));
-            windowsystem::key(editor.DBGrid1, Qt::Key_Return);
-            ASSERT_TRUE(windowmanager::click(*editor.BitBtn1, editor.BitBtn1->rect().center()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isVisible(); }, 10000));
-            EXPECT_EQ(gespeichert(nach), 7);
-            EXPECT_EQ(gespeichert(von), getippt ? 3 : 50);
-        }
-    }
+            auto editor = std::make_unique<TfrmDrucker>(benutzer, daten);
+            ui::DataGrid *grid = editor->DBGrid1;
+            QAbstractButton *ok = editor->BitBtn1;
+            return StoringForm{std::move(editor), grid, ok};
+        },
+        [this](int spalte) {
+            return db::Query::scalar(benutzer, QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\"")
+                                                   .arg(spalte == 1 ? QStringLiteral("spalte") : QStringLiteral("zeile")))
+                .toString();
+        });
 }
 
 // A "y-Koordinate" typed, a letter into "x-Koordinate", then the window's

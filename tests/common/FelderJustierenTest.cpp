@@ -168,29 +168,21 @@ TEST_F(FelderJustierenAmDesktop, ALetterInAColumnStaysInTheCellWhereverAClickGoe
 // round): "7" typed replaces what the cell held, and OK stores 7.
 TEST_F(FelderJustierenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
 {
-    for (const CellEntry &weg : cellEntries()) {
-        for (const bool getippt : {true, false}) {
-            SCOPED_TRACE(testing::Message() << weg.name << (getippt ? ", typed into" : ", left as it was"));
+    typeSevenEveryWay(
+        1, 2, QStringLiteral("3"), QStringLiteral("50"),
+        [this] {
             daten.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld1x\" = 50, \"Feld1y\" = 50"));
             tabelle.refresh();
-            TfrmFelderJustieren dialog(testformular(), &quelle);
-            ASSERT_TRUE(windowmanager::showActive(dialog));
-            const int von = weg.backwards ? 2 : 1;
-            const int nach = weg.backwards ? 1 : 2;
-            EXPECT_EQ(sevenAfterEntering(*dialog.DBGrid1, von, nach, getippt ? QStringLiteral("3") : QString(), weg),
-                      QStringLiteral("7"));
-            windowsystem::key(dialog.DBGrid1, Qt::Key_Return);
-            ASSERT_TRUE(windowmanager::click(*dialog.btnOK, dialog.btnOK->rect().center()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000));
-            const auto feld = [this](int spalte) {
-                return db::Query::scalar(daten, QStringLiteral("SELECT \"Feld1%1\" FROM \"S_FelderJust\"")
-                                                    .arg(spalte == 1 ? QStringLiteral("x") : QStringLiteral("y")))
-                    .toInt();
-            };
-            EXPECT_EQ(feld(nach), 7);
-            EXPECT_EQ(feld(von), getippt ? 3 : 50);
-        }
-    }
+            auto dialog = std::make_unique<TfrmFelderJustieren>(testformular(), &quelle);
+            ui::DataGrid *grid = dialog->DBGrid1;
+            QAbstractButton *ok = dialog->btnOK;
+            return StoringForm{std::move(dialog), grid, ok};
+        },
+        [this](int spalte) {
+            return db::Query::scalar(daten, QStringLiteral("SELECT \"Feld1%1\" FROM \"S_FelderJust\"")
+                                                .arg(spalte == 1 ? QStringLiteral("x") : QStringLiteral("y")))
+                .toString();
+        });
 }
 
 // A column typed into, a letter into another, then "Abbrechen" or the

@@ -10,6 +10,8 @@
 #include "support/WindowManager.h"
 #include "support/WindowSystem.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
 
 #include <QAbstractButton>
@@ -128,11 +130,15 @@ inline QTabBar *tabsOver(QWidget &form, ui::DataGrid &grid)
     return nullptr;
 }
 
-// A key that would show another of the pages over the grid.
-inline CellExit pageKey(const char *name, int key, Qt::KeyboardModifiers modifiers)
+// A key that would show another of the pages over the grid. Ctrl+PgUp and
+// Ctrl+PgDn are the list's own too (`moves`: back, onwards): where the list
+// stands at that end, they move nothing and leave nothing.
+inline CellExit pageKey(const char *name, int key, Qt::KeyboardModifiers modifiers, int moves = 0)
 {
-    return {name, true, [key, modifiers](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
-                if (!tabsOver(form, grid))
+    return {name, true, [key, modifiers, moves](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
+                db::Table *table = grid.dataSource() ? grid.dataSource()->dataSet() : nullptr;
+                if (!tabsOver(form, grid) || (moves != 0 && !table)
+                    || (moves < 0 && table->atFirstRecord()) || (moves > 0 && table->atLastRecord()))
                     return {};
                 return [&grid, key, modifiers] { windowsystem::key(&grid, key, modifiers); };
             }};
@@ -209,8 +215,8 @@ inline QList<CellExit> cellExits()
         pageWheel("the wheel over the tabs, towards", false),
         pageKey("Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier),
         pageKey("Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
-        pageKey("Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier),
-        pageKey("Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier),
+        pageKey("Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1),
+        pageKey("Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, 1),
         {"the window made smaller", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 0.6); }},
         {"the window made larger", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 1.6); }},
     };

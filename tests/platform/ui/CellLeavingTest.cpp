@@ -194,7 +194,9 @@ TEST_F(CellLeaving, AKeyTypedIntoACellEnteredReplacesItsText)
             const int to = way.backwards ? nameColumn : amountColumn;
             const QString typed = !typing ? QString() : from == nameColumn ? QStringLiteral("Neu") : QStringLiteral("12");
             RecordingDialogs dialogs;
-            EXPECT_EQ(sevenAfterEntering(*card.list, from, to, typed, way), QStringLiteral("7"));
+            const std::optional<QString> read = sevenAfterEntering(*card.list, from, to, typed, way);
+            ASSERT_TRUE(read) << "no place in sight for the way";
+            EXPECT_EQ(*read, QStringLiteral("7"));
             card.closeItem->trigger();
             QApplication::processEvents();
             EXPECT_FALSE(card.isVisible());

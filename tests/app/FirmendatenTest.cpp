@@ -1,6 +1,7 @@
 #include "common/Programmordner.h"
 #include "common/RegisterTestbasis.h"
 #include "support/Eingabehilfen.h"
+#include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -363,6 +364,27 @@ TEST_F(FirmendatenAmDesktop, ATranslationTypedIntoACellLivesThroughAResize)
                   QStringLiteral("Datum"));
         daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"f\" = 'pt'"));
     }
+}
+
+// A translation typed into a cell or the cell left as it was, then the
+// next language entered by the keys or a click, holding "50" (and the other
+// way round): "7" typed replaces what the cell held, and OK stores it.
+TEST_F(FirmendatenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    typeSevenEveryWay(
+        2, 3, QStringLiteral("W"), QStringLiteral("50"),
+        [this] {
+            daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"d\" = '50', \"e\" = '50'"));
+            auto form = std::make_unique<Tfrmuebersetzungen>(daten);
+            ui::DataGrid *grid = form->DBGrid1;
+            QAbstractButton *ok = form->btnOK;
+            return StoringForm{std::move(form), grid, ok};
+        },
+        [this](int spalte) {
+            return wert(QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")
+                            .arg(spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")))
+                .toString();
+        });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "RegisterTestbasis.h"
+#include "support/EnteredCell.h"
 #include "support/RecordingWeitergabe.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
@@ -486,6 +487,49 @@ TEST_F(DruckeinstellungenAmDesktop, ALetterInACoordinateStaysInTheCellWhereverAC
         EXPECT_EQ(afterEsc, QStringLiteral("4"));
         EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
         editor.Table1->cancel();
+    }
+}
+
+// "x-Koordinate" typed into or left as it was, then "y-Koordinate" entered
+// by the keys or a click, holding 50 (and the other way round): "7" typed
+// replaces what the cell held, and OK stores 7.
+TEST_F(DruckeinstellungenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"));
+    typeSevenEveryWay(
+        1, 2, QStringLiteral("3"), QStringLiteral("50"),
+        [this] {
+            benutzer.execute(QStringLiteral("UPDATE \"S_BENUTZ\" SET \"spalte\" = 50, \"zeile\" = 50"));
+            auto editor = std::make_unique<TfrmDrucker>(benutzer, daten);
+            ui::DataGrid *grid = editor->DBGrid1;
+            QAbstractButton *ok = editor->BitBtn1;
+            return StoringForm{std::move(editor), grid, ok};
+        },
+        [this](int spalte) {
+            return db::Query::scalar(benutzer, QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\"")
+                                                   .arg(spalte == 1 ? QStringLiteral("spalte") : QStringLiteral("zeile")))
+                .toString();
+        });
+}
+
+// A "y-Koordinate" typed, a letter into "x-Koordinate", then the window's
+// close button: the editor closes at the first click, nothing said; the
+// letter alone goes, the row keeps its column and stores the line typed.
+TEST_F(DruckeinstellungenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
+{
+    zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
+    for (const CellClose &weg : cellCloses()) {
+        SCOPED_TRACE(weg.name);
+        TfrmDrucker editor(benutzer, daten);
+        ASSERT_TRUE(windowmanager::showActive(editor));
+        TSR_dbGrid &grid = *editor.DBGrid1;
+        ASSERT_TRUE(openCell(grid, 2));
+        windowsystem::type(&grid, QStringLiteral("8"));
+        if (!closeFromRefusedCell(weg, editor, grid, 1, QStringLiteral("x")))
+            continue;
+        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"spalte\" FROM \"S_BENUTZ\"")).toInt(), 4);
+        EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT \"zeile\" FROM \"S_BENUTZ\"")).toInt(), 8);
+        benutzer.execute(QStringLiteral("UPDATE \"S_BENUTZ\" SET \"zeile\" = 0"));
     }
 }
 

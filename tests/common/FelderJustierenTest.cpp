@@ -1,4 +1,5 @@
 #include "support/Abbruchwege.h"
+#include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -159,6 +160,50 @@ TEST_F(FelderJustierenAmDesktop, ALetterInAColumnStaysInTheCellWhereverAClickGoe
         EXPECT_EQ(afterEsc, QStringLiteral("5"));
         EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
         tabelle.cancel();
+    }
+}
+
+// "Versender / Spalte" typed into or left as it was, then "Versender /
+// Zeile" entered by the keys or a click, holding 50 (and the other way
+// round): "7" typed replaces what the cell held, and OK stores 7.
+TEST_F(FelderJustierenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    typeSevenEveryWay(
+        1, 2, QStringLiteral("3"), QStringLiteral("50"),
+        [this] {
+            daten.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld1x\" = 50, \"Feld1y\" = 50"));
+            tabelle.refresh();
+            auto dialog = std::make_unique<TfrmFelderJustieren>(testformular(), &quelle);
+            ui::DataGrid *grid = dialog->DBGrid1;
+            QAbstractButton *ok = dialog->btnOK;
+            return StoringForm{std::move(dialog), grid, ok};
+        },
+        [this](int spalte) {
+            return db::Query::scalar(daten, QStringLiteral("SELECT \"Feld1%1\" FROM \"S_FelderJust\"")
+                                                .arg(spalte == 1 ? QStringLiteral("x") : QStringLiteral("y")))
+                .toString();
+        });
+}
+
+// A column typed into, a letter into another, then "Abbrechen" or the
+// window's close button: the dialog closes at the first click, nothing
+// said; the letter alone goes, the column typed is stored.
+TEST_F(FelderJustierenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
+{
+    for (const CellClose &weg : cellCloses()) {
+        SCOPED_TRACE(weg.name);
+        TfrmFelderJustieren dialog(testformular(), &quelle);
+        ASSERT_TRUE(windowmanager::showActive(dialog));
+        TSR_dbGrid &grid = *dialog.DBGrid1;
+        ASSERT_TRUE(openCell(grid, 6));
+        windowsystem::type(&grid, QStringLiteral("9"));
+        if (!closeFromRefusedCell(weg, dialog, grid, 5, QStringLiteral("x")))
+            continue;
+        EXPECT_EQ(feld3x(), 5);
+        EXPECT_EQ(db::Query::scalar(daten, QStringLiteral("SELECT \"Feld3y\" FROM \"S_FelderJust\"")).toInt(), 9);
+        EXPECT_EQ(tabelle.state(), db::DatasetState::Browse);
+        daten.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld3y\" = NULL"));
+        tabelle.refresh();
     }
 }
 

@@ -10,9 +10,13 @@
 #include "support/WindowManager.h"
 #include "support/WindowSystem.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
@@ -115,6 +119,44 @@ inline CellExit clickOnButton(const char *name, const QString &button)
             }};
 }
 
+// The tab bar whose pages hold the grid, in sight with another page to
+// show; nullptr where the grid stands on no such page.
+inline QTabBar *tabsOver(QWidget &form, ui::DataGrid &grid)
+{
+    for (QTabBar *tabs : form.findChildren<QTabBar *>()) {
+        if (tabs->isVisible() && tabs->count() > 1 && tabs->parentWidget()->isAncestorOf(&grid))
+            return tabs;
+    }
+    return nullptr;
+}
+
+// A key that would show another of the pages over the grid. Ctrl+PgUp and
+// Ctrl+PgDn are the list's own too (`moves`: back, onwards): where the list
+// stands at that end, they move nothing and leave nothing.
+inline CellExit pageKey(const char *name, int key, Qt::KeyboardModifiers modifiers, int moves = 0)
+{
+    return {name, true, [key, modifiers, moves](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
+                db::Table *table = grid.dataSource() ? grid.dataSource()->dataSet() : nullptr;
+                if (!tabsOver(form, grid) || (moves != 0 && !table)
+                    || (moves < 0 && table->atFirstRecord()) || (moves > 0 && table->atLastRecord()))
+                    return {};
+                return [&grid, key, modifiers] { windowsystem::key(&grid, key, modifiers); };
+            }};
+}
+
+// A notch of the wheel over the tabs of the pages over the grid.
+inline CellExit pageWheel(const char *name, bool away)
+{
+    return {name, true, [away](QWidget &form, ui::DataGrid &grid) -> std::function<void()> {
+                QTabBar *tabs = tabsOver(form, grid);
+                if (!tabs)
+                    return {};
+                return [tabs, away] {
+                    EXPECT_TRUE(windowmanager::wheel(*tabs, tabs->tabRect(tabs->currentIndex()).center(), away));
+                };
+            }};
+}
+
 inline QList<CellExit> cellExits()
 {
     const auto cell = [](ui::DataGrid &grid, int row, int column) {
@@ -169,9 +211,70 @@ inline QList<CellExit> cellExits()
              }
              return {};
          }},
+        pageWheel("the wheel over the tabs, away", true),
+        pageWheel("the wheel over the tabs, towards", false),
+        pageKey("Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier),
+        pageKey("Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
+        pageKey("Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1),
+        pageKey("Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, 1),
         {"the window made smaller", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 0.6); }},
         {"the window made larger", false, [](QWidget &form, ui::DataGrid &) { return resizedBy(form, 1.6); }},
     };
+}
+
+// A close or a cancel of the form, by the mouse or the window manager:
+// none where the form has no such way.
+struct CellClose
+{
+    const char *name;
+    std::function<std::function<void()>(QWidget &form)> find;
+};
+
+inline QList<CellClose> cellCloses()
+{
+    return {
+        {"a click on the cancel button",
+         [](QWidget &form) -> std::function<void()> {
+             for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+                 const QString text = button->text().remove(u'&');
+                 if (button->isVisible() && (text == QStringLiteral("Abbrechen") || text == QStringLiteral("Abbruch")))
+                     return clickInSight(*button, button->rect());
+             }
+             return {};
+         }},
+        {"the window's close button",
+         [](QWidget &form) -> std::function<void()> { return [&form] { EXPECT_TRUE(windowmanager::close(form)); }; }},
+        {"a click on \"Schließen\"",
+         [](QWidget &form) -> std::function<void()> {
+             auto *item = form.findChild<QAction *>(QStringLiteral("Schliessen1"));
+             auto *bar = form.findChild<QMenuBar *>();
+             if (!item || !bar || !bar->isVisible())
+                 return {};
+             return clickInSight(*bar, bar->actionGeometry(item));
+         }},
+    };
+}
+
+// The grid's cell of that column opened, the text typed into it and the
+// form closed by the way: closed at the first go, nothing said. False where
+// the cell opens none or the form has no such way.
+inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
+                                 const QString &text)
+{
+    if (!openCell(grid, column))
+        return false;
+    const std::function<void()> act = way.find(form);
+    if (!act) {
+        grid.dropOpenEditor();
+        return false;
+    }
+    windowsystem::type(&grid, text);
+    EchteMeldungen boxes;
+    act();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000)) << "the form keeps the clerk";
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+    return true;
 }
 
 // The grid's cell of that column opened, the text typed into it and the

@@ -56,6 +56,16 @@ inline bool click(QWidget &widget, const QPoint &at)
                                            QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// One notch of the X server's wheel at that point of the widget, away from
+// the clerk or towards him.
+inline bool wheel(QWidget &widget, const QPoint &at, bool away)
+{
+    const QPoint screen = widget.mapToGlobal(at);
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
+                                           QString::number(screen.y()), QStringLiteral("click"),
+                                           away ? QStringLiteral("4") : QStringLiteral("5")});
+}
+
 // The window's close button, as the window manager passes it on.
 inline bool close(QWidget &window)
 {

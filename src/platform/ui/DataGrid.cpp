@@ -177,7 +177,7 @@ void DataGrid::watchDataset()
         });
         postWatch_ = dataset->afterPost.add([this](db::Table &posted) {
             if (editorOpen())
-                openedFor_ = posted.bookmark();
+                noteOpenedFor(posted);
         });
     }
 }
@@ -610,6 +610,8 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == pressesOf_)
         return pressRefused(event);
+    if (pageChangeRefused(watched, event))
+        return true;
     // The record scroll bar covers the view's own wherever that goes. Its
     // place is not the viewport's margin: the view resets its margins at
     // every layout, and a viewport resized there lays the view out again.

@@ -59,16 +59,23 @@ struct GridCell
 // through the current record's cells that can be typed into, with the
 // editor open or not; past the last (before the first) they leave the grid.
 //
-// An open cell keeps what the clerk typed while another window (a message
-// box, another program) has the focus, and while the rows are read anew (a
-// refill, the grid resized): it stays on the row of the record it was
-// opened for, wherever that row comes to stand. Where the list comes to
-// stand on another record meanwhile, what was typed goes into no record:
-// the cell closes and the clerk is told once what was not taken. A mouse
-// press anywhere in the grid's window that would leave the open cell (it
-// takes the focus from it, or shows another tab page over it) first tries
-// the cell's text: refused, the clerk is told once and the press does
-// nothing else, the clerk still in the cell with the text.
+// A cell opened by the keyboard (Tab, Shift+Tab) shows its text selected,
+// as one opened by a click is replaced by the key that opens it: the first
+// key typed replaces the text. An open cell keeps what the clerk typed
+// while another window (a message box, another program) has the focus, and
+// while the rows are read anew (a refill, the grid resized, the write of
+// the cell left before it); one not typed into keeps its selection, or
+// shows its field's new text selected. It stays on the row of the record it
+// was opened for (its key and, where keys move, the store's row), wherever
+// that row comes to stand. Where the list comes to stand on another record
+// meanwhile (a line renumbered under it too), what was typed goes into no
+// record: the cell closes and the clerk is told once what was not taken. A
+// mouse press anywhere in the grid's window that would leave the open cell
+// (it takes the focus from it, or shows another tab page over it), and a
+// wheel turn or a title's mnemonic on the tabs of a page holding the grid,
+// first try the cell's text: refused, the clerk is told once and the event
+// does nothing else, the clerk still in the cell with the text. A valid
+// text is written once however the cell is left.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -115,6 +122,10 @@ public:
     // Closes the open editor without taking its text (a form closing
     // despite a cell it refused).
     void dropOpenEditor();
+    // A close that stores drops a text the open cell refuses, that text
+    // alone, nothing said: true. A text its field takes is left as an
+    // action leaves it (leaveOpenCell).
+    bool dropRefusedCell();
     bool editorOpen() const { return state() == EditingState; }
     void setTitlesVisible(bool visible);
     // The narrow column left of the rows that marks the current record.
@@ -173,7 +184,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles = {}) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
@@ -215,11 +225,27 @@ private:
     // and the cell refuses its text (said); the press is then dropped.
     bool pressRefused(QEvent *event);
     bool pressLeavesCell(const QWidget *editor, const QPoint &at) const;
+    // A wheel turn or a title's mnemonic on a tab bar whose pages hold the
+    // grid would show another page over the open cell: true when the cell
+    // refuses its text (said); the event is then dropped.
+    bool pageChangeRefused(QObject *watched, QEvent *event);
+    // The focus is in the open cell's editor.
+    bool typingInCell(const QWidget *editor) const;
+    // The record the list stands on is the one the open cell was opened for.
+    bool onOpenedRecord() const;
+    void noteOpenedFor(db::Table &table);
     // Rows taken from the model leave the view thinking no cell is open:
     // the open cell's editor is still there.
     void keepEditing();
-    // The record the open cell was opened for (empty: a new one).
+    // The record the open cell was opened for: its key (empty: a new one)
+    // and, where keys move, the store's row, so that a line renumbered
+    // under the cell does not pass for it.
     db::Bookmark openedFor_;
+    QVariant openedRow_;
+    // The editor that wrote last, its text and what the field made of it:
+    // leaving the cell after a press took it writes it no second time.
+    QPointer<QWidget> writtenBy_;
+    std::pair<QString, QString> written_;
     // The window whose presses are tried against the open cell.
     QPointer<QWindow> pressesOf_;
     // The rest of a dropped press: its release.

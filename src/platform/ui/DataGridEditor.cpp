@@ -27,26 +27,6 @@
 
 namespace ui {
 
-void DataGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
-{
-    // The rows read anew (a refill, the window resized) give the open cell
-    // its field's text only until the clerk types into it: what is typed
-    // stays until the cell is left.
-    auto *typing = qobject_cast<QLineEdit *>(openEditor());
-    if (!typing || !typing->isModified()) {
-        QTableView::dataChanged(topLeft, bottomRight, roles);
-        return;
-    }
-    const QString typed = typing->text();
-    const int cursor = typing->cursorPosition();
-    QTableView::dataChanged(topLeft, bottomRight, roles);
-    if (typing->text() != typed) {
-        typing->setText(typed);
-        typing->setCursorPosition(cursor);
-        typing->setModified(true);
-    }
-}
-
 bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (!QTableView::edit(index, trigger, event))
@@ -55,7 +35,10 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
         return true;
     // The editor of a cell the clerk had scrolled away from comes into sight.
     scrollTo(index);
-    openedFor_ = active() ? table()->bookmark() : db::Bookmark();
+    openedFor_.clear();
+    openedRow_.clear();
+    if (active())
+        noteOpenedFor(*table());
     // The window's presses are seen before any control takes the focus
     // for them.
     if (QWindow *handle = window()->windowHandle(); handle && handle != pressesOf_) {
@@ -64,7 +47,27 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
         pressesOf_ = handle;
         handle->installEventFilter(this);
     }
+    // So are the wheel and the mnemonics of the tabs over the cell's page.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        for (QTabBar *tabs : w->findChildren<QTabBar *>(Qt::FindDirectChildrenOnly))
+            tabs->installEventFilter(this);
+        if (w->isWindow())
+            break;
+    }
     return true;
+}
+
+void DataGrid::noteOpenedFor(db::Table &table)
+{
+    openedFor_ = table.bookmark();
+    openedRow_ = table.keyMoves() ? table.shownRecord().storeRow : QVariant();
+}
+
+bool DataGrid::onOpenedRecord() const
+{
+    if (!active() || table()->bookmark() != openedFor_)
+        return false;
+    return openedRow_.isNull() || !table()->keyMoves() || table()->shownRecord().storeRow == openedRow_;
 }
 
 int DataGrid::openCellRow()
@@ -72,7 +75,7 @@ int DataGrid::openCellRow()
     QWidget *editor = openEditor();
     if (!editor)
         return -1;
-    if (active() && table()->bookmark() == openedFor_)
+    if (onOpenedRecord())
         return currentIndex().row();
     // The text was typed for another record than the list stands on now.
     auto *typing = qobject_cast<QLineEdit *>(editor);
@@ -95,6 +98,12 @@ void DataGrid::keepEditing()
         setState(EditingState);
 }
 
+bool DataGrid::typingInCell(const QWidget *editor) const
+{
+    const QWidget *focus = window()->focusWidget();
+    return editor && editor->isVisible() && focus && (focus == editor || editor->isAncestorOf(focus));
+}
+
 bool DataGrid::pressRefused(QEvent *event)
 {
     switch (event->type()) {
@@ -109,13 +118,24 @@ bool DataGrid::pressRefused(QEvent *event)
     }
     pressDropped_ = false;
     QWidget *editor = openEditor();
-    QWidget *focus = window()->focusWidget();
-    if (!editor || !editor->isVisible() || !(focus == editor || editor->isAncestorOf(focus))
-        || !pressLeavesCell(editor, static_cast<QMouseEvent *>(event)->position().toPoint()))
+    if (!typingInCell(editor) || !pressLeavesCell(editor, static_cast<QMouseEvent *>(event)->position().toPoint()))
         return false;
     commitOpenEditor();
     pressDropped_ = textRefused_;
     return pressDropped_;
+}
+
+bool DataGrid::pageChangeRefused(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel && event->type() != QEvent::Shortcut)
+        return false;
+    auto *tabs = qobject_cast<QTabBar *>(watched);
+    QWidget *editor = openEditor();
+    if (!tabs || !tabs->isVisible() || tabs->count() < 2 || !tabs->parentWidget()
+        || !tabs->parentWidget()->isAncestorOf(this) || !typingInCell(editor))
+        return false;
+    commitOpenEditor();
+    return textRefused_;
 }
 
 bool DataGrid::pressLeavesCell(const QWidget *editor, const QPoint &at) const
@@ -214,6 +234,14 @@ void DataGrid::dropOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool DataGrid::dropRefusedCell()
+{
+    if (leaveOpenCell() || !textRefused_)
+        return false;
+    dropOpenEditor();
+    return true;
+}
+
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     cellRefused_ = true;
@@ -225,8 +253,11 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     if (!field)
         return false;
     // Left as it was, a cell writes nothing: the record is not put into
-    // edit, and takes no lock.
-    if (text == field->asString()) {
+    // edit, and takes no lock. Nor does the text the open editor wrote a
+    // moment ago (a press that left the cell took it before the focus went).
+    QWidget *editor = openEditor();
+    if (text == field->asString() || (editor && editor == writtenBy_ && text == written_.first
+                                      && field->asString() == written_.second)) {
         cellRefused_ = false;
         return true;
     }
@@ -251,6 +282,8 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
         return false;
     }
     cellRefused_ = false;
+    writtenBy_ = editor;
+    written_ = {text, field->asString()};
     scheduleFill();
     return true;
 }

@@ -24,8 +24,8 @@ namespace ui {
 //
 // A cancel (ModalResult::Cancel: its cancel button, Esc, the window's close
 // button) of a form whose close stores its records (postOnClose) drops text
-// a box refuses, that text alone, and stores what the boxes took (a grid's
-// open cell it refuses keeps it open, as any close). Any other form's cancel
+// a box or an open grid cell refuses, that text alone, nothing said, and
+// stores what the boxes and cells took. Any other form's cancel
 // takes nothing from its boxes: the box the clerk is in is neither left nor
 // checked, an open cell's editor is dropped, nothing is stored, and the
 // caller drops what the cancel leaves.

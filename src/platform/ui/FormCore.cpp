@@ -3,7 +3,7 @@
 #include "Action.h"
 #include "CancelButton.h"
 #include "DataControls.h"
-
+#include "DataGrid.h"
 #include "Guard.h"
 #include "Hints.h"
 #include "Keys.h"
@@ -362,6 +362,14 @@ bool FormCore::discardRefusedInput()
             continue;
         refused = true;
         edit->reset();
+    }
+    // An open grid cell is one more box; a cancel that stores nothing drops
+    // its cells whatever they hold (Form::done).
+    if (storesOnClose()) {
+        for (DataGrid *grid : self_->findChildren<DataGrid *>()) {
+            if (grid->window() == self_ && grid->dropRefusedCell())
+                refused = true;
+        }
     }
     return refused;
 }

@@ -101,10 +101,11 @@ public:
     void storeSoon(db::Table *table);
     // An action begins on the form: what waits to be stored goes with it.
     void takeSoonStores();
-    // Text a data edit of the form refuses keeps no one in a form he
-    // cancels: the text alone goes, its box showing again what its field
-    // holds (the last value it took); the records keep every other change,
-    // for the close to store as the form does. False when no edit refuses.
+    // Text a data edit or an open grid cell of the form refuses keeps no one
+    // in a form he cancels: the text alone goes, nothing said, its box
+    // showing again what its field holds (the last value it took); the
+    // records keep every other change, for the close to store as the form
+    // does. False when nothing refuses.
     bool discardRefusedInput();
 
     // Moves the focus to the next (or previous) control in tab order.

@@ -2,7 +2,8 @@
 // open when the form is closed (by its menu item, by the window's close
 // button, by Esc where Esc closes it): its text is stored by the close, and
 // nothing puts the record back into edit afterwards, so that another
-// workstation takes it at once; a text the cell refuses is said once.
+// workstation takes it at once; a text the cell refuses keeps no one in the
+// form: it alone goes, nothing said, and what another cell took is stored.
 // (Enter in an open cell is the cell's own: it takes the text.) On a
 // desktop with a window manager and real message boxes, a refused text stays
 // in the cell however the clerk leaves it.
@@ -10,6 +11,7 @@
 #include "Schliesswege.h"
 #include "Verlassenshilfen.h"
 
+#include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 
 #include "platform/db/DataSource.h"
@@ -170,25 +172,31 @@ protected:
                     return;
                 db::Table &tabelle = *grid->dataSource()->dataSet();
                 const int nummer = spalte(*grid, zelle);
-                if (nummer < 0 || tabelle.isEmpty() || !openCell(*grid, nummer))
+                if (nummer < 0 || tabelle.isEmpty())
+                    return;
+                // Beside a refused cell, a text cell of the line typed into.
+                const int daneben = zelle == Zelle::Verweigert ? spalte(*grid, Zelle::Text) : -1;
+                if (daneben >= 0 && openCell(*grid, daneben))
+                    interaction::typeText(QStringLiteral("7"));
+                if (!openCell(*grid, nummer))
                     return;
                 versucht = true;
-                const QString feld = grid->columns().at(nummer).fieldName;
+                const QString feld = grid->columns().at(daneben >= 0 ? daneben : nummer).fieldName;
                 const QVariantList satz = schluessel(tabelle);
                 const QString text = zelle == Zelle::Text ? QStringLiteral("7") : QStringLiteral("x");
                 Antworten dialoge;
                 interaction::typeText(text);
                 zumachen(form, schluss);
-                if (zelle == Zelle::Verweigert) {
-                    EXPECT_EQ(dialoge.mitteilungen.filter(QStringLiteral("'x' ist kein gültiger Wert")).size(), 1)
-                        << dialoge.messages.join(u'|').toStdString();
-                    if (form.isVisible())
-                        grid->dropOpenEditor();
+                EXPECT_FALSE(form.isVisible()) << dialoge.messages.join(u'|').toStdString();
+                if (form.isVisible()) {
+                    grid->dropOpenEditor();
                     return;
                 }
-                EXPECT_FALSE(form.isVisible()) << dialoge.messages.join(u'|').toStdString();
-                EXPECT_FALSE(belegInhalt().filter(u'.' + feld + QStringLiteral("=7")).isEmpty())
-                    << feld.toStdString() << " not stored";
+                EXPECT_TRUE(dialoge.mitteilungen.filter(QStringLiteral("'x' ist kein gültiger Wert")).isEmpty())
+                    << dialoge.messages.join(u'|').toStdString();
+                if (zelle == Zelle::Text || daneben >= 0)
+                    EXPECT_FALSE(belegInhalt().filter(u'.' + feld + QStringLiteral("=7")).isEmpty())
+                        << feld.toStdString() << " not stored";
                 EXPECT_EQ(gesperrtFuer(tabelle.tableName(), satz).toStdString(), "");
             },
             raster.formular);
@@ -249,12 +257,35 @@ public:
         }
         return nullptr;
     }
+
+protected:
+    // For every grid typed into and every way: a new document's form of the
+    // grid, its lines there and the clerk in it (rasterZeigen), handed to
+    // `tun` with the way.
+    template<typename Weg, typename Tun>
+    void jedesRaster(const QList<Raster> &raster, const QList<Weg> &wege, const char *wie, Tun tun)
+    {
+        for (const Raster &r : raster) {
+            for (const Weg &weg : wege) {
+                SCOPED_TRACE(testing::Message() << "form " << r.formular << ", " << r.name.toStdString() << ", "
+                                                << weg.name << wie);
+                belegEntfernen();
+                jedesFormular(
+                    [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
+                        ui::DataGrid *grid = rasterZeigen(form, felder, r);
+                        ASSERT_NE(grid, nullptr);
+                        tun(form, *grid, weg);
+                    },
+                    r.formular);
+            }
+        }
+    }
 };
 
-// The ways a clerk leaves a cell: a click into a box, Tab, the window's
-// close button, and wherever else a click goes from it (another cell, row,
-// the scroll bar, the titles, another tab page); the window resized leaves
-// it open.
+// The ways a clerk leaves a cell: a click into a box, Tab, and wherever
+// else a click goes from it (another cell, row, the scroll bar, the titles,
+// another tab page), the wheel and the keys over the tabs of its page; the
+// window resized leaves it open.
 QList<CellExit> abgaenge()
 {
     QList<CellExit> wege = {
@@ -267,10 +298,6 @@ QList<CellExit> abgaenge()
         {"Tab", true,
          [](QWidget &, ui::DataGrid &grid) -> std::function<void()> {
              return [&grid] { windowsystem::key(&grid, Qt::Key_Tab); };
-         }},
-        {"the window's close button", true,
-         [](QWidget &form, ui::DataGrid &) -> std::function<void()> {
-             return [&form] { EXPECT_TRUE(windowmanager::close(form)); };
          }},
     };
     return wege + cellExits();
@@ -288,46 +315,136 @@ TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
     Fehlerberichte fehler;
     int mitZahlen = 0;   // grids with a number column, which refuses a letter
     int versucht = 0;
-    for (const Raster &r : raster) {
-        for (const CellExit &weg : abgaenge()) {
-            SCOPED_TRACE(testing::Message() << "form " << r.formular << ", " << r.name.toStdString() << ", "
-                                            << weg.name);
-            belegEntfernen();
-            jedesFormular(
-                [&](Eingabeformular &form, const QList<Eingabefeld> &felder) {
-                    ui::DataGrid *grid = rasterZeigen(form, felder, r);
-                    ASSERT_NE(grid, nullptr);
-                    const int nummer = spalte(*grid, Zelle::Verweigert);
-                    if (nummer < 0)
-                        return;
-                    ++mitZahlen;
-                    ASSERT_TRUE(windowmanager::showActive(form));
-                    db::Table &tabelle = *grid->dataSource()->dataSet();
-                    const QVariantList satz = schluessel(tabelle);
-                    const QString vorher = grid->cellText(grid->currentRecordRow(), nummer);
-                    const QStringList gespeichert = belegInhalt();
-                    const std::optional<LeftCell> danach = leaveCellBy(weg, form, *grid, nummer, QStringLiteral("x"));
-                    if (!danach)
-                        return;
-                    ++versucht;
-                    expectBackInCell(*danach, weg, QStringLiteral("x"), QStringLiteral("'x' ist kein gültiger Wert"));
-                    ASSERT_TRUE(danach->formShown);
-                    EXPECT_TRUE(grid->isVisible()) << "the cell's page is no longer shown";
-                    EXPECT_EQ(schluessel(tabelle), satz);
-                    EXPECT_EQ(belegInhalt(), gespeichert);
-                    if (!schliesstSo(form, Schliessweg::Esc)) {
-                        const auto [nachEsc, gesagt] = escapeInCell(*grid);
-                        EXPECT_EQ(nachEsc, vorher);
-                        EXPECT_TRUE(gesagt.isEmpty()) << gesagt.join(u'|').toStdString();
-                    }
-                },
-                r.formular);
+    jedesRaster(raster, abgaenge(), "", [&](Eingabeformular &form, ui::DataGrid &grid, const CellExit &weg) {
+        const int nummer = spalte(grid, Zelle::Verweigert);
+        if (nummer < 0)
+            return;
+        ++mitZahlen;
+        ASSERT_TRUE(windowmanager::showActive(form));
+        db::Table &tabelle = *grid.dataSource()->dataSet();
+        const QVariantList satz = schluessel(tabelle);
+        const QString vorher = grid.cellText(grid.currentRecordRow(), nummer);
+        const QStringList gespeichert = belegInhalt();
+        const std::optional<LeftCell> danach = leaveCellBy(weg, form, grid, nummer, QStringLiteral("x"));
+        if (!danach)
+            return;
+        ++versucht;
+        expectBackInCell(*danach, weg, QStringLiteral("x"), QStringLiteral("'x' ist kein gültiger Wert"));
+        ASSERT_TRUE(danach->formShown);
+        EXPECT_TRUE(grid.isVisible()) << "the cell's page is no longer shown";
+        EXPECT_EQ(schluessel(tabelle), satz);
+        EXPECT_EQ(belegInhalt(), gespeichert);
+        if (!schliesstSo(form, Schliessweg::Esc)) {
+            const auto [nachEsc, gesagt] = escapeInCell(grid);
+            EXPECT_EQ(nachEsc, vorher);
+            EXPECT_TRUE(gesagt.isEmpty()) << gesagt.join(u'|').toStdString();
         }
-    }
+    });
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     if (mitZahlen == 0)
         GTEST_SKIP() << "no grid of the family has a number column to refuse a letter";
     EXPECT_GT(versucht, 0) << "a grid with a number column, and no cell of it tried";
+}
+
+// Two cells side by side on a line of the grid that take a "7" (text past
+// the keys, or a number); -1 where it has none.
+int nebeneinander(ui::DataGrid &grid)
+{
+    const QList<ui::GridColumn> spalten = grid.columns();
+    db::Table &tabelle = *grid.dataSource()->dataSet();
+    const auto tippbar = [&](int i) {
+        const db::Field *feld = i < spalten.size() ? tabelle.findField(spalten[i].fieldName) : nullptr;
+        return feld && !spalten[i].readOnly && !grid.isColumnHidden(i) && !feld->readOnly()
+               && !tabelle.definition().primaryKey.contains(feld->name(), Qt::CaseInsensitive)
+               && (ui::isNumberField(feld->type()) || (feld->type() == db::FieldType::Alpha && feld->size() >= 1));
+    };
+    for (int i = 0; i + 1 < spalten.size(); ++i) {
+        if (tippbar(i) && tippbar(i + 1))
+            return i;
+    }
+    return -1;
+}
+
+// A cell typed into ("3") or left as it was, then the cell beside it entered
+// by the keys or a click, holding 50 (and the other way round): "7" typed
+// replaces what the cell held, and the close stores 7.
+TEST_P(RasterzellenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    Fehlerberichte fehler;
+    int versucht = 0;
+    for (const bool getippt : {true, false}) {
+        const char *wie = getippt ? ", typed into" : ", left as it was";
+        jedesRaster(raster, cellEntries(), wie, [&](Eingabeformular &form, ui::DataGrid &grid, const CellEntry &weg) {
+            const int links = nebeneinander(grid);
+            db::Table &tabelle = *grid.dataSource()->dataSet();
+            if (links < 0 || tabelle.isEmpty())
+                return;
+            const int von = weg.backwards ? links + 1 : links;
+            const int nach = weg.backwards ? links : links + 1;
+            const QString feldVon = grid.columns().at(von).fieldName;
+            const QString feldNach = grid.columns().at(nach).fieldName;
+            ui::guard([&] {
+                tabelle.edit();
+                tabelle.fieldByName(feldVon).setAsString(QStringLiteral("50"));
+                tabelle.fieldByName(feldNach).setAsString(QStringLiteral("50"));
+                tabelle.post();
+            });
+            ASSERT_TRUE(windowmanager::showActive(form));
+            EchteMeldungen boxes;
+            const std::optional<QString> zelle =
+                sevenAfterEntering(grid, von, nach, getippt ? QStringLiteral("3") : QString(), weg);
+            if (!zelle)
+                return;
+            ++versucht;
+            EXPECT_EQ(*zelle, QStringLiteral("7"));
+            windowsystem::key(&grid, Qt::Key_Return);
+            zumachen(form, Schliessweg::Menue);
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+            const QStringList beleg = belegInhalt();
+            EXPECT_FALSE(beleg.filter(u'.' + feldNach + QStringLiteral("=7")).isEmpty())
+                << feldNach.toStdString() << ": " << beleg.join(u'\n').toStdString();
+            const QString vorn = u'.' + feldVon + (getippt ? QStringLiteral("=3") : QStringLiteral("=50"));
+            EXPECT_FALSE(beleg.filter(vorn).isEmpty()) << vorn.toStdString();
+        });
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    if (versucht == 0)
+        GTEST_SKIP() << "no grid of the family has two cells side by side that take a 7";
+}
+
+// A text cell of the line typed into, a letter into a number cell, then
+// the form closed by a click on "Schließen" or by the window's close button:
+// it closes at the first click, nothing said; the letter alone goes, the
+// text is stored.
+TEST_P(RasterzellenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    Fehlerberichte fehler;
+    jedesRaster(raster, cellCloses(), "", [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
+        const int nummer = spalte(grid, Zelle::Verweigert);
+        const int text = spalte(grid, Zelle::Text);
+        if (nummer < 0 || grid.dataSource()->dataSet()->isEmpty())
+            return;
+        ASSERT_TRUE(windowmanager::showActive(form));
+        const QString feld = grid.columns().at(nummer).fieldName;
+        const QString textfeld = text >= 0 ? grid.columns().at(text).fieldName : QString();
+        if (text >= 0 && openCell(grid, text))
+            windowsystem::type(&grid, QStringLiteral("7"));
+        if (!closeFromRefusedCell(weg, form, grid, nummer, QStringLiteral("x")))
+            return;
+        const QStringList beleg = belegInhalt();
+        if (text >= 0)
+            EXPECT_FALSE(beleg.filter(u'.' + textfeld + QStringLiteral("=7")).isEmpty())
+                << textfeld.toStdString() << ": " << beleg.join(u'\n').toStdString();
+        EXPECT_TRUE(beleg.filter(u'.' + feld + QStringLiteral("=x")).isEmpty());
+    });
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,

@@ -25,11 +25,12 @@
 // A card of customers: the appointment box, the list typed into (the name
 // and the amount, which takes only a number), OK and Abbrechen (Enter and
 // Esc), "&Schließen", "&Speichern", a speed button that stores and a list
-// of the same customers only read.
+// of the same customers only read. Its close stores the customer, or
+// (`storing` false) its cancel takes nothing, as a dialog's.
 class CellCard : public ui::Form
 {
 public:
-    explicit CellCard(db::Table &table) : source(&table)
+    explicit CellCard(db::Table &table, bool storing = true) : source(&table)
     {
         auto *layout = new QVBoxLayout(body());
         appointment = new ui::DataEdit(QStringLiteral("DBEdit4"), &source, QStringLiteral("Termin"), body());
@@ -55,7 +56,8 @@ public:
         saveItem = ui::addMenuItem(menuBar(), QStringLiteral("Speichern1"), QStringLiteral("&Speichern"));
         QObject::connect(saveItem, &QAction::triggered, this, [this] { postPendingRecords(); });
         QObject::connect(store, &QAbstractButton::clicked, this, [this] { postPendingRecords(); });
-        postOnClose(&table);
+        if (storing)
+            postOnClose(&table);
         ui::showPostErrors(table);
     }
 

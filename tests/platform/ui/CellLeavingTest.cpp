@@ -4,6 +4,7 @@
 // a text the cell refuses said once in the action, the form open as it was.
 #include "CellCard.h"
 
+#include "support/EnteredCell.h"
 #include "support/RecordingDialogs.h"
 #include "support/WindowSystem.h"
 
@@ -97,9 +98,7 @@ TEST_F(CellLeaving, AnActionTakesTheCellOnceAndTabDoesNotAgain)
 TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
 {
     const QList<Way> ways = {
-        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
-        {"window's close button", [](CellCard &card) { card.close(); }},
-        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
+        {"OK", [](CellCard &card) { card.setModalResult(ui::ModalResult::Ok); }},
         {"Speichern", [](CellCard &card) { card.saveItem->trigger(); }},
         {"speed button", [](CellCard &card) { clickAt(card.store, card.store->rect().center()); }},
         // The cell's own keys: the text stays in it as in a box.
@@ -142,6 +141,113 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
     }
 }
 
+// A text the cell refuses keeps no one in the card he closes or cancels
+// ("Schließen", the window's close button, Esc, a click on "Abbrechen"): it
+// closes at the first go, nothing said, and the refused text alone goes.
+// The appointment typed is stored by a card whose close stores, nothing by
+// one whose cancel takes nothing.
+TEST_F(CellLeaving, ACloseFromARefusedCellDropsOnlyItsText)
+{
+    const QList<Way> ways = {
+        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](CellCard &card) { card.close(); }},
+        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
+        {"a click on Abbrechen",
+         [](CellCard &card) { windowsystem::click(card.cancel, card.cancel->rect().center()); }},
+    };
+    for (const bool storing : {true, false}) {
+        for (const Way &way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << (storing ? ", a card that stores" : ", a dialog"));
+            CellCard card(*customers, storing);
+            typeIntoCell(card, amountColumn, QStringLiteral("x"));
+            RecordingDialogs dialogs;
+            way.act(card);
+            QApplication::processEvents();
+            EXPECT_FALSE(card.isVisible());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+            EXPECT_FALSE(card.list->editorOpen());
+            EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), storing ? QStringLiteral("Termin") : QString());
+            EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+            customers->cancel();
+            EXPECT_EQ(lockedFor().toStdString(), "");
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL"));
+            customers->refresh();
+        }
+    }
+}
+
+// A cell entered from the one beside it (by the keys or a click), the one
+// left typed into or left as it was: the first key typed replaces what the
+// cell entered held, and the close stores it.
+TEST_F(CellLeaving, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    for (const CellEntry &way : cellEntries()) {
+        for (const bool typing : {true, false}) {
+            SCOPED_TRACE(testing::Message() << way.name << (typing ? ", the cell left typed into" : ", left as it was"));
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 50, \"Name\" = 'Kunde1'"));
+            customers->refresh();
+            CellCard card(*customers);
+            card.resize(480, 480);
+            showActive(card);
+            customers->first();
+            const int from = way.backwards ? amountColumn : nameColumn;
+            const int to = way.backwards ? nameColumn : amountColumn;
+            const QString typed = !typing ? QString() : from == nameColumn ? QStringLiteral("Neu") : QStringLiteral("12");
+            RecordingDialogs dialogs;
+            const std::optional<QString> read = sevenAfterEntering(*card.list, from, to, typed, way);
+            ASSERT_TRUE(read) << "no place in sight for the way";
+            EXPECT_EQ(*read, QStringLiteral("7"));
+            card.closeItem->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(card.isVisible());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+            EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(),
+                      to == nameColumn ? QStringLiteral("7") : typing ? typed : QStringLiteral("Kunde1"));
+            EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), to == amountColumn ? 7.0 : typing ? 12.0 : 50.0);
+        }
+    }
+}
+
+// A number the amount takes in other words than it shows it ("12,50") is
+// written into the field once however the cell is left (a click first
+// takes the text, then the focus goes), and stored so by the close.
+TEST_F(CellLeaving, AValidTextIsWrittenOnceHoweverTheCellIsLeft)
+{
+    const auto cell = [](CellCard &card, int column) {
+        const QRect rect = card.list->visualRect(card.list->model()->index(card.list->currentRecordRow(), column));
+        windowsystem::click(card.list->viewport(), rect.center());
+    };
+    const QList<Way> ways = {
+        {"a click on another cell", [&](CellCard &card) { cell(card, nameColumn); }},
+        {"a click into the appointment",
+         [](CellCard &card) { windowsystem::click(card.appointment, card.appointment->rect().center()); }},
+        {"Tab, out of the list", [](CellCard &card) { windowsystem::key(card.list, Qt::Key_Tab); }},
+        {"Shift+Tab", [](CellCard &card) { windowsystem::key(card.list, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [](CellCard &card) { windowsystem::key(card.list, Qt::Key_Return); }},
+    };
+    const int amount = customers->fieldByName(QStringLiteral("Betrag")).index();
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        CellCard card(*customers);
+        card.resize(480, 480);
+        typeIntoCell(card, amountColumn, QStringLiteral("12,50"));
+        int writes = 0;
+        const QMetaObject::Connection counting = QObject::connect(customers.get(), &db::Table::fieldChanged,
+                                                                  [&](int field) { writes += field == amount ? 1 : 0; });
+        RecordingDialogs dialogs;
+        way.act(card);
+        QApplication::processEvents();
+        QObject::disconnect(counting);
+        EXPECT_EQ(writes, 1);
+        card.closeItem->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 12.5);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL, \"Betrag\" = NULL"));
+        customers->refresh();
+    }
+}
+
 // The card's list on a page of its own behind a tab, the appointment on the
 // page before it; the list's page shown.
 QTabWidget *listOnItsOwnPage(CellCard &card)
@@ -151,7 +257,7 @@ QTabWidget *listOnItsOwnPage(CellCard &card)
     (new QVBoxLayout(head))->addWidget(card.appointment);
     auto *lines = new QWidget;
     (new QVBoxLayout(lines))->addWidget(card.list);
-    pages->addTab(head, QStringLiteral("Kopf"));
+    pages->addTab(head, QStringLiteral("&Kopf"));
     pages->addTab(lines, QStringLiteral("Zeilen"));
     static_cast<QVBoxLayout *>(card.body()->layout())->insertWidget(0, pages);
     pages->setCurrentIndex(1);
@@ -159,10 +265,11 @@ QTabWidget *listOnItsOwnPage(CellCard &card)
 }
 
 // A click that would leave a cell holding a text it refuses, wherever in
-// the grid or on its page's tabs it goes, only says so, once: the clerk is
-// still in the cell with the text, on the customer and the page he typed it
-// on, nothing stored.
-TEST_F(CellLeaving, AClickFromARefusedCellOnlySaysItOnce)
+// the grid or on its page's tabs it goes, and a wheel turn or a key that
+// would show another page, only says so, once: the clerk is still in the
+// cell with the text, on the customer and the page he typed it on, nothing
+// stored.
+TEST_F(CellLeaving, AClickWheelOrKeyFromARefusedCellOnlySaysItOnce)
 {
     const auto cell = [](CellCard &card, int row, int column) {
         const QRect rect = card.list->visualRect(card.list->model()->index(row, column));
@@ -184,14 +291,29 @@ TEST_F(CellLeaving, AClickFromARefusedCellOnlySaysItOnce)
         {"the row marks",
          [](CellCard &card) {
              QHeaderView *marks = card.list->verticalHeader();
-             windowsystem::click(marks, QPoint(marks->width() / 2, marks->sectionViewportPosition(1) + 4));
+             const int other = 1 - card.list->currentRecordRow();
+             windowsystem::click(marks, QPoint(marks->width() / 2, marks->sectionViewportPosition(other) + 4));
          }},
         {"another tab page",
          [](CellCard &card) {
              QTabBar *tabs = card.findChild<QTabWidget *>()->tabBar();
              windowsystem::click(tabs, tabs->tabRect(0).center());
          }},
+        {"the wheel over the tabs, away", [](CellCard &card) { wheel(card.findChild<QTabWidget *>()->tabBar(), 120); }},
+        {"the wheel over the tabs, towards",
+         [](CellCard &card) { wheel(card.findChild<QTabWidget *>()->tabBar(), -120); }},
+        {"Ctrl+Tab", [](CellCard &card) { windowsystem::key(&card, Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Tab",
+         [](CellCard &card) { windowsystem::key(&card, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"Ctrl+PgUp", [](CellCard &card) { windowsystem::key(&card, Qt::Key_PageUp, Qt::ControlModifier); }},
+        {"Ctrl+PgDn", [](CellCard &card) { windowsystem::key(&card, Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"Alt and the title's letter",
+         [](CellCard &card) { windowsystem::key(&card, Qt::Key_K, Qt::AltModifier); }},
     };
+    // The clerk on the middle one of three customers: the keys that move
+    // the list move it either way.
+    database->execute(QStringLiteral("INSERT INTO \"Kunden\" (\"Nummer\", \"Name\") VALUES (3, 'Kunde3')"));
+    customers->refresh();
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         CellCard card(*customers);
@@ -199,6 +321,10 @@ TEST_F(CellLeaving, AClickFromARefusedCellOnlySaysItOnce)
         card.resize(480, 480);
         showActive(card);
         customers->first();
+        QApplication::processEvents();
+        customers->next();
+        QApplication::processEvents();
+        ASSERT_EQ(card.list->currentRecordRow(), 1);
         ASSERT_TRUE(openCell(*card.list, amountColumn));
         typeText(QStringLiteral("x"));
         stores = 0;
@@ -212,25 +338,26 @@ TEST_F(CellLeaving, AClickFromARefusedCellOnlySaysItOnce)
         auto *editor = qobject_cast<QLineEdit *>(focused());
         ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
         EXPECT_EQ(editor->text(), QStringLiteral("x"));
-        EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 1);
-        EXPECT_EQ(card.list->currentRecordRow(), 0);
+        EXPECT_EQ(customers->fieldByName(QStringLiteral("Nummer")).asInteger(), 2);
+        EXPECT_EQ(card.list->currentRecordRow(), 1);
         EXPECT_EQ(pages->currentIndex(), 1);
         EXPECT_EQ(stores, 0);
-        EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+        EXPECT_TRUE(stored(QStringLiteral("Betrag"), 2).isNull());
         card.list->dropOpenEditor();
         customers->cancel();
     }
 }
 
-// A card that closes despite a failed store takes the refused cell with it:
-// said once, and its editor, hidden with the card, writes nothing again.
+// A card that closes by OK despite a failed store takes the refused cell
+// with it: said once, and its editor, hidden with the card, writes nothing
+// again.
 TEST_F(CellLeaving, ACardClosingDespiteARefusedCellSaysItOnce)
 {
     CellCard card(*customers);
     card.closesDespite = true;
     typeIntoCell(card, amountColumn, QStringLiteral("x"));
     RecordingDialogs dialogs;
-    card.close();
+    card.setModalResult(ui::ModalResult::Ok);
     QApplication::processEvents();
     EXPECT_FALSE(card.isVisible());
     EXPECT_EQ(dialogs.messages.join(u'|').toStdString(), "'x' ist kein gültiger Wert für das Feld 'Betrag'.");
@@ -249,25 +376,29 @@ TEST_F(CellLeaving, ARefillKeepsWhatIsTypedInTheOpenCell)
         const char *name;
         int column;
         QString typed;        // nothing: the cell is only opened
-        QString afterRefill;
+        QString newName;      // the name's new text; nothing: it keeps its own
+        QString afterRefill;  // selected where nothing was typed, as the cell opened
     };
     const QList<Case> cases = {
-        {"a letter in the amount", amountColumn, QStringLiteral("x"), QStringLiteral("x")},
-        {"a name", nameColumn, QStringLiteral("Neu"), QStringLiteral("Neu")},
-        {"nothing typed", nameColumn, QString(), QStringLiteral("Anders")},
+        {"a letter in the amount", amountColumn, QStringLiteral("x"), QStringLiteral("Anders"), QStringLiteral("x")},
+        {"a name", nameColumn, QStringLiteral("Neu"), QStringLiteral("Anders"), QStringLiteral("Neu")},
+        {"nothing typed", nameColumn, QString(), QStringLiteral("Anders"), QStringLiteral("Anders")},
+        {"nothing typed, the name as it was", nameColumn, QString(), QString(), QStringLiteral("Kunde1")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CellCard card(*customers);
         typeIntoCell(card, c.column, c.typed);
         RecordingDialogs dialogs;
-        customers->fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Anders"));
+        if (!c.newName.isEmpty())
+            customers->fieldByName(QStringLiteral("Name")).setAsString(c.newName);
         card.list->refresh();
         QApplication::processEvents();
         auto *editor = qobject_cast<QLineEdit *>(focused());
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(card.list->editorOpen());
         EXPECT_EQ(editor->text(), c.afterRefill);
+        EXPECT_EQ(editor->selectedText(), c.typed.isEmpty() ? c.afterRefill : QString());
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
         card.list->dropOpenEditor();
         customers->cancel();

@@ -24,7 +24,7 @@ protected:
 };
 
 // However the clerk leaves the cell (a click into a box, on a button, into
-// another list, Tab, the window's close button), the box says it once, and
+// another list, Tab), the box says it once, and
 // the clerk is back in the cell with the text, nothing stored; Esc (where
 // the card leaves it to the cell) then shows the stored amount again.
 TEST_F(CellOnADesktop, ARefusedCellKeepsItsTextWhateverTheClerkLeavesItFor)
@@ -39,7 +39,6 @@ TEST_F(CellOnADesktop, ARefusedCellKeepsItsTextWhateverTheClerkLeavesItFor)
              EXPECT_TRUE(windowmanager::click(*card.overview->viewport(), card.overview->visualRect(row).center()));
          }},
         {"Tab", [](CellCard &card) { windowsystem::key(card.list, Qt::Key_Tab); }},
-        {"the window's close button", [](CellCard &card) { EXPECT_TRUE(windowmanager::close(card)); }},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
@@ -63,6 +62,26 @@ TEST_F(CellOnADesktop, ARefusedCellKeepsItsTextWhateverTheClerkLeavesItFor)
         EXPECT_EQ(afterEsc, shown);
         EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
         customers->cancel();
+    }
+}
+
+// A name typed into its cell, a letter into the amount, then the card
+// closed or cancelled: it closes at the first click, nothing said; the
+// letter alone goes, the name and the appointment are stored.
+TEST_F(CellOnADesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
+{
+    for (const CellClose &way : cellCloses()) {
+        SCOPED_TRACE(way.name);
+        CellCard card(*customers);
+        card.resize(480, 480);
+        ASSERT_TRUE(windowmanager::showActive(card));
+        typeIntoCell(card, nameColumn, QStringLiteral("Neu"));
+        ASSERT_TRUE(closeFromRefusedCell(way, card, *card.list, amountColumn, QStringLiteral("x")));
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), QStringLiteral("Neu"));
+        EXPECT_EQ(stored(QStringLiteral("Termin"), 1).toString(), QStringLiteral("Termin"));
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 3.0);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL, \"Name\" = 'Kunde1'"));
+        customers->refresh();
     }
 }
 

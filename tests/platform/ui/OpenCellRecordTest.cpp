@@ -7,6 +7,7 @@
 #include "support/RecordingDialogs.h"
 
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 using namespace interaction;
 
@@ -126,6 +127,61 @@ TEST_F(OpenCellRecord, TextTypedForARecordGoesIntoNoOtherOne)
         EXPECT_EQ(stored(QStringLiteral("Name"), 40).toString(), QStringLiteral("Kunde40"));
         EXPECT_EQ(stored(QStringLiteral("Name"), 13).toString(), QStringLiteral("Kunde13"));
     }
+}
+
+// Lines of a document whose numbers move (one deleted elsewhere, the line
+// after it renumbered into its place), the open cell typed into for line 2:
+// the line now numbered 2 takes nothing of it, and the clerk is told once.
+TEST_F(OpenCellRecord, ALineRenumberedUnderAnOpenCellTakesNothingTypedForAnother)
+{
+    db::TableDef def;
+    def.name = QStringLiteral("Zeilen");
+    def.fields = {{QStringLiteral("Beleg"), db::FieldType::Long},
+                  {QStringLiteral("Pos"), db::FieldType::Long},
+                  {QStringLiteral("Text"), db::FieldType::Alpha, 20}};
+    def.primaryKey = {QStringLiteral("Beleg"), QStringLiteral("Pos")};
+    database->createTable(def);
+    for (const auto &[pos, text] : {std::pair{1, "eins"}, {2, "zwei"}, {3, "drei"}})
+        database->execute(QStringLiteral("INSERT INTO \"Zeilen\" VALUES (1, ?, ?)"), {pos, QString::fromLatin1(text)});
+    const auto text = [this](int pos) {
+        return db::Query::scalar(*database, QStringLiteral("SELECT \"Text\" FROM \"Zeilen\" WHERE \"Pos\" = ?"), {pos})
+            .toString();
+    };
+    db::Table lines(*database, QStringLiteral("Zeilen"));
+    lines.setKeyMoves(true);
+    lines.open();
+    db::DataSource source(&lines);
+    ui::Form form;
+    auto *grid = new ui::DataGrid(form.body());
+    (new QVBoxLayout(form.body()))->addWidget(grid);
+    grid->setColumns({{QStringLiteral("Pos"), QStringLiteral("Pos"), 0, true}, {QStringLiteral("Text"), QStringLiteral("Text")}});
+    grid->setDataSource(&source);
+    grid->setReadOnly(false);
+    form.postOnClose(&lines);
+    showActive(form);
+    lines.first();
+    lines.next();
+    QApplication::processEvents();
+    ASSERT_TRUE(openCell(*grid, 1));
+    typeText(QStringLiteral("Neu"));
+    {
+        RecordingDialogs dialogs;
+        workstation->execute(QStringLiteral("DELETE FROM \"Zeilen\" WHERE \"Pos\" = 2"));
+        workstation->execute(QStringLiteral("UPDATE \"Zeilen\" SET \"Pos\" = 2 WHERE \"Pos\" = 3"));
+        lines.refresh();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages.join(u'|').toStdString(),
+                  "Die Eingabe 'Neu' für das Feld 'Text' wurde nicht übernommen: Die Liste steht inzwischen auf "
+                  "einem anderen Datensatz.");
+    }
+    RecordingDialogs dialogs;
+    form.setModalResult(ui::ModalResult::Cancel);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(text(1), QStringLiteral("eins"));
+    EXPECT_EQ(text(2), QStringLiteral("drei"));
 }
 
 } // namespace

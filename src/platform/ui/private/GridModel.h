@@ -243,6 +243,24 @@ public:
         return editor;
     }
 
+    // The rows read anew give the open cell its field's text only where
+    // the clerk typed nothing into it and the text differs, selected as the
+    // cell opened: what is typed stays until the cell is left, and a cell
+    // entered by Tab keeps its text selected through the write of the cell
+    // left, so that the first key replaces it.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line || editor != grid_->openEditor()) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        if (line->isModified() || line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+        line->selectAll();
+    }
+
     // The window losing the focus (to a message box, to another program)
     // is not the clerk leaving the cell: the editor stays as it is and has
     // the focus again when the window is active again. Left for another

@@ -241,11 +241,14 @@ void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 n
     // numbers, before any is written.
     if (!anders.isEmpty())
         db::lockRecordsWhere(datenbank, tabelle, QStringLiteral("%1 IN (%2)").arg(zeile, anders.join(u',')));
-    const QString dieseZeile = QStringLiteral("%1 = ?").arg(zeile);
+    // Prepared once, bound for each line.
+    db::Query textSetzen(datenbank, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(name, text, zeile));
     for (int i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i].second != neu[i])
-            datenbank.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(name, text, dieseZeile),
-                              {neu[i], zeilen[i].first});
+        if (zeilen[i].second == neu[i])
+            continue;
+        textSetzen.bind(0, neu[i]);
+        textSetzen.bind(1, zeilen[i].first);
+        textSetzen.exec();
     }
     schreiben.commit();
 }

@@ -79,7 +79,7 @@ function(razazu_library name)
   razazu_header_tree(${name} ${sources})
 endfunction()
 
-# razazu_tests(<name> [SHARDS <n>] [DESKTOP <filter>] DEPS <targets...>)
+# razazu_tests(<name> [SHARDS <n>] [DESKTOP <filter>] [ALONE <filter>] DEPS <targets...>)
 # Every .cpp in the calling folder goes into one GoogleTest binary, run by ctest
 # headless. They share test_support's precompiled header. With SHARDS the
 # binary's tests are split into n ctest tests (<name>_1 .. <name>_n, by
@@ -87,8 +87,10 @@ endfunction()
 # tests that filter names (GoogleTest's --gtest_filter) need a window manager:
 # ctest runs them once more as <name>_desktop, on a display of their own with
 # one (scripts/with-window-manager.sh); on the offscreen platform they skip.
+# With ALONE the tests that filter names run once more as <name>_alone, with
+# RAZAZU_ALLEIN set and no other test at the same time.
 function(razazu_tests name)
-  cmake_parse_arguments(ARG "" "SHARDS;DESKTOP" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;DESKTOP;ALONE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${RAZAZU_WARNINGS})
@@ -101,6 +103,13 @@ function(razazu_tests name)
     set_tests_properties(${name}_desktop PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  # Tests that fill what the whole data-store server shares run once more
+  # with no other test beside them; elsewhere they skip that part.
+  if(ARG_ALONE)
+    add_test(NAME ${name}_alone COMMAND ${name} --gtest_brief=1 --gtest_filter=${ARG_ALONE})
+    set_tests_properties(${name}_alone PROPERTIES
+      ENVIRONMENT "${environment};RAZAZU_ALLEIN=1" RUN_SERIAL TRUE TIMEOUT 1200)
+  endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1200)

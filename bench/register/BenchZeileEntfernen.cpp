@@ -1,7 +1,7 @@
-// A line's delete in an import declaration of 5,000 items: the register
-// deletes item 1 and moves the 4,999 after it down by one, holding each of
-// them, while another clerk has an item of another declaration in his item
-// form. Beside it the same statements through the store's own client (the
+// A line's delete in an import declaration of 500 to 30,000 items: the
+// register deletes item 1 and moves the items after it down by one, holding
+// them as one run, while another clerk has an item of another declaration
+// in his item form. Beside it the same statements through the store's own client (the
 // SQLite C API, libpq): the items read, the line deleted, one UPDATE per
 // moved item, in one transaction. The items are stored again outside the
 // timing. On PostgreSQL too where RAZAZU_TEST_PG names a server.
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int positionen = 5000;
 // The declaration whose item the other clerk has in his form.
 constexpr int andererBeleg = 2;
 
@@ -36,11 +35,10 @@ struct Bestand
         datenbank.createTable(Tabelle_S_IMPFOL());
         datenbank.createTable(Tabelle_S_PARAME());
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"VorschlagNr_11\") VALUES (1, 1)"));
-        speicher.roh("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"DATUM\", \"Positionen\") VALUES (1, '2024-05-02', "
-                     + std::to_string(positionen) + "), (2, '2024-05-02', 4)");
+        speicher.roh("INSERT INTO \"S_IMPEIN\" (\"BELEGNR\", \"DATUM\", \"Positionen\") VALUES (1, '2024-05-02', 0), "
+                     "(2, '2024-05-02', 4)");
         speicher.roh("INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\", \"F31_1\") VALUES (2, 1, 'Kisten'), "
                      "(2, 2, 'Kisten'), (2, 3, 'Kisten'), (2, 4, 'Kisten')");
-        anlegen();
         regie = std::make_unique<Belegregister>(Einfuhranmeldung(), datenbank);
         regie->oeffnen();
         anderer = std::make_unique<db::Database>(datenbank.aliasName());
@@ -60,11 +58,13 @@ struct Bestand
         regie.reset();
     }
 
-    // Declaration 1's items 1 to 5,000, in one transaction.
-    void anlegen()
+    // Declaration 1's items 1 to `positionen`, in one transaction.
+    void anlegen(int positionen)
     {
         speicher.roh("BEGIN");
         speicher.roh("DELETE FROM \"S_IMPFOL\" WHERE \"BELEGNR\" = 1");
+        speicher.roh("UPDATE \"S_IMPEIN\" SET \"Positionen\" = " + std::to_string(positionen)
+                     + " WHERE \"BELEGNR\" = 1");
         speicher.roh("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < "
                      + std::to_string(positionen)
                      + ") INSERT INTO \"S_IMPFOL\" (\"BELEGNR\", \"POS\", \"F31_1\", \"F31_2\", \"F33_1\") "
@@ -83,7 +83,7 @@ struct Bestand
         regie->positionen()->first();
     }
 
-    bool verschoben()
+    bool verschoben(int positionen)
     {
         return speicher.rohZahl("SELECT COUNT(*) FROM \"S_IMPFOL\" WHERE \"BELEGNR\" = 1") == positionen - 1
                && speicher.rohZahl("SELECT MAX(\"POS\") FROM \"S_IMPFOL\" WHERE \"BELEGNR\" = 1") == positionen - 1;
@@ -100,7 +100,9 @@ JeSpeicher<Bestand> bestand;
 
 void registerEntfernt(benchmark::State &state, bool postgres)
 {
+    const int positionen = int(state.range(0));
     Bestand &daten = bestand(postgres);
+    daten.anlegen(positionen);
     daten.aufErsterZeile();
     for (auto _ : state) {
         try {
@@ -110,9 +112,9 @@ void registerEntfernt(benchmark::State &state, bool postgres)
             break;
         }
         state.PauseTiming();
-        if (!daten.verschoben())
+        if (!daten.verschoben(positionen))
             state.SkipWithError("the items did not move");
-        daten.anlegen();
+        daten.anlegen(positionen);
         daten.aufErsterZeile();
         state.ResumeTiming();
     }
@@ -120,7 +122,9 @@ void registerEntfernt(benchmark::State &state, bool postgres)
 
 void rohEntfernt(benchmark::State &state, bool postgres)
 {
+    const int positionen = int(state.range(0));
     Bestand &daten = bestand(postgres);
+    daten.anlegen(positionen);
     Registerspeicher &roh = daten.speicher;
     for (auto _ : state) {
         roh.roh("BEGIN");
@@ -137,35 +141,42 @@ void rohEntfernt(benchmark::State &state, bool postgres)
         roh.rohJeZeile("UPDATE \"S_IMPFOL\" SET \"POS\" = $1 WHERE \"BELEGNR\" = $2 AND \"POS\" = $3", werte);
         roh.roh("COMMIT");
         state.PauseTiming();
-        if (!daten.verschoben())
+        if (!daten.verschoben(positionen))
             state.SkipWithError("the items did not move");
-        daten.anlegen();
+        daten.anlegen(positionen);
         state.ResumeTiming();
     }
 }
 
-void BM_Register_LineDelete5000(benchmark::State &state)
+// Both sides at each size, one after the other.
+void groessen(benchmark::internal::Benchmark *bench)
+{
+    bench->Unit(benchmark::kMillisecond);
+    for (int positionen : {500, 2000, 5000, 10000, 30000})
+        bench->Arg(positionen);
+}
+
+void BM_Register_LineDelete(benchmark::State &state)
 {
     registerEntfernt(state, false);
 }
-BENCHMARK(BM_Register_LineDelete5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Register_LineDelete)->Apply(groessen);
 
-void BM_Raw_LineDelete5000(benchmark::State &state)
+void BM_Raw_LineDelete(benchmark::State &state)
 {
     rohEntfernt(state, false);
 }
-BENCHMARK(BM_Raw_LineDelete5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_LineDelete)->Apply(groessen);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (postgresDa()) {
-        benchmark::RegisterBenchmark("BM_Pg_Register_LineDelete5000",
-                                     [](benchmark::State &state) { registerEntfernt(state, true); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_Pg_Raw_LineDelete5000", [](benchmark::State &state) { rohEntfernt(state, true); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Pg_Register_LineDelete", [](benchmark::State &state) { registerEntfernt(state, true); })
+            ->Apply(groessen);
+        benchmark::RegisterBenchmark("BM_Pg_Raw_LineDelete", [](benchmark::State &state) { rohEntfernt(state, true); })
+            ->Apply(groessen);
     }
     return runQtBenchmarks(argc, argv, [] { bestand.freigeben(); });
 }

@@ -272,11 +272,9 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                 ++erste;
             if (erste < nummern.size()) {
                 const int ab = nummern[erste];
-                db::lockRecordsWhere(datenbank_, tabelle, vorneGleich + QStringLiteral(" AND %1 >= ?").arg(posFeld),
-                                     mit(vorne, {ab}));
+                db::lockLinesFrom(datenbank_, tabelle, vorne, ab);
                 for (const Unterzeilen &unter : std::as_const(unterTabellen))
-                    db::lockRecordsWhere(datenbank_, unter.name,
-                                         QStringLiteral("%1 = ? AND %2 >= ?").arg(unter.beleg, unter.zeile), {beleg, ab});
+                    db::lockLinesFrom(datenbank_, unter.name, {beleg}, ab);
             }
             for (int i = 0; i < erste; ++i) {
                 if (textNeu(i))
@@ -357,7 +355,7 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::
             zeilen(tabelle)->requireStoredAs(*vor);
         const QString abHier = QStringLiteral("%1 = ? AND %2 >= ?").arg(belegFeld, posFeld);
         // A line another workstation has open in its form refuses the move.
-        db::lockRecordsWhere(datenbank_, tabelle, abHier, {beleg, ab});
+        db::lockLinesFrom(datenbank_, tabelle, {beleg}, ab);
         // Last first: each line moves onto a number no other line holds.
         QList<int> nummern;
         {

@@ -3,6 +3,8 @@
 #include "Table.h"
 #include "private/LockManagerPrivate.h"
 
+#include <algorithm>
+
 namespace db {
 
 LockManager::LockManager(Database &database) : d(std::make_unique<Private>(database)) {}
@@ -113,50 +115,94 @@ void LockManager::unlockRecord(const QString &tableName, const QString &key, boo
         d->forget(it);
 }
 
-void LockManager::lockRecordsForTransaction(const QString &tableName, const QStringList &keys)
+void LockManager::holdLineRuns(const QString &tableName, const QList<LineRuns> &runs, const QStringList &keys)
 {
     const QString table = tableKey(tableName);
     std::lock_guard guard(d->mutex);
     if (!d->database.inTransaction())
         throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
-    QStringList fresh;
-    QSet<QString> seen;
+    // A line a cursor of this store edits is refused as a cursor's lock
+    // would be.
     for (const QString &key : keys) {
-        const QString record = recordKey(table, key);
-        if (seen.contains(record))
-            continue;
-        seen.insert(record);
-        const auto it = d->records.constFind(record);
-        // Written earlier in this transaction, kept already; one a cursor of
-        // this store edits is refused as a cursor's lock would be.
-        if (it == d->records.cend())
-            fresh << record;
-        else if (it->editing)
+        const auto it = d->records.constFind(recordKey(table, key));
+        if (it != d->records.cend() && it->editing)
             throw LockError(recordRefused());
     }
-    if (fresh.isEmpty())
+    QList<std::pair<QByteArray, LineBlock>> blocks;
+    for (const LineRuns &lines : runs) {
+        for (const auto &[first, last] : lines.numbers) {
+            for (const LineBlock &block : blocksOfRun(first, last))
+                blocks.append({lines.front, block});
+        }
+    }
+    if (blocks.isEmpty())
         return;
     GuardHolders &holders = d->guards[table];
     // Guarded by this store, nobody else reaches the table's records.
-    const bool inStore = !holders.exclusiveHeld;
-    if (inStore) {
-        holders.storeLockedRecords += int(fresh.size());
-        if (!d->applyGuard(table, holders) || !d->tryLockRecords(fresh)) {
-            holders.storeLockedRecords -= int(fresh.size());
+    if (holders.exclusiveHeld)
+        return;
+    // Lines scattered so widely that their blocks would fill the server's
+    // lock table: the table's guard for the transaction instead.
+    if (blocks.size() > blocksBeforeTableGuard) {
+        if (holders.keptForTransaction)
+            return;
+        holders.keptForTransaction = true;
+        if (!d->applyGuard(table, holders)) {
+            holders.keptForTransaction = false;
             d->applyGuard(table, holders);
             d->dropGuardIfUnused(table);
             throw LockError(recordRefused());
         }
+        return;
     }
-    holders.keptRecords += int(fresh.size());
-    holders.statementKept += int(fresh.size());
-    RecordHold hold;
-    hold.table = table;
-    hold.keptForTransaction = true;
-    hold.byStatement = true;
-    hold.storeLocked = inStore;
-    for (const QString &record : std::as_const(fresh))
-        d->records.insert(record, hold);
+    ++holders.runsKept;
+    const auto letGo = [&] {
+        GuardHolders &kept = d->guards[table];
+        --kept.runsKept;
+        d->applyGuard(table, kept);
+        d->dropGuardIfUnused(table);
+    };
+    if (!d->applyGuard(table, holders)) {
+        letGo();
+        throw LockError(recordRefused());
+    }
+    // PostgreSQL takes the blocks in a savepoint of their own: rolled back
+    // to, it gives back what they took, whatever ended them.
+    const qsizetype before = d->transactionBlocks.size();
+    const auto giveBack = [&] {
+        if (d->isPostgres()) {
+            try {
+                d->exec(QStringLiteral("ROLLBACK TO SAVEPOINT razazu_runs"));
+                d->exec(QStringLiteral("RELEASE SAVEPOINT razazu_runs"));
+            } catch (const DatabaseError &) {
+                // A lost connection has dropped the session's locks already.
+            }
+        }
+        while (d->transactionBlocks.size() > before)
+            d->giveFilePlace(d->transactionBlocks.takeLast(), Private::Kind::Exclusive);
+    };
+    if (d->isPostgres())
+        d->exec(QStringLiteral("SAVEPOINT razazu_runs"));
+    bool taken = false;
+    try {
+        taken = d->takeBlocks(table, blocks);
+        if (taken) {
+            // Taken before this look: a record's lock taken afterwards sees them.
+            const RecordLocksLook look = lookAtRecordsLocked(table);
+            taken = std::ranges::none_of(keys, [&look](const QString &key) { return look.heldRecord(key.toUtf8()); });
+        }
+    } catch (...) {
+        giveBack();
+        letGo();
+        throw;
+    }
+    if (!taken) {
+        giveBack();
+        letGo();
+        throw LockError(recordRefused());
+    }
+    if (d->isPostgres())
+        d->exec(QStringLiteral("RELEASE SAVEPOINT razazu_runs"));
 }
 
 void LockManager::guardTable(const QString &tableName)
@@ -209,10 +255,6 @@ void LockManager::transactionEnded()
         it->keptForTransaction = false;
         GuardHolders &holders = d->guards[it->table];
         --holders.keptRecords;
-        if (it->byStatement) {
-            it->byStatement = false;
-            --holders.statementKept;
-        }
         if (it->editing) {
             ++it;
             continue;
@@ -224,8 +266,10 @@ void LockManager::transactionEnded()
         it = d->records.erase(it);
     }
     d->unlockRecords(unlocking);
+    d->giveBackTransactionBlocks();
     for (auto it = d->guards.begin(); it != d->guards.end();) {
         it->swapAt = recordsBeforeTableGuard;
+        it->runsKept = 0;
         d->applyGuard(it.key(), *it);
         if (it->unused() && !it->sharedHeld && !it->exclusiveHeld)
             it = d->guards.erase(it);

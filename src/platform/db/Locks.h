@@ -24,9 +24,11 @@
 //   of each record (TableGuard), so that a large move in one transaction
 //   stays within PostgreSQL's lock table. A transaction that writes many
 //   records of one table through a cursor switches to the table guard by
-//   itself. The rows a statement writes (lockRecordsWhere: a document's
-//   lines renumbered) are locked each instead, in one go, however many:
-//   another workstation goes on editing the table's other records.
+//   itself. The lines a statement writes (lockLinesFrom: a document's lines
+//   renumbered) are held as runs of their numbers instead, a few locks
+//   however many lines, given back with the transaction however it ends:
+//   another workstation goes on editing the table's other records, and a
+//   record's lock also looks at the runs its key lies in.
 // - A bulk delete (BulkDelete.h) takes none of these: in its write it looks
 //   once per table at what other holders have (lookAtRecords), and the
 //   caller rolls back when one of the records it deletes is held; a table
@@ -65,6 +67,9 @@ public:
     // A table guarded for bulk work names no record: the work's rows are
     // the store's to keep apart.
     bool held(quint64 place) const;
+    // The same for a record's key, or a run of lines another holder holds
+    // it in (LockManager::holdLineRuns).
+    bool heldRecord(QByteArrayView key) const;
     // PostgreSQL: the whole numbers the keys of held records start with
     // (before any ';'), among others: no record whose key starts otherwise
     // is held, so only those need a closer look. Nothing on SQLite, where
@@ -103,12 +108,21 @@ public:
     // then stays locked until the transaction ends.
     void unlockRecord(const QString &tableName, const QString &key, bool written = false);
 
-    // The records a statement of this store's transaction writes
-    // (lockRecordsWhere), taken at once and kept to the end of the
-    // transaction: all or none, LockError when another holder has one, or a
-    // cursor of this store edits one. Never the table's guard instead: the
-    // table's other records stay free to others however many these are.
-    void lockRecordsForTransaction(const QString &tableName, const QStringList &keys);
+    // Lines a statement of this store's transaction writes (lockLinesFrom,
+    // lockRecordsWhere), held as runs of their numbers to the end of the
+    // transaction: below each key front (the key's first parts, each with
+    // its ';'), the records whose next part is a whole number within one of
+    // the runs, whatever follows it. keys: the records there now. All or
+    // none: LockError where another holder has one of them or a run of its
+    // own over them, or a cursor of this store edits one. A few locks
+    // whatever the number of lines, given back however the transaction
+    // ends; another workstation goes on editing the table's other records.
+    struct LineRuns
+    {
+        QByteArray front;
+        QList<std::pair<quint64, quint64>> numbers;
+    };
+    void holdLineRuns(const QString &tableName, const QList<LineRuns> &runs, const QStringList &keys);
 
     // The table guard of bulk work: refused (LockError) while another holder
     // edits a record of the table or guards it; records of the table are
@@ -126,17 +140,24 @@ public:
     RecordLocksLook lookAtRecords(const QString &tableName);
 
 private:
+    RecordLocksLook lookAtRecordsLocked(const QString &table);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
 
-// For a statement of the caller's that writes rows of the table (lines
-// renumbered): takes the lock of each record the condition (SQL with '?'
-// parameters) selects, as a cursor's edit would, and keeps it as a posted
-// record's to the end of the transaction, which it begins in a living
-// write group. Throws LockError where another holder edits one of them,
-// taking none of them then. Its cost grows with the rows alone, whatever
-// others hold, and it never holds more than these rows.
+// For a statement of the caller's that writes lines of the table: holds
+// the lines whose key starts with `front` (the first key fields' values)
+// and whose next key field is `from` or more, those there now and any
+// given such a number meanwhile, as a cursor's edit would hold each, to the
+// end of the transaction, which it begins in a living write group. Throws
+// LockError where another holder edits one of them, holding none of them
+// then. Its cost grows with the lines alone, whatever others hold, and it
+// asks the store for a few locks however many lines there are.
+void lockLinesFrom(Database &database, const QString &tableName, const QVariantList &front, qint64 from);
+// The same for the rows the condition (SQL with '?' parameters) selects,
+// whose keys' last parts are whole numbers: held as the runs they make
+// among the other rows of their key front.
 void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params = {});
 // A look before the caller's dialog: whether another holder (or a cursor of

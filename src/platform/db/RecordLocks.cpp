@@ -7,9 +7,13 @@
 #include "PostGroup.h"
 #include "private/Catalog.h"
 #include "private/FieldConvert.h"
+#include "private/LockKeys.h"
 #include "private/RecordIdentity.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <limits>
 
 namespace db {
 
@@ -38,21 +42,31 @@ QString recordLockKey(const TableDef &def, const QVariantList &identity)
 
 namespace {
 
-// The lock keys of the records the condition selects, as a cursor locks them.
-QStringList recordKeysWhere(Database &database, const QString &table, const QString &condition,
-                            const QVariantList &params)
+struct LockedRow
+{
+    QString key;
+    QVariantList identity;
+};
+
+// The identity as a cursor reads it: the key fields, or the row number.
+QStringList identityColumns(Database &database, const QString &table, const TableDef &def)
+{
+    QStringList columns;
+    for (const QString &key : def.primaryKey)
+        columns << store::quoteIdentifier(def.fields[def.fieldIndex(key)].name);
+    if (columns.isEmpty())
+        columns << store::rowNumberExpression(database, table);
+    return columns;
+}
+
+// The records the condition selects, with their lock keys as a cursor
+// locks them.
+QList<LockedRow> recordsWhere(Database &database, const QString &table, const QString &condition,
+                              const QVariantList &params)
 {
     const TableDef def = database.tableDef(table);
-    // The identity as a cursor reads it: the key fields, or the row number.
-    QStringList columns;
-    QList<int> keyFields;
-    for (const QString &key : def.primaryKey) {
-        keyFields << def.fieldIndex(key);
-        columns << store::quoteIdentifier(def.fields[keyFields.last()].name);
-    }
-    if (keyFields.isEmpty())
-        columns << store::rowNumberExpression(database, table);
-    QStringList keys;
+    const QStringList columns = identityColumns(database, table, def);
+    QList<LockedRow> rows;
     database.guarded([&] {
         const std::unique_ptr<store::Statement> select =
             database.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
@@ -64,40 +78,162 @@ QStringList recordKeysWhere(Database &database, const QString &table, const QStr
             select->readRow(row);
             QVariantList identity;
             for (int i = 0; i < columns.size(); ++i)
-                identity << (keyFields.isEmpty() ? QVariant(row.cells[i].integer)
-                                                 : store::cellValue(row, i, def.fields[keyFields[i]].type));
-            keys << store::recordLockKey(def, identity);
+                identity << (def.primaryKey.isEmpty()
+                                 ? QVariant(row.cells[i].integer)
+                                 : store::cellValue(row, i, def.fields[def.fieldIndex(def.primaryKey[i])].type));
+            rows.append({store::recordLockKey(def, identity), identity});
         }
     });
+    return rows;
+}
+
+QStringList keysOf(const QList<LockedRow> &rows)
+{
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const LockedRow &row : rows)
+        keys << row.key;
     return keys;
 }
 
-} // namespace
+// The whole numbers of the rows below one key front, and the runs they
+// make among the front's other rows: a run ends where a row of the front
+// that is not among them lies between.
+LockManager::LineRuns runsAmongOthers(Database &database, const QString &table, const TableDef &def,
+                                      const QByteArray &front, const QVariantList &frontValues,
+                                      QList<quint64> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const QStringList columns = identityColumns(database, table, def);
+    QStringList condition;
+    for (int i = 0; i < frontValues.size(); ++i)
+        condition << columns[i] + QStringLiteral(" = ?");
+    condition << columns.last() + QStringLiteral(" >= ?") << columns.last() + QStringLiteral(" <= ?");
+    LockManager::LineRuns runs{front, {}};
+    qsizetype next = 0;
+    bool open = false;
+    database.guarded([&] {
+        const std::unique_ptr<store::Statement> select =
+            database.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1")
+                                 .arg(columns.last(), store::quoteIdentifier(table), condition.join(QLatin1String(" AND "))));
+        int parameter = 0;
+        for (const QVariant &value : frontValues)
+            select->bind(parameter++, value);
+        select->bind(parameter++, qint64(numbers.first()));
+        select->bind(parameter++, qint64(numbers.last()));
+        store::Row row;
+        while (select->step()) {
+            select->readRow(row);
+            std::optional<quint32> read;
+            if (row.cells[0].kind == store::Cell::Integer && row.cells[0].integer >= 0)
+                read = quint32(row.cells[0].integer);
+            else
+                read = wholeNumber(row.rawBytes(0));
+            if (!read)
+                continue;
+            const quint64 number = *read;
+            while (next < numbers.size() && numbers[next] < number) {
+                // Ours but not read back: still one of the run.
+                if (!open)
+                    runs.numbers.append({numbers[next], numbers[next]});
+                runs.numbers.last().second = numbers[next];
+                open = true;
+                ++next;
+            }
+            if (next < numbers.size() && numbers[next] == number) {
+                if (!open)
+                    runs.numbers.append({number, number});
+                runs.numbers.last().second = number;
+                open = true;
+                ++next;
+            } else {
+                open = false;
+            }
+        }
+    });
+    for (; next < numbers.size(); ++next) {
+        if (!open)
+            runs.numbers.append({numbers[next], numbers[next]});
+        runs.numbers.last().second = numbers[next];
+        open = true;
+    }
+    return runs;
+}
 
-void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
-                      const QVariantList &params)
+template<typename Hold>
+void holdingForTheTransaction(Database &database, Hold &&hold)
 {
     PostGroup::joinStore(database);
     if (!database.inTransaction())
         throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
     try {
-        const QString table = database.storeTableName(tableName);
-        database.locks().lockRecordsForTransaction(table, recordKeysWhere(database, table, condition, params));
+        hold();
     } catch (...) {
         PostGroup::statementFailed();
         throw;
     }
 }
 
+} // namespace
+
+void lockLinesFrom(Database &database, const QString &tableName, const QVariantList &front, qint64 from)
+{
+    holdingForTheTransaction(database, [&] {
+        const QString table = database.storeTableName(tableName);
+        const TableDef def = database.tableDef(table);
+        if (def.primaryKey.size() <= front.size())
+            throw DatabaseError(QStringLiteral("Die Zeilen der Tabelle %1 haben keine Nummer im Schlüssel.").arg(table));
+        const QStringList columns = identityColumns(database, table, def);
+        QStringList condition;
+        for (int i = 0; i < front.size(); ++i)
+            condition << columns[i] + QStringLiteral(" = ?");
+        condition << columns[front.size()] + QStringLiteral(" >= ?");
+        QVariantList params = front;
+        params << from;
+        const QList<LockedRow> rows = recordsWhere(database, table, condition.join(QLatin1String(" AND ")), params);
+        const QString frontText = front.isEmpty() ? QString() : store::recordLockKey(def, front) + QLatin1Char(';');
+        const quint64 last = std::numeric_limits<quint32>::max();
+        const quint64 first = quint64(std::clamp<qint64>(from, 0, qint64(last)));
+        database.locks().holdLineRuns(table, {{frontText.toUtf8(), {{first, last}}}}, keysOf(rows));
+    });
+}
+
+void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
+                      const QVariantList &params)
+{
+    holdingForTheTransaction(database, [&] {
+        const QString table = database.storeTableName(tableName);
+        const TableDef def = database.tableDef(table);
+        const QList<LockedRow> rows = recordsWhere(database, table, condition, params);
+        QMap<QByteArray, std::pair<QVariantList, QList<quint64>>> fronts;
+        for (const LockedRow &row : rows) {
+            const QByteArray key = row.key.toUtf8();
+            const qsizetype split = key.lastIndexOf(';');
+            const auto number = wholeNumber(QByteArrayView(key).sliced(split + 1));
+            if (!number)
+                throw DatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle %2 hat keine Nummer im Schlüssel.")
+                                        .arg(row.key, table));
+            auto &[frontValues, numbers] = fronts[key.first(split + 1)];
+            frontValues = row.identity.mid(0, row.identity.size() - 1);
+            numbers << *number;
+        }
+        QList<LockManager::LineRuns> runs;
+        for (auto it = fronts.cbegin(); it != fronts.cend(); ++it)
+            runs << runsAmongOthers(database, table, def, it.key(), it->first, it->second);
+        database.locks().holdLineRuns(table, runs, keysOf(rows));
+    });
+}
+
 bool recordsHeldWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params)
 {
     const QString table = database.storeTableName(tableName);
-    const QStringList keys = recordKeysWhere(database, table, condition, params);
+    const QStringList keys = keysOf(recordsWhere(database, table, condition, params));
     if (keys.isEmpty())
         return false;
     const RecordLocksLook look = database.locks().lookAtRecords(table);
-    return std::ranges::any_of(keys, [&look](const QString &key) { return look.held(look.place(key.toUtf8())); });
+    return std::ranges::any_of(keys, [&look](const QString &key) { return look.heldRecord(key.toUtf8()); });
 }
 
 } // namespace db

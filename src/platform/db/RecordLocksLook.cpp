@@ -9,63 +9,16 @@
 
 namespace db {
 
-namespace {
-
-using ByteRanges = std::vector<std::pair<off_t, off_t>>;
-
-// The byte ranges [start, end) within [from, to) of the file that other open
-// file descriptions lock so that a lock of `type` would conflict. F_OFD_GETLK
-// answers one such lock of a range; each one found is cut out and both sides
-// asked again, so the walk asks about twice per lock it finds.
-ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
-{
-    ByteRanges found;
-    ByteRanges unasked{{from, to}};
-    while (!unasked.empty()) {
-        const auto [start, end] = unasked.back();
-        unasked.pop_back();
-        struct flock probe;
-        std::memset(&probe, 0, sizeof probe);
-        probe.l_type = type;
-        probe.l_whence = SEEK_SET;
-        probe.l_start = start;
-        probe.l_len = end - start;
-        int result;
-        do {
-            result = ::fcntl(fd, F_OFD_GETLK, &probe);
-        } while (result < 0 && errno == EINTR);
-        if (result < 0)
-            throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
-                                    .arg(sys::systemReason(errno)));
-        if (probe.l_type == F_UNLCK)
-            continue;
-        const off_t lockStart = std::max(start, probe.l_start);
-        const off_t lockEnd = probe.l_len == 0 ? end : std::min(end, probe.l_start + probe.l_len);
-        found.emplace_back(lockStart, lockEnd);
-        if (start < lockStart)
-            unasked.emplace_back(start, lockStart);
-        if (lockEnd < end)
-            unasked.emplace_back(lockEnd, end);
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-bool lockedAt(const ByteRanges &ranges, off_t offset)
-{
-    auto after = std::upper_bound(ranges.begin(), ranges.end(), offset,
-                                  [](off_t value, const auto &range) { return value < range.first; });
-    return after != ranges.begin() && std::prev(after)->second > offset;
-}
-
-} // namespace
-
 struct RecordLocksLook::Places
 {
     std::optional<FileRecordPlaces> file;
     std::optional<PostgresRecordKeys> keys;
+    std::optional<LineBlockPlaces> blocks;
     QSet<quint64> held;
     ByteRanges heldRanges;
+    // Runs of lines others hold (LockManager::holdLineRuns).
+    QSet<quint64> heldBlocks;
+    ByteRanges heldBlockRanges;
 };
 
 RecordLocksLook::RecordLocksLook() = default;
@@ -84,6 +37,22 @@ bool RecordLocksLook::held(quint64 place) const
     return places_->held.contains(place) || lockedAt(places_->heldRanges, off_t(place));
 }
 
+bool RecordLocksLook::heldRecord(QByteArrayView key) const
+{
+    if (held(place(key)))
+        return true;
+    if (places_->heldBlocks.isEmpty() && places_->heldBlockRanges.empty())
+        return false;
+    bool inHeldRun = false;
+    const LineBlockPlaces &blocks = *places_->blocks;
+    blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
+        inHeldRun = inHeldRun
+                    || (places_->keys ? places_->heldBlocks.contains(blocks.hash(front, block))
+                                      : lockedAt(places_->heldBlockRanges, blocks.filePlace(front, block)));
+    });
+    return inHeldRun;
+}
+
 std::optional<QList<qint64>> RecordLocksLook::groups() const
 {
     if (!places_->keys)
@@ -96,19 +65,24 @@ std::optional<QList<qint64>> RecordLocksLook::groups() const
 
 RecordLocksLook LockManager::lookAtRecords(const QString &tableName)
 {
-    const QString table = tableKey(tableName);
     std::lock_guard guard(d->mutex);
+    return lookAtRecordsLocked(tableKey(tableName));
+}
+
+RecordLocksLook LockManager::lookAtRecordsLocked(const QString &table)
+{
     RecordLocksLook look;
     look.places_ = std::make_unique<RecordLocksLook::Places>();
     RecordLocksLook::Places &places = *look.places_;
     if (d->isPostgres()) {
         places.keys.emplace(d->currentSchema(), table);
-        // Every record lock of the database's other sessions; their table
-        // guards hold no record of their own.
+        places.blocks.emplace(d->currentSchema(), table);
+        // Every record lock and run of lines of the database's other
+        // sessions; their table guards hold no record of their own.
         const auto [guardFirst, guardSecond] = d->advisoryKey(QStringLiteral("W") + table);
         const QString sql = QStringLiteral(
-            "SELECT classid::bigint, objid::bigint FROM pg_locks "
-            "WHERE locktype = 'advisory' AND objsubid = 2 AND granted AND pid <> pg_backend_pid() "
+            "SELECT classid::bigint, objid::bigint, objsubid FROM pg_locks "
+            "WHERE locktype = 'advisory' AND objsubid IN (1, 2) AND granted AND pid <> pg_backend_pid() "
             "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
         if (d->database.connectionLost())
             throw store::connectionLost(QString(), sql);
@@ -122,15 +96,20 @@ RecordLocksLook LockManager::lookAtRecords(const QString &tableName)
         while (query.next()) {
             const quint32 first = quint32(query.value(0).toLongLong());
             const quint32 second = quint32(query.value(1).toLongLong());
-            if (first != quint32(guardFirst) || second != quint32(guardSecond))
+            if (query.value(2).toInt() == 1)
+                places.heldBlocks.insert((quint64(first) << 32) | second);
+            else if (first != quint32(guardFirst) || second != quint32(guardSecond))
                 places.held.insert((quint64(first) << 32) | second);
         }
     } else {
         places.file.emplace(table);
+        places.blocks.emplace(QString(), table);
         if (d->database.path() != QLatin1String(":memory:")) {
             const int fd = d->ensureLockFile();
             places.heldRanges = locksOfOthers(fd, recordRangeStart, recordRangeStart + off_t(recordRangeMask) + 1,
                                               F_WRLCK);
+            places.heldBlockRanges = locksOfOthers(fd, blockRangeStart,
+                                                   blockRangeStart + off_t(recordRangeMask) + 1, F_RDLCK);
         }
     }
     // What this store's cursors edit is refused as another workstation's.

@@ -60,6 +60,17 @@ protected:
         return fremd;
     }
 
+    // The register, with documents 7 and 8 of two lines each.
+    std::unique_ptr<TfrmRegie> mitSiebenUndAcht()
+    {
+        auto regie = regieOeffnen();
+        for (qint64 nummer : {7, 8}) {
+            regie->regie().neuerBeleg(nummer);
+            daten->zweiZeilen(nummer);
+        }
+        return regie;
+    }
+
     // A text field of the line table, not its key nor the text that
     // numbers the lines.
     QString textfeld() const
@@ -306,11 +317,7 @@ TEST_P(Belegsperre, ALongRenumberingHoldsItsOwnLinesAndNothingElse)
     const bool postgres = daten->datenbank.backend() == db::Database::Backend::PostgreSQL;
     const QString tabelle = art->tabellen.positionen;
     const db::TableDef *def = db::Schema::find(tabelle);
-    auto regie = regieOeffnen();
-    for (qint64 nummer : {7, 8}) {
-        regie->regie().neuerBeleg(nummer);
-        daten->zweiZeilen(nummer);
-    }
+    auto regie = mitSiebenUndAcht();
     const auto nummern = [&] {
         return daten
             ->wert(QStringLiteral("SELECT COUNT(*) || ':' || MIN(%1) || ':' || MAX(%1) FROM %2 WHERE %3 = 7")
@@ -409,6 +416,136 @@ TEST_P(Belegsperre, ALongRenumberingHoldsItsOwnLinesAndNothingElse)
                 EXPECT_FALSE(daten->vorhanden(nummer)) << nummer;
         }
     }
+}
+
+// Another workstation on the PostgreSQL server that holds the server's
+// shared lock table all but `frei` places full, until it goes.
+class Sperrfresser
+{
+public:
+    explicit Sperrfresser(const db::Database &datenbank) : platz_(datenbank) {}
+    ~Sperrfresser() { sql(QStringLiteral("SELECT pg_advisory_unlock_all()")); }
+
+    void fuellen(int frei)
+    {
+        sql(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+        int genommen = 0;
+        while (sql(QStringLiteral("SELECT count(pg_advisory_lock(987654321000 + i)) FROM generate_series(%1, %2) AS i")
+                       .arg(genommen)
+                       .arg(genommen + 499)))
+            genommen += 500;
+        ASSERT_GT(genommen, 0);
+        ASSERT_TRUE(sql(QStringLiteral("SELECT count(pg_advisory_unlock(987654321000 + i)) FROM generate_series(0, %1) AS i")
+                            .arg(frei - 1)));
+    }
+
+private:
+    bool sql(const QString &text)
+    {
+        QSqlQuery abfrage(platz_.datenbank().connection());
+        return abfrage.exec(text);
+    }
+
+    ZweiterArbeitsplatz platz_;
+};
+
+// The advisory locks a store's session holds on the server: its open tables'
+// and nothing else once its work has ended.
+int sperrenDerSitzung(db::Database &datenbank, int sitzung, const char *art)
+{
+    ZweiterArbeitsplatz zaehler(datenbank);
+    QSqlQuery abfrage(zaehler.datenbank().connection());
+    EXPECT_TRUE(abfrage.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = %1 AND %2")
+                                 .arg(sitzung)
+                                 .arg(QString::fromLatin1(art))));
+    return abfrage.next() ? abfrage.value(0).toInt() : -1;
+}
+
+// On PostgreSQL, a document of 30,000 lines renumbered by the delete of
+// line 1: it completes however few places the server's lock table has, and
+// afterwards nothing of it is held: a new connection opens the store and
+// another workstation edits lines of this document and of another one.
+// With another workstation holding the server's lock table all but full,
+// a document of 1,000 lines is renumbered all the same; with the table
+// quite full the delete is refused in German words, nothing moved and
+// nothing held. The table full stops every workstation's work on the
+// server, so that case runs alone (RAZAZU_ALLEIN).
+TEST_P(Belegsperre, ARenumberingAsksTheServerForAFewLocksAndGivesThemBack)
+{
+    if (daten->datenbank.backend() != db::Database::Backend::PostgreSQL)
+        GTEST_SKIP() << "the server's shared lock table";
+    if (!art->hatPositionen())
+        GTEST_SKIP() << "the family has no lines";
+    if (art->regie.exklusiv)
+        GTEST_SKIP() << "while its register is open no other workstation opens the family's tables";
+    const bool allein = qEnvironmentVariableIsSet("RAZAZU_ALLEIN");
+    const QString tabelle = art->tabellen.positionen;
+    const db::TableDef *def = db::Schema::find(tabelle);
+    auto regie = mitSiebenUndAcht();
+    QSqlQuery eigene(daten->datenbank.connection());
+    ASSERT_TRUE(eigene.exec(QStringLiteral("SELECT pg_backend_pid()")) && eigene.next());
+    const int sitzung = eigene.value(0).toInt();
+    const auto zeilenVonSieben = [&](int anzahl) {
+        daten->datenbank.execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = 7").arg(daten->tabelle(tabelle), daten->schluessel(tabelle)));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT 7, i FROM generate_series(1, %4) AS i")
+                                     .arg(daten->tabelle(tabelle), daten->datenbank.quote(def->fields[0].name),
+                                          daten->datenbank.quote(def->fields[1].name))
+                                     .arg(anzahl));
+        regie->kopf().refresh();
+        ASSERT_TRUE(regie->kopf().findKey({7}));
+        regie->regie().positionen()->refresh();
+        regie->regie().positionen()->first();
+    };
+    const auto zeilenzahl = [&] { return daten->zeilenIn(tabelle, 7); };
+    const auto nichtsGehalten = [&] {
+        EXPECT_EQ(sperrenDerSitzung(daten->datenbank, sitzung, "objsubid = 1"), 0) << "no run of lines";
+        EXPECT_EQ(sperrenDerSitzung(daten->datenbank, sitzung, "objsubid = 2 AND mode = 'ExclusiveLock'"), 0)
+            << "no record";
+        ZweiterArbeitsplatz neu(daten->datenbank);
+        for (qint64 nummer : {7, 8}) {
+            std::unique_ptr<db::Table> fremd = fremderBeleg(neu, tabelle, nummer);
+            const QString getippt = tippen(*fremd);
+            EXPECT_NO_THROW(fremd->post()) << nummer;
+            EXPECT_EQ(getipptGespeichert(nummer, getippt), 1) << nummer;
+        }
+    };
+    if (!allein) {
+        zeilenVonSieben(30000);
+        EXPECT_NO_THROW(regie->regie().positionEntfernen());
+        EXPECT_EQ(zeilenzahl(), 29999);
+        EXPECT_EQ(daten->wert(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = 7")
+                                  .arg(daten->datenbank.quote(def->fields[1].name), daten->tabelle(tabelle),
+                                       daten->schluessel(tabelle)))
+                      .toInt(),
+                  29999);
+        nichtsGehalten();
+        return;
+    }
+    zeilenVonSieben(1000);
+    {
+        Sperrfresser fresser(daten->datenbank);
+        fresser.fuellen(400);
+        EXPECT_NO_THROW(regie->regie().positionEntfernen());
+        EXPECT_EQ(zeilenzahl(), 999);
+    }
+    nichtsGehalten();
+    zeilenVonSieben(1000);
+    QString gemeldet;
+    {
+        Sperrfresser fresser(daten->datenbank);
+        fresser.fuellen(1);
+        try {
+            regie->regie().positionEntfernen();
+        } catch (const db::DatabaseError &fehler) {
+            gemeldet = fehler.message();
+        }
+    }
+    EXPECT_FALSE(gemeldet.isEmpty()) << "refused";
+    EXPECT_FALSE(gemeldet.contains(QStringLiteral("shared memory"))) << gemeldet.toStdString();
+    EXPECT_TRUE(gemeldet.contains(QStringLiteral("Datenbankserver"))) << gemeldet.toStdString();
+    EXPECT_EQ(zeilenzahl(), 1000) << "no line deleted";
+    nichtsGehalten();
 }
 
 // The register opened while another workstation holds one of the family's

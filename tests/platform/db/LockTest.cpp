@@ -665,7 +665,7 @@ TEST_P(LockTest, ManyRowsAStatementWritesHoldThoseRowsAndNoMore)
     {
         const RecordLocksLook look = theirs.lookAtRecords(table);
         for (const auto &[key, held] : {std::pair{"1;2", true}, {"1;150", true}, {"1;1", false}, {"2;2", false}})
-            EXPECT_EQ(look.held(look.place(key)), held) << key;
+            EXPECT_EQ(look.heldRecord(key), held) << key;
     }
     EXPECT_THROW(theirs.guardTable(table), LockError) << "bulk work waits for the lines";
     database().commit();
@@ -680,6 +680,60 @@ TEST_P(LockTest, ManyRowsAStatementWritesHoldThoseRowsAndNoMore)
         theirs.unlockRecord(table, QString::fromLatin1(key));
     }
     database().rollback();
+}
+
+// Pairs of documents whose lines an earlier layout of the lock bytes put
+// into one area: another workstation's line of one document never refuses
+// the other's, and the clerk's own held line of one outlives his
+// renumbering of the other.
+TEST_P(LockTest, TwoDocumentsNeverShareALockPlace)
+{
+    struct Paar
+    {
+        const char *tabelle;
+        int eins;
+        int zwei;
+    };
+    for (const Paar &paar : {Paar{"S_IMPFOL", 20146, 39499}, Paar{"B_ZOLL2", 11869, 92696}, Paar{"TEXTE", 40704, 83221},
+                             Paar{"TEXTE", 18808, 49956}}) {
+        const QString table = QString::fromLatin1(paar.tabelle);
+        SCOPED_TRACE(table.toStdString() + " " + std::to_string(paar.eins) + "/" + std::to_string(paar.zwei));
+        TableDef def = positionenDef();
+        def.name = table;
+        if (database().tableExists(table))
+            database().dropTable(table);
+        database().createTable(def);
+        for (int beleg : {paar.eins, paar.zwei})
+            database().execute(QStringLiteral("INSERT INTO %1 (\"BelegNr\", \"Pos\") VALUES (?, 4), (?, 5), (?, 6)")
+                                   .arg(database().quote(table)),
+                               {beleg, beleg, beleg});
+        const QString line5 = QStringLiteral("%1;5");
+        auto other = secondConnection();
+        auto third = secondConnection();
+        const auto renumber = [&](int beleg) {
+            return refusal([&] {
+                Transaction write(database());
+                lockLinesFrom(database(), table, {beleg}, 1);
+                write.commit();
+            });
+        };
+
+        other->locks().lockRecord(table, line5.arg(paar.eins));
+        EXPECT_EQ(renumber(paar.zwei), QString()) << "another's line of the other document";
+        EXPECT_EQ(refusal([&] { database().locks().lockRecord(table, line5.arg(paar.zwei)); }), QString());
+        database().locks().unlockRecord(table, line5.arg(paar.zwei));
+        EXPECT_EQ(renumber(paar.eins), recordRefused) << "its own document's line is held";
+        other->locks().unlockRecord(table, line5.arg(paar.eins));
+
+        database().locks().lockRecord(table, line5.arg(paar.eins));
+        EXPECT_EQ(renumber(paar.zwei), QString());
+        EXPECT_EQ(refusal([&] { third->locks().lockRecord(table, line5.arg(paar.eins)); }), recordRefused)
+            << "the clerk's own line is still held after his renumbering";
+        EXPECT_EQ(refusal([&] { third->locks().lockRecord(table, line5.arg(paar.zwei)); }), QString())
+            << "the renumbered lines are free again";
+        third->locks().unlockRecord(table, line5.arg(paar.zwei));
+        database().locks().unlockRecord(table, line5.arg(paar.eins));
+    }
 }
 
 // A cursor whose owner words its lock refusals: what edit, remove or a

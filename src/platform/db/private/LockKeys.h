@@ -10,7 +10,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <QList>
+
 #include <charconv>
+#include <optional>
 #include <sys/types.h>
 
 namespace db {
@@ -89,12 +92,8 @@ private:
     quint64 recordStart_;
 };
 
-// SQLite's byte of a table's record lock. A key whose last part is a small
-// whole number (a line's number, a document's, a row number) lies at that
-// number within the area of what goes before it, so the lines of a document
-// lie side by side: the kernel keeps neighbouring locks of one holder as one,
-// and taking thousands of them costs no more than one each. Other keys lie
-// where their hash falls.
+// SQLite's byte of a table's record lock: a hash of the table and the key,
+// 56 bits wide, so that two records share a byte no likelier than that.
 class FileRecordPlaces
 {
 public:
@@ -105,23 +104,100 @@ public:
 
     quint64 place(QByteArrayView key) const
     {
-        const qsizetype split = key.lastIndexOf(';');
-        const QByteArrayView last = split < 0 ? key : key.sliced(split + 1);
-        quint32 number = 0;
-        const auto [rest, error] = std::from_chars(last.data(), last.data() + last.size(), number);
-        // Digits alone, as a whole number is written: "007" is a text, hashed.
-        const bool whole = error == std::errc() && rest == last.data() + last.size() && !last.empty()
-                           && (last.size() == 1 || last.front() != '0');
-        if (whole && number < areaSize) {
-            // The area from the key's front, its ';' included.
-            const quint64 area = mixed(fnvAdd(start_, key.first(split + 1))) & (recordRangeMask / areaSize);
-            return quint64(recordRangeStart) + area * areaSize + number;
-        }
         return quint64(recordRangeStart) + (mixed(fnvAdd(start_, key)) & recordRangeMask);
     }
 
 private:
-    static constexpr quint64 areaSize = quint64(1) << 24;
+    quint64 start_;
+};
+
+// Runs of line numbers held as a whole: the lines of a document from a
+// number on, however many, held by a few locks. A key's parts are the
+// texts between its ';'. Below a key's front (its first parts, each with
+// its ';'), a part that is a whole number lies in one block of each size
+// 2^level (level 0 to 32): block value >> level. A run of numbers is held
+// by the blocks that tile it, at most two of each size, and a record's lock
+// looks at the 33 blocks its number lies in.
+inline constexpr off_t blockRangeStart = off_t(1) << 57;
+inline constexpr int blockLevels = 33;
+
+struct LineBlock
+{
+    int level;
+    quint64 index;
+};
+
+// The blocks that tile the numbers first to last.
+inline QList<LineBlock> blocksOfRun(quint64 first, quint64 last)
+{
+    QList<LineBlock> blocks;
+    while (first <= last) {
+        int level = 0;
+        while (level + 1 < blockLevels && (first & ((quint64(2) << level) - 1)) == 0
+               && first + (quint64(2) << level) - 1 <= last)
+            ++level;
+        blocks.append({level, first >> level});
+        first += quint64(1) << level;
+    }
+    return blocks;
+}
+
+// The whole number a key part stands for, written as a whole number is:
+// "007" or "3a" is a text and lies in no block.
+inline std::optional<quint32> wholeNumber(QByteArrayView part)
+{
+    quint32 number = 0;
+    const auto [rest, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (error != std::errc() || rest != part.data() + part.size() || part.empty()
+        || (part.size() > 1 && part.front() == '0'))
+        return std::nullopt;
+    return number;
+}
+
+// Where a table's blocks lie: a byte beyond the records' on SQLite, a
+// one-number advisory key on PostgreSQL, whose two-number keys are the
+// records' and the tables' own. Both are hashes 56 or 64 bits wide.
+class LineBlockPlaces
+{
+public:
+    LineBlockPlaces(const QString &schema, const QString &table)
+        : start_(fnvAdd(fnvStart, (schema + QChar(0x1e) + QLatin1Char('B') + table + QChar(0x1f)).toUtf8()))
+    {
+    }
+
+    // front: the key's parts before the number, each with its ';'.
+    quint64 hash(QByteArrayView front, LineBlock block) const
+    {
+        char tail[9];
+        tail[0] = char(block.level);
+        for (int i = 0; i < 8; ++i)
+            tail[1 + i] = char(block.index >> (8 * i));
+        return mixed(fnvAdd(fnvAdd(start_, front), QByteArrayView(tail, sizeof tail)));
+    }
+
+    off_t filePlace(QByteArrayView front, LineBlock block) const
+    {
+        return blockRangeStart + off_t(hash(front, block) & recordRangeMask);
+    }
+
+    // Every block a record's key lies in, below each of its fronts.
+    template<typename Visit>
+    void blocksOfKey(QByteArrayView key, Visit &&visit) const
+    {
+        qsizetype partStart = 0;
+        while (partStart <= key.size()) {
+            qsizetype partEnd = key.indexOf(';', partStart);
+            if (partEnd < 0)
+                partEnd = key.size();
+            if (const auto number = wholeNumber(key.sliced(partStart, partEnd - partStart))) {
+                for (int level = 0; level < blockLevels; ++level)
+                    visit(key.first(partStart), LineBlock{level, quint64(*number) >> level});
+            }
+            partStart = partEnd + 1;
+        }
+    }
+
+private:
     quint64 start_;
 };
 

@@ -37,6 +37,11 @@ namespace db {
 // guards the whole table instead.
 inline constexpr int recordsBeforeTableGuard = 100;
 
+// Blocks of runs of lines one statement holds (LockManager::holdLineRuns)
+// before it guards the table instead: a document's lines from a number on
+// take at most 33, lines scattered among others' take more.
+inline constexpr int blocksBeforeTableGuard = 256;
+
 inline QString recordRefused()
 {
     return QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
@@ -74,9 +79,6 @@ struct RecordHold
     QString table;
     bool editing = false;
     bool keptForTransaction = false;
-    // Kept for a statement's write (lockRecordsWhere): never swapped for the
-    // table's guard.
-    bool byStatement = false;
     // Off while this store guards the record's table: nobody else reaches
     // its records then.
     bool storeLocked = false;
@@ -87,7 +89,9 @@ struct GuardHolders
 {
     int storeLockedRecords = 0;
     int keptRecords = 0;
-    int statementKept = 0;
+    // Runs of lines held for this store's transaction (holdLineRuns): the
+    // guard stays shared, so bulk work elsewhere waits for them.
+    int runsKept = 0;
     // The records written through cursors at which the guard is tried
     // instead: further off after each refusal, so that a swap another
     // holder prevents costs a try now and then, not one per record.
@@ -100,9 +104,64 @@ struct GuardHolders
     bool exclusiveHeld = false;
 
     bool wantsExclusive() const { return bulk > 0 || keptForTransaction; }
-    bool wantsShared() const { return storeLockedRecords > 0; }
+    bool wantsShared() const { return storeLockedRecords > 0 || runsKept > 0; }
     bool unused() const { return !wantsExclusive() && !wantsShared() && keptRecords == 0; }
 };
+
+// How often this store holds a byte of the store file, and how: the byte
+// stays locked while any of its uses holds it.
+struct FilePlaceHolds
+{
+    int shared = 0;
+    int exclusive = 0;
+};
+
+using ByteRanges = std::vector<std::pair<off_t, off_t>>;
+
+// The byte ranges [start, end) within [from, to) of the file that other open
+// file descriptions lock so that a lock of `type` would conflict. F_OFD_GETLK
+// answers one such lock of a range; each one found is cut out and both sides
+// asked again, so the walk asks about twice per lock it finds.
+inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
+{
+    ByteRanges found;
+    ByteRanges unasked{{from, to}};
+    while (!unasked.empty()) {
+        const auto [start, end] = unasked.back();
+        unasked.pop_back();
+        struct flock probe;
+        std::memset(&probe, 0, sizeof probe);
+        probe.l_type = type;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = start;
+        probe.l_len = end - start;
+        int result;
+        do {
+            result = ::fcntl(fd, F_OFD_GETLK, &probe);
+        } while (result < 0 && errno == EINTR);
+        if (result < 0)
+            throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
+                                    .arg(sys::systemReason(errno)));
+        if (probe.l_type == F_UNLCK)
+            continue;
+        const off_t lockStart = std::max(start, probe.l_start);
+        const off_t lockEnd = probe.l_len == 0 ? end : std::min(end, probe.l_start + probe.l_len);
+        found.emplace_back(lockStart, lockEnd);
+        if (start < lockStart)
+            unasked.emplace_back(start, lockStart);
+        if (lockEnd < end)
+            unasked.emplace_back(lockEnd, end);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+inline bool lockedAt(const ByteRanges &ranges, off_t offset)
+{
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), offset,
+                                  [](off_t value, const auto &range) { return value < range.first; });
+    return after != ranges.begin() && std::prev(after)->second > offset;
+}
 
 struct LockManager::Private
 {
@@ -119,8 +178,11 @@ struct LockManager::Private
     QHash<QString, RecordHold> records;
     QHash<QString, GuardHolders> guards;
 
-    // SQLite: a descriptor of the store file of its own.
+    // SQLite: a descriptor of the store file of its own, the record and
+    // block bytes it holds, and the blocks kept to the end of the transaction.
     int lockFile = -1;
+    QHash<off_t, FilePlaceHolds> filePlaces;
+    QList<off_t> transactionBlocks;
     store::FileIdentity lockFileIdentity;
     // PostgreSQL: advisory locks are per database, so the schema is part of
     // every key.
@@ -141,6 +203,8 @@ struct LockManager::Private
         ::fcntl(lockFile, F_OFD_SETLK, &all);
         store::closeWhenUnused(lockFileIdentity, lockFile);
         lockFile = -1;
+        filePlaces.clear();
+        transactionBlocks.clear();
     }
 
     int ensureLockFile()
@@ -214,6 +278,43 @@ struct LockManager::Private
         lock.l_start = offset;
         lock.l_len = length;
         ::fcntl(lockFile, F_OFD_SETLK, &lock);
+    }
+
+    // One more use of a byte by this store: locked in the file with its
+    // first use, or made exclusive with its first exclusive one.
+    bool holdFilePlace(off_t place, Kind kind)
+    {
+        const FilePlaceHolds held = filePlaces.value(place);
+        const bool exclusive = kind == Kind::Exclusive;
+        const bool locked = held.exclusive > 0 || (!exclusive && held.shared > 0);
+        if (!locked && !setFileLock(place, exclusive ? F_WRLCK : F_RDLCK))
+            return false;
+        FilePlaceHolds &holds = filePlaces[place];
+        ++(exclusive ? holds.exclusive : holds.shared);
+        return true;
+    }
+
+    // One use fewer: the byte goes back to the file only with its last use,
+    // and stays shared while shared uses remain.
+    void giveFilePlace(off_t place, Kind kind) noexcept
+    {
+        const auto it = filePlaces.find(place);
+        if (it == filePlaces.end())
+            return;
+        int &count = kind == Kind::Exclusive ? it->exclusive : it->shared;
+        if (count == 0)
+            return;
+        --count;
+        if (it->exclusive == 0 && it->shared == 0) {
+            filePlaces.erase(it);
+            releaseFileLock(place);
+        } else if (kind == Kind::Exclusive && it->exclusive == 0) {
+            try {
+                setFileLock(place, F_RDLCK);
+            } catch (const DatabaseError &) {
+                // Converting a lock we hold needs no other holder's leave.
+            }
+        }
     }
 
     // A query on the connection; once that is gone, it fails for that
@@ -317,18 +418,82 @@ struct LockManager::Private
 
     // --- records and table guards
 
+    // A record's lock, refused where another holder has the record or holds
+    // a run of lines it lies in. The record is taken first and the runs
+    // looked at afterwards, while a run is taken first and its records
+    // looked at afterwards (holdLineRuns): of two such at once, at least
+    // one sees the other.
     bool tryLockRecord(const QString &record)
     {
-        if (!isPostgres())
-            return setFileLock(recordOffset(record), F_WRLCK);
+        const qsizetype split = record.indexOf(QChar(0x1f));
+        const QString table = record.left(split);
+        const QByteArray key = record.mid(split + 1).toUtf8();
+        if (!isPostgres()) {
+            const off_t place = recordOffset(record);
+            if (!holdFilePlace(place, Kind::Exclusive))
+                return false;
+            if (database.path() == QLatin1String(":memory:"))
+                return true;
+            bool inHeldRun = false;
+            try {
+                const ByteRanges held = locksOfOthers(ensureLockFile(), blockRangeStart,
+                                                      blockRangeStart + off_t(recordRangeMask) + 1, F_RDLCK);
+                if (!held.empty()) {
+                    const LineBlockPlaces blocks(QString(), table);
+                    blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
+                        inHeldRun = inHeldRun || lockedAt(held, blocks.filePlace(front, block));
+                    });
+                }
+            } catch (...) {
+                giveFilePlace(place, Kind::Exclusive);
+                throw;
+            }
+            if (inHeldRun)
+                giveFilePlace(place, Kind::Exclusive);
+            return !inHeldRun;
+        }
         const auto [group, own] = postgresRecordKey(record);
-        return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
+        QStringList firsts;
+        QStringList seconds;
+        const LineBlockPlaces blocks(currentSchema(), table);
+        blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
+            const quint64 place = blocks.hash(front, block);
+            firsts << QString::number(place >> 32);
+            seconds << QString::number(place & 0xffffffffU);
+        });
+        if (firsts.isEmpty())
+            return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
+        // The record's lock first (the subquery's row is made before the
+        // outer one), then a look at runs held by other sessions, which
+        // takes no lock of its own.
+        const QString sql = QStringLiteral(
+            "SELECT r.taken, r.taken AND EXISTS (SELECT 1 FROM pg_locks AS l JOIN "
+            "unnest('{%3}'::bigint[], '{%4}'::bigint[]) AS b(a, c) ON l.classid::bigint = b.a AND l.objid::bigint = b.c "
+            "WHERE l.locktype = 'advisory' AND l.objsubid = 1 AND l.granted AND l.pid <> pg_backend_pid() "
+            "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())) "
+            "FROM (SELECT pg_try_advisory_lock(%1, %2) AS taken OFFSET 0) AS r")
+                                .arg(group)
+                                .arg(own)
+                                .arg(firsts.join(u','), seconds.join(u','));
+        QSqlQuery answer;
+        try {
+            answer = run(sql);
+        } catch (const DatabaseError &) {
+            unlockRecord(record);
+            throw;
+        }
+        if (!answer.value(0).toBool())
+            return false;
+        if (!answer.value(1).toBool())
+            return true;
+        unlockRecord(record);
+        return false;
     }
 
     void unlockRecord(const QString &record) noexcept
     {
         if (!isPostgres()) {
-            releaseFileLock(recordOffset(record));
+            giveFilePlace(recordOffset(record), Kind::Exclusive);
             return;
         }
         try {
@@ -339,61 +504,15 @@ struct LockManager::Private
         }
     }
 
-    // Many records' locks in one statement on PostgreSQL; on SQLite in the
-    // order of their bytes, so that each lies beside the one before. All
-    // or none: false when another holder has one of them.
-    bool tryLockRecords(const QStringList &records)
-    {
-        if (!isPostgres()) {
-            // A document's lines lie side by side: one request a run of them.
-            const std::vector<std::pair<off_t, off_t>> runs = fileRuns(records);
-            for (std::size_t i = 0; i < runs.size(); ++i) {
-                if (!setFileLock(runs[i].first, F_WRLCK, runs[i].second - runs[i].first)) {
-                    for (std::size_t j = 0; j < i; ++j)
-                        releaseFileLock(runs[j].first, runs[j].second - runs[j].first);
-                    return false;
-                }
-            }
-            return true;
-        }
-        if (records.isEmpty())
-            return true;
-        QSqlQuery refused = exec(QStringLiteral("SELECT k.a, k.b FROM %1 WHERE NOT pg_try_advisory_lock(k.a, k.b)")
-                                     .arg(postgresKeyList(records)));
-        QSet<std::pair<qint32, qint32>> notTaken;
-        while (refused.next())
-            notTaken.insert({refused.value(0).toInt(), refused.value(1).toInt()});
-        if (notTaken.isEmpty())
-            return true;
-        QStringList taken;
-        for (const QString &record : records) {
-            if (!notTaken.contains(postgresRecordKey(record)))
-                taken << record;
-        }
-        unlockRecords(taken);
-        return false;
-    }
-
     void unlockRecords(const QStringList &records) noexcept
     {
         if (!isPostgres()) {
-            for (const auto &[start, end] : fileRuns(records))
-                releaseFileLock(start, end - start);
+            for (const QString &record : records)
+                giveFilePlace(recordOffset(record), Kind::Exclusive);
             return;
         }
         if (records.isEmpty())
             return;
-        try {
-            exec(QStringLiteral("SELECT count(pg_advisory_unlock(k.a, k.b)) FROM %1").arg(postgresKeyList(records)));
-        } catch (const DatabaseError &) {
-            // A lost connection has dropped the session's locks already.
-        }
-    }
-
-    // The records' advisory keys as rows k(a, b), numbers of our own making
-    // written into the statement.
-    QString postgresKeyList(const QStringList &records)
-    {
         QStringList firsts;
         QStringList seconds;
         for (const QString &record : records) {
@@ -401,28 +520,72 @@ struct LockManager::Private
             firsts << QString::number(first);
             seconds << QString::number(second);
         }
-        return QStringLiteral("unnest('{%1}'::int[], '{%2}'::int[]) AS k(a, b)")
-            .arg(firsts.join(u','), seconds.join(u','));
+        try {
+            // Numbers of our own making, written into the statement.
+            exec(QStringLiteral("SELECT count(pg_advisory_unlock(k.a, k.b)) FROM unnest('{%1}'::int[], '{%2}'::int[]) AS k(a, b)")
+                     .arg(firsts.join(u','), seconds.join(u',')));
+        } catch (const DatabaseError &) {
+            // A lost connection has dropped the session's locks already.
+        }
     }
 
-    // The records' lock bytes as runs [start, end) of neighbouring bytes, in
-    // file order.
-    static std::vector<std::pair<off_t, off_t>> fileRuns(const QStringList &records)
+    // The blocks of runs of lines, taken exclusively to the end of this
+    // store's transaction. False, with none of them kept, where another
+    // holder has one. On PostgreSQL they are the transaction's own locks and
+    // end with it however it ends; a refusal leaves those taken to the
+    // rollback that follows it.
+    bool takeBlocks(const QString &table, const QList<std::pair<QByteArray, LineBlock>> &blocks)
     {
-        std::vector<off_t> places;
-        places.reserve(records.size());
-        for (const QString &record : records)
-            places.push_back(recordOffset(record));
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        std::vector<std::pair<off_t, off_t>> runs;
-        for (const off_t place : places) {
-            if (!runs.empty() && runs.back().second == place)
-                ++runs.back().second;
-            else
-                runs.emplace_back(place, place + 1);
+        if (!isPostgres()) {
+            const LineBlockPlaces places(QString(), table);
+            std::vector<off_t> wanted;
+            for (const auto &[front, block] : blocks)
+                wanted.push_back(places.filePlace(front, block));
+            std::sort(wanted.begin(), wanted.end());
+            wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+            QList<off_t> taken;
+            const auto giveBack = [&] {
+                for (const off_t place : std::as_const(taken))
+                    giveFilePlace(place, Kind::Exclusive);
+            };
+            for (const off_t place : wanted) {
+                bool held = false;
+                try {
+                    held = holdFilePlace(place, Kind::Exclusive);
+                } catch (...) {
+                    giveBack();
+                    throw;
+                }
+                if (!held) {
+                    giveBack();
+                    return false;
+                }
+                taken << place;
+            }
+            transactionBlocks += taken;
+            return true;
         }
-        return runs;
+        const LineBlockPlaces places(currentSchema(), table);
+        std::vector<qint64> wanted;
+        for (const auto &[front, block] : blocks)
+            wanted.push_back(qint64(places.hash(front, block)));
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        QStringList keys;
+        for (const qint64 key : wanted)
+            keys << QString::number(key);
+        return run(QStringLiteral("SELECT count(*) FROM unnest('{%1}'::bigint[]) AS k WHERE NOT pg_try_advisory_xact_lock(k)")
+                       .arg(keys.join(u',')))
+                   .value(0)
+                   .toLongLong()
+               == 0;
+    }
+
+    void giveBackTransactionBlocks() noexcept
+    {
+        for (const off_t place : std::as_const(transactionBlocks))
+            giveFilePlace(place, Kind::Exclusive);
+        transactionBlocks.clear();
     }
 
     // PostgreSQL: a record's lock names its group, the whole number its key
@@ -534,12 +697,10 @@ struct LockManager::Private
 
     // Many records written through cursors in one transaction: the table's
     // guard instead of a lock each, when no other workstation edits there.
-    // A statement's records (lockRecordsWhere) are its own lines, not bulk
-    // work: they never count.
     void guardInsteadOfRecords(const QString &table)
     {
         GuardHolders &guard = guards[table];
-        const int written = guard.keptRecords - guard.statementKept;
+        const int written = guard.keptRecords;
         if (written < guard.swapAt || guard.keptForTransaction)
             return;
         guard.keptForTransaction = true;

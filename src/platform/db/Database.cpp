@@ -313,8 +313,7 @@ void Database::chooseJournal()
     QSqlQuery pragma(d->connection);
     auto run = [&](const QString &sql) {
         if (!pragma.exec(sql))
-            store::raise(store::sqliteErrorKind(pragma.lastError().nativeErrorCode().toInt()),
-                         pragma.lastError().databaseText(), sql);
+            store::raiseFailedQuery(*this, pragma, sql);
         return pragma.next() ? pragma.value(0).toString().toLower() : QString();
     };
     if (store::onNetworkFileSystem(d->path)) {

@@ -3,13 +3,17 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include "common/register/Belegformular.h"
+#include "common/dienste/Datensatzwerte.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/Positionsformular.h"
 #include "common/dienste/Programmzustand.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Packst.h"
 #include "masterdata/Tabelle_S_PACKST.h"
+#include "orders/Packliste.h"
 #include "orders/TfrmRegiePackliste.h"
 #include "platform/db/Field.h"
 #include "platform/db/Schema.h"
@@ -191,6 +195,84 @@ TEST_P(PacklistenTest, AddAndDeleteNumberThePositions)
         EXPECT_EQ(daten->positionen(4, u"bez"_s), (QStringList{u"A"_s, u"C"_s, QString()}));
         form->setModalResult(ui::ModalResult::Cancel);
     }
+}
+
+// Positions "1" to "12", another workstation's form on one of them: the
+// clerk's delete of a position before it is refused before "Datensatz
+// löschen?" is asked, naming the list, and every position stays; a delete
+// of one after it, the numbers compared as numbers, not as text ("9" after
+// "10"), goes on, the rest numbered anew.
+TEST_P(PacklistenTest, APositionHeldElsewhereRefusesOnlyTheDeletesThatWouldRenumberIt)
+{
+    struct Fall
+    {
+        const char *gehalten;
+        int geloescht;
+        bool verweigert;
+    };
+    const Fall faelle[] = {{"9", 10, false}, {"11", 2, true}, {"10", 10, true}};
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(std::string("position ") + fall.gehalten + " held, " + std::to_string(fall.geloescht) + " deleted");
+        daten->datenbank.execute(u"DELETE FROM \"B_PALI\" WHERE \"belegnr\" = 4"_s);
+        daten->datenbank.execute(u"DELETE FROM \"B_PALI2\" WHERE \"belegnr\" = 4"_s);
+        daten->packliste(4);
+        QStringList nummern;
+        QStringList bezeichnungen;
+        for (int n = 1; n <= 12; ++n) {
+            daten->position(4, QString::number(n), u"P%1"_s.arg(n));
+            nummern << QString::number(n);
+            bezeichnungen << u"P%1"_s.arg(n);
+        }
+        TfrmRegiePackliste regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+
+        db::Table fremd(anderer.datenbank(), u"B_PALI2"_s);
+        fremd.open();
+        for (fremd.first(); !fremd.eof() && fremd.fieldByName(u"auftrnr"_s).asString() != QLatin1String(fall.gehalten);)
+            fremd.next();
+        ASSERT_FALSE(fremd.eof());
+        fremd.edit();
+
+        db::Table &zeilen = *regie.regie().positionen();
+        zeilen.first();
+        for (int n = 1; n < fall.geloescht; ++n)
+            zeilen.next();
+        ASSERT_EQ(zeilen.fieldByName(u"auftrnr"_s).asString(), QString::number(fall.geloescht));
+        {
+            ScriptedDialogs dialoge;
+            if (fall.verweigert)
+                dialoge.answerMessage(belegGesperrt(Packliste(), 4), ui::ModalResult::Ok);
+            else
+                dialoge.answerMessage(u"Datensatz löschen?"_s, ui::ModalResult::Ok);
+            knopf(*form, "sbPosLoeschen");
+        }
+        if (!fall.verweigert) {
+            nummern.removeLast();
+            bezeichnungen.removeAt(fall.geloescht - 1);
+        }
+        EXPECT_EQ(daten->positionen(4, u"auftrnr"_s), nummern);
+        EXPECT_EQ(daten->positionen(4, u"bez"_s), bezeichnungen);
+        fremd.cancel();
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
+// A few fields of the positions, read as the sums and copies read them,
+// come in the order the list shows them: "10" after "9".
+TEST_P(PacklistenTest, PositionsReadByFieldComeInTheListsOrder)
+{
+    daten->packliste(4);
+    QStringList nummern;
+    for (int n = 1; n <= 11; ++n) {
+        daten->position(4, QString::number(n));
+        nummern << QString::number(n);
+    }
+    TfrmRegiePackliste regie(daten->datenbank);
+    QStringList gelesen;
+    for (const Datensatzwerte &zeile : regie.regie().zeilenwerte({}, 4, {u"auftrnr"_s, u"bez"_s}))
+        gelesen << zeile.wert(u"auftrnr"_s).toString();
+    EXPECT_EQ(gelesen, nummern);
 }
 
 // "&Neu" copies the master header without its positions; the master keeps

@@ -134,11 +134,13 @@ QList<Datensatzwerte> Datensatzwerte::spaltenLesen(db::Database &datenbank, cons
     QList<Datensatzwerte> gelesen;
     if (spalten.isEmpty())
         return gelesen;
+    // In the order the table's cursor shows them: lines kept in the order
+    // written by that order, never by a number text ("10" before "9").
+    const QString folge = datenbank.hasRowIdColumn(tabelle) ? db::Database::rowIdColumn() : def.fields.value(1).name;
     db::Query abfrage(datenbank, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
                                      .arg(spalten.join(QStringLiteral(", ")),
                                           datenbank.quote(datenbank.storeTableName(tabelle)),
-                                          datenbank.quote(def.fields.value(0).name),
-                                          datenbank.quote(def.fields.value(1).name)));
+                                          datenbank.quote(def.fields.value(0).name), datenbank.quote(folge)));
     abfrage.bind(0, nummer);
     for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
         Datensatzwerte werte;

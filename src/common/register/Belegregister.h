@@ -16,6 +16,7 @@ class DataSource;
 class Database;
 class Table;
 struct ShownRecord;
+struct FieldDef;
 }
 
 // How a follow-up document starts (see Belegregister::folgebelegAnlegen).
@@ -244,8 +245,13 @@ private:
         QString tabelle;
         QString beleg;
         QString zeile;
+        QString zeilennummer;   // `zeile` as zeilennummer() compares it
     };
     QList<Unterzeilen> unterzeilenVon(const QString &tabelle) const;
+    // The field's SQL where line numbers are compared or ordered: a number
+    // kept as text ("10" after "9") as the whole number it holds, NULL for
+    // any other text ("3a").
+    QString zeilennummer(const db::FieldDef &feld) const;
 
     struct Zeilentabelle
     {

@@ -161,9 +161,15 @@ QList<Belegregister::Unterzeilen> Belegregister::unterzeilenVon(const QString &t
         const db::TableDef def = datenbank_.tableDef(unter.tabelle);
         unterTabellen << Unterzeilen{unter.tabelle, datenbank_.quote(datenbank_.storeTableName(unter.tabelle)),
                                      datenbank_.quote(def.fields.value(0).name),
-                                     datenbank_.quote(def.fields.value(1).name)};
+                                     datenbank_.quote(def.fields.value(1).name), zeilennummer(def.fields.value(1))};
     }
     return unterTabellen;
+}
+
+QString Belegregister::zeilennummer(const db::FieldDef &feld) const
+{
+    const QString spalte = datenbank_.quote(feld.name);
+    return feld.type == db::FieldType::Alpha ? datenbank_.wholeNumberOf(spalte) : spalte;
 }
 
 void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
@@ -184,7 +190,9 @@ void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
     QStringList bedingung;
     QVariantList werte;
     for (int i = 0; i < schluessel; ++i) {
-        bedingung << datenbank_.quote(def.fields.value(i).name) + (i + 1 < schluessel ? QStringLiteral(" = ?") : QStringLiteral(" >= ?"));
+        const db::FieldDef &feld = def.fields.value(i);
+        bedingung << (i + 1 < schluessel ? datenbank_.quote(feld.name) + QStringLiteral(" = ?")
+                                         : zeilennummer(feld) + QStringLiteral(" >= ?"));
         werte << (i + 1 < schluessel ? zeilen->field(i).value() : QVariant(ab));
     }
     const qint64 beleg = werte.value(0).toLongLong();
@@ -192,7 +200,8 @@ void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
     if (schluessel == 2) {
         for (const Unterzeilen &unter : unterzeilenVon(tabelle)) {
             gehalten = gehalten
-                       || db::recordsHeldWhere(datenbank_, unter.name, QStringLiteral("%1 = ? AND %2 >= ?").arg(unter.beleg, unter.zeile),
+                       || db::recordsHeldWhere(datenbank_, unter.name,
+                                               QStringLiteral("%1 = ? AND %2 >= ?").arg(unter.beleg, unter.zeilennummer),
                                                {beleg, ab});
         }
     }

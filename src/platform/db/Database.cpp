@@ -259,6 +259,18 @@ QString Database::quote(const QString &identifier) const
     return store::quoteIdentifier(identifier);
 }
 
+QString Database::wholeNumberOf(const QString &quotedColumn) const
+{
+    // Up to 18 digits fit a 64-bit integer; PostgreSQL's cast fails on
+    // anything else, so the test comes before it.
+    if (backend() == Backend::PostgreSQL)
+        return QStringLiteral("(CASE WHEN BTRIM(%1) ~ '^[0-9]{1,18}$' THEN CAST(BTRIM(%1) AS BIGINT) END)")
+            .arg(quotedColumn);
+    return QStringLiteral("(CASE WHEN TRIM(%1) <> '' AND LENGTH(TRIM(%1)) <= 18 AND TRIM(%1) NOT GLOB '*[^0-9]*' "
+                          "THEN CAST(TRIM(%1) AS INTEGER) END)")
+        .arg(quotedColumn);
+}
+
 std::unique_ptr<store::Statement> Database::prepareBulkAppend(const QString &tableName, const QStringList &columns)
 {
     if (!d->open)
@@ -313,8 +325,7 @@ void Database::chooseJournal()
     QSqlQuery pragma(d->connection);
     auto run = [&](const QString &sql) {
         if (!pragma.exec(sql))
-            store::raise(store::sqliteErrorKind(pragma.lastError().nativeErrorCode().toInt()),
-                         pragma.lastError().databaseText(), sql);
+            store::raiseFailedQuery(*this, pragma, sql);
         return pragma.next() ? pragma.value(0).toString().toLower() : QString();
     };
     if (store::onNetworkFileSystem(d->path)) {

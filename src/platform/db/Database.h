@@ -79,6 +79,10 @@ public:
     QSqlDatabase connection() const;
     // Quotes an identifier in its schema spelling.
     QString quote(const QString &identifier) const;
+    // SQL for the whole number a text column holds (" 12" gives 12), NULL
+    // for any other text ("3a", ""), alike on both stores: numbers kept as
+    // text compare and sort as numbers through it.
+    QString wholeNumberOf(const QString &quotedColumn) const;
 
     // Table and record locks of this alias (one per Database).
     LockManager &locks();

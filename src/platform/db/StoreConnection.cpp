@@ -1,11 +1,14 @@
 #include "private/StoreConnection.h"
 
 #include "DatabaseError.h"
+#include "private/StoreStatement.h"
 #include "platform/sys/SystemReason.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTextStream>
 #include <cerrno>
 #include <optional>
@@ -75,6 +78,9 @@ std::optional<QString> knownReason(const QString &driverText)
         {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
         {"terminating connection", "Der Datenbankserver hat die Verbindung beendet"},
         {"closed the connection", "Der Datenbankserver hat die Verbindung beendet"},
+        {"out of shared memory", "Der Datenbankserver hat keinen Platz mehr für Sperren"},
+        {"too many clients", "Der Datenbankserver nimmt keine weiteren Verbindungen an"},
+        {"remaining connection slots", "Der Datenbankserver nimmt keine weiteren Verbindungen an"},
     };
     for (const auto &[english, german] : reasons) {
         if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
@@ -106,6 +112,17 @@ DatabaseError connectionLost(const QString &driverText, const QString &statement
                                         "starten.")
                              .arg(reason),
                          statement, driverText);
+}
+
+[[noreturn]] void raiseFailedQuery(const Database &database, const QSqlQuery &query, const QString &sql)
+{
+    const QSqlError error = query.lastError();
+    if (database.connectionLost())
+        throw connectionLost(error.text(), sql);
+    const ErrorKind kind = database.backend() == Database::Backend::PostgreSQL
+                               ? postgresErrorKind(error.nativeErrorCode())
+                               : sqliteErrorKind(error.nativeErrorCode().toInt());
+    raise(kind, error.text(), sql);
 }
 
 } // namespace db::store

@@ -609,6 +609,14 @@ ErrorKind postgresErrorKind(const QString &sqlState)
         return ErrorKind::ReadOnly;
     if (sqlState == QLatin1String("53100"))
         return ErrorKind::DiskFull;
+    // Out of shared memory: the server's lock table, shared by every
+    // session, is full.
+    if (sqlState == QLatin1String("53200"))
+        return ErrorKind::LockSpace;
+    if (sqlState == QLatin1String("53300"))
+        return ErrorKind::Connections;
+    if (sqlState.startsWith(QLatin1String("53")))
+        return ErrorKind::ServerLimit;
     if (sqlState == QLatin1String("XX001") || sqlState == QLatin1String("XX002"))
         return ErrorKind::Damaged;
     if (sqlState == QLatin1String("58030"))

@@ -40,6 +40,17 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql)
     case ErrorKind::InputOutput:
         message = QStringLiteral("Die Datenbank kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).");
         break;
+    case ErrorKind::LockSpace:
+        message = QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren. Die Änderung wurde nicht gespeichert.");
+        break;
+    case ErrorKind::Connections:
+        message = QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an. Die Änderung wurde nicht "
+                                 "gespeichert.");
+        break;
+    case ErrorKind::ServerLimit:
+        message = QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen. Die Änderung wurde "
+                                 "nicht gespeichert.");
+        break;
     }
     throw DatabaseError(message, sql, engineMessage);
 }

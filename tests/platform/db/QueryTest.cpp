@@ -65,4 +65,38 @@ TEST_P(QueryTest, ExecAndScalar)
     EXPECT_THROW(broken.open(), DatabaseError);
 }
 
+// A whole number kept as text reads as that number, any other text as
+// NULL without failing the statement, on either store; compared so, "10"
+// and "12" lie from 10 on and "9" does not.
+TEST_P(QueryTest, WholeNumbersKeptAsTextCompareAsNumbers)
+{
+    const std::pair<const char *, QVariant> cases[] = {
+        {"9", 9},          {"10", 10},       {" 7 ", 7},        {"007", 7},
+        {"3a", QVariant()}, {"", QVariant()}, {"-1", QVariant()}, {"1.5", QVariant()},
+        {"123456789012345678", 123456789012345678LL},          {"1234567890123456789", QVariant()},
+    };
+    const QString number = database().wholeNumberOf(database().quote(QStringLiteral("Name")));
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text);
+        database().execute(QStringLiteral("UPDATE \"Belege\" SET \"Name\" = ? WHERE \"BelegNr\" = 1"),
+                           {QString::fromLatin1(text)});
+        const QVariant read =
+            Query::scalar(database(), QStringLiteral("SELECT %1 FROM \"Belege\" WHERE \"BelegNr\" = 1").arg(number));
+        EXPECT_EQ(read.isNull(), expected.isNull());
+        if (!expected.isNull())
+            EXPECT_EQ(read.toLongLong(), expected.toLongLong());
+    }
+    const char *names[] = {"9", "10", "12", "3a"};
+    for (int nr = 1; nr <= 4; ++nr)
+        database().execute(QStringLiteral("UPDATE \"Belege\" SET \"Name\" = ? WHERE \"BelegNr\" = ?"),
+                           {QString::fromLatin1(names[nr - 1]), nr});
+    Query from(database(),
+               QStringLiteral("SELECT \"BelegNr\" FROM \"Belege\" WHERE %1 >= ? ORDER BY %1 DESC").arg(number));
+    from.bind(0, 10);
+    QList<int> found;
+    for (from.open(); !from.eof(); from.next())
+        found << from.value(0).toInt();
+    EXPECT_EQ(found, (QList<int>{3, 2}));
+}
+
 RAZAZU_STORE_TESTS(QueryTest);

@@ -1,13 +1,16 @@
 #include "StoreFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoreFile.h"
+#include "private/StoreConnection.h"
 #include "private/StoreStatement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSqlQuery>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -23,6 +26,10 @@ namespace {
 const QString readOnlyMessage = QStringLiteral("Die Datenbank ist schreibgeschützt. Die Änderung wurde nicht gespeichert.");
 const QString diskFullMessage =
     QStringLiteral("Der Datenträger der Datenbank ist voll. Die Änderung wurde nicht gespeichert.");
+const QString lockSpaceMessage =
+    QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren. Die Änderung wurde nicht gespeichert.");
+const QString serverLimitMessage = QStringLiteral(
+    "Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen. Die Änderung wurde nicht gespeichert.");
 
 // The error of the action; fails the test when there was none.
 template<typename Action>
@@ -192,9 +199,96 @@ TEST(StoreErrors, EachKindOfFailureReadsInGermanWithTheStoresWordsInTheDetails)
     }
 }
 
+// The server's class 53, what it ran out of: in German, the server's words
+// in the details; a plain store error, since no other workstation's hold
+// is to wait for. A logon the server turns away for the same reasons.
+TEST(StoreErrors, TheServersLimitsReadInGermanWithItsWordsInTheDetails)
+{
+    const std::pair<const char *, QString> statements[] = {
+        {"53200", lockSpaceMessage},
+        {"53300", QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an. Die Änderung wurde nicht "
+                                 "gespeichert.")},
+        {"53000", serverLimitMessage},
+        {"53400", serverLimitMessage},
+        {"53100", diskFullMessage},
+    };
+    for (const auto &[sqlState, message] : statements) {
+        SCOPED_TRACE(sqlState);
+        const QString words = QStringLiteral("out of shared memory");
+        bool refusal = false;
+        const DatabaseError error = failureOf([&] {
+            try {
+                store::raise(store::postgresErrorKind(QLatin1String(sqlState)), words, QStringLiteral("SQL"));
+            } catch (const LockError &) {
+                refusal = true;
+                throw;
+            }
+        });
+        EXPECT_EQ(error.message(), message);
+        EXPECT_EQ(error.details(), words);
+        EXPECT_FALSE(refusal);
+    }
+    const std::pair<const char *, QString> logons[] = {
+        {"FATAL:  out of shared memory", QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren")},
+        {"FATAL:  sorry, too many clients already", QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an")},
+        {"FATAL:  remaining connection slots are reserved for non-replication superuser connections",
+         QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an")},
+    };
+    for (const auto &[driverText, reason] : logons) {
+        SCOPED_TRACE(driverText);
+        EXPECT_EQ(store::openFailureReason(Database::Backend::PostgreSQL, {}, QLatin1String(driverText)), reason);
+        const DatabaseError lost = store::connectionLost(QLatin1String(driverText));
+        EXPECT_TRUE(lost.message().contains(reason)) << lost.message().toStdString();
+    }
+}
+
 class StoreErrorTest : public StoreTest
 {
 };
+
+// A query of the Qt driver that fails reads as the layer's own statements
+// do: on PostgreSQL the server's "out of shared memory" (raised as the
+// server raises it), through both; on SQLite a store another connection
+// writes, refused as held. The connection works on afterwards.
+TEST_P(StoreErrorTest, AFailedDriverQueryReadsAsTheLayersOwnStatements)
+{
+    createBelege(1);
+    if (onPostgres()) {
+        const QString sql = QStringLiteral(
+            "DO $f$ BEGIN RAISE EXCEPTION 'out of shared memory' USING ERRCODE = '53200', "
+            "HINT = 'You might need to increase max_locks_per_transaction.'; END $f$");
+        QSqlQuery query(database().connection());
+        EXPECT_FALSE(query.exec(sql));
+        const DatabaseError errors[] = {failureOf([&] { database().execute(sql); }),
+                                        failureOf([&] { store::raiseFailedQuery(database(), query, sql); })};
+        for (const DatabaseError &error : errors) {
+            EXPECT_EQ(error.message(), lockSpaceMessage);
+            EXPECT_TRUE(error.details().contains(QStringLiteral("out of shared memory"))) << error.details().toStdString();
+            EXPECT_EQ(error.statement(), sql);
+        }
+    } else {
+        std::unique_ptr<Database> other = secondConnection();
+        QSqlQuery writing(other->connection());
+        ASSERT_TRUE(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        auto release = qScopeGuard([&] { writing.exec(QStringLiteral("ROLLBACK")); });
+        QSqlQuery query(database().connection());
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        const QString sql = QStringLiteral("DELETE FROM Belege");
+        EXPECT_FALSE(query.exec(sql));
+        bool refusal = false;
+        try {
+            store::raiseFailedQuery(database(), query, sql);
+        } catch (const LockError &error) {
+            refusal = true;
+            EXPECT_EQ(error.message(), QStringLiteral("Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt."));
+            EXPECT_FALSE(error.details().isEmpty());
+        }
+        EXPECT_TRUE(refusal);
+        query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(lockWaitSeconds * 1000));
+    }
+    const QString belege = database().quote(database().storeTableName(QStringLiteral("Belege")));
+    EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(belege)).toInt(), 1);
+}
 
 TEST_P(StoreErrorTest, AReadOnlyStoreRefusesChangesInGerman)
 {

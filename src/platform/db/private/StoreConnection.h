@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QSqlQuery;
+
 // Inside platform/db: where an alias's store lies and how to reach it.
 namespace db::store {
 
@@ -36,5 +38,11 @@ QString openFailureReason(Database::Backend backend, const QString &file, const 
 // ended it, the network went): "Die Datenbank ist nicht erreichbar: ..."
 // with the reason in German, the driver's words in the details.
 DatabaseError connectionLost(const QString &driverText, const QString &statement = {});
+
+// A query of the Qt driver on the store's connection that failed, reported
+// as a statement of the layer's own would be: the lost connection, or the
+// kind of failure its SQLSTATE or SQLite result code tells (a LockError for
+// a busy store), in German with the driver's words in the details.
+[[noreturn]] void raiseFailedQuery(const Database &database, const QSqlQuery &query, const QString &sql);
 
 } // namespace db::store

@@ -20,7 +20,21 @@ enum class Dialect { SQLite, PostgreSQL };
 
 // Store failures the layer reports in German words of its own; the engine's
 // message goes into the error's details. General ones keep the engine's words.
-enum class ErrorKind { General, KeyViolation, RequiredValue, Busy, CannotOpen, ReadOnly, DiskFull, Damaged, InputOutput };
+// The server's own limits (PostgreSQL's class 53) come apart by what ran out.
+enum class ErrorKind {
+    General,
+    KeyViolation,
+    RequiredValue,
+    Busy,
+    CannotOpen,
+    ReadOnly,
+    DiskFull,
+    Damaged,
+    InputOutput,
+    LockSpace,
+    Connections,
+    ServerLimit,
+};
 [[noreturn]] void raise(ErrorKind kind, const QString &engineMessage, const QString &sql = {});
 // The kind of an SQLite result code (extended or primary) and of a
 // PostgreSQL SQLSTATE.

@@ -362,14 +362,16 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::
         datenbank_.holdForWriting(tabelle);
         if (vor)
             zeilen(tabelle)->requireStoredAs(*vor);
-        const QString abHier = QStringLiteral("%1 = ? AND %2 >= ?").arg(belegFeld, posFeld);
+        // A number kept as text compares and sorts as the number it holds.
+        const QString alsZahl = zeilennummer(zeilenDef.fields.value(1));
+        const QString abHier = QStringLiteral("%1 = ? AND %2 >= ?").arg(belegFeld, alsZahl);
         // A line another workstation has open in its form refuses the move.
         db::lockLinesFrom(datenbank_, tabelle, {beleg}, ab);
         // Last first: each line moves onto a number no other line holds.
         QList<int> nummern;
         {
-            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %3 DESC")
-                                              .arg(zeilenTabelle, abHier, posFeld));
+            db::Query abfrage(datenbank_, QStringLiteral("SELECT %3 FROM %1 WHERE %2 ORDER BY %4 DESC")
+                                              .arg(zeilenTabelle, abHier, posFeld, alsZahl));
             abfrage.bind(0, beleg);
             abfrage.bind(1, ab);
             for (abfrage.open(); !abfrage.eof(); abfrage.next())

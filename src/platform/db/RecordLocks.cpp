@@ -175,6 +175,30 @@ void holdingForTheTransaction(Database &database, Hold &&hold)
     }
 }
 
+// The rows the condition selects, held as the runs they make among the
+// other rows of their key front.
+void holdRowsWhere(Database &database, const QString &table, const QString &condition, const QVariantList &params)
+{
+    const TableDef def = database.tableDef(table);
+    const QList<LockedRow> rows = recordsWhere(database, table, condition, params);
+    QMap<QByteArray, std::pair<QVariantList, QList<quint64>>> fronts;
+    for (const LockedRow &row : rows) {
+        const QByteArray key = row.key.toUtf8();
+        const qsizetype split = key.lastIndexOf(';');
+        const auto number = wholeNumber(QByteArrayView(key).sliced(split + 1));
+        if (!number)
+            throw DatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle %2 hat keine Nummer im Schlüssel.")
+                                    .arg(row.key, table));
+        auto &[frontValues, numbers] = fronts[key.first(split + 1)];
+        frontValues = row.identity.mid(0, row.identity.size() - 1);
+        numbers << *number;
+    }
+    QList<LockManager::LineRuns> runs;
+    for (auto it = fronts.cbegin(); it != fronts.cend(); ++it)
+        runs << runsAmongOthers(database, table, def, it.key(), it->first, it->second);
+    database.locks().holdLineRuns(table, runs, keysOf(rows));
+}
+
 } // namespace
 
 void lockLinesFrom(Database &database, const QString &tableName, const QVariantList &front, qint64 from)
@@ -182,8 +206,23 @@ void lockLinesFrom(Database &database, const QString &tableName, const QVariantL
     holdingForTheTransaction(database, [&] {
         const QString table = database.storeTableName(tableName);
         const TableDef def = database.tableDef(table);
-        if (def.primaryKey.size() <= front.size())
-            throw DatabaseError(QStringLiteral("Die Zeilen der Tabelle %1 haben keine Nummer im Schlüssel.").arg(table));
+        if (def.primaryKey.size() <= front.size()) {
+            // Lines without a number in their key (kept in the order
+            // written): those whose number field holds `from` or more, a
+            // number kept as text read as the number it holds, held as the
+            // runs their row numbers make.
+            QStringList condition;
+            for (int i = 0; i < front.size(); ++i)
+                condition << database.quote(def.fields.value(i).name) + QStringLiteral(" = ?");
+            const FieldDef number = def.fields.value(front.size());
+            const QString column = database.quote(number.name);
+            condition << (number.type == FieldType::Alpha ? database.wholeNumberOf(column) : column)
+                             + QStringLiteral(" >= ?");
+            QVariantList params = front;
+            params << from;
+            holdRowsWhere(database, table, condition.join(QLatin1String(" AND ")), params);
+            return;
+        }
         const QStringList columns = identityColumns(database, table, def);
         QStringList condition;
         for (int i = 0; i < front.size(); ++i)
@@ -202,27 +241,8 @@ void lockLinesFrom(Database &database, const QString &tableName, const QVariantL
 void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params)
 {
-    holdingForTheTransaction(database, [&] {
-        const QString table = database.storeTableName(tableName);
-        const TableDef def = database.tableDef(table);
-        const QList<LockedRow> rows = recordsWhere(database, table, condition, params);
-        QMap<QByteArray, std::pair<QVariantList, QList<quint64>>> fronts;
-        for (const LockedRow &row : rows) {
-            const QByteArray key = row.key.toUtf8();
-            const qsizetype split = key.lastIndexOf(';');
-            const auto number = wholeNumber(QByteArrayView(key).sliced(split + 1));
-            if (!number)
-                throw DatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle %2 hat keine Nummer im Schlüssel.")
-                                        .arg(row.key, table));
-            auto &[frontValues, numbers] = fronts[key.first(split + 1)];
-            frontValues = row.identity.mid(0, row.identity.size() - 1);
-            numbers << *number;
-        }
-        QList<LockManager::LineRuns> runs;
-        for (auto it = fronts.cbegin(); it != fronts.cend(); ++it)
-            runs << runsAmongOthers(database, table, def, it.key(), it->first, it->second);
-        database.locks().holdLineRuns(table, runs, keysOf(rows));
-    });
+    holdingForTheTransaction(database,
+                             [&] { holdRowsWhere(database, database.storeTableName(tableName), condition, params); });
 }
 
 bool recordsHeldWhere(Database &database, const QString &tableName, const QString &condition,

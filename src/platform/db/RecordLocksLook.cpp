@@ -88,11 +88,8 @@ RecordLocksLook LockManager::lookAtRecordsLocked(const QString &table)
             throw store::connectionLost(QString(), sql);
         QSqlQuery query(d->database.connection());
         query.setForwardOnly(true);
-        if (!query.exec(sql)) {
-            if (d->database.connectionLost())
-                throw store::connectionLost(query.lastError().text(), sql);
-            throw DatabaseError(query.lastError().text(), sql);
-        }
+        if (!query.exec(sql))
+            store::raiseFailedQuery(d->database, query, sql);
         while (query.next()) {
             const quint32 first = quint32(query.value(0).toLongLong());
             const quint32 second = quint32(query.value(1).toLongLong());

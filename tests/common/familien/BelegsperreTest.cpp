@@ -515,8 +515,8 @@ TEST_P(Belegsperre, ARenumberingAsksTheServerForAFewLocksAndGivesThemBack)
         EXPECT_NO_THROW(regie->regie().positionEntfernen());
         EXPECT_EQ(zeilenzahl(), 29999);
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = 7")
-                                  .arg(daten->datenbank.quote(def->fields[1].name), daten->tabelle(tabelle),
-                                       daten->schluessel(tabelle)))
+                                  .arg(daten->datenbank.wholeNumberOf(daten->datenbank.quote(def->fields[1].name)),
+                                       daten->tabelle(tabelle), daten->schluessel(tabelle)))
                       .toInt(),
                   29999);
         nichtsGehalten();

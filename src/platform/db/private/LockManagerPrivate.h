@@ -325,20 +325,18 @@ struct LockManager::Private
             throw store::connectionLost({}, sql);
         QSqlQuery query(database.connection());
         query.setForwardOnly(true);
-        if (query.exec(sql))
-            return query;
-        if (database.connectionLost())
-            throw store::connectionLost(query.lastError().text(), sql);
-        throw DatabaseError(query.lastError().text(), sql);
+        if (!query.exec(sql))
+            store::raiseFailedQuery(database, query, sql);
+        return query;
     }
 
     // The same, positioned on its one row.
     QSqlQuery run(const QString &sql)
     {
         QSqlQuery query = exec(sql);
-        if (query.next())
-            return query;
-        throw DatabaseError(query.lastError().text(), sql);
+        if (!query.next())
+            store::raiseFailedQuery(database, query, sql);
+        return query;
     }
 
     QString currentSchema()

@@ -252,6 +252,7 @@ private:
     void reopenHeldCell();
     struct HeldCell
     {
+        QPointer<db::Table> table;
         QString fieldName;
         QString caption;
         QString text;

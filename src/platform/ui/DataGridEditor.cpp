@@ -152,7 +152,7 @@ void DataGrid::holdOpenCell(const QList<GridColumn> &columns)
         dropOpenEditor();
         return;
     }
-    heldCell_ = HeldCell{open.fieldName, captionFromLabel(open.title), editor->text(), editor->isModified(),
+    heldCell_ = HeldCell{table(), open.fieldName, captionFromLabel(open.title), editor->text(), editor->isModified(),
                          editor->cursorPosition(), editor->selectionStart(), int(editor->selectedText().size())};
     dropOpenEditor();
 }
@@ -162,7 +162,7 @@ void DataGrid::reopenHeldCell()
     if (!heldCell_ || !active() || model_->rowCount() == 0)
         return;
     const HeldCell held = *std::exchange(heldCell_, std::nullopt);
-    if (!onOpenedRecord()) {
+    if (table() != held.table || !onOpenedRecord()) {
         sayTypedForAnotherRecord(held.modified ? held.text : QString(), held.caption);
         return;
     }

@@ -61,11 +61,14 @@ struct GridCell
 //
 // A cell opened by the keyboard (Tab, Shift+Tab) shows its text selected,
 // as one opened by a click is replaced by the key that opens it: the first
-// key typed replaces the text. An open cell keeps what the clerk typed
-// while another window (a message box, another program) has the focus, and
-// while the rows are read anew (a refill, the grid resized, the write of
-// the cell left before it); one not typed into keeps its selection, or
-// shows its field's new text selected. It stays on the row of the record it
+// key typed replaces the text. Any first key acts so in the current cell
+// however it was entered: a letter an input method composed (a dead key's),
+// Backspace, Delete and a paste open it and act in it. An open cell keeps
+// what the clerk typed while another window (a message box, another
+// program) has the focus, and while the rows are read anew (a refill, the
+// grid resized, the write of the cell left before it) or the columns laid
+// out anew (their titles, the font, the dataset's order or range); one not
+// typed into keeps its selection, or shows its field's new text selected. It stays on the row of the record it
 // was opened for (its key and, where keys move, the store's row), wherever
 // that row comes to stand. Where the list comes to stand on another record
 // meanwhile (a line renumbered under it too), what was typed goes into no

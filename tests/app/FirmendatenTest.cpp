@@ -17,6 +17,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -331,6 +332,24 @@ protected:
             daten.execute(QStringLiteral("INSERT INTO \"S_SP\" VALUES (?, 'de', 'en', 'fr', 'pt', 'es')"),
                           {QStringLiteral("Zeile%1").arg(i, 2, 10, QLatin1Char('0'))});
     }
+
+    // The translations, German and English of every caption "50".
+    StoringForm uebersetzungenMit50()
+    {
+        daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"d\" = '50', \"e\" = '50'"));
+        auto form = std::make_unique<Tfrmuebersetzungen>(daten);
+        ui::DataGrid *grid = form->DBGrid1;
+        QAbstractButton *ok = form->btnOK;
+        return StoringForm{std::move(form), grid, ok};
+    }
+
+    // The stored translation of "Anzahl" in that column (German or English).
+    QString anzahlIn(int spalte)
+    {
+        return wert(QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")
+                        .arg(spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")))
+            .toString();
+    }
 };
 
 TEST_F(FirmendatenAmDesktop, ATranslationTypedIntoACellLivesThroughAResize)
@@ -373,18 +392,20 @@ TEST_F(FirmendatenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
 {
     typeSevenEveryWay(
         2, 3, QStringLiteral("W"), QStringLiteral("50"),
-        [this] {
-            daten.execute(QStringLiteral("UPDATE \"S_SP\" SET \"d\" = '50', \"e\" = '50'"));
-            auto form = std::make_unique<Tfrmuebersetzungen>(daten);
-            ui::DataGrid *grid = form->DBGrid1;
-            QAbstractButton *ok = form->btnOK;
-            return StoringForm{std::move(form), grid, ok};
-        },
-        [this](int spalte) {
-            return wert(QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = 'Anzahl'")
-                            .arg(spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")))
-                .toString();
-        });
+        [this] { return uebersetzungenMit50(); }, [this](int spalte) { return anzahlIn(spalte); });
+}
+
+// The first key of any kind on the German keyboard (a dead key and its
+// letter, Backspace, Delete, Ctrl+V) into the next language entered by the
+// keys or a click, holding "50" (and the other way round): the cell reads
+// what the key made of it, and OK stores that.
+TEST_F(FirmendatenAmDesktop, AnyFirstKeyActsInACellEnteredByTheKeysOrAClick)
+{
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
+    firstKeyEveryWay(
+        2, 3, QString(), QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),
+        [this] { return uebersetzungenMit50(); }, [this](int spalte) { return anzahlIn(spalte); });
 }
 
 } // namespace

@@ -533,4 +533,29 @@ TEST_F(DruckeinstellungenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
     }
 }
 
+// An "8" typed into "y-Koordinate" of the row another workstation then
+// holds, or deletes, and the table closed: told once why, the table stays
+// with the clerk in the cell with the 8. Let go, the next close stores it
+// beside the stored column; deleted, the next close goes.
+TEST_F(DruckeinstellungenAmDesktop, ACloseFromACellWhoseRowTheStoreRefusesKeepsItsText)
+{
+    for (const bool loescht : {false, true}) {
+        for (const CellClose &weg : cellCloses()) {
+            zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
+            TfrmDrucker editor(benutzer, daten);
+            ASSERT_TRUE(windowmanager::showActive(editor));
+            OtherWorkstation anderer(benutzer, QStringLiteral("S_BENUTZ"), {QStringLiteral("CMR")}, loescht);
+            SCOPED_TRACE(testing::Message() << weg.name << ", " << anderer.name());
+            if (!closeFromCellTheStoreRefuses(weg, editor, *editor.DBGrid1, 2, QStringLiteral("8"), anderer)) {
+                benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
+                continue;
+            }
+            EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\" WHERE \"spalte\" = 4 "
+                                                                 "AND \"zeile\" = 8")).toInt(),
+                      loescht ? 0 : 1);
+            benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
+        }
+    }
+}
+
 } // namespace

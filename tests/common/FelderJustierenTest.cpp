@@ -207,4 +207,30 @@ TEST_F(FelderJustierenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
     }
 }
 
+// A "9" typed into "Feld3y" of the row another workstation then holds, or
+// deletes, and the dialog closed ("Abbrechen" posts too): told once why,
+// the dialog stays with the clerk in the cell with the 9. Let go, the next
+// close stores it beside the stored 5; deleted, the next close goes.
+TEST_F(FelderJustierenAmDesktop, ACloseFromACellWhoseRowTheStoreRefusesKeepsItsText)
+{
+    for (const bool loescht : {false, true}) {
+        for (const CellClose &weg : cellCloses()) {
+            OtherWorkstation anderer(daten, QStringLiteral("S_FelderJust"), {QStringLiteral("IMO")}, loescht);
+            SCOPED_TRACE(testing::Message() << weg.name << ", " << anderer.name());
+            TfrmFelderJustieren dialog(testformular(), &quelle);
+            ASSERT_TRUE(windowmanager::showActive(dialog));
+            if (!closeFromCellTheStoreRefuses(weg, dialog, *dialog.DBGrid1, 6, QStringLiteral("9"), anderer))
+                continue;
+            const QVariant y = db::Query::scalar(daten, QStringLiteral("SELECT \"Feld3y\" FROM \"S_FelderJust\""));
+            EXPECT_EQ(y.isValid() ? y.toInt() : -1, loescht ? -1 : 9);
+            if (loescht)
+                daten.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld3x\") VALUES ('IMO', 5)"));
+            else
+                EXPECT_EQ(feld3x(), 5);
+            daten.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld3y\" = NULL"));
+            tabelle.refresh();
+        }
+    }
+}
+
 } // namespace

@@ -67,10 +67,11 @@ inline QList<CellEntry> cellEntries()
 
 // The cell of column `from` on the grid's current line opened, `typed`
 // typed into it (nothing: left as it is), the cell of column `to` entered
-// by the way, and "7" typed: what that cell reads then (where the clerk is
-// elsewhere, where); none where the form has no place for the way.
-inline std::optional<QString> sevenAfterEntering(ui::DataGrid &grid, int from, int to, const QString &typed,
-                                                 const CellEntry &way)
+// by the way, and the first key pressed there (`press`): what that cell
+// reads then (where the clerk is elsewhere, where); none where the form has
+// no place for the way.
+inline std::optional<QString> firstKeyAfterEntering(ui::DataGrid &grid, int from, int to, const QString &typed,
+                                                    const CellEntry &way, const std::function<void()> &press)
 {
     if (!openCell(grid, from))
         return QStringLiteral("(the cell left opens no editor)");
@@ -82,7 +83,7 @@ inline std::optional<QString> sevenAfterEntering(ui::DataGrid &grid, int from, i
     }
     enter();
     QApplication::processEvents();
-    windowsystem::type(&grid, QStringLiteral("7"));
+    press();
     QApplication::processEvents();
     if (grid.currentIndex().column() != to)
         return QStringLiteral("(in column %1)").arg(grid.currentIndex().column());
@@ -90,6 +91,14 @@ inline std::optional<QString> sevenAfterEntering(ui::DataGrid &grid, int from, i
     if (!editor || !grid.isAncestorOf(editor))
         return QStringLiteral("(the cell entered is not open)");
     return editor->text();
+}
+
+// ... "7" typed as the first key.
+inline std::optional<QString> sevenAfterEntering(ui::DataGrid &grid, int from, int to, const QString &typed,
+                                                 const CellEntry &way)
+{
+    return firstKeyAfterEntering(grid, from, to, typed, way,
+                                 [&grid] { windowsystem::type(&grid, QStringLiteral("7")); });
 }
 
 // A form whose grid is typed into and whose button stores and closes it.
@@ -100,30 +109,82 @@ struct StoringForm
     QAbstractButton *store;
 };
 
+// The first key in a cell just entered, and what the cell reads then.
+struct FirstKey
+{
+    const char *name;
+    std::function<void(ui::DataGrid &grid)> press;
+    QString reads;
+};
+
+// The first keys of every kind on the X server's German keyboard
+// (windowmanager::germanKeyboard): a dead key and its letter, Backspace,
+// Delete and a paste of `pasted` (put on the clipboard by the caller), into
+// a cell holding `held`: each waits until the cell acted on it.
+inline QList<FirstKey> germanFirstKeys(const QString &held, const QString &pasted)
+{
+    const auto pressing = [held](QStringList names) {
+        return [held, names](ui::DataGrid &grid) {
+            EXPECT_TRUE(windowmanager::keys(names));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                    return editor && grid.isAncestorOf(editor) && editor->text() != held;
+                },
+                5000))
+                << "the cell did not act on the key";
+        };
+    };
+    return {
+        {"´ then e", pressing({QStringLiteral("dead_acute"), QStringLiteral("e")}), QStringLiteral("é")},
+        {"^ then e", pressing({QStringLiteral("dead_circumflex"), QStringLiteral("e")}), QStringLiteral("ê")},
+        {"Backspace", pressing({QStringLiteral("BackSpace")}), QString()},
+        {"Delete", pressing({QStringLiteral("Delete")}), QString()},
+        {"Ctrl+V", pressing({QStringLiteral("ctrl+v")}), pasted},
+    };
+}
+
 // Every way from the cell of column `left` into the one of `right` (or
-// back), the cell left typed into (`typed`) or as it was (holding `held`,
-// as the one entered does): "7" typed replaces what the cell entered held;
-// Enter takes it and a click on the form's button stores it. `open` shows
-// the form on the stored rows; `stored` reads a column's field from the
-// store.
-inline void typeSevenEveryWay(int left, int right, const QString &typed, const QString &held,
-                              const std::function<StoringForm()> &open, const std::function<QString(int)> &stored)
+// back), the cell left typed into (`typed`; none: only as it was) or as it
+// was (holding `held`, as the one entered does), then each first key: the
+// cell entered reads what the key made of it; Enter takes it and a click on
+// the form's button stores it. `open` shows the form on the stored rows;
+// `stored` reads a column's field from the store.
+inline void firstKeyEveryWay(int left, int right, const QString &typed, const QString &held,
+                             const QList<FirstKey> &keys, const std::function<StoringForm()> &open,
+                             const std::function<QString(int)> &stored)
 {
     for (const CellEntry &way : cellEntries()) {
         for (const bool typing : {true, false}) {
-            SCOPED_TRACE(testing::Message() << way.name << (typing ? ", typed into" : ", left as it was"));
-            const StoringForm shown = open();
-            ASSERT_TRUE(windowmanager::showActive(*shown.form));
-            const int from = way.backwards ? right : left;
-            const int to = way.backwards ? left : right;
-            const std::optional<QString> read = sevenAfterEntering(*shown.grid, from, to, typing ? typed : QString(), way);
-            ASSERT_TRUE(read) << "no place in sight for the way";
-            EXPECT_EQ(*read, QStringLiteral("7"));
-            windowsystem::key(shown.grid, Qt::Key_Return);
-            ASSERT_TRUE(windowmanager::click(*shown.store, shown.store->rect().center()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.form->isVisible(); }, 10000));
-            EXPECT_EQ(stored(to), QStringLiteral("7"));
-            EXPECT_EQ(stored(from), typing ? typed : held);
+            if (typing && typed.isEmpty())
+                continue;
+            for (const FirstKey &key : keys) {
+                SCOPED_TRACE(testing::Message() << way.name << (typing ? ", typed into" : ", left as it was") << ", then "
+                                                << key.name);
+                const StoringForm shown = open();
+                ASSERT_TRUE(windowmanager::showActive(*shown.form));
+                const int from = way.backwards ? right : left;
+                const int to = way.backwards ? left : right;
+                ui::DataGrid &grid = *shown.grid;
+                const std::optional<QString> read = firstKeyAfterEntering(grid, from, to, typing ? typed : QString(),
+                                                                          way, [&] { key.press(grid); });
+                ASSERT_TRUE(read) << "no place in sight for the way";
+                EXPECT_EQ(*read, key.reads);
+                windowsystem::key(shown.grid, Qt::Key_Return);
+                ASSERT_TRUE(windowmanager::click(*shown.store, shown.store->rect().center()));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.form->isVisible(); }, 10000));
+                EXPECT_EQ(stored(to), key.reads);
+                EXPECT_EQ(stored(from), typing ? typed : held);
+            }
         }
     }
+}
+
+// ... "7" typed as the first key.
+inline void typeSevenEveryWay(int left, int right, const QString &typed, const QString &held,
+                              const std::function<StoringForm()> &open, const std::function<QString(int)> &stored)
+{
+    const FirstKey seven = {"7", [](ui::DataGrid &grid) { windowsystem::type(&grid, QStringLiteral("7")); },
+                            QStringLiteral("7")};
+    firstKeyEveryWay(left, right, typed, held, {seven}, open, stored);
 }

@@ -11,6 +11,7 @@
 #include "support/WindowSystem.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
 
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct LeftCell
@@ -255,23 +257,101 @@ inline QList<CellClose> cellCloses()
     };
 }
 
+// The grid's cell of that column opened and the text typed into it, for a
+// close by the way: the close, or none (the cell closed again) where the
+// cell opens none or the form has no such way.
+inline std::function<void()> typedIntoCellFor(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
+                                              const QString &text)
+{
+    if (!openCell(grid, column))
+        return {};
+    const std::function<void()> act = way.find(form);
+    if (!act) {
+        grid.dropOpenEditor();
+        return {};
+    }
+    windowsystem::type(&grid, text);
+    return act;
+}
+
 // The grid's cell of that column opened, the text typed into it and the
 // form closed by the way: closed at the first go, nothing said. False where
 // the cell opens none or the form has no such way.
 inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
                                  const QString &text)
 {
-    if (!openCell(grid, column))
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text);
+    if (!act)
         return false;
-    const std::function<void()> act = way.find(form);
-    if (!act) {
-        grid.dropOpenEditor();
-        return false;
-    }
-    windowsystem::type(&grid, text);
     EchteMeldungen boxes;
     act();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000)) << "the form keeps the clerk";
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+    return true;
+}
+
+// Another workstation on the store, on one record: it holds the record in
+// edit from `take` to `release`, or (`deletes`) deletes it at `take`.
+class OtherWorkstation
+{
+public:
+    OtherWorkstation(const db::Database &store, const QString &table, const QVariantList &key, bool deletes)
+        : database_(store.aliasName()), deletes_(deletes)
+    {
+        database_.setPath(store.path());
+        database_.open();
+        table_ = std::make_unique<db::Table>(database_, table);
+        table_->open();
+        EXPECT_TRUE(table_->findKey(key)) << "no record under the key";
+    }
+
+    const char *name() const { return deletes_ ? "the record deleted elsewhere" : "the record held elsewhere"; }
+    // A part of what the clerk is told.
+    QString says() const
+    {
+        return deletes_ ? QStringLiteral("von einem anderen Benutzer") : QStringLiteral("anderen Arbeitsplatz");
+    }
+    bool deletes() const { return deletes_; }
+    void take() { deletes_ ? table_->remove() : table_->edit(); }
+    void release()
+    {
+        if (!deletes_)
+            table_->cancel();
+    }
+
+private:
+    db::Database database_;
+    std::unique_ptr<db::Table> table_;
+    bool deletes_;
+};
+
+// The grid's cell of that column opened, a valid text typed into it, the
+// record taken by the other workstation and the form closed by the way:
+// told once why, the form open, the clerk in the cell with the text. Then
+// (the record released, or gone) the same way closes it, nothing said. False
+// where the cell opens none or the form has no such way.
+inline bool closeFromCellTheStoreRefuses(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
+                                         const QString &text, OtherWorkstation &other)
+{
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text);
+    if (!act)
+        return false;
+    other.take();
+    const LeftCell left = leaveRefusedCell(form, grid, act);
+    EXPECT_TRUE(left.settled);
+    EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(other.says()))
+        << left.messages.join(u'|').toStdString();
+    EXPECT_TRUE(left.formShown) << "closed, the text gone";
+    EXPECT_TRUE(left.editorOpen);
+    EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
+    if (!left.formShown)
+        return true;
+    other.release();
+    EchteMeldungen boxes;
+    if (const std::function<void()> again = way.find(form))
+        again();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000)) << boxes.texte.join(u'|').toStdString();
     QApplication::processEvents();
     EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
     return true;

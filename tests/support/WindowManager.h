@@ -9,6 +9,7 @@
 // state, never for a time.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
@@ -64,6 +65,35 @@ inline bool wheel(QWidget &widget, const QPoint &at, bool away)
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                            QString::number(screen.y()), QStringLiteral("click"),
                                            away ? QStringLiteral("4") : QStringLiteral("5")});
+}
+
+// Keys pressed and let go one after the other on the X server's keyboard,
+// by their X names ("dead_acute", "BackSpace", "ctrl+v"), to the window
+// the window manager made active.
+inline bool keys(const QStringList &names)
+{
+    return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                      QStringLiteral("30")} + names);
+}
+
+// The German keyboard layout on the X server (´ and ^ are dead keys: they
+// wait for the letter), once the program reads the keys by it: a "z" typed
+// into a box of its own reads "z", not the "y" on that key elsewhere.
+inline bool germanKeyboard()
+{
+    if (!run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("de")}))
+        return false;
+    QLineEdit probe;
+    probe.resize(200, 40);
+    if (!showActive(probe))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            probe.clear();
+            keys({QStringLiteral("z")});
+            return QTest::qWaitFor([&] { return !probe.text().isEmpty(); }, 2000) && probe.text() == u"z";
+        },
+        10000);
 }
 
 // The window's close button, as the window manager passes it on.

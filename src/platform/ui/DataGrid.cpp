@@ -271,6 +271,7 @@ void DataGrid::fill()
     if (filling_)
         return;
     if (!active()) {
+        holdOpenCell(model_->columns());
         model_->setRows({}, -1, db::DatasetState::Inactive);
         position_ = count_ = 0;
         updateScrollBar();
@@ -402,6 +403,7 @@ void DataGrid::fill()
         setCurrentIndex(model_->index(current, std::min(column, model_->columnCount() - 1)));
     }
     updateScrollBar();
+    reopenHeldCell();
 }
 
 void DataGrid::fillFromFields()
@@ -442,6 +444,7 @@ void DataGrid::fillFromFields()
     // The highlight follows the record where the rows above gave way.
     if (currentIndex().row() != row)
         setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+    reopenHeldCell();
 }
 
 bool DataGrid::movesNothing(int direction)
@@ -521,6 +524,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    if (openCellFor(event))
+        return;
     QTableView::keyPressEvent(event);
 }
 

@@ -61,11 +61,14 @@ struct GridCell
 //
 // A cell opened by the keyboard (Tab, Shift+Tab) shows its text selected,
 // as one opened by a click is replaced by the key that opens it: the first
-// key typed replaces the text. An open cell keeps what the clerk typed
-// while another window (a message box, another program) has the focus, and
-// while the rows are read anew (a refill, the grid resized, the write of
-// the cell left before it); one not typed into keeps its selection, or
-// shows its field's new text selected. It stays on the row of the record it
+// key typed replaces the text. Any first key acts so in the current cell
+// however it was entered: a letter an input method composed (a dead key's),
+// Backspace, Delete and a paste open it and act in it. An open cell keeps
+// what the clerk typed while another window (a message box, another
+// program) has the focus, and while the rows are read anew (a refill, the
+// grid resized, the write of the cell left before it) or the columns laid
+// out anew (their titles, the font, the dataset's order or range); one not
+// typed into keeps its selection, or shows its field's new text selected. It stays on the row of the record it
 // was opened for (its key and, where keys move, the store's row), wherever
 // that row comes to stand. Where the list comes to stand on another record
 // meanwhile (a line renumbered under it too), what was typed goes into no
@@ -122,9 +125,13 @@ public:
     // Closes the open editor without taking its text (a form closing
     // despite a cell it refused).
     void dropOpenEditor();
-    // A close that stores drops a text the open cell refuses, that text
-    // alone, nothing said: true. A text its field takes is left as an
-    // action leaves it (leaveOpenCell).
+    // A close that stores drops a text the open cell's field refuses, that
+    // text alone, nothing said: true. A text its field takes is left as an
+    // action leaves it (leaveOpenCell). Where the store refuses the write of
+    // its record (held by another workstation, changed or deleted
+    // meanwhile), the text stays in the cell and the close's store says why
+    // (commitOpenEditor); a record gone goes with the close after that, the
+    // clerk told.
     bool dropRefusedCell();
     bool editorOpen() const { return state() == EditingState; }
     void setTitlesVisible(bool visible);
@@ -172,6 +179,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -215,6 +223,9 @@ private:
     QString columnText(db::Field *field, const GridColumn &column) const;
     GridRow readRow(db::Table &table, const QList<GridColumn> &columns) const;
     bool setCellText(int row, int column, const QString &text);
+    // A key or an input method's text that acts in the current cell while
+    // none is open: the cell opened and the event handed on to it.
+    bool openCellFor(QEvent *event);
     QWidget *openEditor() const;
     // The row of the open cell, for the rows read anew to keep it on; -1
     // where none is open, or where the list stands on another record than
@@ -234,6 +245,26 @@ private:
     // The record the list stands on is the one the open cell was opened for.
     bool onOpenedRecord() const;
     void noteOpenedFor(db::Table &table);
+    // Typed for another record than the list stands on: said not taken.
+    void sayTypedForAnotherRecord(const QString &typed, const QString &caption);
+    // The columns laid out anew, or the rows taken away, close the view's
+    // editors: the open cell is held as it is, to open again as it was on
+    // its record once the rows are read (reopenHeldCell). A cell whose
+    // column goes is left as an action leaves it.
+    void holdOpenCell(const QList<GridColumn> &columns);
+    void reopenHeldCell();
+    struct HeldCell
+    {
+        QPointer<db::Table> table;
+        QString fieldName;
+        QString caption;
+        QString text;
+        bool modified = false;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    std::optional<HeldCell> heldCell_;
     // Rows taken from the model leave the view thinking no cell is open:
     // the open cell's editor is still there.
     void keepEditing();
@@ -252,8 +283,13 @@ private:
     bool pressDropped_ = false;
     // The text setCellText wrote last was refused.
     bool cellRefused_ = false;
-    // ... because the field does not take it (the user was told).
-    bool textRefused_ = false;
+    // ... and the user told why: the field does not take it, or the store
+    // does not take the record's write: another workstation holds it, or it
+    // is gone (changed or deleted meanwhile).
+    enum class Refusal { None, Text, Held, Gone };
+    Refusal refusal_ = Refusal::None;
+    // The editor the clerk was told in that its record is gone.
+    QPointer<QWidget> goneToldIn_;
     // A refusal is not said (an action's leave).
     bool quietRefusal_ = false;
     // While the open editor is being left for another control: that control

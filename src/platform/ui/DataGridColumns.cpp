@@ -133,6 +133,7 @@ QList<GridColumn> DataGrid::effectiveColumns() const
 void DataGrid::applyColumnLayout()
 {
     const QList<GridColumn> columns = effectiveColumns();
+    holdOpenCell(columns);
     model_->setColumns(columns);
     db::Table *dataset = table();
     const QFontMetrics titleMetrics(horizontalHeader()->font());

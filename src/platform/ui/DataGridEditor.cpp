@@ -18,12 +18,16 @@
 #include "platform/sys/InputQuote.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -57,6 +61,42 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     return true;
 }
 
+// The view opens the current cell for a key that types a character and
+// hands the key on to it. A key that edits without one (Backspace, Delete,
+// a paste) and an input method's text (a dead key's letter, a compose
+// sequence) it leaves to nobody, or opens the cell without handing it on.
+bool DataGrid::openCellFor(QEvent *event)
+{
+    if (readOnly_ || state() == EditingState || !currentIndex().isValid())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool erases = (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+                            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!erases && !key->matches(QKeySequence::Paste))
+            return false;
+    } else if (event->type() == QEvent::InputMethod) {
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        if (input->commitString().isEmpty() && input->preeditString().isEmpty())
+            return false;
+    } else {
+        return false;
+    }
+    if (!edit(currentIndex(), AnyKeyPressed, nullptr))
+        return false;
+    QWidget *editor = openEditor();
+    if (!editor)
+        return false;
+    QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+    return true;
+}
+
+void DataGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!openCellFor(event))
+        QTableView::inputMethodEvent(event);
+}
+
 void DataGrid::noteOpenedFor(db::Table &table)
 {
     openedFor_ = table.bookmark();
@@ -82,14 +122,69 @@ int DataGrid::openCellRow()
     const QString typed = typing && typing->isModified() ? typing->text() : QString();
     const QString caption = captionFromLabel(model_->columns().value(currentIndex().column()).title);
     dropOpenEditor();
-    if (!typed.isEmpty()) {
-        QTimer::singleShot(0, this, [typed, caption] {
-            showError(QStringLiteral("Die Eingabe '%1' für das Feld '%2' wurde nicht übernommen: Die Liste steht "
-                                     "inzwischen auf einem anderen Datensatz.")
-                          .arg(sys::inputQuote(typed), caption));
-        });
-    }
+    sayTypedForAnotherRecord(typed, caption);
     return -1;
+}
+
+void DataGrid::sayTypedForAnotherRecord(const QString &typed, const QString &caption)
+{
+    if (typed.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [typed, caption] {
+        showError(QStringLiteral("Die Eingabe '%1' für das Feld '%2' wurde nicht übernommen: Die Liste steht "
+                                 "inzwischen auf einem anderen Datensatz.")
+                      .arg(sys::inputQuote(typed), caption));
+    });
+}
+
+void DataGrid::holdOpenCell(const QList<GridColumn> &columns)
+{
+    auto *editor = qobject_cast<QLineEdit *>(openEditor());
+    if (!editor)
+        return;
+    const GridColumn open = model_->columns().value(currentIndex().column());
+    const bool stays = std::ranges::any_of(columns, [&](const GridColumn &column) {
+        return !column.readOnly && column.fieldName.compare(open.fieldName, Qt::CaseInsensitive) == 0;
+    });
+    // Its column gone, the cell is left as an action leaves it; a refusal is said.
+    if (!stays) {
+        commitOpenEditor();
+        dropOpenEditor();
+        return;
+    }
+    heldCell_ = HeldCell{table(), open.fieldName, captionFromLabel(open.title), editor->text(), editor->isModified(),
+                         editor->cursorPosition(), editor->selectionStart(), int(editor->selectedText().size())};
+    dropOpenEditor();
+}
+
+void DataGrid::reopenHeldCell()
+{
+    if (!heldCell_ || !active() || model_->rowCount() == 0)
+        return;
+    const HeldCell held = *std::exchange(heldCell_, std::nullopt);
+    if (table() != held.table || !onOpenedRecord()) {
+        sayTypedForAnotherRecord(held.modified ? held.text : QString(), held.caption);
+        return;
+    }
+    const QList<GridColumn> &columns = model_->columns();
+    const auto column = std::ranges::find_if(columns, [&](const GridColumn &c) {
+        return c.fieldName.compare(held.fieldName, Qt::CaseInsensitive) == 0;
+    });
+    if (column == columns.end())
+        return;
+    const QModelIndex cell = model_->index(model_->current(), int(column - columns.begin()));
+    setCurrentIndex(cell);
+    if (!edit(cell, AllEditTriggers, nullptr))
+        return;
+    auto *editor = qobject_cast<QLineEdit *>(openEditor());
+    if (!editor || !held.modified)
+        return;
+    editor->setText(held.text);
+    editor->setModified(true);
+    if (held.selectionLength > 0)
+        editor->setSelection(held.selectionStart, held.selectionLength);
+    else
+        editor->setCursorPosition(held.cursor);
 }
 
 void DataGrid::keepEditing()
@@ -121,7 +216,7 @@ bool DataGrid::pressRefused(QEvent *event)
     if (!typingInCell(editor) || !pressLeavesCell(editor, static_cast<QMouseEvent *>(event)->position().toPoint()))
         return false;
     commitOpenEditor();
-    pressDropped_ = textRefused_;
+    pressDropped_ = refusal_ != Refusal::None;
     return pressDropped_;
 }
 
@@ -135,7 +230,7 @@ bool DataGrid::pageChangeRefused(QObject *watched, QEvent *event)
         || !tabs->parentWidget()->isAncestorOf(this) || !typingInCell(editor))
         return false;
     commitOpenEditor();
-    return textRefused_;
+    return refusal_ != Refusal::None;
 }
 
 bool DataGrid::pressLeavesCell(const QWidget *editor, const QPoint &at) const
@@ -171,21 +266,21 @@ bool DataGrid::pressLeavesCell(const QWidget *editor, const QPoint &at) const
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Tab, Enter or a click into another control on a text the field
-    // refused keeps it in the cell, as a box keeps it: the user puts it
-    // right or takes it back with Esc. Where a click took the focus is
+    // Tab, Enter or a click into another control on a text the field or
+    // the store refused keeps it in the cell, as a box keeps it: the user
+    // puts it right, waits for the record, or takes it back with Esc. Where a click took the focus is
     // noted as the editor lost it: the refusal's box has had the focus
     // since, and the window manager may not have given it back yet.
     const bool submitted = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem
                            || hint == QAbstractItemDelegate::SubmitModelCache;
     const QWidget *focus = editorLeftFor_ ? editorLeftFor_->data() : QApplication::focusWidget();
     const bool leftGrid = hint == QAbstractItemDelegate::NoHint && focus && focus != this && !isAncestorOf(focus);
-    if ((submitted || leftGrid) && textRefused_ && editor == openEditor()) {
-        textRefused_ = false;
+    if ((submitted || leftGrid) && refusal_ != Refusal::None && editor == openEditor()) {
+        refusal_ = Refusal::None;
         editor->setFocus();
         return;
     }
-    textRefused_ = false;
+    refusal_ = Refusal::None;
     const bool tabbed = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool onwards = tabbed && moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
@@ -229,14 +324,19 @@ bool DataGrid::leaveOpenCell()
 
 void DataGrid::dropOpenEditor()
 {
-    textRefused_ = false;
+    refusal_ = Refusal::None;
     if (QWidget *editor = openEditor())
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool DataGrid::dropRefusedCell()
 {
-    if (leaveOpenCell() || !textRefused_)
+    if (leaveOpenCell())
+        return false;
+    // A record gone meanwhile is never stored: once the clerk was told, the
+    // close lets the text go with it, as a form's close drops such a record.
+    const bool toldGone = refusal_ == Refusal::Gone && goneToldIn_ && goneToldIn_ == openEditor();
+    if (refusal_ != Refusal::Text && !toldGone)
         return false;
     dropOpenEditor();
     return true;
@@ -245,7 +345,7 @@ bool DataGrid::dropRefusedCell()
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     cellRefused_ = true;
-    textRefused_ = false;
+    refusal_ = Refusal::None;
     if (!active() || row != model_->current() || column >= model_->columns().size())
         return false;
     const GridColumn &gridColumn = model_->columns().at(column);
@@ -264,21 +364,31 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     // A cell takes a number as a data edit does; its column's title names it.
     const QString caption = captionFromLabel(gridColumn.title);
     QString refusal = numberEntryRefusal(field->type(), text, caption);
+    Refusal by = Refusal::Text;
     if (refusal.isEmpty()) {
         try {
             field->setAsString(text);
         } catch (const db::ConversionError &) {
             refusal = invalidValueMessage(text, caption);
-        } catch (const db::DatabaseError &error) {
+        } catch (const db::RecordGoneError &error) {
             refusal = error.message();
+            by = Refusal::Gone;
+        } catch (const db::DatabaseError &error) {
+            // The record's write refused (held by another workstation), not
+            // the text: nothing drops it.
+            refusal = error.message();
+            by = Refusal::Held;
         } catch (const db::Abort &) {
             return false;
         }
     }
     if (!refusal.isEmpty()) {
-        textRefused_ = true;
-        if (!quietRefusal_)
+        refusal_ = by;
+        if (!quietRefusal_) {
             showError(refusal);
+            if (by == Refusal::Gone)
+                goneToldIn_ = editor;
+        }
         return false;
     }
     cellRefused_ = false;

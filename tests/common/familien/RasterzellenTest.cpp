@@ -22,6 +22,8 @@
 #include "platform/ui/Interaction.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <string_view>
 
 namespace {
 
@@ -259,6 +261,8 @@ public:
     }
 
 protected:
+    void ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt, bool nurText);
+
     // For every grid typed into and every way: a new document's form of the
     // grid, its lines there and the clerk in it (rasterZeigen), handed to
     // `tun` with the way.
@@ -347,8 +351,8 @@ TEST_P(RasterzellenAmDesktop, ARefusedTextStaysInTheCellHoweverTheClerkLeavesIt)
 }
 
 // Two cells side by side on a line of the grid that take a "7" (text past
-// the keys, or a number); -1 where it has none.
-int nebeneinander(ui::DataGrid &grid)
+// the keys, or a number; `nurText`: text only); -1 where it has none.
+int nebeneinander(ui::DataGrid &grid, bool nurText = false)
 {
     const QList<ui::GridColumn> spalten = grid.columns();
     db::Table &tabelle = *grid.dataSource()->dataSet();
@@ -356,7 +360,8 @@ int nebeneinander(ui::DataGrid &grid)
         const db::Field *feld = i < spalten.size() ? tabelle.findField(spalten[i].fieldName) : nullptr;
         return feld && !spalten[i].readOnly && !grid.isColumnHidden(i) && !feld->readOnly()
                && !tabelle.definition().primaryKey.contains(feld->name(), Qt::CaseInsensitive)
-               && (ui::isNumberField(feld->type()) || (feld->type() == db::FieldType::Alpha && feld->size() >= 1));
+               && ((!nurText && ui::isNumberField(feld->type()))
+                   || (feld->type() == db::FieldType::Alpha && feld->size() >= 2));
     };
     for (int i = 0; i + 1 < spalten.size(); ++i) {
         if (tippbar(i) && tippbar(i + 1))
@@ -365,55 +370,82 @@ int nebeneinander(ui::DataGrid &grid)
     return -1;
 }
 
-// A cell typed into ("3") or left as it was, then the cell beside it entered
-// by the keys or a click, holding 50 (and the other way round): "7" typed
-// replaces what the cell held, and the close stores 7.
-TEST_P(RasterzellenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+// A cell typed into ("3", where `getippt`) or left as it was, then the cell
+// beside it entered by the keys or a click, both holding 50 (and the other
+// way round), and each first key: the cell reads what the key made of it,
+// and the close stores that. Skipped where no grid of the family has two
+// such cells side by side (text ones: `nurText`).
+void RasterzellenAmDesktop::ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt,
+                                               bool nurText)
 {
     const QList<Raster> raster = alleRaster();
     if (raster.isEmpty())
         GTEST_SKIP() << "no form of the family has a grid typed into";
     Fehlerberichte fehler;
     int versucht = 0;
-    for (const bool getippt : {true, false}) {
-        const char *wie = getippt ? ", typed into" : ", left as it was";
-        jedesRaster(raster, cellEntries(), wie, [&](Eingabeformular &form, ui::DataGrid &grid, const CellEntry &weg) {
-            const int links = nebeneinander(grid);
-            db::Table &tabelle = *grid.dataSource()->dataSet();
-            if (links < 0 || tabelle.isEmpty())
-                return;
-            const int von = weg.backwards ? links + 1 : links;
-            const int nach = weg.backwards ? links : links + 1;
-            const QString feldVon = grid.columns().at(von).fieldName;
-            const QString feldNach = grid.columns().at(nach).fieldName;
-            ui::guard([&] {
-                tabelle.edit();
-                tabelle.fieldByName(feldVon).setAsString(QStringLiteral("50"));
-                tabelle.fieldByName(feldNach).setAsString(QStringLiteral("50"));
-                tabelle.post();
+    for (const FirstKey &taste : tasten) {
+        for (const bool tippen : getippt) {
+            const QString wie = QStringLiteral(", then %1%2")
+                                    .arg(QString::fromUtf8(taste.name), tippen ? QStringLiteral(", typed into") : QStringLiteral(", left as it was"));
+            jedesRaster(raster, cellEntries(), qPrintable(wie),
+                        [&](Eingabeformular &form, ui::DataGrid &grid, const CellEntry &weg) {
+                const int links = nebeneinander(grid, nurText);
+                db::Table &tabelle = *grid.dataSource()->dataSet();
+                if (links < 0 || tabelle.isEmpty())
+                    return;
+                const int von = weg.backwards ? links + 1 : links;
+                const int nach = weg.backwards ? links : links + 1;
+                const QString feldVon = grid.columns().at(von).fieldName;
+                const QString feldNach = grid.columns().at(nach).fieldName;
+                ui::guard([&] {
+                    tabelle.edit();
+                    tabelle.fieldByName(feldVon).setAsString(QStringLiteral("50"));
+                    tabelle.fieldByName(feldNach).setAsString(QStringLiteral("50"));
+                    tabelle.post();
+                });
+                ASSERT_TRUE(windowmanager::showActive(form));
+                EchteMeldungen boxes;
+                const std::optional<QString> zelle =
+                    firstKeyAfterEntering(grid, von, nach, tippen ? QStringLiteral("3") : QString(), weg,
+                                          [&] { taste.press(grid); });
+                if (!zelle)
+                    return;
+                ++versucht;
+                EXPECT_EQ(*zelle, taste.reads);
+                windowsystem::key(&grid, Qt::Key_Return);
+                zumachen(form, Schliessweg::Menue);
+                EXPECT_FALSE(form.isVisible());
+                EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+                const QStringList beleg = belegInhalt();
+                const QString hinten = u'.' + feldNach + u'=' + taste.reads;
+                const QString vorn = u'.' + feldVon + (tippen ? QStringLiteral("=3") : QStringLiteral("=50"));
+                EXPECT_FALSE(beleg.filter(hinten).isEmpty()) << hinten.toStdString() << ": " << beleg.join(u'\n').toStdString();
+                EXPECT_FALSE(beleg.filter(vorn).isEmpty()) << vorn.toStdString();
             });
-            ASSERT_TRUE(windowmanager::showActive(form));
-            EchteMeldungen boxes;
-            const std::optional<QString> zelle =
-                sevenAfterEntering(grid, von, nach, getippt ? QStringLiteral("3") : QString(), weg);
-            if (!zelle)
-                return;
-            ++versucht;
-            EXPECT_EQ(*zelle, QStringLiteral("7"));
-            windowsystem::key(&grid, Qt::Key_Return);
-            zumachen(form, Schliessweg::Menue);
-            EXPECT_FALSE(form.isVisible());
-            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
-            const QStringList beleg = belegInhalt();
-            EXPECT_FALSE(beleg.filter(u'.' + feldNach + QStringLiteral("=7")).isEmpty())
-                << feldNach.toStdString() << ": " << beleg.join(u'\n').toStdString();
-            const QString vorn = u'.' + feldVon + (getippt ? QStringLiteral("=3") : QStringLiteral("=50"));
-            EXPECT_FALSE(beleg.filter(vorn).isEmpty()) << vorn.toStdString();
-        });
+        }
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     if (versucht == 0)
-        GTEST_SKIP() << "no grid of the family has two cells side by side that take a 7";
+        GTEST_SKIP() << "no grid of the family has two cells side by side that take the keys";
+}
+
+// "7" typed into the cell entered replaces what it held.
+TEST_P(RasterzellenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
+{
+    const FirstKey sieben = {"7", [](ui::DataGrid &grid) { windowsystem::type(&grid, QStringLiteral("7")); },
+                             QStringLiteral("7")};
+    ersteTasteJedenWeg({sieben}, {true, false}, false);
+}
+
+// The A.T.A. goods list on the German keyboard: a dead key and its letter,
+// Backspace, Delete and Ctrl+V act in the text cell entered as in one open.
+TEST_P(RasterzellenAmDesktop, AnyFirstKeyOnTheGermanKeyboardActsInTheAtaGoodsList)
+{
+    if (std::string_view(std::get<0>(GetParam()).name) != "AtaCarnet")
+        GTEST_SKIP() << "the keyboard's first keys are tried on the A.T.A. goods list";
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
+    ersteTasteJedenWeg(germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")), {false}, true);
 }
 
 // A text cell of the line typed into, a letter into a number cell, then
@@ -445,6 +477,48 @@ TEST_P(RasterzellenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
         EXPECT_TRUE(beleg.filter(u'.' + feld + QStringLiteral("=x")).isEmpty());
     });
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+}
+
+// A "7" typed into a text cell of a line that another workstation then
+// holds, or deletes, and the form closed by a click on "Schließen", on
+// "Abbrechen" or by the window's close button: told once why, the form
+// stays with the clerk in the cell with the 7. Let go, the next close
+// stores it; deleted, the next close goes, the 7 with the line.
+TEST_P(RasterzellenAmDesktop, ACloseFromACellWhoseLineTheStoreRefusesKeepsItsText)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    Fehlerberichte fehler;
+    int versucht = 0;
+    for (const bool geloescht : {false, true}) {
+        const char *wie = geloescht ? ", the line deleted" : ", the line held elsewhere";
+        jedesRaster(raster, cellCloses(), wie, [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
+            const int text = spalte(grid, Zelle::Text);
+            db::Table &tabelle = *grid.dataSource()->dataSet();
+            if (text < 0 || tabelle.isEmpty())
+                return;
+            ASSERT_TRUE(windowmanager::showActive(form));
+            const QString feld = grid.columns().at(text).fieldName;
+            const QVariantList satz = schluessel(tabelle);
+            OtherWorkstation anderer(daten->datenbank, tabelle.tableName(), satz, geloescht);
+            if (!closeFromCellTheStoreRefuses(weg, form, grid, text, QStringLiteral("7"), anderer))
+                return;
+            ++versucht;
+            const QStringList beleg = belegInhalt();
+            EXPECT_EQ(beleg.filter(u'.' + feld + QStringLiteral("=7")).isEmpty(), geloescht)
+                << feld.toStdString() << ": " << beleg.join(u'\n').toStdString();
+            // The line back under its number, for the forms after this one.
+            if (geloescht) {
+                QList<std::pair<QString, QVariant>> felder;
+                for (int i = 0; i < satz.size(); ++i)
+                    felder.append({tabelle.definition().primaryKey.at(i), satz.at(i)});
+                daten->zeileEinfuegen(tabelle.tableName(), felder);
+            }
+        });
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,

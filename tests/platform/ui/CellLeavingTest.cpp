@@ -8,7 +8,9 @@
 #include "support/RecordingDialogs.h"
 #include "support/WindowSystem.h"
 
+#include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -141,6 +143,19 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
     }
 }
 
+// The card closed, or cancelled, by "Schließen", the window's close button,
+// Esc or a click on "Abbrechen".
+QList<Way> cardCloses()
+{
+    return {
+        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
+        {"window's close button", [](CellCard &card) { card.close(); }},
+        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
+        {"a click on Abbrechen",
+         [](CellCard &card) { windowsystem::click(card.cancel, card.cancel->rect().center()); }},
+    };
+}
+
 // A text the cell refuses keeps no one in the card he closes or cancels
 // ("Schließen", the window's close button, Esc, a click on "Abbrechen"): it
 // closes at the first go, nothing said, and the refused text alone goes.
@@ -148,13 +163,7 @@ TEST_F(CellLeaving, ARefusedCellIsSaidOnceAndKeepsTheCardAsItWas)
 // one whose cancel takes nothing.
 TEST_F(CellLeaving, ACloseFromARefusedCellDropsOnlyItsText)
 {
-    const QList<Way> ways = {
-        {"Schließen", [](CellCard &card) { card.closeItem->trigger(); }},
-        {"window's close button", [](CellCard &card) { card.close(); }},
-        {"Esc", [](CellCard &) { click(Qt::Key_Escape); }},
-        {"a click on Abbrechen",
-         [](CellCard &card) { windowsystem::click(card.cancel, card.cancel->rect().center()); }},
-    };
+    const QList<Way> ways = cardCloses();
     for (const bool storing : {true, false}) {
         for (const Way &way : ways) {
             SCOPED_TRACE(testing::Message() << way.name << (storing ? ", a card that stores" : ", a dialog"));
@@ -171,6 +180,59 @@ TEST_F(CellLeaving, ACloseFromARefusedCellDropsOnlyItsText)
             customers->cancel();
             EXPECT_EQ(lockedFor().toStdString(), "");
             database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Termin\" = NULL"));
+            customers->refresh();
+        }
+    }
+}
+
+// A valid amount typed into the cell of a customer another workstation then
+// holds, or deletes: every close of a card that stores says why once and
+// keeps the clerk in the cell with the amount, the card open, nothing
+// stored. Let go, the next close stores it; deleted, the next close goes
+// with the amount, nothing said again.
+TEST_F(CellLeaving, ACloseFromACellWhoseRecordTheStoreRefusesKeepsItsText)
+{
+    const QList<Way> ways = cardCloses();
+    for (const bool deleted : {false, true}) {
+        for (const Way &way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << (deleted ? ", the customer deleted" : ", held elsewhere"));
+            CellCard card(*customers);
+            showActive(card);
+            customers->first();
+            QApplication::processEvents();
+            ASSERT_TRUE(openCell(*card.list, amountColumn));
+            typeText(QStringLiteral("12"));
+            stores = 0;
+            OtherWorkstation other(*database, QStringLiteral("Kunden"), {1}, deleted);
+            other.take();
+            {
+                RecordingDialogs dialogs;
+                way.act(card);
+                QApplication::processEvents();
+                EXPECT_EQ(dialogs.messages.join(u'|'),
+                          deleted ? QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht.")
+                                  : QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet."));
+            }
+            ASSERT_TRUE(card.isVisible());
+            EXPECT_TRUE(card.list->editorOpen());
+            auto *editor = qobject_cast<QLineEdit *>(focused());
+            ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
+            EXPECT_EQ(editor->text(), QStringLiteral("12"));
+            EXPECT_EQ(stores, 0);
+            EXPECT_TRUE(stored(QStringLiteral("Betrag"), 1).isNull());
+            EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), deleted ? QString() : QStringLiteral("Kunde1"));
+            RecordingDialogs dialogs;
+            other.release();
+            way.act(card);
+            QApplication::processEvents();
+            EXPECT_FALSE(card.isVisible());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+            EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), deleted ? 0.0 : 12.0);
+            EXPECT_EQ(stored(QStringLiteral("Name"), 2).toString(), QStringLiteral("Kunde2"));
+            EXPECT_EQ(lockedFor().toStdString(), deleted ? "not found" : "");
+            if (deleted)
+                addCustomers(1);
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = NULL"));
             customers->refresh();
         }
     }
@@ -205,6 +267,138 @@ TEST_F(CellLeaving, AKeyTypedIntoACellEnteredReplacesItsText)
                       to == nameColumn ? QStringLiteral("7") : typing ? typed : QStringLiteral("Kunde1"));
             EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), to == amountColumn ? 7.0 : typing ? 12.0 : 50.0);
         }
+    }
+}
+
+// A list of names and countries, the country of customer 1 "DE": the cell
+// entered from the one beside it (by the keys or a click) and not open yet,
+// the first key of any kind acts in it as in an open cell, and the close
+// stores what it made of the cell.
+TEST_F(CellLeaving, AnyFirstKeyActsInACellHoweverItWasEntered)
+{
+    constexpr int countryColumn = 2;
+    const auto imeCommit = [](const QString &text) {
+        return [text] {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+        };
+    };
+    struct FirstKey
+    {
+        const char *name;
+        std::function<void()> press;
+        QString inName;    // what the name cell reads then
+        QString inCountry; // ... the country cell
+    };
+    const QList<FirstKey> keys = {
+        {"a dead key's letter", imeCommit(QStringLiteral("é")), QStringLiteral("é"), QStringLiteral("é")},
+        {"Backspace", [] { windowsystem::key(focused(), Qt::Key_Backspace); }, QString(), QString()},
+        {"Delete", [] { windowsystem::key(focused(), Qt::Key_Delete); }, QString(), QString()},
+        {"Ctrl+V", [] { windowsystem::key(focused(), Qt::Key_V, Qt::ControlModifier); }, QStringLiteral("AT"),
+         QStringLiteral("AT")},
+        {"Shift+Ins", [] { windowsystem::key(focused(), Qt::Key_Insert, Qt::ShiftModifier); }, QStringLiteral("AT"),
+         QStringLiteral("AT")},
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("AT"));
+    for (const CellEntry &way : cellEntries()) {
+        for (const FirstKey &key : keys) {
+            SCOPED_TRACE(testing::Message() << way.name << ", then " << key.name);
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Land\" = 'DE', \"Name\" = 'Kunde1'"));
+            customers->refresh();
+            CellCard card(*customers);
+            card.list->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 0, true},
+                                   {QStringLiteral("Name"), QStringLiteral("Name")},
+                                   {QStringLiteral("Land"), QStringLiteral("Land")}});
+            card.resize(480, 480);
+            showActive(card);
+            customers->first();
+            const int from = way.backwards ? countryColumn : nameColumn;
+            const int to = way.backwards ? nameColumn : countryColumn;
+            RecordingDialogs dialogs;
+            const std::optional<QString> read = firstKeyAfterEntering(*card.list, from, to, QString(), way, key.press);
+            ASSERT_TRUE(read) << "no place in sight for the way";
+            const QString expected = to == nameColumn ? key.inName : key.inCountry;
+            EXPECT_EQ(*read, expected);
+            card.closeItem->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(card.isVisible());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+            EXPECT_EQ(stored(to == nameColumn ? QStringLiteral("Name") : QStringLiteral("Land"), 1).toString(), expected);
+        }
+    }
+}
+
+// What the grid does on its own while a cell is open (its columns or its
+// font changed, a range over its dataset, the rows read anew) leaves the
+// clerk in the cell with what he typed, the cursor where it was; the close
+// stores it. Where the list comes to stand on another customer, the clerk
+// is told what was not taken; where the cell's column goes, its text is
+// taken as leaving the cell takes it.
+TEST_F(CellLeaving, WhatTheGridDoesWhileACellIsOpenKeepsItsText)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(CellCard &)> change;
+        bool stillOpen;
+        QString said;
+        QString stored;   // customer 1's name after the close
+    };
+    const QString notTaken = QStringLiteral(
+        "Die Eingabe 'Neu' für das Feld 'Name' wurde nicht übernommen: Die Liste steht inzwischen auf einem anderen "
+        "Datensatz.");
+    const QList<Case> cases = {
+        {"a column's title changed", [](CellCard &card) { card.list->setColumnTitle(2, QStringLiteral("Summe")); }, true,
+         {}, QStringLiteral("Neu")},
+        {"the columns set anew", [](CellCard &card) { card.list->setColumns(card.list->columns()); }, true, {},
+         QStringLiteral("Neu")},
+        {"the font changed",
+         [](CellCard &card) {
+             QFont larger = card.list->font();
+             larger.setPointSize(larger.pointSize() + 3);
+             card.list->setFont(larger);
+         },
+         true, {}, QStringLiteral("Neu")},
+        {"a range over the customers", [this](CellCard &) { customers->setRange({1}, {2}); }, true, {},
+         QStringLiteral("Neu")},
+        {"the rows read anew", [](CellCard &card) { card.list->refresh(); }, true, {}, QStringLiteral("Neu")},
+        {"a range without the customer", [this](CellCard &) { customers->setRange({2}, {2}); }, false, notTaken,
+         QStringLiteral("Kunde1")},
+        {"the cell's column hidden", [](CellCard &card) { card.list->setHiddenFields({QStringLiteral("Name")}); },
+         false, {}, QStringLiteral("Neu")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellCard card(*customers);
+        card.resize(480, 480);
+        showActive(card);
+        customers->first();
+        QApplication::processEvents();
+        ASSERT_TRUE(openCell(*card.list, nameColumn));
+        typeText(QStringLiteral("Neu"));
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        ASSERT_NE(editor, nullptr);
+        editor->setCursorPosition(1);
+        RecordingDialogs dialogs;
+        c.change(card);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages.join(u'|'), c.said);
+        EXPECT_EQ(card.list->editorOpen(), c.stillOpen);
+        if (c.stillOpen) {
+            editor = qobject_cast<QLineEdit *>(focused());
+            ASSERT_TRUE(editor && card.list->isAncestorOf(editor));
+            EXPECT_EQ(editor->text(), QStringLiteral("Neu"));
+            EXPECT_EQ(editor->cursorPosition(), 1);
+        }
+        card.closeItem->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(card.isVisible());
+        customers->cancelRange();
+        EXPECT_EQ(stored(QStringLiteral("Name"), 1).toString(), c.stored);
+        database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Name\" = 'Kunde1' WHERE \"Nummer\" = 1"));
+        customers->refresh();
     }
 }
 

@@ -85,6 +85,34 @@ TEST_F(CellOnADesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
     }
 }
 
+// A valid amount typed into the cell of a customer another workstation
+// then holds, or deletes, and the card closed: the box says why once, the
+// card stays with the clerk in the cell with the amount. Let go, the next
+// close stores it; deleted, the next close goes, the amount with it. The
+// other customer stays as it was.
+TEST_F(CellOnADesktop, ACloseFromACellWhoseRecordTheStoreRefusesKeepsItsText)
+{
+    for (const bool deletes : {false, true}) {
+        for (const CellClose &way : cellCloses()) {
+            OtherWorkstation other(*database, QStringLiteral("Kunden"), {1}, deletes);
+            SCOPED_TRACE(testing::Message() << way.name << ", " << other.name());
+            CellCard card(*customers);
+            card.resize(480, 480);
+            ASSERT_TRUE(windowmanager::showActive(card));
+            customers->first();
+            QApplication::processEvents();
+            if (!closeFromCellTheStoreRefuses(way, card, *card.list, amountColumn, QStringLiteral("12"), other))
+                continue;
+            EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), deletes ? 0.0 : 12.0);
+            EXPECT_EQ(stored(QStringLiteral("Betrag"), 2).toDouble(), 3.0);
+            if (deletes)
+                addCustomers(1);
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Betrag\" = 3"));
+            customers->refresh();
+        }
+    }
+}
+
 // Another window taking the focus (another program, say) is not the clerk
 // leaving the cell: nothing is said meanwhile, and back in the card the
 // clerk is in the cell with the text, nothing stored.

@@ -498,6 +498,10 @@ TEST_P(Belegsperre, ARenumberingAsksTheServerForAFewLocksAndGivesThemBack)
         regie->regie().positionen()->first();
     };
     const auto zeilenzahl = [&] { return daten->zeilenIn(tabelle, 7); };
+    // The packing list keeps its line numbers as text.
+    const QString nummerSpalte = def->fields[1].type == db::FieldType::Alpha
+                                     ? daten->datenbank.wholeNumberOf(daten->datenbank.quote(def->fields[1].name))
+                                     : daten->datenbank.quote(def->fields[1].name);
     const auto nichtsGehalten = [&] {
         EXPECT_EQ(sperrenDerSitzung(daten->datenbank, sitzung, "objsubid = 1"), 0) << "no run of lines";
         EXPECT_EQ(sperrenDerSitzung(daten->datenbank, sitzung, "objsubid = 2 AND mode = 'ExclusiveLock'"), 0)
@@ -515,8 +519,7 @@ TEST_P(Belegsperre, ARenumberingAsksTheServerForAFewLocksAndGivesThemBack)
         EXPECT_NO_THROW(regie->regie().positionEntfernen());
         EXPECT_EQ(zeilenzahl(), 29999);
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = 7")
-                                  .arg(daten->datenbank.wholeNumberOf(daten->datenbank.quote(def->fields[1].name)),
-                                       daten->tabelle(tabelle), daten->schluessel(tabelle)))
+                                  .arg(nummerSpalte, daten->tabelle(tabelle), daten->schluessel(tabelle)))
                       .toInt(),
                   29999);
         nichtsGehalten();

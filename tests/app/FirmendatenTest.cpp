@@ -408,4 +408,19 @@ TEST_F(FirmendatenAmDesktop, AnyFirstKeyActsInACellEnteredByTheKeysOrAClick)
         [this] { return uebersetzungenMit50(); }, [this](int spalte) { return anzahlIn(spalte); });
 }
 
+// A translation typed for a caption another workstation holds, then "OK",
+// the close that stores ("Abbruch" and the window's button cancel): told
+// once why, the form open, the text in its cell. Once the other lets go,
+// "OK" stores it.
+TEST_F(FirmendatenAmDesktop, OkFromACellWhoseRecordIsHeldElsewhereKeepsItsText)
+{
+    const StoringForm shown = uebersetzungenMit50();
+    ASSERT_TRUE(windowmanager::showActive(*shown.form));
+    OtherWorkstation anderer(daten, QStringLiteral("S_SP"), {QStringLiteral("Anzahl")}, false);
+    const CellClose ok{"a click on \"OK\"",
+                       [&shown](QWidget &) { return clickInSight(*shown.store, shown.store->rect()); }};
+    ASSERT_TRUE(closeFromCellTheStoreRefuses(ok, *shown.form, *shown.grid, 2, QStringLiteral("7"), anderer));
+    EXPECT_EQ(anzahlIn(2), QStringLiteral("7"));
+}
+
 } // namespace

@@ -59,6 +59,18 @@ QStringList identityColumns(Database &database, const QString &table, const Tabl
     return columns;
 }
 
+// The columns of a key front equal to its values, then the number column
+// compared by each of `numberTests` (" >= ?", " <= ?").
+QString frontCondition(const QStringList &frontColumns, const QString &numberColumn, const QStringList &numberTests)
+{
+    QStringList condition;
+    for (const QString &column : frontColumns)
+        condition << column + QStringLiteral(" = ?");
+    for (const QString &test : numberTests)
+        condition << numberColumn + test;
+    return condition.join(QLatin1String(" AND "));
+}
+
 // The records the condition selects, with their lock keys as a cursor
 // locks them.
 QList<LockedRow> recordsWhere(Database &database, const QString &table, const QString &condition,
@@ -106,17 +118,15 @@ LockManager::LineRuns runsAmongOthers(Database &database, const QString &table, 
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     const QStringList columns = identityColumns(database, table, def);
-    QStringList condition;
-    for (int i = 0; i < frontValues.size(); ++i)
-        condition << columns[i] + QStringLiteral(" = ?");
-    condition << columns.last() + QStringLiteral(" >= ?") << columns.last() + QStringLiteral(" <= ?");
+    const QString condition = frontCondition(columns.first(frontValues.size()), columns.last(),
+                                             {QStringLiteral(" >= ?"), QStringLiteral(" <= ?")});
     LockManager::LineRuns runs{front, {}};
     qsizetype next = 0;
     bool open = false;
     database.guarded([&] {
         const std::unique_ptr<store::Statement> select =
             database.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1")
-                                 .arg(columns.last(), store::quoteIdentifier(table), condition.join(QLatin1String(" AND "))));
+                                 .arg(columns.last(), store::quoteIdentifier(table), condition));
         int parameter = 0;
         for (const QVariant &value : frontValues)
             select->bind(parameter++, value);
@@ -211,26 +221,22 @@ void lockLinesFrom(Database &database, const QString &tableName, const QVariantL
             // written): those whose number field holds `from` or more, a
             // number kept as text read as the number it holds, held as the
             // runs their row numbers make.
-            QStringList condition;
+            QStringList frontColumns;
             for (int i = 0; i < front.size(); ++i)
-                condition << database.quote(def.fields.value(i).name) + QStringLiteral(" = ?");
+                frontColumns << database.quote(def.fields.value(i).name);
             const FieldDef number = def.fields.value(front.size());
             const QString column = database.quote(number.name);
-            condition << (number.type == FieldType::Alpha ? database.wholeNumberOf(column) : column)
-                             + QStringLiteral(" >= ?");
-            QVariantList params = front;
-            params << from;
-            holdRowsWhere(database, table, condition.join(QLatin1String(" AND ")), params);
+            holdRowsWhere(database, table,
+                          frontCondition(frontColumns,
+                                         number.type == FieldType::Alpha ? database.wholeNumberOf(column) : column,
+                                         {QStringLiteral(" >= ?")}),
+                          QVariantList(front) << from);
             return;
         }
         const QStringList columns = identityColumns(database, table, def);
-        QStringList condition;
-        for (int i = 0; i < front.size(); ++i)
-            condition << columns[i] + QStringLiteral(" = ?");
-        condition << columns[front.size()] + QStringLiteral(" >= ?");
-        QVariantList params = front;
-        params << from;
-        const QList<LockedRow> rows = recordsWhere(database, table, condition.join(QLatin1String(" AND ")), params);
+        const QList<LockedRow> rows =
+            recordsWhere(database, table, frontCondition(columns.first(front.size()), columns[front.size()], {QStringLiteral(" >= ?")}),
+                         QVariantList(front) << from);
         const QString frontText = front.isEmpty() ? QString() : store::recordLockKey(def, front) + QLatin1Char(';');
         const quint64 last = std::numeric_limits<quint32>::max();
         const quint64 first = quint64(std::clamp<qint64>(from, 0, qint64(last)));

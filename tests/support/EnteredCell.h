@@ -22,7 +22,41 @@ struct CellEntry
     const char *name;
     bool backwards;
     std::function<std::function<void()>(ui::DataGrid &grid, int to)> find;
+    // The way starts with no cell open, the grid's current cell the one it
+    // would start from.
+    bool withNoCellOpen = false;
+    // It starts in the column it enters (a line up or down).
+    bool inItsColumn = false;
+    // It enters the cell on the next line.
+    bool nextLine = false;
 };
+
+// A click with the X server's mouse (or the window system's, without a
+// window manager) on the cell of column `to` on the line `lines` below the
+// current one, the cell scrolled into sight in the grid and on its page;
+// none where it cannot come into sight.
+inline std::function<void()> clickOnCell(ui::DataGrid &grid, int to, int lines)
+{
+    const QModelIndex cell = grid.model()->index(grid.currentRecordRow() + lines, to);
+    if (!cell.isValid())
+        return {};
+    grid.scrollTo(cell);
+    for (QWidget *w = grid.parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
+            const QPoint at = grid.viewport()->mapTo(area->widget(), grid.visualRect(cell).center());
+            area->ensureVisible(at.x(), at.y());
+        }
+    }
+    if (!clickInSight(*grid.viewport(), grid.visualRect(cell)))
+        return {};
+    const QPoint at = grid.visualRect(cell).intersected(grid.viewport()->rect()).center();
+    return [&grid, at] {
+        if (windowmanager::present())
+            EXPECT_TRUE(windowmanager::click(*grid.viewport(), at));
+        else
+            windowsystem::click(grid.viewport(), at);
+    };
+}
 
 inline CellEntry keysIntoCell(const char *name, bool backwards, QList<std::pair<int, Qt::KeyboardModifiers>> keys)
 {
@@ -41,28 +75,26 @@ inline QList<CellEntry> cellEntries()
         keysIntoCell("Shift+Tab", true, {{Qt::Key_Backtab, Qt::ShiftModifier}}),
         // Enter takes the cell and closes it; the arrow goes on.
         keysIntoCell("Enter, then the arrow key", false, {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}),
-        {"a click", false,
-         [](ui::DataGrid &grid, int to) -> std::function<void()> {
-             // The cell scrolled into sight, in the grid and on its page.
-             const QModelIndex cell = grid.model()->index(grid.currentRecordRow(), to);
-             grid.scrollTo(cell);
-             for (QWidget *w = grid.parentWidget(); w; w = w->parentWidget()) {
-                 if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
-                     const QPoint at = grid.viewport()->mapTo(area->widget(), grid.visualRect(cell).center());
-                     area->ensureVisible(at.x(), at.y());
-                 }
-             }
-             if (!clickInSight(*grid.viewport(), grid.visualRect(cell)))
-                 return {};
-             const QPoint at = grid.visualRect(cell).intersected(grid.viewport()->rect()).center();
-             return [&grid, at] {
-                 if (windowmanager::present())
-                     EXPECT_TRUE(windowmanager::click(*grid.viewport(), at));
-                 else
-                     windowsystem::click(grid.viewport(), at);
-             };
-         }},
+        {"a click", false, [](ui::DataGrid &grid, int to) { return clickOnCell(grid, to, 0); }},
     };
+}
+
+// Every way a clerk enters a cell: those from the open cell beside it on
+// its line (cellEntries), a click onto the next line from an open cell and
+// with none open, and Down from an open cell.
+inline QList<CellEntry> waysIntoACell()
+{
+    const auto nextLine = [](ui::DataGrid &grid, int to) { return clickOnCell(grid, to, 1); };
+    return cellEntries()
+           + QList<CellEntry>{
+               {"a click onto the next line, from an open cell", false, nextLine, false, false, true},
+               {"a click onto the next line, no cell open", false, nextLine, true, false, true},
+               {"Down from an open cell", false,
+                [](ui::DataGrid &grid, int) -> std::function<void()> {
+                    return [&grid] { windowsystem::key(QApplication::focusWidget(), Qt::Key_Down); };
+                },
+                false, true, true},
+           };
 }
 
 // The cell of column `from` on the grid's current line opened, `typed`
@@ -73,9 +105,17 @@ inline QList<CellEntry> cellEntries()
 inline std::optional<QString> firstKeyAfterEntering(ui::DataGrid &grid, int from, int to, const QString &typed,
                                                     const CellEntry &way, const std::function<void()> &press)
 {
-    if (!openCell(grid, from))
+    const int start = way.inItsColumn ? to : from;
+    if (way.withNoCellOpen) {
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(std::max(0, grid.currentRecordRow()), start));
+    } else if (!openCell(grid, start)) {
         return QStringLiteral("(the cell left opens no editor)");
-    windowsystem::type(&grid, typed);
+    } else {
+        windowsystem::type(&grid, typed);
+    }
+    db::Table *lines = grid.dataSource() ? grid.dataSource()->dataSet() : nullptr;
+    const db::Bookmark line = lines ? lines->bookmark() : db::Bookmark();
     const std::function<void()> enter = way.find(grid, to);
     if (!enter) {
         grid.dropOpenEditor();
@@ -83,6 +123,8 @@ inline std::optional<QString> firstKeyAfterEntering(ui::DataGrid &grid, int from
     }
     enter();
     QApplication::processEvents();
+    if (way.nextLine && lines && !QTest::qWaitFor([&] { return lines->bookmark() != line; }, 5000))
+        return QStringLiteral("(still on the line)");
     press();
     QApplication::processEvents();
     if (grid.currentIndex().column() != to)
@@ -115,32 +157,56 @@ struct FirstKey
     const char *name;
     std::function<void(ui::DataGrid &grid)> press;
     QString reads;
+    // What it reads is a value the cell's field takes.
+    bool taken = true;
 };
+
+// The keys of those X names pressed on the X server's keyboard, waiting
+// until the cell acted on them (it no longer holds `held`).
+inline std::function<void(ui::DataGrid &grid)> pressingInCell(const QString &held, const QStringList &names)
+{
+    return [held, names](ui::DataGrid &grid) {
+        EXPECT_TRUE(windowmanager::keys(names));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                return editor && grid.isAncestorOf(editor) && editor->text() != held;
+            },
+            5000))
+            << "the cell did not act on the key";
+    };
+}
 
 // The first keys of every kind on the X server's German keyboard
 // (windowmanager::germanKeyboard): a dead key and its letter, Backspace,
-// Delete and a paste of `pasted` (put on the clipboard by the caller), into
-// a cell holding `held`: each waits until the cell acted on it.
+// Delete, a paste of `pasted` (put on the clipboard by the caller) by
+// Ctrl+V and by Shift+Ins, and a letter, into a cell holding `held`: each
+// waits until the cell acted on it.
 inline QList<FirstKey> germanFirstKeys(const QString &held, const QString &pasted)
 {
-    const auto pressing = [held](QStringList names) {
-        return [held, names](ui::DataGrid &grid) {
-            EXPECT_TRUE(windowmanager::keys(names));
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-                    return editor && grid.isAncestorOf(editor) && editor->text() != held;
-                },
-                5000))
-                << "the cell did not act on the key";
-        };
-    };
     return {
-        {"´ then e", pressing({QStringLiteral("dead_acute"), QStringLiteral("e")}), QStringLiteral("é")},
-        {"^ then e", pressing({QStringLiteral("dead_circumflex"), QStringLiteral("e")}), QStringLiteral("ê")},
-        {"Backspace", pressing({QStringLiteral("BackSpace")}), QString()},
-        {"Delete", pressing({QStringLiteral("Delete")}), QString()},
-        {"Ctrl+V", pressing({QStringLiteral("ctrl+v")}), pasted},
+        {"´ then e", pressingInCell(held, {QStringLiteral("dead_acute"), QStringLiteral("e")}), QStringLiteral("é")},
+        {"^ then e", pressingInCell(held, {QStringLiteral("dead_circumflex"), QStringLiteral("e")}), QStringLiteral("ê")},
+        {"Backspace", pressingInCell(held, {QStringLiteral("BackSpace")}), QString()},
+        {"Delete", pressingInCell(held, {QStringLiteral("Delete")}), QString()},
+        {"Ctrl+V", pressingInCell(held, {QStringLiteral("ctrl+v")}), pasted},
+        {"Shift+Ins", pressingInCell(held, {QStringLiteral("shift+Insert")}), pasted},
+        {"a letter", pressingInCell(held, {QStringLiteral("q")}), QStringLiteral("q")},
+    };
+}
+
+// The same keys into a cell of numbers: the dead key makes "²" of a 2,
+// which the cell shows and its field refuses; the letter is a digit.
+inline QList<FirstKey> germanFirstKeysForNumbers(const QString &held, const QString &pasted)
+{
+    return {
+        {"^ then 2", pressingInCell(held, {QStringLiteral("dead_circumflex"), QStringLiteral("2")}),
+         QStringLiteral("²"), false},
+        {"Backspace", pressingInCell(held, {QStringLiteral("BackSpace")}), QString()},
+        {"Delete", pressingInCell(held, {QStringLiteral("Delete")}), QString()},
+        {"Ctrl+V", pressingInCell(held, {QStringLiteral("ctrl+v")}), pasted},
+        {"Shift+Ins", pressingInCell(held, {QStringLiteral("shift+Insert")}), pasted},
+        {"a digit", pressingInCell(held, {QStringLiteral("7")}), QStringLiteral("7")},
     };
 }
 
@@ -187,4 +253,46 @@ inline void typeSevenEveryWay(int left, int right, const QString &typed, const Q
     const FirstKey seven = {"7", [](ui::DataGrid &grid) { windowsystem::type(&grid, QStringLiteral("7")); },
                             QStringLiteral("7")};
     firstKeyEveryWay(left, right, typed, held, {seven}, open, stored);
+}
+
+// The key of the line the grid's dataset stands on.
+inline QVariantList lineKey(ui::DataGrid &grid)
+{
+    db::Table &lines = *grid.dataSource()->dataSet();
+    QVariantList key;
+    for (const QString &field : lines.definition().primaryKey)
+        key << lines.fieldByName(field).value();
+    return key;
+}
+
+// Every way into a cell (waysIntoACell) from the cell of column `left` into
+// the one of `right` (or back), left as it was, then each first key: the
+// cell entered reads what the key made of it; Enter takes it and a click on
+// the form's button stores it on the line entered. A text its field refuses
+// is taken back with Esc: the line keeps `held`. `open` shows the form on
+// its first line with another below it, both cells of each holding `held`;
+// `stored` reads a column's field of a line (its key) from the store.
+inline void firstKeysEveryWayIn(int left, int right, const QString &held, const QList<FirstKey> &keys,
+                                const std::function<StoringForm()> &open,
+                                const std::function<QString(const QVariantList &line, int column)> &stored)
+{
+    for (const CellEntry &way : waysIntoACell()) {
+        for (const FirstKey &key : keys) {
+            SCOPED_TRACE(testing::Message() << way.name << ", then " << key.name);
+            const StoringForm shown = open();
+            ASSERT_TRUE(windowmanager::showActive(*shown.form));
+            ui::DataGrid &grid = *shown.grid;
+            const int from = way.backwards ? right : left;
+            const int to = way.backwards ? left : right;
+            const std::optional<QString> read =
+                firstKeyAfterEntering(grid, from, to, QString(), way, [&] { key.press(grid); });
+            ASSERT_TRUE(read) << "no place in sight for the way";
+            EXPECT_EQ(*read, key.reads);
+            const QVariantList line = lineKey(grid);
+            windowsystem::key(&grid, key.taken ? Qt::Key_Return : Qt::Key_Escape);
+            ASSERT_TRUE(windowmanager::click(*shown.store, shown.store->rect().center()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.form->isVisible(); }, 10000));
+            EXPECT_EQ(stored(line, to), key.taken ? key.reads : held);
+        }
+    }
 }

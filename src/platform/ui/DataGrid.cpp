@@ -403,6 +403,7 @@ void DataGrid::fill()
         setCurrentIndex(model_->index(current, std::min(column, model_->columnCount() - 1)));
     }
     updateScrollBar();
+    takeInputMethodInCurrentCell();
     reopenHeldCell();
 }
 
@@ -444,6 +445,7 @@ void DataGrid::fillFromFields()
     // The highlight follows the record where the rows above gave way.
     if (currentIndex().row() != row)
         setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+    takeInputMethodInCurrentCell();
     reopenHeldCell();
 }
 
@@ -541,8 +543,26 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
     if (index.isValid() && index.row() != currentRow_) {
         const int distance = index.row() - currentRow_;
         navigate([distance](db::Table &t) { t.moveBy(distance); }, index.row(), 0);
+        // The view takes the click on the rows as they stand now: the cell
+        // it makes current is one of the record moved to, which the next
+        // key of any kind may open.
+        if (fillPending_)
+            refresh();
     }
     QTableView::mousePressEvent(event);
+    if (model_->rowCount() > 0 && currentIndex().isValid() && currentIndex().row() != model_->current())
+        setCurrentIndex(model_->index(model_->current(), currentIndex().column()));
+}
+
+void DataGrid::takeInputMethodInCurrentCell()
+{
+    // The view lets an input method's text (a dead key's letter) reach it
+    // only where its current cell could be typed into as it became current;
+    // the rows read anew make it so without the cell changing.
+    const QModelIndex cell = currentIndex();
+    const bool typable = cell.isValid() && (model_->flags(cell) & Qt::ItemIsEditable);
+    if (testAttribute(Qt::WA_InputMethodEnabled) != typable)
+        setAttribute(Qt::WA_InputMethodEnabled, typable);
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -226,6 +226,9 @@ private:
     // A key or an input method's text that acts in the current cell while
     // none is open: the cell opened and the event handed on to it.
     bool openCellFor(QEvent *event);
+    // The input method's text goes to the current cell where it can be
+    // typed into (the view decides it only as a cell becomes current).
+    void takeInputMethodInCurrentCell();
     QWidget *openEditor() const;
     // The row of the open cell, for the rows read anew to keep it on; -1
     // where none is open, or where the list stands on another record than

@@ -4,8 +4,10 @@
 // left it.
 #include "CellCard.h"
 
+#include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
@@ -111,6 +113,37 @@ TEST_F(CellOnADesktop, ACloseFromACellWhoseRecordTheStoreRefusesKeepsItsText)
             customers->refresh();
         }
     }
+}
+
+// Names and countries of two customers, all "50": however the clerk
+// enters a cell (from the one beside it by the keys or a click, onto the
+// next customer by a click from an open cell or from none, or by Down),
+// the first key of any kind on the German keyboard acts in it, and OK
+// stores what it made of the cell on the customer entered.
+TEST_F(CellOnADesktop, AnyFirstKeyOnTheGermanKeyboardActsInACellHoweverItWasEntered)
+{
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
+    constexpr int countryColumn = 2;
+    firstKeysEveryWayIn(
+        nameColumn, countryColumn, QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),
+        [this] {
+            database->execute(QStringLiteral("UPDATE \"Kunden\" SET \"Name\" = '50', \"Land\" = '50'"));
+            customers->refresh();
+            customers->first();
+            auto card = std::make_unique<CellCard>(*customers);
+            card->list->setColumns({{QStringLiteral("Nummer"), QStringLiteral("Nummer"), 0, true},
+                                    {QStringLiteral("Name"), QStringLiteral("Name")},
+                                    {QStringLiteral("Land"), QStringLiteral("Land")}});
+            card->resize(480, 480);
+            ui::DataGrid *grid = card->list;
+            QAbstractButton *ok = card->ok;
+            return StoringForm{std::move(card), grid, ok};
+        },
+        [this](const QVariantList &customer, int column) {
+            return stored(column == nameColumn ? QStringLiteral("Name") : QStringLiteral("Land"), customer.value(0).toInt())
+                .toString();
+        });
 }
 
 // Another window taking the focus (another program, say) is not the clerk

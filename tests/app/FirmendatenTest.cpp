@@ -5,6 +5,7 @@
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/Testspeicher.h"
 
 #include "app/TfrmAuftr_de.h"
 #include "app/Tfrmsprachen.h"
@@ -408,19 +409,94 @@ TEST_F(FirmendatenAmDesktop, AnyFirstKeyActsInACellEnteredByTheKeysOrAClick)
         [this] { return uebersetzungenMit50(); }, [this](int spalte) { return anzahlIn(spalte); });
 }
 
-// A translation typed for a caption another workstation holds, then "OK",
-// the close that stores ("Abbruch" and the window's button cancel): told
-// once why, the form open, the text in its cell. Once the other lets go,
-// "OK" stores it.
-TEST_F(FirmendatenAmDesktop, OkFromACellWhoseRecordIsHeldElsewhereKeepsItsText)
+// The translations on a desktop with a window manager and the German
+// keyboard, on either store: 43 captions, every translation "50".
+class UebersetzungenAmDesktop : public testing::TestWithParam<Speicher>
 {
-    const StoringForm shown = uebersetzungenMit50();
-    ASSERT_TRUE(windowmanager::showActive(*shown.form));
-    OtherWorkstation anderer(daten, QStringLiteral("S_SP"), {QStringLiteral("Anzahl")}, false);
-    const CellClose ok{"a click on \"OK\"",
-                       [&shown](QWidget &) { return clickInSight(*shown.store, shown.store->rect()); }};
-    ASSERT_TRUE(closeFromCellTheStoreRefuses(ok, *shown.form, *shown.grid, 2, QStringLiteral("7"), anderer));
-    EXPECT_EQ(anzahlIn(2), QStringLiteral("7"));
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
+        speicher = std::make_unique<Testspeicher>(GetParam());
+        speicher->datenbank.createTable(Tabelle_S_SP());
+    }
+    void TearDown() override { speicher.reset(); }
+
+    void frisch()
+    {
+        db::Database &daten = speicher->datenbank;
+        db::Transaction schreiben(daten);
+        daten.execute(QStringLiteral("DELETE FROM \"S_SP\""));
+        QStringList namen = {QStringLiteral("Anzahl"), QStringLiteral("Betrag"), QStringLiteral("Datum")};
+        for (int i = 1; i <= 40; ++i)
+            namen << QStringLiteral("Zeile%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const QString &name : namen)
+            daten.execute(QStringLiteral("INSERT INTO \"S_SP\" VALUES (?, '50', '50', '50', '50', '50')"), {name});
+        schreiben.commit();
+    }
+    StoringForm zeigen()
+    {
+        auto form = std::make_unique<Tfrmuebersetzungen>(speicher->datenbank);
+        ui::DataGrid *grid = form->DBGrid1;
+        QAbstractButton *ok = form->btnOK;
+        return StoringForm{std::move(form), grid, ok};
+    }
+    // The stored translation of a caption in that field.
+    QVariant gespeichert(const QVariantList &zeile, const QString &feld)
+    {
+        return db::Query::scalar(speicher->datenbank,
+                                 QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = ?").arg(feld),
+                                 {zeile.value(0)});
+    }
+
+    std::unique_ptr<Testspeicher> speicher;
+};
+
+// English, then French, entered from the language beside it by the keys or
+// a click, or onto the next caption by a click (from an open cell or from
+// none) or by Down, and the first key of any kind on the German keyboard:
+// the cell reads what the key made of it, and "OK" stores that on the
+// caption entered.
+TEST_P(UebersetzungenAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
+{
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
+    firstKeysEveryWayIn(
+        2, 3, QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),
+        [this] {
+            frisch();
+            return zeigen();
+        },
+        [this](const QVariantList &zeile, int spalte) {
+            return gespeichert(zeile, spalte == 2 ? QStringLiteral("d") : QStringLiteral("e")).toString();
+        });
 }
+
+// "OK", the close that stores ("Abbruch" and the window's button take
+// nothing), from the English of a caption that another workstation holds,
+// changes (its Portuguese), holds and then changes, or deletes: told once
+// why where the store refused, the form open with the text in its cell;
+// the next "OK" stores it beside the other's change, or (the caption gone)
+// closes, the text with it. No language refuses a text.
+TEST_P(UebersetzungenAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
+{
+    everyStoringClose(DialogGrid{
+        .store = &speicher->datenbank,
+        .open = [this] { return std::move(zeigen().form); },
+        .grid = [](QWidget &form) -> ui::DataGrid * { return static_cast<Tfrmuebersetzungen &>(form).DBGrid1; },
+        .column = 2,
+        .text = QStringLiteral("seven"),
+        .refused = {},
+        .otherField = QStringLiteral("f"),
+        .otherValue = QStringLiteral("sete"),
+        .closes = {{clickToClose("a click on \"OK\"", QStringLiteral("btnOK")), false}},
+        .fresh = [this] { frisch(); },
+        .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+    });
+}
+
+SPEICHER_TESTS(UebersetzungenAmDesktop);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/Testspeicher.h"
 
 #include "common/druck/Druckeinstellungen.h"
 #include "common/dienste/Tabelle_S_BENUTZ.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -36,6 +38,13 @@ Belegart::Druck seiten(const QStringList &namen)
     return druck;
 }
 
+// Three installed printers, Laser the default.
+print::PrinterList dreiDrucker()
+{
+    return print::PrinterList{{QStringLiteral("Laser"), QStringLiteral("Nadel"), QStringLiteral("Farbe")},
+                              QStringLiteral("Laser")};
+}
+
 // Three installed printers; the print settings of one user and the data
 // directory in temporary folders.
 class DruckeinstellungenTest : public testing::Test
@@ -43,10 +52,7 @@ class DruckeinstellungenTest : public testing::Test
 protected:
     void SetUp() override
     {
-        vorherigeListe = setDruckerListeQuelle([] {
-            return print::PrinterList{{QStringLiteral("Laser"), QStringLiteral("Nadel"), QStringLiteral("Farbe")},
-                                      QStringLiteral("Laser")};
-        });
+        vorherigeListe = setDruckerListeQuelle(dreiDrucker);
         vorherigerAnschluss = setDruckerAnschluss([this](const QString &drucker) {
             benutzteDrucker << drucker;
             return std::make_unique<RecordingWeitergabe>(aufnahme);
@@ -533,29 +539,96 @@ TEST_F(DruckeinstellungenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
     }
 }
 
-// An "8" typed into "y-Koordinate" of the row another workstation then
-// holds, or deletes, and the table closed: told once why, the table stays
-// with the clerk in the cell with the 8. Let go, the next close stores it
-// beside the stored column; deleted, the next close goes.
-TEST_F(DruckeinstellungenAmDesktop, ACloseFromACellWhoseRowTheStoreRefusesKeepsItsText)
+// The printer table on a desktop with a window manager and the German
+// keyboard, on either store: the rows of CMR and DPD, their coordinates
+// "50", the user's settings and the data directory in one store.
+class DruckerverwaltungAmDesktop : public testing::TestWithParam<Speicher>
 {
-    for (const bool loescht : {false, true}) {
-        for (const CellClose &weg : cellCloses()) {
-            zeile(QStringLiteral("CMR"), QStringLiteral("Nadel"), 4);
-            TfrmDrucker editor(benutzer, daten);
-            ASSERT_TRUE(windowmanager::showActive(editor));
-            OtherWorkstation anderer(benutzer, QStringLiteral("S_BENUTZ"), {QStringLiteral("CMR")}, loescht);
-            SCOPED_TRACE(testing::Message() << weg.name << ", " << anderer.name());
-            if (!closeFromCellTheStoreRefuses(weg, editor, *editor.DBGrid1, 2, QStringLiteral("8"), anderer)) {
-                benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-                continue;
-            }
-            EXPECT_EQ(db::Query::scalar(benutzer, QStringLiteral("SELECT COUNT(*) FROM \"S_BENUTZ\" WHERE \"spalte\" = 4 "
-                                                                 "AND \"zeile\" = 8")).toInt(),
-                      loescht ? 0 : 1);
-            benutzer.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
-        }
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
+        vorherigeListe = setDruckerListeQuelle(dreiDrucker);
+        speicher = std::make_unique<Testspeicher>(GetParam());
+        speicher->datenbank.createTable(Tabelle_S_BENUTZ());
+        speicher->datenbank.createTable(Tabelle_S_FelderJust());
     }
+    void TearDown() override
+    {
+        speicher.reset();
+        if (vorherigeListe)
+            setDruckerListeQuelle(vorherigeListe);
+    }
+
+    void frisch()
+    {
+        db::Database &daten = speicher->datenbank;
+        daten.execute(QStringLiteral("DELETE FROM \"S_BENUTZ\""));
+        for (const char *name : {"CMR", "DPD"})
+            daten.execute(QStringLiteral("INSERT INTO \"S_BENUTZ\" VALUES (?, 'Nadel', 50, 50, 1)"),
+                          {QString::fromLatin1(name)});
+    }
+    std::unique_ptr<TfrmDrucker> zeigen()
+    {
+        return std::make_unique<TfrmDrucker>(speicher->datenbank, speicher->datenbank);
+    }
+    QVariant gespeichert(const QVariantList &zeile, const QString &feld)
+    {
+        return db::Query::scalar(speicher->datenbank,
+                                 QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\" WHERE \"name\" = ?").arg(feld),
+                                 {zeile.value(0)});
+    }
+
+    DruckerListeQuelle vorherigeListe;
+    std::unique_ptr<Testspeicher> speicher;
+};
+
+// "x-Koordinate", then "y-Koordinate", entered from the column beside it by
+// the keys or a click, or onto the next row by a click (from an open cell
+// or from none) or by Down, and the first key of any kind on the German
+// keyboard: the cell reads what the key made of it, and "OK" stores it on
+// the row entered; a dead key's "²" the column refuses is taken back.
+TEST_P(DruckerverwaltungAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
+{
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    firstKeysEveryWayIn(
+        1, 2, QStringLiteral("50"), germanFirstKeysForNumbers(QStringLiteral("50"), QStringLiteral("42")),
+        [this] {
+            frisch();
+            auto editor = zeigen();
+            ui::DataGrid *grid = editor->DBGrid1;
+            QAbstractButton *ok = editor->BitBtn1;
+            return StoringForm{std::move(editor), grid, ok};
+        },
+        [this](const QVariantList &zeile, int spalte) {
+            return gespeichert(zeile, spalte == 1 ? QStringLiteral("spalte") : QStringLiteral("zeile")).toString();
+        });
 }
+
+// "OK" and the window's close button (it stores too), from "y-Koordinate"
+// of the row another workstation holds, changes ("Anzahl Kopien"), holds
+// and then changes, or deletes, and from a letter the column refuses: what
+// each close says, whether the table closes, and what the store holds then.
+TEST_P(DruckerverwaltungAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
+{
+    everyStoringClose(DialogGrid{
+        .store = &speicher->datenbank,
+        .open = [this] { return std::unique_ptr<QWidget>(zeigen()); },
+        .grid = [](QWidget &form) -> ui::DataGrid * { return static_cast<TfrmDrucker &>(form).DBGrid1; },
+        .column = 2,
+        .text = QStringLiteral("8"),
+        .refused = QStringLiteral("x"),
+        .otherField = QStringLiteral("Anzahl_Kopien"),
+        .otherValue = 3,
+        .closes = {{clickToClose("a click on \"OK\"", QStringLiteral("BitBtn1")), false}, {cellCloses().at(1), true}},
+        .fresh = [this] { frisch(); },
+        .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+    });
+}
+
+SPEICHER_TESTS(DruckerverwaltungAmDesktop);
 
 } // namespace

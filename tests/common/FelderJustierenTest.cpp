@@ -3,6 +3,7 @@
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
+#include "support/Testspeicher.h"
 
 #include "common/belegart/Belegart.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
+#include <QClipboard>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -207,30 +209,104 @@ TEST_F(FelderJustierenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
     }
 }
 
-// A "9" typed into "Feld3y" of the row another workstation then holds, or
-// deletes, and the dialog closed ("Abbrechen" posts too): told once why,
-// the dialog stays with the clerk in the cell with the 9. Let go, the next
-// close stores it beside the stored 5; deleted, the next close goes.
-TEST_F(FelderJustierenAmDesktop, ACloseFromACellWhoseRowTheStoreRefusesKeepsItsText)
+// The field adjustment on a desktop with a window manager and the German
+// keyboard, on either store: the rows of CMR and IMO, their columns "50".
+class FelderJustierenAufJedemSpeicherAmDesktop : public testing::TestWithParam<Speicher>
 {
-    for (const bool loescht : {false, true}) {
-        for (const CellClose &weg : cellCloses()) {
-            OtherWorkstation anderer(daten, QStringLiteral("S_FelderJust"), {QStringLiteral("IMO")}, loescht);
-            SCOPED_TRACE(testing::Message() << weg.name << ", " << anderer.name());
-            TfrmFelderJustieren dialog(testformular(), &quelle);
-            ASSERT_TRUE(windowmanager::showActive(dialog));
-            if (!closeFromCellTheStoreRefuses(weg, dialog, *dialog.DBGrid1, 6, QStringLiteral("9"), anderer))
-                continue;
-            const QVariant y = db::Query::scalar(daten, QStringLiteral("SELECT \"Feld3y\" FROM \"S_FelderJust\""));
-            EXPECT_EQ(y.isValid() ? y.toInt() : -1, loescht ? -1 : 9);
-            if (loescht)
-                daten.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld3x\") VALUES ('IMO', 5)"));
-            else
-                EXPECT_EQ(feld3x(), 5);
-            daten.execute(QStringLiteral("UPDATE \"S_FelderJust\" SET \"Feld3y\" = NULL"));
-            tabelle.refresh();
-        }
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
+        speicher = std::make_unique<Testspeicher>(GetParam());
+        speicher->datenbank.createTable(Tabelle_S_FelderJust());
+        tabelle = std::make_unique<db::Table>(speicher->datenbank, QStringLiteral("S_FelderJust"));
+        tabelle->open();
+        quelle = std::make_unique<db::DataSource>(tabelle.get());
     }
+    void TearDown() override
+    {
+        quelle.reset();
+        tabelle.reset();
+        speicher.reset();
+    }
+
+    void frisch()
+    {
+        tabelle->cancel();
+        db::Database &daten = speicher->datenbank;
+        daten.execute(QStringLiteral("DELETE FROM \"S_FelderJust\""));
+        for (const char *name : {"CMR", "IMO"})
+            daten.execute(QStringLiteral("INSERT INTO \"S_FelderJust\" (\"Name\", \"Feld1x\", \"Feld1y\", \"Feld3x\") "
+                                         "VALUES (?, 50, 50, 50)"),
+                          {QString::fromLatin1(name)});
+        tabelle->refresh();
+        tabelle->first();
+    }
+    std::unique_ptr<TfrmFelderJustieren> zeigen()
+    {
+        return std::make_unique<TfrmFelderJustieren>(testformular(), quelle.get());
+    }
+    QVariant gespeichert(const QVariantList &zeile, const QString &feld)
+    {
+        return db::Query::scalar(speicher->datenbank,
+                                 QStringLiteral("SELECT \"%1\" FROM \"S_FelderJust\" WHERE \"Name\" = ?").arg(feld),
+                                 {zeile.value(0)});
+    }
+
+    std::unique_ptr<Testspeicher> speicher;
+    std::unique_ptr<db::Table> tabelle;
+    std::unique_ptr<db::DataSource> quelle;
+};
+
+// "Versender / Spalte", then "/ Zeile", entered from the column beside it
+// by the keys or a click, or onto the next row by a click (from an open
+// cell or from none) or by Down, and the first key of any kind on the
+// German keyboard: the cell reads what the key made of it, and "OK" stores
+// it on the row entered; a dead key's "²" the column refuses is taken back.
+TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
+{
+    ASSERT_TRUE(windowmanager::germanKeyboard());
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    firstKeysEveryWayIn(
+        1, 2, QStringLiteral("50"), germanFirstKeysForNumbers(QStringLiteral("50"), QStringLiteral("42")),
+        [this] {
+            frisch();
+            auto dialog = zeigen();
+            ui::DataGrid *grid = dialog->DBGrid1;
+            QAbstractButton *ok = dialog->btnOK;
+            return StoringForm{std::move(dialog), grid, ok};
+        },
+        [this](const QVariantList &zeile, int spalte) {
+            return gespeichert(zeile, spalte == 1 ? QStringLiteral("Feld1x") : QStringLiteral("Feld1y")).toString();
+        });
 }
+
+// "OK", "Abbrechen" (it stores too) and the window's close button, from
+// "Versender / Spalte" of the row another workstation holds, changes
+// ("Empfänger / Spalte"), holds and then changes, or deletes, and from a
+// letter the column refuses: what each close says, whether the dialog
+// closes, and what the store holds then.
+TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
+{
+    everyStoringClose(DialogGrid{
+        .store = &speicher->datenbank,
+        .open = [this] { return std::unique_ptr<QWidget>(zeigen()); },
+        .grid = [](QWidget &form) -> ui::DataGrid * { return static_cast<TfrmFelderJustieren &>(form).DBGrid1; },
+        .column = 1,
+        .text = QStringLiteral("9"),
+        .refused = QStringLiteral("x"),
+        .otherField = QStringLiteral("Feld3x"),
+        .otherValue = 42,
+        .closes = {{clickToClose("a click on \"OK\"", QStringLiteral("btnOK")), false},
+                   {clickToClose("a click on \"Abbrechen\"", QStringLiteral("btnAbbrechen")), true},
+                   {cellCloses().at(1), true}},
+        .fresh = [this] { frisch(); },
+        .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+    });
+}
+
+SPEICHER_TESTS(FelderJustierenAufJedemSpeicherAmDesktop);
 
 } // namespace

@@ -49,7 +49,12 @@ inline std::function<void()> clickOnCell(ui::DataGrid &grid, int to, int lines)
     }
     if (!clickInSight(*grid.viewport(), grid.visualRect(cell)))
         return {};
-    const QPoint at = grid.visualRect(cell).intersected(grid.viewport()->rect()).center();
+    // Left and right of the middle by turns: a form shown where the last
+    // one stood takes no click of the next case for a double click.
+    static bool left = false;
+    left = !left;
+    const QRect area = grid.visualRect(cell).intersected(grid.viewport()->rect());
+    const QPoint at = area.center() + QPoint(left ? -area.width() / 4 : area.width() / 4, 0);
     return [&grid, at] {
         if (windowmanager::present())
             EXPECT_TRUE(windowmanager::click(*grid.viewport(), at));
@@ -253,16 +258,6 @@ inline void typeSevenEveryWay(int left, int right, const QString &typed, const Q
     const FirstKey seven = {"7", [](ui::DataGrid &grid) { windowsystem::type(&grid, QStringLiteral("7")); },
                             QStringLiteral("7")};
     firstKeyEveryWay(left, right, typed, held, {seven}, open, stored);
-}
-
-// The key of the line the grid's dataset stands on.
-inline QVariantList lineKey(ui::DataGrid &grid)
-{
-    db::Table &lines = *grid.dataSource()->dataSet();
-    QVariantList key;
-    for (const QString &field : lines.definition().primaryKey)
-        key << lines.fieldByName(field).value();
-    return key;
 }
 
 // Every way into a cell (waysIntoACell) from the cell of column `left` into

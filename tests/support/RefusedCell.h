@@ -232,6 +232,15 @@ struct CellClose
     std::function<std::function<void()>(QWidget &form)> find;
 };
 
+// A click on the form's button of that object name.
+inline CellClose clickToClose(const char *name, const QString &button)
+{
+    return {name, [button](QWidget &form) -> std::function<void()> {
+                auto *target = form.findChild<QAbstractButton *>(button);
+                return target ? clickInSight(*target, target->rect()) : std::function<void()>();
+            }};
+}
+
 inline QList<CellClose> cellCloses()
 {
     return {
@@ -291,13 +300,32 @@ inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGr
     return true;
 }
 
-// Another workstation on the store, on one record: it holds the record in
-// edit from `take` to `release`, or (`deletes`) deletes it at `take`.
+// What another workstation does to the record of the clerk's cell while
+// his text is in it: holds it in edit until the clerk's first close; writes
+// another value into a field of it; holds it, then writes that value and
+// lets go after the clerk's first close; deletes it.
+enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes };
+
+inline const char *elsewhereName(Elsewhere what)
+{
+    switch (what) {
+    case Elsewhere::Holds: return "the record held elsewhere";
+    case Elsewhere::Changes: return "another value written into it elsewhere";
+    case Elsewhere::HoldsThenChanges: return "the record held elsewhere, then another value written into it";
+    case Elsewhere::Deletes: return "the record deleted elsewhere";
+    }
+    return "";
+}
+
+// Another workstation on the store, on one record: what it does
+// (Elsewhere) at `take`, and at `release` after the clerk's first close.
+// A value it writes goes into `field`.
 class OtherWorkstation
 {
 public:
-    OtherWorkstation(const db::Database &store, const QString &table, const QVariantList &key, bool deletes)
-        : database_(store.aliasName()), deletes_(deletes)
+    OtherWorkstation(const db::Database &store, const QString &table, const QVariantList &key, Elsewhere what,
+                     const QString &field = {}, const QVariant &value = {})
+        : database_(store.aliasName()), what_(what), field_(field), value_(value)
     {
         database_.setPath(store.path());
         database_.open();
@@ -305,26 +333,148 @@ public:
         table_->open();
         EXPECT_TRUE(table_->findKey(key)) << "no record under the key";
     }
+    OtherWorkstation(const db::Database &store, const QString &table, const QVariantList &key, bool deletes)
+        : OtherWorkstation(store, table, key, deletes ? Elsewhere::Deletes : Elsewhere::Holds)
+    {
+    }
 
-    const char *name() const { return deletes_ ? "the record deleted elsewhere" : "the record held elsewhere"; }
-    // A part of what the clerk is told.
+    const char *name() const { return elsewhereName(what_); }
+    // A part of what the clerk is told first.
     QString says() const
     {
-        return deletes_ ? QStringLiteral("von einem anderen Benutzer") : QStringLiteral("anderen Arbeitsplatz");
+        return deletes() ? QStringLiteral("von einem anderen Benutzer") : QStringLiteral("anderen Arbeitsplatz");
     }
-    bool deletes() const { return deletes_; }
-    void take() { deletes_ ? table_->remove() : table_->edit(); }
+    bool deletes() const { return what_ == Elsewhere::Deletes; }
+    Elsewhere what() const { return what_; }
+    void take()
+    {
+        switch (what_) {
+        case Elsewhere::Holds:
+        case Elsewhere::HoldsThenChanges:
+            table_->edit();
+            break;
+        case Elsewhere::Changes:
+            table_->edit();
+            write();
+            break;
+        case Elsewhere::Deletes:
+            table_->remove();
+            break;
+        }
+    }
     void release()
     {
-        if (!deletes_)
+        if (what_ == Elsewhere::Holds)
             table_->cancel();
+        else if (what_ == Elsewhere::HoldsThenChanges)
+            write();
     }
 
 private:
+    void write()
+    {
+        table_->fieldByName(field_).setValue(value_);
+        table_->post();
+    }
+
     db::Database database_;
     std::unique_ptr<db::Table> table_;
-    bool deletes_;
+    Elsewhere what_;
+    QString field_;
+    QVariant value_;
 };
+
+// One close of a form and what came of it.
+struct CloseSeen
+{
+    QStringList said;
+    bool closed = false;
+    bool editorOpen = false;
+    QString cellText;
+};
+
+// What one close should bring: a part of the one message said (empty:
+// nothing said), and whether the form closes.
+struct CloseExpected
+{
+    QString says;
+    bool closes;
+};
+
+inline const QString heldWords = QStringLiteral("anderen Arbeitsplatz");
+inline const QString changedWords = QStringLiteral("von einem anderen Benutzer geändert.");
+inline const QString goneWords = QStringLiteral("gelöscht.");
+
+// The closes a storing close makes of a cell whose record another
+// workstation held, changed or deleted meanwhile, until the form closes:
+// the record's key moving (lines: keyMoves), a changed one is said and
+// shown first, then stored; elsewhere it is stored at once onto the
+// record as it is stored now.
+inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
+{
+    switch (what) {
+    case Elsewhere::Holds:
+        return {{heldWords, false}, {{}, true}};
+    case Elsewhere::Changes:
+        return keyMoves ? QList<CloseExpected>{{changedWords, false}, {{}, true}} : QList<CloseExpected>{{{}, true}};
+    case Elsewhere::HoldsThenChanges:
+        return keyMoves ? QList<CloseExpected>{{heldWords, false}, {changedWords, false}, {{}, true}}
+                        : QList<CloseExpected>{{heldWords, false}, {{}, true}};
+    case Elsewhere::Deletes:
+        return {{goneWords, false}, {{}, true}};
+    }
+    return {};
+}
+
+// The grid's cell of that column opened, `text` typed into it, the other
+// workstation's work taken (none: no other), and the form closed by the
+// way as often as `expected` has closes, the other's release after the
+// first: each close says what it expects (once, or nothing) and closes or
+// keeps the clerk in the cell with the text. False where the cell opens
+// none or the form has no such way.
+inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column, const QString &text,
+                            OtherWorkstation *other, const QList<CloseExpected> &expected)
+{
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text);
+    if (!act)
+        return false;
+    if (other)
+        other->take();
+    for (int round = 0; round < expected.size(); ++round) {
+        SCOPED_TRACE(testing::Message() << "close " << round + 1);
+        const CloseExpected &close = expected.at(round);
+        const std::function<void()> again = round == 0 ? act : way.find(form);
+        if (!again) {
+            ADD_FAILURE() << "no way to close again";
+            return true;
+        }
+        if (close.closes && close.says.isEmpty()) {
+            EchteMeldungen boxes;
+            again();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000))
+                << "the form keeps the clerk: " << boxes.texte.join(u'|').toStdString();
+            QApplication::processEvents();
+            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+            return true;
+        }
+        const LeftCell left = leaveRefusedCell(form, grid, again);
+        EXPECT_TRUE(left.settled);
+        EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(close.says))
+            << left.messages.join(u'|').toStdString();
+        if (close.closes) {
+            EXPECT_FALSE(left.formShown) << "the form keeps the clerk";
+            return true;
+        }
+        EXPECT_TRUE(left.formShown) << "closed, the text gone: " << left.messages.join(u'|').toStdString();
+        if (!left.formShown)
+            return true;
+        EXPECT_TRUE(left.editorOpen);
+        EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
+        if (round == 0 && other)
+            other->release();
+    }
+    return true;
+}
 
 // The grid's cell of that column opened, a valid text typed into it, the
 // record taken by the other workstation and the form closed by the way:
@@ -387,4 +537,101 @@ inline void expectBackInCell(const LeftCell &left, const CellExit &way, const QS
     EXPECT_TRUE(left.formShown);
     EXPECT_TRUE(left.editorOpen);
     EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
+}
+
+// The key of the line the grid's dataset stands on.
+inline QVariantList lineKey(ui::DataGrid &grid)
+{
+    db::Table &lines = *grid.dataSource()->dataSet();
+    QVariantList key;
+    for (const QString &field : lines.definition().primaryKey)
+        key << lines.fieldByName(field).value();
+    return key;
+}
+
+// A close of a form that stores what its grid took ("OK", or a cancel that
+// stores: it lets a text the cell refuses go).
+struct StoringClose
+{
+    CellClose way;
+    bool cancel;
+};
+
+// A grid typed into on a dialog, for the table of its storing closes:
+// `open` shows it anew on the stored rows, the clerk on its first line;
+// the clerk types `text` (a text the column takes) or `refused` (one its
+// field refuses; empty: none does) into `column`; another workstation
+// writes `otherValue` into `otherField` of that line; `fresh` puts the
+// rows back as they were; `stored` reads a field of a line (its key).
+struct DialogGrid
+{
+    const db::Database *store;
+    std::function<std::unique_ptr<QWidget>()> open;
+    std::function<ui::DataGrid *(QWidget &)> grid;
+    int column;
+    QString text;
+    QString refused;
+    QString otherField;
+    QVariant otherValue;
+    QList<StoringClose> closes;
+    std::function<void()> fresh;
+    std::function<QVariant(const QVariantList &line, const QString &field)> stored;
+};
+
+// Every storing close of the dialog × what another workstation did to the
+// line of the clerk's text (held, changed, held then changed, deleted), and
+// a text the cell refuses: what each close says, whether the dialog closes,
+// and what the store holds then. A line changed is stored with the clerk's
+// text and the other's value; a line deleted stays deleted; a text refused
+// goes with a cancel, and keeps the clerk with "OK" until Esc takes it back.
+inline void everyStoringClose(const DialogGrid &dialog)
+{
+    for (const StoringClose &close : dialog.closes) {
+        for (const Elsewhere what :
+             {Elsewhere::Holds, Elsewhere::Changes, Elsewhere::HoldsThenChanges, Elsewhere::Deletes}) {
+            SCOPED_TRACE(testing::Message() << close.way.name << ", " << elsewhereName(what));
+            dialog.fresh();
+            const std::unique_ptr<QWidget> form = dialog.open();
+            ASSERT_TRUE(windowmanager::showActive(*form));
+            ui::DataGrid &grid = *dialog.grid(*form);
+            db::Table &lines = *grid.dataSource()->dataSet();
+            const QVariantList line = lineKey(grid);
+            const QString field = grid.columns().at(dialog.column).fieldName;
+            OtherWorkstation other(*dialog.store, lines.tableName(), line, what, dialog.otherField, dialog.otherValue);
+            ASSERT_TRUE(closeAsExpected(close.way, *form, grid, dialog.column, dialog.text, &other,
+                                        storingCloses(what, lines.keyMoves())));
+            if (what == Elsewhere::Deletes) {
+                EXPECT_FALSE(dialog.stored(line, field).isValid()) << "the line back";
+                continue;
+            }
+            EXPECT_EQ(dialog.stored(line, field).toString(), dialog.text);
+            if (what != Elsewhere::Holds) {
+                EXPECT_EQ(dialog.stored(line, dialog.otherField), dialog.otherValue);
+            }
+        }
+        if (dialog.refused.isEmpty())
+            continue;
+        SCOPED_TRACE(testing::Message() << close.way.name << ", a text the cell refuses");
+        dialog.fresh();
+        const std::unique_ptr<QWidget> form = dialog.open();
+        ASSERT_TRUE(windowmanager::showActive(*form));
+        ui::DataGrid &grid = *dialog.grid(*form);
+        const QVariantList line = lineKey(grid);
+        const QString field = grid.columns().at(dialog.column).fieldName;
+        const QVariant before = dialog.stored(line, field);
+        const QList<CloseExpected> expected = close.cancel
+                                                  ? QList<CloseExpected>{{{}, true}}
+                                                  : QList<CloseExpected>{{QStringLiteral("kein gültiger Wert"), false}};
+        ASSERT_TRUE(closeAsExpected(close.way, *form, grid, dialog.column, dialog.refused, nullptr, expected));
+        if (form->isVisible()) {
+            const auto [afterEsc, saidThen] = escapeInCell(grid);
+            EXPECT_TRUE(saidThen.isEmpty()) << saidThen.join(u'|').toStdString();
+            EchteMeldungen boxes;
+            if (const std::function<void()> again = close.way.find(*form))
+                again();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 10000));
+            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+        }
+        EXPECT_EQ(dialog.stored(line, field), before);
+    }
 }

@@ -669,6 +669,11 @@ bool Database::hasRowIdColumn(const QString &tableName)
     return storedLayout(tableName).rowIdColumn;
 }
 
+bool Database::hasRowNumber(const QString &tableName)
+{
+    return storedLayout(tableName).rowNumber;
+}
+
 LockManager &Database::locks()
 {
     if (!d->locks)

@@ -104,6 +104,10 @@ public:
     // number; it gives their records an identity and their natural order.
     static QString rowIdColumn();
     bool hasRowIdColumn(const QString &tableName);
+    // On PostgreSQL tables with a key created here carry it too, an identity
+    // a row keeps through every write as it keeps SQLite's rowid; it orders
+    // nothing there.
+    bool hasRowNumber(const QString &tableName);
     // Drops cached layouts after structural changes made with execute().
     void forgetLayouts();
 

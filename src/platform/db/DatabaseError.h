@@ -62,9 +62,10 @@ protected:
 
 // The record the clerk chose is not stored as his cursor shows it: another
 // record or other values stand under its key now (a line renumbered, or
-// changed, by another workstation). Whether it moved or changed cannot be
-// told, so the record counts as gone: whoever handles a gone record handles
-// this one too.
+// changed, by another workstation). The write that meets it cannot tell
+// which, so the record counts as gone: whoever handles a gone record handles
+// this one too. Whoever can wait for the clerk's word asks the cursor
+// whether its row still stands there (Table::rereadSameRow).
 class RecordChangedError : public RecordGoneError
 {
 public:

@@ -349,7 +349,11 @@ void Table::Private::takeLayout(Database &database)
     storeRowCell = -1;
     if (keyMoves) {
         storeRowCell = select.size();
-        select << (dialect == store::Dialect::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid"));
+        if (dialect == store::Dialect::SQLite)
+            select << QStringLiteral("rowid");
+        else
+            select << (database.hasRowNumber(storeName) ? store::quoteIdentifier(Database::rowIdColumn())
+                                                          : QStringLiteral("ctid"));
     }
     cellCount = select.size();
     selectList = select.join(QLatin1String(", "));

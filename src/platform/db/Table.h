@@ -35,9 +35,10 @@ using Bookmark = QVariantList;
 
 // A record as a cursor showed it: its key and its stored values, kept to
 // check later that the store still holds it so (Table::requireStoredAs).
-// Where keys move, also the store's own identity of the row read (SQLite's
-// rowid; PostgreSQL's ctid, which every write of the row renews), so that of
-// two records alike in every value the one shown is the one acted on.
+// Where keys move, also the store's identity of the row read (SQLite's
+// rowid; on PostgreSQL the row number the table carries, else its ctid,
+// which every write of the row renews), so that of two records alike in
+// every value the one shown is the one acted on.
 struct ShownRecord
 {
     QVariantList identity;
@@ -158,6 +159,13 @@ public:
     // (Database::holdForWriting), so nothing moves between the check and
     // the write.
     void requireStoredAs(const ShownRecord &shown);
+    // Where keys move, in browse state: the current record read anew as the
+    // store holds it under its key where that is still the row the cursor
+    // shows (the store's identity of the row), whatever another workstation
+    // changed in it; true, the cursor shows it so. False, nothing read,
+    // where another row or none stands under the key: a line moved or
+    // deleted, or the identity renewed by the write (PostgreSQL's ctid).
+    bool rereadSameRow();
     bool gotoBookmark(const Bookmark &bookmark);
     // Back to a record the cursor left a moment ago to read others: taken
     // from the rows the cursor still holds, without reading it again; where

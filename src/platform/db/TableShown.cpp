@@ -75,4 +75,24 @@ void Table::requireStoredAs(const ShownRecord &shown)
     d->recycle(d->requireStoredAs(shown));
 }
 
+bool Table::rereadSameRow()
+{
+    d->requireOpen();
+    const store::Row *row = d->currentRow();
+    if (!d->keyMoves || d->state != DatasetState::Browse || !row)
+        return false;
+    const QVariant storeRow = d->storeRowOf(*row);
+    std::optional<store::Row> stored = d->fetchByIdentity(d->identityOf(*row), false);
+    if (!stored)
+        return false;
+    if (storeRow.isNull() || d->storeRowOf(*stored) != storeRow) {
+        d->recycle(std::move(*stored));
+        return false;
+    }
+    d->rows[d->current] = std::move(*stored);
+    d->invalidateCalc();
+    d->notifyRecord();
+    return true;
+}
+
 } // namespace db

@@ -78,7 +78,11 @@ struct GridCell
 // wheel turn or a title's mnemonic on the tabs of a page holding the grid,
 // first try the cell's text: refused, the clerk is told once and the event
 // does nothing else, the clerk still in the cell with the text. A valid
-// text is written once however the cell is left.
+// text is written once however the cell is left. Where keys move, a record
+// another workstation changed meanwhile refuses the text as it is written;
+// still standing under its key as the store's row it was, it is shown as
+// stored now and the clerk told once, the text kept in the cell for the
+// next write onto it; another record under its key, or none, takes nothing.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -125,14 +129,16 @@ public:
     // Closes the open editor without taking its text (a form closing
     // despite a cell it refused).
     void dropOpenEditor();
-    // A close that stores drops a text the open cell's field refuses, that
-    // text alone, nothing said: true. A text its field takes is left as an
-    // action leaves it (leaveOpenCell). Where the store refuses the write of
-    // its record (held by another workstation, changed or deleted
-    // meanwhile), the text stays in the cell and the close's store says why
-    // (commitOpenEditor); a record gone goes with the close after that, the
-    // clerk told.
-    bool dropRefusedCell();
+    // A close that stores lets the open cell go whose record another
+    // workstation deleted meanwhile, once the clerk was told so: true. A
+    // cancel (refusedText) drops a text the cell's field refuses too, that
+    // text alone, nothing said. A text its field takes is left as an action
+    // leaves it (leaveOpenCell). Where the store refuses the write of its
+    // record otherwise (held by another workstation, or changed meanwhile:
+    // shown as stored now), the text stays in the cell and the close's
+    // store says why (commitOpenEditor); the next close stores it onto that
+    // record.
+    bool dropRefusedCell(bool refusedText);
     bool editorOpen() const { return state() == EditingState; }
     void setTitlesVisible(bool visible);
     // The narrow column left of the rows that marks the current record.
@@ -239,6 +245,10 @@ private:
     // and the cell refuses its text (said); the press is then dropped.
     bool pressRefused(QEvent *event);
     bool pressLeavesCell(const QWidget *editor, const QPoint &at) const;
+    // The open cell tried before a press or a page change leaves it: true
+    // when it refuses its text (said). One whose record is gone, the clerk
+    // told so before, lets its text go instead.
+    bool refusesLeaving();
     // A wheel turn or a title's mnemonic on a tab bar whose pages hold the
     // grid would show another page over the open cell: true when the cell
     // refuses its text (said); the event is then dropped.
@@ -287,12 +297,18 @@ private:
     // The text setCellText wrote last was refused.
     bool cellRefused_ = false;
     // ... and the user told why: the field does not take it, or the store
-    // does not take the record's write: another workstation holds it, or it
-    // is gone (changed or deleted meanwhile).
-    enum class Refusal { None, Text, Held, Gone };
+    // does not take the record's write: another workstation holds it, it
+    // is gone (deleted, or another record under its key), or it was changed
+    // meanwhile and is shown as stored now.
+    enum class Refusal { None, Text, Held, Gone, Changed };
     Refusal refusal_ = Refusal::None;
     // The editor the clerk was told in that its record is gone.
     QPointer<QWidget> goneToldIn_;
+    // The editor whose record was found changed meanwhile: it writes
+    // nothing until the clerk was told (changedTold_) and the action that
+    // told him is over.
+    QPointer<QWidget> changedIn_;
+    bool changedTold_ = false;
     // A refusal is not said (an action's leave).
     bool quietRefusal_ = false;
     // While the open editor is being left for another control: that control

@@ -31,6 +31,17 @@
 
 namespace ui {
 
+namespace {
+
+// Said where the record of an open cell, changed by another workstation,
+// is shown as stored now with the clerk's text still in the cell.
+QString changedMeanwhile()
+{
+    return QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.");
+}
+
+} // namespace
+
 bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (!QTableView::edit(index, trigger, event))
@@ -215,9 +226,18 @@ bool DataGrid::pressRefused(QEvent *event)
     QWidget *editor = openEditor();
     if (!typingInCell(editor) || !pressLeavesCell(editor, static_cast<QMouseEvent *>(event)->position().toPoint()))
         return false;
-    commitOpenEditor();
-    pressDropped_ = refusal_ != Refusal::None;
+    pressDropped_ = refusesLeaving();
     return pressDropped_;
+}
+
+bool DataGrid::refusesLeaving()
+{
+    // The second try after the clerk was told the record is gone: the
+    // click goes on ("OK" closing the form), and the text with the record.
+    if (dropRefusedCell(false))
+        return false;
+    commitOpenEditor();
+    return refusal_ != Refusal::None;
 }
 
 bool DataGrid::pageChangeRefused(QObject *watched, QEvent *event)
@@ -229,8 +249,7 @@ bool DataGrid::pageChangeRefused(QObject *watched, QEvent *event)
     if (!tabs || !tabs->isVisible() || tabs->count() < 2 || !tabs->parentWidget()
         || !tabs->parentWidget()->isAncestorOf(this) || !typingInCell(editor))
         return false;
-    commitOpenEditor();
-    return refusal_ != Refusal::None;
+    return refusesLeaving();
 }
 
 bool DataGrid::pressLeavesCell(const QWidget *editor, const QPoint &at) const
@@ -329,14 +348,17 @@ void DataGrid::dropOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-bool DataGrid::dropRefusedCell()
+bool DataGrid::dropRefusedCell(bool refusedText)
 {
+    QWidget *editor = openEditor();
+    if (!editor || (!refusedText && goneToldIn_ != editor))
+        return false;
     if (leaveOpenCell())
         return false;
     // A record gone meanwhile is never stored: once the clerk was told, the
     // close lets the text go with it, as a form's close drops such a record.
     const bool toldGone = refusal_ == Refusal::Gone && goneToldIn_ && goneToldIn_ == openEditor();
-    if (refusal_ != Refusal::Text && !toldGone)
+    if (!(refusedText && refusal_ == Refusal::Text) && !toldGone)
         return false;
     dropOpenEditor();
     return true;
@@ -365,11 +387,25 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     const QString caption = captionFromLabel(gridColumn.title);
     QString refusal = numberEntryRefusal(field->type(), text, caption);
     Refusal by = Refusal::Text;
-    if (refusal.isEmpty()) {
+    if (refusal.isEmpty() && editor && editor == changedIn_) {
+        refusal = changedMeanwhile();
+        by = Refusal::Changed;
+    } else if (refusal.isEmpty()) {
         try {
             field->setAsString(text);
         } catch (const db::ConversionError &) {
             refusal = invalidValueMessage(text, caption);
+        } catch (const db::RecordChangedError &error) {
+            // The line another workstation changed still stands: the clerk
+            // sees it as stored now, his text kept for it. Under its key now
+            // another line or none: it is gone for the text.
+            const bool stands = table()->rereadSameRow();
+            refusal = stands ? changedMeanwhile() : error.message();
+            by = stands ? Refusal::Changed : Refusal::Gone;
+            if (stands) {
+                changedIn_ = editor;
+                changedTold_ = false;
+            }
         } catch (const db::RecordGoneError &error) {
             refusal = error.message();
             by = Refusal::Gone;
@@ -384,6 +420,19 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     }
     if (!refusal.isEmpty()) {
         refusal_ = by;
+        if (by == Refusal::Changed) {
+            // Said once; the action that says it (a close) ends refused, and
+            // the clerk's next one writes the text onto the record he sees.
+            if (!quietRefusal_ && !changedTold_) {
+                changedTold_ = true;
+                showError(refusal);
+                QTimer::singleShot(0, this, [this, told = QPointer<QWidget>(editor)] {
+                    if (changedIn_ == told)
+                        changedIn_.clear();
+                });
+            }
+            return false;
+        }
         if (!quietRefusal_) {
             showError(refusal);
             if (by == Refusal::Gone)

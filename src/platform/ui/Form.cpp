@@ -111,9 +111,12 @@ void Form::done(int modalResult)
     guard([&] {
         // Cancelled (Esc, the window's close button, "Schließen"), text the
         // form refuses does not hold the clerk: it goes alone, and the form
-        // closes as it always does, storing what its boxes took.
+        // closes as it always does, storing what its boxes took. However it
+        // closes ("OK" too), a cell whose record is gone holds him once.
         if (modalResult == ModalResult::Cancel)
             discardRefusedInput();
+        else
+            dropCellsOfRecordsGone();
         // Closing is an action, however it starts: it leaves the box the
         // clerk is in once, as Tab would, so that what leaving it computes,
         // takes over or checks is there before anything is checked or

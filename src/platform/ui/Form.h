@@ -28,7 +28,9 @@ namespace ui {
 // stores what the boxes and cells took. Any other form's cancel
 // takes nothing from its boxes: the box the clerk is in is neither left nor
 // checked, an open cell's editor is dropped, nothing is stored, and the
-// caller drops what the cancel leaves.
+// caller drops what the cancel leaves. Every close but such a cancel ("OK"
+// too) lets an open grid cell go whose record another workstation deleted
+// meanwhile once a close before has said so, and stores the rest.
 class Form : public QDialog, public FormCore
 {
     Q_OBJECT

@@ -367,11 +367,19 @@ bool FormCore::discardRefusedInput()
     // its cells whatever they hold (Form::done).
     if (storesOnClose()) {
         for (DataGrid *grid : self_->findChildren<DataGrid *>()) {
-            if (grid->window() == self_ && grid->dropRefusedCell())
+            if (grid->window() == self_ && grid->dropRefusedCell(true))
                 refused = true;
         }
     }
     return refused;
+}
+
+void FormCore::dropCellsOfRecordsGone()
+{
+    for (DataGrid *grid : self_->findChildren<DataGrid *>()) {
+        if (grid->window() == self_)
+            grid->dropRefusedCell(false);
+    }
 }
 
 } // namespace ui

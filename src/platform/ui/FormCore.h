@@ -107,6 +107,10 @@ public:
     // records keep every other change, for the close to store as the form
     // does. False when nothing refuses.
     bool discardRefusedInput();
+    // Any other close lets a grid cell go whose record another workstation
+    // deleted meanwhile, once the clerk has been told (a close before said
+    // it), and stores the rest as it does.
+    void dropCellsOfRecordsGone();
 
     // Moves the focus to the next (or previous) control in tab order.
     virtual void moveFocus(bool forward) = 0;

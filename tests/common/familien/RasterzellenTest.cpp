@@ -16,6 +16,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
@@ -263,6 +264,20 @@ public:
 protected:
     void ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt, bool nurText);
 
+    // A field of the line of that key, as the store holds it.
+    QVariant zeilenwert(const QString &tabelle, const QVariantList &schluessel, const QString &feld)
+    {
+        db::Database &datenbank = daten->datenbank;
+        const db::TableDef def = datenbank.tableDef(tabelle);
+        QStringList bedingung;
+        for (const QString &teil : def.primaryKey)
+            bedingung << datenbank.quote(teil) + QStringLiteral(" = ?");
+        return db::Query::scalar(datenbank,
+                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                     .arg(datenbank.quote(feld), daten->tabelle(tabelle), bedingung.join(QStringLiteral(" AND "))),
+                                 schluessel);
+    }
+
     // For every grid typed into and every way: a new document's form of the
     // grid, its lines there and the clerk in it (rasterZeigen), handed to
     // `tun` with the way.
@@ -371,10 +386,12 @@ int nebeneinander(ui::DataGrid &grid, bool nurText = false)
 }
 
 // A cell typed into ("3", where `getippt`) or left as it was, then the cell
-// beside it entered by the keys or a click, both holding 50 (and the other
-// way round), and each first key: the cell reads what the key made of it,
-// and the close stores that. Skipped where no grid of the family has two
-// such cells side by side (text ones: `nurText`).
+// beside it entered by the keys or a click, or the cell onto the next line
+// by a click (from an open cell or from none) or by Down, every such cell of
+// both lines holding 50, and each first key: the cell reads what the key
+// made of it, and the close stores that on the line entered, and what was
+// typed on the line left. A grid with one text column (`nurText`) is entered
+// in that column. Skipped where no grid of the family has such cells.
 void RasterzellenAmDesktop::ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt,
                                                bool nurText)
 {
@@ -387,23 +404,37 @@ void RasterzellenAmDesktop::ersteTasteJedenWeg(const QList<FirstKey> &tasten, co
         for (const bool tippen : getippt) {
             const QString wie = QStringLiteral(", then %1%2")
                                     .arg(QString::fromUtf8(taste.name), tippen ? QStringLiteral(", typed into") : QStringLiteral(", left as it was"));
-            jedesRaster(raster, cellEntries(), qPrintable(wie),
+            jedesRaster(raster, waysIntoACell(), qPrintable(wie),
                         [&](Eingabeformular &form, ui::DataGrid &grid, const CellEntry &weg) {
-                const int links = nebeneinander(grid, nurText);
+                int links = nebeneinander(grid, nurText);
+                int rechts = links + 1;
+                if (links < 0 && nurText)
+                    links = rechts = spalte(grid, Zelle::Text);
                 db::Table &tabelle = *grid.dataSource()->dataSet();
-                if (links < 0 || tabelle.isEmpty())
+                // One cell to a line takes only the ways onto another line
+                // or within its column; nothing is typed where none is open.
+                if (links < 0 || tabelle.isEmpty() || (links == rechts && !weg.nextLine && !weg.inItsColumn)
+                    || (tippen && weg.withNoCellOpen))
                     return;
-                const int von = weg.backwards ? links + 1 : links;
-                const int nach = weg.backwards ? links : links + 1;
-                const QString feldVon = grid.columns().at(von).fieldName;
+                const int von = weg.backwards ? rechts : links;
+                const int nach = weg.backwards ? links : rechts;
+                const QString feldVon = grid.columns().at(weg.inItsColumn ? nach : von).fieldName;
                 const QString feldNach = grid.columns().at(nach).fieldName;
-                ui::guard([&] {
-                    tabelle.edit();
-                    tabelle.fieldByName(feldVon).setAsString(QStringLiteral("50"));
-                    tabelle.fieldByName(feldNach).setAsString(QStringLiteral("50"));
-                    tabelle.post();
-                });
+                {
+                    RecordingDialogs vorher;
+                    ui::guard([&] {
+                        for (tabelle.first(); !tabelle.eof(); tabelle.next()) {
+                            tabelle.edit();
+                            tabelle.fieldByName(feldVon).setAsString(QStringLiteral("50"));
+                            tabelle.fieldByName(feldNach).setAsString(QStringLiteral("50"));
+                            tabelle.post();
+                        }
+                        tabelle.first();
+                    });
+                    ASSERT_TRUE(vorher.messages.isEmpty()) << vorher.messages.join(u'|').toStdString();
+                }
                 ASSERT_TRUE(windowmanager::showActive(form));
+                const QVariantList verlassen = lineKey(grid);
                 EchteMeldungen boxes;
                 const std::optional<QString> zelle =
                     firstKeyAfterEntering(grid, von, nach, tippen ? QStringLiteral("3") : QString(), weg,
@@ -412,21 +443,22 @@ void RasterzellenAmDesktop::ersteTasteJedenWeg(const QList<FirstKey> &tasten, co
                     return;
                 ++versucht;
                 EXPECT_EQ(*zelle, taste.reads);
+                const QVariantList betreten = lineKey(grid);
                 windowsystem::key(&grid, Qt::Key_Return);
                 zumachen(form, Schliessweg::Menue);
                 EXPECT_FALSE(form.isVisible());
                 EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
-                const QStringList beleg = belegInhalt();
-                const QString hinten = u'.' + feldNach + u'=' + taste.reads;
-                const QString vorn = u'.' + feldVon + (tippen ? QStringLiteral("=3") : QStringLiteral("=50"));
-                EXPECT_FALSE(beleg.filter(hinten).isEmpty()) << hinten.toStdString() << ": " << beleg.join(u'\n').toStdString();
-                EXPECT_FALSE(beleg.filter(vorn).isEmpty()) << vorn.toStdString();
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), betreten, feldNach).toString(), taste.reads);
+                if (betreten != verlassen || feldVon != feldNach) {
+                    EXPECT_EQ(zeilenwert(tabelle.tableName(), verlassen, feldVon).toString(),
+                              tippen ? QStringLiteral("3") : QStringLiteral("50"));
+                }
             });
         }
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     if (versucht == 0)
-        GTEST_SKIP() << "no grid of the family has two cells side by side that take the keys";
+        GTEST_SKIP() << "no grid of the family has cells that take the keys";
 }
 
 // "7" typed into the cell entered replaces what it held.
@@ -437,12 +469,16 @@ TEST_P(RasterzellenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
     ersteTasteJedenWeg({sieben}, {true, false}, false);
 }
 
-// The A.T.A. goods list on the German keyboard: a dead key and its letter,
-// Backspace, Delete and Ctrl+V act in the text cell entered as in one open.
-TEST_P(RasterzellenAmDesktop, AnyFirstKeyOnTheGermanKeyboardActsInTheAtaGoodsList)
+// Every grid typed into (the A.T.A. goods list, the ATLAS containers and
+// seals) on the German keyboard: a dead key and its letter, Backspace,
+// Delete, Ctrl+V, Shift+Ins and a letter act in the text cell entered as in
+// one open, however it was entered.
+TEST_P(RasterzellenAmDesktop, AnyFirstKeyOnTheGermanKeyboardActsInEveryGrid)
 {
-    if (std::string_view(std::get<0>(GetParam()).name) != "AtaCarnet")
-        GTEST_SKIP() << "the keyboard's first keys are tried on the A.T.A. goods list";
+    const bool raster = !alleRaster().isEmpty();
+    belegEntfernen();
+    if (!raster)
+        GTEST_SKIP() << "no form of the family has a grid typed into";
     ASSERT_TRUE(windowmanager::germanKeyboard());
     QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
     ersteTasteJedenWeg(germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")), {false}, true);
@@ -480,20 +516,24 @@ TEST_P(RasterzellenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
 }
 
 // A "7" typed into a text cell of a line that another workstation then
-// holds, or deletes, and the form closed by a click on "Schließen", on
-// "Abbrechen" or by the window's close button: told once why, the form
-// stays with the clerk in the cell with the 7. Let go, the next close
-// stores it; deleted, the next close goes, the 7 with the line.
-TEST_P(RasterzellenAmDesktop, ACloseFromACellWhoseLineTheStoreRefusesKeepsItsText)
+// holds, changes (another of its text fields, or where it has none the
+// same), holds and then changes, or deletes, and the form closed by a click
+// on "Schließen" or by the window's close button, again and again: the
+// store's refusal is said once a close, the form staying with the clerk in
+// the cell with the 7, the line changed shown as stored; the next close
+// stores the 7 onto the line, beside the other's change, or (the line gone)
+// goes with it.
+TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
 {
     const QList<Raster> raster = alleRaster();
     if (raster.isEmpty())
         GTEST_SKIP() << "no form of the family has a grid typed into";
     Fehlerberichte fehler;
     int versucht = 0;
-    for (const bool geloescht : {false, true}) {
-        const char *wie = geloescht ? ", the line deleted" : ", the line held elsewhere";
-        jedesRaster(raster, cellCloses(), wie, [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
+    for (const Elsewhere anderswo :
+         {Elsewhere::Holds, Elsewhere::Changes, Elsewhere::HoldsThenChanges, Elsewhere::Deletes}) {
+        const std::string wie = std::string(", ") + elsewhereName(anderswo);
+        jedesRaster(raster, cellCloses(), wie.c_str(), [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
             const int text = spalte(grid, Zelle::Text);
             db::Table &tabelle = *grid.dataSource()->dataSet();
             if (text < 0 || tabelle.isEmpty())
@@ -501,19 +541,32 @@ TEST_P(RasterzellenAmDesktop, ACloseFromACellWhoseLineTheStoreRefusesKeepsItsTex
             ASSERT_TRUE(windowmanager::showActive(form));
             const QString feld = grid.columns().at(text).fieldName;
             const QVariantList satz = schluessel(tabelle);
-            OtherWorkstation anderer(daten->datenbank, tabelle.tableName(), satz, geloescht);
-            if (!closeFromCellTheStoreRefuses(weg, form, grid, text, QStringLiteral("7"), anderer))
+            // The other's field: another text field of the line, else the same.
+            QString fremd = feld;
+            for (const db::FieldDef &f : tabelle.definition().fields) {
+                if (f.type == db::FieldType::Alpha && f.size >= 2 && f.name.compare(feld, Qt::CaseInsensitive) != 0
+                    && !tabelle.definition().primaryKey.contains(f.name, Qt::CaseInsensitive)) {
+                    fremd = f.name;
+                    break;
+                }
+            }
+            OtherWorkstation anderer(daten->datenbank, tabelle.tableName(), satz, anderswo, fremd, QStringLiteral("Ot"));
+            const QList<CloseExpected> erwartet = storingCloses(anderswo, tabelle.keyMoves());
+            if (!closeAsExpected(weg, form, grid, text, QStringLiteral("7"), &anderer, erwartet))
                 return;
             ++versucht;
-            const QStringList beleg = belegInhalt();
-            EXPECT_EQ(beleg.filter(u'.' + feld + QStringLiteral("=7")).isEmpty(), geloescht)
-                << feld.toStdString() << ": " << beleg.join(u'\n').toStdString();
-            // The line back under its number, for the forms after this one.
-            if (geloescht) {
+            if (anderswo == Elsewhere::Deletes) {
+                EXPECT_FALSE(zeilenwert(tabelle.tableName(), satz, feld).isValid()) << "the line back";
+                // The line back under its number, for the forms after this one.
                 QList<std::pair<QString, QVariant>> felder;
                 for (int i = 0; i < satz.size(); ++i)
                     felder.append({tabelle.definition().primaryKey.at(i), satz.at(i)});
                 daten->zeileEinfuegen(tabelle.tableName(), felder);
+                return;
+            }
+            EXPECT_EQ(zeilenwert(tabelle.tableName(), satz, feld).toString(), QStringLiteral("7"));
+            if (anderswo != Elsewhere::Holds && fremd != feld) {
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), satz, fremd).toString(), QStringLiteral("Ot"));
             }
         });
     }

@@ -26,6 +26,8 @@ struct OtherWork
     QStringList sql;
     QString message;
     QStringList after;
+    // The row the cursor shows still stands under line 2's number.
+    bool stillStands = false;
 };
 
 const QList<OtherWork> otherWork{
@@ -39,7 +41,7 @@ const QList<OtherWork> otherWork{
      keyChanged,
      {"1 Kiste", "2 Neu", "3 Sack", "4 Fass"}},
     {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}, keyChanged,
-     {"1 Kiste", "2 Tonne", "3 Fass"}},
+     {"1 Kiste", "2 Tonne", "3 Fass"}, true},
     // No line under its number: whether it went or moved cannot be told.
     {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyChanged, {"1 Kiste", "3 Fass"}},
     // ... but where no line of its document is left, it went.
@@ -56,7 +58,7 @@ const QList<OtherWork> otherWork{
      {"1 Kiste", "2 Sack"}},
     // What stays: another line changed is no obstacle.
     {"changed another line", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 3"}, {},
-     {"1 Kiste", "2 Sack", "3 Tonne"}},
+     {"1 Kiste", "2 Sack", "3 Tonne"}, true},
 };
 
 class KeyMovesTest : public StoreTest
@@ -222,6 +224,62 @@ TEST_P(KeyMovesTest, ALineTheCursorWroteIsItsOwnToWriteAgain)
     EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Tonne", "3 Fass", "4 Krug"}));
     EXPECT_EQ(message([&] { lines->remove(); }), QString());
     EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Tonne", "3 Fass"}));
+}
+
+// Line 2 read anew where the store still holds the row the cursor shows
+// under its number, whatever another workstation changed in it: the cursor
+// shows it as stored. Another line or none there is not read: the cursor
+// keeps "Sack".
+TEST_P(KeyMovesTest, ALineIsReadAnewOnlyWhereItsRowStillStandsUnderItsNumber)
+{
+    for (const OtherWork &work : otherWork) {
+        SCOPED_TRACE(work.what);
+        TearDown();
+        SetUp();
+        auto lines = onSack(true);
+        doOther(work);
+        EXPECT_EQ(lines->rereadSameRow(), work.stillStands);
+        const QString shown = work.stillStands ? work.after.value(1).mid(2) : QStringLiteral("Sack");
+        EXPECT_EQ(lines->field(1).asInteger(), 2);
+        EXPECT_EQ(lines->field(2).asString(), shown);
+        EXPECT_EQ(stored(), work.after);
+    }
+}
+
+// Another workstation changed the quantity of line 2: the cursor's edit is
+// refused as the line is not stored as shown; read anew, the line takes
+// the cursor's text beside the other's quantity.
+TEST_P(KeyMovesTest, AnEditOfALineReadAnewKeepsWhatTheOtherChangedInItsColumn)
+{
+    TableDef def = positionenDef();
+    def.name = QStringLiteral("Zeilen");
+    def.fields << FieldDef{QStringLiteral("Menge"), FieldType::Long};
+    database().createTable(def);
+    int pos = 0;
+    for (const char *text : {"Kiste", "Sack", "Fass"}) {
+        ++pos;
+        database().execute(QStringLiteral("INSERT INTO \"Zeilen\" VALUES (1, ?, ?, ?)"), {pos, QString::fromLatin1(text), pos});
+    }
+    Table lines(database(), QStringLiteral("Zeilen"));
+    lines.setKeyMoves(true);
+    lines.open();
+    ASSERT_TRUE(lines.findKey({1, 2}));
+    other->execute(QStringLiteral("UPDATE \"Zeilen\" SET \"Menge\" = 20 WHERE \"Pos\" = 2"));
+    EXPECT_EQ(message([&] { lines.edit(); }), keyChanged);
+    ASSERT_TRUE(lines.rereadSameRow());
+    EXPECT_EQ(lines.field(3).asInteger(), 20);
+    EXPECT_EQ(message([&] {
+                  lines.edit();
+                  lines.field(2).setAsString(QStringLiteral("Korb"));
+                  lines.post();
+              }),
+              QString());
+    QStringList rows;
+    Query query(database(), QStringLiteral("SELECT \"Pos\", \"Text\", \"Menge\" FROM \"Zeilen\" ORDER BY \"Pos\""));
+    for (query.open(); !query.eof(); query.next())
+        rows << QStringLiteral("%1 %2 %3").arg(query.value(0).toString(), query.value(1).toString().trimmed(),
+                                               query.value(2).toString());
+    EXPECT_EQ(rows, (QStringList{"1 Kiste 1", "2 Korb 20", "3 Fass 3"}));
 }
 
 RAZAZU_STORE_TESTS(KeyMovesTest);

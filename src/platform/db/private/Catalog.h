@@ -34,7 +34,10 @@ bool keyIsRowId(Dialect dialect, const TableDef &def);
 struct StoredLayout
 {
     TableDef def;
-    bool rowIdColumn = false;   // the hidden row number of tables without key
+    // The hidden row number (Database::rowIdColumn) of a table without key.
+    bool rowIdColumn = false;
+    // The table carries that column, with or without key.
+    bool rowNumber = false;
 };
 
 QStringList readTableNames(Database &database, Dialect dialect);

@@ -160,6 +160,68 @@ public:
         return anzahl;
     }
 
+    // The ways a server cannot serve the clerk's user.
+    enum class Sperre {
+        Angehalten,
+        AlleVerbindungenBelegt,
+        GrenzeDerDatenbank,   // the database's connection limit reached
+        GrenzeDesBenutzers,   // the user's
+        SperrtabelleVoll,
+        DatenbankFehlt,
+        BenutzerFehlt,
+    };
+
+    // False (and `letzterFehler`) where the server could not be made so.
+    bool sperren(Sperre sperre)
+    {
+        switch (sperre) {
+        case Sperre::Angehalten:
+            anhalten();
+            return true;
+        case Sperre::AlleVerbindungenBelegt:
+            alleVerbindungenHalten();
+            return true;
+        case Sperre::GrenzeDerDatenbank:
+            return admin(QStringLiteral("ALTER DATABASE razazu CONNECTION LIMIT 1"))
+                   && halten(QStringLiteral("razazu"), QStringLiteral("sachbearbeiter"));
+        case Sperre::GrenzeDesBenutzers:
+            return admin(QStringLiteral("ALTER ROLE sachbearbeiter CONNECTION LIMIT 1"))
+                   && halten(QStringLiteral("postgres"), QStringLiteral("sachbearbeiter"));
+        case Sperre::SperrtabelleVoll:
+            return sperrtabelleFuellen() > 0;
+        case Sperre::DatenbankFehlt:
+            return admin(QStringLiteral("ALTER DATABASE razazu RENAME TO razazu_weg"));
+        case Sperre::BenutzerFehlt:
+            return admin(QStringLiteral("ALTER ROLE sachbearbeiter RENAME TO weg"));
+        }
+        return false;
+    }
+
+    void aufheben(Sperre sperre)
+    {
+        freigeben();
+        switch (sperre) {
+        case Sperre::Angehalten:
+            starten();
+            break;
+        case Sperre::GrenzeDerDatenbank:
+            admin(QStringLiteral("ALTER DATABASE razazu CONNECTION LIMIT -1"));
+            break;
+        case Sperre::GrenzeDesBenutzers:
+            admin(QStringLiteral("ALTER ROLE sachbearbeiter CONNECTION LIMIT -1"));
+            break;
+        case Sperre::DatenbankFehlt:
+            admin(QStringLiteral("ALTER DATABASE razazu_weg RENAME TO razazu"));
+            break;
+        case Sperre::BenutzerFehlt:
+            admin(QStringLiteral("ALTER ROLE weg RENAME TO sachbearbeiter"));
+            break;
+        case Sperre::AlleVerbindungenBelegt:
+        case Sperre::SperrtabelleVoll:
+            break;
+        }
+    }
+
     void freigeben()
     {
         for (PGconn *verbindung : gehalten_)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -139,68 +138,36 @@ TEST(ServerRefusals, ARefusedLogonSaysWhyWhateverLanguageTheServerSpeaks)
         }
         TempFolder folder;
         server.verbindungsdateiSchreiben(folder.path());
+        using Sperre = EigenerServer::Sperre;
         struct Case
         {
             const char *name;
-            std::function<bool()> refuse;
-            std::function<void()> serve;
+            Sperre sperre;
             QString reason;
             // The server's words in the details, in English and in German.
             std::pair<QString, QString> words;
         };
         const Case cases[] = {
-            {"the database's limit",
-             [&] {
-                 return server.admin(QStringLiteral("ALTER DATABASE razazu CONNECTION LIMIT 1"))
-                        && server.halten(QStringLiteral("razazu"), QStringLiteral("sachbearbeiter"));
-             },
-             [&] {
-                 server.freigeben();
-                 server.admin(QStringLiteral("ALTER DATABASE razazu CONNECTION LIMIT -1"));
-             },
-             databaseFull,
+            {"the database's limit", Sperre::GrenzeDerDatenbank, databaseFull,
              {QStringLiteral("too many connections for database"), QStringLiteral("zu viele Verbindungen für Datenbank")}},
-            {"the user's limit",
-             [&] {
-                 return server.admin(QStringLiteral("ALTER ROLE sachbearbeiter CONNECTION LIMIT 1"))
-                        && server.halten(QStringLiteral("postgres"), QStringLiteral("sachbearbeiter"));
-             },
-             [&] {
-                 server.freigeben();
-                 server.admin(QStringLiteral("ALTER ROLE sachbearbeiter CONNECTION LIMIT -1"));
-             },
-             userFull,
+            {"the user's limit", Sperre::GrenzeDesBenutzers, userFull,
              {QStringLiteral("too many connections for role"), QStringLiteral("zu viele Verbindungen von Rolle")}},
-            {"every connection taken",
-             [&] {
-                 server.alleVerbindungenHalten();
-                 return true;
-             },
-             [&] { server.freigeben(); }, serverFull,
+            {"every connection taken", Sperre::AlleVerbindungenBelegt, serverFull,
              {QStringLiteral("too many clients"), QStringLiteral("schon zu viele Verbindungen")}},
-            {"the lock table full", [&] { return server.sperrtabelleFuellen() > 0; }, [&] { server.freigeben(); },
-             lockSpace, {QStringLiteral("out of shared memory"), QStringLiteral("Shared Memory aufgebraucht")}},
-            {"the database missing",
-             [&] { return server.admin(QStringLiteral("ALTER DATABASE razazu RENAME TO razazu_weg")); },
-             [&] { server.admin(QStringLiteral("ALTER DATABASE razazu_weg RENAME TO razazu")); }, databaseMissing,
+            {"the lock table full", Sperre::SperrtabelleVoll, lockSpace,
+             {QStringLiteral("out of shared memory"), QStringLiteral("Shared Memory aufgebraucht")}},
+            {"the database missing", Sperre::DatenbankFehlt, databaseMissing,
              {QStringLiteral("database \"razazu\" does not exist"), QStringLiteral("Datenbank »razazu« existiert nicht")}},
-            {"the user missing",
-             [&] { return server.admin(QStringLiteral("ALTER ROLE sachbearbeiter RENAME TO weg")); },
-             [&] { server.admin(QStringLiteral("ALTER ROLE weg RENAME TO sachbearbeiter")); }, userMissing,
+            {"the user missing", Sperre::BenutzerFehlt, userMissing,
              {QStringLiteral("role \"sachbearbeiter\" does not exist"),
               QStringLiteral("Rolle »sachbearbeiter« existiert nicht")}},
-            {"the server stopped",
-             [&] {
-                 server.anhalten();
-                 return true;
-             },
-             [&] { server.starten(); }, refused,
-             // No server answered: the client's words.
+            // No server answered: the client's words.
+            {"the server stopped", Sperre::Angehalten, refused,
              {QStringLiteral("Connection refused"), QStringLiteral("Connection refused")}},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
-            ASSERT_TRUE(c.refuse()) << server.letzterFehler.toStdString();
+            ASSERT_TRUE(server.sperren(c.sperre)) << server.letzterFehler.toStdString();
             Database store(QStringLiteral("Z_Tavero"));
             store.setPath(folder.path());
             bool unavailable = false;
@@ -214,7 +181,7 @@ TEST(ServerRefusals, ARefusedLogonSaysWhyWhateverLanguageTheServerSpeaks)
                     << error.details().toStdString();
             }
             EXPECT_TRUE(unavailable);
-            c.serve();
+            server.aufheben(c.sperre);
             EXPECT_NO_THROW(store.open());
             EXPECT_TRUE(store.tableNames().isEmpty());
         }

@@ -69,6 +69,13 @@ std::optional<Refusal> refusalInWords(const QString &words)
     return std::nullopt;
 }
 
+QString named(const QString &withName, const QString &withoutName, const QString &name)
+{
+    return name.isEmpty() ? withoutName : withName.arg(name);
+}
+
+} // namespace
+
 std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words)
 {
     const std::optional<Refusal> said = refusalInWords(words);
@@ -110,20 +117,15 @@ std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words)
     return std::nullopt;
 }
 
-QString named(const QString &withName, const QString &withoutName, const QString &name)
+bool unanswered(Refusal refusal)
 {
-    return name.isEmpty() ? withoutName : withName.arg(name);
+    return refusal == Refusal::Refused || refusal == Refusal::NoAnswer || refusal == Refusal::UnknownHost
+           || refusal == Refusal::Unreachable;
 }
 
-} // namespace
-
-std::optional<QString> refusalReason(const QString &sqlState, const QString &words, const QString &database,
-                                     const QString &user)
+QString refusalText(Refusal refusal, const QString &database, const QString &user)
 {
-    const std::optional<Refusal> refusal = refusalOf(sqlState, words);
-    if (!refusal)
-        return std::nullopt;
-    switch (*refusal) {
+    switch (refusal) {
     case Refusal::ServerConnections:
         return QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an");
     case Refusal::DatabaseConnections:
@@ -162,9 +164,18 @@ std::optional<QString> refusalReason(const QString &sqlState, const QString &wor
     case Refusal::UnknownHost:
         return QStringLiteral("Der Name des Datenbankservers ist unbekannt");
     case Refusal::Unreachable:
-        return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
+        break;
     }
-    return std::nullopt;
+    return QStringLiteral("Der Datenbankserver ist nicht erreichbar");
+}
+
+std::optional<QString> refusalReason(const QString &sqlState, const QString &words, const QString &database,
+                                     const QString &user)
+{
+    const std::optional<Refusal> refusal = refusalOf(sqlState, words);
+    if (!refusal)
+        return std::nullopt;
+    return refusalText(*refusal, database, user);
 }
 
 QString sqlStateInMessage(const QString &message)

@@ -137,8 +137,9 @@ LogonFailure logonFailure(const PostgresSettings &settings, const QString &drive
 {
     // The Qt driver's logon gives the server's words alone: a logon of our
     // own, right after, learns the code. One that gets through meanwhile
-    // leaves the words.
-    const LogonAnswer answer = logonAnswer(settings);
+    // leaves the words; where no server answered there is no code to learn.
+    const std::optional<Refusal> said = refusalOf({}, driverText);
+    const LogonAnswer answer = said && unanswered(*said) ? LogonAnswer{} : logonAnswer(settings);
     const QString sqlState = answer.connected ? QString() : sqlStateInMessage(answer.message);
     const QString words = sqlState.isEmpty() ? driverText : answer.message;
     LogonFailure failure;

@@ -1,10 +1,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "private/ServerRefusal.h"
 #include "private/StoreConnection.h"
 #include "support/EigenerServer.h"
 #include "support/TempFolder.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -124,7 +126,8 @@ TEST(ServerRefusals, TheCodeIsReadFromLibpqsVerboseMessage)
 
 // A logon the server turns away, on a real server, once speaking English and
 // once German: the store refuses to open naming the reason, the server's
-// words behind it, and opens once the server serves again.
+// words behind it, and opens once the server serves again. A session the
+// server ends says so too.
 TEST(ServerRefusals, ARefusedLogonSaysWhyWhateverLanguageTheServerSpeaks)
 {
     for (const bool german : {false, true}) {
@@ -184,6 +187,31 @@ TEST(ServerRefusals, ARefusedLogonSaysWhyWhateverLanguageTheServerSpeaks)
             server.aufheben(c.sperre);
             EXPECT_NO_THROW(store.open());
             EXPECT_TRUE(store.tableNames().isEmpty());
+        }
+
+        // A session the server ends (an administrator's command) reads so,
+        // through the layer's own statements and through the Qt driver's.
+        for (const bool driver : {false, true}) {
+            SCOPED_TRACE(driver ? "the Qt driver's query" : "the layer's statement");
+            Database store(QStringLiteral("Z_Tavero"));
+            store.setPath(folder.path());
+            store.open();
+            const QString backend = Query::scalar(store, QStringLiteral("SELECT pg_backend_pid()")).toString();
+            ASSERT_TRUE(server.admin(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(backend)));
+            const QString sql = QStringLiteral("SELECT 1");
+            try {
+                if (driver) {
+                    QSqlQuery query(store.connection());
+                    if (!query.exec(sql))
+                        store::raiseFailedQuery(store, query, sql);
+                } else {
+                    store.execute(sql);
+                }
+                ADD_FAILURE() << "the session is gone";
+            } catch (const DatabaseError &error) {
+                EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank ist nicht erreichbar: Der Datenbankserver hat die "
+                                                          "Verbindung beendet. Bitte das Programm beenden und neu starten."));
+            }
         }
     }
 }

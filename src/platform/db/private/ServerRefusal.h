@@ -27,13 +27,21 @@ enum class Refusal {
     Unreachable,
 };
 
-// The German reason of a refusal: known by the server's SQLSTATE, its words
-// telling apart the causes one code stands for (53300: the server's, a
-// database's or a user's limit); without a code (a server that never
-// answered, a connection that broke) by the words alone, in any language the
-// server, the client library or the system speaks. The logon's database and
-// user, where given, name the one whose limit was reached or who is missing.
-// nullopt where neither code nor words tell.
+// The refusal the server's SQLSTATE names, its words telling apart the
+// causes one code stands for (53300: the server's, a database's or a user's
+// limit); without a code (a server that never answered, a connection that
+// broke) the words alone, in any language the server, the client library or
+// the system speaks. nullopt where neither tells.
+std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words);
+
+// No server answered: the client gave up before one could refuse.
+bool unanswered(Refusal refusal);
+
+// The refusal in German. The logon's database and user, where given, name
+// the one whose limit was reached or who is missing.
+QString refusalText(Refusal refusal, const QString &database = {}, const QString &user = {});
+
+// refusalText of refusalOf; nullopt where neither code nor words tell.
 std::optional<QString> refusalReason(const QString &sqlState, const QString &words, const QString &database = {},
                                      const QString &user = {});
 

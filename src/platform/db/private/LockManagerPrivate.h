@@ -432,6 +432,9 @@ struct LockManager::Private
                 return false;
             if (database.path() == QLatin1String(":memory:"))
                 return true;
+            // The walk asks about the blocks of runs alone, about twice for
+            // each one held: a few dozen while a renumbering writes, one
+            // question otherwise.
             bool inHeldRun = false;
             try {
                 const ByteRanges held = locksOfOthers(ensureLockFile(), blockRangeStart,
@@ -451,41 +454,62 @@ struct LockManager::Private
             return !inHeldRun;
         }
         const auto [group, own] = postgresRecordKey(record);
-        QStringList firsts;
-        QStringList seconds;
         const LineBlockPlaces blocks(currentSchema(), table);
-        blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
-            const quint64 place = blocks.hash(front, block);
-            firsts << QString::number(place >> 32);
-            seconds << QString::number(place & 0xffffffffU);
+        QList<std::pair<QByteArray, quint32>> numbers;
+        LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+            numbers.append({front.toByteArray(), number});
         });
-        if (firsts.isEmpty())
-            return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
-        // The record's lock first (the subquery's row is made before the
-        // outer one), then a look at runs held by other sessions, which
-        // takes no lock of its own.
-        const QString sql = QStringLiteral(
-            "SELECT r.taken, r.taken AND EXISTS (SELECT 1 FROM pg_locks AS l JOIN "
-            "unnest('{%3}'::bigint[], '{%4}'::bigint[]) AS b(a, c) ON l.classid::bigint = b.a AND l.objid::bigint = b.c "
-            "WHERE l.locktype = 'advisory' AND l.objsubid = 1 AND l.granted AND l.pid <> pg_backend_pid() "
-            "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())) "
-            "FROM (SELECT pg_try_advisory_lock(%1, %2) AS taken OFFSET 0) AS r")
+        // A block tried shared for a moment and given back at once: refused
+        // while a run holds it.
+        const auto tried = [](const QString &block) {
+            return QStringLiteral("CASE WHEN NOT pg_try_advisory_lock_shared(%1) THEN false "
+                                  "WHEN pg_advisory_unlock_shared(%1) THEN true END")
+                .arg(block);
+        };
+        // The record's lock first, then below each front of its key the
+        // front's top block, which every run there holds: one statement of
+        // the size of the bare lock's, and no look at the server's lock
+        // table, so the cost stays the same whatever others hold and no
+        // session waits for another. Its answer: -1 refused, else the
+        // fronts (as bits) under which a run is held.
+        QStringList tops{QStringLiteral("0")};
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            tops << QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END")
+                        .arg(tried(QString::number(qint64(blocks.hash(numbers[i].first, frontBlock)))))
+                        .arg(qint64(1) << i);
+        qint64 runsThere = 0;
+        try {
+            runsThere = run(QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1, %2) THEN %3 ELSE -1 END")
                                 .arg(group)
                                 .arg(own)
-                                .arg(firsts.join(u','), seconds.join(u','));
-        QSqlQuery answer;
-        try {
-            answer = run(sql);
+                                .arg(tops.join(QLatin1String(" + "))))
+                            .value(0)
+                            .toLongLong();
+            if (runsThere <= 0)
+                return runsThere == 0;
+            // A run below a front: the 33 blocks the record's number lies
+            // in there, each tried as the top was; refused, the record goes
+            // back in the same statement.
+            QStringList held;
+            for (qsizetype i = 0; i < numbers.size(); ++i) {
+                if (!(runsThere & (qint64(1) << i)))
+                    continue;
+                for (int level = 0; level < blockLevels; ++level)
+                    held << QString::number(qint64(blocks.hash(numbers[i].first,
+                                                               LineBlock{level, quint64(numbers[i].second) >> level})));
+            }
+            return run(QStringLiteral("SELECT CASE WHEN (SELECT bool_and(%3) FROM unnest('{%4}'::bigint[]) AS b(block)) "
+                                      "THEN true ELSE NOT pg_advisory_unlock(%1, %2) END")
+                           .arg(group)
+                           .arg(own)
+                           .arg(tried(QStringLiteral("b.block")), held.join(u',')))
+                .value(0)
+                .toBool();
         } catch (const DatabaseError &) {
-            unlockRecord(record);
+            if (runsThere >= 0)
+                unlockRecord(record);
             throw;
         }
-        if (!answer.value(0).toBool())
-            return false;
-        if (!answer.value(1).toBool())
-            return true;
-        unlockRecord(record);
-        return false;
     }
 
     void unlockRecord(const QString &record) noexcept
@@ -565,18 +589,22 @@ struct LockManager::Private
         }
         const LineBlockPlaces places(currentSchema(), table);
         std::vector<qint64> wanted;
-        for (const auto &[front, block] : blocks)
+        for (const auto &[front, block] : blocks) {
             wanted.push_back(qint64(places.hash(front, block)));
+            wanted.push_back(qint64(places.hash(front, frontBlock)));
+        }
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
         QStringList keys;
         for (const qint64 key : wanted)
             keys << QString::number(key);
-        return run(QStringLiteral("SELECT count(*) FROM unnest('{%1}'::bigint[]) AS k WHERE NOT pg_try_advisory_xact_lock(k)")
-                       .arg(keys.join(u',')))
-                   .value(0)
-                   .toLongLong()
-               == 0;
+        // Stops at the first refusal: those taken until then go back with
+        // the rollback that follows.
+        return !run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM unnest('{%1}'::bigint[]) AS k "
+                                   "WHERE NOT pg_try_advisory_xact_lock(k))")
+                        .arg(keys.join(u',')))
+                    .value(0)
+                    .toBool();
     }
 
     void giveBackTransactionBlocks() noexcept
@@ -653,12 +681,23 @@ struct LockManager::Private
     {
         GuardHolders &guard = guards[hold.table];
         ++guard.storeLockedRecords;
-        if (applyGuard(hold.table, guard) && tryLockRecord(record)) {
-            hold.storeLocked = true;
-            return true;
+        const auto letGo = [&] {
+            --guard.storeLockedRecords;
+            applyGuard(hold.table, guard);
+        };
+        try {
+            if (applyGuard(hold.table, guard) && tryLockRecord(record)) {
+                hold.storeLocked = true;
+                return true;
+            }
+        } catch (...) {
+            // The server refused the statement (its lock table full, say):
+            // the guard taken for this record alone goes too.
+            letGo();
+            dropGuardIfUnused(hold.table);
+            throw;
         }
-        --guard.storeLockedRecords;
-        applyGuard(hold.table, guard);
+        letGo();
         return false;
     }
 

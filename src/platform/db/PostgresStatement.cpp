@@ -53,7 +53,8 @@ QString errorText(PGconn *handle, const PGresult *result)
 {
     if (PQstatus(handle) == CONNECTION_BAD)
         throw connectionLost(errorText(handle, result), sql);
-    raise(errorKind(result), errorText(handle, result), sql);
+    raise(errorKind(result), errorText(handle, result), sql,
+          storingStatement(sql, PQtransactionStatus(handle) != PQTRANS_IDLE));
 }
 
 bool failed(const PGresult *result)

@@ -4,8 +4,9 @@
 // bare lock through its own client, with the same round trips (libpq:
 // pg_try_advisory_lock and pg_advisory_unlock; SQLite: a byte of the store
 // file locked and unlocked). And a line opened for editing and let go
-// (Table::edit, cancel). On PostgreSQL too where RAZAZU_TEST_PG names a
-// server. A lock's cost should not grow with what the other session holds.
+// (Table::edit, cancel), and a record's lock while another session
+// renumbers another document. On PostgreSQL too where RAZAZU_TEST_PG names
+// a server. A lock's cost should not grow with what the other session holds.
 #include "../register/Registerspeicher.h"
 
 #include "platform/db/Locks.h"
@@ -173,6 +174,20 @@ void bareLocks(benchmark::State &state, bool postgres)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same while another session renumbers the lines of another document
+// (its runs held to the end of its write): on SQLite the walk over the
+// store file's locks asks about each block of the run, a few dozen
+// questions; on PostgreSQL the other document's blocks are not asked about.
+void recordLocksBesideARun(benchmark::State &state, bool postgres)
+{
+    Store &store = *shared.at(postgres);
+    store.holdElsewhere(0);
+    std::unique_ptr<db::Database> renumbering = session(store);
+    db::Transaction write(*renumbering);
+    db::lockLinesFrom(*renumbering, lines, {9}, 1);
+    recordLocks(state, postgres);
+}
+
 // A line opened for editing and let go, as a line form does.
 void lineEdits(benchmark::State &state, bool postgres)
 {
@@ -207,6 +222,12 @@ void registerFor(bool postgres)
     add("RecordLock", recordLocks, sessions);
     add("BareLock", bareLocks, sessions);
     add("LineEdit", lineEdits, 1);
+    benchmark::RegisterBenchmark(("BM_" + store + "_RecordLockBesideARun").c_str(),
+                                 [postgres](benchmark::State &state) { recordLocksBesideARun(state, postgres); })
+        ->Arg(0)
+        ->ArgName("held")
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 }
 
 } // namespace

@@ -29,9 +29,11 @@
 //   however many lines, given back with the transaction however it ends:
 //   another workstation goes on editing the table's other records, and a
 //   record's lock also looks at the runs its key lies in. That look costs
-//   the same whatever others hold: on PostgreSQL the record's statement
-//   tries the blocks of its runs shared for a moment, on SQLite it asks the
-//   store file about the bytes of runs alone. A table without key keeps
+//   the same whatever others hold: below each front of its key it looks at
+//   the front's top block, which every run there holds, and only where one
+//   is held at the blocks its number lies in (PostgreSQL: tried shared for
+//   a moment in the record's own statement; SQLite: asked of the store
+//   file, taking nothing). A table without key keeps
 //   its records below their first field (a line below its document), so
 //   that a run of its lines lies among that document's rows alone.
 // - A bulk delete (BulkDelete.h) takes none of these: in its write it looks

@@ -127,9 +127,9 @@ struct LineBlock
     quint64 index;
 };
 
-// PostgreSQL: one level above them all, over every number below a front.
-// A run holds it beside its blocks, so a record's lock looks at its own 33
-// blocks only below a front where a run is held.
+// One level above them all, over every number below a front. A run holds
+// it beside its blocks, so a record's lock looks at its own 33 blocks only
+// below a front where a run is held.
 inline constexpr LineBlock frontBlock{blockLevels, 0};
 
 // The blocks that tile the numbers first to last.

@@ -156,6 +156,13 @@ inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
     return found;
 }
 
+// Another open file description holds the byte so that a shared lock of
+// it would conflict.
+inline bool lockedByOthers(int fd, off_t offset)
+{
+    return !locksOfOthers(fd, offset, offset + 1, F_RDLCK).empty();
+}
+
 inline bool lockedAt(const ByteRanges &ranges, off_t offset)
 {
     auto after = std::upper_bound(ranges.begin(), ranges.end(), offset,
@@ -432,19 +439,19 @@ struct LockManager::Private
                 return false;
             if (database.path() == QLatin1String(":memory:"))
                 return true;
-            // The walk asks about the blocks of runs alone, about twice for
-            // each one held: a few dozen while a renumbering writes, one
-            // question otherwise.
+            // Below each front of its key the front's top byte, which every
+            // run there holds; only where one is held, the 33 blocks its
+            // number lies in there. A few questions whatever others hold.
             bool inHeldRun = false;
             try {
-                const ByteRanges held = locksOfOthers(ensureLockFile(), blockRangeStart,
-                                                      blockRangeStart + off_t(recordRangeMask) + 1, F_RDLCK);
-                if (!held.empty()) {
-                    const LineBlockPlaces blocks(QString(), table);
-                    blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
-                        inHeldRun = inHeldRun || lockedAt(held, blocks.filePlace(front, block));
-                    });
-                }
+                const int fd = ensureLockFile();
+                const LineBlockPlaces blocks(QString(), table);
+                LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+                    if (inHeldRun || !lockedByOthers(fd, blocks.filePlace(front, frontBlock)))
+                        return;
+                    for (int level = 0; level < blockLevels && !inHeldRun; ++level)
+                        inHeldRun = lockedByOthers(fd, blocks.filePlace(front, LineBlock{level, quint64(number) >> level}));
+                });
             } catch (...) {
                 giveFilePlace(place, Kind::Exclusive);
                 throw;
@@ -561,8 +568,10 @@ struct LockManager::Private
         if (!isPostgres()) {
             const LineBlockPlaces places(QString(), table);
             std::vector<off_t> wanted;
-            for (const auto &[front, block] : blocks)
+            for (const auto &[front, block] : blocks) {
                 wanted.push_back(places.filePlace(front, block));
+                wanted.push_back(places.filePlace(front, frontBlock));
+            }
             std::sort(wanted.begin(), wanted.end());
             wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
             QList<off_t> taken;

@@ -37,7 +37,9 @@ db::TableDef linesDef()
 {
     using enum db::FieldType;
     return {.name = lines,
-            .fields = {{QStringLiteral("BelegNr"), Long}, {QStringLiteral("Pos"), Long}, {QStringLiteral("Text"), Alpha, 20}},
+            .fields = {{QStringLiteral("BelegNr"), Long},
+                       {QStringLiteral("Pos"), Long},
+                       {QStringLiteral("Text"), Alpha, 20}},
             .primaryKey = {QStringLiteral("BelegNr"), QStringLiteral("Pos")}};
 }
 

@@ -268,6 +268,8 @@ private:
         bool mitText = false;
         qsizetype erste = 0;
         bool textNeu(qsizetype i) const;
+        // The numbers of the lines before `erste` whose text is written anew.
+        QStringList neueTexteDavor() const;
     };
     Bleibende bleibendeZeilen(const QString &tabelle, const QVariantList &vorne, int weg);
 

@@ -185,6 +185,16 @@ bool Belegregister::Bleibende::textNeu(qsizetype i) const
     return mitText && ganzeZahl && texte[i] != QString::number(i + 1);
 }
 
+QStringList Belegregister::Bleibende::neueTexteDavor() const
+{
+    QStringList davor;
+    for (qsizetype i = 0; i < erste; ++i) {
+        if (textNeu(i))
+            davor << QString::number(nummern[i]);
+    }
+    return davor;
+}
+
 Belegregister::Bleibende Belegregister::bleibendeZeilen(const QString &tabelle, const QVariantList &vorne, int weg)
 {
     const db::TableDef def = datenbank_.tableDef(tabelle);
@@ -229,7 +239,8 @@ void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
         const qint64 beleg = zeilen->field(0).value().toLongLong();
         const qint64 gewaehlt = zeilen->shownRecord().identity.value(0).toLongLong();
         QStringList zeilennummern{QString::number(gewaehlt)};
-        for (const qint64 zeile : zeilenNummernAendern(datenbank_, tabelle, beleg, art_.tabellen.positionstext, gewaehlt))
+        const QString text = art_.tabellen.positionstext;
+        for (const qint64 zeile : zeilenNummernAendern(datenbank_, tabelle, beleg, text, gewaehlt))
             zeilennummern << QString::number(zeile);
         if (db::recordsHeldWhere(datenbank_, tabelle,
                                  QStringLiteral("%1 IN (%2)")
@@ -255,10 +266,7 @@ void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
         const int weg = zeilen->field(schluessel - 1).asInteger();
         const Bleibende bleibend = bleibendeZeilen(tabelle, werte, weg);
         ab = bleibend.erste < bleibend.nummern.size() ? std::min(weg, bleibend.nummern[bleibend.erste]) : weg;
-        for (qsizetype i = 0; i < bleibend.erste; ++i) {
-            if (bleibend.textNeu(i))
-                neuerText << QString::number(bleibend.nummern[i]);
-        }
+        neuerText = bleibend.neueTexteDavor();
     }
     bedingung << (neuerText.isEmpty() ? nummer + QStringLiteral(" >= ?")
                                       : QStringLiteral("(%1 >= ? OR %1 IN (%2))").arg(nummer, neuerText.join(u',')));
@@ -332,11 +340,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                 for (const Unterzeilen &unter : std::as_const(unterTabellen))
                     db::lockLinesFrom(datenbank_, unter.name, {beleg}, ab);
             }
-            QStringList neuerText;
-            for (qsizetype i = 0; i < bleibend.erste; ++i) {
-                if (bleibend.textNeu(i))
-                    neuerText << QString::number(nummern[i]);
-            }
+            const QStringList neuerText = bleibend.neueTexteDavor();
             if (!neuerText.isEmpty())
                 db::lockRecordsWhere(datenbank_, tabelle,
                                      vorneGleich + QStringLiteral(" AND %1 IN (%2)").arg(posFeld, neuerText.join(u',')),

@@ -449,8 +449,10 @@ struct LockManager::Private
                 LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
                     if (inHeldRun || !lockedByOthers(fd, blocks.filePlace(front, frontBlock)))
                         return;
-                    for (int level = 0; level < blockLevels && !inHeldRun; ++level)
-                        inHeldRun = lockedByOthers(fd, blocks.filePlace(front, LineBlock{level, quint64(number) >> level}));
+                    for (int level = 0; level < blockLevels && !inHeldRun; ++level) {
+                        const LineBlock block{level, quint64(number) >> level};
+                        inHeldRun = lockedByOthers(fd, blocks.filePlace(front, block));
+                    }
                 });
             } catch (...) {
                 giveFilePlace(place, Kind::Exclusive);
@@ -505,8 +507,8 @@ struct LockManager::Private
                     held << QString::number(qint64(blocks.hash(numbers[i].first,
                                                                LineBlock{level, quint64(numbers[i].second) >> level})));
             }
-            return run(QStringLiteral("SELECT CASE WHEN (SELECT bool_and(%3) FROM unnest('{%4}'::bigint[]) AS b(block)) "
-                                      "THEN true ELSE NOT pg_advisory_unlock(%1, %2) END")
+            return run(QStringLiteral("SELECT CASE WHEN (SELECT bool_and(%3) FROM unnest('{%4}'::bigint[]) "
+                                      "AS b(block)) THEN true ELSE NOT pg_advisory_unlock(%1, %2) END")
                            .arg(group)
                            .arg(own)
                            .arg(tried(QStringLiteral("b.block")), held.join(u',')))

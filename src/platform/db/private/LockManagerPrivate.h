@@ -118,10 +118,35 @@ struct FilePlaceHolds
 
 using ByteRanges = std::vector<std::pair<off_t, off_t>>;
 
+// One lock that another open file description holds in [start, end) of the
+// file so that a lock of `type` would conflict (F_OFD_GETLK), or F_UNLCK.
+inline struct flock lockOfOthers(int fd, off_t start, off_t end, short type)
+{
+    struct flock probe;
+    std::memset(&probe, 0, sizeof probe);
+    probe.l_type = type;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = end - start;
+    int result;
+    do {
+        result = ::fcntl(fd, F_OFD_GETLK, &probe);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0)
+        throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
+                                .arg(sys::systemReason(errno)));
+    return probe;
+}
+
+inline bool lockedByOthers(int fd, off_t start, off_t end)
+{
+    return lockOfOthers(fd, start, end, F_RDLCK).l_type != F_UNLCK;
+}
+
 // The byte ranges [start, end) within [from, to) of the file that other open
-// file descriptions lock so that a lock of `type` would conflict. F_OFD_GETLK
-// answers one such lock of a range; each one found is cut out and both sides
-// asked again, so the walk asks about twice per lock it finds.
+// file descriptions lock so that a lock of `type` would conflict. Each lock
+// found is cut out and both sides asked again, so the walk asks about twice
+// per lock it finds.
 inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
 {
     ByteRanges found;
@@ -129,19 +154,7 @@ inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
     while (!unasked.empty()) {
         const auto [start, end] = unasked.back();
         unasked.pop_back();
-        struct flock probe;
-        std::memset(&probe, 0, sizeof probe);
-        probe.l_type = type;
-        probe.l_whence = SEEK_SET;
-        probe.l_start = start;
-        probe.l_len = end - start;
-        int result;
-        do {
-            result = ::fcntl(fd, F_OFD_GETLK, &probe);
-        } while (result < 0 && errno == EINTR);
-        if (result < 0)
-            throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
-                                    .arg(sys::systemReason(errno)));
+        const struct flock probe = lockOfOthers(fd, start, end, type);
         if (probe.l_type == F_UNLCK)
             continue;
         const off_t lockStart = std::max(start, probe.l_start);
@@ -154,13 +167,6 @@ inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
     }
     std::sort(found.begin(), found.end());
     return found;
-}
-
-// Another open file description holds the byte so that a shared lock of
-// it would conflict.
-inline bool lockedByOthers(int fd, off_t offset)
-{
-    return !locksOfOthers(fd, offset, offset + 1, F_RDLCK).empty();
 }
 
 inline bool lockedAt(const ByteRanges &ranges, off_t offset)
@@ -439,21 +445,23 @@ struct LockManager::Private
                 return false;
             if (database.path() == QLatin1String(":memory:"))
                 return true;
-            // Below each front of its key the front's top byte, which every
-            // run there holds; only where one is held, the 33 blocks its
-            // number lies in there. A few questions whatever others hold.
+            // One question whether any run is held; where one is, below each
+            // front of its key the front's top byte, which every run there
+            // holds, and only where that is held the 33 blocks its number
+            // lies in there. A few questions whatever others hold.
             bool inHeldRun = false;
             try {
                 const int fd = ensureLockFile();
                 const LineBlockPlaces blocks(QString(), table);
-                LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
-                    if (inHeldRun || !lockedByOthers(fd, blocks.filePlace(front, frontBlock)))
-                        return;
-                    for (int level = 0; level < blockLevels && !inHeldRun; ++level) {
-                        const LineBlock block{level, quint64(number) >> level};
-                        inHeldRun = lockedByOthers(fd, blocks.filePlace(front, block));
-                    }
-                });
+                const auto held = [fd](off_t place) { return lockedByOthers(fd, place, place + 1); };
+                if (lockedByOthers(fd, blockRangeStart, blockRangeStart + off_t(recordRangeMask) + 1)) {
+                    LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+                        if (inHeldRun || !held(blocks.filePlace(front, frontBlock)))
+                            return;
+                        for (int level = 0; level < blockLevels && !inHeldRun; ++level)
+                            inHeldRun = held(blocks.filePlace(front, LineBlock{level, quint64(number) >> level}));
+                    });
+                }
             } catch (...) {
                 giveFilePlace(place, Kind::Exclusive);
                 throw;

@@ -189,7 +189,7 @@ DatabaseError connectionLost(const QString &driverText, const QString &statement
     const ErrorKind kind = database.backend() == Database::Backend::PostgreSQL
                                ? postgresErrorKind(error.nativeErrorCode())
                                : sqliteErrorKind(error.nativeErrorCode().toInt());
-    raise(kind, error.text(), sql);
+    raise(kind, error.text(), sql, storingStatement(sql, database.inTransaction()));
 }
 
 } // namespace db::store

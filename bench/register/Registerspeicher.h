@@ -27,6 +27,16 @@ inline bool postgresDa()
     return !qEnvironmentVariable("RAZAZU_TEST_PG").trimmed().isEmpty();
 }
 
+// The server RAZAZU_TEST_PG names, as libpq takes it ("dbname=" for
+// "database=").
+inline std::string postgresVerbindung()
+{
+    QStringList verbindung;
+    for (const QString &paar : qEnvironmentVariable("RAZAZU_TEST_PG").trimmed().split(u' ', Qt::SkipEmptyParts))
+        verbindung << (paar.startsWith(QLatin1String("database=")) ? QStringLiteral("dbname=") + paar.mid(9) : paar);
+    return verbindung.join(u' ').toStdString();
+}
+
 class Registerspeicher
 {
     QTemporaryDir ordner_;
@@ -38,17 +48,13 @@ public:
         if (postgres) {
             schema_ = QStringLiteral("bench_%1_%2").arg(name.toLower()).arg(QCoreApplication::applicationPid());
             QStringList zeilen = qEnvironmentVariable("RAZAZU_TEST_PG").trimmed().split(u' ', Qt::SkipEmptyParts);
-            QStringList verbindung;
-            for (const QString &paar : std::as_const(zeilen))
-                verbindung << (paar.startsWith(QLatin1String("database=")) ? QStringLiteral("dbname=") + paar.mid(9)
-                                                                           : paar);
             zeilen << QStringLiteral("schema=") + schema_;
             QFile datei(ordner_.filePath(alias + QStringLiteral(".pg")));
             if (!datei.open(QIODevice::WriteOnly))
                 throw std::runtime_error("cannot write the connection file");
             datei.write(zeilen.join(u'\n').toUtf8());
             datei.close();
-            pg_ = PQconnectdb(verbindung.join(u' ').toUtf8().constData());
+            pg_ = PQconnectdb(postgresVerbindung().c_str());
             if (PQstatus(pg_) != CONNECTION_OK)
                 throw std::runtime_error(PQerrorMessage(pg_));
         }

@@ -13,6 +13,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/GermanFormat.h"
@@ -154,17 +155,50 @@ void TfrmMain::FormCreate()
     setWindowTitle(Titel + QLatin1Char(' ') + Version);
 }
 
+namespace {
+
+// Whether the clerk tries again, told why the data folder's store cannot be
+// used now.
+bool nochmalVersuchen(const db::StoreUnavailableError &fehler)
+{
+    QString text = fehler.message();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    ui::MessageRequest meldung;
+    meldung.type = ui::MessageType::Error;
+    meldung.text = text + QStringLiteral("\r\r\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" beendet das Programm.");
+    meldung.buttons = ui::Buttons::RetryCancel;
+    meldung.details = fehler.details();
+    return ui::dialogs().message(meldung) == ui::ModalResult::Retry;
+}
+
+} // namespace
+
 bool TfrmMain::DatenverzeichnisFinden()
 {
     DatenBankPfad.clear();
     IniEinlesen(QStringLiteral("DatenBankPfad"), DatenBankPfad);
-    if (TPathDialog::OrdnerEnthaelt(DatenBankPfad, QStringLiteral("Rechnung.DB")))
+    // Only a folder without a store is asked for again; a store that is
+    // there but cannot be used is said why, and nothing is written until it
+    // answers.
+    bool gewaehlt = false;
+    for (;;) {
+        try {
+            if (TPathDialog::OrdnerEnthaelt(DatenBankPfad, QStringLiteral("Rechnung.DB")))
+                break;
+        } catch (const db::StoreUnavailableError &fehler) {
+            if (!nochmalVersuchen(fehler))
+                return false;
+            continue;
+        }
+        PathDialog1.FileName = QStringLiteral("Rechnung.DB");
+        if (!PathDialog1.Execute())
+            return false;
+        DatenBankPfad = sys::withoutTrailingSeparator(QDir::fromNativeSeparators(PathDialog1.Path));
+        gewaehlt = true;
+    }
+    if (!gewaehlt)
         return true;
-
-    PathDialog1.FileName = QStringLiteral("Rechnung.DB");
-    if (!PathDialog1.Execute())
-        return false;
-    DatenBankPfad = sys::withoutTrailingSeparator(QDir::fromNativeSeparators(PathDialog1.Path));
     IniEintragen(QStringLiteral("DatenBankPfad"), DatenBankPfad);
     IniEintragen(QStringLiteral("ProgrammPfad"), ProgrammPfad);
     if (!QDir::setCurrent(ProgrammPfad))

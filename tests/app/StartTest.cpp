@@ -116,6 +116,60 @@ TEST_F(Start, AValidDataDirectoryLeavesTheIniFileAlone)
     EXPECT_EQ(inhalt(iniDatei()), vorher);
 }
 
+// A data folder whose store names a server that takes no connection.
+QString serverOhneAntwort(const Programmordner &programm)
+{
+    const QString ordner = programm.datei(QStringLiteral("Server"));
+    QDir().mkpath(ordner);
+    QFile datei(QDir(ordner).filePath(QStringLiteral("Z_Tavero.pg")));
+    datei.open(QIODevice::WriteOnly);
+    datei.write("host=127.0.0.1\nport=1\ndatabase=razazu\nuser=sachbearbeiter\n");
+    return ordner;
+}
+
+const QString serverNimmtNichtAn = QStringLiteral(
+    "Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Datenbankserver nimmt keine Verbindung an.\r\r"
+    "\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" beendet das Programm.");
+
+// A store that is there but cannot be used is said why, as often as the
+// clerk tries again, and never taken for a missing one: no folder chooser,
+// nothing written; "Abbrechen" ends the program.
+TEST_F(Start, AStoreThatCannotBeUsedIsSaidWhyAndTheFolderIsNotAskedFor)
+{
+    einrichten();
+    ini().writeString(QStringLiteral("DatenBankPfad"), serverOhneAntwort(programm));
+    const QByteArray vorher = inhalt(iniDatei());
+    dialoge.answerMessage(serverNimmtNichtAn, ui::ModalResult::Retry).answerMessage(serverNimmtNichtAn, ui::ModalResult::Cancel);
+    formulare.failIfShown<TPasswordDlg>();
+
+    TfrmMain main;
+
+    EXPECT_TRUE(ProgrammEndeAngefordert());
+    EXPECT_EQ(enden, QList<ProgrammEnde>{ProgrammEnde::Beenden});
+    ASSERT_EQ(dialoge.shown().size(), 2u);
+    for (const ScriptedDialogs::Shown &meldung : dialoge.shown()) {
+        EXPECT_EQ(meldung.text, serverNimmtNichtAn);
+        EXPECT_EQ(meldung.type, ui::MessageType::Error);
+        EXPECT_TRUE(meldung.details.contains(QStringLiteral("Connection refused"))) << meldung.details.toStdString();
+    }
+    EXPECT_EQ(inhalt(iniDatei()), vorher);
+}
+
+// The chooser's OK takes a folder whose store cannot be used now; the start
+// then says why, and writes the folder only once its store answers.
+TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndNotWritten)
+{
+    einrichten();
+    ini().writeString(QStringLiteral("DatenBankPfad"), programm.datei(QStringLiteral("Anderswo")));
+    const QByteArray vorher = inhalt(iniDatei());
+    dialoge.answerFolder(serverOhneAntwort(programm)).answerMessage(serverNimmtNichtAn, ui::ModalResult::Cancel);
+
+    TfrmMain main;
+
+    EXPECT_TRUE(ProgrammEndeAngefordert());
+    EXPECT_EQ(inhalt(iniDatei()), vorher);
+}
+
 TEST_F(Start, AChangeListRunsTheUpdateAndIsDeletedOnlyWhenItEndsWithOk)
 {
     einrichten();

@@ -1,6 +1,7 @@
 #include "common/dienste/Pathdlg.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -42,6 +43,36 @@ TEST(TPathDialog, AFolderQualifiesOnlyWhenItHoldsTheFile)
     EXPECT_FALSE(TPathDialog::OrdnerEnthaelt(ordner.wurzel.file(QStringLiteral("fehlt")), QStringLiteral("Rechnung.DB")));
     EXPECT_TRUE(TPathDialog::OrdnerEnthaelt(ordner.wurzel.path(), QStringLiteral("Reorganisation.exe")));
     EXPECT_FALSE(TPathDialog::OrdnerEnthaelt(ordner.mitRechnung, QStringLiteral("Reorganisation.exe")));
+}
+
+// A folder whose store names a server that takes no connection.
+QString ordnerMitServerOhneAntwort(const TempFolder &wurzel, const QString &name, const QString &alias)
+{
+    const QString ordner = wurzel.file(name);
+    QDir().mkpath(ordner);
+    QFile datei(QDir(ordner).filePath(alias + QStringLiteral(".pg")));
+    datei.open(QIODevice::WriteOnly);
+    datei.write("host=127.0.0.1\nport=1\ndatabase=razazu\n");
+    return ordner;
+}
+
+// A store that is there but cannot be used is no answer either way: whoever
+// asks is told why, and the chooser's OK takes its folder, since it may well
+// be the one. Another store of the folder that holds the table answers.
+TEST(TPathDialog, AFolderWhoseStoreCannotBeUsedIsNotOneWithoutTheFile)
+{
+    Ordner ordner;
+    const QString server = ordnerMitServerOhneAntwort(ordner.wurzel, QStringLiteral("Server"), QStringLiteral("Z_Tavero"));
+    EXPECT_THROW(TPathDialog::OrdnerEnthaelt(server, QStringLiteral("Rechnung.DB")), db::StoreUnavailableError);
+    ordnerMitServerOhneAntwort(ordner.wurzel, QStringLiteral("Daten"), QStringLiteral("Anderer"));
+    EXPECT_TRUE(TPathDialog::OrdnerEnthaelt(ordner.mitRechnung, QStringLiteral("Rechnung.DB")));
+
+    ScriptedDialogs dialoge;
+    TPathDialog dialog;
+    dialog.FileName = QStringLiteral("Rechnung.DB");
+    dialoge.answerFolder(server);
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.Path, server);
 }
 
 TEST(TPathDialog, ReturnsThePathBoxAfterOkAndCancelAlike)

@@ -1,6 +1,7 @@
 #include "Zolldaten.h"
 
 #include "common/register/Belegformular.h"
+#include "common/register/Belegsperre.h"
 #include "common/register/Positionsformular.h"
 #include "common/dienste/Programmzustand.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -8,10 +9,13 @@
 #include "common/eingabe/Seitenwahl.h"
 #include "national_forms/TfrmFormular.h"
 #include "national_forms/TfrmRegie0512_0514.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
+#include "support/Namens.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -170,6 +174,59 @@ TEST_P(EingabeZollTest, PositionsAreNumberedBySheet)
     });
     EXPECT_EQ(daten->positionen(3), QStringList({"1/1", "2/3a", "3/3", "4/4"}));
     EXPECT_EQ(daten->kopffeld(3, QStringLiteral("AnzPos")), "4");
+}
+
+// A position's delete writes more than the positions after it: a Pos_Edit
+// before it that is a whole number other than its position's ("7" at 2)
+// takes its number, and where a number is missing before it (1, 2, 4, 5)
+// the positions from the gap on move down. Another workstation's form on
+// such a position refuses the delete before "Datensatz löschen?", naming
+// the declaration, and nothing changes; on "3a", which stays as it is, the
+// delete goes on.
+TEST_P(EingabeZollTest, ADeleteIsRefusedBeforeItsQuestionByEveryPositionItWrites)
+{
+    struct Fall
+    {
+        const char *was;
+        QStringList texte;   // Pos_Edit of positions 1, 2, ...; "" for a number missing
+        int gehalten;
+        int geloescht;
+        QStringList danach;  // empty: refused, nothing changed
+    };
+    const Fall faelle[] = {
+        {"a whole number before it", {"1", "7", "3", "4", "5"}, 2, 4, {}},
+        {"a number missing before it", {"1", "2", "", "4", "5"}, 4, 5, {}},
+        {"\"3a\" before it", {"1", "2", "3a", "4", "5"}, 3, 4, {"1/1", "2/2", "3/3a", "4/4"}},
+    };
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    TfrmRegie0512_0514 regie(daten->datenbank);
+    regie.show();
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL1\" WHERE \"Belegnr\" = 3"));
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ZOLL2\" WHERE \"BelegNr\" = 3"));
+        daten->kopf(3);
+        for (int pos = 1; pos <= fall.texte.size(); ++pos) {
+            if (!fall.texte[pos - 1].isEmpty())
+                daten->position(3, pos, fall.texte[pos - 1]);
+        }
+        const QStringList vorher = daten->positionen(3);
+        db::Table fremd(anderer.datenbank(), QStringLiteral("B_ZOLL2"));
+        fremd.open();
+        ASSERT_TRUE(fremd.findKey({3, fall.gehalten}));
+        fremd.edit();
+        imFormular(regie, 3, [&](Belegformular &form) {
+            db::Table &zeilen = *regie.regie().positionen();
+            ASSERT_TRUE(zeilen.locate(QStringLiteral("Pos"), {fall.geloescht}));
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(fall.danach.isEmpty() ? belegGesperrt(ErgaenzendeZollanmeldung(), 3)
+                                                        : QStringLiteral("Datensatz löschen?"),
+                                  ui::ModalResult::Ok);
+            namens<ui::SpeedButton>(form, QStringLiteral("sbPosLoeschen"))->click();
+        });
+        EXPECT_EQ(daten->positionen(3), fall.danach.isEmpty() ? vorher : fall.danach);
+        fremd.cancel();
+    }
 }
 
 // "Berechnen" over two positions, with "Abgabensatz" on and off and with

@@ -258,6 +258,135 @@ TEST_P(PacklistenTest, APositionHeldElsewhereRefusesOnlyTheDeletesThatWouldRenum
     }
 }
 
+// Two lists typed at the same time, 300 positions each by turns ("L4-1",
+// "L2-1", "L4-2", ...), and the clerk's delete of a position of list 4 on
+// his list as it was read. What it meets decides: the question or the
+// reason, then what stays. Where the delete goes, list 4 is numbered 1..n
+// in its order and nothing of list 2 is touched; where it is refused before
+// the question, nothing changes. The line another workstation has open
+// stays its own: its close stores it where it was.
+TEST_P(PacklistenTest, APositionsDeleteMovesOnlyItsOwnListsPositions)
+{
+    using Anders = std::function<void(db::Database &)>;
+    const auto loeschen = [](const char *bez) {
+        return Anders([bez](db::Database &datenbank) {
+            datenbank.execute(u"DELETE FROM \"B_PALI2\" WHERE \"bez\" = ?"_s, {QString::fromLatin1(bez)});
+        });
+    };
+    const QString gesperrt = belegGesperrt(Packliste(), 4);
+    const QString geloescht = u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht."_s;
+    const QString geaendert = u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert oder gelöscht."_s;
+    struct Fall
+    {
+        const char *was;
+        const char *gehalten = nullptr;   // the line open elsewhere, by its description
+        int geloescht = 1;                // list 4's position the clerk deletes
+        const char *dritte = "3";         // the text of list 4's third position
+        Anders inzwischen = {};           // another workstation's write after the list was read
+        QString gesagt = {};              // said instead of "Datensatz löschen?"
+        int antwort = ui::ModalResult::Ok;
+        int positionen = 300;
+    };
+    const Fall faelle[] = {
+        {.was = "nothing held, the question cancelled", .antwort = ui::ModalResult::Cancel},
+        {.was = "a line of list 2 open elsewhere", .gehalten = "L2-150"},
+        {.was = "a line of list 4 that moves open elsewhere", .gehalten = "L4-150", .gesagt = gesperrt},
+        {.was = "the chosen line open elsewhere", .gehalten = "L4-1", .gesagt = gesperrt},
+        {.was = "a line before it open elsewhere", .gehalten = "L4-1", .geloescht = 300},
+        {.was = "position \"2a\" open elsewhere", .gehalten = "L4-3", .dritte = "2a", .gesagt = gesperrt},
+        {.was = "position \"2a\" open elsewhere, the last deleted",
+         .gehalten = "L4-3",
+         .geloescht = 300,
+         .dritte = "2a",
+         .gesagt = gesperrt},
+        {.was = "position \"\" open elsewhere", .gehalten = "L4-3", .dritte = "", .gesagt = gesperrt},
+        {.was = "the chosen line deleted elsewhere", .inzwischen = loeschen("L4-1"), .gesagt = geloescht},
+        {.was = "the chosen line changed elsewhere",
+         .inzwischen =
+             [](db::Database &datenbank) {
+                 datenbank.execute(u"UPDATE \"B_PALI2\" SET \"brutto\" = 7 WHERE \"bez\" = 'L4-1'"_s);
+             },
+         .gesagt = geaendert},
+        {.was = "list 4 renumbered elsewhere",
+         .geloescht = 2,
+         .inzwischen =
+             [loeschen](db::Database &datenbank) {
+                 loeschen("L4-1")(datenbank);
+                 datenbank.execute(u"UPDATE \"B_PALI2\" SET \"auftrnr\" = CAST(%1 - 1 AS VARCHAR(6)) "
+                                   "WHERE \"belegnr\" = 4"_s.arg(datenbank.wholeNumberOf(u"\"auftrnr\""_s)));
+             },
+         .gesagt = geaendert},
+        {.was = "10,000 positions each, a line of list 2 open elsewhere", .gehalten = "L2-5000", .positionen = 10000},
+    };
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        for (const char *tabelle : {"B_PALI", "B_PALI2"})
+            daten->datenbank.execute(u"DELETE FROM \"%1\" WHERE \"belegnr\" IN (2, 4)"_s.arg(QLatin1String(tabelle)));
+        daten->packliste(4);
+        daten->packliste(2);
+        daten->datenbank.execute(
+            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO \"B_PALI2\" (\"belegnr\", \"auftrnr\", \"bez\", \"brutto\") "
+            "SELECT b, CAST(i AS VARCHAR(6)), 'L' || CAST(b AS VARCHAR(1)) || '-' || CAST(i AS VARCHAR(6)), i "
+            "FROM n, (SELECT 4 AS b UNION ALL SELECT 2) AS d ORDER BY n.i, d.b DESC"_s.arg(fall.positionen));
+        daten->datenbank.execute(u"UPDATE \"B_PALI2\" SET \"auftrnr\" = ? WHERE \"bez\" = 'L4-3'"_s,
+                                 {QString::fromLatin1(fall.dritte)});
+        ASSERT_EQ(daten->positionen(4, u"bez"_s).value(1), u"L4-2"_s);
+        const QStringList zweiVorher = daten->positionen(2, u"auftrnr"_s) + daten->positionen(2, u"bez"_s);
+
+        TfrmRegiePackliste regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 4, u"BelegNr: 4"_s);
+        db::Table fremd(anderer.datenbank(), u"B_PALI2"_s);
+        fremd.open();
+        if (fall.gehalten) {
+            ASSERT_TRUE(fremd.locate(u"bez"_s, {QString::fromLatin1(fall.gehalten)}));
+            fremd.edit();
+            fremd.fieldByName(u"packart"_s).setAsString(u"FAS"_s);
+        }
+        db::Table &zeilen = *regie.regie().positionen();
+        zeilen.first();
+        for (int n = 1; n < fall.geloescht; ++n)
+            zeilen.next();
+        const QString gewaehlt = zeilen.fieldByName(u"bez"_s).asString();
+        ASSERT_EQ(gewaehlt, u"L4-%1"_s.arg(fall.geloescht));
+        if (fall.inzwischen)
+            fall.inzwischen(anderer.datenbank());
+        const QStringList vierVorher = daten->positionen(4, u"auftrnr"_s) + daten->positionen(4, u"bez"_s);
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(fall.gesagt.isEmpty() ? u"Datensatz löschen?"_s : fall.gesagt,
+                                  fall.gesagt.isEmpty() ? fall.antwort : int(ui::ModalResult::Ok));
+            knopf(*form, "sbPosLoeschen");
+        }
+        if (fall.gesagt.isEmpty() && fall.antwort == ui::ModalResult::Ok) {
+            QStringList nummern;
+            QStringList bezeichnungen;
+            for (int n = 1; n <= fall.positionen; ++n) {
+                if (n < fall.positionen)
+                    nummern << QString::number(n);
+                if (n != fall.geloescht)
+                    bezeichnungen << u"L4-%1"_s.arg(n);
+            }
+            EXPECT_EQ(daten->positionen(4, u"auftrnr"_s), nummern);
+            EXPECT_EQ(daten->positionen(4, u"bez"_s), bezeichnungen);
+        } else {
+            EXPECT_EQ(daten->positionen(4, u"auftrnr"_s) + daten->positionen(4, u"bez"_s), vierVorher)
+                << "nothing of list 4 changed";
+        }
+        EXPECT_EQ(daten->positionen(2, u"auftrnr"_s) + daten->positionen(2, u"bez"_s), zweiVorher)
+            << "nothing of list 2 touched";
+        if (fall.gehalten) {
+            EXPECT_NO_THROW(fremd.post()) << "the other clerk's line stores where it was";
+            EXPECT_EQ(daten->wert(u"SELECT \"packart\" FROM \"B_PALI2\" WHERE \"bez\" = ?"_s,
+                                  {QString::fromLatin1(fall.gehalten)})
+                          .toString(),
+                      u"FAS"_s);
+        }
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+}
+
 // A few fields of the positions, read as the sums and copies read them,
 // come in the order the list shows them: "10" after "9".
 TEST_P(PacklistenTest, PositionsReadByFieldComeInTheListsOrder)

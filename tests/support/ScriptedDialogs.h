@@ -32,6 +32,7 @@ public:
         QString text;      // message text, input prompt, caption or title
         QString caption;
         ui::MessageType type = ui::MessageType::Plain;
+        QString details = {};   // a message's, behind "Details >"
     };
 
     ScriptedDialogs() { previous_ = ui::setDialogService(this); }
@@ -112,6 +113,7 @@ public:
             : offered.contains(ui::ModalResult::No)                 ? int(ui::ModalResult::No)
                                                                     : offered.first();
         const Expected *e = next(Kind::Message, request.text, ui::messageCaption(request), request.type);
+        shown_.back().details = request.details;
         if (!e)
             return cancel;
         if (!offered.contains(e->modalResult)) {

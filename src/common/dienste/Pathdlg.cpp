@@ -1,6 +1,7 @@
 #include "Pathdlg.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/sys/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -11,7 +12,16 @@ bool TPathDialog::Execute()
     request.startFolder = Path;
     if (!FileName.isEmpty()) {
         const QString dateiName = FileName;
-        request.acceptable = [dateiName](const QString &ordner) { return OrdnerEnthaelt(ordner, dateiName); };
+        request.acceptable = [dateiName](const QString &ordner) {
+            try {
+                return OrdnerEnthaelt(ordner, dateiName);
+            } catch (const db::StoreUnavailableError &) {
+                // The folder's store may be the one, though it cannot say so
+                // now: OK takes the folder, and whoever asked says why its
+                // store cannot be used.
+                return true;
+            }
+        };
     }
     const ui::FolderResult result = ui::dialogs().chooseFolder(request);
     Path = result.path;

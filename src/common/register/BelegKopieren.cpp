@@ -212,42 +212,66 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
     }
 }
 
-void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld)
+namespace {
+
+// The document's lines whose number text is not the number of their
+// place in the order the store keeps them (`ohne` left out): row number and
+// the number of its place.
+QList<std::pair<qint64, QString>> neueNummern(db::Database &datenbank, const QString &tabelle, qint64 nummer,
+                                              const QString &textfeld, std::optional<qint64> ohne)
 {
     if (!datenbank.hasRowIdColumn(tabelle))
         throw db::DatabaseError(
             QStringLiteral("Die Positionen der Tabelle %1 haben keine gespeicherte Reihenfolge.").arg(tabelle));
     const db::TableDef def = datenbank.tableDef(tabelle);
-    const QString name = datenbank.quote(datenbank.storeTableName(tabelle));
-    const QString zeile = datenbank.quote(db::Database::rowIdColumn());
-    const QString text = datenbank.quote(textfeld);
+    db::Query abfrage(datenbank, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                     .arg(datenbank.quote(db::Database::rowIdColumn()), datenbank.quote(textfeld),
+                                          datenbank.quote(datenbank.storeTableName(tabelle)),
+                                          datenbank.quote(def.fields.value(0).name)));
+    abfrage.bind(0, nummer);
+    QList<std::pair<qint64, QString>> neu;
+    int stelle = 0;
+    for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+        const qint64 zeile = abfrage.value(0).toLongLong();
+        if (zeile == ohne)
+            continue;
+        const QString nummerDerStelle = QString::number(++stelle);
+        if (abfrage.value(1).toString() != nummerDerStelle)
+            neu.append({zeile, nummerDerStelle});
+    }
+    return neu;
+}
+
+} // namespace
+
+QList<qint64> zeilenNummernAendern(db::Database &datenbank, const QString &tabelle, qint64 nummer,
+                                   const QString &textfeld, std::optional<qint64> ohne)
+{
+    QList<qint64> zeilen;
+    for (const auto &[zeile, text] : neueNummern(datenbank, tabelle, nummer, textfeld, ohne))
+        zeilen << zeile;
+    return zeilen;
+}
+
+void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld)
+{
     db::Transaction schreiben(datenbank);
-    QList<std::pair<QVariant, QString>> zeilen;
-    {
-        db::Query abfrage(datenbank, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
-                                         .arg(zeile, text, name, datenbank.quote(def.fields.value(0).name)));
-        abfrage.bind(0, nummer);
-        for (abfrage.open(); !abfrage.eof(); abfrage.next())
-            zeilen.append({abfrage.value(0), abfrage.value(1).toString()});
-    }
-    QStringList neu;
+    const QList<std::pair<qint64, QString>> neu = neueNummern(datenbank, tabelle, nummer, textfeld, std::nullopt);
+    const QString zeile = datenbank.quote(db::Database::rowIdColumn());
     QStringList anders;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        neu << QString::number(i + 1);
-        if (zeilen[i].second != neu[i])
-            anders << QString::number(zeilen[i].first.toLongLong());
-    }
+    for (const auto &[welche, text] : neu)
+        anders << QString::number(welche);
     // A line another workstation has open in its form refuses the new
     // numbers, before any is written.
     if (!anders.isEmpty())
         db::lockRecordsWhere(datenbank, tabelle, QStringLiteral("%1 IN (%2)").arg(zeile, anders.join(u',')));
     // Prepared once, bound for each line.
-    db::Query textSetzen(datenbank, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(name, text, zeile));
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i].second == neu[i])
-            continue;
-        textSetzen.bind(0, neu[i]);
-        textSetzen.bind(1, zeilen[i].first);
+    db::Query textSetzen(datenbank, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                        .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                             datenbank.quote(textfeld), zeile));
+    for (const auto &[welche, text] : neu) {
+        textSetzen.bind(0, text);
+        textSetzen.bind(1, welche);
         textSetzen.exec();
     }
     schreiben.commit();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Database;
@@ -83,6 +84,12 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
 // caller's, where it holds one); a line another workstation has open in its
 // form refuses it (db::LockError), nothing written.
 void zeilenNummerieren(db::Database &datenbank, const QString &tabelle, qint64 nummer, const QString &textfeld);
+// The lines that numbering changes, as the store's row numbers: those
+// whose text is not the number of their place, a text that is no whole
+// number ("2a", "") among them. `ohne`: a line left out, as its delete
+// before the numbering leaves it out.
+QList<qint64> zeilenNummernAendern(db::Database &datenbank, const QString &tabelle, qint64 nummer,
+                                   const QString &textfeld, std::optional<qint64> ohne = std::nullopt);
 
 // Today into a document's date field: a date, or text in the format.
 void heuteEintragen(db::Field &datum, const QString &textdatum);

@@ -252,6 +252,26 @@ private:
     // kept as text ("10" after "9") as the whole number it holds, NULL for
     // any other text ("3a").
     QString zeilennummer(const db::FieldDef &feld) const;
+    // The line table's lines have no number but their text, and are
+    // numbered anew in the order the store keeps them (zeilenNummerieren).
+    bool nurPositionstext(const QString &tabelle) const;
+    // The lines of a document (a line's sub-lines) that stay when the line
+    // numbered `weg` goes, in their order, with their number texts: from
+    // `erste` on each moves down to the number of its place, and before it
+    // a number text that is a whole number other than its line's is
+    // written anew too. What a line's delete writes, for the delete and
+    // for the look before its question alike.
+    struct Bleibende
+    {
+        QList<int> nummern;
+        QStringList texte;
+        bool mitText = false;
+        qsizetype erste = 0;
+        bool textNeu(qsizetype i) const;
+        // The numbers of the lines before `erste` whose text is written anew.
+        QStringList neueTexteDavor() const;
+    };
+    Bleibende bleibendeZeilen(const QString &tabelle, const QVariantList &vorne, int weg);
 
     struct Zeilentabelle
     {

@@ -172,6 +172,55 @@ QString Belegregister::zeilennummer(const db::FieldDef &feld) const
     return feld.type == db::FieldType::Alpha ? datenbank_.wholeNumberOf(spalte) : spalte;
 }
 
+bool Belegregister::nurPositionstext(const QString &tabelle) const
+{
+    return art_.tabellen.nurPositionstext && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+}
+
+bool Belegregister::Bleibende::textNeu(qsizetype i) const
+{
+    // A number text the clerk made ("3a") stays as it is.
+    bool ganzeZahl = false;
+    texte[i].trimmed().toInt(&ganzeZahl);
+    return mitText && ganzeZahl && texte[i] != QString::number(i + 1);
+}
+
+QStringList Belegregister::Bleibende::neueTexteDavor() const
+{
+    QStringList davor;
+    for (qsizetype i = 0; i < erste; ++i) {
+        if (textNeu(i))
+            davor << QString::number(nummern[i]);
+    }
+    return davor;
+}
+
+Belegregister::Bleibende Belegregister::bleibendeZeilen(const QString &tabelle, const QVariantList &vorne, int weg)
+{
+    const db::TableDef def = datenbank_.tableDef(tabelle);
+    QStringList bedingung;
+    for (int i = 0; i < vorne.size(); ++i)
+        bedingung << datenbank_.quote(def.fields.value(i).name) + QStringLiteral(" = ?");
+    const QString posFeld = datenbank_.quote(def.fields.value(vorne.size()).name);
+    Bleibende bleibend;
+    bleibend.mitText = !art_.tabellen.positionstext.isEmpty()
+                       && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+    const QString textFeld = bleibend.mitText ? datenbank_.quote(art_.tabellen.positionstext) : posFeld;
+    db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 AND %3 <> ? ORDER BY %3")
+                                      .arg(datenbank_.quote(datenbank_.storeTableName(tabelle)),
+                                           bedingung.join(QStringLiteral(" AND ")), posFeld, textFeld));
+    for (int i = 0; i < vorne.size(); ++i)
+        abfrage.bind(i, vorne[i]);
+    abfrage.bind(int(vorne.size()), weg);
+    for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+        bleibend.nummern << abfrage.value(0).toInt();
+        bleibend.texte << abfrage.value(1).toString();
+    }
+    while (bleibend.erste < bleibend.nummern.size() && bleibend.nummern[bleibend.erste] == bleibend.erste + 1)
+        ++bleibend.erste;
+    return bleibend;
+}
+
 void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
 {
     db::Table *zeilen = this->zeilen(tabelle);
@@ -183,18 +232,45 @@ void Belegregister::zeilenNachsehen(const QString &tabelle, int ab)
         zeilen->refresh();
         throw;
     }
+    if (nurPositionstext(tabelle)) {
+        // The lines its numbering gives another text, whatever text they
+        // hold ("2a", ""), and the chosen line itself: those the delete
+        // writes.
+        const qint64 beleg = zeilen->field(0).value().toLongLong();
+        const qint64 gewaehlt = zeilen->shownRecord().identity.value(0).toLongLong();
+        QStringList zeilennummern{QString::number(gewaehlt)};
+        const QString text = art_.tabellen.positionstext;
+        for (const qint64 zeile : zeilenNummernAendern(datenbank_, tabelle, beleg, text, gewaehlt))
+            zeilennummern << QString::number(zeile);
+        if (db::recordsHeldWhere(datenbank_, tabelle,
+                                 QStringLiteral("%1 IN (%2)")
+                                     .arg(datenbank_.quote(db::Database::rowIdColumn()), zeilennummern.join(u','))))
+            throw db::LockError(belegGesperrt(art_, beleg));
+        return;
+    }
     const db::TableDef def = datenbank_.tableDef(tabelle);
     const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
-    if (ab < 0)
-        ab = zeilen->field(schluessel - 1).asInteger();
     QStringList bedingung;
     QVariantList werte;
-    for (int i = 0; i < schluessel; ++i) {
-        const db::FieldDef &feld = def.fields.value(i);
-        bedingung << (i + 1 < schluessel ? datenbank_.quote(feld.name) + QStringLiteral(" = ?")
-                                         : zeilennummer(feld) + QStringLiteral(" >= ?"));
-        werte << (i + 1 < schluessel ? zeilen->field(i).value() : QVariant(ab));
+    for (int i = 0; i + 1 < schluessel; ++i) {
+        bedingung << datenbank_.quote(def.fields.value(i).name) + QStringLiteral(" = ?");
+        werte << zeilen->field(i).value();
     }
+    const QString nummer = zeilennummer(def.fields.value(schluessel - 1));
+    // An insert moves the lines from its place on. A delete moves those
+    // from the first whose number is not its place's once the line is gone
+    // (the line itself with them), and rewrites the number texts before
+    // them that it rewrites.
+    QStringList neuerText;
+    if (ab < 0) {
+        const int weg = zeilen->field(schluessel - 1).asInteger();
+        const Bleibende bleibend = bleibendeZeilen(tabelle, werte, weg);
+        ab = bleibend.erste < bleibend.nummern.size() ? std::min(weg, bleibend.nummern[bleibend.erste]) : weg;
+        neuerText = bleibend.neueTexteDavor();
+    }
+    bedingung << (neuerText.isEmpty() ? nummer + QStringLiteral(" >= ?")
+                                      : QStringLiteral("(%1 >= ? OR %1 IN (%2))").arg(nummer, neuerText.join(u',')));
+    werte << ab;
     const qint64 beleg = werte.value(0).toLongLong();
     bool gehalten = db::recordsHeldWhere(datenbank_, tabelle, bedingung.join(QStringLiteral(" AND ")), werte);
     if (schluessel == 2) {
@@ -238,8 +314,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     };
     // Lines numbered by text alone have no key to renumber by: the rest are
     // numbered anew in the order the store keeps them.
-    const bool nurText = art_.tabellen.nurPositionstext
-                         && tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
+    const bool nurText = nurPositionstext(tabelle);
     const bool positionstabelle = tabelle.compare(art_.tabellen.positionen, Qt::CaseInsensitive) == 0;
     const QString textFeld = art_.tabellen.positionstext.isEmpty() || !positionstabelle
                                  ? posFeld
@@ -253,43 +328,23 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
             zeilen->requireStoredAs(zeilen->shownRecord());
             // The lines that stay, in their order: each takes the number of
             // its place, its number text with it.
-            QList<int> nummern;
-            QStringList texte;
-            if (!nurText) {
-                db::Query abfrage(datenbank_, QStringLiteral("SELECT %3, %4 FROM %1 WHERE %2 AND %3 <> ? ORDER BY %3")
-                                                  .arg(zeilenTabelle, vorneGleich, posFeld, textFeld));
-                for (int i = 0; i < vorne.size(); ++i)
-                    abfrage.bind(i, vorne[i]);
-                abfrage.bind(int(vorne.size()), weg);
-                for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
-                    nummern << abfrage.value(0).toInt();
-                    texte << abfrage.value(1).toString();
-                }
-            }
-            // A number text the clerk made ("3a") stays as it is.
-            const auto textNeu = [&](int i) {
-                bool ganzeZahl = false;
-                texte[i].trimmed().toInt(&ganzeZahl);
-                return textFeld != posFeld && ganzeZahl && texte[i] != QString::number(i + 1);
-            };
+            const Bleibende bleibend = nurText ? Bleibende{} : bleibendeZeilen(tabelle, vorne, weg);
+            const QList<int> &nummern = bleibend.nummern;
             // A line written here that another workstation has open in its
             // form, or one of its sub-lines, refuses the delete before
             // anything is written. From the first line that moves on, every
             // line moves.
-            int erste = 0;
-            while (erste < nummern.size() && nummern[erste] == erste + 1)
-                ++erste;
-            if (erste < nummern.size()) {
-                const int ab = nummern[erste];
+            if (bleibend.erste < nummern.size()) {
+                const int ab = nummern[bleibend.erste];
                 db::lockLinesFrom(datenbank_, tabelle, vorne, ab);
                 for (const Unterzeilen &unter : std::as_const(unterTabellen))
                     db::lockLinesFrom(datenbank_, unter.name, {beleg}, ab);
             }
-            for (int i = 0; i < erste; ++i) {
-                if (textNeu(i))
-                    db::lockRecordsWhere(datenbank_, tabelle, vorneGleich + QStringLiteral(" AND %1 = ?").arg(posFeld),
-                                         mit(vorne, {nummern[i]}));
-            }
+            const QStringList neuerText = bleibend.neueTexteDavor();
+            if (!neuerText.isEmpty())
+                db::lockRecordsWhere(datenbank_, tabelle,
+                                     vorneGleich + QStringLiteral(" AND %1 IN (%2)").arg(posFeld, neuerText.join(u',')),
+                                     vorne);
             for (const Unterzeilen &unter : std::as_const(unterTabellen))
                 datensaetzeEntfernen(unter.name, {beleg, weg});
             zeilen->remove();
@@ -311,7 +366,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
                 unterNummerSetzen.emplace_back(datenbank_, QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %3 = ?")
                                                                .arg(unter.tabelle, unter.beleg, unter.zeile));
             for (int i = 0; i < nummern.size(); ++i) {
-                if (textNeu(i))
+                if (bleibend.textNeu(i))
                     ausfuehren(textSetzen, mit(mit({QString::number(i + 1)}, vorne), {nummern[i]}));
                 if (nummern[i] == i + 1)
                     continue;

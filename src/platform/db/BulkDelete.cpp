@@ -6,6 +6,7 @@
 #include "PostGroup.h"
 #include "TableDef.h"
 #include "private/FieldConvert.h"
+#include "private/RecordIdentity.h"
 #include "private/StoreStatement.h"
 
 #include <charconv>
@@ -17,30 +18,23 @@ namespace db {
 
 namespace {
 
-// The columns a record's lock is keyed by, as a cursor keys it (Table): the
-// primary key's fields, or the row number of a table without one.
+// The columns a record's lock is keyed by, as a cursor keys it (Table,
+// store::lockFields): the primary key's fields, or the first field and the
+// row number of a table without one.
 struct Identity
 {
     QStringList columns;
-    // The key fields; none for the row number.
+    // Their fields; -1 for the row number.
     QList<int> fields;
 };
 
 Identity identityOf(Database &database, const QString &tableName, const TableDef &def)
 {
     Identity identity;
-    if (!def.primaryKey.isEmpty()) {
-        for (const QString &key : def.primaryKey) {
-            identity.fields << def.fieldIndex(key);
-            identity.columns << database.quote(def.fields[identity.fields.last()].name);
-        }
-    } else if (database.hasRowIdColumn(tableName)) {
-        identity.columns << database.quote(Database::rowIdColumn());
-    } else if (database.backend() == Database::Backend::SQLite) {
-        identity.columns << QStringLiteral("rowid");
-    } else {
-        throw DatabaseError(QStringLiteral("Die Tabelle %1 hat weder Schlüssel noch Zeilennummer.").arg(tableName));
-    }
+    identity.fields = store::lockFields(def);
+    for (const int field : std::as_const(identity.fields))
+        identity.columns << (field >= 0 ? database.quote(def.fields[field].name)
+                                        : store::rowNumberExpression(database, database.storeTableName(tableName)));
     return identity;
 }
 
@@ -55,7 +49,7 @@ void keyText(QByteArray &key, const store::Row &row, const Identity &identity, c
             key += ';';
         const store::Cell &cell = row.cells[i];
         const std::optional<FieldType> type =
-            identity.fields.isEmpty() ? std::nullopt : std::optional(def.fields[identity.fields[i]].type);
+            identity.fields[i] < 0 ? std::nullopt : std::optional(def.fields[identity.fields[i]].type);
         const bool whole = !type || *type == FieldType::Short || *type == FieldType::Long || *type == FieldType::AutoInc;
         if (whole && cell.kind == store::Cell::Integer) {
             char digits[24];

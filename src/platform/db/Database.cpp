@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 
 namespace db {
@@ -137,6 +138,7 @@ void Database::open()
     const QString pgFile = memory ? QString() : store::findFile(d->path, d->aliasName + QStringLiteral(".pg"));
     d->backend = pgFile.isEmpty() ? Backend::SQLite : Backend::PostgreSQL;
     d->connectionName = QStringLiteral("razazu-%1-%2").arg(d->aliasName).arg(++connectionCounter);
+    store::PostgresSettings settings;
 
     if (d->backend == Backend::SQLite) {
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
@@ -144,22 +146,25 @@ void Database::open()
                                              : QDir(d->path).filePath(d->aliasName + QStringLiteral(".sqlite")));
         d->connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitSeconds * 1000));
     } else {
-        const store::PostgresSettings settings = store::readPostgresSettings(pgFile, d->aliasName);
+        settings = store::readPostgresSettings(pgFile, d->aliasName);
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->connectionName);
         d->connection.setHostName(settings.host);
         d->connection.setPort(settings.port);
         d->connection.setDatabaseName(settings.database);
         d->connection.setUserName(settings.user);
         d->connection.setPassword(settings.password);
+        d->connection.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(store::connectTimeoutSeconds));
         d->schema = settings.schema;
     }
     if (!d->connection.open()) {
         const QString driverText = d->connection.lastError().text();
-        const QString reason = store::openFailureReason(d->backend, d->connection.databaseName(), driverText);
+        const QString file = d->connection.databaseName();
         d->connection = QSqlDatabase();
         QSqlDatabase::removeDatabase(d->connectionName);
-        throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(d->aliasName, reason),
-                            QString(), driverText);
+        if (d->backend == Backend::SQLite)
+            throw store::openRefused(d->aliasName, store::openFailureReason(d->backend, file, driverText), driverText);
+        const store::LogonFailure failure = store::logonFailure(settings, driverText);
+        throw store::openRefused(d->aliasName, failure.reason, failure.details);
     }
     d->open = true;
     try {
@@ -200,13 +205,15 @@ void Database::open()
                 native = *static_cast<PGconn *const *>(handle.data());
             if (!native)
                 throw DatabaseError(QStringLiteral("Der PostgreSQL-Treiber liefert keine Verbindung."));
+            store::startPostgresSession(
+                native, d->aliasName, settings,
+                {QStringLiteral("SET client_min_messages TO warning"),
+                 // A write meeting another workstation's row lock fails after
+                 // a short wait instead of waiting for that transaction to end.
+                 QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds),
+                 QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quote(d->schema)),
+                 QStringLiteral("SET search_path TO %1").arg(quote(d->schema))});
             d->postgres = store::makePostgresSession(native);
-            run(QStringLiteral("SET client_min_messages TO warning"));
-            // A write meeting another workstation's row lock fails after a
-            // short wait instead of waiting for that transaction to end.
-            run(QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds));
-            run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quote(d->schema)));
-            run(QStringLiteral("SET search_path TO %1").arg(quote(d->schema)));
         }
     } catch (...) {
         close();
@@ -702,6 +709,7 @@ bool tableExistsInFolder(const QString &folder, const QString &tableName)
     for (const QString &entry : dir.entryList({QStringLiteral("*.sqlite"), QStringLiteral("*.pg")}, QDir::Files))
         aliases << QFileInfo(entry).completeBaseName();
     aliases.removeDuplicates();
+    std::optional<StoreUnavailableError> unusable;
     for (const QString &aliasName : aliases) {
         Database probe(aliasName);
         probe.setPath(folder);
@@ -709,10 +717,15 @@ bool tableExistsInFolder(const QString &folder, const QString &tableName)
             probe.open();
             if (probe.tableExists(tableName))
                 return true;
-        } catch (const DatabaseError &) {
-            // A store that cannot be opened holds no table we could use.
+        } catch (const DatabaseError &error) {
+            // Whether it holds the table cannot be told: another store of
+            // the folder may still answer.
+            if (!unusable)
+                unusable.emplace(error.message(), error.statement(), error.details());
         }
     }
+    if (unusable)
+        throw *unusable;
     return false;
 }
 

@@ -147,6 +147,10 @@ private:
 };
 
 // "Does the file X.DB exist in folder F": does the store of F hold table X.
+// A store in the folder that cannot be used (its server down, full or
+// refusing the logon, its file unreadable) is not a missing one: where no
+// other store of the folder holds the table, its failure is thrown as a
+// StoreUnavailableError.
 bool tableExistsInFolder(const QString &folder, const QString &tableName);
 
 // A write group (PostGroup.h) on the store: the store's transaction begins

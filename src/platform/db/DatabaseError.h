@@ -25,6 +25,15 @@ private:
     QString details_;
 };
 
+// The store is there but cannot be used: its server is not reachable, full,
+// or turns the logon away, its file cannot be read. Not a store that is
+// missing: whoever looked for one says why instead of asking for another.
+class StoreUnavailableError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Another workstation holds the record or the table.
 class LockError : public DatabaseError
 {

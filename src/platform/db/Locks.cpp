@@ -4,6 +4,8 @@
 #include "private/LockManagerPrivate.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace db {
 
@@ -181,11 +183,23 @@ void LockManager::holdLineRuns(const QString &tableName, const QList<LineRuns> &
         while (d->transactionBlocks.size() > before)
             d->giveFilePlace(d->transactionBlocks.takeLast(), Private::Kind::Exclusive);
     };
-    if (d->isPostgres())
-        d->exec(QStringLiteral("SAVEPOINT razazu_runs"));
     bool taken = false;
     try {
-        taken = d->takeBlocks(table, blocks);
+        // A record's lock on PostgreSQL tries the blocks of its key shared for
+        // a moment: a block refused may be free again a moment later. Short
+        // tries, a tenth of a second at most.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        std::chrono::milliseconds pause(1);
+        for (;;) {
+            if (d->isPostgres())
+                d->exec(QStringLiteral("SAVEPOINT razazu_runs"));
+            taken = d->takeBlocks(table, blocks);
+            if (taken || !d->isPostgres() || std::chrono::steady_clock::now() + pause > deadline)
+                break;
+            giveBack();
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(8));
+        }
         if (taken) {
             // Taken before this look: a record's lock taken afterwards sees them.
             const RecordLocksLook look = lookAtRecordsLocked(table);

@@ -28,7 +28,14 @@
 //   renumbered) are held as runs of their numbers instead, a few locks
 //   however many lines, given back with the transaction however it ends:
 //   another workstation goes on editing the table's other records, and a
-//   record's lock also looks at the runs its key lies in.
+//   record's lock also looks at the runs its key lies in. That look costs
+//   the same whatever others hold: below each front of its key it looks at
+//   the front's top block, which every run there holds, and only where one
+//   is held at the blocks its number lies in (PostgreSQL: tried shared for
+//   a moment in the record's own statement; SQLite: asked of the store
+//   file, taking nothing). A table without key keeps
+//   its records below their first field (a line below its document), so
+//   that a run of its lines lies among that document's rows alone.
 // - A bulk delete (BulkDelete.h) takes none of these: in its write it looks
 //   once per table at what other holders have (lookAtRecords), and the
 //   caller rolls back when one of the records it deletes is held; a table
@@ -117,6 +124,8 @@ public:
     // own over them, or a cursor of this store edits one. A few locks
     // whatever the number of lines, given back however the transaction
     // ends; another workstation goes on editing the table's other records.
+    // Another's record lock that looks at a block at that moment delays
+    // it a few milliseconds at most, never refuses it.
     struct LineRuns
     {
         QByteArray front;
@@ -157,7 +166,8 @@ private:
 void lockLinesFrom(Database &database, const QString &tableName, const QVariantList &front, qint64 from);
 // The same for the rows the condition (SQL with '?' parameters) selects,
 // whose keys' last parts are whole numbers: held as the runs they make
-// among the other rows of their key front.
+// among the other rows of their key front, or, where those runs would be
+// many, as the span from the front's first such row to its last.
 void lockRecordsWhere(Database &database, const QString &tableName, const QString &condition,
                       const QVariantList &params = {});
 // A look before the caller's dialog: whether another holder (or a cursor of

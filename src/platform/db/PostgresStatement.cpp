@@ -51,9 +51,12 @@ QString errorText(PGconn *handle, const PGresult *result)
 // that reason alone.
 [[noreturn]] void fail(PGconn *handle, const PGresult *result, const QString &sql)
 {
-    if (PQstatus(handle) == CONNECTION_BAD)
-        throw connectionLost(errorText(handle, result), sql);
-    raise(errorKind(result), errorText(handle, result), sql);
+    if (PQstatus(handle) == CONNECTION_BAD) {
+        const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        throw connectionLost(errorText(handle, result), sql, QString::fromLatin1(state));
+    }
+    raise(errorKind(result), errorText(handle, result), sql,
+          storingStatement(sql, PQtransactionStatus(handle) != PQTRANS_IDLE));
 }
 
 bool failed(const PGresult *result)

@@ -28,12 +28,23 @@ QString rowNumberExpression(Database &database, const QString &storeName)
     throw DatabaseError(QStringLiteral("Die Tabelle %1 hat weder Schlüssel noch Zeilennummer.").arg(storeName));
 }
 
-QString recordLockKey(const TableDef &def, const QVariantList &identity)
+QList<int> lockFields(const TableDef &def)
 {
+    QList<int> fields;
+    for (const QString &key : def.primaryKey)
+        fields << def.fieldIndex(key);
+    if (fields.isEmpty())
+        fields << 0 << -1;
+    return fields;
+}
+
+QString recordLockKey(const TableDef &def, const QVariantList &values)
+{
+    const QList<int> fields = lockFields(def);
     QStringList parts;
-    for (int i = 0; i < identity.size(); ++i) {
-        const int field = i < def.primaryKey.size() ? def.fieldIndex(def.primaryKey[i]) : -1;
-        parts << (field >= 0 ? detail::fieldText(def.fields[field], identity[i]) : identity[i].toString());
+    for (int i = 0; i < values.size(); ++i) {
+        const int field = fields.value(i, -1);
+        parts << (field >= 0 ? detail::fieldText(def.fields[field], values[i]) : values[i].toString());
     }
     return parts.join(QLatin1Char(';'));
 }
@@ -45,17 +56,17 @@ namespace {
 struct LockedRow
 {
     QString key;
-    QVariantList identity;
+    QVariantList values;
 };
 
-// The identity as a cursor reads it: the key fields, or the row number.
-QStringList identityColumns(Database &database, const QString &table, const TableDef &def)
+// The columns of a record's lock key (store::lockFields): the key fields,
+// or the first field and the row number.
+QStringList lockColumns(Database &database, const QString &table, const TableDef &def)
 {
     QStringList columns;
-    for (const QString &key : def.primaryKey)
-        columns << store::quoteIdentifier(def.fields[def.fieldIndex(key)].name);
-    if (columns.isEmpty())
-        columns << store::rowNumberExpression(database, table);
+    for (const int field : store::lockFields(def))
+        columns << (field >= 0 ? store::quoteIdentifier(def.fields[field].name)
+                               : store::rowNumberExpression(database, table));
     return columns;
 }
 
@@ -77,7 +88,8 @@ QList<LockedRow> recordsWhere(Database &database, const QString &table, const QS
                               const QVariantList &params)
 {
     const TableDef def = database.tableDef(table);
-    const QStringList columns = identityColumns(database, table, def);
+    const QStringList columns = lockColumns(database, table, def);
+    const QList<int> fields = store::lockFields(def);
     QList<LockedRow> rows;
     database.guarded([&] {
         const std::unique_ptr<store::Statement> select =
@@ -88,12 +100,11 @@ QList<LockedRow> recordsWhere(Database &database, const QString &table, const QS
         store::Row row;
         while (select->step()) {
             select->readRow(row);
-            QVariantList identity;
+            QVariantList values;
             for (int i = 0; i < columns.size(); ++i)
-                identity << (def.primaryKey.isEmpty()
-                                 ? QVariant(row.cells[i].integer)
-                                 : store::cellValue(row, i, def.fields[def.fieldIndex(def.primaryKey[i])].type));
-            rows.append({store::recordLockKey(def, identity), identity});
+                values << (fields[i] < 0 ? QVariant(row.cells[i].integer)
+                                         : store::cellValue(row, i, def.fields[fields[i]].type));
+            rows.append({store::recordLockKey(def, values), values});
         }
     });
     return rows;
@@ -117,7 +128,7 @@ LockManager::LineRuns runsAmongOthers(Database &database, const QString &table, 
 {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    const QStringList columns = identityColumns(database, table, def);
+    const QStringList columns = lockColumns(database, table, def);
     const QString condition = frontCondition(columns.first(frontValues.size()), columns.last(),
                                              {QStringLiteral(" >= ?"), QStringLiteral(" <= ?")});
     LockManager::LineRuns runs{front, {}};
@@ -186,7 +197,8 @@ void holdingForTheTransaction(Database &database, Hold &&hold)
 }
 
 // The rows the condition selects, held as the runs they make among the
-// other rows of their key front.
+// other rows of their key front (a document's lines, in a table without
+// key too).
 void holdRowsWhere(Database &database, const QString &table, const QString &condition, const QVariantList &params)
 {
     const TableDef def = database.tableDef(table);
@@ -200,12 +212,22 @@ void holdRowsWhere(Database &database, const QString &table, const QString &cond
             throw DatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle %2 hat keine Nummer im Schlüssel.")
                                     .arg(row.key, table));
         auto &[frontValues, numbers] = fronts[key.first(split + 1)];
-        frontValues = row.identity.mid(0, row.identity.size() - 1);
+        frontValues = row.values.mid(0, row.values.size() - 1);
         numbers << *number;
     }
     QList<LockManager::LineRuns> runs;
-    for (auto it = fronts.cbegin(); it != fronts.cend(); ++it)
-        runs << runsAmongOthers(database, table, def, it.key(), it->first, it->second);
+    for (auto it = fronts.cbegin(); it != fronts.cend(); ++it) {
+        LockManager::LineRuns front = runsAmongOthers(database, table, def, it.key(), it->first, it->second);
+        // Runs cut into many by the front's other rows: the span from the
+        // first to the last instead, a few blocks however they lie. Rows of
+        // the front between them are held too, for the write alone.
+        qsizetype blocks = 0;
+        for (const auto &[first, last] : std::as_const(front.numbers))
+            blocks += blocksOfRun(first, last).size();
+        if (blocks > 2 * blockLevels)
+            front.numbers = {{front.numbers.first().first, front.numbers.last().second}};
+        runs << front;
+    }
     database.locks().holdLineRuns(table, runs, keysOf(rows));
 }
 
@@ -220,7 +242,7 @@ void lockLinesFrom(Database &database, const QString &tableName, const QVariantL
             // Lines without a number in their key (kept in the order
             // written): those whose number field holds `from` or more, a
             // number kept as text read as the number it holds, held as the
-            // runs their row numbers make.
+            // runs their row numbers make among their document's rows.
             QStringList frontColumns;
             for (int i = 0; i < front.size(); ++i)
                 frontColumns << database.quote(def.fields.value(i).name);
@@ -233,7 +255,7 @@ void lockLinesFrom(Database &database, const QString &tableName, const QVariantL
                           QVariantList(front) << from);
             return;
         }
-        const QStringList columns = identityColumns(database, table, def);
+        const QStringList columns = lockColumns(database, table, def);
         const QList<LockedRow> rows =
             recordsWhere(database, table, frontCondition(columns.first(front.size()), columns[front.size()], {QStringLiteral(" >= ?")}),
                          QVariantList(front) << from);

@@ -78,11 +78,13 @@ RecordLocksLook LockManager::lookAtRecordsLocked(const QString &table)
         places.keys.emplace(d->currentSchema(), table);
         places.blocks.emplace(d->currentSchema(), table);
         // Every record lock and run of lines of the database's other
-        // sessions; their table guards hold no record of their own.
+        // sessions; their table guards hold no record of their own, and a
+        // block held shared is a record's lock looking at it for a moment.
         const auto [guardFirst, guardSecond] = d->advisoryKey(QStringLiteral("W") + table);
         const QString sql = QStringLiteral(
             "SELECT classid::bigint, objid::bigint, objsubid FROM pg_locks "
-            "WHERE locktype = 'advisory' AND objsubid IN (1, 2) AND granted AND pid <> pg_backend_pid() "
+            "WHERE locktype = 'advisory' AND (objsubid = 2 OR (objsubid = 1 AND mode = 'ExclusiveLock')) "
+            "AND granted AND pid <> pg_backend_pid() "
             "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
         if (d->database.connectionLost())
             throw store::connectionLost(QString(), sql);

@@ -1,17 +1,22 @@
 #include "private/StoreConnection.h"
 
 #include "DatabaseError.h"
+#include "private/ServerRefusal.h"
 #include "private/StoreStatement.h"
 #include "platform/sys/SystemReason.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <cerrno>
-#include <optional>
+#include <libpq-fe.h>
+#include <poll.h>
+#include <vector>
 
 namespace db::store {
 
@@ -33,7 +38,7 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DatabaseError(QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden.").arg(file));
+        throw StoreUnavailableError(QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden.").arg(file));
     PostgresSettings settings;
     settings.schema = aliasName;
     QTextStream stream(&input);
@@ -60,36 +65,9 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
             settings.password = value;
     }
     if (settings.database.isEmpty())
-        throw DatabaseError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
+        throw StoreUnavailableError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
     return settings;
 }
-
-namespace {
-
-// The driver's words (English where the machine's language is) in German.
-std::optional<QString> knownReason(const QString &driverText)
-{
-    static const std::pair<const char *, const char *> reasons[] = {
-        {"Connection refused", "Der Datenbankserver nimmt keine Verbindung an"},
-        {"authentication failed", "Der Datenbankserver hat die Anmeldung abgelehnt"},
-        {"does not exist", "Die Datenbank oder der Benutzer ist auf dem Server nicht vorhanden"},
-        {"timeout", "Der Datenbankserver antwortet nicht"},
-        {"timed out", "Der Datenbankserver antwortet nicht"},
-        {"translate host name", "Der Name des Datenbankservers ist unbekannt"},
-        {"terminating connection", "Der Datenbankserver hat die Verbindung beendet"},
-        {"closed the connection", "Der Datenbankserver hat die Verbindung beendet"},
-        {"out of shared memory", "Der Datenbankserver hat keinen Platz mehr für Sperren"},
-        {"too many clients", "Der Datenbankserver nimmt keine weiteren Verbindungen an"},
-        {"remaining connection slots", "Der Datenbankserver nimmt keine weiteren Verbindungen an"},
-    };
-    for (const auto &[english, german] : reasons) {
-        if (driverText.contains(QLatin1String(english), Qt::CaseInsensitive))
-            return QString::fromUtf8(german);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText)
 {
@@ -101,13 +79,102 @@ QString openFailureReason(Database::Backend backend, const QString &file, const 
             return sys::systemReason(EACCES);
         return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
     }
-    return knownReason(driverText).value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
+    return refusalReason({}, driverText).value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
 }
 
-DatabaseError connectionLost(const QString &driverText, const QString &statement)
+namespace {
+
+// The server's answer to a logon of our own with libpq's verbose errors,
+// which carry the code of a refusal.
+struct LogonAnswer
 {
-    const QString reason =
-        knownReason(driverText).value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
+    bool connected = false;
+    QString message;
+};
+
+LogonAnswer logonAnswer(const PostgresSettings &settings)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> given{
+        {"host", settings.host.toUtf8()},
+        {"port", settings.port > 0 ? QByteArray::number(settings.port) : QByteArray()},
+        {"dbname", settings.database.toUtf8()},
+        {"user", settings.user.toUtf8()},
+        {"password", settings.password.toUtf8()},
+    };
+    std::vector<const char *> keys;
+    std::vector<const char *> values;
+    for (const auto &[key, value] : given) {
+        if (value.isEmpty())
+            continue;
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *connection = PQconnectStartParams(keys.data(), values.data(), 0);
+    if (!connection)
+        return {};
+    auto finish = qScopeGuard([&] { PQfinish(connection); });
+    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
+    // Polled, libpq leaves the time limit to its caller.
+    const QDeadlineTimer deadline{std::chrono::seconds(connectTimeoutSeconds)};
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (PQstatus(connection) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
+        pollfd socket{PQsocket(connection), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = socket.fd < 0 ? 0 : ::poll(&socket, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || deadline.hasExpired())
+            return {false, QStringLiteral("timeout expired")};
+        state = PQconnectPoll(connection);
+    }
+    return {state == PGRES_POLLING_OK, QString::fromUtf8(PQerrorMessage(connection)).trimmed()};
+}
+
+} // namespace
+
+LogonFailure logonFailure(const PostgresSettings &settings, const QString &driverText)
+{
+    // The Qt driver's logon gives the server's words alone: a logon of our
+    // own, right after, learns the code. One that gets through meanwhile
+    // leaves the words; where no server answered there is no code to learn.
+    const std::optional<Refusal> said = refusalOf({}, driverText);
+    const LogonAnswer answer = said && unanswered(*said) ? LogonAnswer{} : logonAnswer(settings);
+    const QString sqlState = answer.connected ? QString() : sqlStateInMessage(answer.message);
+    const QString words = sqlState.isEmpty() ? driverText : answer.message;
+    LogonFailure failure;
+    failure.reason = refusalReason(sqlState, words, settings.database, settings.user)
+                         .value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
+    failure.details = words;
+    return failure;
+}
+
+StoreUnavailableError openRefused(const QString &aliasName, const QString &reason, const QString &details)
+{
+    return StoreUnavailableError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(aliasName, reason),
+                                 QString(), details);
+}
+
+void startPostgresSession(PGconn *handle, const QString &aliasName, const PostgresSettings &settings,
+                          const QStringList &statements)
+{
+    PGresult *result = PQexec(handle, statements.join(QStringLiteral("; ")).toUtf8().constData());
+    auto clear = qScopeGuard([&] { PQclear(result); });
+    const ExecStatusType status = PQresultStatus(result);
+    if (result && status != PGRES_FATAL_ERROR && status != PGRES_BAD_RESPONSE && status != PGRES_NONFATAL_ERROR)
+        return;
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QString words = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
+    const QString sqlState = QString::fromLatin1(state);
+    const QString reason = refusalReason(sqlState, words, settings.database, settings.user).value_or(words);
+    throw openRefused(aliasName, reason, sqlState.isEmpty() ? words : sqlState + QStringLiteral(": ") + words);
+}
+
+DatabaseError connectionLost(const QString &driverText, const QString &statement, const QString &sqlState)
+{
+    const QString reason = refusalReason(sqlState, driverText)
+                               .value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
     return DatabaseError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
                                         "starten.")
                              .arg(reason),
@@ -118,11 +185,11 @@ DatabaseError connectionLost(const QString &driverText, const QString &statement
 {
     const QSqlError error = query.lastError();
     if (database.connectionLost())
-        throw connectionLost(error.text(), sql);
+        throw connectionLost(error.text(), sql, error.nativeErrorCode());
     const ErrorKind kind = database.backend() == Database::Backend::PostgreSQL
                                ? postgresErrorKind(error.nativeErrorCode())
                                : sqliteErrorKind(error.nativeErrorCode().toInt());
-    raise(kind, error.text(), sql);
+    raise(kind, error.text(), sql, storingStatement(sql, database.inTransaction()));
 }
 
 } // namespace db::store

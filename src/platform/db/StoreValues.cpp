@@ -10,7 +10,7 @@
 
 namespace db::store {
 
-void raise(ErrorKind kind, const QString &engineMessage, const QString &sql)
+void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, bool storing)
 {
     QString message;
     switch (kind) {
@@ -29,10 +29,10 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql)
         message = QStringLiteral("Die Datenbank kann nicht geöffnet werden.");
         break;
     case ErrorKind::ReadOnly:
-        message = QStringLiteral("Die Datenbank ist schreibgeschützt. Die Änderung wurde nicht gespeichert.");
+        message = QStringLiteral("Die Datenbank ist schreibgeschützt.");
         break;
     case ErrorKind::DiskFull:
-        message = QStringLiteral("Der Datenträger der Datenbank ist voll. Die Änderung wurde nicht gespeichert.");
+        message = QStringLiteral("Der Datenträger der Datenbank ist voll.");
         break;
     case ErrorKind::Damaged:
         message = QStringLiteral("Die Datenbank ist beschädigt.");
@@ -41,18 +41,25 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql)
         message = QStringLiteral("Die Datenbank kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).");
         break;
     case ErrorKind::LockSpace:
-        message = QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren. Die Änderung wurde nicht gespeichert.");
+        message = QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren.");
         break;
     case ErrorKind::Connections:
-        message = QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an. Die Änderung wurde nicht "
-                                 "gespeichert.");
+        message = QStringLiteral("Der Datenbankserver nimmt keine weiteren Verbindungen an.");
         break;
     case ErrorKind::ServerLimit:
-        message = QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen. Die Änderung wurde "
-                                 "nicht gespeichert.");
+        message = QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen.");
         break;
     }
+    const bool unstored = kind == ErrorKind::ReadOnly || kind == ErrorKind::DiskFull || kind == ErrorKind::LockSpace
+                          || kind == ErrorKind::Connections || kind == ErrorKind::ServerLimit;
+    if (unstored && storing)
+        message += QStringLiteral(" Die Änderung wurde nicht gespeichert.");
     throw DatabaseError(message, sql, engineMessage);
+}
+
+bool storingStatement(const QString &sql, bool inTransaction)
+{
+    return inTransaction || !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
 }
 
 // --- rows and values

@@ -365,7 +365,7 @@ void Table::edit()
     try {
         beforeEdit(*this);
         const QVariantList identity = d->identityOf(*d->currentRow());
-        const QString key = d->identityText(identity);
+        const QString key = d->lockKeyOf(*d->currentRow());
         d->database->locks().lockRecord(d->storeName, key);
         d->recordLocked = true;
         d->lockedKey = key;
@@ -581,7 +581,7 @@ void Table::remove()
         const QVariantList identity = wasEditing ? d->editIdentity : d->identityOf(*row);
         deleted = *row;
         if (!d->recordLocked) {
-            const QString key = d->identityText(identity);
+            const QString key = d->lockKeyOf(*row);
             d->database->locks().lockRecord(d->storeName, key);
             d->recordLocked = true;
             d->lockedKey = key;

@@ -268,9 +268,13 @@ QVariantList Table::Private::identityOf(const store::Row &row) const
     return values;
 }
 
-QString Table::Private::identityText(const QVariantList &identity) const
+QString Table::Private::lockKeyOf(const store::Row &row) const
 {
-    return store::recordLockKey(def, identity);
+    QVariantList values;
+    for (const int field : store::lockFields(def))
+        values << (field >= 0 ? store::cellValue(row, field, def.fields[field].type)
+                              : QVariant(row.cells[identityCells.first()].integer));
+    return store::recordLockKey(def, values);
 }
 
 QVariant Table::Private::convertKeyValue(int cell, const QVariant &value) const

@@ -21,6 +21,9 @@ struct MessageRequest
     Buttons buttons = Buttons::Ok;
     // The button Enter presses (a ModalResult); None: the first button.
     int defaultResult = ModalResult::None;
+    // Behind "Details >": the words of whoever refused (a server's), as the
+    // error dialog shows them.
+    QString details = {};
 };
 
 struct InputRequest

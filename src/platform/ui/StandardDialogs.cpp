@@ -95,6 +95,25 @@ void germanFileDialog(QFileDialog &dialog, const FileRequest &request, bool savi
         dialog.setDefaultSuffix(request.defaultSuffix);
 }
 
+// The box's own details, behind a button worded as the error dialog's.
+void showDetailsOnRequest(QMessageBox &box, const QString &details, const QList<QAbstractButton *> &answers)
+{
+    box.setDetailedText(details);
+    for (QPushButton *button : box.findChildren<QPushButton *>()) {
+        if (answers.contains(button))
+            continue;
+        button->setText(QStringLiteral("Details >"));
+        // After the box's own handler, which words the button in Qt's way.
+        QObject::connect(
+            button, &QPushButton::clicked, button,
+            [button, open = false]() mutable {
+                open = !open;
+                button->setText(open ? QStringLiteral("< Details") : QStringLiteral("Details >"));
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 } // namespace
 
 QString buttonText(int modalResult)
@@ -160,6 +179,8 @@ int StandardDialogs::message(const MessageRequest &request)
         if (result == escapeResult(results))
             box.setEscapeButton(button);
     }
+    if (!request.details.isEmpty())
+        showDetailsOnRequest(box, request.details, resultOf.keys());
     box.exec();
     return resultOf.value(box.clickedButton(), escapeResult(results));
 }

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -534,19 +535,29 @@ TEST_P(Belegsperre, ARenumberingAsksTheServerForAFewLocksAndGivesThemBack)
     }
     nichtsGehalten();
     zeilenVonSieben(1000);
+    const QString keinPlatz = QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren.");
+    const auto gemeldetVon = [](const std::function<void()> &handlung) {
+        try {
+            handlung();
+        } catch (const db::DatabaseError &fehler) {
+            return fehler.message();
+        }
+        return QString();
+    };
+    QString beimOeffnen;
     QString gemeldet;
     {
         Sperrfresser fresser(daten->datenbank);
         fresser.fuellen(1);
-        try {
-            regie->regie().positionEntfernen();
-        } catch (const db::DatabaseError &fehler) {
-            gemeldet = fehler.message();
-        }
+        // A line opened for its form stores nothing.
+        beimOeffnen = gemeldetVon([&] {
+            regie->regie().positionen()->edit();
+            regie->regie().positionen()->cancel();
+        });
+        gemeldet = gemeldetVon([&] { regie->regie().positionEntfernen(); });
     }
-    EXPECT_FALSE(gemeldet.isEmpty()) << "refused";
-    EXPECT_FALSE(gemeldet.contains(QStringLiteral("shared memory"))) << gemeldet.toStdString();
-    EXPECT_TRUE(gemeldet.contains(QStringLiteral("Datenbankserver"))) << gemeldet.toStdString();
+    EXPECT_EQ(beimOeffnen, keinPlatz);
+    EXPECT_EQ(gemeldet, keinPlatz + QStringLiteral(" Die Änderung wurde nicht gespeichert."));
     EXPECT_EQ(zeilenzahl(), 1000) << "no line deleted";
     nichtsGehalten();
 }

@@ -3,12 +3,18 @@
 #include "platform/db/BatchMove.h"
 #include "platform/db/Locks.h"
 #include "platform/db/Query.h"
+#include "private/LockKeys.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace db;
 
@@ -733,6 +739,227 @@ TEST_P(LockTest, TwoDocumentsNeverShareALockPlace)
             << "the renumbered lines are free again";
         third->locks().unlockRecord(table, line5.arg(paar.zwei));
         database().locks().unlockRecord(table, line5.arg(paar.eins));
+    }
+}
+
+// A table without key whose lines two documents wrote by turns, 300 each:
+// document 4's lines from its second on held for a write while another
+// workstation has a line of document 2 open. Held as the runs they make
+// among document 4's own rows (one run, a few locks), never the table's
+// guard: the other workstation goes on editing document 2 and document 4's
+// first line meanwhile, and the lines held are refused to it. Where it has
+// one of them open, the write is refused and holds nothing.
+TEST_P(LockTest, ARunOfADocumentsLinesIsBoundedByItsOwnRows)
+{
+    TableDef zeilen = positionenDef();
+    zeilen.name = QStringLiteral("Zeilen");
+    zeilen.primaryKey.clear();
+    database().createTable(zeilen);
+    const QString table = database().quote(database().storeTableName(QStringLiteral("Zeilen")));
+    for (int pos = 1; pos <= 300; ++pos) {
+        for (int beleg : {4, 2})
+            database().execute(QStringLiteral("INSERT INTO %1 (\"BelegNr\", \"Pos\") VALUES (?, ?)").arg(table),
+                               {beleg, pos});
+    }
+    auto workstation = secondConnection();
+    Table theirs(*workstation, QStringLiteral("Zeilen"));
+    theirs.open();
+    const auto theyEdit = [&](int beleg, int pos) {
+        EXPECT_TRUE(theirs.locate(QStringLiteral("BelegNr;Pos"), {beleg, pos}));
+        return refusal([&] { theirs.edit(); });
+    };
+    const auto hold = [&] {
+        return refusal([&] {
+            lockRecordsWhere(database(), QStringLiteral("Zeilen"), QStringLiteral("\"BelegNr\" = 4 AND \"Pos\" >= 2"));
+        });
+    };
+    Table open(*workstation, QStringLiteral("Zeilen"));
+    open.open();
+    ASSERT_TRUE(open.locate(QStringLiteral("BelegNr;Pos"), {2, 150}));
+    open.edit();
+
+    database().beginTransaction();
+    ASSERT_EQ(hold(), QString()) << "another document's open line";
+    if (onPostgres()) {
+        QSqlQuery count(database().connection());
+        ASSERT_TRUE(count.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                              "AND objsubid = 1 AND pid = pg_backend_pid()")));
+        ASSERT_TRUE(count.next());
+        EXPECT_LE(count.value(0).toInt(), 2 * 33) << "a run of its own rows";
+    }
+    for (const auto &[beleg, pos, said] :
+         {std::tuple{2, 151, QString()}, std::tuple{4, 1, QString()}, std::tuple{4, 2, recordRefused},
+          std::tuple{4, 300, recordRefused}}) {
+        EXPECT_EQ(theyEdit(beleg, pos), said) << beleg << "/" << pos;
+        theirs.cancel();
+    }
+    database().commit();
+    open.cancel();
+
+    ASSERT_TRUE(open.locate(QStringLiteral("BelegNr;Pos"), {4, 150}));
+    open.edit();
+    database().beginTransaction();
+    EXPECT_EQ(hold(), recordRefused);
+    database().rollback();
+    open.cancel();
+    for (int pos : {2, 299}) {
+        EXPECT_EQ(theyEdit(4, pos), QString()) << "nothing stays held: " << pos;
+        theirs.cancel();
+    }
+}
+
+// Eight other workstations lock lines of a document, one line each by turns,
+// while this one holds the document's lines from 40 on for its writes, over
+// and over: a line from 40 on and the run over it are never held at the same
+// moment, and a line below 40 never refuses the run nor is refused by it
+// (a record's lock tries the run's blocks shared for a moment only).
+TEST_P(LockTest, ARecordsLockAndARunOverItNeverMissEachOther)
+{
+    database().createTable(positionenDef());
+    database().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 80) "
+                                      "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\") SELECT 1, i FROM n"));
+    const QString table = QStringLiteral("Positionen");
+    std::atomic<bool> runHeld{false};
+    std::atomic<bool> inRunToo{false};
+    std::atomic<int> holding{0};
+    std::atomic<int> together{0};
+    std::atomic<int> belowRefused{0};
+    std::atomic<int> inRunTaken{0};
+    std::atomic<bool> done{false};
+    const auto sessions = [&](bool withInRun) {
+        inRunToo = withInRun;
+        done = false;
+        std::vector<std::thread> threads;
+        for (int session = 0; session < 8; ++session) {
+            threads.emplace_back([&, session] {
+                Database store(database().aliasName());
+                store.setPath(database().path());
+                store.open();
+                const bool inRun = inRunToo && session % 2 == 1;
+                for (int turn = 0; !done; ++turn) {
+                    // Lines of its own: another's lock of the same line refuses.
+                    const QString key = QStringLiteral("1;%1").arg((inRun ? 40 : 1) + session * 4 + turn % 4);
+                    bool taken = true;
+                    try {
+                        store.locks().lockRecord(table, key);
+                    } catch (const LockError &) {
+                        taken = false;
+                        if (!inRun)
+                            ++belowRefused;
+                    }
+                    if (taken && inRun) {
+                        // Held from here to the unlock: a run held
+                        // meanwhile would be seen here or by the run.
+                        ++holding;
+                        if (runHeld)
+                            ++together;
+                        ++inRunTaken;
+                        std::this_thread::sleep_for(std::chrono::microseconds(100));
+                        if (runHeld)
+                            ++together;
+                        --holding;
+                    }
+                    if (taken)
+                        store.locks().unlockRecord(table, key);
+                    if (inRun)
+                        std::this_thread::sleep_for(std::chrono::microseconds(500));
+                }
+            });
+        }
+        return threads;
+    };
+    const auto renumber = [&] {
+        Transaction write(database());
+        try {
+            lockLinesFrom(database(), table, {1}, 40);
+        } catch (const LockError &) {
+            return false;
+        }
+        runHeld = true;
+        if (holding > 0)
+            ++together;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (holding > 0)
+            ++together;
+        runHeld = false;
+        write.commit();
+        return true;
+    };
+    const auto end = [&](std::vector<std::thread> &threads) {
+        done = true;
+        for (std::thread &thread : threads)
+            thread.join();
+    };
+
+    {
+        std::vector<std::thread> threads = sessions(false);
+        int refused = 0;
+        for (int turn = 0; turn < 100; ++turn)
+            refused += renumber() ? 0 : 1;
+        end(threads);
+        EXPECT_EQ(refused, 0) << "lines below the run refuse it";
+    }
+    {
+        std::vector<std::thread> threads = sessions(true);
+        int runs = 0;
+        for (int turn = 0; turn < 200; ++turn)
+            runs += renumber() ? 1 : 0;
+        end(threads);
+        EXPECT_GT(runs, 0);
+        EXPECT_GT(inRunTaken.load(), 0);
+    }
+    EXPECT_EQ(together.load(), 0) << "a line and the run over it held at once";
+    EXPECT_EQ(belowRefused.load(), 0) << "a line below the run refused";
+}
+
+// On PostgreSQL a record's lock tries the top block of its document's runs
+// shared for a moment. Held so a while longer (the server slow to give it
+// back), it delays a renumbering of the document a few milliseconds and
+// never refuses it; held on, the renumbering is refused within a moment
+// and holds nothing.
+TEST_P(LockTest, AMomentsLookAtARunsBlockDelaysItAndNeverRefusesIt)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "SQLite's record locks ask the store file, taking no block";
+    database().createTable(positionenDef());
+    database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\") VALUES (1, 1), (1, 2)"));
+    QSqlQuery schema(database().connection());
+    ASSERT_TRUE(schema.exec(QStringLiteral("SELECT current_schema()")) && schema.next());
+    const qint64 top = qint64(LineBlockPlaces(schema.value(0).toString(), QStringLiteral("POSITIONEN"))
+                                  .hash(QByteArrayView("1;"), frontBlock));
+    for (const int heldFor : {20, 3000}) {
+        SCOPED_TRACE(heldFor);
+        std::atomic<bool> taken{false};
+        std::atomic<bool> givenBack{false};
+        std::thread looking([&] {
+            Database store(database().aliasName());
+            store.setPath(database().path());
+            store.open();
+            QSqlQuery share(store.connection());
+            taken = share.exec(QStringLiteral("SELECT pg_advisory_lock_shared(%1)").arg(top));
+            std::this_thread::sleep_for(std::chrono::milliseconds(heldFor));
+            share.exec(QStringLiteral("SELECT pg_advisory_unlock_shared(%1)").arg(top));
+            givenBack = true;
+        });
+        while (!taken)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const QString said = refusal([&] {
+            Transaction write(database());
+            lockLinesFrom(database(), QStringLiteral("Positionen"), {1}, 2);
+            write.commit();
+        });
+        const bool waitedForIt = givenBack;
+        looking.join();
+        if (heldFor < 100) {
+            EXPECT_EQ(said, QString());
+        } else {
+            EXPECT_EQ(said, recordRefused);
+            EXPECT_FALSE(waitedForIt) << "refused while the other still held it";
+        }
+        auto other = secondConnection();
+        EXPECT_EQ(refusal([&] { other->locks().lockRecord(QStringLiteral("Positionen"), QStringLiteral("1;2")); }),
+                  QString())
+            << "nothing held afterwards";
     }
 }
 

@@ -227,6 +227,12 @@ TEST(StoreErrors, TheServersLimitsReadInGermanWithItsWordsInTheDetails)
         EXPECT_EQ(error.message(), message);
         EXPECT_EQ(error.details(), words);
         EXPECT_FALSE(refusal);
+        // Where nothing was being stored (a read, a lock to begin an edit),
+        // the reason alone.
+        const DatabaseError reading = failureOf([&] {
+            store::raise(store::postgresErrorKind(QLatin1String(sqlState)), words, QStringLiteral("SQL"), false);
+        });
+        EXPECT_EQ(reading.message(), message.section(QStringLiteral(" Die Änderung"), 0, 0));
     }
     const std::pair<const char *, QString> logons[] = {
         {"FATAL:  out of shared memory", QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren")},
@@ -266,6 +272,19 @@ TEST_P(StoreErrorTest, AFailedDriverQueryReadsAsTheLayersOwnStatements)
             EXPECT_TRUE(error.details().contains(QStringLiteral("out of shared memory"))) << error.details().toStdString();
             EXPECT_EQ(error.statement(), sql);
         }
+        // A read that meets the same stores nothing, unless it is part of
+        // a write's transaction.
+        database().execute(QStringLiteral("CREATE FUNCTION voll() RETURNS integer AS $f$ BEGIN RAISE EXCEPTION "
+                                          "'out of shared memory' USING ERRCODE = '53200'; END $f$ LANGUAGE plpgsql"));
+        const QString reading = QStringLiteral("SELECT voll()");
+        QSqlQuery read(database().connection());
+        EXPECT_FALSE(read.exec(reading));
+        const QString reason = QStringLiteral("Der Datenbankserver hat keinen Platz mehr für Sperren.");
+        EXPECT_EQ(failureOf([&] { database().execute(reading); }).message(), reason);
+        EXPECT_EQ(failureOf([&] { store::raiseFailedQuery(database(), read, reading); }).message(), reason);
+        database().beginTransaction();
+        EXPECT_EQ(failureOf([&] { database().execute(reading); }).message(), lockSpaceMessage);
+        database().rollback();
     } else {
         std::unique_ptr<Database> other = secondConnection();
         QSqlQuery writing(other->connection());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTreeView>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -153,6 +154,57 @@ TEST(StandardDialogs, ACarriageReturnBreaksTheLine)
     });
     standard.message({ui::MessageType::Warning, QStringLiteral("Vergeben! \rÜberschreiben?\r\nJa"), {}, ui::Buttons::YesNo});
     EXPECT_EQ(text, QStringLiteral("Vergeben! \nÜberschreiben?\nJa"));
+}
+
+// The words of whoever refused (a server's) wait behind "Details >", as in
+// the error dialog: the button opens and closes them and answers nothing.
+TEST(StandardDialogs, TheRefusersWordsWaitBehindDetails)
+{
+    ui::StandardDialogs standard;
+    const QString words = QStringLiteral("FATAL:  53300: sorry, too many clients already");
+    QStringList labels;
+    QList<bool> open;
+    QString shownWords;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QPushButton *details = nullptr;
+        for (QPushButton *button : box->findChildren<QPushButton *>()) {
+            if (button->text() == u"Details >")
+                details = button;
+        }
+        auto *text = box->findChild<QTextEdit *>();
+        const auto look = [&, details, text] {
+            labels << (details ? details->text() : QString());
+            open << (text && text->isVisible());
+        };
+        look();
+        if (!details || !text) {
+            box->reject();
+            return;
+        }
+        shownWords = text->toPlainText();
+        details->click();
+        QTimer::singleShot(0, [&, box, details, look] {
+            look();
+            details->click();
+            QTimer::singleShot(0, [&, box, look] {
+                look();
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == QStringLiteral("&Wiederholen"))
+                        button->click();
+                }
+            });
+        });
+    });
+    ui::MessageRequest request{ui::MessageType::Error, QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden."),
+                               {}, ui::Buttons::RetryCancel};
+    request.details = words;
+    EXPECT_EQ(standard.message(request), ui::ModalResult::Retry);
+    EXPECT_EQ(labels, QStringList({QStringLiteral("Details >"), QStringLiteral("< Details"), QStringLiteral("Details >")}));
+    EXPECT_EQ(open, QList<bool>({false, true, false}));
+    EXPECT_EQ(shownWords, words);
 }
 
 TEST(StandardDialogs, ThePrintLayerPlugsItsPrinterSetUpIn)

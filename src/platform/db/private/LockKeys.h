@@ -127,6 +127,11 @@ struct LineBlock
     quint64 index;
 };
 
+// One level above them all, over every number below a front. A run holds
+// it beside its blocks, so a record's lock looks at its own 33 blocks only
+// below a front where a run is held.
+inline constexpr LineBlock frontBlock{blockLevels, 0};
+
 // The blocks that tile the numbers first to last.
 inline QList<LineBlock> blocksOfRun(quint64 first, quint64 last)
 {
@@ -180,21 +185,29 @@ public:
         return blockRangeStart + off_t(hash(front, block) & recordRangeMask);
     }
 
-    // Every block a record's key lies in, below each of its fronts.
+    // Each front of a record's key that a whole number follows, with it.
     template<typename Visit>
-    void blocksOfKey(QByteArrayView key, Visit &&visit) const
+    static void numbersOfKey(QByteArrayView key, Visit &&visit)
     {
         qsizetype partStart = 0;
         while (partStart <= key.size()) {
             qsizetype partEnd = key.indexOf(';', partStart);
             if (partEnd < 0)
                 partEnd = key.size();
-            if (const auto number = wholeNumber(key.sliced(partStart, partEnd - partStart))) {
-                for (int level = 0; level < blockLevels; ++level)
-                    visit(key.first(partStart), LineBlock{level, quint64(*number) >> level});
-            }
+            if (const auto number = wholeNumber(key.sliced(partStart, partEnd - partStart)))
+                visit(key.first(partStart), *number);
             partStart = partEnd + 1;
         }
+    }
+
+    // Every block a record's key lies in, below each of its fronts.
+    template<typename Visit>
+    void blocksOfKey(QByteArrayView key, Visit &&visit) const
+    {
+        numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+            for (int level = 0; level < blockLevels; ++level)
+                visit(front, LineBlock{level, quint64(number) >> level});
+        });
     }
 
 private:

@@ -118,10 +118,35 @@ struct FilePlaceHolds
 
 using ByteRanges = std::vector<std::pair<off_t, off_t>>;
 
+// One lock that another open file description holds in [start, end) of the
+// file so that a lock of `type` would conflict (F_OFD_GETLK), or F_UNLCK.
+inline struct flock lockOfOthers(int fd, off_t start, off_t end, short type)
+{
+    struct flock probe;
+    std::memset(&probe, 0, sizeof probe);
+    probe.l_type = type;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = end - start;
+    int result;
+    do {
+        result = ::fcntl(fd, F_OFD_GETLK, &probe);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0)
+        throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
+                                .arg(sys::systemReason(errno)));
+    return probe;
+}
+
+inline bool lockedByOthers(int fd, off_t start, off_t end)
+{
+    return lockOfOthers(fd, start, end, F_RDLCK).l_type != F_UNLCK;
+}
+
 // The byte ranges [start, end) within [from, to) of the file that other open
-// file descriptions lock so that a lock of `type` would conflict. F_OFD_GETLK
-// answers one such lock of a range; each one found is cut out and both sides
-// asked again, so the walk asks about twice per lock it finds.
+// file descriptions lock so that a lock of `type` would conflict. Each lock
+// found is cut out and both sides asked again, so the walk asks about twice
+// per lock it finds.
 inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
 {
     ByteRanges found;
@@ -129,19 +154,7 @@ inline ByteRanges locksOfOthers(int fd, off_t from, off_t to, short type)
     while (!unasked.empty()) {
         const auto [start, end] = unasked.back();
         unasked.pop_back();
-        struct flock probe;
-        std::memset(&probe, 0, sizeof probe);
-        probe.l_type = type;
-        probe.l_whence = SEEK_SET;
-        probe.l_start = start;
-        probe.l_len = end - start;
-        int result;
-        do {
-            result = ::fcntl(fd, F_OFD_GETLK, &probe);
-        } while (result < 0 && errno == EINTR);
-        if (result < 0)
-            throw DatabaseError(QStringLiteral("Sperren in der Datenbankdatei nicht lesbar: %1")
-                                    .arg(sys::systemReason(errno)));
+        const struct flock probe = lockOfOthers(fd, start, end, type);
         if (probe.l_type == F_UNLCK)
             continue;
         const off_t lockStart = std::max(start, probe.l_start);
@@ -432,14 +445,21 @@ struct LockManager::Private
                 return false;
             if (database.path() == QLatin1String(":memory:"))
                 return true;
+            // One question whether any run is held; where one is, below each
+            // front of its key the front's top byte, which every run there
+            // holds, and only where that is held the 33 blocks its number
+            // lies in there. A few questions whatever others hold.
             bool inHeldRun = false;
             try {
-                const ByteRanges held = locksOfOthers(ensureLockFile(), blockRangeStart,
-                                                      blockRangeStart + off_t(recordRangeMask) + 1, F_RDLCK);
-                if (!held.empty()) {
-                    const LineBlockPlaces blocks(QString(), table);
-                    blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
-                        inHeldRun = inHeldRun || lockedAt(held, blocks.filePlace(front, block));
+                const int fd = ensureLockFile();
+                const LineBlockPlaces blocks(QString(), table);
+                const auto held = [fd](off_t place) { return lockedByOthers(fd, place, place + 1); };
+                if (lockedByOthers(fd, blockRangeStart, blockRangeStart + off_t(recordRangeMask) + 1)) {
+                    LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+                        if (inHeldRun || !held(blocks.filePlace(front, frontBlock)))
+                            return;
+                        for (int level = 0; level < blockLevels && !inHeldRun; ++level)
+                            inHeldRun = held(blocks.filePlace(front, LineBlock{level, quint64(number) >> level}));
                     });
                 }
             } catch (...) {
@@ -451,41 +471,62 @@ struct LockManager::Private
             return !inHeldRun;
         }
         const auto [group, own] = postgresRecordKey(record);
-        QStringList firsts;
-        QStringList seconds;
         const LineBlockPlaces blocks(currentSchema(), table);
-        blocks.blocksOfKey(key, [&](QByteArrayView front, LineBlock block) {
-            const quint64 place = blocks.hash(front, block);
-            firsts << QString::number(place >> 32);
-            seconds << QString::number(place & 0xffffffffU);
+        QList<std::pair<QByteArray, quint32>> numbers;
+        LineBlockPlaces::numbersOfKey(key, [&](QByteArrayView front, quint32 number) {
+            numbers.append({front.toByteArray(), number});
         });
-        if (firsts.isEmpty())
-            return run(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(group).arg(own)).value(0).toBool();
-        // The record's lock first (the subquery's row is made before the
-        // outer one), then a look at runs held by other sessions, which
-        // takes no lock of its own.
-        const QString sql = QStringLiteral(
-            "SELECT r.taken, r.taken AND EXISTS (SELECT 1 FROM pg_locks AS l JOIN "
-            "unnest('{%3}'::bigint[], '{%4}'::bigint[]) AS b(a, c) ON l.classid::bigint = b.a AND l.objid::bigint = b.c "
-            "WHERE l.locktype = 'advisory' AND l.objsubid = 1 AND l.granted AND l.pid <> pg_backend_pid() "
-            "AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())) "
-            "FROM (SELECT pg_try_advisory_lock(%1, %2) AS taken OFFSET 0) AS r")
+        // A block tried shared for a moment and given back at once: refused
+        // while a run holds it.
+        const auto tried = [](const QString &block) {
+            return QStringLiteral("CASE WHEN NOT pg_try_advisory_lock_shared(%1) THEN false "
+                                  "WHEN pg_advisory_unlock_shared(%1) THEN true END")
+                .arg(block);
+        };
+        // The record's lock first, then below each front of its key the
+        // front's top block, which every run there holds: one statement of
+        // the size of the bare lock's, and no look at the server's lock
+        // table, so the cost stays the same whatever others hold and no
+        // session waits for another. Its answer: -1 refused, else the
+        // fronts (as bits) under which a run is held.
+        QStringList tops{QStringLiteral("0")};
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            tops << QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END")
+                        .arg(tried(QString::number(qint64(blocks.hash(numbers[i].first, frontBlock)))))
+                        .arg(qint64(1) << i);
+        qint64 runsThere = 0;
+        try {
+            runsThere = run(QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1, %2) THEN %3 ELSE -1 END")
                                 .arg(group)
                                 .arg(own)
-                                .arg(firsts.join(u','), seconds.join(u','));
-        QSqlQuery answer;
-        try {
-            answer = run(sql);
+                                .arg(tops.join(QLatin1String(" + "))))
+                            .value(0)
+                            .toLongLong();
+            if (runsThere <= 0)
+                return runsThere == 0;
+            // A run below a front: the 33 blocks the record's number lies
+            // in there, each tried as the top was; refused, the record goes
+            // back in the same statement.
+            QStringList held;
+            for (qsizetype i = 0; i < numbers.size(); ++i) {
+                if (!(runsThere & (qint64(1) << i)))
+                    continue;
+                for (int level = 0; level < blockLevels; ++level)
+                    held << QString::number(qint64(blocks.hash(numbers[i].first,
+                                                               LineBlock{level, quint64(numbers[i].second) >> level})));
+            }
+            return run(QStringLiteral("SELECT CASE WHEN (SELECT bool_and(%3) FROM unnest('{%4}'::bigint[]) "
+                                      "AS b(block)) THEN true ELSE NOT pg_advisory_unlock(%1, %2) END")
+                           .arg(group)
+                           .arg(own)
+                           .arg(tried(QStringLiteral("b.block")), held.join(u',')))
+                .value(0)
+                .toBool();
         } catch (const DatabaseError &) {
-            unlockRecord(record);
+            if (runsThere >= 0)
+                unlockRecord(record);
             throw;
         }
-        if (!answer.value(0).toBool())
-            return false;
-        if (!answer.value(1).toBool())
-            return true;
-        unlockRecord(record);
-        return false;
     }
 
     void unlockRecord(const QString &record) noexcept
@@ -537,8 +578,10 @@ struct LockManager::Private
         if (!isPostgres()) {
             const LineBlockPlaces places(QString(), table);
             std::vector<off_t> wanted;
-            for (const auto &[front, block] : blocks)
+            for (const auto &[front, block] : blocks) {
                 wanted.push_back(places.filePlace(front, block));
+                wanted.push_back(places.filePlace(front, frontBlock));
+            }
             std::sort(wanted.begin(), wanted.end());
             wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
             QList<off_t> taken;
@@ -565,18 +608,22 @@ struct LockManager::Private
         }
         const LineBlockPlaces places(currentSchema(), table);
         std::vector<qint64> wanted;
-        for (const auto &[front, block] : blocks)
+        for (const auto &[front, block] : blocks) {
             wanted.push_back(qint64(places.hash(front, block)));
+            wanted.push_back(qint64(places.hash(front, frontBlock)));
+        }
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
         QStringList keys;
         for (const qint64 key : wanted)
             keys << QString::number(key);
-        return run(QStringLiteral("SELECT count(*) FROM unnest('{%1}'::bigint[]) AS k WHERE NOT pg_try_advisory_xact_lock(k)")
-                       .arg(keys.join(u',')))
-                   .value(0)
-                   .toLongLong()
-               == 0;
+        // Stops at the first refusal: those taken until then go back with
+        // the rollback that follows.
+        return !run(QStringLiteral("SELECT EXISTS (SELECT 1 FROM unnest('{%1}'::bigint[]) AS k "
+                                   "WHERE NOT pg_try_advisory_xact_lock(k))")
+                        .arg(keys.join(u',')))
+                    .value(0)
+                    .toBool();
     }
 
     void giveBackTransactionBlocks() noexcept
@@ -653,12 +700,23 @@ struct LockManager::Private
     {
         GuardHolders &guard = guards[hold.table];
         ++guard.storeLockedRecords;
-        if (applyGuard(hold.table, guard) && tryLockRecord(record)) {
-            hold.storeLocked = true;
-            return true;
+        const auto letGo = [&] {
+            --guard.storeLockedRecords;
+            applyGuard(hold.table, guard);
+        };
+        try {
+            if (applyGuard(hold.table, guard) && tryLockRecord(record)) {
+                hold.storeLocked = true;
+                return true;
+            }
+        } catch (...) {
+            // The server refused the statement (its lock table full, say):
+            // the guard taken for this record alone goes too.
+            letGo();
+            dropGuardIfUnused(hold.table);
+            throw;
         }
-        --guard.storeLockedRecords;
-        applyGuard(hold.table, guard);
+        letGo();
         return false;
     }
 

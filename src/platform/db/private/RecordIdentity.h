@@ -18,9 +18,14 @@ namespace db::store {
 // hidden column where we created the table, SQLite's own rowid otherwise.
 QString rowNumberExpression(Database &database, const QString &storeName);
 
-// The text a record's lock is taken under: its key values in the key's
-// order as their fields show them, or its row number where the table has
-// no key.
-QString recordLockKey(const TableDef &def, const QVariantList &identity);
+// The fields a record's lock is taken under: the key's, or, where the
+// table has none, its first field and then the row number (-1): the rows
+// of a table without key lie below their first field's value (a line
+// below its document), as a key's parts do, so that a run of them is
+// bounded by the rows of that value alone.
+QList<int> lockFields(const TableDef &def);
+// The text a record's lock is taken under: the values of its lockFields
+// as their fields show them, joined by ';'.
+QString recordLockKey(const TableDef &def, const QVariantList &values);
 
 } // namespace db::store

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QSqlQuery;
+typedef struct pg_conn PGconn;
 
 // Inside platform/db: where an alias's store lies and how to reach it.
 namespace db::store {
@@ -27,17 +28,39 @@ struct PostgresSettings
 QString findFile(const QString &folder, const QString &fileName);
 
 // Reads the connection file; a file that cannot be read or names no
-// database is refused with a German DatabaseError.
+// database refuses the store (StoreUnavailableError, in German).
 PostgresSettings readPostgresSettings(const QString &file, const QString &aliasName);
 
-// Why the store would not open, in German; the driver's own words, in the
-// machine's language, go to the error's details.
+// How long a logon waits for a server that does not answer.
+constexpr int connectTimeoutSeconds = 10;
+
+// Why the store would not open, in German, from the driver's words: the
+// SQLite file's state, or what the server's words say.
 QString openFailureReason(Database::Backend backend, const QString &file, const QString &driverText);
+
+// Why the server turned the Qt driver's logon away: known by its code where
+// it gives one, otherwise by its words (see ServerRefusal.h); the server's
+// words go to the details.
+struct LogonFailure
+{
+    QString reason;
+    QString details;
+};
+LogonFailure logonFailure(const PostgresSettings &settings, const QString &driverText);
+
+// "Die Datenbank <alias> kann nicht geöffnet werden: <reason>".
+StoreUnavailableError openRefused(const QString &aliasName, const QString &reason, const QString &details);
+
+// Runs the statements that set a new session up, in one round trip; a
+// server that refuses them (its lock table full, ...) refuses the store.
+void startPostgresSession(PGconn *handle, const QString &aliasName, const PostgresSettings &settings,
+                          const QStringList &statements);
 
 // The connection to the server gone while the store was open (the server
 // ended it, the network went): "Die Datenbank ist nicht erreichbar: ..."
-// with the reason in German, the driver's words in the details.
-DatabaseError connectionLost(const QString &driverText, const QString &statement = {});
+// with the reason in German (by the SQLSTATE where there is one), the
+// driver's words in the details.
+DatabaseError connectionLost(const QString &driverText, const QString &statement = {}, const QString &sqlState = {});
 
 // A query of the Qt driver on the store's connection that failed, reported
 // as a statement of the layer's own would be: the lost connection, or the

@@ -35,7 +35,12 @@ enum class ErrorKind {
     Connections,
     ServerLimit,
 };
-[[noreturn]] void raise(ErrorKind kind, const QString &engineMessage, const QString &sql = {});
+// storing: a change was being stored (the statement writes, or is part of
+// a write's transaction). Where it was not (a read, a look at the locks, a
+// lock taken to begin an edit), a limit of the store is said without "Die
+// Änderung wurde nicht gespeichert.".
+[[noreturn]] void raise(ErrorKind kind, const QString &engineMessage, const QString &sql = {}, bool storing = true);
+bool storingStatement(const QString &sql, bool inTransaction);
 // The kind of an SQLite result code (extended or primary) and of a
 // PostgreSQL SQLSTATE.
 ErrorKind sqliteErrorKind(int code);

@@ -343,7 +343,8 @@ struct Table::Private
     Condition baseCondition() const;
     QVariantList orderValues(const store::Row &row) const;
     QVariantList identityOf(const store::Row &row) const;
-    QString identityText(const QVariantList &identity) const;
+    // The text the record's lock is taken under (store::recordLockKey).
+    QString lockKeyOf(const store::Row &row) const;
     QVariant convertKeyValue(int cell, const QVariant &value) const;
     QVariantList convertKeyValues(const QVariantList &values) const;
     // A whole number beyond an integer key field's range: no record holds it.

@@ -231,13 +231,16 @@ TEST_P(GewaehlteZeile, TwoWorkstationsOnStaleListsActOnlyOnTheLinesTheirClerksCh
         return zeilen;
     };
     // The store's own identity of the line under the number, as a list
-    // keeps it of the line it shows.
-    const QString kennung = daten->datenbank.backend() == db::Database::Backend::PostgreSQL ? QStringLiteral("ctid")
-                                                                                              : QStringLiteral("rowid");
+    // keeps it of the line it shows: SQLite's rowid, on PostgreSQL the
+    // table's row number.
     const auto zeilenkennung = [&](const Wahltabelle &t, int n) {
+        db::Database &datenbank = daten->datenbank;
+        const QString kennung = datenbank.backend() == db::Database::Backend::SQLite
+                                    ? QStringLiteral("rowid")
+                                    : datenbank.quote(db::Database::rowIdColumn());
         return daten
             ->wert(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 = ?")
-                       .arg(kennung, daten->tabelle(t.name), bedingung(t), daten->datenbank.quote(t.nummer)),
+                       .arg(kennung, daten->tabelle(t.name), bedingung(t), datenbank.quote(t.nummer)),
                    t.vorneWerte + QVariantList{nummer(t, n)})
             .toString();
     };

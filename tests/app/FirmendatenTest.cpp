@@ -4,6 +4,7 @@
 #include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SpeicherAmDesktop.h"
 #include "support/TempFolder.h"
 #include "support/Testspeicher.h"
 
@@ -411,18 +412,16 @@ TEST_F(FirmendatenAmDesktop, AnyFirstKeyActsInACellEnteredByTheKeysOrAClick)
 
 // The translations on a desktop with a window manager and the German
 // keyboard, on either store: 43 captions, every translation "50".
-class UebersetzungenAmDesktop : public testing::TestWithParam<Speicher>
+class UebersetzungenAmDesktop : public SpeicherAmDesktop
 {
 protected:
     void SetUp() override
     {
-        if (!windowmanager::present())
-            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
-        speicher = std::make_unique<Testspeicher>(GetParam());
+        SpeicherAmDesktop::SetUp();
+        if (IsSkipped())
+            return;
         speicher->datenbank.createTable(Tabelle_S_SP());
     }
-    void TearDown() override { speicher.reset(); }
 
     void frisch()
     {
@@ -446,12 +445,8 @@ protected:
     // The stored translation of a caption in that field.
     QVariant gespeichert(const QVariantList &zeile, const QString &feld)
     {
-        return db::Query::scalar(speicher->datenbank,
-                                 QStringLiteral("SELECT \"%1\" FROM \"S_SP\" WHERE \"Bezeichnung\" = ?").arg(feld),
-                                 {zeile.value(0)});
+        return gespeichertIn(QStringLiteral("S_SP"), QStringLiteral("Bezeichnung"), zeile, feld);
     }
-
-    std::unique_ptr<Testspeicher> speicher;
 };
 
 // English, then French, entered from the language beside it by the keys or

@@ -3,6 +3,7 @@
 #include "support/RecordingWeitergabe.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SpeicherAmDesktop.h"
 #include "support/TempFolder.h"
 #include "support/Testspeicher.h"
 
@@ -542,22 +543,21 @@ TEST_F(DruckeinstellungenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
 // The printer table on a desktop with a window manager and the German
 // keyboard, on either store: the rows of CMR and DPD, their coordinates
 // "50", the user's settings and the data directory in one store.
-class DruckerverwaltungAmDesktop : public testing::TestWithParam<Speicher>
+class DruckerverwaltungAmDesktop : public SpeicherAmDesktop
 {
 protected:
     void SetUp() override
     {
-        if (!windowmanager::present())
-            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
+        SpeicherAmDesktop::SetUp();
+        if (IsSkipped())
+            return;
         vorherigeListe = setDruckerListeQuelle(dreiDrucker);
-        speicher = std::make_unique<Testspeicher>(GetParam());
         speicher->datenbank.createTable(Tabelle_S_BENUTZ());
         speicher->datenbank.createTable(Tabelle_S_FelderJust());
     }
     void TearDown() override
     {
-        speicher.reset();
+        SpeicherAmDesktop::TearDown();
         if (vorherigeListe)
             setDruckerListeQuelle(vorherigeListe);
     }
@@ -576,13 +576,10 @@ protected:
     }
     QVariant gespeichert(const QVariantList &zeile, const QString &feld)
     {
-        return db::Query::scalar(speicher->datenbank,
-                                 QStringLiteral("SELECT \"%1\" FROM \"S_BENUTZ\" WHERE \"name\" = ?").arg(feld),
-                                 {zeile.value(0)});
+        return gespeichertIn(QStringLiteral("S_BENUTZ"), QStringLiteral("name"), zeile, feld);
     }
 
     DruckerListeQuelle vorherigeListe;
-    std::unique_ptr<Testspeicher> speicher;
 };
 
 // "x-Koordinate", then "y-Koordinate", entered from the column beside it by

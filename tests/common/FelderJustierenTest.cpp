@@ -2,6 +2,7 @@
 #include "support/EnteredCell.h"
 #include "support/RefusedCell.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SpeicherAmDesktop.h"
 #include "support/TempFolder.h"
 #include "support/Testspeicher.h"
 
@@ -211,15 +212,14 @@ TEST_F(FelderJustierenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
 
 // The field adjustment on a desktop with a window manager and the German
 // keyboard, on either store: the rows of CMR and IMO, their columns "50".
-class FelderJustierenAufJedemSpeicherAmDesktop : public testing::TestWithParam<Speicher>
+class FelderJustierenAufJedemSpeicherAmDesktop : public SpeicherAmDesktop
 {
 protected:
     void SetUp() override
     {
-        if (!windowmanager::present())
-            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-        ohneServerUeberspringen(GetParam() == Speicher::PostgreSQL);
-        speicher = std::make_unique<Testspeicher>(GetParam());
+        SpeicherAmDesktop::SetUp();
+        if (IsSkipped())
+            return;
         speicher->datenbank.createTable(Tabelle_S_FelderJust());
         tabelle = std::make_unique<db::Table>(speicher->datenbank, QStringLiteral("S_FelderJust"));
         tabelle->open();
@@ -229,7 +229,7 @@ protected:
     {
         quelle.reset();
         tabelle.reset();
-        speicher.reset();
+        SpeicherAmDesktop::TearDown();
     }
 
     void frisch()
@@ -250,12 +250,9 @@ protected:
     }
     QVariant gespeichert(const QVariantList &zeile, const QString &feld)
     {
-        return db::Query::scalar(speicher->datenbank,
-                                 QStringLiteral("SELECT \"%1\" FROM \"S_FelderJust\" WHERE \"Name\" = ?").arg(feld),
-                                 {zeile.value(0)});
+        return gespeichertIn(QStringLiteral("S_FelderJust"), QStringLiteral("Name"), zeile, feld);
     }
 
-    std::unique_ptr<Testspeicher> speicher;
     std::unique_ptr<db::Table> tabelle;
     std::unique_ptr<db::DataSource> quelle;
 };

@@ -584,6 +584,23 @@ struct DialogGrid
 // and what the store holds then. A line changed is stored with the clerk's
 // text and the other's value; a line deleted stays deleted; a text refused
 // goes with a cancel, and keeps the clerk with "OK" until Esc takes it back.
+// The line after the current one given `text` in `field` by the form's
+// own dataset, as a cell typed into and left gives it, the dataset back
+// where it stood: its key, none where there is no such line.
+inline QVariantList nextLineWritten(ui::DataGrid &grid, const QString &field, const QString &text)
+{
+    db::Table &lines = *grid.dataSource()->dataSet();
+    lines.next();
+    if (lines.eof())
+        return {};
+    const QVariantList key = lineKey(grid);
+    lines.edit();
+    lines.fieldByName(field).setAsString(text);
+    lines.post();
+    lines.prior();
+    return key;
+}
+
 inline void everyStoringClose(const DialogGrid &dialog)
 {
     for (const StoringClose &close : dialog.closes) {
@@ -597,9 +614,14 @@ inline void everyStoringClose(const DialogGrid &dialog)
             db::Table &lines = *grid.dataSource()->dataSet();
             const QVariantList line = lineKey(grid);
             const QString field = grid.columns().at(dialog.column).fieldName;
+            // What the form stored on the line beside it stays, whatever came
+            // of this one.
+            const QVariantList neighbour = nextLineWritten(grid, field, dialog.text);
+            ASSERT_FALSE(neighbour.isEmpty());
             OtherWorkstation other(*dialog.store, lines.tableName(), line, what, dialog.otherField, dialog.otherValue);
             ASSERT_TRUE(closeAsExpected(close.way, *form, grid, dialog.column, dialog.text, &other,
                                         storingCloses(what, lines.keyMoves())));
+            EXPECT_EQ(dialog.stored(neighbour, field).toString(), dialog.text) << "the line beside it";
             if (what == Elsewhere::Deletes) {
                 EXPECT_FALSE(dialog.stored(line, field).isValid()) << "the line back";
                 continue;
@@ -619,6 +641,8 @@ inline void everyStoringClose(const DialogGrid &dialog)
         const QVariantList line = lineKey(grid);
         const QString field = grid.columns().at(dialog.column).fieldName;
         const QVariant before = dialog.stored(line, field);
+        const QVariantList neighbour = nextLineWritten(grid, field, dialog.text);
+        ASSERT_FALSE(neighbour.isEmpty());
         const QList<CloseExpected> expected = close.cancel
                                                   ? QList<CloseExpected>{{{}, true}}
                                                   : QList<CloseExpected>{{QStringLiteral("kein gültiger Wert"), false}};
@@ -633,5 +657,6 @@ inline void everyStoringClose(const DialogGrid &dialog)
             EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
         }
         EXPECT_EQ(dialog.stored(line, field), before);
+        EXPECT_EQ(dialog.stored(neighbour, field).toString(), dialog.text) << "the line beside it";
     }
 }

@@ -403,8 +403,6 @@ TEST_F(FirmendatenAmDesktop, AKeyTypedIntoACellEnteredReplacesItsText)
 // what the key made of it, and OK stores that.
 TEST_F(FirmendatenAmDesktop, AnyFirstKeyActsInACellEnteredByTheKeysOrAClick)
 {
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
     firstKeyEveryWay(
         2, 3, QString(), QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),
         [this] { return uebersetzungenMit50(); }, [this](int spalte) { return anzahlIn(spalte); });
@@ -456,8 +454,6 @@ protected:
 // caption entered.
 TEST_P(UebersetzungenAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 {
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
     firstKeysEveryWayIn(
         2, 3, QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),
         [this] {

@@ -589,8 +589,6 @@ protected:
 // the row entered; a dead key's "²" the column refuses is taken back.
 TEST_P(DruckerverwaltungAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 {
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
     firstKeysEveryWayIn(
         1, 2, QStringLiteral("50"), germanFirstKeysForNumbers(QStringLiteral("50"), QStringLiteral("42")),
         [this] {

@@ -264,8 +264,6 @@ protected:
 // it on the row entered; a dead key's "²" the column refuses is taken back.
 TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 {
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
     firstKeysEveryWayIn(
         1, 2, QStringLiteral("50"), germanFirstKeysForNumbers(QStringLiteral("50"), QStringLiteral("42")),
         [this] {

@@ -8,6 +8,8 @@
 
 #include "platform/ui/DataGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <functional>
@@ -182,13 +184,21 @@ inline std::function<void(ui::DataGrid &grid)> pressingInCell(const QString &hel
     };
 }
 
-// The first keys of every kind on the X server's German keyboard
-// (windowmanager::germanKeyboard): a dead key and its letter, Backspace,
-// Delete, a paste of `pasted` (put on the clipboard by the caller) by
-// Ctrl+V and by Shift+Ins, and a letter, into a cell holding `held`: each
-// waits until the cell acted on it.
+// The X server's keyboard set to the German layout, and `pasted` put on
+// the clipboard, for the keys below.
+inline void germanKeysPasting(const QString &pasted)
+{
+    EXPECT_TRUE(windowmanager::germanKeyboard()) << "no German keyboard";
+    QGuiApplication::clipboard()->setText(pasted);
+}
+
+// The first keys of every kind on the X server's German keyboard: a dead
+// key and its letter, Backspace, Delete, a paste of `pasted` by Ctrl+V and
+// by Shift+Ins, and a letter, into a cell holding `held`: each waits until
+// the cell acted on it.
 inline QList<FirstKey> germanFirstKeys(const QString &held, const QString &pasted)
 {
+    germanKeysPasting(pasted);
     return {
         {"´ then e", pressingInCell(held, {QStringLiteral("dead_acute"), QStringLiteral("e")}), QStringLiteral("é")},
         {"^ then e", pressingInCell(held, {QStringLiteral("dead_circumflex"), QStringLiteral("e")}), QStringLiteral("ê")},
@@ -204,6 +214,7 @@ inline QList<FirstKey> germanFirstKeys(const QString &held, const QString &paste
 // which the cell shows and its field refuses; the letter is a digit.
 inline QList<FirstKey> germanFirstKeysForNumbers(const QString &held, const QString &pasted)
 {
+    germanKeysPasting(pasted);
     return {
         {"^ then 2", pressingInCell(held, {QStringLiteral("dead_circumflex"), QStringLiteral("2")}),
          QStringLiteral("²"), false},

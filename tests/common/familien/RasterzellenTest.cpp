@@ -479,8 +479,6 @@ TEST_P(RasterzellenAmDesktop, AnyFirstKeyOnTheGermanKeyboardActsInEveryGrid)
     belegEntfernen();
     if (!raster)
         GTEST_SKIP() << "no form of the family has a grid typed into";
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
     ersteTasteJedenWeg(germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")), {false}, true);
 }
 

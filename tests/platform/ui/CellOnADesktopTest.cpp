@@ -122,8 +122,6 @@ TEST_F(CellOnADesktop, ACloseFromACellWhoseRecordTheStoreRefusesKeepsItsText)
 // stores what it made of the cell on the customer entered.
 TEST_F(CellOnADesktop, AnyFirstKeyOnTheGermanKeyboardActsInACellHoweverItWasEntered)
 {
-    ASSERT_TRUE(windowmanager::germanKeyboard());
-    QGuiApplication::clipboard()->setText(QStringLiteral("Öl"));
     constexpr int countryColumn = 2;
     firstKeysEveryWayIn(
         nameColumn, countryColumn, QStringLiteral("50"), germanFirstKeys(QStringLiteral("50"), QStringLiteral("Öl")),

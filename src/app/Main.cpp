@@ -22,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/PostErrors.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/WaitNotice.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -108,6 +109,20 @@ TfrmMain::~TfrmMain()
         frmMain = nullptr;
 }
 
+namespace {
+
+// While the data folder's store opens (a logon may take seconds), the clerk
+// sees which; none where there is no folder to open.
+std::unique_ptr<ui::WaitNotice> oeffnenHinweis(const QString &alias, const QString &ordner)
+{
+    if (ordner.isEmpty() || !sys::folderExists(ordner))
+        return nullptr;
+    return std::make_unique<ui::WaitNotice>(QStringLiteral("Die Datenbank %1 in %2 wird geöffnet.\nBitte warten...")
+                                                .arg(alias, QDir::toNativeSeparators(ordner)));
+}
+
+} // namespace
+
 void TfrmMain::FormCreate()
 {
     // Every start-up begins from the defaults, as a freshly started program.
@@ -121,7 +136,10 @@ void TfrmMain::FormCreate()
     }
 
     Database1.setPath(DatenBankPfad);
-    Database1.open();
+    {
+        const auto hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
+        Database1.open();
+    }
 
     if (const auto aenderung = sys::findFileIgnoringCase(ProgrammPfad, QStringLiteral("Aenderung.txt"))) {
         if (RunDatabaseUpdate())
@@ -184,6 +202,7 @@ bool TfrmMain::DatenverzeichnisFinden()
     bool gewaehlt = false;
     for (;;) {
         try {
+            const auto hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
             if (TPathDialog::OrdnerEnthaelt(DatenBankPfad, QStringLiteral("Rechnung.DB")))
                 break;
         } catch (const db::StoreUnavailableError &fehler) {
@@ -191,6 +210,12 @@ bool TfrmMain::DatenverzeichnisFinden()
                 return false;
             continue;
         }
+        // The chooser takes a server's folder without asking its store,
+        // which answered now.
+        if (gewaehlt)
+            ui::messageDlg(QStringLiteral("Im Ordner %1 liegt keine Datenbank mit der Tabelle Rechnung.")
+                               .arg(QDir::toNativeSeparators(DatenBankPfad)),
+                           ui::MessageType::Error, ui::Buttons::Ok);
         PathDialog1.FileName = QStringLiteral("Rechnung.DB");
         if (!PathDialog1.Execute())
             return false;

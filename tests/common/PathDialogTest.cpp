@@ -2,12 +2,23 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/FolderDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +84,88 @@ TEST(TPathDialog, AFolderWhoseStoreCannotBeUsedIsNotOneWithoutTheFile)
     dialoge.answerFolder(server);
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Path, server);
+}
+
+// A server on loopback that takes connections and never answers: a logon
+// waits there for its whole time limit.
+class StummerServer
+{
+public:
+    StummerServer()
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adresse{};
+        adresse.sin_family = AF_INET;
+        adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t laenge = sizeof adresse;
+        if (::bind(socket_, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0 && ::listen(socket_, 64) == 0
+            && ::getsockname(socket_, reinterpret_cast<sockaddr *>(&adresse), &laenge) == 0)
+            port_ = ntohs(adresse.sin_port);
+    }
+    ~StummerServer() { ::close(socket_); }
+    StummerServer(const StummerServer &) = delete;
+    StummerServer &operator=(const StummerServer &) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+// The chooser answers every key at once, also in a folder whose server never
+// answers: it asks no server while the clerk types, and OK takes the folder,
+// which may well be the one.
+TEST(TPathDialog, EveryKeyShowsAtOnceInAFolderWhoseServerNeverAnswers)
+{
+    TempFolder wurzel;
+    StummerServer server;
+    ASSERT_GT(server.port(), 0);
+    const QString ordner = wurzel.file(QStringLiteral("Server"));
+    QDir().mkpath(ordner);
+    QFile datei(QDir(ordner).filePath(QStringLiteral("Z_Tavero.pg")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("host=127.0.0.1\nport=%1\ndatabase=razazu\n").arg(server.port()).toUtf8());
+    datei.close();
+
+    TPathDialog dialog;
+    dialog.FileName = QStringLiteral("Rechnung.DB");
+    dialog.Path = ordner + QLatin1Char('/');
+    // Each key leaves the path on the server's folder.
+    const QString tasten = QStringLiteral("./.");
+    QStringList gezeigt;
+    QList<qint64> dauer;
+    bool okMoeglich = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<ui::FolderDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QLineEdit *pfad = box->pathEdit();
+        pfad->setFocus();
+        pfad->end(false);
+        for (const QChar taste : tasten) {
+            QKeyEvent druck(QEvent::KeyPress, taste == u'/' ? Qt::Key_Slash : Qt::Key_Period, Qt::NoModifier, taste);
+            QElapsedTimer uhr;
+            uhr.start();
+            QApplication::sendEvent(pfad, &druck);
+            dauer << uhr.elapsed();
+            gezeigt << pfad->text();
+            if (dauer.back() > 1000)
+                break;
+        }
+        okMoeglich = box->okButton()->isEnabled();
+        box->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+
+    ASSERT_EQ(gezeigt.size(), tasten.size()) << "a key took " << dauer.back() << " ms";
+    for (qsizetype i = 0; i < tasten.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(dauer[i], 1000);
+        EXPECT_EQ(gezeigt[i], ordner + QLatin1Char('/') + tasten.left(i + 1));
+    }
+    EXPECT_TRUE(okMoeglich);
+    EXPECT_EQ(dialog.Path, ordner + QStringLiteral("/./."));
 }
 
 TEST(TPathDialog, ReturnsThePathBoxAfterOkAndCancelAlike)

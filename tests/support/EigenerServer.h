@@ -169,6 +169,9 @@ public:
         SperrtabelleVoll,
         DatenbankFehlt,
         BenutzerFehlt,
+        OhneVerbindungsrecht,   // the user may not connect to the database
+        OhneSchemarecht,        // he may connect, not create a schema in it
+        OhneAnmelderecht,       // the user may not log on at all
     };
 
     // False (and `letzterFehler`) where the server could not be made so.
@@ -193,6 +196,14 @@ public:
             return admin(QStringLiteral("ALTER DATABASE razazu RENAME TO razazu_weg"));
         case Sperre::BenutzerFehlt:
             return admin(QStringLiteral("ALTER ROLE sachbearbeiter RENAME TO weg"));
+        case Sperre::OhneVerbindungsrecht:
+            return admin(QStringLiteral("ALTER DATABASE razazu OWNER TO razazu"))
+                   && admin(QStringLiteral("REVOKE CONNECT ON DATABASE razazu FROM PUBLIC"));
+        case Sperre::OhneAnmelderecht:
+            return admin(QStringLiteral("ALTER ROLE sachbearbeiter NOLOGIN"));
+        case Sperre::OhneSchemarecht:
+            // Nobody but its owner may create in a database.
+            return admin(QStringLiteral("ALTER DATABASE razazu OWNER TO razazu"));
         }
         return false;
     }
@@ -215,6 +226,16 @@ public:
             break;
         case Sperre::BenutzerFehlt:
             admin(QStringLiteral("ALTER ROLE weg RENAME TO sachbearbeiter"));
+            break;
+        case Sperre::OhneVerbindungsrecht:
+            admin(QStringLiteral("GRANT CONNECT ON DATABASE razazu TO PUBLIC"));
+            admin(QStringLiteral("ALTER DATABASE razazu OWNER TO sachbearbeiter"));
+            break;
+        case Sperre::OhneSchemarecht:
+            admin(QStringLiteral("ALTER DATABASE razazu OWNER TO sachbearbeiter"));
+            break;
+        case Sperre::OhneAnmelderecht:
+            admin(QStringLiteral("ALTER ROLE sachbearbeiter LOGIN"));
             break;
         case Sperre::AlleVerbindungenBelegt:
         case Sperre::SperrtabelleVoll:

@@ -12,20 +12,21 @@ bool TPathDialog::Execute()
     request.startFolder = Path;
     if (!FileName.isEmpty()) {
         const QString dateiName = FileName;
-        request.acceptable = [dateiName](const QString &ordner) {
-            try {
-                return OrdnerEnthaelt(ordner, dateiName);
-            } catch (const db::StoreUnavailableError &) {
-                // The folder's store may be the one, though it cannot say so
-                // now: OK takes the folder, and whoever asked says why its
-                // store cannot be used.
-                return true;
-            }
-        };
+        // Asked at every key: a folder whose store answers only after a
+        // logon may be the one; whoever asked looks once OK has taken it,
+        // and says why its store cannot be used.
+        request.acceptable = [dateiName](const QString &ordner) { return OrdnerKannEnthalten(ordner, dateiName); };
     }
     const ui::FolderResult result = ui::dialogs().chooseFolder(request);
     Path = result.path;
     return result.accepted;
+}
+
+bool TPathDialog::OrdnerKannEnthalten(const QString &ordner, const QString &dateiName)
+{
+    if (!dateiName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return OrdnerEnthaelt(ordner, dateiName);
+    return !ordner.trimmed().isEmpty() && sys::folderExists(ordner) && db::tableMayBeInFolder(ordner, dateiName);
 }
 
 bool TPathDialog::OrdnerEnthaelt(const QString &ordner, const QString &dateiName)

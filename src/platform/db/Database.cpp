@@ -141,6 +141,12 @@ void Database::open()
     store::PostgresSettings settings;
 
     if (d->backend == Backend::SQLite) {
+        // Another program's hold on the file would keep every statement
+        // waiting for the busy time, and then again: said at once.
+        if (const std::optional<pid_t> holder = memory ? std::nullopt : store::foreignLockHolder(storeFilePath()))
+            throw store::openRefused(d->aliasName, store::storeFileReason(storeFilePath(), SQLITE_BUSY, {}),
+                                     *holder > 0 ? QStringLiteral("Gesperrt von Prozess %1").arg(*holder)
+                                                 : QStringLiteral("Gesperrt von einem anderen Prozess"));
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
         d->connection.setDatabaseName(memory ? memoryPath
                                              : QDir(d->path).filePath(d->aliasName + QStringLiteral(".sqlite")));
@@ -175,27 +181,14 @@ void Database::open()
                 native = *static_cast<sqlite3 *const *>(handle.data());
             if (!native)
                 throw DatabaseError(QStringLiteral("Der SQLite-Treiber liefert keine Verbindung."));
-            d->sqlite = store::makeSqliteRegistry(native);
-            store::installSqliteFunctions(native);
-            // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once
-            // in the order of ours.
-            QSqlQuery version(d->connection);
-            if (version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
-                && version.value(0).toInt() < 1) {
-                version.finish();
-                try {
-                    run(QStringLiteral("REINDEX NOCASE"));
-                    run(QStringLiteral("PRAGMA user_version = 1"));
-                } catch (const DatabaseError &) {
-                    // A store we may only read stays as it is; the next
-                    // writable opening rebuilds.
-                }
-            }
-            if (!memory) {
-                chooseJournal();
-                d->storeFile = store::identityOf(storeFilePath());
-                if (d->storeFile)
-                    store::connectionOpened(*d->storeFile);
+            try {
+                setUpSqlite(native, memory);
+            } catch (const DatabaseError &error) {
+                if (memory)
+                    throw;
+                throw store::openRefused(
+                    d->aliasName, store::storeFileReason(storeFilePath(), store::sqliteFailure(native), error.message()),
+                    error.details().isEmpty() ? error.message() : error.details());
             }
         } else {
             const QVariant handle = d->connection.driver()->handle();
@@ -211,13 +204,49 @@ void Database::open()
                  // A write meeting another workstation's row lock fails after
                  // a short wait instead of waiting for that transaction to end.
                  QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds),
-                 QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quote(d->schema)),
+                 // Creating asks for a right on the database even where the
+                 // schema is there: a user given one by the owner uses it.
+                 QStringLiteral("DO $razazu$BEGIN IF NOT EXISTS (SELECT FROM pg_namespace WHERE nspname = '%1') "
+                                "THEN CREATE SCHEMA IF NOT EXISTS %2; END IF; END$razazu$")
+                     .arg(QString(d->schema).replace(QLatin1Char('\''), QStringLiteral("''")), quote(d->schema)),
                  QStringLiteral("SET search_path TO %1").arg(quote(d->schema))});
             d->postgres = store::makePostgresSession(native);
         }
     } catch (...) {
         close();
         throw;
+    }
+}
+
+void Database::setUpSqlite(sqlite3 *native, bool memory)
+{
+    d->sqlite = store::makeSqliteRegistry(native);
+    store::installSqliteFunctions(native);
+    // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once
+    // in the order of ours.
+    // The first read of the file: one that cannot be read (held, not a
+    // database) is refused here, after one busy wait at most.
+    QSqlQuery version(d->connection);
+    const QString versionSql = QStringLiteral("PRAGMA user_version");
+    if (!version.exec(versionSql))
+        store::raiseFailedQuery(*this, version, versionSql);
+    if (version.next() && version.value(0).toInt() < 1) {
+        version.finish();
+        try {
+            run(QStringLiteral("REINDEX NOCASE"));
+            run(QStringLiteral("PRAGMA user_version = 1"));
+        } catch (const LockError &) {
+            throw;
+        } catch (const DatabaseError &) {
+            // A store we may only read stays as it is; the next
+            // writable opening rebuilds.
+        }
+    }
+    if (!memory) {
+        chooseJournal();
+        d->storeFile = store::identityOf(storeFilePath());
+        if (d->storeFile)
+            store::connectionOpened(*d->storeFile);
     }
 }
 
@@ -698,17 +727,38 @@ const OpenWait &Database::openWait() const
     return d->openWait;
 }
 
-bool tableExistsInFolder(const QString &folder, const QString &tableName)
+namespace {
+
+// The folder's store is named after its alias, which the caller does not
+// know: every store in the folder is asked.
+QStringList storesInFolder(const QString &folder, const QStringList &patterns)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
-        return false;
-    // The folder's store is named after its alias, which the caller does not
-    // know: every store in the folder is asked.
+        return {};
     QStringList aliases;
-    for (const QString &entry : dir.entryList({QStringLiteral("*.sqlite"), QStringLiteral("*.pg")}, QDir::Files))
+    for (const QString &entry : dir.entryList(patterns, QDir::Files))
         aliases << QFileInfo(entry).completeBaseName();
     aliases.removeDuplicates();
+    return aliases;
+}
+
+} // namespace
+
+bool tableMayBeInFolder(const QString &folder, const QString &tableName)
+{
+    if (!storesInFolder(folder, {QStringLiteral("*.pg")}).isEmpty())
+        return true;
+    try {
+        return tableExistsInFolder(folder, tableName);
+    } catch (const StoreUnavailableError &) {
+        return true;
+    }
+}
+
+bool tableExistsInFolder(const QString &folder, const QString &tableName)
+{
+    const QStringList aliases = storesInFolder(folder, {QStringLiteral("*.sqlite"), QStringLiteral("*.pg")});
     std::optional<StoreUnavailableError> unusable;
     for (const QString &aliasName : aliases) {
         Database probe(aliasName);

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+struct sqlite3;
+
 namespace db {
 
 class LockManager;
@@ -138,6 +140,8 @@ private:
     // closing), never part of a write group.
     int run(const QString &sql, const QVariantList &params = {});
     store::StoredLayout storedLayout(const QString &tableName);
+    // The SQLite connection's functions, indexes and journal.
+    void setUpSqlite(sqlite3 *native, bool memory);
     void chooseJournal();
     // Throws when the store file was deleted or replaced since the opening.
     void requireOpenedStoreFile();
@@ -152,6 +156,11 @@ private:
 // other store of the folder holds the table, its failure is thrown as a
 // StoreUnavailableError.
 bool tableExistsInFolder(const QString &folder, const QString &tableName);
+
+// The same asked at once, without a logon: a folder with a server's store
+// may hold the table (only a logon, which may take seconds, could tell), and
+// so may one whose SQLite store cannot be used now.
+bool tableMayBeInFolder(const QString &folder, const QString &tableName);
 
 // A write group (PostGroup.h) on the store: the store's transaction begins
 // at the first write there (a post that changes nothing begins none). Made

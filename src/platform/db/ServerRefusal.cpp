@@ -74,6 +74,11 @@ QString named(const QString &withName, const QString &withoutName, const QString
     return name.isEmpty() ? withoutName : withName.arg(name);
 }
 
+QString theUser(const QString &user)
+{
+    return named(QStringLiteral("Der Benutzer \"%1\""), QStringLiteral("Der Benutzer"), user);
+}
+
 } // namespace
 
 std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words)
@@ -99,10 +104,14 @@ std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words)
     if (code.startsWith(u"53"))
         return Refusal::ServerLimit;
     if (code == u"28000")
-        return saidOneOf({Refusal::UserMissing}).value_or(Refusal::LogonRefused);
+        return saidOneOf({Refusal::UserMissing, Refusal::NoLogonRight}).value_or(Refusal::LogonRefused);
     if (code.startsWith(u"28"))
         return Refusal::LogonRefused;
-    if (code == u"3D000")
+    // At a logon only the CONNECT right is asked for.
+    if (code == u"42501")
+        return Refusal::MissingRight;
+    // 57P04: the database was dropped under a session.
+    if (code == u"3D000" || code == u"57P04")
         return Refusal::DatabaseMissing;
     if (code == u"55000")
         return saidOneOf({Refusal::DatabaseClosed});
@@ -110,6 +119,8 @@ std::optional<Refusal> refusalOf(const QString &sqlState, const QString &words)
         return Refusal::ServerNotReady;
     if (code == u"57P01" || code == u"57P02" || code == u"57P05" || code == u"25P03")
         return Refusal::ServerEnded;
+    if (code == u"08004")
+        return Refusal::LogonRefused;
     // A connection failure: what broke, the client's words may tell.
     if (code.startsWith(u"08"))
         return saidOneOf({Refusal::Refused, Refusal::NoAnswer, Refusal::UnknownHost, Refusal::Unreachable,
@@ -143,6 +154,11 @@ QString refusalText(Refusal refusal, const QString &database, const QString &use
         return QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen");
     case Refusal::LogonRefused:
         return QStringLiteral("Der Datenbankserver hat die Anmeldung abgelehnt");
+    case Refusal::MissingRight:
+        return QStringLiteral("%1 hat kein Recht, sich mit %2 auf dem Datenbankserver zu verbinden")
+            .arg(theUser(user), named(QStringLiteral("der Datenbank \"%1\""), QStringLiteral("der Datenbank"), database));
+    case Refusal::NoLogonRight:
+        return theUser(user) + QStringLiteral(" hat kein Recht, sich am Datenbankserver anzumelden");
     case Refusal::UserMissing:
         return named(QStringLiteral("Der Benutzer \"%1\" ist auf dem Datenbankserver nicht vorhanden"),
                      QStringLiteral("Der Benutzer ist auf dem Datenbankserver nicht vorhanden"), user);
@@ -176,6 +192,17 @@ std::optional<QString> refusalReason(const QString &sqlState, const QString &wor
     if (!refusal)
         return std::nullopt;
     return refusalText(*refusal, database, user);
+}
+
+QString sessionRefusalReason(const QString &sqlState, const QString &words, const QString &database,
+                             const QString &user, const QString &schema)
+{
+    // Of the set-up's statements only the schema's creation asks for a right.
+    if (sqlState == u"42501")
+        return QStringLiteral("%1 hat kein Recht, in der Datenbank \"%2\" das Schema \"%3\" anzulegen")
+            .arg(theUser(user), database, schema);
+    return refusalReason(sqlState, words, database, user)
+        .value_or(QStringLiteral("Der Datenbankserver hat die Sitzung nicht eingerichtet"));
 }
 
 QString sqlStateInMessage(const QString &message)

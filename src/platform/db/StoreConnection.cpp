@@ -73,11 +73,12 @@ QString openFailureReason(Database::Backend backend, const QString &file, const 
 {
     if (backend == Database::Backend::SQLite) {
         const QFileInfo info(file);
+        const QString cannot = QStringLiteral("Die Datenbankdatei %1 lässt sich nicht öffnen").arg(QDir::toNativeSeparators(file));
         if (info.isDir())
-            return sys::systemReason(EISDIR);
+            return cannot + QStringLiteral(" (%1)").arg(sys::systemReason(EISDIR));
         if (info.exists() ? !info.isReadable() : !QFileInfo(info.path()).isWritable())
-            return sys::systemReason(EACCES);
-        return QStringLiteral("Die Datenbankdatei lässt sich nicht öffnen");
+            return cannot + QStringLiteral(" (%1)").arg(sys::systemReason(EACCES));
+        return cannot;
     }
     return refusalReason({}, driverText).value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
 }
@@ -143,8 +144,10 @@ LogonFailure logonFailure(const PostgresSettings &settings, const QString &drive
     const QString sqlState = answer.connected ? QString() : sqlStateInMessage(answer.message);
     const QString words = sqlState.isEmpty() ? driverText : answer.message;
     LogonFailure failure;
+    // A server that answered with a code refused; only where none did is it out of reach.
     failure.reason = refusalReason(sqlState, words, settings.database, settings.user)
-                         .value_or(QStringLiteral("Der Datenbankserver ist nicht erreichbar"));
+                         .value_or(sqlState.isEmpty() ? QStringLiteral("Der Datenbankserver ist nicht erreichbar")
+                                                      : refusalText(Refusal::LogonRefused));
     failure.details = words;
     return failure;
 }
@@ -167,7 +170,7 @@ void startPostgresSession(PGconn *handle, const QString &aliasName, const Postgr
     const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const QString words = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
     const QString sqlState = QString::fromLatin1(state);
-    const QString reason = refusalReason(sqlState, words, settings.database, settings.user).value_or(words);
+    const QString reason = sessionRefusalReason(sqlState, words, settings.database, settings.user, settings.schema);
     throw openRefused(aliasName, reason, sqlState.isEmpty() ? words : sqlState + QStringLiteral(": ") + words);
 }
 

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -123,6 +125,71 @@ void closeWhenUnused(const FileIdentity &file, int descriptor)
         }
     }
     ::close(descriptor);
+}
+
+} // namespace db::store
+
+namespace db::store {
+
+std::optional<pid_t> foreignLockHolder(const QString &path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    // SQLite's lock page: its locks lie there and after.
+    constexpr off_t sqliteLockPage = 0x40000000;
+    struct flock lock{};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = sqliteLockPage;
+    const bool asked = ::fcntl(descriptor, F_GETLK, &lock) == 0;
+    if (const std::optional<FileIdentity> file = identityOf(descriptor))
+        closeWhenUnused(*file, descriptor);
+    else
+        ::close(descriptor);
+    if (!asked || lock.l_type == F_UNLCK)
+        return std::nullopt;
+    return lock.l_pid > 0 ? lock.l_pid : -1;
+}
+
+int sqliteFailure(sqlite3 *handle)
+{
+    const int code = sqlite3_extended_errcode(handle);
+    if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
+        return code;
+    sqlite3_busy_timeout(handle, 0);
+    sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return sqlite3_extended_errcode(handle);
+}
+
+QString storeFileReason(const QString &path, int sqliteCode, const QString &message)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (sqliteCode & 0xff) {
+    case SQLITE_NOTADB:
+        return QStringLiteral("Die Datei %1 ist keine Datenbank").arg(file);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Die Datenbankdatei %1 ist beschädigt").arg(file);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        if (foreignLockHolder(path))
+            return QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt").arg(file);
+        return QStringLiteral("Die Datenbankdatei %1 ist gerade von einem anderen Arbeitsplatz gesperrt").arg(file);
+    case SQLITE_READONLY:
+        return QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(file);
+    case SQLITE_FULL:
+        return QStringLiteral("Der Datenträger der Datenbankdatei %1 ist voll").arg(file);
+    case SQLITE_IOERR:
+        return QStringLiteral("Die Datenbankdatei %1 kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler)")
+            .arg(file);
+    default:
+        break;
+    }
+    QString reason = message;
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
 }
 
 } // namespace db::store

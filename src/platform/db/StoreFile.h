@@ -6,6 +6,8 @@
 #include <optional>
 #include <sys/types.h>
 
+struct sqlite3;
+
 // Inside platform/db: the SQLite store as a file in its folder.
 namespace db::store {
 
@@ -39,5 +41,20 @@ bool onNetworkFileSystem(const QString &folder);
 void connectionOpened(const FileIdentity &file);
 void connectionClosed(const FileIdentity &file);
 void closeWhenUnused(const FileIdentity &file, int descriptor);
+
+// The process that holds a lock on the store file where SQLite never takes
+// one (before its lock page at 1 GiB): another program (a backup, an editor)
+// holding the whole file. nullopt where there is none; -1 where the holder
+// cannot be told.
+std::optional<pid_t> foreignLockHolder(const QString &path);
+
+// Why a store file that opened cannot be used, from SQLite's code, in German
+// and naming the file: not a database, damaged, held by another program or
+// another workstation, ...; `message` where the code says nothing more.
+// SQLite's code for the connection's last failure; where it tells none any
+// more, that of a read of the file, which waits for nobody.
+int sqliteFailure(sqlite3 *handle);
+
+QString storeFileReason(const QString &path, int sqliteCode, const QString &message);
 
 } // namespace db::store

@@ -2,8 +2,11 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "support/FremdeDateisperre.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <functional>
 #include <sqlite3.h>
@@ -249,10 +252,14 @@ TEST(DatabaseStore, MissingFolderIsRefusedNotCreated)
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("fehlt"))).exists());
 }
 
-// The clerk reads why in German; the driver's words stay in the details.
+// The clerk reads why in German, the file named; the driver's words stay in
+// the details. Nothing waits: another program's hold on the file is said at
+// once, not after the busy time.
 TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
 {
     TempFolder folder;
+    const QString file = folder.file(QStringLiteral("Z_Tavero.sqlite"));
+    std::unique_ptr<FremdeDateisperre> held;
     struct Case
     {
         const char *name;
@@ -260,8 +267,32 @@ TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
         QString reason;
     };
     const QList<Case> cases{
-        {"the store file is a folder", [&] { QDir(folder.path()).mkdir(QStringLiteral("Z_Tavero.sqlite")); },
-         QStringLiteral("Der Pfad ist ein Verzeichnis")},
+        {"the store file is no database",
+         [&] {
+             QFile text(file);
+             text.open(QIODevice::WriteOnly);
+             text.write(QByteArray("Rechnung;Belegnr\n").repeated(400));
+         },
+         QStringLiteral("Die Datei %1 ist keine Datenbank").arg(file)},
+        {"the store file held by another program",
+         [&] {
+             QFile::remove(file);
+             Database store(QStringLiteral("Z_Tavero"));
+             store.setPath(folder.path());
+             store.open();
+             store.close();
+             held = std::make_unique<FremdeDateisperre>(file);
+             ASSERT_TRUE(held->haelt());
+         },
+         QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt").arg(file)},
+        {"the store file is a folder",
+         [&] {
+             held.reset();
+             for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+                 QFile::remove(folder.file(name));
+             QDir(folder.path()).mkdir(QStringLiteral("Z_Tavero.sqlite"));
+         },
+         QStringLiteral("Die Datenbankdatei %1 lässt sich nicht öffnen (Der Pfad ist ein Verzeichnis)").arg(file)},
         {"no server at the address",
          [&] {
              QDir(folder.path()).rmdir(QStringLiteral("Z_Tavero.sqlite"));
@@ -276,13 +307,17 @@ TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
         c.prepare();
         Database database(QStringLiteral("Z_Tavero"));
         database.setPath(folder.path());
+        QElapsedTimer clock;
+        clock.start();
         try {
             database.open();
             ADD_FAILURE() << "opened";
-        } catch (const DatabaseError &error) {
+        } catch (const StoreUnavailableError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + c.reason);
             EXPECT_FALSE(error.details().isEmpty());
         }
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_FALSE(database.isOpen());
     }
 }
 

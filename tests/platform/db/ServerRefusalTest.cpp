@@ -25,6 +25,7 @@ const QString userMissing = QStringLiteral("Der Benutzer \"sachbearbeiter\" ist 
 const QString databaseMissing = QStringLiteral("Die Datenbank \"razazu\" ist auf dem Datenbankserver nicht vorhanden");
 const QString refused = QStringLiteral("Der Datenbankserver nimmt keine Verbindung an");
 const QString ended = QStringLiteral("Der Datenbankserver hat die Verbindung beendet");
+const QString noLogonRight = QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, sich am Datenbankserver anzumelden");
 
 } // namespace
 
@@ -63,6 +64,8 @@ TEST(ServerRefusals, AreKnownByTheServersCodeAndOtherwiseByItsWordsInAnyLanguage
         {"28000", QStringLiteral("FATAL:  kein pg_hba.conf-Eintrag für Host »10.0.0.7«, Benutzer »sachbearbeiter«, "
                                  "Datenbank »razazu«, keine Verschlüsselung"),
          logonRefused},
+        {"28000", QStringLiteral("FATAL:  role \"sachbearbeiter\" is not permitted to log in"), noLogonRight},
+        {"28000", QStringLiteral("FATAL:  Rolle »sachbearbeiter« hat keine Berechtigung zum Einloggen"), noLogonRight},
         {"3D000", QStringLiteral("FATAL:  Datenbank »razazu« existiert nicht"), databaseMissing},
         {"55000", QStringLiteral("FATAL:  Datenbank »razazu« akzeptiert gegenwärtig keine Verbindungen"),
          QStringLiteral("Die Datenbank \"razazu\" auf dem Datenbankserver nimmt zur Zeit keine Verbindungen an")},
@@ -73,8 +76,14 @@ TEST(ServerRefusals, AreKnownByTheServersCodeAndOtherwiseByItsWordsInAnyLanguage
         {"53100", QStringLiteral("could not extend file"), QStringLiteral("Der Datenträger des Datenbankservers ist voll")},
         {"53400", QStringLiteral("configuration limit exceeded"),
          QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen")},
+        // A logon asks for one right only: to connect.
+        {"42501", QStringLiteral("permission denied for database razazu"),
+         QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, sich mit der Datenbank \"razazu\" auf dem "
+                        "Datenbankserver zu verbinden")},
+        {"57P04", QStringLiteral("terminating connection because database was dropped"), databaseMissing},
+        {"08004", QStringLiteral("server rejected the connection"), logonRefused},
         // A code that names no refusal leaves the words to the caller.
-        {"42501", QStringLiteral("permission denied for database razazu"), std::nullopt},
+        {"22012", QStringLiteral("division by zero"), std::nullopt},
         // Without a code: the words.
         {"", QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: Connection refused\n"
                             "\tIs the server running on that host and accepting TCP/IP connections?"),
@@ -164,6 +173,13 @@ TEST(ServerRefusals, ARefusedLogonSaysWhyWhateverLanguageTheServerSpeaks)
             {"the user missing", Sperre::BenutzerFehlt, userMissing,
              {QStringLiteral("role \"sachbearbeiter\" does not exist"),
               QStringLiteral("Rolle »sachbearbeiter« existiert nicht")}},
+            {"no right to connect", Sperre::OhneVerbindungsrecht,
+             QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, sich mit der Datenbank \"razazu\" auf dem "
+                            "Datenbankserver zu verbinden"),
+             {QStringLiteral("permission denied for database"), QStringLiteral("keine Berechtigung für Datenbank")}},
+            {"no right to log on", Sperre::OhneAnmelderecht,
+             QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, sich am Datenbankserver anzumelden"),
+             {QStringLiteral("is not permitted to log in"), QStringLiteral("hat keine Berechtigung zum Einloggen")}},
             // No server answered: the client's words.
             {"the server stopped", Sperre::Angehalten, refused,
              {QStringLiteral("Connection refused"), QStringLiteral("Connection refused")}},
@@ -225,19 +241,24 @@ TEST(ServerRefusals, ASessionTheServerWillNotSetUpRefusesTheStore)
         GTEST_SKIP() << server.fehlt.toStdString();
     TempFolder folder;
     server.verbindungsdateiSchreiben(folder.path());
-    // The schema of the store cannot be made in a database the user may
-    // not write to.
-    ASSERT_TRUE(server.admin(QStringLiteral("ALTER DATABASE razazu OWNER TO razazu")));
-    ASSERT_TRUE(server.admin(QStringLiteral("REVOKE CREATE ON DATABASE razazu FROM PUBLIC"), QStringLiteral("razazu")));
+    ASSERT_TRUE(server.sperren(EigenerServer::Sperre::OhneSchemarecht)) << server.letzterFehler.toStdString();
     Database store(QStringLiteral("Z_Tavero"));
     store.setPath(folder.path());
     try {
         store.open();
         ADD_FAILURE() << "the store opened";
     } catch (const StoreUnavailableError &error) {
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ")))
-            << error.message().toStdString();
-        EXPECT_TRUE(error.details().startsWith(QStringLiteral("42501"))) << error.details().toStdString();
+        EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Benutzer "
+                                                  "\"sachbearbeiter\" hat kein Recht, in der Datenbank \"razazu\" das "
+                                                  "Schema \"Z_Tavero\" anzulegen"));
+        EXPECT_TRUE(error.details().startsWith(QStringLiteral("42501: permission denied for database")))
+            << error.details().toStdString();
     }
     EXPECT_FALSE(store.isOpen());
+
+    // A schema made for him by the database's owner is his to use.
+    ASSERT_TRUE(server.admin(QStringLiteral("CREATE SCHEMA \"Z_Tavero\" AUTHORIZATION sachbearbeiter"),
+                             QStringLiteral("razazu")));
+    EXPECT_NO_THROW(store.open());
+    EXPECT_TRUE(store.isOpen());
 }

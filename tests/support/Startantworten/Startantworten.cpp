@@ -1,7 +1,9 @@
 // Answers the dialogs of the program it is loaded into, as a clerk would,
 // and writes what the clerk saw, a line each, to the file
-// RAZAZU_ANTWORTEN_PROTOKOLL names:
+// RAZAZU_ANTWORTEN_PROTOKOLL names, each after the moment it was seen (ms
+// since the epoch) and a tab:
 //   "Meldung: <caption> | <text> | Details: <details> | Knöpfe: <buttons>"
+//   "Hinweis: <text>" (a wait note, as it comes up)
 //   "Ordnerwahl: <title>", "Dialog: <name> | <title>", "Hauptfenster: <title>"
 // A message box is answered with the button RAZAZU_ANTWORTEN names next (a
 // list separated by ";"; used up, with its escape), once the file
@@ -12,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGenericPlugin>
@@ -37,6 +40,22 @@ public:
         bilder_ = qEnvironmentVariable("RAZAZU_ANTWORTEN_BILDER");
         QObject::connect(&uhr_, &QTimer::timeout, this, [this] { umsehen(); });
         uhr_.start(20);
+        // A wait note is seen as it shows: the program may not come back
+        // to its event loop while it waits.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && objekt->objectName() == u"waitNotice") {
+            auto *hinweis = static_cast<QWidget *>(objekt);
+            const auto *text = hinweis->findChild<QLabel *>(QStringLiteral("text"));
+            schreiben(QStringLiteral("Hinweis: ") + (text ? text->text() : QString()));
+            if (!bilder_.isEmpty())
+                hinweis->grab().save(QDir(bilder_).filePath(QStringLiteral("Hinweis-%1.png").arg(++hinweisnummer_)));
+        }
+        return QObject::eventFilter(objekt, ereignis);
     }
 
 private:
@@ -44,7 +63,7 @@ private:
     {
         QString einzeilig = zeile;
         einzeilig.replace(QLatin1Char('\n'), QLatin1String(" / "));
-        protokoll_.write(einzeilig.toUtf8() + '\n');
+        protokoll_.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\t' + einzeilig.toUtf8() + '\n');
         protokoll_.flush();
     }
 
@@ -153,6 +172,7 @@ private:
     QPointer<QMessageBox> box_;
     int schritt_ = 0;
     int bildnummer_ = 0;
+    int hinweisnummer_ = 0;
 };
 
 } // namespace

@@ -16,6 +16,8 @@ enum class Refusal {
     DiskFull,
     ServerLimit,           // another of the server's means ran out
     LogonRefused,
+    MissingRight,          // the user may not connect to the database
+    NoLogonRight,          // the user may not log on at all
     UserMissing,
     DatabaseMissing,
     DatabaseClosed,        // the database takes no connections at all
@@ -44,6 +46,11 @@ QString refusalText(Refusal refusal, const QString &database = {}, const QString
 // refusalText of refusalOf; nullopt where neither code nor words tell.
 std::optional<QString> refusalReason(const QString &sqlState, const QString &words, const QString &database = {},
                                      const QString &user = {});
+
+// Why the server would not set up a session it logged on: its settings, the
+// store's schema. Always German; the server's words belong to the details.
+QString sessionRefusalReason(const QString &sqlState, const QString &words, const QString &database,
+                             const QString &user, const QString &schema);
 
 // The SQLSTATE in a message libpq wrote with verbose errors ("FATAL:  53300:
 // ..."), the last one where it tried several addresses; empty without one.

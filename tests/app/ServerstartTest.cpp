@@ -17,6 +17,7 @@
 #include "platform/sys/IniFile.h"
 #include "support/EigenerServer.h"
 #include "support/FremdeDateisperre.h"
+#include "support/StummerServer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -262,6 +263,30 @@ TEST_F(Serverstart, TryingAgainOnceTheServerHasRoomReachesTheMainWindow)
     EXPECT_EQ(lauf.zeilen(QStringLiteral("Antwort")), QStringList{QStringLiteral("Antwort: Wiederholen")});
     EXPECT_EQ(lauf.zeilen(QStringLiteral("Hauptfenster")).size(), 1) << lauf.protokoll.join(u'\n').toStdString();
     EXPECT_TRUE(lauf.zeilen(QStringLiteral("Ordnerwahl")).isEmpty());
+}
+
+// A server that takes the connection and never answers keeps the logon for
+// its time limit: the wait note names the store at once, then the reason.
+TEST_F(Serverstart, AServerThatNeverAnswersShowsTheWaitAtOnce)
+{
+    const QByteArray iniVorher = iniInhalt();
+    StummerServer stumm;
+    ASSERT_GT(stumm.port(), 0);
+    const QString verbindungsdatei = QDir(daten()).filePath(QStringLiteral("Z_Tavero.pg"));
+    const QByteArray verbindung = inhalt(verbindungsdatei);
+    QFile datei(verbindungsdatei);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(QStringLiteral("host=127.0.0.1\nport=%1\ndatabase=razazu\nuser=sachbearbeiter\n").arg(stumm.port()).toUtf8());
+    datei.close();
+
+    const Lauf lauf = starten(QStringLiteral("Abbrechen"), bilderOrdner(QStringLiteral("AntwortetNicht")));
+    nurDerGrund(lauf, QStringLiteral("Der Datenbankserver antwortet nicht"), iniVorher);
+    EXPECT_EQ(lauf.zeilen(QStringLiteral("Hinweis")),
+              QStringList{QStringLiteral("Hinweis: Die Datenbank Z_Tavero in %1 wird geöffnet. / Bitte warten...")
+                              .arg(QDir::toNativeSeparators(daten()))});
+
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(verbindung);
 }
 
 // A user the server refuses a right is told which right he lacks, never that

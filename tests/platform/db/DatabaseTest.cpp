@@ -312,7 +312,8 @@ TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
         try {
             database.open();
             ADD_FAILURE() << "opened";
-        } catch (const StoreUnavailableError &error) {
+        } catch (const DatabaseError &error) {
+            EXPECT_NE(dynamic_cast<const StoreUnavailableError *>(&error), nullptr);
             EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + c.reason);
             EXPECT_FALSE(error.details().isEmpty());
         }

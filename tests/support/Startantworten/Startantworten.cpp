@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -52,8 +53,14 @@ protected:
             auto *hinweis = static_cast<QWidget *>(objekt);
             const auto *text = hinweis->findChild<QLabel *>(QStringLiteral("text"));
             schreiben(QStringLiteral("Hinweis: ") + (text ? text->text() : QString()));
+            // The note paints itself, then lets posted events through: the
+            // picture is taken then.
             if (!bilder_.isEmpty())
-                hinweis->grab().save(QDir(bilder_).filePath(QStringLiteral("Hinweis-%1.png").arg(++hinweisnummer_)));
+                QTimer::singleShot(0, this, [this, gezeigt = QPointer<QWidget>(hinweis)] {
+                    if (gezeigt)
+                        bild(gezeigt, true).save(
+                            QDir(bilder_).filePath(QStringLiteral("Hinweis-%1.png").arg(++hinweisnummer_)));
+                });
         }
         return QObject::eventFilter(objekt, ereignis);
     }
@@ -92,11 +99,16 @@ private:
         }
     }
 
-    // On a desktop the box with its frame and caption, as the screen shows it.
-    static QPixmap bild(QWidget *box)
+    // On a desktop the box with its frame and caption, as the screen shows it;
+    // one just shown first waits a moment for the screen to show it.
+    static QPixmap bild(QWidget *box, bool eben = false)
     {
         QPixmap bild;
         if (QGuiApplication::platformName() != u"offscreen" && box->screen()) {
+            for (int mal = 0; eben && mal < 25; ++mal) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                QThread::msleep(20);
+            }
             const QRect rahmen = box->frameGeometry();
             bild = box->screen()->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height());
         }

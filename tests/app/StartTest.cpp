@@ -1,3 +1,4 @@
+#include "support/EigenerServer.h"
 #include "support/PressKey.h"
 #include "Fremdhaltung.h"
 #include "StartUmgebung.h"
@@ -167,6 +168,31 @@ TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndNotWritten)
     TfrmMain main;
 
     EXPECT_TRUE(ProgrammEndeAngefordert());
+    EXPECT_EQ(inhalt(iniDatei()), vorher);
+}
+
+// The chooser takes a server's folder without asking the server; where its
+// store then answers without the table, the start says so and asks again.
+TEST_F(Start, AChosenServerFolderWithoutTheTableIsSaidSoAndAskedAgain)
+{
+    einrichten();
+    EigenerServer server({});
+    if (!server.fehlt.isEmpty())
+        GTEST_SKIP() << server.fehlt.toStdString();
+    const QString leer = programm.datei(QStringLiteral("Leer"));
+    QDir().mkpath(leer);
+    server.verbindungsdateiSchreiben(leer);
+    ini().writeString(QStringLiteral("DatenBankPfad"), programm.datei(QStringLiteral("Anderswo")));
+    const QByteArray vorher = inhalt(iniDatei());
+    const QString ohneTabelle =
+        QStringLiteral("Im Ordner %1 liegt keine Datenbank mit der Tabelle Rechnung.").arg(QDir::toNativeSeparators(leer));
+    dialoge.answerFolder(leer).answerMessage(ohneTabelle, ui::ModalResult::Ok).answerFolder(std::nullopt);
+
+    TfrmMain main;
+
+    EXPECT_TRUE(ProgrammEndeAngefordert());
+    ASSERT_EQ(dialoge.shown().size(), 3u);
+    EXPECT_EQ(dialoge.shown()[1].type, ui::MessageType::Error);
     EXPECT_EQ(inhalt(iniDatei()), vorher);
 }
 

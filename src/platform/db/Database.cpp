@@ -222,14 +222,14 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
 {
     d->sqlite = store::makeSqliteRegistry(native);
     store::installSqliteFunctions(native);
-    // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once
-    // in the order of ours.
     // The first read of the file: one that cannot be read (held, not a
     // database) is refused here, after one busy wait at most.
     QSqlQuery version(d->connection);
     const QString versionSql = QStringLiteral("PRAGMA user_version");
     if (!version.exec(versionSql))
         store::raiseFailedQuery(*this, version, versionSql);
+    // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
+    // order of ours.
     if (version.next() && version.value(0).toInt() < 1) {
         version.finish();
         try {

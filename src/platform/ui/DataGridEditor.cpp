@@ -361,6 +361,10 @@ bool DataGrid::dropRefusedCell(bool refusedText)
     if (!(refusedText && refusal_ == Refusal::Text) && !toldGone)
         return false;
     dropOpenEditor();
+    // The list no longer shows the line gone, nor the numbers as they stood
+    // before: the next line typed into is judged as stored now.
+    if (toldGone && active() && table()->state() == db::DatasetState::Browse && table()->keyMoves())
+        table()->refresh();
     return true;
 }
 
@@ -403,6 +407,9 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
             refusal = stands ? changedMeanwhile() : error.message();
             by = stands ? Refusal::Changed : Refusal::Gone;
             if (stands) {
+                // Moved to another key meanwhile, it is still the line
+                // the text was typed for.
+                noteOpenedFor(*table());
                 changedIn_ = editor;
                 changedTold_ = false;
             }

@@ -572,6 +572,153 @@ TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheTe
     EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
 }
 
+// What another workstation does, through its own cursor on the lines, while
+// the clerk's "7" is in the last line of two: deletes that line and adds a
+// new one under its number; deletes the line before it, his moving down to
+// its number; inserts a line before it, his moving up by one.
+enum class Zeilenwerk { GeloeschtUndNeu, DavorGeloescht, DavorEingefuegt };
+
+struct Zeilenfall
+{
+    Zeilenwerk werk;
+    const char *name;
+    // What the first close says (once); the number his line stands under
+    // then, and how many lines the list shows (0: his line is gone).
+    QString sagt;
+    int seineNummer;
+    int zeilen;
+};
+
+const QList<Zeilenfall> zeilenfaelle{
+    {Zeilenwerk::GeloeschtUndNeu, "the line deleted and another added under its number",
+     QStringLiteral("geändert oder gelöscht."), 0, 0},
+    {Zeilenwerk::DavorGeloescht, "the line before it deleted", changedWords, 1, 1},
+    {Zeilenwerk::DavorEingefuegt, "a line inserted before it", changedWords, 3, 3},
+};
+
+void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const QVariantList &satz,
+                Zeilenwerk werk, const QString &fremd)
+{
+    db::Database anderer(speicher.aliasName());
+    anderer.setPath(speicher.path());
+    anderer.open();
+    db::Table zeilen(anderer, tabellenname);
+    zeilen.open();
+    const QStringList schluessel = zeilen.definition().primaryKey;
+    const auto nummer = [&](int n) {
+        QVariantList werte = satz;
+        werte.last() = n;
+        return werte;
+    };
+    const auto neueZeile = [&](const QVariantList &werte) {
+        zeilen.append();
+        for (int i = 0; i < werte.size(); ++i)
+            zeilen.fieldByName(schluessel.at(i)).setValue(werte.at(i));
+        zeilen.fieldByName(fremd).setAsString(QStringLiteral("Neu von B"));
+        zeilen.post();
+    };
+    const auto umnummern = [&](int von, int nach) {
+        ASSERT_TRUE(zeilen.findKey(nummer(von)));
+        zeilen.edit();
+        zeilen.fieldByName(schluessel.last()).setValue(nach);
+        zeilen.post();
+    };
+    const int seine = satz.last().toInt();
+    switch (werk) {
+    case Zeilenwerk::GeloeschtUndNeu:
+        ASSERT_TRUE(zeilen.findKey(satz));
+        zeilen.remove();
+        neueZeile(satz);
+        break;
+    case Zeilenwerk::DavorGeloescht:
+        ASSERT_TRUE(zeilen.findKey(nummer(seine - 1)));
+        zeilen.remove();
+        umnummern(seine, seine - 1);
+        break;
+    case Zeilenwerk::DavorEingefuegt:
+        umnummern(seine, seine + 1);
+        neueZeile(satz);
+        break;
+    }
+}
+
+// A "7" typed into a text cell of the last line, and another workstation
+// moves that line to another number by a delete or an insert before it, or
+// deletes it and adds another under its number; then the form closed by a
+// click on "Schließen" or by the window's close button. A line moved is
+// still his: told once it was changed, he sees the lines as stored now, the
+// highlight and his "7" on his line under its number now, and the next
+// close stores the "7" there. A line gone is said once ("geändert oder
+// gelöscht."), and the next close lets his text go: the new line under its
+// number keeps the other's values.
+TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnderItsNumberIsNot)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    Fehlerberichte fehler;
+    int versucht = 0;
+    for (const Zeilenfall &fall : zeilenfaelle) {
+        const std::string wie = std::string(", ") + fall.name;
+        jedesRaster(raster, cellCloses(), wie.c_str(), [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
+            const int text = spalte(grid, Zelle::Text);
+            db::Table &tabelle = *grid.dataSource()->dataSet();
+            if (text < 0 || tabelle.isEmpty() || !tabelle.keyMoves())
+                return;
+            ASSERT_TRUE(windowmanager::showActive(form));
+            ui::guard([&] { tabelle.last(); });
+            QApplication::processEvents();
+            const QString feld = grid.columns().at(text).fieldName;
+            const QVariantList satz = schluessel(tabelle);
+            ASSERT_EQ(satz.last().toInt(), 2);
+            QString fremd = feld;
+            for (const db::FieldDef &f : tabelle.definition().fields) {
+                if (f.type == db::FieldType::Alpha && f.size >= 9 && f.name.compare(feld, Qt::CaseInsensitive) != 0
+                    && !tabelle.definition().primaryKey.contains(f.name, Qt::CaseInsensitive)) {
+                    fremd = f.name;
+                    break;
+                }
+            }
+            const std::function<void()> schliessen = typedIntoCellFor(weg, form, grid, text, QStringLiteral("7"));
+            if (!schliessen)
+                return;
+            ++versucht;
+            zeilenwerk(daten->datenbank, tabelle.tableName(), satz, fall.werk, fremd);
+            const LeftCell erst = leaveRefusedCell(form, grid, schliessen);
+            EXPECT_TRUE(erst.settled);
+            EXPECT_TRUE(erst.messages.size() == 1 && erst.messages.first().contains(fall.sagt))
+                << erst.messages.join(u'|').toStdString();
+            ASSERT_TRUE(erst.formShown) << "closed at the first close";
+            EXPECT_TRUE(erst.editorOpen);
+            EXPECT_EQ(erst.cellText, QStringLiteral("7"));
+            QVariantList seine = satz;
+            seine.last() = fall.seineNummer;
+            if (fall.seineNummer > 0) {
+                EXPECT_EQ(grid.rowCount(), fall.zeilen) << "the lines as stored now";
+                EXPECT_EQ(lineKey(grid), seine);
+                EXPECT_EQ(grid.currentIndex().row(), grid.currentRecordRow()) << "the open cell on his line";
+            }
+            EchteMeldungen boxes;
+            if (const std::function<void()> nochmal = weg.find(form))
+                nochmal();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000))
+                << "the form keeps the clerk: " << boxes.texte.join(u'|').toStdString();
+            QApplication::processEvents();
+            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+            if (fall.seineNummer > 0)
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), seine, feld).toString(), QStringLiteral("7"));
+            // The other's new line as it stored it, nothing of the clerk's on it.
+            if (fall.werk != Zeilenwerk::DavorGeloescht) {
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), satz, fremd).toString(), QStringLiteral("Neu von B"));
+                if (fremd != feld)
+                    EXPECT_NE(zeilenwert(tabelle.tableName(), satz, feld).toString(), QStringLiteral("7"));
+            }
+        });
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
+}
+
 INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,
                          testing::Combine(testing::ValuesIn(vertragsfamilien),
                                           testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),

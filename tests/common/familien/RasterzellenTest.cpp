@@ -263,6 +263,7 @@ public:
 
 protected:
     void ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt, bool nurText);
+    void zeilenwerkeDurchgehen(bool ohneNummer);
 
     // A field of the line of that key, as the store holds it.
     QVariant zeilenwert(const QString &tabelle, const QVariantList &schluessel, const QString &feld)
@@ -596,8 +597,10 @@ const QList<Zeilenfall> zeilenfaelle{
     {Zeilenwerk::DavorEingefuegt, "a line inserted before it", changedWords, 3, 3},
 };
 
+// `vakuum`: on PostgreSQL the table vacuumed after a delete, so that a row
+// added next may take the deleted one's place (its ctid).
 void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const QVariantList &satz,
-                Zeilenwerk werk, const QString &fremd)
+                Zeilenwerk werk, const QString &fremd, bool vakuum)
 {
     db::Database anderer(speicher.aliasName());
     anderer.setPath(speicher.path());
@@ -623,16 +626,20 @@ void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const
         zeilen.fieldByName(schluessel.last()).setValue(nach);
         zeilen.post();
     };
+    const auto loeschen = [&](const QVariantList &werte) {
+        ASSERT_TRUE(zeilen.findKey(werte));
+        zeilen.remove();
+        if (vakuum && anderer.backend() == db::Database::Backend::PostgreSQL)
+            anderer.execute(QStringLiteral("VACUUM %1").arg(anderer.quote(anderer.storeTableName(tabellenname))));
+    };
     const int seine = satz.last().toInt();
     switch (werk) {
     case Zeilenwerk::GeloeschtUndNeu:
-        ASSERT_TRUE(zeilen.findKey(satz));
-        zeilen.remove();
+        loeschen(satz);
         neueZeile(satz);
         break;
     case Zeilenwerk::DavorGeloescht:
-        ASSERT_TRUE(zeilen.findKey(nummer(seine - 1)));
-        zeilen.remove();
+        loeschen(nummer(seine - 1));
         umnummern(seine, seine - 1);
         break;
     case Zeilenwerk::DavorEingefuegt:
@@ -640,6 +647,20 @@ void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const
         neueZeile(satz);
         break;
     }
+}
+
+// Every table of the store keyed by several fields as a store made before
+// the row number holds it, where it cannot be given one (another
+// workstation had it open when the store opened).
+void ohneZeilennummern(db::Database &datenbank)
+{
+    for (const QString &tabelle : datenbank.tableNames()) {
+        if (datenbank.hasRowNumber(tabelle) && datenbank.tableDef(tabelle).primaryKey.size() > 1)
+            datenbank.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                  .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                       datenbank.quote(db::Database::rowIdColumn())));
+    }
+    datenbank.forgetLayouts();
 }
 
 // A "7" typed into a text cell of the last line, and another workstation
@@ -650,16 +671,26 @@ void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const
 // highlight and his "7" on his line under its number now, and the next
 // close stores the "7" there. A line gone is said once ("geändert oder
 // gelöscht."), and the next close lets his text go: the new line under its
-// number keeps the other's values.
-TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnderItsNumberIsNot)
+// number keeps the other's values. In a store whose lines have no row number
+// (`ohneNummer`: PostgreSQL, vacuumed after the other's delete) no line can
+// be told as his once it changed: each is said gone, and nothing of his is
+// stored on any line.
+void RasterzellenAmDesktop::zeilenwerkeDurchgehen(bool ohneNummer)
 {
     const QList<Raster> raster = alleRaster();
     if (raster.isEmpty())
         GTEST_SKIP() << "no form of the family has a grid typed into";
+    if (ohneNummer) {
+        if (daten->datenbank.backend() != db::Database::Backend::PostgreSQL)
+            GTEST_SKIP() << "an older SQLite store is given the row number as it opens";
+        ohneZeilennummern(daten->datenbank);
+    }
+    const QString gone = QStringLiteral("geändert oder gelöscht.");
     Fehlerberichte fehler;
     int versucht = 0;
     for (const Zeilenfall &fall : zeilenfaelle) {
         const std::string wie = std::string(", ") + fall.name;
+        const bool seine = fall.seineNummer > 0 && !ohneNummer;
         jedesRaster(raster, cellCloses(), wie.c_str(), [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
             const int text = spalte(grid, Zelle::Text);
             db::Table &tabelle = *grid.dataSource()->dataSet();
@@ -683,19 +714,20 @@ TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnder
             if (!schliessen)
                 return;
             ++versucht;
-            zeilenwerk(daten->datenbank, tabelle.tableName(), satz, fall.werk, fremd);
+            zeilenwerk(daten->datenbank, tabelle.tableName(), satz, fall.werk, fremd, ohneNummer);
             const LeftCell erst = leaveRefusedCell(form, grid, schliessen);
             EXPECT_TRUE(erst.settled);
-            EXPECT_TRUE(erst.messages.size() == 1 && erst.messages.first().contains(fall.sagt))
+            const QString sagt = seine ? changedWords : gone;
+            EXPECT_TRUE(erst.messages.size() == 1 && erst.messages.first().contains(sagt))
                 << erst.messages.join(u'|').toStdString();
             ASSERT_TRUE(erst.formShown) << "closed at the first close";
             EXPECT_TRUE(erst.editorOpen);
             EXPECT_EQ(erst.cellText, QStringLiteral("7"));
-            QVariantList seine = satz;
-            seine.last() = fall.seineNummer;
-            if (fall.seineNummer > 0) {
+            QVariantList jetzt = satz;
+            jetzt.last() = fall.seineNummer;
+            if (seine) {
                 EXPECT_EQ(grid.rowCount(), fall.zeilen) << "the lines as stored now";
-                EXPECT_EQ(lineKey(grid), seine);
+                EXPECT_EQ(lineKey(grid), jetzt);
                 EXPECT_EQ(grid.currentIndex().row(), grid.currentRecordRow()) << "the open cell on his line";
             }
             EchteMeldungen boxes;
@@ -706,7 +738,7 @@ TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnder
             QApplication::processEvents();
             EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
             if (fall.seineNummer > 0)
-                EXPECT_EQ(zeilenwert(tabelle.tableName(), seine, feld).toString(), QStringLiteral("7"));
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), jetzt, feld).toString() == QStringLiteral("7"), seine);
             // The other's new line as it stored it, nothing of the clerk's on it.
             if (fall.werk != Zeilenwerk::DavorGeloescht) {
                 EXPECT_EQ(zeilenwert(tabelle.tableName(), satz, fremd).toString(), QStringLiteral("Neu von B"));
@@ -717,6 +749,16 @@ TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnder
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
+}
+
+TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnderItsNumberIsNot)
+{
+    zeilenwerkeDurchgehen(false);
+}
+
+TEST_P(RasterzellenAmDesktop, WithoutTheRowNumberAChangedLineIsGoneAndTakesNothingOfTheClerks)
+{
+    zeilenwerkeDurchgehen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,

@@ -361,12 +361,10 @@ bool DataGrid::dropRefusedCell(bool refusedText)
     if (!(refusedText && refusal_ == Refusal::Text) && !toldGone)
         return false;
     dropOpenEditor();
-    // The list no longer shows the line gone, nor the numbers as they stood
-    // before: the next line typed into is judged as stored now.
-    if (toldGone && active() && table()->state() == db::DatasetState::Browse && table()->keyMoves())
-        table()->refresh();
     return true;
 }
+
+
 
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
@@ -442,8 +440,22 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
         }
         if (!quietRefusal_) {
             showError(refusal);
-            if (by == Refusal::Gone)
+            if (by == Refusal::Gone) {
                 goneToldIn_ = editor;
+                // Where keys move, a line gone is not shown again once the
+                // clerk was told: the text goes with it, and the list shows
+                // the lines as stored now, another under its number among
+                // them, so that the next line typed into is judged by them.
+                if (table()->keyMoves()) {
+                    QTimer::singleShot(0, this, [this, told = QPointer<QWidget>(editor)] {
+                        if (!told || openEditor() != told || !active())
+                            return;
+                        dropOpenEditor();
+                        if (table()->state() == db::DatasetState::Browse)
+                            guard([this] { table()->refresh(); }, objectName());
+                    });
+                }
+            }
         }
         return false;
     }

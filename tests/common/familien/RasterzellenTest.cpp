@@ -584,7 +584,7 @@ struct Zeilenfall
     Zeilenwerk werk;
     const char *name;
     // What the first close says (once); the number his line stands under
-    // then, and how many lines the list shows (0: his line is gone).
+    // then (0: it is gone), and how many lines are stored then.
     QString sagt;
     int seineNummer;
     int zeilen;
@@ -592,7 +592,7 @@ struct Zeilenfall
 
 const QList<Zeilenfall> zeilenfaelle{
     {Zeilenwerk::GeloeschtUndNeu, "the line deleted and another added under its number",
-     QStringLiteral("geändert oder gelöscht."), 0, 0},
+     QStringLiteral("geändert oder gelöscht."), 0, 2},
     {Zeilenwerk::DavorGeloescht, "the line before it deleted", changedWords, 1, 1},
     {Zeilenwerk::DavorEingefuegt, "a line inserted before it", changedWords, 3, 3},
 };
@@ -670,8 +670,8 @@ void ohneZeilennummern(db::Database &datenbank)
 // still his: told once it was changed, he sees the lines as stored now, the
 // highlight and his "7" on his line under its number now, and the next
 // close stores the "7" there. A line gone is said once ("geändert oder
-// gelöscht."), and the next close lets his text go: the new line under its
-// number keeps the other's values. In a store whose lines have no row number
+// gelöscht."), his text goes with it, the lines shown as stored now, and the
+// next close closes: the new line under its number keeps the other's values. In a store whose lines have no row number
 // (`ohneNummer`: PostgreSQL, vacuumed after the other's delete) no line can
 // be told as his once it changed: each is said gone, and nothing of his is
 // stored on any line.
@@ -721,15 +721,19 @@ void RasterzellenAmDesktop::zeilenwerkeDurchgehen(bool ohneNummer)
             EXPECT_TRUE(erst.messages.size() == 1 && erst.messages.first().contains(sagt))
                 << erst.messages.join(u'|').toStdString();
             ASSERT_TRUE(erst.formShown) << "closed at the first close";
-            EXPECT_TRUE(erst.editorOpen);
-            EXPECT_EQ(erst.cellText, QStringLiteral("7"));
             QVariantList jetzt = satz;
             jetzt.last() = fall.seineNummer;
             if (seine) {
-                EXPECT_EQ(grid.rowCount(), fall.zeilen) << "the lines as stored now";
+                EXPECT_TRUE(erst.editorOpen);
+                EXPECT_EQ(erst.cellText, QStringLiteral("7"));
                 EXPECT_EQ(lineKey(grid), jetzt);
                 EXPECT_EQ(grid.currentIndex().row(), grid.currentRecordRow()) << "the open cell on his line";
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.editorOpen(); }, 5000)) << "the text kept";
+                for (int zeile = 0; zeile < grid.rowCount(); ++zeile)
+                    EXPECT_NE(grid.cellText(zeile, text), QStringLiteral("7")) << "row " << zeile;
             }
+            EXPECT_EQ(grid.rowCount(), fall.zeilen) << "the lines as stored now";
             EchteMeldungen boxes;
             if (const std::function<void()> nochmal = weg.find(form))
                 nochmal();

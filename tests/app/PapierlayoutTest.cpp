@@ -115,7 +115,7 @@ protected:
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"CMR\" (\"BELEGNR\", \"C1_1\", \"C2_1\", "
                                                 "\"IsLockedByUser\") VALUES (12, 'Absender', 'Empfänger', 'X')"));
         for (int pos = 1; pos <= 2; ++pos)
-            daten->datenbank.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (12, ?, 'Kiste', '84713000', "
+            daten->datenbank.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" (\"BelegNr\", \"Pos\", \"C6\", \"C10\", \"C11\", \"C12\") VALUES (12, ?, 'Kiste', '84713000', "
                                                     "'12', '0,5')"),
                                      {pos});
         daten->datenbank.createTable(Tabelle_URSPRUNG());
@@ -143,7 +143,7 @@ protected:
         daten->datenbank.createTable(Tabelle_Abmeldung());
         daten->datenbank.createTable(Tabelle_AbmeldungPos());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"Abmeldung\" (\"BELEGNR\", \"F2\") VALUES (5, 'HZA')"));
-        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
+        daten->datenbank.execute(QStringLiteral("INSERT INTO \"AbmeldungPos\" (\"BELEGNR\", \"POS\", \"F5_a_1\", \"F5_b_1\", \"F5_c_1\") VALUES (5, 1, 'Erzeugnis', '1 kg', '0')"));
         daten->datenbank.createTable(Tabelle_VerDoku());
         daten->datenbank.createTable(Tabelle_VerDokuAnl());
         daten->datenbank.execute(QStringLiteral("INSERT INTO \"VerDoku\" (\"BelegNr\", \"BV1_1\") VALUES (5, 'Kunde')"));

@@ -198,7 +198,7 @@ TEST_P(BelegKopierenArten, EachCopyKeepsItsOwnRules)
     const QString kopfSql = QStringLiteral("INSERT INTO \"ARTKOPF\" VALUES (?, ?, ?, 'X')");
     familie.datenbank.execute(kopfSql, {5, QStringLiteral("02.01.2020"), QStringLiteral("Fünf")});
     familie.datenbank.execute(kopfSql, {2000000000, QStringLiteral("1"), QStringLiteral("Master")});
-    const QString posSql = QStringLiteral("INSERT INTO \"ARTPOS\" VALUES (?, ?, ?, ?)");
+    const QString posSql = QStringLiteral("INSERT INTO \"ARTPOS\" (\"BelegNr\", \"Pos\", \"datu\", \"Text\") VALUES (?, ?, ?, ?)");
     for (int pos : {1, 3})
         familie.datenbank.execute(posSql, {5, pos, QDate(2020, 1, 2), QStringLiteral("Zeile %1").arg(pos)});
     for (int pos : {1, 2})

@@ -79,7 +79,7 @@ protected:
         speicher->datenbank.execute(QStringLiteral("DELETE FROM \"TAPOS\""));
         speicher->datenbank.execute(QStringLiteral("INSERT INTO \"TAKOPF\" VALUES (1, ?)"), {QDate(2024, 5, 2)});
         for (int pos = 1; pos <= positionen; ++pos)
-            speicher->datenbank.execute(QStringLiteral("INSERT INTO \"TAPOS\" VALUES (1, ?, ?)"),
+            speicher->datenbank.execute(QStringLiteral("INSERT INTO \"TAPOS\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, ?, ?)"),
                                         {pos, QStringLiteral("Zeile %1").arg(pos)});
     }
     std::unique_ptr<TfrmBelegdruck> dialog()

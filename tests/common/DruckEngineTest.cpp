@@ -136,7 +136,7 @@ protected:
         db::Database &d = speicher->datenbank;
         d.execute(QStringLiteral("INSERT INTO \"TDKOPF\" VALUES (?, ?, 'Empfänger')"), {nummer, QDate(2024, 5, 2)});
         for (int pos = 1; pos <= betraege.size(); ++pos)
-            d.execute(QStringLiteral("INSERT INTO \"TDPOS\" VALUES (?, ?, ?, ?)"),
+            d.execute(QStringLiteral("INSERT INTO \"TDPOS\" (\"BelegNr\", \"Pos\", \"Text\", \"Betrag\") VALUES (?, ?, ?, ?)"),
                       {nummer, pos, QStringLiteral("Zeile %1").arg(pos), betraege[pos - 1]});
     }
     void zeilen(qint64 nummer, int anzahl) { beleg(nummer, QStringList(anzahl, QStringLiteral("1"))); }

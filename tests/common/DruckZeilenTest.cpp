@@ -81,7 +81,7 @@ protected:
     // Line `pos` with its contents, one memo line each.
     void zeile(int pos, const QStringList &inhalt = {}, const QString &text = {})
     {
-        speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTPOS\" VALUES (1, ?, ?, ?, ?)"),
+        speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTPOS\" (\"BelegNr\", \"Pos\", \"Nr\", \"Inhalt\", \"Text\") VALUES (1, ?, ?, ?, ?)"),
                                    {pos, QStringLiteral("N%1").arg(pos), inhalt.join(QStringLiteral("\r\n")), text});
     }
 
@@ -291,7 +291,7 @@ TEST_F(DruckZeilenTest, SeveralLineTablesFollowEachOtherUnderTheirHeadings)
             zeile(pos, {}, fall.text && pos == 1 ? QStringLiteral("T1") : QString());
         for (int i = 0; i < fall.extras.size(); ++i) {
             const bool strich = fall.extras[i] == QStringLiteral("-");
-            speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTNEB\" VALUES (1, ?, ?, ?)"),
+            speicher.datenbank.execute(QStringLiteral("INSERT INTO \"ZTNEB\" (\"BelegNr\", \"Pos\", \"Art\", \"Text\") VALUES (1, ?, ?, ?)"),
                                        {i + 1, strich ? QStringLiteral("Strich") : QString(),
                                         strich ? QString() : fall.extras[i]});
         }

@@ -99,7 +99,7 @@ protected:
         d.execute(QStringLiteral("INSERT INTO \"LTKOPF\" (\"BelegNr\", \"Datum\", \"Empfaenger\") VALUES (?, ?, 'Empfänger')"),
                   {nummer, QDate(2024, 5, 2)});
         for (int pos = 1; pos <= zeilen; ++pos)
-            d.execute(QStringLiteral("INSERT INTO \"LTPOS\" VALUES (?, ?, ?)"),
+            d.execute(QStringLiteral("INSERT INTO \"LTPOS\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (?, ?, ?)"),
                       {nummer, pos, QStringLiteral("Zeile %1").arg(pos)});
     }
 

@@ -93,7 +93,7 @@ struct Feldartendaten : Testspeicher
                   {QStringLiteral("Dauer"), QStringLiteral("J")}});
         beleg(masterNr, {});
         for (int zeile = 1; zeile <= 3; ++zeile)
-            datenbank.execute(QStringLiteral("INSERT INTO \"FPOS\" VALUES (1, ?, ?)"),
+            datenbank.execute(QStringLiteral("INSERT INTO \"FPOS\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, ?, ?)"),
                               {zeile, QStringLiteral("Zeile %1").arg(zeile)});
 
         kopfTabelle = std::make_unique<db::Table>(datenbank, QStringLiteral("FKOPF"));

@@ -234,11 +234,11 @@ struct Enginedaten : Testspeicher
     }
     void zeile(const QString &tabelle, qint64 nummer, int pos, const QString &text)
     {
-        datenbank.execute(QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?, ?)").arg(tabelle), {nummer, pos, text});
+        datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (?, ?, ?)").arg(tabelle), {nummer, pos, text});
     }
     void unterzeile(qint64 nummer, int zeile, int pos, const QString &text)
     {
-        datenbank.execute(QStringLiteral("INSERT INTO \"EUNTER\" VALUES (?, ?, ?, ?)"), {nummer, zeile, pos, text});
+        datenbank.execute(QStringLiteral("INSERT INTO \"EUNTER\" (\"BelegNr\", \"Zeile\", \"Pos\", \"Text\") VALUES (?, ?, ?, ?)"), {nummer, zeile, pos, text});
     }
     // "Pos:Text" of a document's lines; sub-lines "Zeile/Pos:Text".
     QStringList zeilen(const QString &tabelle, qint64 nummer)

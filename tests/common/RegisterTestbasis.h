@@ -70,7 +70,7 @@ struct Testfamilie
 
     void positionAnlegen(int nummer, int pos, const QString &text, double menge)
     {
-        datenbank.execute(QStringLiteral("INSERT INTO \"TESTPOS\" VALUES (?, ?, ?, ?, ?)"),
+        datenbank.execute(QStringLiteral("INSERT INTO \"TESTPOS\" (\"BelegNr\", \"Pos\", \"Text\", \"Menge\", \"Notiz\") VALUES (?, ?, ?, ?, ?)"),
                           {nummer, pos, text, menge, QStringLiteral("Notiz %1/%2\nzweite Zeile").arg(nummer).arg(pos)});
     }
 

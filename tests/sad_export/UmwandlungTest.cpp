@@ -79,7 +79,7 @@ protected:
                                   "VALUES (5, ?, 2, 'Alt')"),
                    {QDate(2023, 7, 1)});
         for (int pos = 1; pos <= 2; ++pos)
-            ausfuehren(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (5, ?, ?, '', '', '')"),
+            ausfuehren(QStringLiteral("INSERT INTO \"Cmrfolg\" (\"BelegNr\", \"Pos\", \"C6\", \"C10\", \"C11\", \"C12\") VALUES (5, ?, ?, '', '', '')"),
                        {pos, QStringLiteral("Kiste %1").arg(pos)});
     }
     const QStringList alteZeilen{QStringLiteral("1|Kiste 1||"), QStringLiteral("2|Kiste 2||")};
@@ -315,7 +315,7 @@ TEST_P(UmwandlungTest, AFailureMidwayLeavesTheCmrAsItWas)
                                   ui::ModalResult::Ok);
         } else {
             // A stray line under the number: the store refuses a second line 2.
-            ausfuehren(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (5, 2, 'Verirrt', '', '', '')"));
+            ausfuehren(QStringLiteral("INSERT INTO \"Cmrfolg\" (\"BelegNr\", \"Pos\", \"C6\", \"C10\", \"C11\", \"C12\") VALUES (5, 2, 'Verirrt', '', '', '')"));
             dialoge.answerMessage(QStringLiteral("Der Beleg 5 wurde nicht angelegt. Es wurde nichts gespeichert."),
                                   ui::ModalResult::Ok);
         }

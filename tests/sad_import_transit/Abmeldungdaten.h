@@ -46,7 +46,7 @@ struct Abmeldungdaten : Testspeicher
         // One statement: a notice of ten thousand positions is quickly made.
         datenbank.execute(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT CAST(? AS INTEGER) UNION ALL "
                                          "SELECT x + 1 FROM n WHERE x < CAST(? AS INTEGER)) "
-                                         "INSERT INTO \"AbmeldungPos\" SELECT CAST(? AS INTEGER), x, "
+                                         "INSERT INTO \"AbmeldungPos\" (\"BELEGNR\", \"POS\", \"F5_a_1\", \"F5_b_1\", \"F5_c_1\") SELECT CAST(? AS INTEGER), x, "
                                          "'Erzeugnis ' || x, x || ' kg', x || ' %' FROM n"),
                           {von, bis, nummer});
     }

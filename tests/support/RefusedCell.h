@@ -399,6 +399,9 @@ struct CloseExpected
 {
     QString says;
     bool closes;
+    // Kept open with the clerk's text; otherwise it goes with the line gone,
+    // the lines shown as stored now (where keys move).
+    bool keepsText = true;
 };
 
 inline const QString heldWords = QStringLiteral("anderen Arbeitsplatz");
@@ -421,7 +424,7 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
         return keyMoves ? QList<CloseExpected>{{heldWords, false}, {changedWords, false}, {{}, true}}
                         : QList<CloseExpected>{{heldWords, false}, {{}, true}};
     case Elsewhere::Deletes:
-        return {{goneWords, false}, {{}, true}};
+        return {{goneWords, false, !keyMoves}, {{}, true}};
     }
     return {};
 }
@@ -468,8 +471,12 @@ inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &g
         EXPECT_TRUE(left.formShown) << "closed, the text gone: " << left.messages.join(u'|').toStdString();
         if (!left.formShown)
             return true;
-        EXPECT_TRUE(left.editorOpen);
-        EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
+        if (close.keepsText) {
+            EXPECT_TRUE(left.editorOpen);
+            EXPECT_EQ(left.cellText, text) << "the focus is in " << left.focus.toStdString();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.editorOpen(); }, 5000)) << "the text kept";
+        }
         if (round == 0 && other)
             other->release();
     }

@@ -29,7 +29,7 @@ struct Cmrdaten : Testspeicher
                                          "VALUES (?, ?, ?, 'Absender', ?, 'E', '01.03.2024', 'J', 'X')"),
                           {nummer, QDate(2024, 3, 1), zeilen, empfaenger});
         for (int pos = 1; pos <= zeilen; ++pos)
-            datenbank.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" VALUES (?, ?, ?, '84713000', '12', '0,5')"),
+            datenbank.execute(QStringLiteral("INSERT INTO \"Cmrfolg\" (\"BelegNr\", \"Pos\", \"C6\", \"C10\", \"C11\", \"C12\") VALUES (?, ?, ?, '84713000', '12', '0,5')"),
                               {nummer, pos, QStringLiteral("Kiste %1").arg(pos)});
     }
     QVariant wert(const QString &sql, const QVariantList &werte = {})

@@ -8,7 +8,7 @@
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
 {
     try {
-        return db::widenTextFields(datenbank, tabelle);
+        return db::widenToDeclared(datenbank, tabelle);
     } catch (const db::LockError &) {
         return false;
     }

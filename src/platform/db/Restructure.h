@@ -25,13 +25,14 @@ void createIndex(Database &database, const QString &tableName, const IndexDef &i
 void dropIndex(Database &database, const QString &tableName, const QString &indexName);
 
 // The text fields the table keeps narrower than `declared` has them (fields
-// matched by name) made as wide as declared, in one rebuild that keeps every
-// value; nothing else of the table changes, and nothing is ever narrowed.
-// True when a field was widened. The layout it goes by is read under the
-// table's exclusive hold, so a table another workstation has widened or
-// dropped meanwhile gives false. LockError while another holder has the
-// table open.
-bool widenTextFields(Database &database, const TableDef &declared);
+// matched by name) made as wide as declared, and a keyed table made before
+// the row number (Database::rowIdColumn) given it, in one change that keeps
+// every value; nothing else of the table changes, and nothing is ever
+// narrowed. True when the table was changed. The layout it goes by is read
+// under the table's exclusive hold, so a table another workstation has
+// widened or dropped meanwhile gives false. LockError while another holder
+// has the table open.
+bool widenToDeclared(Database &database, const TableDef &declared);
 
 // Creates the table from `def` unless the store holds it (a table a newer
 // version added, created when its register opens), under the table's

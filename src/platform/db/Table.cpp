@@ -347,13 +347,19 @@ void Table::Private::takeLayout(Database &database)
             identityCells << def.fieldIndex(key);
     }
     storeRowCell = -1;
+    storeRowColumn.clear();
+    storeRowNumbered = false;
     if (keyMoves) {
+        // Without razazu_rowid the store's own identity stands in for a
+        // write's check; it may be given again (SQLite's rowid of a deleted
+        // last row, PostgreSQL's ctid after a vacuum).
         storeRowCell = select.size();
+        storeRowNumbered = database.hasRowNumber(storeName);
         if (dialect == store::Dialect::SQLite)
-            select << QStringLiteral("rowid");
+            storeRowColumn = QStringLiteral("rowid");
         else
-            select << (database.hasRowNumber(storeName) ? store::quoteIdentifier(Database::rowIdColumn())
-                                                          : QStringLiteral("ctid"));
+            storeRowColumn = storeRowNumbered ? store::quoteIdentifier(Database::rowIdColumn()) : QStringLiteral("ctid");
+        select << storeRowColumn;
     }
     cellCount = select.size();
     selectList = select.join(QLatin1String(", "));

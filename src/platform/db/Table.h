@@ -159,12 +159,12 @@ public:
     // (Database::holdForWriting), so nothing moves between the check and
     // the write.
     void requireStoredAs(const ShownRecord &shown);
-    // Where keys move, in browse state: the current record read anew as the
-    // store holds it under its key where that is still the row the cursor
-    // shows (the store's identity of the row), whatever another workstation
-    // changed in it; true, the cursor shows it so. False, nothing read,
-    // where another row or none stands under the key: a line moved or
-    // deleted, or the identity renewed by the write (PostgreSQL's ctid).
+    // Where keys move, in browse state: the row the cursor shows found by
+    // its row number (razazu_rowid), under whatever key another
+    // workstation's delete or insert before it moved it to, and whatever it
+    // changed in it; true, the cursor stands on it as stored now, the rows
+    // around it read anew. False, nothing read, where the row is gone, or
+    // the table has no such number to tell it by.
     bool rereadSameRow();
     bool gotoBookmark(const Bookmark &bookmark);
     // Back to a record the cursor left a moment ago to read others: taken

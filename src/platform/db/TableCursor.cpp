@@ -344,6 +344,11 @@ std::optional<store::Row> Table::Private::fetchByIdentity(const QVariantList &id
 {
     Condition condition = withBase ? baseCondition() : Condition();
     condition.add(identityEquals(identity));
+    return fetchWhere(condition);
+}
+
+std::optional<store::Row> Table::Private::fetchWhere(const Condition &condition)
+{
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
                             .arg(selectList, store::quoteIdentifier(storeName), condition.sql);
     store::Statement &select = statement(sql);

@@ -79,19 +79,24 @@ bool Table::rereadSameRow()
 {
     d->requireOpen();
     const store::Row *row = d->currentRow();
-    if (!d->keyMoves || d->state != DatasetState::Browse || !row)
+    if (!d->keyMoves || d->state != DatasetState::Browse || !row || !d->storeRowNumbered)
         return false;
     const QVariant storeRow = d->storeRowOf(*row);
-    std::optional<store::Row> stored = d->fetchByIdentity(d->identityOf(*row), false);
+    if (storeRow.isNull())
+        return false;
+    // Found by its number, not its key: another's delete or insert before
+    // it moves a line to another key, and another line may stand under its
+    // old one.
+    Condition condition = d->baseCondition();
+    condition.add(Condition{QStringLiteral("%1 = ?").arg(d->storeRowColumn), {storeRow}});
+    std::optional<store::Row> stored = d->fetchWhere(condition);
     if (!stored)
         return false;
-    if (storeRow.isNull() || d->storeRowOf(*stored) != storeRow) {
-        d->recycle(std::move(*stored));
-        return false;
-    }
-    d->rows[d->current] = std::move(*stored);
+    // The rows around it are read anew too: their numbers may have moved.
+    d->setSingleRow(std::move(*stored));
     d->invalidateCalc();
     d->notifyRecord();
+    d->notifyCurrent();
     return true;
 }
 

@@ -364,6 +364,8 @@ bool DataGrid::dropRefusedCell(bool refusedText)
     return true;
 }
 
+
+
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     cellRefused_ = true;
@@ -403,6 +405,9 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
             refusal = stands ? changedMeanwhile() : error.message();
             by = stands ? Refusal::Changed : Refusal::Gone;
             if (stands) {
+                // Moved to another key meanwhile, it is still the line
+                // the text was typed for.
+                noteOpenedFor(*table());
                 changedIn_ = editor;
                 changedTold_ = false;
             }
@@ -435,8 +440,22 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
         }
         if (!quietRefusal_) {
             showError(refusal);
-            if (by == Refusal::Gone)
+            if (by == Refusal::Gone) {
                 goneToldIn_ = editor;
+                // Where keys move, a line gone is not shown again once the
+                // clerk was told: the text goes with it, and the list shows
+                // the lines as stored now, another under its number among
+                // them, so that the next line typed into is judged by them.
+                if (table()->keyMoves()) {
+                    QTimer::singleShot(0, this, [this, told = QPointer<QWidget>(editor)] {
+                        if (!told || openEditor() != told || !active())
+                            return;
+                        dropOpenEditor();
+                        if (table()->state() == db::DatasetState::Browse)
+                            guard([this] { table()->refresh(); }, objectName());
+                    });
+                }
+            }
         }
         return false;
     }

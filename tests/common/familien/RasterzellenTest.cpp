@@ -263,6 +263,7 @@ public:
 
 protected:
     void ersteTasteJedenWeg(const QList<FirstKey> &tasten, const QList<bool> &getippt, bool nurText);
+    void zeilenwerkeDurchgehen(bool ohneNummer);
 
     // A field of the line of that key, as the store holds it.
     QVariant zeilenwert(const QString &tabelle, const QVariantList &schluessel, const QString &feld)
@@ -570,6 +571,198 @@ TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheTe
     }
     EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
     EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
+}
+
+// What another workstation does, through its own cursor on the lines, while
+// the clerk's "7" is in the last line of two: deletes that line and adds a
+// new one under its number; deletes the line before it, his moving down to
+// its number; inserts a line before it, his moving up by one.
+enum class Zeilenwerk { GeloeschtUndNeu, DavorGeloescht, DavorEingefuegt };
+
+struct Zeilenfall
+{
+    Zeilenwerk werk;
+    const char *name;
+    // What the first close says (once); the number his line stands under
+    // then (0: it is gone), and how many lines are stored then.
+    QString sagt;
+    int seineNummer;
+    int zeilen;
+};
+
+const QList<Zeilenfall> zeilenfaelle{
+    {Zeilenwerk::GeloeschtUndNeu, "the line deleted and another added under its number",
+     QStringLiteral("geändert oder gelöscht."), 0, 2},
+    {Zeilenwerk::DavorGeloescht, "the line before it deleted", changedWords, 1, 1},
+    {Zeilenwerk::DavorEingefuegt, "a line inserted before it", changedWords, 3, 3},
+};
+
+// `vakuum`: on PostgreSQL the table vacuumed after a delete, so that a row
+// added next may take the deleted one's place (its ctid).
+void zeilenwerk(const db::Database &speicher, const QString &tabellenname, const QVariantList &satz,
+                Zeilenwerk werk, const QString &fremd, bool vakuum)
+{
+    db::Database anderer(speicher.aliasName());
+    anderer.setPath(speicher.path());
+    anderer.open();
+    db::Table zeilen(anderer, tabellenname);
+    zeilen.open();
+    const QStringList schluessel = zeilen.definition().primaryKey;
+    const auto nummer = [&](int n) {
+        QVariantList werte = satz;
+        werte.last() = n;
+        return werte;
+    };
+    const auto neueZeile = [&](const QVariantList &werte) {
+        zeilen.append();
+        for (int i = 0; i < werte.size(); ++i)
+            zeilen.fieldByName(schluessel.at(i)).setValue(werte.at(i));
+        zeilen.fieldByName(fremd).setAsString(QStringLiteral("Neu von B"));
+        zeilen.post();
+    };
+    const auto umnummern = [&](int von, int nach) {
+        ASSERT_TRUE(zeilen.findKey(nummer(von)));
+        zeilen.edit();
+        zeilen.fieldByName(schluessel.last()).setValue(nach);
+        zeilen.post();
+    };
+    const auto loeschen = [&](const QVariantList &werte) {
+        ASSERT_TRUE(zeilen.findKey(werte));
+        zeilen.remove();
+        if (vakuum && anderer.backend() == db::Database::Backend::PostgreSQL)
+            anderer.execute(QStringLiteral("VACUUM %1").arg(anderer.quote(anderer.storeTableName(tabellenname))));
+    };
+    const int seine = satz.last().toInt();
+    switch (werk) {
+    case Zeilenwerk::GeloeschtUndNeu:
+        loeschen(satz);
+        neueZeile(satz);
+        break;
+    case Zeilenwerk::DavorGeloescht:
+        loeschen(nummer(seine - 1));
+        umnummern(seine, seine - 1);
+        break;
+    case Zeilenwerk::DavorEingefuegt:
+        umnummern(seine, seine + 1);
+        neueZeile(satz);
+        break;
+    }
+}
+
+// Every table of the store keyed by several fields as a store made before
+// the row number holds it, where it cannot be given one (another
+// workstation had it open when the store opened).
+void ohneZeilennummern(db::Database &datenbank)
+{
+    for (const QString &tabelle : datenbank.tableNames()) {
+        if (datenbank.hasRowNumber(tabelle) && datenbank.tableDef(tabelle).primaryKey.size() > 1)
+            datenbank.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                  .arg(datenbank.quote(datenbank.storeTableName(tabelle)),
+                                       datenbank.quote(db::Database::rowIdColumn())));
+    }
+    datenbank.forgetLayouts();
+}
+
+// A "7" typed into a text cell of the last line, and another workstation
+// moves that line to another number by a delete or an insert before it, or
+// deletes it and adds another under its number; then the form closed by a
+// click on "Schließen" or by the window's close button. A line moved is
+// still his: told once it was changed, he sees the lines as stored now, the
+// highlight and his "7" on his line under its number now, and the next
+// close stores the "7" there. A line gone is said once ("geändert oder
+// gelöscht."), his text goes with it, the lines shown as stored now, and the
+// next close closes: the new line under its number keeps the other's values. In a store whose lines have no row number
+// (`ohneNummer`: PostgreSQL, vacuumed after the other's delete) no line can
+// be told as his once it changed: each is said gone, and nothing of his is
+// stored on any line.
+void RasterzellenAmDesktop::zeilenwerkeDurchgehen(bool ohneNummer)
+{
+    const QList<Raster> raster = alleRaster();
+    if (raster.isEmpty())
+        GTEST_SKIP() << "no form of the family has a grid typed into";
+    if (ohneNummer) {
+        if (daten->datenbank.backend() != db::Database::Backend::PostgreSQL)
+            GTEST_SKIP() << "an older SQLite store is given the row number as it opens";
+        ohneZeilennummern(daten->datenbank);
+    }
+    const QString gone = QStringLiteral("geändert oder gelöscht.");
+    Fehlerberichte fehler;
+    int versucht = 0;
+    for (const Zeilenfall &fall : zeilenfaelle) {
+        const std::string wie = std::string(", ") + fall.name;
+        const bool seine = fall.seineNummer > 0 && !ohneNummer;
+        jedesRaster(raster, cellCloses(), wie.c_str(), [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
+            const int text = spalte(grid, Zelle::Text);
+            db::Table &tabelle = *grid.dataSource()->dataSet();
+            if (text < 0 || tabelle.isEmpty() || !tabelle.keyMoves())
+                return;
+            ASSERT_TRUE(windowmanager::showActive(form));
+            ui::guard([&] { tabelle.last(); });
+            QApplication::processEvents();
+            const QString feld = grid.columns().at(text).fieldName;
+            const QVariantList satz = schluessel(tabelle);
+            ASSERT_EQ(satz.last().toInt(), 2);
+            QString fremd = feld;
+            for (const db::FieldDef &f : tabelle.definition().fields) {
+                if (f.type == db::FieldType::Alpha && f.size >= 9 && f.name.compare(feld, Qt::CaseInsensitive) != 0
+                    && !tabelle.definition().primaryKey.contains(f.name, Qt::CaseInsensitive)) {
+                    fremd = f.name;
+                    break;
+                }
+            }
+            const std::function<void()> schliessen = typedIntoCellFor(weg, form, grid, text, QStringLiteral("7"));
+            if (!schliessen)
+                return;
+            ++versucht;
+            zeilenwerk(daten->datenbank, tabelle.tableName(), satz, fall.werk, fremd, ohneNummer);
+            const LeftCell erst = leaveRefusedCell(form, grid, schliessen);
+            EXPECT_TRUE(erst.settled);
+            const QString sagt = seine ? changedWords : gone;
+            EXPECT_TRUE(erst.messages.size() == 1 && erst.messages.first().contains(sagt))
+                << erst.messages.join(u'|').toStdString();
+            ASSERT_TRUE(erst.formShown) << "closed at the first close";
+            QVariantList jetzt = satz;
+            jetzt.last() = fall.seineNummer;
+            if (seine) {
+                EXPECT_TRUE(erst.editorOpen);
+                EXPECT_EQ(erst.cellText, QStringLiteral("7"));
+                EXPECT_EQ(lineKey(grid), jetzt);
+                EXPECT_EQ(grid.currentIndex().row(), grid.currentRecordRow()) << "the open cell on his line";
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.editorOpen(); }, 5000)) << "the text kept";
+                for (int zeile = 0; zeile < grid.rowCount(); ++zeile)
+                    EXPECT_NE(grid.cellText(zeile, text), QStringLiteral("7")) << "row " << zeile;
+            }
+            EXPECT_EQ(grid.rowCount(), fall.zeilen) << "the lines as stored now";
+            EchteMeldungen boxes;
+            if (const std::function<void()> nochmal = weg.find(form))
+                nochmal();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000))
+                << "the form keeps the clerk: " << boxes.texte.join(u'|').toStdString();
+            QApplication::processEvents();
+            EXPECT_TRUE(boxes.texte.isEmpty()) << boxes.texte.join(u'|').toStdString();
+            if (fall.seineNummer > 0)
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), jetzt, feld).toString() == QStringLiteral("7"), seine);
+            // The other's new line as it stored it, nothing of the clerk's on it.
+            if (fall.werk != Zeilenwerk::DavorGeloescht) {
+                EXPECT_EQ(zeilenwert(tabelle.tableName(), satz, fremd).toString(), QStringLiteral("Neu von B"));
+                if (fremd != feld)
+                    EXPECT_NE(zeilenwert(tabelle.tableName(), satz, feld).toString(), QStringLiteral("7"));
+            }
+        });
+    }
+    EXPECT_TRUE(fehler.berichte.isEmpty()) << fehler.berichte.join(u'\n').toStdString();
+    EXPECT_GT(versucht, 0) << "a grid typed into, and no cell of it tried";
+}
+
+TEST_P(RasterzellenAmDesktop, ALineMovedElsewhereIsStillTheClerksAndAnotherUnderItsNumberIsNot)
+{
+    zeilenwerkeDurchgehen(false);
+}
+
+TEST_P(RasterzellenAmDesktop, WithoutTheRowNumberAChangedLineIsGoneAndTakesNothingOfTheClerks)
+{
+    zeilenwerkeDurchgehen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, RasterzellenAmDesktop,

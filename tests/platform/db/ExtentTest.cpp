@@ -96,7 +96,7 @@ TEST_P(ExtentTest, DetailRecordsAndFilterRoutines)
     {
         Transaction transaction(database());
         for (int pos = 1; pos <= 500; ++pos)
-            database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (2, ?, 'x')"), {pos});
+            database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (2, ?, 'x')"), {pos});
         transaction.commit();
     }
     Table belege(database(), QStringLiteral("Belege"));

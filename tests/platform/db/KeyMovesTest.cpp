@@ -7,6 +7,7 @@
 #include "StoreFixture.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Restructure.h"
 
 #include <functional>
 
@@ -26,8 +27,8 @@ struct OtherWork
     QStringList sql;
     QString message;
     QStringList after;
-    // The row the cursor shows still stands under line 2's number.
-    bool stillStands = false;
+    // The number the row the cursor shows stands under now; 0: it is gone.
+    int standsAs = 0;
 };
 
 const QList<OtherWork> otherWork{
@@ -39,9 +40,9 @@ const QList<OtherWork> otherWork{
      {"UPDATE \"Positionen\" SET \"Pos\" = 4 WHERE \"Pos\" = 3", "UPDATE \"Positionen\" SET \"Pos\" = 3 WHERE \"Pos\" = 2",
       "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'Neu')"},
      keyChanged,
-     {"1 Kiste", "2 Neu", "3 Sack", "4 Fass"}},
+     {"1 Kiste", "2 Neu", "3 Sack", "4 Fass"}, 3},
     {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}, keyChanged,
-     {"1 Kiste", "2 Tonne", "3 Fass"}, true},
+     {"1 Kiste", "2 Tonne", "3 Fass"}, 2},
     // No line under its number: whether it went or moved cannot be told.
     {"deleted it", {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"}, keyChanged, {"1 Kiste", "3 Fass"}},
     // ... but where no line of its document is left, it went.
@@ -49,16 +50,28 @@ const QList<OtherWork> otherWork{
     {"moved it, leaving its number empty",
      {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 1", "UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 2"},
      keyChanged,
-     {"1 Sack", "3 Fass"}},
+     {"1 Sack", "3 Fass"}, 1},
     // Two lines alike in every value are still two lines.
     {"made line 3 alike it, deleted it and renumbered",
      {"UPDATE \"Positionen\" SET \"Text\" = 'Sack' WHERE \"Pos\" = 3", "DELETE FROM \"Positionen\" WHERE \"Pos\" = 2",
       "UPDATE \"Positionen\" SET \"Pos\" = 2 WHERE \"Pos\" = 3"},
      keyChanged,
      {"1 Kiste", "2 Sack"}},
+    {"deleted the line before it and renumbered",
+     {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 1", "UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 2",
+      "UPDATE \"Positionen\" SET \"Pos\" = 2 WHERE \"Pos\" = 3"},
+     keyChanged,
+     {"1 Sack", "2 Fass"}, 1},
+    // Deleted with the last line, another added under its number: SQLite
+    // would give that one the deleted last row's rowid, its own.
+    {"deleted it and the last line, then added a new line 2",
+     {"DELETE FROM \"Positionen\" WHERE \"Pos\" >= 2",
+      "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'Neu')"},
+     keyChanged,
+     {"1 Kiste", "2 Neu"}},
     // What stays: another line changed is no obstacle.
     {"changed another line", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 3"}, {},
-     {"1 Kiste", "2 Sack", "3 Tonne"}, true},
+     {"1 Kiste", "2 Sack", "3 Tonne"}, 2},
 };
 
 class KeyMovesTest : public StoreTest
@@ -226,11 +239,11 @@ TEST_P(KeyMovesTest, ALineTheCursorWroteIsItsOwnToWriteAgain)
     EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Tonne", "3 Fass"}));
 }
 
-// Line 2 read anew where the store still holds the row the cursor shows
-// under its number, whatever another workstation changed in it: the cursor
-// shows it as stored. Another line or none there is not read: the cursor
-// keeps "Sack".
-TEST_P(KeyMovesTest, ALineIsReadAnewOnlyWhereItsRowStillStandsUnderItsNumber)
+// Line 2 found again by its row number, under whatever number another
+// workstation moved it to, whatever it changed in it: the cursor stands on
+// it as stored, the lines around it as stored too. A line gone, or another
+// put under its number, is not read: the cursor keeps "Sack".
+TEST_P(KeyMovesTest, ALineIsFoundAgainByItsRowNumberWhereverItMoved)
 {
     for (const OtherWork &work : otherWork) {
         SCOPED_TRACE(work.what);
@@ -238,12 +251,69 @@ TEST_P(KeyMovesTest, ALineIsReadAnewOnlyWhereItsRowStillStandsUnderItsNumber)
         SetUp();
         auto lines = onSack(true);
         doOther(work);
-        EXPECT_EQ(lines->rereadSameRow(), work.stillStands);
-        const QString shown = work.stillStands ? work.after.value(1).mid(2) : QStringLiteral("Sack");
-        EXPECT_EQ(lines->field(1).asInteger(), 2);
-        EXPECT_EQ(lines->field(2).asString(), shown);
+        EXPECT_EQ(lines->rereadSameRow(), work.standsAs > 0);
         EXPECT_EQ(stored(), work.after);
+        if (work.standsAs == 0) {
+            EXPECT_EQ(lines->field(1).asInteger(), 2);
+            EXPECT_EQ(lines->field(2).asString(), QStringLiteral("Sack"));
+            continue;
+        }
+        const QString line = lines->field(1).asString() + u' ' + lines->field(2).asString();
+        EXPECT_EQ(lines->field(1).asInteger(), work.standsAs);
+        EXPECT_TRUE(work.after.contains(line)) << line.toStdString();
+        EXPECT_EQ(shown(*lines), work.after);
     }
+}
+
+// A line table of a store made before the row number tells no line as the
+// same: a line changed meanwhile counts as gone, and a line deleted and
+// another put under its number (PostgreSQL: its row's place freed by a
+// vacuum) is never taken for it. Opened, the store gives the table its row
+// number, kept by every line, and from then on a line is found again.
+TEST_P(KeyMovesTest, AnOlderLineTableTellsNoLineAsTheSameUntilItIsGivenTheRowNumber)
+{
+    database().dropTable(QStringLiteral("Positionen"));
+    database().execute(QStringLiteral("CREATE TABLE \"Positionen\" (\"BelegNr\" INTEGER NOT NULL, \"Pos\" INTEGER NOT NULL,"
+                                      " \"Text\" VARCHAR(20), PRIMARY KEY (\"BelegNr\", \"Pos\"))"));
+    int pos = 0;
+    for (const char *text : {"Kiste", "Sack", "Fass"})
+        database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, ?, ?)"),
+                           {++pos, QString::fromLatin1(text)});
+    database().forgetLayouts();
+    ASSERT_FALSE(database().hasRowNumber(QStringLiteral("Positionen")));
+    const QList<std::pair<const char *, QStringList>> cases{
+        {"changed its text", {"UPDATE \"Positionen\" SET \"Text\" = 'Tonne' WHERE \"Pos\" = 2"}},
+        {"deleted it, vacuumed, added a new line 2",
+         {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 2", "VACUUM \"Positionen\"",
+          "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'Neu')"}},
+    };
+    for (const auto &[what, sql] : cases) {
+        SCOPED_TRACE(what);
+        other->execute(QStringLiteral("UPDATE \"Positionen\" SET \"Text\" = 'Sack' WHERE \"Pos\" = 2"));
+        auto lines = onSack(true);
+        for (const QString &statement : sql)
+            other->execute(onPostgres() || !statement.startsWith(QLatin1String("VACUUM")) ? statement : QStringLiteral("VACUUM"));
+        EXPECT_EQ(message([&] { lines->edit(); }), keyChanged);
+        EXPECT_FALSE(lines->rereadSameRow());
+        EXPECT_EQ(lines->field(2).asString(), QStringLiteral("Sack"));
+    }
+
+    EXPECT_TRUE(widenToDeclared(database(), positionenDef()));
+    EXPECT_TRUE(database().hasRowNumber(QStringLiteral("Positionen")));
+    EXPECT_EQ(stored(), (QStringList{"1 Kiste", "2 Neu", "3 Fass"}));
+    other->forgetLayouts();
+    other->execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 4, 'Korb')"));
+    Table lines(database(), QStringLiteral("Positionen"));
+    lines.setKeyMoves(true);
+    lines.open();
+    ASSERT_TRUE(lines.findKey({1, 2}));
+    for (const char *sql : {"DELETE FROM \"Positionen\" WHERE \"Pos\" = 1", "UPDATE \"Positionen\" SET \"Pos\" = 1 WHERE \"Pos\" = 2"})
+        other->execute(QString::fromLatin1(sql));
+    ASSERT_TRUE(lines.rereadSameRow());
+    EXPECT_EQ(lines.field(1).asInteger(), 1);
+    EXPECT_EQ(lines.field(2).asString(), QStringLiteral("Neu"));
+    lines.close();
+    EXPECT_FALSE(widenToDeclared(database(), positionenDef())) << "given once";
 }
 
 // Another workstation changed the quantity of line 2: the cursor's edit is
@@ -258,7 +328,7 @@ TEST_P(KeyMovesTest, AnEditOfALineReadAnewKeepsWhatTheOtherChangedInItsColumn)
     int pos = 0;
     for (const char *text : {"Kiste", "Sack", "Fass"}) {
         ++pos;
-        database().execute(QStringLiteral("INSERT INTO \"Zeilen\" VALUES (1, ?, ?, ?)"), {pos, QString::fromLatin1(text), pos});
+        database().execute(QStringLiteral("INSERT INTO \"Zeilen\" (\"BelegNr\", \"Pos\", \"Text\", \"Menge\") VALUES (1, ?, ?, ?)"), {pos, QString::fromLatin1(text), pos});
     }
     Table lines(database(), QStringLiteral("Zeilen"));
     lines.setKeyMoves(true);

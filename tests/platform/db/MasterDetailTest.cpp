@@ -16,7 +16,7 @@ protected:
         database().createTable(positionenDef());
         for (int beleg = 1; beleg <= 3; ++beleg) {
             for (int pos = 1; pos <= beleg; ++pos)
-                database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (?, ?, ?)"),
+                database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (?, ?, ?)"),
                                    {beleg, pos, QStringLiteral("%1/%2").arg(beleg).arg(pos)});
         }
     }

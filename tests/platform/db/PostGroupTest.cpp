@@ -66,8 +66,8 @@ protected:
         database().execute(QStringLiteral("UPDATE \"Belege\" SET \"Betrag\" = 200 WHERE \"BelegNr\" = 1"));
         database().createTable(positionenDef());
         database().createTable(vermerkeDef());
-        database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (1, 1, 'alt')"));
-        database().execute(QStringLiteral("INSERT INTO \"Vermerke\" VALUES (1, 1, 'erster')"));
+        database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 1, 'alt')"));
+        database().execute(QStringLiteral("INSERT INTO \"Vermerke\" (\"BelegNr\", \"Nr\", \"Text\") VALUES (1, 1, 'erster')"));
 
         header_ = std::make_unique<Table>(database(), QStringLiteral("Belege"));
         source_ = std::make_unique<DataSource>(header_.get());
@@ -308,7 +308,7 @@ TEST_P(PostGroupTest, WhateverWritesInsideAGroupIsUndoneWithIt)
             SCOPED_TRACE(testing::Message() << (plainTransaction ? "in a Transaction, " : "in an action's group, ")
                                             << inside.name);
             prepare();
-            database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (1, 2, 'zwei'), (1, 3, 'drei')"));
+            database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'zwei'), (1, 3, 'drei')"));
             lines_->refresh();
             if (inside.headerRefused)
                 holdHeader();
@@ -360,7 +360,7 @@ TEST_P(PostGroupTest, WhateverWritesInsideAGroupIsUndoneWithIt)
 TEST_P(PostGroupTest, ATableHeldInsideAGroupIsHeldUntilTheGroupEnds)
 {
     ZweiterArbeitsplatz anderer(database());
-    const QString theirLine = QStringLiteral("INSERT INTO \"Positionen\" VALUES (2, 1, 'fremd')");
+    const QString theirLine = QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (2, 1, 'fremd')");
     {
         PostGroup group;
         EXPECT_NO_THROW(database().holdForWriting(QStringLiteral("Positionen")));
@@ -384,7 +384,7 @@ TEST_P(PostGroupTest, AFailedGroupPutsBackWhatItRemoved)
     for (const Case &removal : {Case{"removed from browse", false}, Case{"removed while the clerk edited it", true}}) {
         SCOPED_TRACE(removal.name);
         prepare();
-        database().execute(QStringLiteral("INSERT INTO \"Vermerke\" VALUES (1, 2, 'zweiter')"));
+        database().execute(QStringLiteral("INSERT INTO \"Vermerke\" (\"BelegNr\", \"Nr\", \"Text\") VALUES (1, 2, 'zweiter')"));
         notes_->refresh();
         ASSERT_EQ((*notes_)["Nr"].asInteger(), 1);
         if (removal.editedBefore) {

@@ -440,7 +440,7 @@ TEST_P(RestructureTest, TextFieldsWidenToTheDeclarationAndNeverNarrow)
     declared.fields[1] = {QStringLiteral("Datum"), FieldType::Alpha, 4};  // declared narrower: kept at 10
     const TableDef before = storedLayout(QStringLiteral("Belege"));
 
-    EXPECT_TRUE(widenTextFields(database(), declared));
+    EXPECT_TRUE(widenToDeclared(database(), declared));
     TableDef expected = before;
     expected.fields[2].size = 40;
     EXPECT_EQ(describe(storedLayout(QStringLiteral("Belege"))), describe(expected));
@@ -455,7 +455,7 @@ TEST_P(RestructureTest, TextFieldsWidenToTheDeclarationAndNeverNarrow)
     belege.close();
     EXPECT_EQ(value(QStringLiteral("Belege"), {17}, QStringLiteral("Name")).toString(), QString(40, u'x'));
 
-    EXPECT_FALSE(widenTextFields(database(), declared));
+    EXPECT_FALSE(widenToDeclared(database(), declared));
 }
 
 // Another workstation changes the table after this one has read its layout:
@@ -476,14 +476,14 @@ TEST_P(RestructureTest, AChangeGoesByTheLayoutTheStoreHoldsUnderTheHold)
 
     TableDef declared = database().tableDef(QStringLiteral("Belege"));
     declared.fields[2].size = 40;
-    EXPECT_TRUE(widenTextFields(*other, declared));
-    EXPECT_FALSE(widenTextFields(database(), declared));
+    EXPECT_TRUE(widenToDeclared(*other, declared));
+    EXPECT_FALSE(widenToDeclared(database(), declared));
     EXPECT_EQ(database().tableDef(QStringLiteral("Belege")).fields[2].size, 40);
 
     declared.fields[2].size = 50;
     other->dropTable(QStringLiteral("Belege"));
     other.reset();
-    EXPECT_FALSE(widenTextFields(database(), declared));
+    EXPECT_FALSE(widenToDeclared(database(), declared));
     EXPECT_FALSE(database().tableExists(QStringLiteral("Belege")));
 }
 

@@ -13,7 +13,7 @@ protected:
         Transaction transaction(database());
         for (int beleg = 1; beleg <= 5; ++beleg) {
             for (int pos = 1; pos <= beleg % 3 + 1; ++pos)
-                database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (?, ?, ?)"),
+                database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (?, ?, ?)"),
                                    {beleg, pos, QStringLiteral("%1/%2").arg(beleg).arg(pos)});
         }
         transaction.commit();
@@ -119,7 +119,7 @@ TEST_P(SearchTest, RangeCountsAgreeWithTheRecordsRead)
         EXPECT_EQ(positionen.recordCount(), gelesen(positionen)) << von.size() << " / " << bis.size();
     }
     positionen.setRange({2}, {3});
-    database().execute(QStringLiteral("INSERT INTO \"Positionen\" VALUES (3, 9, '3/9')"));
+    database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (3, 9, '3/9')"));
     database().execute(QStringLiteral("DELETE FROM \"Positionen\" WHERE \"BelegNr\" = 2 AND \"Pos\" = 1"));
     positionen.refresh();
     EXPECT_EQ(positionen.recordCount(), 4);

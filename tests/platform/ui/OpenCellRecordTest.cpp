@@ -142,7 +142,7 @@ TEST_F(OpenCellRecord, ALineRenumberedUnderAnOpenCellTakesNothingTypedForAnother
     def.primaryKey = {QStringLiteral("Beleg"), QStringLiteral("Pos")};
     database->createTable(def);
     for (const auto &[pos, text] : {std::pair{1, "eins"}, {2, "zwei"}, {3, "drei"}})
-        database->execute(QStringLiteral("INSERT INTO \"Zeilen\" VALUES (1, ?, ?)"), {pos, QString::fromLatin1(text)});
+        database->execute(QStringLiteral("INSERT INTO \"Zeilen\" (\"Beleg\", \"Pos\", \"Text\") VALUES (1, ?, ?)"), {pos, QString::fromLatin1(text)});
     const auto text = [this](int pos) {
         return db::Query::scalar(*database, QStringLiteral("SELECT \"Text\" FROM \"Zeilen\" WHERE \"Pos\" = ?"), {pos})
             .toString();

@@ -31,6 +31,11 @@ bool isTextType(FieldType type);
 // carry it without being told.
 bool keyIsRowId(Dialect dialect, const TableDef &def);
 
+// The table carries the row number (Database::rowIdColumn): every table on
+// PostgreSQL, on SQLite a table without key or with a key of several fields,
+// the last of which may be renumbered (the lines of a document).
+bool carriesRowNumber(Dialect dialect, const TableDef &def);
+
 struct StoredLayout
 {
     TableDef def;

@@ -82,6 +82,10 @@ struct Table::Private
     QString identityExpression; // no key: the row number column
     QList<int> identityCells;   // key fields, or the row number cell
     int storeRowCell = -1;      // where keys move: the store's own row identity
+    QString storeRowColumn;     // the column it is read from
+    // That identity is never given to another row (razazu_rowid): a row
+    // found under it is the same row, wherever its key has moved.
+    bool storeRowNumbered = false;
     int cellCount = 0;          // values per fetched row
     QString selectList;
     std::vector<std::unique_ptr<Field>> fields;   // stored, then calculated
@@ -372,6 +376,7 @@ struct Table::Private
     bool stepBackward();
     void repositionAfterChange(const store::Row &row);
     std::optional<store::Row> fetchByIdentity(const QVariantList &identity, bool withBase);
+    std::optional<store::Row> fetchWhere(const Condition &condition);
     void afterMove();
     void applyMasterValues();
     std::optional<QVariantList> currentMasterValues() const;

@@ -270,10 +270,12 @@ inline QList<CellClose> cellCloses()
 // close by the way: the close, or none (the cell closed again) where the
 // cell opens none or the form has no such way.
 inline std::function<void()> typedIntoCellFor(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
-                                              const QString &text)
+                                              const QString &text, QString *openedOn = nullptr)
 {
     if (!openCell(grid, column))
         return {};
+    if (auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex())); openedOn && editor)
+        *openedOn = editor->text();
     const std::function<void()> act = way.find(form);
     if (!act) {
         grid.dropOpenEditor();
@@ -303,8 +305,19 @@ inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGr
 // What another workstation does to the record of the clerk's cell while
 // his text is in it: holds it in edit until the clerk's first close; writes
 // another value into a field of it; holds it, then writes that value and
-// lets go after the clerk's first close; deletes it.
-enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes };
+// lets go after the clerk's first close; deletes it. Or writes another
+// value into the clerk's own cell: before he opens it, or while it is open.
+enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes, ChangesCellBefore, ChangesCell };
+
+// Every case, the other's field beside the clerk's first.
+inline const QList<Elsewhere> everyElsewhere = {Elsewhere::Holds,    Elsewhere::Changes,
+                                                Elsewhere::HoldsThenChanges, Elsewhere::Deletes,
+                                                Elsewhere::ChangesCellBefore, Elsewhere::ChangesCell};
+
+inline bool inTheCell(Elsewhere what)
+{
+    return what == Elsewhere::ChangesCellBefore || what == Elsewhere::ChangesCell;
+}
 
 inline const char *elsewhereName(Elsewhere what)
 {
@@ -313,6 +326,8 @@ inline const char *elsewhereName(Elsewhere what)
     case Elsewhere::Changes: return "another value written into it elsewhere";
     case Elsewhere::HoldsThenChanges: return "the record held elsewhere, then another value written into it";
     case Elsewhere::Deletes: return "the record deleted elsewhere";
+    case Elsewhere::ChangesCellBefore: return "another value written into the cell elsewhere before it was opened";
+    case Elsewhere::ChangesCell: return "another value written into the open cell elsewhere";
     }
     return "";
 }
@@ -346,6 +361,10 @@ public:
     }
     bool deletes() const { return what_ == Elsewhere::Deletes; }
     Elsewhere what() const { return what_; }
+    // Its work done before the clerk opens his cell.
+    bool before() const { return what_ == Elsewhere::ChangesCellBefore; }
+    // The value it writes as the clerk's column shows it.
+    QString shown() const { return table_->fieldByName(field_).displayText(); }
     void take()
     {
         switch (what_) {
@@ -354,6 +373,8 @@ public:
             table_->edit();
             break;
         case Elsewhere::Changes:
+        case Elsewhere::ChangesCellBefore:
+        case Elsewhere::ChangesCell:
             table_->edit();
             write();
             break;
@@ -394,11 +415,14 @@ struct CloseSeen
 };
 
 // What one close should bring: a part of the one message said (empty:
-// nothing said), and whether the form closes.
+// nothing said), and whether the form closes; where the other wrote into
+// the clerk's cell, a second part naming the value stored there now, and
+// the grid showing it under the clerk's text.
 struct CloseExpected
 {
     QString says;
     bool closes;
+    bool namesStoredNow = false;
 };
 
 inline const QString heldWords = QStringLiteral("anderen Arbeitsplatz");
@@ -422,6 +446,10 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
                         : QList<CloseExpected>{{heldWords, false}, {{}, true}};
     case Elsewhere::Deletes:
         return {{goneWords, false}, {{}, true}};
+    case Elsewhere::ChangesCellBefore:
+        return {{{}, true}};
+    case Elsewhere::ChangesCell:
+        return {{changedWords, false, true}, {{}, true}};
     }
     return {};
 }
@@ -435,10 +463,17 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
 inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column, const QString &text,
                             OtherWorkstation *other, const QList<CloseExpected> &expected)
 {
-    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text);
+    // The other's value is what a cell opened after it was stored shows.
+    const bool before = other && other->before();
+    if (before)
+        other->take();
+    QString openedOn;
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text, &openedOn);
     if (!act)
         return false;
-    if (other)
+    if (before)
+        EXPECT_EQ(openedOn, other->shown()) << "the cell opened on the text read before";
+    else if (other)
         other->take();
     for (int round = 0; round < expected.size(); ++round) {
         SCOPED_TRACE(testing::Message() << "close " << round + 1);
@@ -461,6 +496,12 @@ inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &g
         EXPECT_TRUE(left.settled);
         EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(close.says))
             << left.messages.join(u'|').toStdString();
+        if (close.namesStoredNow && other) {
+            const QString now = QStringLiteral("steht jetzt '%1'").arg(other->shown());
+            EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(now))
+                << left.messages.join(u'|').toStdString();
+            EXPECT_EQ(grid.cellText(grid.currentRecordRow(), column), other->shown()) << "the grid under the cell";
+        }
         if (close.closes) {
             EXPECT_FALSE(left.formShown) << "the form keeps the clerk";
             return true;
@@ -576,6 +617,8 @@ struct DialogGrid
     QList<StoringClose> closes;
     std::function<void()> fresh;
     std::function<QVariant(const QVariantList &line, const QString &field)> stored;
+    // What another workstation writes into the clerk's own cell.
+    QVariant cellValue;
 };
 
 // Every storing close of the dialog × what another workstation did to the
@@ -604,8 +647,7 @@ inline QVariantList nextLineWritten(ui::DataGrid &grid, const QString &field, co
 inline void everyStoringClose(const DialogGrid &dialog)
 {
     for (const StoringClose &close : dialog.closes) {
-        for (const Elsewhere what :
-             {Elsewhere::Holds, Elsewhere::Changes, Elsewhere::HoldsThenChanges, Elsewhere::Deletes}) {
+        for (const Elsewhere what : everyElsewhere) {
             SCOPED_TRACE(testing::Message() << close.way.name << ", " << elsewhereName(what));
             dialog.fresh();
             const std::unique_ptr<QWidget> form = dialog.open();
@@ -618,7 +660,9 @@ inline void everyStoringClose(const DialogGrid &dialog)
             // of this one.
             const QVariantList neighbour = nextLineWritten(grid, field, dialog.text);
             ASSERT_FALSE(neighbour.isEmpty());
-            OtherWorkstation other(*dialog.store, lines.tableName(), line, what, dialog.otherField, dialog.otherValue);
+            const QString otherField = inTheCell(what) ? field : dialog.otherField;
+            const QVariant otherValue = inTheCell(what) ? dialog.cellValue : dialog.otherValue;
+            OtherWorkstation other(*dialog.store, lines.tableName(), line, what, otherField, otherValue);
             ASSERT_TRUE(closeAsExpected(close.way, *form, grid, dialog.column, dialog.text, &other,
                                         storingCloses(what, lines.keyMoves())));
             EXPECT_EQ(dialog.stored(neighbour, field).toString(), dialog.text) << "the line beside it";
@@ -627,7 +671,7 @@ inline void everyStoringClose(const DialogGrid &dialog)
                 continue;
             }
             EXPECT_EQ(dialog.stored(line, field).toString(), dialog.text);
-            if (what != Elsewhere::Holds) {
+            if (what != Elsewhere::Holds && !inTheCell(what)) {
                 EXPECT_EQ(dialog.stored(line, dialog.otherField), dialog.otherValue);
             }
         }

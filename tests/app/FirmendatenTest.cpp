@@ -467,8 +467,8 @@ TEST_P(UebersetzungenAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 
 // "OK", the close that stores ("Abbruch" and the window's button take
 // nothing), from the English of a caption that another workstation holds,
-// changes (its Portuguese, or the English itself before the cell opened or
-// while it is open), holds and then changes, or deletes: told once why
+// changes (its Portuguese, or the English itself before the cell opened,
+// before a key opened it or while it is open), holds and then changes, or deletes: told once why
 // where the store refused (the English stored now named), the form open
 // with the text in its cell; the next "OK" stores it beside the other's
 // change or over the English the clerk was shown, or (the caption gone)

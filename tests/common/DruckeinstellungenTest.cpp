@@ -605,7 +605,8 @@ TEST_P(DruckerverwaltungAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 
 // "OK" and the window's close button (it stores too), from "y-Koordinate"
 // of the row another workstation holds, changes ("Anzahl Kopien", or
-// "y-Koordinate" itself before the cell opened or while it is open), holds
+// "y-Koordinate" itself before the cell opened, before a key opened it or
+// while it is open), holds
 // and then changes, or deletes, and from a letter the column refuses: what
 // each close says, whether the table closes, and what the store holds then.
 TEST_P(DruckerverwaltungAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)

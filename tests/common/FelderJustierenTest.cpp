@@ -281,7 +281,7 @@ TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, AnyFirstKeyActsInACellHoweverIt
 // "OK", "Abbrechen" (it stores too) and the window's close button, from
 // "Versender / Spalte" of the row another workstation holds, changes
 // ("Empfänger / Spalte", or "Versender / Spalte" itself before the cell
-// opened or while it is open), holds and then changes, or deletes, and from a
+// opened, before a key opened it or while it is open), holds and then changes, or deletes, and from a
 // letter the column refuses: what each close says, whether the dialog
 // closes, and what the store holds then.
 TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)

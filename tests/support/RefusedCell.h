@@ -269,11 +269,16 @@ inline QList<CellClose> cellCloses()
 // The grid's cell of that column opened and the text typed into it, for a
 // close by the way: the close, or none (the cell closed again) where the
 // cell opens none or the form has no such way.
+// `byKey`: the cell is opened by the text's first key, not before it.
 inline std::function<void()> typedIntoCellFor(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
-                                              const QString &text, QString *openedOn = nullptr)
+                                              const QString &text, QString *openedOn = nullptr, bool byKey = false)
 {
-    if (!openCell(grid, column))
+    if (byKey) {
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(std::max(0, grid.currentRecordRow()), column));
+    } else if (!openCell(grid, column)) {
         return {};
+    }
     if (auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex())); openedOn && editor)
         *openedOn = editor->text();
     const std::function<void()> act = way.find(form);
@@ -282,6 +287,8 @@ inline std::function<void()> typedIntoCellFor(const CellClose &way, QWidget &for
         return {};
     }
     windowsystem::type(&grid, text);
+    if (byKey && !grid.editorOpen())
+        return {};
     return act;
 }
 
@@ -306,17 +313,20 @@ inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGr
 // his text is in it: holds it in edit until the clerk's first close; writes
 // another value into a field of it; holds it, then writes that value and
 // lets go after the clerk's first close; deletes it. Or writes another
-// value into the clerk's own cell: before he opens it, or while it is open.
-enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes, ChangesCellBefore, ChangesCell };
+// value into the clerk's own cell: before he opens it, before he types into
+// it (the first key opening it, acting on the text read before), or while
+// it is open.
+enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes, ChangesCellBefore, ChangesCellBeforeKey, ChangesCell };
 
 // Every case, the other's field beside the clerk's first.
-inline const QList<Elsewhere> everyElsewhere = {Elsewhere::Holds,    Elsewhere::Changes,
-                                                Elsewhere::HoldsThenChanges, Elsewhere::Deletes,
-                                                Elsewhere::ChangesCellBefore, Elsewhere::ChangesCell};
+inline const QList<Elsewhere> everyElsewhere = {
+    Elsewhere::Holds,       Elsewhere::Changes,           Elsewhere::HoldsThenChanges, Elsewhere::Deletes,
+    Elsewhere::ChangesCellBefore, Elsewhere::ChangesCellBeforeKey, Elsewhere::ChangesCell};
 
 inline bool inTheCell(Elsewhere what)
 {
-    return what == Elsewhere::ChangesCellBefore || what == Elsewhere::ChangesCell;
+    return what == Elsewhere::ChangesCellBefore || what == Elsewhere::ChangesCellBeforeKey
+           || what == Elsewhere::ChangesCell;
 }
 
 inline const char *elsewhereName(Elsewhere what)
@@ -327,6 +337,8 @@ inline const char *elsewhereName(Elsewhere what)
     case Elsewhere::HoldsThenChanges: return "the record held elsewhere, then another value written into it";
     case Elsewhere::Deletes: return "the record deleted elsewhere";
     case Elsewhere::ChangesCellBefore: return "another value written into the cell elsewhere before it was opened";
+    case Elsewhere::ChangesCellBeforeKey:
+        return "another value written into the cell elsewhere before a key opened it";
     case Elsewhere::ChangesCell: return "another value written into the open cell elsewhere";
     }
     return "";
@@ -362,7 +374,8 @@ public:
     bool deletes() const { return what_ == Elsewhere::Deletes; }
     Elsewhere what() const { return what_; }
     // Its work done before the clerk opens his cell.
-    bool before() const { return what_ == Elsewhere::ChangesCellBefore; }
+    bool before() const { return what_ == Elsewhere::ChangesCellBefore || what_ == Elsewhere::ChangesCellBeforeKey; }
+    bool beforeKey() const { return what_ == Elsewhere::ChangesCellBeforeKey; }
     // The value it writes as the clerk's column shows it.
     QString shown() const { return table_->fieldByName(field_).displayText(); }
     void take()
@@ -374,6 +387,7 @@ public:
             break;
         case Elsewhere::Changes:
         case Elsewhere::ChangesCellBefore:
+        case Elsewhere::ChangesCellBeforeKey:
         case Elsewhere::ChangesCell:
             table_->edit();
             write();
@@ -448,6 +462,7 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
         return {{goneWords, false}, {{}, true}};
     case Elsewhere::ChangesCellBefore:
         return {{{}, true}};
+    case Elsewhere::ChangesCellBeforeKey:
     case Elsewhere::ChangesCell:
         return {{changedWords, false, true}, {{}, true}};
     }
@@ -468,10 +483,11 @@ inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &g
     if (before)
         other->take();
     QString openedOn;
-    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text, &openedOn);
+    const bool byKey = other && other->beforeKey();
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text, &openedOn, byKey);
     if (!act)
         return false;
-    if (before)
+    if (before && !byKey)
         EXPECT_EQ(openedOn, other->shown()) << "the cell opened on the text read before";
     else if (other)
         other->take();

@@ -516,13 +516,14 @@ TEST_P(RasterzellenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
 // A "7" typed into a text cell of a line that another workstation then
 // holds, changes (another of its text fields, or where it has none the
 // same), holds and then changes, or deletes, or whose cell it gives another
-// text before the cell opens or while it is open; and the form closed by a
-// click on "Schließen" or by the window's close button, again and again:
-// the store's refusal is said once a close, the form staying with the clerk
+// text before the cell opens, before a key opens it or while it is open;
+// and the form closed by a click on "Schließen" or by the window's close
+// button, again and again: the store's refusal is said once a close, the form staying with the clerk
 // in the cell with the 7, the line changed shown as stored (the other's
 // text in the cell named); the next close stores the 7 onto the line,
 // beside the other's change, or (the line gone) goes with it. A cell opened
-// after the other's write opens on it and stores the 7 at once.
+// after the other's write opens on it and stores the 7 at once; one opened
+// by the 7 itself typed it over the text read before: said, then stored.
 TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
 {
     const QList<Raster> raster = alleRaster();

@@ -467,9 +467,11 @@ TEST_P(UebersetzungenAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 
 // "OK", the close that stores ("Abbruch" and the window's button take
 // nothing), from the English of a caption that another workstation holds,
-// changes (its Portuguese), holds and then changes, or deletes: told once
-// why where the store refused, the form open with the text in its cell;
-// the next "OK" stores it beside the other's change, or (the caption gone)
+// changes (its Portuguese, or the English itself before the cell opened,
+// before a key opened it or while it is open), holds and then changes, or deletes: told once why
+// where the store refused (the English stored now named), the form open
+// with the text in its cell; the next "OK" stores it beside the other's
+// change or over the English the clerk was shown, or (the caption gone)
 // closes, the text with it. No language refuses a text.
 TEST_P(UebersetzungenAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
 {
@@ -485,6 +487,7 @@ TEST_P(UebersetzungenAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndK
         .closes = {{clickToClose("a click on \"OK\"", QStringLiteral("btnOK")), false}},
         .fresh = [this] { frisch(); },
         .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+        .cellValue = QStringLiteral("Rechnung B"),
     });
 }
 

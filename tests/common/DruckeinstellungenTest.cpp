@@ -604,7 +604,9 @@ TEST_P(DruckerverwaltungAmDesktop, AnyFirstKeyActsInACellHoweverItWasEntered)
 }
 
 // "OK" and the window's close button (it stores too), from "y-Koordinate"
-// of the row another workstation holds, changes ("Anzahl Kopien"), holds
+// of the row another workstation holds, changes ("Anzahl Kopien", or
+// "y-Koordinate" itself before the cell opened, before a key opened it or
+// while it is open), holds
 // and then changes, or deletes, and from a letter the column refuses: what
 // each close says, whether the table closes, and what the store holds then.
 TEST_P(DruckerverwaltungAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
@@ -621,6 +623,7 @@ TEST_P(DruckerverwaltungAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedA
         .closes = {{clickToClose("a click on \"OK\"", QStringLiteral("BitBtn1")), false}, {cellCloses().at(1), true}},
         .fresh = [this] { frisch(); },
         .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+        .cellValue = 77,
     });
 }
 

@@ -280,7 +280,8 @@ TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, AnyFirstKeyActsInACellHoweverIt
 
 // "OK", "Abbrechen" (it stores too) and the window's close button, from
 // "Versender / Spalte" of the row another workstation holds, changes
-// ("Empfänger / Spalte"), holds and then changes, or deletes, and from a
+// ("Empfänger / Spalte", or "Versender / Spalte" itself before the cell
+// opened, before a key opened it or while it is open), holds and then changes, or deletes, and from a
 // letter the column refuses: what each close says, whether the dialog
 // closes, and what the store holds then.
 TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, EveryStoringCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
@@ -299,6 +300,7 @@ TEST_P(FelderJustierenAufJedemSpeicherAmDesktop, EveryStoringCloseSaysOnceWhatTh
                    {cellCloses().at(1), true}},
         .fresh = [this] { frisch(); },
         .stored = [this](const QVariantList &zeile, const QString &feld) { return gespeichert(zeile, feld); },
+        .cellValue = 77,
     });
 }
 

@@ -269,17 +269,26 @@ inline QList<CellClose> cellCloses()
 // The grid's cell of that column opened and the text typed into it, for a
 // close by the way: the close, or none (the cell closed again) where the
 // cell opens none or the form has no such way.
+// `byKey`: the cell is opened by the text's first key, not before it.
 inline std::function<void()> typedIntoCellFor(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column,
-                                              const QString &text)
+                                              const QString &text, QString *openedOn = nullptr, bool byKey = false)
 {
-    if (!openCell(grid, column))
+    if (byKey) {
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(std::max(0, grid.currentRecordRow()), column));
+    } else if (!openCell(grid, column)) {
         return {};
+    }
+    if (auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex())); openedOn && editor)
+        *openedOn = editor->text();
     const std::function<void()> act = way.find(form);
     if (!act) {
         grid.dropOpenEditor();
         return {};
     }
     windowsystem::type(&grid, text);
+    if (byKey && !grid.editorOpen())
+        return {};
     return act;
 }
 
@@ -303,8 +312,22 @@ inline bool closeFromRefusedCell(const CellClose &way, QWidget &form, ui::DataGr
 // What another workstation does to the record of the clerk's cell while
 // his text is in it: holds it in edit until the clerk's first close; writes
 // another value into a field of it; holds it, then writes that value and
-// lets go after the clerk's first close; deletes it.
-enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes };
+// lets go after the clerk's first close; deletes it. Or writes another
+// value into the clerk's own cell: before he opens it, before he types into
+// it (the first key opening it, acting on the text read before), or while
+// it is open.
+enum class Elsewhere { Holds, Changes, HoldsThenChanges, Deletes, ChangesCellBefore, ChangesCellBeforeKey, ChangesCell };
+
+// Every case, the other's field beside the clerk's first.
+inline const QList<Elsewhere> everyElsewhere = {
+    Elsewhere::Holds,       Elsewhere::Changes,           Elsewhere::HoldsThenChanges, Elsewhere::Deletes,
+    Elsewhere::ChangesCellBefore, Elsewhere::ChangesCellBeforeKey, Elsewhere::ChangesCell};
+
+inline bool inTheCell(Elsewhere what)
+{
+    return what == Elsewhere::ChangesCellBefore || what == Elsewhere::ChangesCellBeforeKey
+           || what == Elsewhere::ChangesCell;
+}
 
 inline const char *elsewhereName(Elsewhere what)
 {
@@ -313,6 +336,10 @@ inline const char *elsewhereName(Elsewhere what)
     case Elsewhere::Changes: return "another value written into it elsewhere";
     case Elsewhere::HoldsThenChanges: return "the record held elsewhere, then another value written into it";
     case Elsewhere::Deletes: return "the record deleted elsewhere";
+    case Elsewhere::ChangesCellBefore: return "another value written into the cell elsewhere before it was opened";
+    case Elsewhere::ChangesCellBeforeKey:
+        return "another value written into the cell elsewhere before a key opened it";
+    case Elsewhere::ChangesCell: return "another value written into the open cell elsewhere";
     }
     return "";
 }
@@ -346,6 +373,11 @@ public:
     }
     bool deletes() const { return what_ == Elsewhere::Deletes; }
     Elsewhere what() const { return what_; }
+    // Its work done before the clerk opens his cell.
+    bool before() const { return what_ == Elsewhere::ChangesCellBefore || what_ == Elsewhere::ChangesCellBeforeKey; }
+    bool beforeKey() const { return what_ == Elsewhere::ChangesCellBeforeKey; }
+    // The value it writes as the clerk's column shows it.
+    QString shown() const { return table_->fieldByName(field_).displayText(); }
     void take()
     {
         switch (what_) {
@@ -354,6 +386,9 @@ public:
             table_->edit();
             break;
         case Elsewhere::Changes:
+        case Elsewhere::ChangesCellBefore:
+        case Elsewhere::ChangesCellBeforeKey:
+        case Elsewhere::ChangesCell:
             table_->edit();
             write();
             break;
@@ -394,7 +429,9 @@ struct CloseSeen
 };
 
 // What one close should bring: a part of the one message said (empty:
-// nothing said), and whether the form closes.
+// nothing said), and whether the form closes; where the other wrote into
+// the clerk's cell, a second part naming the value stored there now, and
+// the grid showing it under the clerk's text.
 struct CloseExpected
 {
     QString says;
@@ -402,6 +439,7 @@ struct CloseExpected
     // Kept open with the clerk's text; otherwise it goes with the line gone,
     // the lines shown as stored now (where keys move).
     bool keepsText = true;
+    bool namesStoredNow = false;
 };
 
 inline const QString heldWords = QStringLiteral("anderen Arbeitsplatz");
@@ -425,6 +463,11 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
                         : QList<CloseExpected>{{heldWords, false}, {{}, true}};
     case Elsewhere::Deletes:
         return {{goneWords, false, !keyMoves}, {{}, true}};
+    case Elsewhere::ChangesCellBefore:
+        return {{{}, true}};
+    case Elsewhere::ChangesCellBeforeKey:
+    case Elsewhere::ChangesCell:
+        return {{changedWords, false, true, true}, {{}, true}};
     }
     return {};
 }
@@ -438,10 +481,18 @@ inline QList<CloseExpected> storingCloses(Elsewhere what, bool keyMoves)
 inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &grid, int column, const QString &text,
                             OtherWorkstation *other, const QList<CloseExpected> &expected)
 {
-    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text);
+    // The other's value is what a cell opened after it was stored shows.
+    const bool before = other && other->before();
+    if (before)
+        other->take();
+    QString openedOn;
+    const bool byKey = other && other->beforeKey();
+    const std::function<void()> act = typedIntoCellFor(way, form, grid, column, text, &openedOn, byKey);
     if (!act)
         return false;
-    if (other)
+    if (before && !byKey)
+        EXPECT_EQ(openedOn, other->shown()) << "the cell opened on the text read before";
+    else if (other)
         other->take();
     for (int round = 0; round < expected.size(); ++round) {
         SCOPED_TRACE(testing::Message() << "close " << round + 1);
@@ -464,6 +515,12 @@ inline bool closeAsExpected(const CellClose &way, QWidget &form, ui::DataGrid &g
         EXPECT_TRUE(left.settled);
         EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(close.says))
             << left.messages.join(u'|').toStdString();
+        if (close.namesStoredNow && other) {
+            const QString now = QStringLiteral("steht jetzt '%1'").arg(other->shown());
+            EXPECT_TRUE(left.messages.size() == 1 && left.messages.first().contains(now))
+                << left.messages.join(u'|').toStdString();
+            EXPECT_EQ(grid.cellText(grid.currentRecordRow(), column), other->shown()) << "the grid under the cell";
+        }
         if (close.closes) {
             EXPECT_FALSE(left.formShown) << "the form keeps the clerk";
             return true;
@@ -583,6 +640,8 @@ struct DialogGrid
     QList<StoringClose> closes;
     std::function<void()> fresh;
     std::function<QVariant(const QVariantList &line, const QString &field)> stored;
+    // What another workstation writes into the clerk's own cell.
+    QVariant cellValue;
 };
 
 // Every storing close of the dialog × what another workstation did to the
@@ -611,8 +670,7 @@ inline QVariantList nextLineWritten(ui::DataGrid &grid, const QString &field, co
 inline void everyStoringClose(const DialogGrid &dialog)
 {
     for (const StoringClose &close : dialog.closes) {
-        for (const Elsewhere what :
-             {Elsewhere::Holds, Elsewhere::Changes, Elsewhere::HoldsThenChanges, Elsewhere::Deletes}) {
+        for (const Elsewhere what : everyElsewhere) {
             SCOPED_TRACE(testing::Message() << close.way.name << ", " << elsewhereName(what));
             dialog.fresh();
             const std::unique_ptr<QWidget> form = dialog.open();
@@ -625,7 +683,9 @@ inline void everyStoringClose(const DialogGrid &dialog)
             // of this one.
             const QVariantList neighbour = nextLineWritten(grid, field, dialog.text);
             ASSERT_FALSE(neighbour.isEmpty());
-            OtherWorkstation other(*dialog.store, lines.tableName(), line, what, dialog.otherField, dialog.otherValue);
+            const QString otherField = inTheCell(what) ? field : dialog.otherField;
+            const QVariant otherValue = inTheCell(what) ? dialog.cellValue : dialog.otherValue;
+            OtherWorkstation other(*dialog.store, lines.tableName(), line, what, otherField, otherValue);
             ASSERT_TRUE(closeAsExpected(close.way, *form, grid, dialog.column, dialog.text, &other,
                                         storingCloses(what, lines.keyMoves())));
             EXPECT_EQ(dialog.stored(neighbour, field).toString(), dialog.text) << "the line beside it";
@@ -634,7 +694,7 @@ inline void everyStoringClose(const DialogGrid &dialog)
                 continue;
             }
             EXPECT_EQ(dialog.stored(line, field).toString(), dialog.text);
-            if (what != Elsewhere::Holds) {
+            if (what != Elsewhere::Holds && !inTheCell(what)) {
                 EXPECT_EQ(dialog.stored(line, dialog.otherField), dialog.otherValue);
             }
         }

@@ -103,6 +103,11 @@ public:
     // Rereads the current page from the store; the cursor stays on the same
     // key when it still exists.
     void refresh();
+    // In browse state: the current record read anew where the store holds
+    // it otherwise than the cursor shows it (where keys move, only while
+    // that is still the row shown: Table::rereadSameRow). True where the
+    // cursor shows it anew so.
+    bool rereadCurrent();
 
     // --- navigation
     void first();

@@ -117,6 +117,31 @@ bool Table::Private::wouldChange(const std::function<void()> &set)
     return differs;
 }
 
+bool Table::rereadCurrent()
+{
+    d->requireOpen();
+    const store::Row *row = d->currentRow();
+    if (d->state != DatasetState::Browse || !row)
+        return false;
+    std::optional<store::Row> stored = d->fetchByIdentity(d->identityOf(*row), false);
+    if (!stored)
+        return false;
+    const ShownRecord shown = d->shownOf(*row);
+    const ShownRecord now = d->shownOf(*stored);
+    if (now.values == shown.values && (!d->keyMoves || now.storeRow == shown.storeRow)) {
+        d->recycle(std::move(*stored));
+        return false;
+    }
+    if (d->keyMoves) {
+        d->recycle(std::move(*stored));
+        return rereadSameRow();
+    }
+    d->rows[d->current] = std::move(*stored);
+    d->invalidateCalc();
+    d->notifyRecord();
+    return true;
+}
+
 bool Table::setWhereChanged(const std::function<void()> &set)
 {
     d->requireOpen();

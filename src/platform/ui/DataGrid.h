@@ -276,6 +276,7 @@ private:
         int cursor = 0;
         int selectionStart = -1;
         int selectionLength = 0;
+        std::optional<QString> began;
     };
     std::optional<HeldCell> heldCell_;
     // Rows taken from the model leave the view thinking no cell is open:
@@ -286,6 +287,16 @@ private:
     // under the cell does not pass for it.
     db::Bookmark openedFor_;
     QVariant openedRow_;
+    // The open cell's editor and its field's text as the clerk began on it:
+    // the cell opens on the record read anew (a key that opened it acted
+    // on the text shown), and its write finding another text stored there
+    // now waits until he was told (storeHoldsAnother, storedNowNote).
+    void noteBeginning(const QModelIndex &index, EditTrigger trigger);
+    bool storeHoldsAnother(db::Field &field, const QWidget *editor, const QString &text);
+    QString storedNowNote(db::Field &field, const GridColumn &column, const QWidget *editor, const QString &text);
+    std::pair<QPointer<QWidget>, QString> began_;
+    // A held cell opens again on the text it began from.
+    bool reopening_ = false;
     // The editor that wrote last, its text and what the field made of it:
     // leaving the cell after a press took it writes it no second time.
     QPointer<QWidget> writtenBy_;

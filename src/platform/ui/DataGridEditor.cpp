@@ -52,8 +52,11 @@ bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event
     scrollTo(index);
     openedFor_.clear();
     openedRow_.clear();
-    if (active())
+    if (active()) {
         noteOpenedFor(*table());
+        if (openEditor() != began_.first)
+            noteBeginning(index, trigger);
+    }
     // The window's presses are seen before any control takes the focus
     // for them.
     if (QWindow *handle = window()->windowHandle(); handle && handle != pressesOf_) {
@@ -121,6 +124,55 @@ bool DataGrid::onOpenedRecord() const
     return openedRow_.isNull() || !table()->keyMoves() || table()->shownRecord().storeRow == openedRow_;
 }
 
+void DataGrid::noteBeginning(const QModelIndex &index, EditTrigger trigger)
+{
+    db::Table &dataset = *table();
+    db::Field *field = dataset.findField(model_->columns().value(index.column()).fieldName);
+    began_ = {openEditor(), field ? field->asString() : QString()};
+    if (!field || reopening_ || dataset.state() != db::DatasetState::Browse)
+        return;
+    bool readAnew = false;
+    guard([&] { readAnew = dataset.rereadCurrent(); }, objectName());
+    if (!readAnew)
+        return;
+    // A key that opened the cell acted on the text the clerk saw; opened
+    // otherwise, the cell shows what the store holds now.
+    if (trigger == AnyKeyPressed)
+        return;
+    if (QWidget *editor = openEditor())
+        itemDelegate()->setEditorData(editor, index);
+    began_.second = field->asString();
+}
+
+bool DataGrid::storeHoldsAnother(db::Field &field, const QWidget *editor, const QString &text)
+{
+    db::Table &dataset = *table();
+    if (!editor || began_.first != editor || dataset.state() != db::DatasetState::Browse || dataset.isEmpty()
+        || field.readOnly())
+        return false;
+    // The edit reads the record anew under its lock: nobody changes it
+    // between this look and the post.
+    dataset.edit();
+    const QString now = field.asString();
+    if (now == began_.second || now == text)
+        return false;
+    dataset.cancel();
+    return true;
+}
+
+QString DataGrid::storedNowNote(db::Field &field, const GridColumn &column, const QWidget *editor, const QString &text)
+{
+    const QString now = field.asString();
+    if (!editor || began_.first != editor || now == began_.second || now == text)
+        return {};
+    // Seen now: the clerk's next close writes his text over it.
+    began_.second = now;
+    const QString caption = captionFromLabel(column.title);
+    if (now.isEmpty())
+        return QStringLiteral(" Das Feld '%1' ist jetzt leer.").arg(caption);
+    return QStringLiteral(" Im Feld '%1' steht jetzt '%2'.").arg(caption, sys::inputQuote(columnText(&field, column)));
+}
+
 int DataGrid::openCellRow()
 {
     QWidget *editor = openEditor();
@@ -163,8 +215,15 @@ void DataGrid::holdOpenCell(const QList<GridColumn> &columns)
         dropOpenEditor();
         return;
     }
-    heldCell_ = HeldCell{table(), open.fieldName, captionFromLabel(open.title), editor->text(), editor->isModified(),
-                         editor->cursorPosition(), editor->selectionStart(), int(editor->selectedText().size())};
+    heldCell_ = HeldCell{table(),
+                         open.fieldName,
+                         captionFromLabel(open.title),
+                         editor->text(),
+                         editor->isModified(),
+                         editor->cursorPosition(),
+                         editor->selectionStart(),
+                         int(editor->selectedText().size()),
+                         began_.first == editor ? std::optional<QString>(began_.second) : std::nullopt};
     dropOpenEditor();
 }
 
@@ -185,8 +244,13 @@ void DataGrid::reopenHeldCell()
         return;
     const QModelIndex cell = model_->index(model_->current(), int(column - columns.begin()));
     setCurrentIndex(cell);
-    if (!edit(cell, AllEditTriggers, nullptr))
-        return;
+    {
+        QScopedValueRollback reopening(reopening_, true);
+        if (!edit(cell, AllEditTriggers, nullptr))
+            return;
+    }
+    if (held.began)
+        began_ = {openEditor(), *held.began};
     auto *editor = qobject_cast<QLineEdit *>(openEditor());
     if (!editor || !held.modified)
         return;
@@ -364,8 +428,6 @@ bool DataGrid::dropRefusedCell(bool refusedText)
     return true;
 }
 
-
-
 bool DataGrid::setCellText(int row, int column, const QString &text)
 {
     cellRefused_ = true;
@@ -394,7 +456,16 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
         by = Refusal::Changed;
     } else if (refusal.isEmpty()) {
         try {
-            field->setAsString(text);
+            // Another workstation stored another value in this cell since
+            // the clerk began on it: his text waits until he has seen it.
+            if (storeHoldsAnother(*field, editor, text)) {
+                refusal = changedMeanwhile();
+                by = Refusal::Changed;
+                changedIn_ = editor;
+                changedTold_ = false;
+            } else {
+                field->setAsString(text);
+            }
         } catch (const db::ConversionError &) {
             refusal = invalidValueMessage(text, caption);
         } catch (const db::RecordChangedError &error) {
@@ -430,7 +501,7 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
             // the clerk's next one writes the text onto the record he sees.
             if (!quietRefusal_ && !changedTold_) {
                 changedTold_ = true;
-                showError(refusal);
+                showError(refusal + storedNowNote(*field, gridColumn, editor, text));
                 QTimer::singleShot(0, this, [this, told = QPointer<QWidget>(editor)] {
                     if (changedIn_ == told)
                         changedIn_.clear();

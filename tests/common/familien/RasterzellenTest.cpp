@@ -516,12 +516,15 @@ TEST_P(RasterzellenAmDesktop, ACloseFromARefusedCellClosesAtTheFirstClick)
 
 // A "7" typed into a text cell of a line that another workstation then
 // holds, changes (another of its text fields, or where it has none the
-// same), holds and then changes, or deletes, and the form closed by a click
-// on "Schließen" or by the window's close button, again and again: the
-// store's refusal is said once a close, the form staying with the clerk in
-// the cell with the 7, the line changed shown as stored; the next close
-// stores the 7 onto the line, beside the other's change, or (the line gone)
-// goes with it.
+// same), holds and then changes, or deletes, or whose cell it gives another
+// text before the cell opens, before a key opens it or while it is open;
+// and the form closed by a click on "Schließen" or by the window's close
+// button, again and again: the store's refusal is said once a close, the form staying with the clerk
+// in the cell with the 7, the line changed shown as stored (the other's
+// text in the cell named); the next close stores the 7 onto the line,
+// beside the other's change, or (the line gone) goes with it. A cell opened
+// after the other's write opens on it and stores the 7 at once; one opened
+// by the 7 itself typed it over the text read before: said, then stored.
 TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheText)
 {
     const QList<Raster> raster = alleRaster();
@@ -529,8 +532,7 @@ TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheTe
         GTEST_SKIP() << "no form of the family has a grid typed into";
     Fehlerberichte fehler;
     int versucht = 0;
-    for (const Elsewhere anderswo :
-         {Elsewhere::Holds, Elsewhere::Changes, Elsewhere::HoldsThenChanges, Elsewhere::Deletes}) {
+    for (const Elsewhere anderswo : everyElsewhere) {
         const std::string wie = std::string(", ") + elsewhereName(anderswo);
         jedesRaster(raster, cellCloses(), wie.c_str(), [&](Eingabeformular &form, ui::DataGrid &grid, const CellClose &weg) {
             const int text = spalte(grid, Zelle::Text);
@@ -549,6 +551,8 @@ TEST_P(RasterzellenAmDesktop, EveryCloseSaysOnceWhatTheStoreRefusedAndKeepsTheTe
                     break;
                 }
             }
+            if (inTheCell(anderswo))
+                fremd = feld;
             OtherWorkstation anderer(daten->datenbank, tabelle.tableName(), satz, anderswo, fremd, QStringLiteral("Ot"));
             const QList<CloseExpected> erwartet = storingCloses(anderswo, tabelle.keyMoves());
             if (!closeAsExpected(weg, form, grid, text, QStringLiteral("7"), &anderer, erwartet))

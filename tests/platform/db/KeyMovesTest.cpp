@@ -9,6 +9,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Restructure.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 using namespace db;
@@ -350,6 +352,27 @@ TEST_P(KeyMovesTest, AnEditOfALineReadAnewKeepsWhatTheOtherChangedInItsColumn)
         rows << QStringLiteral("%1 %2 %3").arg(query.value(0).toString(), query.value(1).toString().trimmed(),
                                                query.value(2).toString());
     EXPECT_EQ(rows, (QStringList{"1 Kiste 1", "2 Korb 20", "3 Fass 3"}));
+}
+
+// The current record read anew where the store holds it otherwise: keys
+// staying, whatever now stands under its key; keys moving, only its own row
+// (rereadSameRow). Left as it was or gone, nothing is read: "Sack" stays.
+TEST_P(KeyMovesTest, TheCurrentRecordIsReadAnewWhereTheStoreHoldsItOtherwise)
+{
+    for (const bool keyMoves : {false, true}) {
+        for (const OtherWork &work : otherWork) {
+            SCOPED_TRACE(testing::Message() << work.what << (keyMoves ? ", keys moving" : ", keys staying"));
+            TearDown();
+            SetUp();
+            auto lines = onSack(keyMoves);
+            doOther(work);
+            const QString now = work.after.filter(QRegularExpression(QStringLiteral("^2 "))).value(0).mid(2);
+            const bool readAnew = !now.isEmpty() && now != QStringLiteral("Sack") && (!keyMoves || work.stillStands);
+            EXPECT_EQ(lines->rereadCurrent(), readAnew);
+            EXPECT_EQ(lines->field(1).asInteger(), 2);
+            EXPECT_EQ(lines->field(2).asString(), readAnew ? now : QStringLiteral("Sack"));
+        }
+    }
 }
 
 RAZAZU_STORE_TESTS(KeyMovesTest);

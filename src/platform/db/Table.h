@@ -104,9 +104,8 @@ public:
     // key when it still exists.
     void refresh();
     // In browse state: the current record read anew where the store holds
-    // it otherwise than the cursor shows it (where keys move, only while
-    // that is still the row shown: Table::rereadSameRow). True where the
-    // cursor shows it anew so.
+    // it otherwise than the cursor shows it (where keys move, only its own
+    // row still under its number). True where the cursor shows it anew so.
     bool rereadCurrent();
 
     // --- navigation

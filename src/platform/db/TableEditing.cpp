@@ -128,13 +128,13 @@ bool Table::rereadCurrent()
         return false;
     const ShownRecord shown = d->shownOf(*row);
     const ShownRecord now = d->shownOf(*stored);
-    if (now.values == shown.values && (!d->keyMoves || now.storeRow == shown.storeRow)) {
+    // Where keys move, only its own row under its own number is read in
+    // place; a line moved, gone or another under its number is the write's
+    // to find, which reads the list anew around it.
+    const bool sameRow = !d->keyMoves || (d->storeRowNumbered && !shown.storeRow.isNull() && now.storeRow == shown.storeRow);
+    if (now.values == shown.values || !sameRow) {
         d->recycle(std::move(*stored));
         return false;
-    }
-    if (d->keyMoves) {
-        d->recycle(std::move(*stored));
-        return rereadSameRow();
     }
     d->rows[d->current] = std::move(*stored);
     d->invalidateCalc();

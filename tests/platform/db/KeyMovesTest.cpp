@@ -356,7 +356,7 @@ TEST_P(KeyMovesTest, AnEditOfALineReadAnewKeepsWhatTheOtherChangedInItsColumn)
 
 // The current record read anew where the store holds it otherwise: keys
 // staying, whatever now stands under its key; keys moving, only its own row
-// (rereadSameRow). Left as it was or gone, nothing is read: "Sack" stays.
+// still under its number. Left as it was or gone, nothing is read: "Sack" stays.
 TEST_P(KeyMovesTest, TheCurrentRecordIsReadAnewWhereTheStoreHoldsItOtherwise)
 {
     for (const bool keyMoves : {false, true}) {
@@ -367,7 +367,7 @@ TEST_P(KeyMovesTest, TheCurrentRecordIsReadAnewWhereTheStoreHoldsItOtherwise)
             auto lines = onSack(keyMoves);
             doOther(work);
             const QString now = work.after.filter(QRegularExpression(QStringLiteral("^2 "))).value(0).mid(2);
-            const bool readAnew = !now.isEmpty() && now != QStringLiteral("Sack") && (!keyMoves || work.stillStands);
+            const bool readAnew = !now.isEmpty() && now != QStringLiteral("Sack") && (!keyMoves || work.standsAs == 2);
             EXPECT_EQ(lines->rereadCurrent(), readAnew);
             EXPECT_EQ(lines->field(1).asInteger(), 2);
             EXPECT_EQ(lines->field(2).asString(), readAnew ? now : QStringLiteral("Sack"));

@@ -51,13 +51,19 @@ struct GridCell
 //
 // The keys, the mouse and the wheel move the dataset: one record per wheel
 // notch (towards the user: next), Up and Down, Page Up and Page Down,
-// Ctrl+Home and Ctrl+End, a click on a row. Enter and a double click are
+// Ctrl+Home and Ctrl+End, a click on a row. The highlighted row is the
+// dataset's record whatever made the view point at another row (its row
+// marker, a press slipping onto it, a drag, a letter the view searched
+// for): the record moves with it, or, where the move is refused, the
+// highlight goes back onto the record. Enter and a double click are
 // passed on as enterPressed() and recordDoubleClicked(). A cell that
 // becomes current (by a key, a click, the editor moving on) or gets its
 // editor is scrolled into sight sideways, and the grid is painted whole
 // after it scrolled sideways. In an editable grid Tab and Shift+Tab move
 // through the current record's cells that can be typed into, with the
-// editor open or not; past the last (before the first) they leave the grid.
+// editor open or not; past the last (before the first) they leave the
+// grid, or in a grid of lines go on to the next (previous) line
+// (setTabThroughLines).
 //
 // A cell opened by the keyboard (Tab, Shift+Tab) shows its text selected,
 // as one opened by a click is replaced by the key that opens it: the first

@@ -14,6 +14,7 @@
 #include "support/Auswahlantwort.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
+#include "support/PointingWays.h"
 #include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 
@@ -112,6 +113,45 @@ TEST_P(EingabeAtaTest, EachAddButtonMakesTheNextLineOfItsKind)
     regie.Bearbeiten();
     EXPECT_TRUE(formulare.allShown());
     EXPECT_EQ(daten->feld(4, QStringLiteral("AnzPos")), "3");
+    regie.setModalResult(ui::ModalResult::Cancel);
+}
+
+// Lines 1 to 5, the list on line 1; each way of pointing at line 3 (a
+// letter types into the list, so it is none here), then the line bar's
+// delete, answered yes: line 3 goes, the rest renumbered.
+TEST_P(EingabeAtaTest, TheLineBarDeletesTheLineHighlightedHoweverItWasPointedAt)
+{
+    daten->kopf(4);
+    TfrmRegieATA regie(daten->datenbank);
+    regie.show();
+    for (const pointing::Way &weg : pointing::ways()) {
+        if (QByteArray(weg.name) == "a letter typed")
+            continue;
+        SCOPED_TRACE(weg.name);
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"B_ATA1\" WHERE \"belegnr\" = 4"));
+        for (int nr = 1; nr <= 5; ++nr)
+            daten->ware(4, nr, QStringLiteral("M"), QStringLiteral("Ware %1").arg(nr));
+        regie.kopf().findKey({4});
+        ModalForms formulare;
+        formulare.whenShown<Belegformular>([&](Belegformular &form) {
+            TSR_dbGrid *liste = form.positionsliste();
+            form.fokusAuf(liste);
+            form.regie().regie().positionen()->refresh();
+            form.regie().regie().positionen()->first();
+            QApplication::processEvents();
+            const int von = liste->currentRecordRow();
+            weg.point(*liste, von, von + 2, {});
+            EXPECT_EQ(liste->cellText(liste->currentIndex().row(), 0), QStringLiteral("3"));
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QStringLiteral("Datensatz löschen?"), ui::ModalResult::Ok);
+            knopf(form, "sbPosLoeschen")->click();
+            EXPECT_TRUE(dialoge.allAnswered());
+            form.setModalResult(ui::ModalResult::Cancel);
+        });
+        regie.Bearbeiten();
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(daten->waren(4), QStringList({"1/M/Ware 1", "2/M/Ware 2", "3/M/Ware 4", "4/M/Ware 5"}));
+    }
     regie.setModalResult(ui::ModalResult::Cancel);
 }
 

@@ -7,7 +7,9 @@
 #include "sad_export/TfrmInfoF40.h"
 #include "sad_export/TfrmInfoF44.h"
 #include "support/ModalForms.h"
+#include "support/PointingWays.h"
 #include "support/PressKey.h"
+#include "support/ScriptedDialogs.h"
 
 #include "common/dienste/TSR_dbGrid.h"
 
@@ -99,6 +101,68 @@ TEST_P(Einheit37, UpkeepStoresAnInsertedRowWhenTheFormCloses)
     EXPECT_EQ(db::Query::scalar(daten->datenbank, QStringLiteral("SELECT \"Bezeichnung\" FROM \"S_Einheit37_2\" WHERE \"Code\" = '10'"))
                   .toString(),
               QStringLiteral("Neues Verfahren"));
+}
+
+// Codes 10 to 50, the table on 10; each way of pointing at 30, then "-"
+// (answered yes), "Bearbeiten" and, where a code is picked, "Übernehmen":
+// each acts on 30.
+TEST_P(Einheit37, EveryButtonActsOnTheCodeHighlightedHoweverItWasPointedAt)
+{
+    const auto vorbereiten = [&] {
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_Einheit37_1\""));
+        for (int code = 10; code <= 50; code += 10)
+            daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_Einheit37_1\" (\"Code\", \"Bezeichnung\") VALUES (?, ?)"),
+                                     {QString::number(code), QStringLiteral("Verfahren %1").arg(code)});
+    };
+    const auto zeigen = [](TfrmEinh_Verfahren &form, const pointing::Way &weg) {
+        QApplication::processEvents();
+        form.DBGrid1->setFocus();
+        const int von = form.DBGrid1->currentRecordRow();
+        ASSERT_EQ(code(form), QStringLiteral("10"));
+        weg.point(*form.DBGrid1, von, von + 2, QStringLiteral("3"));
+    };
+    const auto codes = [&] {
+        QStringList da;
+        db::Query abfrage(daten->datenbank, QStringLiteral("SELECT \"Code\" FROM \"S_Einheit37_1\" ORDER BY \"Code\""));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            da << abfrage.value(0).toString();
+        return da;
+    };
+    for (const pointing::Way &weg : pointing::ways()) {
+        SCOPED_TRACE(weg.name);
+        vorbereiten();
+        {
+            TfrmEinh_Verfahren1 form;
+            form.resize(560, 420);
+            form.show();
+            zeigen(form, weg);
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(QStringLiteral("Datensatz löschen?"), ui::ModalResult::Ok);
+            form.findChild<QAbstractButton *>(QStringLiteral("nbDelete"))->click();
+            EXPECT_TRUE(dialoge.allAnswered());
+        }
+        EXPECT_EQ(codes(), (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("50")}));
+
+        vorbereiten();
+        {
+            TfrmEinh_Verfahren1 form;
+            form.resize(560, 420);
+            form.show();
+            zeigen(form, weg);
+            form.findChild<QAbstractButton *>(QStringLiteral("nbEdit"))->click();
+            EXPECT_EQ(form.DBEdit1->text(), QStringLiteral("30"));
+            EXPECT_EQ(code(form), QStringLiteral("30"));
+        }
+
+        QString gewaehlt;
+        formulare.whenShown<TfrmEinh_Verfahren1>([&](TfrmEinh_Verfahren1 &form) {
+            form.resize(560, 420);
+            zeigen(form, weg);
+            form.btnUebernehmen->click();
+        });
+        EXPECT_TRUE(AuswahlVerfahren1(gewaehlt));
+        EXPECT_EQ(gewaehlt, QStringLiteral("30"));
+    }
 }
 
 // Esc closes either sub-field's table as "Schließen" does.

@@ -341,3 +341,13 @@ void EingabePositionen::loeschen()
     }
     regie_.zeileEntfernen(tabelle, neuBerechnen);
 }
+
+void EingabePositionen::leereZeileEntfernen()
+{
+    db::Table *positionen = zeilen();
+    if (!positionen || positionen->isEmpty())
+        return;
+    positionen->checkBrowseMode();
+    regie_.zeileEntfernen(tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_, neuBerechnen);
+    positionen->last();
+}

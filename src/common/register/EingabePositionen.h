@@ -73,6 +73,10 @@ public:
     // failure leaves every line as it was. The first line is current after.
     // Cancelled, only the recount runs where zaehlenNachAbbruch says so.
     void loeschen();
+    // A line just added and left empty in a grid typed into goes unasked,
+    // the rest and the header as loeschen leaves them; the list then
+    // stands on the last line.
+    void leereZeileEntfernen();
 
     // How many lines the current document has.
     int anzahl();

@@ -6,6 +6,7 @@
 #include "common/register/Positionsformular.h"
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/register/TfrmRegie.h"
+#include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,7 @@ void eintippbar(TSR_dbGrid &liste)
     liste.setReadOnly(false);
     liste.setRowSelect(false);
     liste.setFocusPolicy(Qt::StrongFocus);
+    liste.setTabThroughLines(true);
 }
 
 Zeilengruppen::Zeilengruppen(TfrmRegie &regie, Eingabeformular &formular, const QString &status)
@@ -87,7 +89,27 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     auto *navigator =
         new Datensatznavigator(gruppe.knoepfe, *tabelle, liste->parentWidget(), formular_.zeilenKnoepfe(gruppe.tabelle));
     formular_.zeilenKnoepfe(gruppe.tabelle)->addStretch();
-    navigator->hinzufuegen = [arbeit] { arbeit->hinzufuegen(); };
+    // A line added to a grid it is typed into (no line form) opens in the
+    // clerk's column.
+    const bool eingetippt = gruppe.bearbeitbar && gruppe.formular.name.isEmpty();
+    const auto anfuegen = [arbeit, liste, tabelle, eingetippt] {
+        const db::Bookmark vorher = tabelle->bookmark();
+        arbeit->hinzufuegen();
+        const bool neu = tabelle->state() == db::DatasetState::Browse && tabelle->bookmark() != vorher;
+        if (neu && eingetippt)
+            liste->lineAdded();
+        return neu;
+    };
+    navigator->hinzufuegen = [anfuegen] { anfuegen(); };
+    if (eingetippt) {
+        // Tab past the last line adds one as "+" does, where "+" may; one
+        // left empty goes again.
+        liste->addLine = [navigator, anfuegen] {
+            const ui::SpeedButton *plus = navigator->knopf(Datensatznavigator::Hinzufuegen);
+            return plus && plus->isEnabled() && anfuegen();
+        };
+        liste->dropLine = [arbeit] { arbeit->leereZeileEntfernen(); };
+    }
     navigator->loeschen = [arbeit] { arbeit->loeschen(); };
     navigator->bearbeiten = [arbeit] { arbeit->bearbeiten(); };
     if (QAbstractButton *bearbeiten = navigator->knopf(Datensatznavigator::Bearbeiten); bearbeiten && !gruppe.bearbeitbar) {

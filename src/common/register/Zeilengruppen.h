@@ -39,5 +39,6 @@ QList<Eingabefeld> mitZeilengruppen(QList<Eingabefeld> felder, const QList<Beleg
 class TSR_dbGrid;
 // The grid's columns as the declaration lists them.
 QList<ui::GridColumn> gridspalten(TSR_dbGrid &liste, const QList<Belegart::Spalte> &spalten);
-// A grid of lines the clerk types into, cell by cell.
+// A grid of lines the clerk types into, cell by cell, Tab running on from
+// line to line.
 void eintippbar(TSR_dbGrid &liste);

@@ -95,6 +95,12 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     fitRowsToFont();
     verticalHeader()->setFixedWidth(16);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A press on a row's marker points at its record, in a grid that
+    // selects cells too (the view selects only whole rows so).
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
+        if (row != currentIndex().row() && row < model_->rowCount())
+            setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+    });
     horizontalHeader()->setHighlightSections(false);
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -244,6 +250,7 @@ void DataGrid::scheduleFill()
 void DataGrid::refresh()
 {
     fillPending_ = false;
+    QScopedValueRollback placing(placingHighlight_, true);
     guard([this] { fill(); }, objectName());
 }
 
@@ -399,7 +406,8 @@ void DataGrid::fill()
 
     model_->setRows(std::move(rows), current, db::DatasetState::Browse, openRow);
     if (model_->rowCount() > 0) {
-        const int column = std::max(0, currentIndex().column());
+        // Rows added or taken reset the view's cell: the clerk's column stays.
+        const int column = std::max(0, currentIndex().isValid() ? currentIndex().column() : currentColumn_);
         setCurrentIndex(model_->index(current, std::min(column, model_->columnCount() - 1)));
     }
     updateScrollBar();
@@ -459,25 +467,51 @@ bool DataGrid::movesNothing(int direction)
     return direction > 0 ? dataset.atLastRecord() : dataset.atFirstRecord();
 }
 
-void DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow, int direction)
+bool DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow, int direction)
 {
     // A wheel, key or scroll that moves no record (an empty list, its last
     // record onwards) is no action: the box the clerk is in stays as it is.
     if (!active() || movesNothing(direction))
-        return;
+        return false;
     // A record move is an action: it leaves the box the clerk is in, and
     // what leaving it would store is stored with the move, in one write group.
     if (!commitTypedText(window()))
-        return;
+        return false;
     Action action(window());
     if (!action.left())
-        return;
+        return false;
+    if (dropEmptyAddedLine(direction == 0 ? newRow : -1))
+        return true;
+    addedLine_.reset();
     const int previous = currentRow_;
     currentRow_ = std::clamp(newRow, 0, visibleRowCount() - 1);
     const bool moved = guard([&] { FormCore::moveRecord(this, [&] { move(*table()); }); }, objectName());
     if (!moved)
         currentRow_ = previous;
     scheduleFill();
+    return moved;
+}
+
+void DataGrid::followHighlight(const QModelIndex &current)
+{
+    if (placingHighlight_ || !current.isValid() || model_->rows().isEmpty())
+        return;
+    // Until the rows are read anew after a move, the record stands on the
+    // row the move put it on.
+    const int recordRow = fillPending_ ? currentRow_ : model_->current();
+    if (current.row() == recordRow)
+        return;
+    const int distance = current.row() - recordRow;
+    if (!navigate([distance](db::Table &t) { t.moveBy(distance); }, current.row(), 0)) {
+        // The record stays: so does the highlight, put back once the view
+        // is done with whatever moved it.
+        scheduleFill();
+        return;
+    }
+    // The rows as they stand now, so that the cell the view goes on to
+    // open (Tab with the editor open) is one of the record moved to.
+    if (fillPending_)
+        refresh();
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
@@ -549,9 +583,14 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
         if (fillPending_)
             refresh();
     }
-    QTableView::mousePressEvent(event);
-    if (model_->rowCount() > 0 && currentIndex().isValid() && currentIndex().row() != model_->current())
-        setCurrentIndex(model_->index(model_->current(), currentIndex().column()));
+    {
+        // The press itself moved the record, or was refused: the view's
+        // cell goes to the record's row, not the record to the cell's.
+        QScopedValueRollback placing(placingHighlight_, true);
+        QTableView::mousePressEvent(event);
+        if (model_->rowCount() > 0 && currentIndex().isValid() && currentIndex().row() != model_->current())
+            setCurrentIndex(model_->index(model_->current(), currentIndex().column()));
+    }
 }
 
 void DataGrid::takeInputMethodInCurrentCell()
@@ -614,6 +653,12 @@ void DataGrid::focusOutEvent(QFocusEvent *event)
 {
     QTableView::focusOutEvent(event);
     viewport()->update();
+    // A line added and left with nothing typed, the focus gone elsewhere in
+    // the window (not into its cell, nor to a message box), is taken back.
+    const QWidget *now = QApplication::focusWidget();
+    if (addedLine_ && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
+        && now && now != this && !isAncestorOf(now) && now->window() == window())
+        dropEmptyAddedLine(-1);
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)
@@ -647,6 +692,7 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        case QEvent::ZOrderChange:   // raised over it (the view's layout)
             scrollBar_->setGeometry(QRect(own->mapTo(this, QPoint(0, 0)), own->size()));
             scrollBar_->setVisible(own->isVisibleTo(this));
             scrollBar_->raise();
@@ -669,11 +715,12 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
         currentColumn_ = current.column();
     if (!keepColumns || !hasAutoScroll()) {
         QTableView::currentChanged(current, previous);
-        return;
+    } else {
+        setAutoScroll(false);
+        QTableView::currentChanged(current, previous);
+        setAutoScroll(true);
     }
-    setAutoScroll(false);
-    QTableView::currentChanged(current, previous);
-    setAutoScroll(true);
+    followHighlight(current);
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)
@@ -684,34 +731,6 @@ void DataGrid::scrollContentsBy(int dx, int dy)
     // them: those lines would stay across the cells.
     if (dx != 0)
         viewport()->update();
-}
-
-QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    if (cursorAction != MoveNext && cursorAction != MovePrevious)
-        return QTableView::moveCursor(cursorAction, modifiers);
-    // Tab stays in the current record: another row is another record, and
-    // the keys that move records move the dataset.
-    const QModelIndex current = currentIndex();
-    if (readOnly_ || !current.isValid())
-        return {};
-    const int step = cursorAction == MoveNext ? 1 : -1;
-    for (int column = current.column() + step; column >= 0 && column < model_->columnCount(); column += step) {
-        const QModelIndex cell = model_->index(current.row(), column);
-        if (!isColumnHidden(column) && (model_->flags(cell) & Qt::ItemIsEditable))
-            return cell;
-    }
-    return {};
-}
-
-bool DataGrid::focusNextPrevChild(bool next)
-{
-    if (const QModelIndex cell = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier); cell.isValid()) {
-        setCurrentIndex(cell);
-        return true;
-    }
-    // The view's own Tab would wander into other rows and never leave.
-    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace ui

@@ -51,13 +51,19 @@ struct GridCell
 //
 // The keys, the mouse and the wheel move the dataset: one record per wheel
 // notch (towards the user: next), Up and Down, Page Up and Page Down,
-// Ctrl+Home and Ctrl+End, a click on a row. Enter and a double click are
+// Ctrl+Home and Ctrl+End, a click on a row. The highlighted row is the
+// dataset's record whatever made the view point at another row (its row
+// marker, a press slipping onto it, a drag, a letter the view searched
+// for): the record moves with it, or, where the move is refused, the
+// highlight goes back onto the record. Enter and a double click are
 // passed on as enterPressed() and recordDoubleClicked(). A cell that
 // becomes current (by a key, a click, the editor moving on) or gets its
 // editor is scrolled into sight sideways, and the grid is painted whole
 // after it scrolled sideways. In an editable grid Tab and Shift+Tab move
 // through the current record's cells that can be typed into, with the
-// editor open or not; past the last (before the first) they leave the grid.
+// editor open or not; past the last (before the first) they leave the
+// grid, or in a grid of lines go on to the next (previous) line
+// (setTabThroughLines).
 //
 // A cell opened by the keyboard (Tab, Shift+Tab) shows its text selected,
 // as one opened by a click is replaced by the key that opens it: the first
@@ -146,6 +152,21 @@ public:
     // Whole rows are selected instead of single cells.
     void setRowSelect(bool rowSelect);
 
+    // A grid of a document's lines, typed into line after line: Tab from a
+    // line's last cell that can be typed into goes on to the next line's
+    // first, Shift+Tab back to the line before's last; from the last line
+    // Tab goes to a line addLine adds (true: added and current), else out
+    // of the grid, as it does from the first line back.
+    void setTabThroughLines(bool through);
+    std::function<bool()> addLine;
+    // A line was added (addLine, or the form's own button): the cell opens
+    // in the column the clerk was in, or the first he may type into. Left
+    // with nothing typed into any of its cells (another line chosen, the
+    // focus gone from the grid), it is taken back through dropLine, which
+    // takes the current line away.
+    void lineAdded();
+    std::function<void()> dropLine;
+
     // Fields read with every row without being shown, so that owner drawing
     // can colour a row by them (GridCell::rowFields).
     void setRowFields(const QStringList &fields);
@@ -216,9 +237,25 @@ private:
     void recordMoved();
     // Moves the dataset as the user asked; newRow is where the current record
     // should be shown afterwards; direction: 1 onwards, -1 back, 0 a jump.
-    void navigate(const std::function<void(db::Table &)> &move, int newRow, int direction);
+    // False where nothing moved (nothing to move to, or refused).
+    bool navigate(const std::function<void(db::Table &)> &move, int newRow, int direction);
+    // The view made another row current (its row marker, a press slipping
+    // onto it, a drag, a letter searched for, Tab): the record follows, or
+    // the highlight goes back onto the record.
+    void followHighlight(const QModelIndex &current);
     // The list is empty, or stands at the end the move goes towards.
     bool movesNothing(int direction);
+    // Tab past the rows' cells: on to the next (previous) line or a line
+    // added, its cell current and opened where `open`; false where Tab
+    // goes out of the grid.
+    bool tabToLine(bool next, bool open);
+    // The first (last) cell of that row the clerk may type into.
+    QModelIndex typableCell(int row, bool first) const;
+    // The line lineAdded noted, still current and with nothing typed into
+    // it, taken back: true, the list then on the row's record (-1: where
+    // the line's removal leaves it).
+    bool dropEmptyAddedLine(int row);
+    bool onEmptyAddedLine() const;
     void scrollBarAction(int action);
     void scrollBarReleased();
     void updateScrollBar();
@@ -351,6 +388,11 @@ private:
     bool countStale_ = true;
     bool extentEstimated_ = false;   // count_ and position_ estimated, not counted
     bool filling_ = false;
+    // The grid itself puts the view's current cell on the record's row.
+    bool placingHighlight_ = false;
+    bool tabThroughLines_ = false;
+    // The line lineAdded noted.
+    std::optional<db::Bookmark> addedLine_;
     int minimumVisibleRows_ = 0;
     bool widthFollowsColumns_ = false;
     int followedWidthAtMost_ = QWIDGETSIZE_MAX;

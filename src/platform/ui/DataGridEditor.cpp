@@ -368,9 +368,10 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool onwards = tabbed && moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
     QTableView::closeEditor(editor, hint);
-    // Tab in the record's last cell goes on out of the grid, as it does
-    // with the editor closed.
-    if (tabbed && !onwards && hasFocus())
+    // Tab in the record's last cell goes on as it does with the editor
+    // closed (to a line beyond those shown, or out of the grid), the cell
+    // it comes to opened.
+    if (tabbed && !onwards && hasFocus() && !tabToLine(next, true))
         QWidget::focusNextPrevChild(next);
 }
 

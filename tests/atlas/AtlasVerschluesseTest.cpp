@@ -1,0 +1,82 @@
+// The seals of an ATLAS declaration typed one after the other: "+", a seal,
+// Tab, a seal, Tab, a seal, with few seals and with more than the grid
+// shows. Every seal goes into the seals, none into the header's boxes, and
+// a line added and left empty is not stored.
+
+#include "support/Eingabehilfen.h"
+#include "support/PointingWays.h"
+
+#include "Atlasformular.h"
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<std::pair<QString, QVariant>> kopfwerte = {
+    {u"IdMandantenNr"_s, u"M1"_s}, {u"Partner_TIN"_s, u"KP-1"_s}, {u"Beteiligten"_s, u"1"_s},
+    {u"AdressKonstellation"_s, u"2"_s}, {u"Art1"_s, u"a"_s}, {u"Art2"_s, u"EX"_s}, {u"Bezugsnummer"_s, u"REF-1"_s}};
+
+class AtlasVerschluesse : public Atlasformular
+{
+protected:
+    AtlasVerschluesse() : Atlasformular(kopfwerte) {}
+
+    QStringList verschluesse()
+    {
+        QStringList zeilen;
+        db::Query abfrage(daten->datenbank, u"SELECT \"Pos\", \"Zeichen\" FROM %1 WHERE \"BelegNr\" = 1 ORDER BY \"Pos\""_s
+                                                .arg(daten->name(u"AtlasVerschluss"_s)));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            zeilen << abfrage.value(0).toString() + u' ' + abfrage.value(1).toString();
+        return zeilen;
+    }
+};
+
+TEST_P(AtlasVerschluesse, SealsTypedWithTabGoIntoTheSealsAndTheHeaderKeepsItsBoxes)
+{
+    for (const int vorher : {1, 8, 20}) {
+        SCOPED_TRACE(vorher);
+        daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasVerschluss"_s)));
+        QStringList erwartet;
+        for (int pos = 1; pos <= vorher; ++pos) {
+            daten->zeileEinfuegen(u"AtlasVerschluss"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"Zeichen"_s, u"Alt %1"_s.arg(pos)}});
+            erwartet << u"%1 Alt %1"_s.arg(pos);
+        }
+        regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
+        {
+            auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+            auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+            ASSERT_NE(liste, nullptr);
+            form->fokusAuf(liste);
+            QApplication::processEvents();
+            // The clerk is in "Zeichen" of the seal shown; "+" adds one.
+            windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, liste->currentRecordRow(), 1));
+            auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
+            ASSERT_NE(plus, nullptr);
+            plus->click();
+            EXPECT_EQ(liste->currentIndex().column(), 1);
+            for (const QString &zeichen : {u"PL-A"_s, u"PL-B"_s, u"PL-C"_s}) {
+                windowsystem::type(form.get(), zeichen);
+                windowsystem::key(form.get(), Qt::Key_Tab);
+                erwartet << u"%1 %2"_s.arg(erwartet.size() + 1).arg(zeichen);
+            }
+            // Tab after the third added a line: left empty by Tab, it goes.
+            EXPECT_TRUE(liste->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == liste);
+            windowsystem::key(form.get(), Qt::Key_Tab);
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+        EXPECT_EQ(verschluesse(), erwartet);
+        for (const auto &[feld, wert] : kopfwerte)
+            EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
+    }
+}
+
+} // namespace
+
+SPEICHER_TESTS(AtlasVerschluesse);

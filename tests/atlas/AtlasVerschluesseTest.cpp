@@ -12,6 +12,7 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QTabWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,47 @@ TEST_P(AtlasVerschluesse, SealsTypedWithTabGoIntoTheSealsAndTheHeaderKeepsItsBox
         EXPECT_EQ(verschluesse(), erwartet);
         for (const auto &[feld, wert] : kopfwerte)
             EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
+    }
+}
+
+// A line "+" added is the clerk's once he typed into it: closed straight
+// away, the form takes the empty one back and stores the typed one, however
+// it closes.
+TEST_P(AtlasVerschluesse, ALineAddedAndLeftEmptyGoesWithTheFormsClose)
+{
+    const QList<std::pair<const char *, std::function<void(Belegformular &)>>> schliessen = {
+        {"Schließen", [](Belegformular &form) { form.setModalResult(ui::ModalResult::Cancel); }},
+        {"the window's button", [](Belegformular &form) { form.close(); }},
+    };
+    for (const auto &[weg, schliesse] : schliessen) {
+        for (const QString &getippt : {QString(), u"PL-A"_s}) {
+            SCOPED_TRACE(testing::Message() << weg << ", typed: " << getippt.toStdString());
+            daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasVerschluss"_s)));
+            daten->zeileEinfuegen(u"AtlasVerschluss"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, 1}, {u"Zeichen"_s, u"Alt 1"_s}});
+            regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
+            {
+                auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+                auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+                ASSERT_NE(liste, nullptr);
+                form->fokusAuf(liste);
+                QApplication::processEvents();
+                windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, liste->currentRecordRow(), 1));
+                auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
+                ASSERT_NE(plus, nullptr);
+                plus->click();
+                if (!getippt.isEmpty())
+                    windowsystem::type(form.get(), getippt);
+                schliesse(*form);
+                QApplication::processEvents();
+                EXPECT_FALSE(form->isVisible());
+            }
+            QStringList erwartet{u"1 Alt 1"_s};
+            if (!getippt.isEmpty())
+                erwartet << u"2 "_s + getippt;
+            EXPECT_EQ(verschluesse(), erwartet);
+            for (const auto &[feld, wert] : kopfwerte)
+                EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
+        }
     }
 }
 

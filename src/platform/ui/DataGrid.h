@@ -166,6 +166,9 @@ public:
     // takes the current line away.
     void lineAdded();
     std::function<void()> dropLine;
+    // The form closes: a line added and left with nothing typed into it
+    // goes (dropLine), as it goes when the clerk leaves it.
+    void dropLineLeftEmpty();
 
     // Fields read with every row without being shown, so that owner drawing
     // can colour a row by them (GridCell::rowFields).

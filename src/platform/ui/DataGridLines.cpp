@@ -131,6 +131,12 @@ bool DataGrid::onEmptyAddedLine() const
     return true;
 }
 
+void DataGrid::dropLineLeftEmpty()
+{
+    if (dropEmptyAddedLine(-1))
+        refresh();
+}
+
 bool DataGrid::dropEmptyAddedLine(int row)
 {
     if (!dropLine || !onEmptyAddedLine()) {

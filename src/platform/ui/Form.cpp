@@ -123,6 +123,9 @@ void Form::done(int modalResult)
         // stored; what leaving it would store goes with the close's own
         // posts, in one write group, and a refusal is said once.
         Action closing(this, !takesNothing);
+        // Only once the cell was left: what it held is the line's then.
+        if (closing.left())
+            dropLinesLeftEmpty();
         const bool asked = closeQuery();
         const bool stored = asked && (takesNothing || postPendingRecords());
         mayClose = asked && (stored || closeDespiteFailedPost());

@@ -382,4 +382,12 @@ void FormCore::dropCellsOfRecordsGone()
     }
 }
 
+void FormCore::dropLinesLeftEmpty()
+{
+    for (DataGrid *grid : self_->findChildren<DataGrid *>()) {
+        if (grid->window() == self_)
+            grid->dropLineLeftEmpty();
+    }
+}
+
 } // namespace ui

@@ -111,6 +111,8 @@ public:
     // deleted meanwhile, once the clerk has been told (a close before said
     // it), and stores the rest as it does.
     void dropCellsOfRecordsGone();
+    // However the form closes, a grid's line added and left empty goes.
+    void dropLinesLeftEmpty();
 
     // Moves the focus to the next (or previous) control in tab order.
     virtual void moveFocus(bool forward) = 0;

@@ -37,30 +37,49 @@ protected:
             zeilen << abfrage.value(0).toString() + u' ' + abfrage.value(1).toString();
         return zeilen;
     }
+
+    // The seals set to these, the register's list read anew.
+    QStringList verschluesseSetzen(int anzahl)
+    {
+        daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasVerschluss"_s)));
+        QStringList gesetzt;
+        for (int pos = 1; pos <= anzahl; ++pos) {
+            daten->zeileEinfuegen(u"AtlasVerschluss"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"Zeichen"_s, u"Alt %1"_s.arg(pos)}});
+            gesetzt << u"%1 Alt %1"_s.arg(pos);
+        }
+        regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
+        return gesetzt;
+    }
+
+    // The declaration's form open, the clerk in "Zeichen" of the seal shown,
+    // and "+" clicked.
+    std::unique_ptr<Belegformular> formularMitNeuemVerschluss(ui::DataGrid *&liste)
+    {
+        auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+        liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+        if (!liste)
+            return form;
+        form->fokusAuf(liste);
+        QApplication::processEvents();
+        windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, liste->currentRecordRow(), 1));
+        if (auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s))
+            plus->click();
+        else
+            liste = nullptr;
+        return form;
+    }
 };
 
 TEST_P(AtlasVerschluesse, SealsTypedWithTabGoIntoTheSealsAndTheHeaderKeepsItsBoxes)
 {
     for (const int vorher : {1, 8, 20}) {
         SCOPED_TRACE(vorher);
-        daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasVerschluss"_s)));
-        QStringList erwartet;
-        for (int pos = 1; pos <= vorher; ++pos) {
-            daten->zeileEinfuegen(u"AtlasVerschluss"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"Zeichen"_s, u"Alt %1"_s.arg(pos)}});
-            erwartet << u"%1 Alt %1"_s.arg(pos);
-        }
-        regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
+        QStringList erwartet = verschluesseSetzen(vorher);
         {
-            auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
-            auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
-            ASSERT_NE(liste, nullptr);
-            form->fokusAuf(liste);
-            QApplication::processEvents();
             // The clerk is in "Zeichen" of the seal shown; "+" adds one.
-            windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, liste->currentRecordRow(), 1));
-            auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
-            ASSERT_NE(plus, nullptr);
-            plus->click();
+            ui::DataGrid *liste = nullptr;
+            auto form = formularMitNeuemVerschluss(liste);
+            ASSERT_NE(liste, nullptr);
             EXPECT_EQ(liste->currentIndex().column(), 1);
             for (const QString &zeichen : {u"PL-A"_s, u"PL-B"_s, u"PL-C"_s}) {
                 windowsystem::type(form.get(), zeichen);
@@ -90,26 +109,17 @@ TEST_P(AtlasVerschluesse, ALineAddedAndLeftEmptyGoesWithTheFormsClose)
     for (const auto &[weg, schliesse] : schliessen) {
         for (const QString &getippt : {QString(), u"PL-A"_s}) {
             SCOPED_TRACE(testing::Message() << weg << ", typed: " << getippt.toStdString());
-            daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasVerschluss"_s)));
-            daten->zeileEinfuegen(u"AtlasVerschluss"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, 1}, {u"Zeichen"_s, u"Alt 1"_s}});
-            regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
+            QStringList erwartet = verschluesseSetzen(1);
             {
-                auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
-                auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+                ui::DataGrid *liste = nullptr;
+                auto form = formularMitNeuemVerschluss(liste);
                 ASSERT_NE(liste, nullptr);
-                form->fokusAuf(liste);
-                QApplication::processEvents();
-                windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, liste->currentRecordRow(), 1));
-                auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
-                ASSERT_NE(plus, nullptr);
-                plus->click();
                 if (!getippt.isEmpty())
                     windowsystem::type(form.get(), getippt);
                 schliesse(*form);
                 QApplication::processEvents();
                 EXPECT_FALSE(form->isVisible());
             }
-            QStringList erwartet{u"1 Alt 1"_s};
             if (!getippt.isEmpty())
                 erwartet << u"2 "_s + getippt;
             EXPECT_EQ(verschluesse(), erwartet);

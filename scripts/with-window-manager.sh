@@ -22,35 +22,50 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display itself and writes its number once it
-# takes connections.
-mkfifo "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-server=$!
-if ! read -r -t 30 number <"$workdir/display"; then
-  echo "Xvfb did not start:" >&2
-  cat "$workdir/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$number"
+# takes connections; the window manager is up once it names its check window
+# on the root. A server that goes again before the window manager could
+# open it (seen now and then with several displays starting at once) is
+# started anew, a few times at most.
+start_display() {
+  rm -f "$workdir/display"
+  mkfifo "$workdir/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+  server=$!
+  if ! read -r -t 30 number <"$workdir/display"; then
+    echo "Xvfb did not start:" >&2
+    cat "$workdir/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 1 300); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+      return 0
+    fi
+    if ! kill -0 "$manager" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$workdir/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "openbox did not take the display" >&2
+  return 1
+}
 
-# The window manager is up once it names its check window on the root.
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-manager=$!
-for _ in $(seq 1 300); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+started=""
+for _ in 1 2 3; do
+  if start_display; then
+    started=yes
     break
   fi
-  if ! kill -0 "$manager" 2>/dev/null; then
-    echo "openbox did not start:" >&2
-    cat "$workdir/openbox.log" >&2
-    exit 1
-  fi
-  sleep 0.1
+  { [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null; } || true
+  { [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null; } || true
+  manager=""
+  server=""
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-  echo "openbox did not take the display" >&2
-  exit 1
-fi
+[ -n "$started" ] || exit 1
 
 export QT_QPA_PLATFORM=xcb
 status=0

@@ -97,6 +97,7 @@ TfrmMain::TfrmMain(QWidget *parent)
         if (!ProgrammEndeAngefordert())
             MenuesEinrichten();
     } catch (...) {
+        oeffnenHinweis_.reset();
         ui::reportCurrentException(QStringLiteral("Programmstart"));
         ProgrammBeenden();
     }
@@ -136,18 +137,27 @@ void TfrmMain::FormCreate()
     }
 
     Database1.setPath(DatenBankPfad);
-    {
-        const auto hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
-        Database1.open();
-    }
+    std::unique_ptr<ui::WaitNotice> hinweis = std::move(oeffnenHinweis_);
+    if (!hinweis)
+        hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
+    Database1.open();
 
     if (const auto aenderung = sys::findFileIgnoringCase(ProgrammPfad, QStringLiteral("Aenderung.txt"))) {
+        hinweis.reset();
         if (RunDatabaseUpdate())
             sys::removeFile(*aenderung);
     }
-    DatenbestandAnpassen(Database1);
-    // A store set up before the field offsets came with it gets their rows.
-    S_FelderJust_ZeilenSicherstellen(Database1);
+    {
+        // Numbering an older store's lines may take a while. The note comes
+        // up before the one before goes: the screen is never empty between.
+        const ui::WaitNotice anpassen(QStringLiteral("Die Datenbank %1 in %2 wird an diese Programmversion angepasst.\n"
+                                                     "Bitte warten...")
+                                          .arg(Database1.aliasName(), QDir::toNativeSeparators(DatenBankPfad)));
+        hinweis.reset();
+        DatenbestandAnpassen(Database1);
+        // A store set up before the field offsets came with it gets their rows.
+        S_FelderJust_ZeilenSicherstellen(Database1);
+    }
 
     quint16 major = 0, minor = 0, release = 0, build = 0;
     DateiVersionLesen(QCoreApplication::applicationFilePath(), major, minor, release, build);
@@ -176,15 +186,15 @@ void TfrmMain::FormCreate()
 namespace {
 
 // Whether the clerk tries again, told why the data folder's store cannot be
-// used now.
-bool nochmalVersuchen(const db::StoreUnavailableError &fehler)
+// used now; otherwise `abbrechen` says what follows.
+bool nochmalVersuchen(const db::StoreUnavailableError &fehler, const QString &abbrechen)
 {
     QString text = fehler.message();
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     ui::MessageRequest meldung;
     meldung.type = ui::MessageType::Error;
-    meldung.text = text + QStringLiteral("\r\r\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" beendet das Programm.");
+    meldung.text = text + QStringLiteral("\r\r\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" %1.").arg(abbrechen);
     meldung.buttons = ui::Buttons::RetryCancel;
     meldung.details = fehler.details();
     return ui::dialogs().message(meldung) == ui::ModalResult::Retry;
@@ -198,21 +208,27 @@ bool TfrmMain::DatenverzeichnisFinden()
     IniEinlesen(QStringLiteral("DatenBankPfad"), DatenBankPfad);
     // Only a folder without a store is asked for again; a store that is
     // there but cannot be used is said why, and nothing is written until it
-    // answers.
+    // answers. A folder the clerk chose may be given up for another.
     bool gewaehlt = false;
     for (;;) {
+        bool aufgegeben = false;
         try {
-            const auto hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
-            if (TPathDialog::OrdnerEnthaelt(DatenBankPfad, QStringLiteral("Rechnung.DB")))
+            auto hinweis = oeffnenHinweis(Database1.aliasName(), DatenBankPfad);
+            if (TPathDialog::OrdnerEnthaelt(DatenBankPfad, QStringLiteral("Rechnung.DB"))) {
+                oeffnenHinweis_ = std::move(hinweis);
                 break;
+            }
         } catch (const db::StoreUnavailableError &fehler) {
-            if (!nochmalVersuchen(fehler))
+            if (nochmalVersuchen(fehler, gewaehlt ? QStringLiteral("wählt einen anderen Ordner")
+                                                  : QStringLiteral("beendet das Programm")))
+                continue;
+            if (!gewaehlt)
                 return false;
-            continue;
+            aufgegeben = true;
         }
         // The chooser takes a server's folder without asking its store,
         // which answered now.
-        if (gewaehlt)
+        if (gewaehlt && !aufgegeben)
             ui::messageDlg(QStringLiteral("Im Ordner %1 liegt keine Datenbank mit der Tabelle Rechnung.")
                                .arg(QDir::toNativeSeparators(DatenBankPfad)),
                            ui::MessageType::Error, ui::Buttons::Ok);

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QColor;
 class QLabel;
@@ -23,6 +25,7 @@ class Table;
 }
 namespace ui {
 class StatusBar;
+class WaitNotice;
 }
 
 // The main window. Creating it runs the start-up: data directory, data
@@ -157,6 +160,9 @@ private:
     void MenuesEinrichten();
 
     bool gezeigt_ = false;
+    // The note of the store's opening, from the look into the data folder
+    // to the end of the opening: one note, not two in turn.
+    std::unique_ptr<ui::WaitNotice> oeffnenHinweis_;
 };
 
 extern TfrmMain *frmMain;

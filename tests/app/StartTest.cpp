@@ -157,18 +157,40 @@ TEST_F(Start, AStoreThatCannotBeUsedIsSaidWhyAndTheFolderIsNotAskedFor)
 }
 
 // The chooser's OK takes a folder whose store cannot be used now; the start
-// then says why, and writes the folder only once its store answers.
-TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndNotWritten)
+// then says why, and "Abbrechen" goes back to the chooser for another
+// folder, which is written once its store answers; the chooser cancelled
+// ends the program and writes nothing.
+TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndAnotherMayBeChosen)
 {
+    const QString nimmtNichtAn = QStringLiteral(
+        "Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Datenbankserver nimmt keine Verbindung an.\r\r"
+        "\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" wählt einen anderen Ordner.");
+    const QString ordnerWahl = QStringLiteral("Pfad der Datenbanken auswählen!");
     einrichten();
     ini().writeString(QStringLiteral("DatenBankPfad"), programm.datei(QStringLiteral("Anderswo")));
     const QByteArray vorher = inhalt(iniDatei());
-    dialoge.answerFolder(serverOhneAntwort(programm)).answerMessage(serverNimmtNichtAn, ui::ModalResult::Cancel);
+    const QString server = serverOhneAntwort(programm);
+    {
+        dialoge.answerFolder(server)
+            .answerMessage(nimmtNichtAn, ui::ModalResult::Retry)
+            .answerMessage(nimmtNichtAn, ui::ModalResult::Cancel)
+            .answerFolder(std::nullopt);
+        TfrmMain main;
+        EXPECT_TRUE(ProgrammEndeAngefordert());
+        EXPECT_EQ(enden, QList<ProgrammEnde>{ProgrammEnde::Beenden});
+        EXPECT_EQ(inhalt(iniDatei()), vorher);
+    }
+    ASSERT_EQ(dialoge.shown().size(), 4u);
+    EXPECT_EQ(dialoge.shown()[3].text, ordnerWahl);
 
+    ProgrammEndeZuruecksetzen();
+    enden.clear();
+    dialoge.answerFolder(server).answerMessage(nimmtNichtAn, ui::ModalResult::Cancel).answerFolder(daten());
+    formulare.whenShown<TPasswordDlg>([](TPasswordDlg &dialog) { anmelden(dialog, QStringLiteral("Systemverwalter"), {}); });
     TfrmMain main;
-
-    EXPECT_TRUE(ProgrammEndeAngefordert());
-    EXPECT_EQ(inhalt(iniDatei()), vorher);
+    EXPECT_FALSE(ProgrammEndeAngefordert());
+    EXPECT_EQ(ini().readString(QStringLiteral("DatenBankPfad")), daten());
+    EXPECT_EQ(main.Database1.path(), daten());
 }
 
 // The chooser takes a server's folder without asking the server; where its

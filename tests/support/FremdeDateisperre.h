@@ -1,8 +1,8 @@
 #pragma once
 
 // Another program's lock on the whole of a file (as a backup program or an
-// editor takes one), held by a child process while the object lives or
-// until freigeben().
+// editor takes one), or on `laenge` bytes of it from `anfang`, held by a
+// child process while the object lives or until freigeben().
 
 #include <QFile>
 #include <QString>
@@ -15,7 +15,7 @@
 class FremdeDateisperre
 {
 public:
-    explicit FremdeDateisperre(const QString &datei)
+    explicit FremdeDateisperre(const QString &datei, off_t anfang = 0, off_t laenge = 0)
     {
         const QByteArray name = QFile::encodeName(datei);
         int gesperrt[2];
@@ -28,6 +28,8 @@ public:
             struct flock sperre{};
             sperre.l_type = F_WRLCK;
             sperre.l_whence = SEEK_SET;
+            sperre.l_start = anfang;
+            sperre.l_len = laenge;
             const char antwort = descriptor >= 0 && ::fcntl(descriptor, F_SETLK, &sperre) == 0 ? 'j' : 'n';
             [[maybe_unused]] const ssize_t geschrieben = ::write(gesperrt[1], &antwort, 1);
             for (;;)

@@ -9,6 +9,7 @@
 #include "Schema.h"
 #include "StoreFile.h"
 #include "private/StoreStatement.h"
+#include "WaitTurning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,6 +154,7 @@ void Database::open()
         d->connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitSeconds * 1000));
     } else {
         settings = store::readPostgresSettings(pgFile, d->aliasName);
+        store::awaitLogon(d->aliasName, settings);
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d->connectionName);
         d->connection.setHostName(settings.host);
         d->connection.setPort(settings.port);
@@ -181,6 +183,7 @@ void Database::open()
                 native = *static_cast<sqlite3 *const *>(handle.data());
             if (!native)
                 throw DatabaseError(QStringLiteral("Der SQLite-Treiber liefert keine Verbindung."));
+            turnWhileSqliteWaits(native, lockWaitSeconds * 1000);
             try {
                 setUpSqlite(native, memory);
             } catch (const DatabaseError &error) {

@@ -2,12 +2,14 @@
 
 #include "DatabaseError.h"
 #include "private/StoreConnection.h"
+#include "WaitTurning.h"
 
 #include <QHash>
 #include <QStringList>
 #include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace db::store {
 
@@ -73,6 +75,20 @@ ResultPointer noResult()
     return ResultPointer(nullptr, &PQclear);
 }
 
+// The next result; where the wait shows, it turns while the server works.
+PGresult *nextResult(PGconn *handle)
+{
+    if (waitTurns()) {
+        while (PQisBusy(handle)) {
+            pollfd socket{PQsocket(handle), POLLIN, 0};
+            if (socket.fd < 0 || ::poll(&socket, 1, 40) < 0 || (socket.revents && !PQconsumeInput(handle)))
+                break;
+            turnWhileWaiting();
+        }
+    }
+    return PQgetResult(handle);
+}
+
 } // namespace
 
 class PostgresSession
@@ -134,7 +150,7 @@ public:
             // Every result up to the end of the exchange, the first failure kept.
             const int commands = pipeline ? int(ahead.size()) + 1 : 1;
             for (int i = 0; i < commands; ++i) {
-                while (PGresult *result = PQgetResult(handle)) {
+                while (PGresult *result = nextResult(handle)) {
                     ResultPointer owned(result, &PQclear);
                     if (failed(result) && !failure && PQresultStatus(result) != PGRES_PIPELINE_ABORTED)
                         failure = std::move(owned);

@@ -205,6 +205,12 @@ QString sessionRefusalReason(const QString &sqlState, const QString &words, cons
         .value_or(QStringLiteral("Der Datenbankserver hat die Sitzung nicht eingerichtet"));
 }
 
+QString schemaUseRefusalText(const QString &database, const QString &user, const QString &schema)
+{
+    return QStringLiteral("%1 hat kein Recht, in der Datenbank \"%2\" das Schema \"%3\" zu benutzen")
+        .arg(theUser(user), database, schema);
+}
+
 QString sqlStateInMessage(const QString &message)
 {
     // libpq writes "<severity>:  <code>: <words>" (severity in the server's

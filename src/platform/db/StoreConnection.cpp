@@ -1,6 +1,8 @@
 #include "private/StoreConnection.h"
 
 #include "DatabaseError.h"
+#include "WaitTurning.h"
+#include "private/Catalog.h"
 #include "private/ServerRefusal.h"
 #include "private/StoreStatement.h"
 #include "platform/sys/SystemReason.h"
@@ -38,7 +40,9 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw StoreUnavailableError(QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden.").arg(file));
+        throw openRefused(aliasName,
+                          QStringLiteral("Die Verbindungsdatei %1 kann nicht gelesen werden").arg(QDir::toNativeSeparators(file)),
+                          input.errorString());
     PostgresSettings settings;
     settings.schema = aliasName;
     QTextStream stream(&input);
@@ -65,7 +69,9 @@ PostgresSettings readPostgresSettings(const QString &file, const QString &aliasN
             settings.password = value;
     }
     if (settings.database.isEmpty())
-        throw StoreUnavailableError(QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\".").arg(file));
+        throw openRefused(aliasName,
+                          QStringLiteral("In der Verbindungsdatei %1 fehlt \"database\"").arg(QDir::toNativeSeparators(file)),
+                          {});
     return settings;
 }
 
@@ -117,30 +123,31 @@ LogonAnswer logonAnswer(const PostgresSettings &settings)
         return {};
     auto finish = qScopeGuard([&] { PQfinish(connection); });
     PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
-    // Polled, libpq leaves the time limit to its caller.
+    // Polled, libpq leaves the time limit to its caller; where the wait
+    // shows, it turns in between.
     const QDeadlineTimer deadline{std::chrono::seconds(connectTimeoutSeconds)};
+    const qint64 slice = waitTurns() ? 40 : connectTimeoutSeconds * 1000;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(connection) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
+        turnWhileWaiting();
         pollfd socket{PQsocket(connection), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = socket.fd < 0 ? 0 : ::poll(&socket, 1, int(deadline.remainingTime()));
+        const int ready =
+            socket.fd < 0 ? 0 : ::poll(&socket, 1, int(std::min(slice, deadline.remainingTime())));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0 || deadline.hasExpired())
+        if (deadline.hasExpired() || ready < 0 || socket.fd < 0)
             return {false, QStringLiteral("timeout expired")};
+        if (ready == 0)
+            continue;
         state = PQconnectPoll(connection);
     }
     return {state == PGRES_POLLING_OK, QString::fromUtf8(PQerrorMessage(connection)).trimmed()};
 }
 
-} // namespace
-
-LogonFailure logonFailure(const PostgresSettings &settings, const QString &driverText)
+// Why the logon was turned away, from the answer of our own logon and
+// otherwise from the driver's words.
+LogonFailure failureOf(const PostgresSettings &settings, const LogonAnswer &answer, const QString &driverText)
 {
-    // The Qt driver's logon gives the server's words alone: a logon of our
-    // own, right after, learns the code. One that gets through meanwhile
-    // leaves the words; where no server answered there is no code to learn.
-    const std::optional<Refusal> said = refusalOf({}, driverText);
-    const LogonAnswer answer = said && unanswered(*said) ? LogonAnswer{} : logonAnswer(settings);
     const QString sqlState = answer.connected ? QString() : sqlStateInMessage(answer.message);
     const QString words = sqlState.isEmpty() ? driverText : answer.message;
     LogonFailure failure;
@@ -152,26 +159,82 @@ LogonFailure logonFailure(const PostgresSettings &settings, const QString &drive
     return failure;
 }
 
+} // namespace
+
+LogonFailure logonFailure(const PostgresSettings &settings, const QString &driverText)
+{
+    // The Qt driver's logon gives the server's words alone: a logon of our
+    // own, right after, learns the code. One that gets through meanwhile
+    // leaves the words; where no server answered there is no code to learn.
+    const std::optional<Refusal> said = refusalOf({}, driverText);
+    const LogonAnswer answer = said && unanswered(*said) ? LogonAnswer{} : logonAnswer(settings);
+    return failureOf(settings, answer, driverText);
+}
+
+void awaitLogon(const QString &aliasName, const PostgresSettings &settings)
+{
+    if (!waitTurns())
+        return;
+    const LogonAnswer answer = logonAnswer(settings);
+    if (answer.connected)
+        return;
+    const LogonFailure failure = failureOf(settings, answer, answer.message);
+    throw openRefused(aliasName, failure.reason, failure.details);
+}
+
 StoreUnavailableError openRefused(const QString &aliasName, const QString &reason, const QString &details)
 {
     return StoreUnavailableError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2").arg(aliasName, reason),
                                  QString(), details);
 }
 
+namespace {
+
+// The server's refusal of a statement of the session's set-up.
+struct SessionRefusal
+{
+    QString sqlState;
+    QString words;
+
+    QString details() const { return sqlState.isEmpty() ? words : sqlState + QStringLiteral(": ") + words; }
+};
+
+std::optional<SessionRefusal> sessionRefusal(PGconn *handle, PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (result && status != PGRES_FATAL_ERROR && status != PGRES_BAD_RESPONSE && status != PGRES_NONFATAL_ERROR)
+        return std::nullopt;
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return SessionRefusal{QString::fromLatin1(state), QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed()};
+}
+
+} // namespace
+
 void startPostgresSession(PGconn *handle, const QString &aliasName, const PostgresSettings &settings,
                           const QStringList &statements)
 {
     PGresult *result = PQexec(handle, statements.join(QStringLiteral("; ")).toUtf8().constData());
     auto clear = qScopeGuard([&] { PQclear(result); });
-    const ExecStatusType status = PQresultStatus(result);
-    if (result && status != PGRES_FATAL_ERROR && status != PGRES_BAD_RESPONSE && status != PGRES_NONFATAL_ERROR)
-        return;
-    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    const QString words = QString::fromUtf8(primary ? primary : PQerrorMessage(handle)).trimmed();
-    const QString sqlState = QString::fromLatin1(state);
-    const QString reason = sessionRefusalReason(sqlState, words, settings.database, settings.user, settings.schema);
-    throw openRefused(aliasName, reason, sqlState.isEmpty() ? words : sqlState + QStringLiteral(": ") + words);
+    if (const std::optional<SessionRefusal> refused = sessionRefusal(handle, result))
+        throw openRefused(aliasName,
+                          sessionRefusalReason(refused->sqlState, refused->words, settings.database, settings.user,
+                                               settings.schema),
+                          refused->details());
+    // A schema another role owns shows a user without the right to use it
+    // none of its tables, as if the store were empty: a name looked up in
+    // it makes the server say so, and gives nothing where the right is there.
+    const QByteArray name = (quoteIdentifier(settings.schema) + QStringLiteral(".razazu")).toUtf8();
+    const char *values[] = {name.constData()};
+    PGresult *lookup = PQexecParams(handle, "SELECT pg_catalog.to_regclass($1)", 1, nullptr, values, nullptr, nullptr, 0);
+    auto clearLookup = qScopeGuard([&] { PQclear(lookup); });
+    if (const std::optional<SessionRefusal> refused = sessionRefusal(handle, lookup))
+        throw openRefused(aliasName,
+                          refused->sqlState == u"42501"
+                              ? schemaUseRefusalText(settings.database, settings.user, settings.schema)
+                              : sessionRefusalReason(refused->sqlState, refused->words, settings.database,
+                                                     settings.user, settings.schema),
+                          refused->details());
 }
 
 DatabaseError connectionLost(const QString &driverText, const QString &statement, const QString &sqlState)

@@ -1,11 +1,16 @@
 #include "WaitNotice.h"
 #include "Application.h"
 
+#include "platform/db/WaitTurning.h"
+
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -24,8 +29,19 @@ WaitNotice::WaitNotice(const QString &text) : window_(std::make_unique<QWidget>(
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window_->move(screen->availableGeometry().center() - window_->rect().center());
     window_->show();
+    // What is painted before the window manager has put the window on the
+    // screen never reaches it: the note waits for that, a moment at most.
+    const QDeadlineTimer mapped(1000);
+    while (!window_->windowHandle()->isExposed() && !mapped.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
     window_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The waits of the store keep it painted (a logon, a held file, a long
+    // change of a table), none of which comes back to the event loop.
+    turning_ = std::make_unique<db::WaitTurning>(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 WaitNotice::~WaitNotice() = default;

@@ -7,11 +7,16 @@
 
 class QWidget;
 
+namespace db {
+class WaitTurning;
+}
+
 namespace ui {
 
 // A small window in the middle of the screen that says what the program
-// waits for, with the hourglass, while the object lives. It is painted at
-// once, also before the event loop runs.
+// waits for, with the hourglass, while the object lives. It is on the screen
+// and painted once the constructor returns, also before the event loop
+// runs, and stays painted while the data store waits (db::WaitTurning).
 class WaitNotice
 {
 public:
@@ -26,6 +31,7 @@ public:
 private:
     WaitCursor cursor_;
     std::unique_ptr<QWidget> window_;
+    std::unique_ptr<db::WaitTurning> turning_;
 };
 
 } // namespace ui

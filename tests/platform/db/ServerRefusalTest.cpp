@@ -6,6 +6,8 @@
 #include "support/EigenerServer.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ const QString databaseMissing = QStringLiteral("Die Datenbank \"razazu\" ist auf
 const QString refused = QStringLiteral("Der Datenbankserver nimmt keine Verbindung an");
 const QString ended = QStringLiteral("Der Datenbankserver hat die Verbindung beendet");
 const QString noLogonRight = QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, sich am Datenbankserver anzumelden");
+
+// What opening the store is refused with; nothing where it opens.
+std::optional<StoreUnavailableError> openRefusal(Database &store)
+{
+    try {
+        store.open();
+    } catch (const StoreUnavailableError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -244,16 +257,13 @@ TEST(ServerRefusals, ASessionTheServerWillNotSetUpRefusesTheStore)
     ASSERT_TRUE(server.sperren(EigenerServer::Sperre::OhneSchemarecht)) << server.letzterFehler.toStdString();
     Database store(QStringLiteral("Z_Tavero"));
     store.setPath(folder.path());
-    try {
-        store.open();
-        ADD_FAILURE() << "the store opened";
-    } catch (const StoreUnavailableError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Benutzer "
-                                                  "\"sachbearbeiter\" hat kein Recht, in der Datenbank \"razazu\" das "
-                                                  "Schema \"Z_Tavero\" anzulegen"));
-        EXPECT_TRUE(error.details().startsWith(QStringLiteral("42501: permission denied for database")))
-            << error.details().toStdString();
-    }
+    const std::optional<StoreUnavailableError> create = openRefusal(store);
+    ASSERT_TRUE(create.has_value()) << "the store opened";
+    EXPECT_EQ(create->message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Benutzer "
+                                                "\"sachbearbeiter\" hat kein Recht, in der Datenbank \"razazu\" das "
+                                                "Schema \"Z_Tavero\" anzulegen"));
+    EXPECT_TRUE(create->details().startsWith(QStringLiteral("42501: permission denied for database")))
+        << create->details().toStdString();
     EXPECT_FALSE(store.isOpen());
 
     // A schema made for him by the database's owner is his to use.
@@ -261,4 +271,44 @@ TEST(ServerRefusals, ASessionTheServerWillNotSetUpRefusesTheStore)
                              QStringLiteral("razazu")));
     EXPECT_NO_THROW(store.open());
     EXPECT_TRUE(store.isOpen());
+    store.close();
+
+    // One the owner keeps to himself shows him none of its tables: said so,
+    // until the owner lets him use it.
+    ASSERT_TRUE(server.admin(QStringLiteral("CREATE SCHEMA \"Z_Fremd\"; CREATE TABLE \"Z_Fremd\".\"Rechnung\" (a int)"),
+                             QStringLiteral("razazu")));
+    QFile verbindung(QDir(folder.path()).filePath(QStringLiteral("Z_Tavero.pg")));
+    ASSERT_TRUE(verbindung.open(QIODevice::Append));
+    verbindung.write("schema=Z_Fremd\n");
+    verbindung.close();
+    const std::optional<StoreUnavailableError> use = openRefusal(store);
+    ASSERT_TRUE(use.has_value()) << "the store opened";
+    EXPECT_EQ(use->message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Der Benutzer "
+                                             "\"sachbearbeiter\" hat kein Recht, in der Datenbank \"razazu\" das "
+                                             "Schema \"Z_Fremd\" zu benutzen"));
+    EXPECT_EQ(use->details(), QStringLiteral("42501: permission denied for schema Z_Fremd"));
+    EXPECT_FALSE(store.isOpen());
+    ASSERT_TRUE(server.admin(QStringLiteral("GRANT USAGE ON SCHEMA \"Z_Fremd\" TO sachbearbeiter"), QStringLiteral("razazu")));
+    EXPECT_NO_THROW(store.open());
+    EXPECT_TRUE(store.tableExists(QStringLiteral("Rechnung")));
+}
+
+// A connection file that cannot serve is said as every other reason the
+// store cannot be opened: the store named first.
+TEST(ServerRefusals, AConnectionFileThatCannotServeRefusesTheStoreAsEveryReasonDoes)
+{
+    TempFolder folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Z_Tavero.pg"));
+    QFile settings(file);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("host=127.0.0.1\nport=1\nuser=sachbearbeiter\n");
+    settings.close();
+    Database store(QStringLiteral("Z_Tavero"));
+    store.setPath(folder.path());
+    const std::optional<StoreUnavailableError> refusal = openRefusal(store);
+    ASSERT_TRUE(refusal.has_value()) << "the store opened";
+    EXPECT_EQ(refusal->message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: In der "
+                                                 "Verbindungsdatei %1 fehlt \"database\"")
+                                      .arg(QDir::toNativeSeparators(file)));
+    EXPECT_FALSE(store.isOpen());
 }

@@ -52,6 +52,10 @@ std::optional<QString> refusalReason(const QString &sqlState, const QString &wor
 QString sessionRefusalReason(const QString &sqlState, const QString &words, const QString &database,
                              const QString &user, const QString &schema);
 
+// A user without the right to use the store's schema, which another role
+// made.
+QString schemaUseRefusalText(const QString &database, const QString &user, const QString &schema);
+
 // The SQLSTATE in a message libpq wrote with verbose errors ("FATAL:  53300:
 // ..."), the last one where it tried several addresses; empty without one.
 QString sqlStateInMessage(const QString &message);

@@ -28,11 +28,17 @@ struct PostgresSettings
 QString findFile(const QString &folder, const QString &fileName);
 
 // Reads the connection file; a file that cannot be read or names no
-// database refuses the store (StoreUnavailableError, in German).
+// database refuses the store (openRefused).
 PostgresSettings readPostgresSettings(const QString &file, const QString &aliasName);
 
 // How long a logon waits for a server that does not answer.
 constexpr int connectTimeoutSeconds = 10;
+
+// Where the store's wait shows (WaitTurning), a logon of our own goes
+// first, polled so the wait turns: a server that refuses it or never
+// answers refuses the store (openRefused, as logonFailure tells why) before
+// the driver's logon, which waits without turning, could wait for it.
+void awaitLogon(const QString &aliasName, const PostgresSettings &settings);
 
 // Why the store would not open, in German, from the driver's words: the
 // SQLite file's state, or what the server's words say.
@@ -52,7 +58,8 @@ LogonFailure logonFailure(const PostgresSettings &settings, const QString &drive
 StoreUnavailableError openRefused(const QString &aliasName, const QString &reason, const QString &details);
 
 // Runs the statements that set a new session up, in one round trip; a
-// server that refuses them (its lock table full, ...) refuses the store.
+// server that refuses them (its lock table full, ...) refuses the store, as
+// does a schema the user may not use.
 void startPostgresSession(PGconn *handle, const QString &aliasName, const PostgresSettings &settings,
                           const QStringList &statements);
 

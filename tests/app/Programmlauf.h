@@ -32,6 +32,41 @@ inline QByteArray inhalt(const QString &datei)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What the clerk saw in a run of the program, when.
+struct Lauf
+{
+    QStringList protokoll;
+    // When each line of the protocol was seen, in ms after the start.
+    QList<qint64> zeiten;
+    qint64 dauer = 0;
+    bool beendet = false;
+    int exitCode = -1;
+    QString ausgabe;
+
+    QStringList zeilen(const QString &art) const { return protokoll.filter(QRegularExpression(u'^' + art + u':')); }
+
+    // The longest the clerk saw no window (a wait note, a message, the
+    // main window): from the start, and from each answer to a message.
+    qint64 laengsteZeitOhneFenster() const
+    {
+        qint64 laengste = 0;
+        qint64 seit = 0;
+        bool wartet = true;
+        for (qsizetype i = 0; i < protokoll.size(); ++i) {
+            const QString &zeile = protokoll[i];
+            if (zeile.startsWith(u"Antwort:")) {
+                seit = zeiten[i];
+                wartet = true;
+            } else if (wartet && (zeile.startsWith(u"Hinweis:") || zeile.startsWith(u"Meldung:")
+                                  || zeile.startsWith(u"Hauptfenster:"))) {
+                laengste = std::max(laengste, zeiten[i] - seit);
+                wartet = false;
+            }
+        }
+        return wartet ? std::max(laengste, dauer - seit) : laengste;
+    }
+};
+
 // The program's folder set up as a clerk's, its store as the test makes it.
 class Programmstart : public ::testing::Test
 {
@@ -58,39 +93,6 @@ protected:
     QString daten() const { return programm.datei(QStringLiteral("Daten")); }
     QByteArray iniInhalt() const { return inhalt(programm.datei(QStringLiteral("Razazu.ini"))); }
 
-    struct Lauf
-    {
-        QStringList protokoll;
-        // When each line of the protocol was seen, in ms after the start.
-        QList<qint64> zeiten;
-        qint64 dauer = 0;
-        bool beendet = false;
-        int exitCode = -1;
-        QString ausgabe;
-
-        QStringList zeilen(const QString &art) const { return protokoll.filter(QRegularExpression(u'^' + art + u':')); }
-
-        // The longest the clerk saw no window (a wait note, a message, the
-        // main window): from the start, and from each answer to a message.
-        qint64 laengsteZeitOhneFenster() const
-        {
-            qint64 laengste = 0;
-            qint64 seit = 0;
-            bool wartet = true;
-            for (qsizetype i = 0; i < protokoll.size(); ++i) {
-                const QString &zeile = protokoll[i];
-                if (zeile.startsWith(u"Antwort:")) {
-                    seit = zeiten[i];
-                    wartet = true;
-                } else if (wartet && (zeile.startsWith(u"Hinweis:") || zeile.startsWith(u"Meldung:")
-                                      || zeile.startsWith(u"Hauptfenster:"))) {
-                    laengste = std::max(laengste, zeiten[i] - seit);
-                    wartet = false;
-                }
-            }
-            return wartet ? std::max(laengste, dauer - seit) : laengste;
-        }
-    };
 
     // Starts the program, its message boxes answered in that order. With
     // `weiter` the answers wait for that file; `unterwegs` runs once the
@@ -143,7 +145,8 @@ protected:
             gesehen();
             waehrenddessen(lauf, prozess.processId());
         }
-        lauf.beendet = prozess.waitForFinished(int(std::max<qint64>(1000, 90000 - uhr.elapsed())));
+        prozess.waitForFinished(int(std::max<qint64>(1000, 90000 - uhr.elapsed())));
+        lauf.beendet = prozess.state() == QProcess::NotRunning;
         if (!lauf.beendet) {
             prozess.kill();
             prozess.waitForFinished();

@@ -119,6 +119,21 @@ TEST_F(Serverstart, AUserWithoutARightIsToldWhichRightHeLacks)
     EXPECT_TRUE(schema.zeilen(QStringLiteral("Meldung")).join(u'\n').contains(QStringLiteral("42501: permission denied")))
         << schema.protokoll.join(u'\n').toStdString();
 
+    // A schema the owner made and keeps to himself: its tables are there,
+    // the user may not see them.
+    ASSERT_TRUE(server->admin(QStringLiteral("CREATE SCHEMA \"Z_Fremd\"; CREATE TABLE \"Z_Fremd\".\"Rechnung\" (a int)"),
+                              QStringLiteral("razazu")));
+    schreiben(verbindung + "schema=Z_Fremd\n");
+    const Lauf benutzen = starten(QStringLiteral("Abbrechen"), bilderOrdner(QStringLiteral("OhneSchemanutzung")));
+    nurDerGrund(benutzen,
+                QStringLiteral("Der Benutzer \"sachbearbeiter\" hat kein Recht, in der Datenbank \"razazu\" das Schema "
+                               "\"Z_Fremd\" zu benutzen"),
+                iniVorher);
+    EXPECT_TRUE(benutzen.zeilen(QStringLiteral("Meldung"))
+                    .join(u'\n')
+                    .contains(QStringLiteral("42501: permission denied for schema Z_Fremd")))
+        << benutzen.protokoll.join(u'\n').toStdString();
+
     schreiben(verbindung);
     hauptfensterErreicht(starten({}));
     server->aufheben(Sperre::OhneSchemarecht);

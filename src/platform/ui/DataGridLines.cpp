@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 
 namespace ui {
 
@@ -123,6 +124,14 @@ void DataGrid::lineAdded()
     const QWidget *focus = QApplication::focusWidget();
     if (focus != this && !isAncestorOf(focus))
         setFocus(Qt::OtherFocusReason);
+    // The form scrolled to the grid shows the line too.
+    const QRect line = visualRect(cell);
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(this)) {
+            const QPoint at = viewport()->mapTo(area->widget(), line.center());
+            area->ensureVisible(at.x(), at.y(), line.width() / 2, line.height());
+        }
+    }
 }
 
 bool DataGrid::onEmptyAddedLine() const

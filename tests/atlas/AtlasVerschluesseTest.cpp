@@ -8,6 +8,7 @@
 #include "support/Eingabehilfen.h"
 #include "support/Kindprozess.h"
 #include "support/PointingWays.h"
+#include "support/ScriptedDialogs.h"
 
 #include "Atlasformular.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -220,6 +221,12 @@ TEST_P(AtlasVerschluesse, ASealAddedAndLeftEmptyIsNeverStored)
              inSicht(*kasten);
              windowsystem::click(kasten, kasten->rect().center());
              EXPECT_EQ(QApplication::focusWidget(), kasten);
+         }},
+        {"the line bar's delete, nothing asked",
+         [](Belegformular &form, ui::DataGrid &) {
+             ScriptedDialogs keine;
+             knopfKlicken(form, u"sbVerschlussWeg"_s);
+             EXPECT_TRUE(keine.shown().empty());
          }},
         {"the store an export or a print makes first",
          [](Belegformular &form, ui::DataGrid &) { EXPECT_TRUE(belegFuerAktion(form)); }},

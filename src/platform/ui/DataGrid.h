@@ -54,8 +54,9 @@ struct GridCell
 // Ctrl+Home and Ctrl+End, a click on a row. The highlighted row is the
 // dataset's record whatever made the view point at another row (its row
 // marker, a press slipping onto it, a drag, a letter the view searched
-// for): the record moves with it, or, where the move is refused, the
-// highlight goes back onto the record. Enter and a double click are
+// for in a read-only grid; in a grid typed into, a key on a cell that takes
+// no text searches nothing): the record moves with it, or, where the move
+// is refused, the highlight goes back onto the record. Enter and a double click are
 // passed on as enterPressed() and recordDoubleClicked(). A cell that
 // becomes current (by a key, a click, the editor moving on) or gets its
 // editor is scrolled into sight sideways, and the grid is painted whole

@@ -1,17 +1,29 @@
 // The seals of an ATLAS declaration typed one after the other: "+", a seal,
 // Tab, a seal, Tab, a seal, with few seals and with more than the grid
-// shows. Every seal goes into the seals, none into the header's boxes, and
-// a line added and left empty is not stored.
+// shows, from the grid or from a header box. Every seal goes into the
+// seals, none into the header's boxes; a line added and left empty is never
+// stored, however it is left, not even for a moment; a move from it goes
+// where the clerk pointed.
 
 #include "support/Eingabehilfen.h"
+#include "support/Kindprozess.h"
 #include "support/PointingWays.h"
+#include "support/ScriptedDialogs.h"
 
 #include "Atlasformular.h"
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/register/Belegformular.h"
+#include "common/register/Belegstand.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,6 +61,42 @@ protected:
         }
         regie->regie().zeilen(u"AtlasVerschluss"_s)->refresh();
         return gesetzt;
+    }
+
+    // The form scrolled as the clerk scrolls it until the widget is in sight.
+    static void inSicht(QWidget &widget)
+    {
+        for (QWidget *w = widget.parentWidget(); w; w = w->parentWidget()) {
+            if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+                flaeche->ensureWidgetVisible(&widget);
+        }
+        QApplication::processEvents();
+    }
+
+    // The seals' tab of the form shown, clicked as the clerk clicks it.
+    static void verschluesseZeigen(Belegformular &form)
+    {
+        auto *reiter = form.findChild<QTabWidget *>(u"PageControl2"_s);
+        ASSERT_NE(reiter, nullptr);
+        QTabBar *leiste = reiter->tabBar();
+        inSicht(*leiste);
+        windowsystem::click(leiste, leiste->tabRect(2).center());
+        ASSERT_EQ(reiter->currentIndex(), 2);
+    }
+
+    static void knopfKlicken(Belegformular &form, const QString &name)
+    {
+        auto *knopf = form.findChild<ui::SpeedButton *>(name);
+        ASSERT_NE(knopf, nullptr) << name.toStdString();
+        ASSERT_TRUE(knopf->isVisible()) << name.toStdString();
+        inSicht(*knopf);
+        windowsystem::click(knopf, knopf->rect().center());
+    }
+
+    void kopfUnveraendert()
+    {
+        for (const auto &[feld, wert] : kopfwerte)
+            EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
     }
 
     // The declaration's form open, the clerk in "Zeichen" of the seal shown,
@@ -127,6 +175,197 @@ TEST_P(AtlasVerschluesse, ALineAddedAndLeftEmptyGoesWithTheFormsClose)
                 EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
         }
     }
+}
+
+// The clerk in the header's first box clicks the seals' tab and "+": what he
+// types goes into the new seal, Tab adds the next; the header keeps its boxes.
+TEST_P(AtlasVerschluesse, PlusFromAHeaderBoxGivesTheKeyboardToTheNewSeal)
+{
+    verschluesseSetzen(0);
+    {
+        auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+        QWidget *mandant = form->steuerelement(u"cb_Mandant"_s);
+        ASSERT_NE(mandant, nullptr);
+        form->fokusAuf(mandant);
+        QApplication::processEvents();
+        verschluesseZeigen(*form);
+        knopfKlicken(*form, u"sbVerschlussNeu"_s);
+        windowsystem::type(form.get(), u"PL-X"_s);
+        windowsystem::key(form.get(), Qt::Key_Tab);
+        windowsystem::type(form.get(), u"PL-Y"_s);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(verschluesse(), (QStringList{u"1 PL-X"_s, u"2 PL-Y"_s}));
+    kopfUnveraendert();
+}
+
+// Every way of leaving a seal added and left empty: it is never in the
+// store, while the form is open nor after its close, and the seals typed
+// before keep their numbers and texts.
+TEST_P(AtlasVerschluesse, ASealAddedAndLeftEmptyIsNeverStored)
+{
+    const QList<std::pair<const char *, std::function<void(Belegformular &, ui::DataGrid &)>>> wege = {
+        {"a second \"+\"", [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussNeu"_s); }},
+        {"a second \"+\" and a click on seal 1",
+         [](Belegformular &form, ui::DataGrid &liste) {
+             knopfKlicken(form, u"sbVerschlussNeu"_s);
+             windowsystem::click(liste.viewport(), pointing::cellPoint(liste, 0, 1));
+         }},
+        {"the line bar's first", [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussErste"_s); }},
+        {"the line bar's prior", [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussVorige"_s); }},
+        {"F2 and a click into a header box",
+         [](Belegformular &form, ui::DataGrid &) {
+             windowsystem::key(&form, Qt::Key_F2);
+             QWidget *kasten = form.steuerelement(u"DBEditPartner_TIN"_s);
+             ASSERT_NE(kasten, nullptr);
+             inSicht(*kasten);
+             windowsystem::click(kasten, kasten->rect().center());
+             EXPECT_EQ(QApplication::focusWidget(), kasten);
+         }},
+        {"the line bar's delete, nothing asked",
+         [](Belegformular &form, ui::DataGrid &) {
+             ScriptedDialogs keine;
+             knopfKlicken(form, u"sbVerschlussWeg"_s);
+             EXPECT_TRUE(keine.shown().empty());
+         }},
+        {"the store an export or a print makes first",
+         [](Belegformular &form, ui::DataGrid &) { EXPECT_TRUE(belegFuerAktion(form)); }},
+        {"Tab out of the grid",
+         [](Belegformular &form, ui::DataGrid &) {
+             windowsystem::key(&form, Qt::Key_Tab);
+             windowsystem::key(&form, Qt::Key_Tab);
+         }},
+    };
+    for (const auto &[weg, verlassen] : wege) {
+        SCOPED_TRACE(weg);
+        const QStringList erwartet = verschluesseSetzen(3);
+        {
+            ui::DataGrid *liste = nullptr;
+            auto form = formularMitNeuemVerschluss(liste);
+            ASSERT_NE(liste, nullptr);
+            EXPECT_EQ(verschluesse(), erwartet) << "after \"+\"";
+            verlassen(*form, *liste);
+            EXPECT_EQ(verschluesse(), erwartet) << "with the form open";
+            form->setModalResult(ui::ModalResult::Cancel);
+            EXPECT_FALSE(form->isVisible());
+        }
+        EXPECT_EQ(verschluesse(), erwartet) << "after the close";
+        kopfUnveraendert();
+    }
+}
+
+// Runs only as the child of the next test: a workstation with a seal just
+// added, its cell open, until it is killed.
+TEST(AtlasVerschluesseKind, HaeltEinenNeuenVerschlussOffen)
+{
+    if (qEnvironmentVariableIsEmpty("RAZAZU_VERSCHLUSS_KIND"))
+        GTEST_SKIP() << "started by AtlasVerschluesse.ASealAddedIsNotStoredForAProgramKilled only";
+    Atlasdaten daten(Speicher::SQLite, qEnvironmentVariable("RAZAZU_VERSCHLUSS_KIND"));
+    atlas::auswahlenAnmelden();
+    TfrmRegieAtlas regie(daten.datenbank);
+    auto form = eingabeOeffnen(regie, 1, u"BelegNr: 1"_s);
+    auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+    auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
+    if (!liste || !plus)
+        return;
+    form->fokusAuf(liste);
+    plus->click();
+    windowsystem::key(form.get(), Qt::Key_F2);
+    std::fputs("offen\n", stdout);
+    std::fflush(stdout);
+    // A live program, its form answering the window system, until killed.
+    QEventLoop warten;
+    QTimer::singleShot(600000, &warten, &QEventLoop::quit);
+    warten.exec();
+}
+
+// The program ended as a kill ends it, a seal added and its cell open: the
+// store never held it, as another workstation reads it meanwhile and after.
+TEST_P(AtlasVerschluesse, ASealAddedIsNotStoredForAProgramKilled)
+{
+    const QStringList erwartet = verschluesseSetzen(1);
+    QProcess kind;
+    const std::string fehler = kindStarten(kind, u"RAZAZU_VERSCHLUSS_KIND"_s, daten->datenbank.path(),
+                                           u"AtlasVerschluesseKind.*"_s);
+    ASSERT_TRUE(fehler.empty()) << fehler;
+    EXPECT_EQ(verschluesse(), erwartet) << "while the other program holds it";
+    kind.kill();
+    kind.waitForFinished(10000);
+    EXPECT_EQ(verschluesse(), erwartet) << "after the kill";
+}
+
+// From a seal added and left empty, the keys and the scroll bar go where
+// the clerk points: the record and the highlight there, the text he types
+// next stored there, every other seal as it was.
+TEST_P(AtlasVerschluesse, AMoveFromAnEmptySealGoesWhereTheClerkPoints)
+{
+    const QList<std::tuple<const char *, int, std::function<void(Belegformular &, ui::DataGrid &)>>> wege = {
+        {"Ctrl+Home", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Home, Qt::ControlModifier); }},
+        {"Page Up", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_PageUp); }},
+        {"the scroll bar to its top", 1,
+         [](Belegformular &, ui::DataGrid &liste) {
+             liste.findChild<QScrollBar *>(u"recordScrollBar"_s)->triggerAction(QAbstractSlider::SliderToMinimum);
+             QApplication::processEvents();
+         }},
+        {"a click on seal 2", 2,
+         [](Belegformular &, ui::DataGrid &liste) {
+             windowsystem::click(liste.viewport(), pointing::cellPoint(liste, 1, 1));
+         }},
+        {"Up", 3, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Up); }},
+        {"the wheel up", 3,
+         [](Belegformular &, ui::DataGrid &liste) {
+             const QPointF mitte(liste.viewport()->width() / 2.0, liste.viewport()->height() / 2.0);
+             QWheelEvent drehen(mitte, liste.viewport()->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, true);
+             QApplication::sendEvent(liste.viewport(), &drehen);
+             QApplication::processEvents();
+         }},
+    };
+    for (const auto &[weg, ziel, zeigen] : wege) {
+        SCOPED_TRACE(weg);
+        QStringList erwartet = verschluesseSetzen(3);
+        {
+            ui::DataGrid *liste = nullptr;
+            auto form = formularMitNeuemVerschluss(liste);
+            ASSERT_NE(liste, nullptr);
+            zeigen(*form, *liste);
+            QApplication::processEvents();
+            db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
+            EXPECT_EQ(tabelle.fieldByName(u"Pos"_s).asInteger(), ziel);
+            EXPECT_EQ(liste->currentRecordRow(), ziel - 1);
+            EXPECT_EQ(liste->currentIndex().row(), ziel - 1);
+            windowsystem::type(form.get(), u"NEU"_s);
+            form->setModalResult(ui::ModalResult::Cancel);
+        }
+        erwartet[ziel - 1] = u"%1 NEU"_s.arg(ziel);
+        EXPECT_EQ(verschluesse(), erwartet);
+    }
+}
+
+// A digit typed on a seal's read-only "Position" types nothing and moves to
+// no other seal.
+TEST_P(AtlasVerschluesse, ADigitOnThePositionMovesNoSeal)
+{
+    const QStringList erwartet = verschluesseSetzen(3);
+    {
+        auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+        auto *liste = qobject_cast<ui::DataGrid *>(form->steuerelement(u"DBGrid3"_s));
+        ASSERT_NE(liste, nullptr);
+        form->fokusAuf(liste);
+        QApplication::processEvents();
+        db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
+        tabelle.first();
+        QApplication::processEvents();
+        windowsystem::click(liste->viewport(), pointing::cellPoint(*liste, 0, 0));
+        ASSERT_EQ(liste->currentIndex().column(), 0);
+        windowsystem::type(form.get(), u"2"_s);
+        QApplication::processEvents();
+        EXPECT_EQ(tabelle.fieldByName(u"Pos"_s).asInteger(), 1);
+        EXPECT_EQ(liste->currentRecordRow(), 0);
+        EXPECT_EQ(liste->currentIndex().row(), 0);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    EXPECT_EQ(verschluesse(), erwartet);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowSystem.h"
 
 #include "Atlasformular.h"
 #include "atlas/AE_Sachbearbeiter.h"
@@ -19,6 +20,7 @@
 #include "common/eingabe/Seitenwahl.h"
 #include "common/dienste/TSR_dbGrid.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
@@ -282,6 +284,45 @@ TEST(AtlasSachbearbeiter, EachKindEditsItsPartysFields)
     EXPECT_EQ(ZeigeSachbearbeiter(1, quelle), 1);
     kopf.checkBrowseMode();
     EXPECT_EQ(daten.kopffeld(1, u"EXP_Bearbeiter"_s), u"Frau Muster"_s);
+}
+
+// A container added in the item's grid is stored only with what is typed
+// into it: left empty, the store never holds it, while the item's form is
+// open nor after its close; typed, it is stored under the next number.
+TEST_P(AtlasWaren, AContainerAddedIsStoredOnlyWithWhatIsTyped)
+{
+    const auto container = [this] {
+        QStringList zeilen;
+        db::Query abfrage(daten->datenbank,
+                          u"SELECT \"Pos\", \"Nummer\" FROM %1 WHERE \"BelegNr\" = 1 AND \"WarenPos\" = 1 ORDER BY \"Pos\""_s
+                              .arg(daten->name(u"AtlasContainer"_s)));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            zeilen << abfrage.value(0).toString() + u' ' + abfrage.value(1).toString();
+        return zeilen;
+    };
+    daten->waren(1, 1, 1);
+    regie->kopf().refresh();
+    for (const QString &getippt : {QString(), u"C-2"_s}) {
+        SCOPED_TRACE(getippt.toStdString());
+        ModalForms formulare;
+        wareBearbeiten(
+            [&](Positionsformular &ware) {
+                ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(2);
+                QApplication::processEvents();
+                auto *liste = namens<ui::DataGrid>(ware, u"DBGrid3"_s);
+                ASSERT_NE(liste, nullptr);
+                namens<ui::SpeedButton>(ware, u"sbContainerNeu"_s)->click();
+                EXPECT_TRUE(QApplication::focusWidget() == liste || liste->isAncestorOf(QApplication::focusWidget()));
+                if (!getippt.isEmpty())
+                    windowsystem::type(&ware, getippt);
+                EXPECT_EQ(container(), QStringList{u"1 1-1"_s}) << "with the form open";
+            },
+            formulare);
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(container(), getippt.isEmpty() ? QStringList{u"1 1-1"_s} : (QStringList{u"1 1-1"_s, u"2 C-2"_s}));
+        daten->datenbank.execute(u"DELETE FROM %1 WHERE \"Pos\" > 1"_s.arg(daten->name(u"AtlasContainer"_s)));
+        regie->kopf().refresh();
+    }
 }
 
 } // namespace

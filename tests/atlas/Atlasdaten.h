@@ -34,6 +34,9 @@ struct Atlasdaten : Testspeicher
         datenbank.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Vorschlag_AtlasAE\") VALUES (1, 0)"));
     }
 
+    // The store of another workstation's test, as it is.
+    Atlasdaten(Speicher speicher, const QString &pfad) : Testspeicher(speicher, pfad) {}
+
     QString name(const QString &tabelle) { return datenbank.quote(datenbank.storeTableName(tabelle)); }
     QVariant wert(const QString &sql, const QVariantList &werte = {}) { return db::Query::scalar(datenbank, sql, werte); }
 

@@ -18,7 +18,15 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <utility>
+
 EingabePositionen::EingabePositionen(Belegregister &regie, const QString &tabelle) : regie_(regie), tabelle_(tabelle) {}
+
+EingabePositionen::~EingabePositionen()
+{
+    for (db::Subscription &begleitung : begleitung_)
+        begleitung.remove();
+}
 
 namespace {
 
@@ -91,11 +99,15 @@ void EingabePositionen::hinzufuegen()
             ueber->speichern();
     }
     regie_.kopf().checkBrowseMode();
-    positionen->checkBrowseMode();
+    wartendeAblegen(*positionen);
     if (tabelle_.isEmpty() && !regie_.positionErlaubt())
         return;
     const int neu = anzahl() + 1;
     vorgeschlagen_ = neu;
+    // A line typed in the grid comes after the last one.
+    const bool imRasterWartend = imRaster && !positionsformular;
+    if (imRasterWartend)
+        positionen->last();
     positionen->append();
     positionen->field(0).setValue(regie_.aktuelleNummer());
     if (vorne() == 2) {
@@ -122,9 +134,49 @@ void EingabePositionen::hinzufuegen()
     // The master record's line without a form waits for the entry form's close.
     if (tabelle_.isEmpty() && regie_.aufMaster() && regie_.art().position.imMasterOhneFormular)
         return;
+    if (imRasterWartend) {
+        wartendeBegleiten(*positionen);
+        positionen->holdUntilChanged();
+        wartet_ = true;
+        return;
+    }
     neu_ = true;
     const auto danach = qScopeGuard([this] { neu_ = false; });
     neueZeileSpeichern(*positionen);
+}
+
+void EingabePositionen::wartendeAblegen(db::Table &positionen)
+{
+    if (positionen.state() == db::DatasetState::Browse)
+        return;
+    db::PostGroup gruppe;
+    positionen.checkBrowseMode();
+    gruppe.commit();
+}
+
+void EingabePositionen::wartendeBegleiten(db::Table &positionen)
+{
+    if (begleitet_ == &positionen)
+        return;
+    for (db::Subscription &begleitung : begleitung_)
+        begleitung.remove();
+    begleitet_ = &positionen;
+    begleitung_ = {
+        positionen.beforePost.add([this](db::Table &zeile) {
+            if (wartet_ && zeile.state() == db::DatasetState::Insert)
+                freieNummerNehmen(zeile);
+        }),
+        positionen.afterPost.add([this](db::Table &zeile) {
+            if (!std::exchange(wartet_, false))
+                return;
+            // A write group undone leaves the line waiting as it was.
+            if (db::PostGroup::active())
+                db::PostGroup::whenUndone([this, &zeile] { wartet_ = zeile.state() == db::DatasetState::Insert; });
+            if (neuBerechnen)
+                neuBerechnen();
+        }),
+        positionen.afterCancel.add([this](db::Table &) { wartet_ = false; }),
+    };
 }
 
 void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
@@ -327,6 +379,15 @@ void EingabePositionen::loeschen()
     db::Table *positionen = zeilen();
     if (!positionen || positionen->isEmpty())
         return;
+    // A line added in the grid is not stored yet: it goes, nothing else;
+    // asked only where he typed into it.
+    if (wartet_ && positionen->state() == db::DatasetState::Insert) {
+        if (!positionen->modified()
+            || ui::messageDlg(QStringLiteral("Datensatz löschen?"), ui::MessageType::Confirmation, ui::Buttons::OkCancel)
+                   == ui::ModalResult::Ok)
+            positionen->cancel();
+        return;
+    }
     const QString tabelle = tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_;
     // Asked only about a line the delete can take; a line this clerk is
     // editing is his own to delete.
@@ -340,14 +401,4 @@ void EingabePositionen::loeschen()
         return;
     }
     regie_.zeileEntfernen(tabelle, neuBerechnen);
-}
-
-void EingabePositionen::leereZeileEntfernen()
-{
-    db::Table *positionen = zeilen();
-    if (!positionen || positionen->isEmpty())
-        return;
-    positionen->checkBrowseMode();
-    regie_.zeileEntfernen(tabelle_.isEmpty() ? regie_.art().tabellen.positionen : tabelle_, neuBerechnen);
-    positionen->last();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Event.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -21,6 +23,9 @@ class EingabePositionen
 public:
     // tabelle: a line table of the family; empty: `positionen`.
     explicit EingabePositionen(Belegregister &regie, const QString &tabelle = {});
+    ~EingabePositionen();
+    EingabePositionen(const EingabePositionen &) = delete;
+    EingabePositionen &operator=(const EingabePositionen &) = delete;
 
     // The family's recount of its header after lines changed; it writes and
     // posts the header.
@@ -41,6 +46,13 @@ public:
     // "bearbeiten" on an empty list adds its first line, as
     // "hinzufuegen" does (Belegart::Zeilengruppe::bearbeitenLegtAn).
     bool bearbeitenLegtAn = false;
+    // The lines are typed in their grid, without a line form: a line added
+    // waits there, after the last one, for what the clerk types into it
+    // (db::Table::holdUntilChanged). Left unchanged, it is never stored; with
+    // what he typed it is stored by the next store of the form (a move, the
+    // close, a print, the next line added), its number given then and the
+    // recount with it, in that store's write group.
+    bool imRaster = false;
 
     // The values of the master record's first line, from its third field on,
     // as new lines take them; none when it has no first line.
@@ -73,10 +85,6 @@ public:
     // failure leaves every line as it was. The first line is current after.
     // Cancelled, only the recount runs where zaehlenNachAbbruch says so.
     void loeschen();
-    // A line just added and left empty in a grid typed into goes unasked,
-    // the rest and the header as loeschen leaves them; the list then
-    // stands on the last line.
-    void leereZeileEntfernen();
 
     // How many lines the current document has.
     int anzahl();
@@ -105,6 +113,12 @@ private:
     void zeigen(db::Table &zeilen, const QVariantList &schluessel);
     // The key fields before the position: the number, and for sub-lines their line.
     int vorne();
+    // A line typed in the grid still waiting: stored now, with the recount,
+    // in one write group (or dropped, unchanged).
+    void wartendeAblegen(db::Table &zeilen);
+    // The number and the recount go with the store of a waiting line,
+    // whichever store it is.
+    void wartendeBegleiten(db::Table &zeilen);
 
     Belegregister &regie_;
     QString tabelle_;
@@ -112,4 +126,8 @@ private:
     bool neu_ = false;
     // The number "hinzufuegen" gave the new line when its form opened.
     int vorgeschlagen_ = 0;
+    // A line added in the grid waits for its store.
+    bool wartet_ = false;
+    db::Table *begleitet_ = nullptr;
+    QList<db::Subscription> begleitung_;
 };

@@ -89,26 +89,26 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     auto *navigator =
         new Datensatznavigator(gruppe.knoepfe, *tabelle, liste->parentWidget(), formular_.zeilenKnoepfe(gruppe.tabelle));
     formular_.zeilenKnoepfe(gruppe.tabelle)->addStretch();
-    // A line added to a grid it is typed into (no line form) opens in the
-    // clerk's column.
+    // A line added to a grid it is typed into (no line form) waits there
+    // for the clerk's text, the keyboard in its cell.
     const bool eingetippt = gruppe.bearbeitbar && gruppe.formular.name.isEmpty();
+    arbeit->imRaster = eingetippt;
     const auto anfuegen = [arbeit, liste, tabelle, eingetippt] {
         const db::Bookmark vorher = tabelle->bookmark();
         arbeit->hinzufuegen();
-        const bool neu = tabelle->state() == db::DatasetState::Browse && tabelle->bookmark() != vorher;
+        const bool neu = eingetippt ? tabelle->state() == db::DatasetState::Insert
+                                    : tabelle->state() == db::DatasetState::Browse && tabelle->bookmark() != vorher;
         if (neu && eingetippt)
             liste->lineAdded();
         return neu;
     };
     navigator->hinzufuegen = [anfuegen] { anfuegen(); };
     if (eingetippt) {
-        // Tab past the last line adds one as "+" does, where "+" may; one
-        // left empty goes again.
+        // Tab past the last line adds one as "+" does, where "+" may.
         liste->addLine = [navigator, anfuegen] {
             const ui::SpeedButton *plus = navigator->knopf(Datensatznavigator::Hinzufuegen);
             return plus && plus->isEnabled() && anfuegen();
         };
-        liste->dropLine = [arbeit] { arbeit->leereZeileEntfernen(); };
     }
     navigator->loeschen = [arbeit] { arbeit->loeschen(); };
     navigator->bearbeiten = [arbeit] { arbeit->bearbeiten(); };

@@ -230,6 +230,15 @@ public:
     // throws this error (a control's text that does not fit its field).
     void refusePost(std::exception_ptr error);
     bool modified() const;
+    // In insert state, on a line added after the last record (the cursor
+    // stood on the last one as the insert began): what the record holds
+    // now (its number, its defaults) is no change of the user's. Left
+    // unchanged, it is never written: its post drops it as its cancel does,
+    // and so does a move, counted from where the line stood: back one is
+    // the last record, onwards nothing.
+    void holdUntilChanged();
+    // A line added so, still unchanged.
+    bool unchangedAddition() const;
     // A new record its form stores with its own writes (a line whose form is
     // open): the posts on the way (leaving a box, a record move, a change
     // stored soon) pass it by while it is being inserted.

@@ -469,7 +469,12 @@ void Table::prior()
 int Table::moveBy(int distance)
 {
     d->requireOpen();
+    // A line added below the last record goes unchanged: the move counts
+    // from where it stood, one below the record the cursor is back on.
+    const bool addedLineDropped = unchangedAddition();
     checkBrowseMode();
+    if (addedLineDropped)
+        distance = distance < 0 ? distance + 1 : 0;
     if (distance == 0 || (distance > 0 && d->eof) || (distance < 0 && d->bof))
         return 0;
     beforeScroll(*this);

@@ -130,6 +130,7 @@ void Table::Private::startEdit(const store::Row *record)
     inBuffer.assign(count, 0);
     changed.assign(count, 0);
     modified = false;
+    untilChanged = false;
 }
 
 } // namespace db

@@ -500,6 +500,11 @@ void Table::post()
         // action, like the rest of the record.
         if (group)
             group->touching(*this);
+        // A line added and left unchanged was never the user's.
+        if (unchangedAddition()) {
+            cancel();
+            return;
+        }
         beforePost(*this);
         // An edit that changed nothing writes nothing, and so waits for
         // nobody: another workstation's write may hold the store.
@@ -565,6 +570,7 @@ void Table::Private::backToBrowse(bool written)
     state = DatasetState::Browse;
     dropBuffer();
     modified = false;
+    untilChanged = false;
     invalidateCalc();
     notifyState();
     notifyRecord();
@@ -675,6 +681,19 @@ void Table::checkBrowseMode()
         post();
     else
         cancel();
+}
+
+void Table::holdUntilChanged()
+{
+    if (d->state != DatasetState::Insert)
+        return;
+    d->modified = false;
+    d->untilChanged = true;
+}
+
+bool Table::unchangedAddition() const
+{
+    return d->state == DatasetState::Insert && d->untilChanged && !d->modified;
 }
 
 bool Table::modified() const

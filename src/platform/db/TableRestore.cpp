@@ -27,6 +27,7 @@ Table::Private::PendingEdit Table::Private::pendingEdit() const
     edit.bufferUsed = bufferUsed;
     edit.changed = changed;
     edit.modified = modified;
+    edit.untilChanged = untilChanged;
     edit.editIdentity = editIdentity;
     edit.lockedKey = lockedKey;
     edit.recordLocked = recordLocked;
@@ -50,6 +51,7 @@ void Table::Private::dropEditQuietly()
     state = DatasetState::Browse;
     dropBuffer();
     modified = false;
+    untilChanged = false;
     invalidateCalc();
 }
 
@@ -61,6 +63,7 @@ void Table::Private::restoreValuesQuietly(const PendingEdit &edit)
     bufferUsed = edit.bufferUsed;
     changed = edit.changed;
     modified = edit.modified;
+    untilChanged = edit.untilChanged;
     invalidateCalc();
 }
 

@@ -291,6 +291,7 @@ void DataGrid::fill()
         fillFromFields();
         return;
     }
+    newLineBelow_ = false;
     const int openRow = openCellRow();
     filling_ = true;
     struct Done
@@ -429,9 +430,12 @@ void DataGrid::fillFromFields()
     now.rowFields = readRowFields(dataset, rowFields_);
     const bool inserting = dataset.state() == db::DatasetState::Insert;
     int row = std::clamp(currentRow_, 0, int(rows.size()));
-    // A new record has no bookmark yet: it is shown in a row of its own.
+    // A new record has no bookmark yet: it is shown in a row of its own,
+    // a line added below the last line.
     const bool newRowShown = inserting && row < rows.size() && rows.at(row).bookmark.isEmpty();
     if (inserting && !newRowShown) {
+        if (newLineBelow_ && !rows.isEmpty())
+            row = std::min(row + 1, int(rows.size()));
         rows.insert(row, now);
     } else if (row < rows.size()) {
         now.bookmark = rows.at(row).bookmark;
@@ -480,9 +484,6 @@ bool DataGrid::navigate(const std::function<void(db::Table &)> &move, int newRow
     Action action(window());
     if (!action.left())
         return false;
-    if (dropEmptyAddedLine(direction == 0 ? newRow : -1))
-        return true;
-    addedLine_.reset();
     const int previous = currentRow_;
     currentRow_ = std::clamp(newRow, 0, visibleRowCount() - 1);
     const bool moved = guard([&] { FormCore::moveRecord(this, [&] { move(*table()); }); }, objectName());
@@ -563,6 +564,14 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     if (openCellFor(event))
         return;
     QTableView::keyPressEvent(event);
+}
+
+// A key typed on a cell of a grid typed into that takes no text (a line's
+// number) moves no record: the view would search its rows for it.
+void DataGrid::keyboardSearch(const QString &search)
+{
+    if (readOnly_)
+        QTableView::keyboardSearch(search);
 }
 
 void DataGrid::keyReleaseEvent(QKeyEvent *event)
@@ -656,9 +665,9 @@ void DataGrid::focusOutEvent(QFocusEvent *event)
     // A line added and left with nothing typed, the focus gone elsewhere in
     // the window (not into its cell, nor to a message box), is taken back.
     const QWidget *now = QApplication::focusWidget();
-    if (addedLine_ && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
-        && now && now != this && !isAncestorOf(now) && now->window() == window())
-        dropEmptyAddedLine(-1);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && now && now != this
+        && !isAncestorOf(now) && now->window() == window())
+        dropLineLeftEmpty();
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)

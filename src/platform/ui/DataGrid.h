@@ -54,8 +54,9 @@ struct GridCell
 // Ctrl+Home and Ctrl+End, a click on a row. The highlighted row is the
 // dataset's record whatever made the view point at another row (its row
 // marker, a press slipping onto it, a drag, a letter the view searched
-// for): the record moves with it, or, where the move is refused, the
-// highlight goes back onto the record. Enter and a double click are
+// for in a read-only grid; in a grid typed into, a key on a cell that takes
+// no text searches nothing): the record moves with it, or, where the move
+// is refused, the highlight goes back onto the record. Enter and a double click are
 // passed on as enterPressed() and recordDoubleClicked(). A cell that
 // becomes current (by a key, a click, the editor moving on) or gets its
 // editor is scrolled into sight sideways, and the grid is painted whole
@@ -159,15 +160,15 @@ public:
     // of the grid, as it does from the first line back.
     void setTabThroughLines(bool through);
     std::function<bool()> addLine;
-    // A line was added (addLine, or the form's own button): the cell opens
-    // in the column the clerk was in, or the first he may type into. Left
-    // with nothing typed into any of its cells (another line chosen, the
-    // focus gone from the grid), it is taken back through dropLine, which
-    // takes the current line away.
+    // A line was added after the last one (addLine, or the form's own
+    // button), the dataset inserting it (db::Table::holdUntilChanged): it is
+    // shown below the last line, its cell current in the column the clerk
+    // was in, or the first he may type into, and the grid takes the
+    // keyboard, wherever it was. Left with nothing typed into it (another
+    // line chosen, the focus gone from the grid and its cell), it goes.
     void lineAdded();
-    std::function<void()> dropLine;
     // The form closes: a line added and left with nothing typed into it
-    // goes (dropLine), as it goes when the clerk leaves it.
+    // goes, as it goes when the clerk leaves it.
     void dropLineLeftEmpty();
 
     // Fields read with every row without being shown, so that owner drawing
@@ -208,6 +209,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyboardSearch(const QString &search) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -254,10 +256,6 @@ private:
     bool tabToLine(bool next, bool open);
     // The first (last) cell of that row the clerk may type into.
     QModelIndex typableCell(int row, bool first) const;
-    // The line lineAdded noted, still current and with nothing typed into
-    // it, taken back: true, the list then on the row's record (-1: where
-    // the line's removal leaves it).
-    bool dropEmptyAddedLine(int row);
     bool onEmptyAddedLine() const;
     void scrollBarAction(int action);
     void scrollBarReleased();
@@ -394,8 +392,8 @@ private:
     // The grid itself puts the view's current cell on the record's row.
     bool placingHighlight_ = false;
     bool tabThroughLines_ = false;
-    // The line lineAdded noted.
-    std::optional<db::Bookmark> addedLine_;
+    // The record being inserted is a line added after the last one.
+    bool newLineBelow_ = false;
     int minimumVisibleRows_ = 0;
     bool widthFollowsColumns_ = false;
     int followedWidthAtMost_ = QWIDGETSIZE_MAX;

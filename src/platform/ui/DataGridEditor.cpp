@@ -368,6 +368,10 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool onwards = tabbed && moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier).isValid();
     QTableView::closeEditor(editor, hint);
+    // Left for a control outside the grid, a line added and left empty goes,
+    // as it goes when the grid itself loses the focus.
+    if (leftGrid)
+        dropLineLeftEmpty();
     // Tab in the record's last cell goes on as it does with the editor
     // closed (to a line beyond those shown, or out of the grid), the cell
     // it comes to opened.

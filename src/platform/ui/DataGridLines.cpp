@@ -1,5 +1,5 @@
 // Tab through the cells and lines of a grid, and the lines it adds on the
-// way: one left empty is taken back.
+// way: one left empty goes.
 #include "DataGrid.h"
 
 #include "private/GridModel.h"
@@ -9,7 +9,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 
 namespace ui {
 
@@ -70,10 +72,12 @@ bool DataGrid::tabToLine(bool next, bool open)
         return false;
     db::Table &dataset = *table();
     const int step = next ? 1 : -1;
-    const bool atEnd = dataset.isEmpty() || (next ? dataset.atLastRecord() : dataset.atFirstRecord());
+    // A line being added is the last.
+    const bool onNewLine = dataset.state() == db::DatasetState::Insert;
+    const bool atEnd = dataset.isEmpty() || (next ? onNewLine || dataset.atLastRecord() : dataset.atFirstRecord());
     if (atEnd) {
-        // Past the last line a new one, where the grid may add one; an
-        // empty line added goes on out of the grid, and is taken back.
+        // Past the last line a new one, where the grid may add one; from
+        // an empty line added Tab goes on out of the grid.
         if (!next || !addLine || onEmptyAddedLine())
             return false;
         bool added = false;
@@ -101,7 +105,7 @@ void DataGrid::lineAdded()
 {
     if (!active())
         return;
-    addedLine_ = table()->bookmark();
+    newLineBelow_ = table()->state() == db::DatasetState::Insert;
     refresh();
     if (model_->rows().isEmpty())
         return;
@@ -112,49 +116,34 @@ void DataGrid::lineAdded()
         cell = typableCell(row, true);
     if (!cell.isValid())
         return;
-    QScopedValueRollback placing(placingHighlight_, true);
-    setCurrentIndex(cell);
+    {
+        QScopedValueRollback placing(placingHighlight_, true);
+        setCurrentIndex(cell);
+    }
+    // What the clerk types next goes into the line, from wherever he added it.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+    // The form scrolled to the grid shows the line too.
+    const QRect line = visualRect(cell);
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget() && area->widget()->isAncestorOf(this)) {
+            const QPoint at = viewport()->mapTo(area->widget(), line.center());
+            area->ensureVisible(at.x(), at.y(), line.width() / 2, line.height());
+        }
+    }
 }
 
 bool DataGrid::onEmptyAddedLine() const
 {
-    if (!addedLine_ || !active() || table()->bookmark() != *addedLine_)
-        return false;
-    db::Table &line = *table();
-    for (const GridColumn &column : model_->columns()) {
-        if (column.readOnly)
-            continue;
-        const db::Field *field = line.findField(column.fieldName);
-        if (field && !field->isNull() && !field->asString().trimmed().isEmpty())
-            return false;
-    }
-    return true;
+    return active() && table()->unchangedAddition();
 }
 
 void DataGrid::dropLineLeftEmpty()
 {
-    if (dropEmptyAddedLine(-1))
-        refresh();
-}
-
-bool DataGrid::dropEmptyAddedLine(int row)
-{
-    if (!dropLine || !onEmptyAddedLine()) {
-        if (addedLine_ && (!active() || table()->bookmark() != *addedLine_))
-            addedLine_.reset();
-        return false;
-    }
-    addedLine_.reset();
-    const db::Bookmark target = row >= 0 ? model_->rows().value(row).bookmark : db::Bookmark();
-    guard([&] {
-        dropLine();
-        if (!target.isEmpty())
-            table()->gotoBookmark(target);
-    }, objectName());
-    if (row >= 0)
-        currentRow_ = row;
-    scheduleFill();
-    return true;
+    if (!onEmptyAddedLine() || editorOpen())
+        return;
+    guard([this] { table()->cancel(); }, objectName());
 }
 
 } // namespace ui

@@ -1,10 +1,12 @@
 #include "StoreFixture.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -476,6 +478,55 @@ TEST_P(EditingTest, AfterOpenCreatesTheMasterRecordOnce)
         EXPECT_EQ(table["Datum"].asDate(), QDate::currentDate());
     }
     EXPECT_EQ(count(), 3);
+}
+
+
+// A line added after the last record and left unchanged is never written,
+// however it is left; a move from it counts from where it stood, below the
+// last record. Changed, it is written as any new record.
+TEST_P(EditingTest, ALineAddedAndLeftUnchangedIsNeverWritten)
+{
+    createBelege(3);
+    Table table(database(), QStringLiteral("Belege"));
+    table.open();
+    const QList<std::tuple<const char *, int, std::function<void()>>> ways = {
+        {"its post", 3, [&] { table.post(); }},
+        {"its post in a write group", 3,
+         [&] {
+             PostGroup group;
+             table.post();
+             group.commit();
+         }},
+        {"a check of browse mode", 3, [&] { table.checkBrowseMode(); }},
+        {"first", 1, [&] { table.first(); }},
+        {"prior", 3, [&] { table.prior(); }},
+        {"two back", 2, [&] { table.moveBy(-2); }},
+        {"next", 3, [&] { table.next(); }},
+    };
+    for (const auto &[way, landsOn, leave] : ways) {
+        SCOPED_TRACE(way);
+        table.last();
+        table.append();
+        table["BelegNr"].setAsInteger(4);
+        table["Name"].setAsString(QStringLiteral("Vorgabe"));
+        table.holdUntilChanged();
+        EXPECT_TRUE(table.unchangedAddition());
+        EXPECT_FALSE(table.modified());
+        leave();
+        EXPECT_EQ(table.state(), DatasetState::Browse);
+        EXPECT_EQ(table["BelegNr"].asInteger(), landsOn);
+        EXPECT_EQ(count(), 3);
+    }
+
+    table.last();
+    table.append();
+    table["BelegNr"].setAsInteger(4);
+    table.holdUntilChanged();
+    table["Name"].setAsString(QStringLiteral("Vier"));
+    EXPECT_FALSE(table.unchangedAddition());
+    table.prior();
+    EXPECT_EQ(storedName(4), QStringLiteral("Vier"));
+    EXPECT_EQ(table["BelegNr"].asInteger(), 3) << "back from the line written";
 }
 
 RAZAZU_STORE_TESTS(EditingTest);

@@ -99,16 +99,15 @@ TEST_F(GridPointing, TabRunsFromLineToLineAndAddsALineLeftEmptyNowhere)
     showGrid(14, true);
     grid->setTabThroughLines(true);
     int added = 0;
+    // As a form adds a line: the one typed before stored, one left empty
+    // gone, the new one after the last, its number no change of the clerk's.
     grid->addLine = [&] {
+        customers->last();
         customers->append();
         customers->fieldByName(QStringLiteral("Nummer")).setAsInteger(100 + ++added);
-        customers->post();
+        customers->holdUntilChanged();
         grid->lineAdded();
         return true;
-    };
-    grid->dropLine = [&] {
-        customers->remove();
-        customers->last();
     };
     customers->moveBy(10);
     settle();

@@ -149,6 +149,7 @@ struct Table::Private
     bool bufferUsed = false;
     std::vector<char> changed;
     bool modified = false;
+    bool untilChanged = false;  // Table::holdUntilChanged
     // `set` of setWhereChanged is being tried: nobody hears of its values.
     bool trying = false;
     QVariantList editIdentity;  // the edited record's key before changes
@@ -404,6 +405,7 @@ struct Table::Private
         bool bufferUsed = false;
         std::vector<char> changed;
         bool modified = false;
+        bool untilChanged = false;
         QVariantList editIdentity;
         QString lockedKey;
         bool recordLocked = false;

@@ -235,6 +235,15 @@ TEST_P(AtlasVerschluesse, ASealAddedAndLeftEmptyIsNeverStored)
              windowsystem::key(&form, Qt::Key_Tab);
              windowsystem::key(&form, Qt::Key_Tab);
          }},
+        {"text typed, the cell closed, erased again, and Tab",
+         [](Belegformular &form, ui::DataGrid &) {
+             windowsystem::type(&form, u"PL"_s);
+             windowsystem::key(&form, Qt::Key_Return);
+             windowsystem::key(&form, Qt::Key_F2);
+             windowsystem::key(&form, Qt::Key_Backspace);
+             windowsystem::key(&form, Qt::Key_Backspace);
+             windowsystem::key(&form, Qt::Key_Tab);
+         }},
     };
     for (const auto &[weg, verlassen] : wege) {
         SCOPED_TRACE(weg);

@@ -689,11 +689,14 @@ void Table::holdUntilChanged()
         return;
     d->modified = false;
     d->untilChanged = true;
+    d->cellsFromBuffer();
+    d->heldRow = d->editRow;
 }
 
 bool Table::unchangedAddition() const
 {
-    return d->state == DatasetState::Insert && d->untilChanged && !d->modified;
+    // Text typed and taken back again leaves the line as it was held.
+    return d->state == DatasetState::Insert && d->untilChanged && (!d->modified || !d->changedFrom(d->heldRow));
 }
 
 bool Table::modified() const

@@ -503,19 +503,27 @@ TEST_P(EditingTest, ALineAddedAndLeftUnchangedIsNeverWritten)
         {"two back", 2, [&] { table.moveBy(-2); }},
         {"next", 3, [&] { table.next(); }},
     };
-    for (const auto &[way, landsOn, leave] : ways) {
-        SCOPED_TRACE(way);
-        table.last();
-        table.append();
-        table["BelegNr"].setAsInteger(4);
-        table["Name"].setAsString(QStringLiteral("Vorgabe"));
-        table.holdUntilChanged();
-        EXPECT_TRUE(table.unchangedAddition());
-        EXPECT_FALSE(table.modified());
-        leave();
-        EXPECT_EQ(table.state(), DatasetState::Browse);
-        EXPECT_EQ(table["BelegNr"].asInteger(), landsOn);
-        EXPECT_EQ(count(), 3);
+    for (const bool typedAndTakenBack : {false, true}) {
+        for (const auto &[way, landsOn, leave] : ways) {
+            SCOPED_TRACE(way);
+            SCOPED_TRACE(typedAndTakenBack ? "typed and taken back" : "untouched");
+            table.last();
+            table.append();
+            table["BelegNr"].setAsInteger(4);
+            table["Name"].setAsString(QStringLiteral("Vorgabe"));
+            table.holdUntilChanged();
+            if (typedAndTakenBack) {
+                table["Name"].setAsString(QStringLiteral("Vier"));
+                table["Name"].setAsString(QStringLiteral("Vorgabe"));
+                table["Datum"].setAsString(QStringLiteral("01.02.2026"));
+                table["Datum"].setAsString(QString());
+            }
+            EXPECT_TRUE(table.unchangedAddition());
+            leave();
+            EXPECT_EQ(table.state(), DatasetState::Browse);
+            EXPECT_EQ(table["BelegNr"].asInteger(), landsOn);
+            EXPECT_EQ(count(), 3);
+        }
     }
 
     table.last();

@@ -150,6 +150,7 @@ struct Table::Private
     std::vector<char> changed;
     bool modified = false;
     bool untilChanged = false;  // Table::holdUntilChanged
+    store::Row heldRow;         // the added record as it was held
     // `set` of setWhereChanged is being tried: nobody hears of its values.
     bool trying = false;
     QVariantList editIdentity;  // the edited record's key before changes

@@ -316,6 +316,14 @@ TEST_P(AtlasVerschluesse, AMoveFromAnEmptySealGoesWhereTheClerkPoints)
              liste.findChild<QScrollBar *>(u"recordScrollBar"_s)->triggerAction(QAbstractSlider::SliderToMinimum);
              QApplication::processEvents();
          }},
+        {"the scroll bar's slider dragged to seal 2", 2,
+         [](Belegformular &, ui::DataGrid &liste) {
+             auto *leiste = liste.findChild<QScrollBar *>(u"recordScrollBar"_s);
+             leiste->setSliderDown(true);
+             leiste->setValue(1);
+             leiste->setSliderDown(false);
+             QApplication::processEvents();
+         }},
         {"a click on seal 2", 2,
          [](Belegformular &, ui::DataGrid &liste) {
              windowsystem::click(liste.viewport(), pointing::cellPoint(liste, 1, 1));

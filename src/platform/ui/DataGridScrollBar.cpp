@@ -77,7 +77,9 @@ void DataGrid::scrollBarReleased()
         return;
     }
     const int target = scrollBar_->value() + 1;
-    const int known = position_;
+    // A line added and left empty stands below the last one: a move from it
+    // counts from there.
+    const int known = table() && table()->unchangedAddition() ? count_ + 1 : position_;
     if (target <= 1) {
         navigate([](db::Table &t) { t.first(); }, 0, -1);
     } else if (count_ > 0 && target >= count_) {

@@ -9,6 +9,7 @@
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "common/dienste/Datenbestand.h"
 #include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
 #include "orders/Tabelle_TEXTE.h"
@@ -386,10 +387,11 @@ private:
     TempFolder ordner_;
 };
 
-// The start's steps on a store with an older line table that this start may
-// not change, or whose lines the new layout would refuse: the store opens
-// with every line as it was, the table works without its row number, and
-// the first start that may gives it the number, every line kept.
+// The start's steps (the layouts, the rows of the field offsets, the
+// parameter record) on a store with an older line table that this start may
+// not change, or whose lines the new layout would refuse: none of them ends
+// the start, every line stays as it was, the table works without its row
+// number, and the first start that may gives it the number, every line kept.
 TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartMay)
 {
     const bool postgres = GetParam() == Speicher::PostgreSQL;
@@ -438,6 +440,7 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
             continue;
         SCOPED_TRACE(fall.name);
         eigene.execute(u"DELETE FROM \"S_FelderJust\""_s);
+        eigene.execute(u"DELETE FROM \"S_PARAME\""_s);
         aelterAnlegen(eigene, {{1, 1, u"Kiste"_s}, {1, 2, u"Sack"_s}});
         db::Database &start = fall.verbieten();
         const QStringList vorher = texte(eigene);
@@ -445,6 +448,9 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
         EXPECT_NO_THROW({
             DatenbestandAnpassen(start);
             S_FelderJust_ZeilenSicherstellen(start);
+            db::Table parameter(start, u"S_PARAME"_s);
+            parameter.open();
+            S_PARAME_SatzSicherstellen(parameter);
         });
         eigene.forgetLayouts();
         EXPECT_EQ(texte(eigene), vorher);

@@ -1,5 +1,6 @@
 #include "support/EigenerServer.h"
 #include "support/PressKey.h"
+#include "support/Schreibschutz.h"
 #include "Fremdhaltung.h"
 #include "StartUmgebung.h"
 
@@ -29,6 +30,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <iostream>
+#include <tuple>
 
 namespace start {
 
@@ -169,6 +173,49 @@ TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndNotWritten)
 
     EXPECT_TRUE(ProgrammEndeAngefordert());
     EXPECT_EQ(inhalt(iniDatei()), vorher);
+}
+
+// A store the clerk may not write (its file, or its folder on a read-only
+// mount) is said at once, the store named, before anyone logs on: no folder
+// chooser, nothing written; "Abbrechen" ends the program.
+TEST_F(Start, AStoreTheClerkMayNotWriteIsSaidAtOnceNamingIt)
+{
+    einrichten();
+    const QByteArray vorher = inhalt(iniDatei());
+    const QString datei = QDir(daten()).filePath(QStringLiteral("Z_Tavero.sqlite"));
+    const QList<std::tuple<const char *, Schreibschutz::Art, QString, QString>> faelle{
+        {"the store file", Schreibschutz::Art::Datei, datei, QStringLiteral("Die Datenbankdatei %1").arg(datei)},
+        {"the folder on a read-only mount", Schreibschutz::Art::Ordner, daten(),
+         QStringLiteral("Der Datenbankordner %1").arg(daten())},
+    };
+    for (const auto &[name, art, pfad, geschuetzt] : faelle) {
+        SCOPED_TRACE(name);
+        Schreibschutz schutz(art, pfad);
+        if (!schutz.gilt()) {
+            std::cout << "skipped: " << name << " cannot be made read-only here\n";
+            continue;
+        }
+        ProgrammEndeZuruecksetzen();
+        const QString text = QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: %1 ist schreibgeschützt."
+                                            "\r\r\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" beendet das "
+                                            "Programm.")
+                                 .arg(geschuetzt);
+        const size_t gezeigt = dialoge.shown().size();
+        dialoge.answerMessage(text, ui::ModalResult::Cancel);
+        formulare.failIfShown<TPasswordDlg>();
+        QElapsedTimer uhr;
+        uhr.start();
+
+        TfrmMain main;
+
+        EXPECT_LT(uhr.elapsed(), 2000);
+        EXPECT_TRUE(ProgrammEndeAngefordert());
+        ASSERT_EQ(dialoge.shown().size(), gezeigt + 1);
+        EXPECT_EQ(dialoge.shown().back().text, text);
+        EXPECT_EQ(dialoge.shown().back().type, ui::MessageType::Error);
+        EXPECT_FALSE(dialoge.shown().back().details.isEmpty());
+        EXPECT_EQ(inhalt(iniDatei()), vorher);
+    }
 }
 
 // The chooser takes a server's folder without asking the server; where its

@@ -470,14 +470,6 @@ void Database::rollback()
     if (d->transactionDepth == 0)
         throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
     --d->transactionDepth;
-    // SQLite rolls the whole transaction back itself where a write meets a
-    // full disk or a failing read or write: nothing is left to undo, and a
-    // ROLLBACK would only bury that failure under "no transaction is active".
-    const bool endedByStore = d->sqlite && !store::sqliteTransactionOpen(*d->sqlite);
-    if (endedByStore && d->transactionDepth > 0) {
-        forgetLayouts();
-        return;
-    }
     if (d->transactionDepth == 0) {
         // The locks go with the transaction even when the store reports
         // the rollback failed: it is gone either way.
@@ -485,7 +477,11 @@ void Database::rollback()
             if (d->locks)
                 d->locks->transactionEnded();
         });
-        if (!endedByStore)
+        // SQLite rolls the whole transaction back itself where a write meets
+        // a full disk or a failing read or write: nothing is left to undo,
+        // and a ROLLBACK would only bury that failure under "no transaction
+        // is active".
+        if (!d->sqlite || store::sqliteTransactionOpen(*d->sqlite))
             prepare(QStringLiteral("ROLLBACK"))->execute();
     } else {
         const QString savepoint = QStringLiteral("razazu_level_%1").arg(d->transactionDepth);

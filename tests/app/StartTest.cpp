@@ -31,9 +31,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <iostream>
-#include <tuple>
-
 namespace start {
 
 using Start = StartUmgebung;
@@ -182,24 +179,11 @@ TEST_F(Start, AStoreTheClerkMayNotWriteIsSaidAtOnceNamingIt)
 {
     einrichten();
     const QByteArray vorher = inhalt(iniDatei());
-    const QString datei = QDir(daten()).filePath(QStringLiteral("Z_Tavero.sqlite"));
-    const QList<std::tuple<const char *, Schreibschutz::Art, QString, QString>> faelle{
-        {"the store file", Schreibschutz::Art::Datei, datei, QStringLiteral("Die Datenbankdatei %1").arg(datei)},
-        {"the folder on a read-only mount", Schreibschutz::Art::Ordner, daten(),
-         QStringLiteral("Der Datenbankordner %1").arg(daten())},
-    };
-    for (const auto &[name, art, pfad, geschuetzt] : faelle) {
-        SCOPED_TRACE(name);
-        Schreibschutz schutz(art, pfad);
-        if (!schutz.gilt()) {
-            std::cout << "skipped: " << name << " cannot be made read-only here\n";
-            continue;
-        }
+    jederSchreibschutz(daten(), [&](Schreibschutz &, const QString &grund) {
         ProgrammEndeZuruecksetzen();
-        const QString text = QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: %1 ist schreibgeschützt."
-                                            "\r\r\"Wiederholen\" versucht es noch einmal, \"Abbrechen\" beendet das "
-                                            "Programm.")
-                                 .arg(geschuetzt);
+        const QString text = QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: %1.\r\r\"Wiederholen\" "
+                                            "versucht es noch einmal, \"Abbrechen\" beendet das Programm.")
+                                 .arg(grund);
         const size_t gezeigt = dialoge.shown().size();
         dialoge.answerMessage(text, ui::ModalResult::Cancel);
         formulare.failIfShown<TPasswordDlg>();
@@ -215,7 +199,7 @@ TEST_F(Start, AStoreTheClerkMayNotWriteIsSaidAtOnceNamingIt)
         EXPECT_EQ(dialoge.shown().back().type, ui::MessageType::Error);
         EXPECT_FALSE(dialoge.shown().back().details.isEmpty());
         EXPECT_EQ(inhalt(iniDatei()), vorher);
-    }
+    });
 }
 
 // The chooser takes a server's folder without asking the server; where its

@@ -4,8 +4,14 @@
 // (file modes do not stop root): the store file's immutable flag, or its
 // folder on a read-only mount of itself. Undone when the object goes.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -68,3 +74,31 @@ private:
     QByteArray pfad_;
     bool gilt_ = false;
 };
+
+// Each way the store Z_Tavero in the folder is made read-only, with the
+// reason its refusal names ("Die Datenbankdatei ... ist schreibgeschützt");
+// `tun` runs while it holds. A way that cannot be set here is left out.
+inline void jederSchreibschutz(const QString &ordner, const std::function<void(Schreibschutz &, const QString &grund)> &tun)
+{
+    const QString datei = QDir(ordner).filePath(QStringLiteral("Z_Tavero.sqlite"));
+    const struct
+    {
+        const char *name;
+        Schreibschutz::Art art;
+        QString pfad;
+        QString grund;
+    } faelle[] = {
+        {"the store file", Schreibschutz::Art::Datei, datei, QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(datei)},
+        {"the folder on a read-only mount", Schreibschutz::Art::Ordner, ordner,
+         QStringLiteral("Der Datenbankordner %1 ist schreibgeschützt").arg(ordner)},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Schreibschutz schutz(fall.art, fall.pfad);
+        if (!schutz.gilt()) {
+            std::cout << "skipped: " << fall.name << " cannot be made read-only here\n";
+            continue;
+        }
+        tun(schutz, fall.grund);
+    }
+}

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <functional>
-#include <iostream>
 #include <tuple>
 #include <sqlite3.h>
 
@@ -350,20 +349,7 @@ TEST(DatabaseStore, AStoreTheClerkMayNotWriteIsSaidAtOnce)
 {
     TempFolder folder;
     storeWithALine(folder.path());
-    const QString file = folder.file(QStringLiteral("Z_Tavero.sqlite"));
-    const QList<std::tuple<const char *, Schreibschutz::Art, QString, QString>> cases{
-        {"the store file", Schreibschutz::Art::Datei, file,
-         QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(file)},
-        {"the folder on a read-only mount", Schreibschutz::Art::Ordner, folder.path(),
-         QStringLiteral("Der Datenbankordner %1 ist schreibgeschützt").arg(folder.path())},
-    };
-    for (const auto &[name, kind, path, reason] : cases) {
-        SCOPED_TRACE(name);
-        Schreibschutz readOnly(kind, path);
-        if (!readOnly.gilt()) {
-            std::cout << "skipped: " << name << " cannot be made read-only here\n";
-            continue;
-        }
+    jederSchreibschutz(folder.path(), [&](Schreibschutz &readOnly, const QString &reason) {
         Database database(QStringLiteral("Z_Tavero"));
         database.setPath(folder.path());
         QElapsedTimer clock;
@@ -379,7 +365,7 @@ TEST(DatabaseStore, AStoreTheClerkMayNotWriteIsSaidAtOnce)
         readOnly.aufheben();
         database.open();
         readsAndWrites(database);
-    }
+    });
 }
 
 // Another program's lock refuses the store only where it keeps SQLite out,

@@ -9,10 +9,13 @@
 #include "atlas/Tabelle_AtlasKopf.h"
 #include "common/dienste/Datenbestand.h"
 #include "common/dienste/Tabelle_S_FelderJust.h"
+#include "common/dienste/Tabelle_S_PARAME.h"
 #include "masterdata/Kunden.h"
 #include "masterdata/Tabelle_S_KUNDEN.h"
+#include "orders/Tabelle_TEXTE.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +317,158 @@ TEST_P(Datenbestand, TwoWorkstationsAddingTheFieldOffsetRowsAtOnceWriteEachOnce)
         EXPECT_EQ(fehler[1].toStdString(), "");
         daten->datenbank.forgetLayouts();
         EXPECT_EQ(versatzzeilen(daten->datenbank).join(u'|').toStdString(), "IMO:|SHIPPERS DECLARATION:");
+    }
+}
+
+// The line table TEXTE again as the build before made it, without the row
+// number, with its lines; its key fields take no value on SQLite.
+void aelterAnlegen(db::Database &datenbank, const QList<QVariantList> &zeilen)
+{
+    const db::TableDef tabelle = Tabelle_TEXTE();
+    QStringList spalten;
+    for (const db::FieldDef &feld : tabelle.fields)
+        spalten << datenbank.columnDefinition(feld);
+    datenbank.dropTable(tabelle.name);
+    datenbank.execute(u"CREATE TABLE \"TEXTE\" (%1, PRIMARY KEY (\"Belegnr\", \"Pos\"))"_s.arg(spalten.join(u", "_s)));
+    for (const QVariantList &zeile : zeilen)
+        datenbank.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\") VALUES (?, ?, ?)"_s, zeile);
+    datenbank.forgetLayouts();
+}
+
+// TEXTE as the store holds it, "Belegnr Pos ken" a line, in the order of ken.
+QStringList texte(db::Database &datenbank)
+{
+    QStringList zeilen;
+    db::Query abfrage(datenbank, u"SELECT \"Belegnr\", \"Pos\", \"ken\" FROM \"TEXTE\" ORDER BY \"ken\""_s);
+    for (abfrage.open(); !abfrage.eof(); abfrage.next())
+        zeilen << abfrage.value(0).toString() + u' ' + abfrage.value(1).toString() + u' '
+                      + abfrage.value(2).toString().trimmed();
+    return zeilen;
+}
+
+// A clerk's role on the server with every right on the rows of the store's
+// tables, owning none of them, and the store as he opens it.
+class Sachbearbeiter
+{
+public:
+    explicit Sachbearbeiter(Programmspeicher &daten) : daten_(daten), rolle_(daten.schema + u"_sb"_s)
+    {
+        for (const QString &sql :
+             {u"CREATE ROLE %1 LOGIN"_s, u"GRANT USAGE ON SCHEMA %2 TO %1"_s,
+              u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %2 TO %1"_s,
+              u"GRANT USAGE ON ALL SEQUENCES IN SCHEMA %2 TO %1"_s})
+            daten_.datenbank.execute(sql.arg(rolle_, daten_.schema));
+        QStringList zeilen = qEnvironmentVariable("RAZAZU_TEST_PG").split(u' ', Qt::SkipEmptyParts);
+        zeilen.removeIf([](const QString &zeile) { return zeile.startsWith(u"user="_s); });
+        zeilen << u"user="_s + rolle_ << u"schema="_s + daten_.schema;
+        QFile datei(ordner_.file(u"Z_Tavero.pg"_s));
+        datei.open(QIODevice::WriteOnly);
+        datei.write(zeilen.join(u'\n').toUtf8());
+        datei.close();
+        datenbank.setPath(ordner_.path());
+        datenbank.open();
+    }
+    ~Sachbearbeiter()
+    {
+        datenbank.close();
+        for (const QString &sql : {u"DROP OWNED BY %1"_s, u"DROP ROLE %1"_s}) {
+            try {
+                daten_.datenbank.execute(sql.arg(rolle_));
+            } catch (const db::DatabaseError &) {
+            }
+        }
+    }
+
+    db::Database datenbank{u"Z_Tavero"_s};
+
+private:
+    Programmspeicher &daten_;
+    QString rolle_;
+    TempFolder ordner_;
+};
+
+// The start's steps (the layouts, the rows of the field offsets, the
+// parameter record) on a store with an older line table that this start may
+// not change, or whose lines the new layout would refuse: none of them ends
+// the start, every line stays as it was, the table works without its row
+// number, and the first start that may gives it the number, every line kept.
+TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartMay)
+{
+    const bool postgres = GetParam() == Speicher::PostgreSQL;
+    db::Database &eigene = daten->datenbank;
+    std::unique_ptr<Sachbearbeiter> sachbearbeiter;
+    struct Fall
+    {
+        const char *name;
+        bool sqlite;
+        bool postgres;
+        // The connection the start runs on, made so that it may not.
+        std::function<db::Database &()> verbieten;
+        std::function<void()> erlauben;
+    };
+    const QList<Fall> faelle{
+        {"a connection that may only read", true, true,
+         [&]() -> db::Database & {
+             eigene.execute(postgres ? u"SET default_transaction_read_only = on"_s : u"PRAGMA query_only = 1"_s);
+             return eigene;
+         },
+         [&] { eigene.execute(postgres ? u"SET default_transaction_read_only = off"_s : u"PRAGMA query_only = 0"_s); }},
+        {"a store at its page limit", true, false,
+         [&]() -> db::Database & {
+             eigene.execute(u"VACUUM"_s);
+             const int seiten = db::Query::scalar(eigene, u"PRAGMA page_count"_s).toInt();
+             eigene.execute(u"PRAGMA max_page_count = %1"_s.arg(seiten));
+             return eigene;
+         },
+         [&] { eigene.execute(u"PRAGMA max_page_count = 1073741823"_s); }},
+        {"a role that does not own the tables", false, true,
+         [&]() -> db::Database & {
+             sachbearbeiter = std::make_unique<Sachbearbeiter>(*daten);
+             return sachbearbeiter->datenbank;
+         },
+         [&] { sachbearbeiter.reset(); }},
+        // A store another program wrote; PostgreSQL keeps no key without a value.
+        {"a line whose key field is empty", true, false,
+         [&]() -> db::Database & {
+             eigene.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"ken\") VALUES (1, 'ohne Pos')"_s);
+             return eigene;
+         },
+         [&] { eigene.execute(u"UPDATE \"TEXTE\" SET \"Pos\" = 3 WHERE \"Pos\" IS NULL"_s); }},
+    };
+    for (const Fall &fall : faelle) {
+        if (!(postgres ? fall.postgres : fall.sqlite))
+            continue;
+        SCOPED_TRACE(fall.name);
+        eigene.execute(u"DELETE FROM \"S_FelderJust\""_s);
+        eigene.execute(u"DELETE FROM \"S_PARAME\""_s);
+        aelterAnlegen(eigene, {{1, 1, u"Kiste"_s}, {1, 2, u"Sack"_s}});
+        db::Database &start = fall.verbieten();
+        const QStringList vorher = texte(eigene);
+
+        EXPECT_NO_THROW({
+            DatenbestandAnpassen(start);
+            S_FelderJust_ZeilenSicherstellen(start);
+            db::Table parameter(start, u"S_PARAME"_s);
+            parameter.open();
+            S_PARAME_SatzSicherstellen(parameter);
+        });
+        eigene.forgetLayouts();
+        EXPECT_EQ(texte(eigene), vorher);
+        EXPECT_FALSE(eigene.hasRowNumber(u"TEXTE"_s));
+        EXPECT_EQ(eigene.tableNames().filter(u"_razazu_alt"_s), QStringList());
+        {
+            db::Table zeilen(start, u"TEXTE"_s);
+            zeilen.setKeyMoves(true);
+            zeilen.open();
+            EXPECT_EQ(zeilen.recordCount(), vorher.size());
+        }
+
+        fall.erlauben();
+        const QStringList nachher = texte(eigene);
+        DatenbestandAnpassen(eigene);
+        eigene.forgetLayouts();
+        EXPECT_TRUE(eigene.hasRowNumber(u"TEXTE"_s));
+        EXPECT_EQ(texte(eigene), nachher);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/EigenerServer.h"
 #include "support/PressKey.h"
+#include "support/Schreibschutz.h"
 #include "Fremdhaltung.h"
 #include "StartUmgebung.h"
 
@@ -191,6 +192,36 @@ TEST_F(Start, AChosenFolderWhoseStoreCannotBeUsedIsSaidWhyAndAnotherMayBeChosen)
     EXPECT_FALSE(ProgrammEndeAngefordert());
     EXPECT_EQ(ini().readString(QStringLiteral("DatenBankPfad")), daten());
     EXPECT_EQ(main.Database1.path(), daten());
+}
+
+// A store the clerk may not write (its file, or its folder on a read-only
+// mount) is said at once, the store named, before anyone logs on: no folder
+// chooser, nothing written; "Abbrechen" ends the program.
+TEST_F(Start, AStoreTheClerkMayNotWriteIsSaidAtOnceNamingIt)
+{
+    einrichten();
+    const QByteArray vorher = inhalt(iniDatei());
+    jederSchreibschutz(daten(), [&](Schreibschutz &, const QString &grund) {
+        ProgrammEndeZuruecksetzen();
+        const QString text = QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: %1.\r\r\"Wiederholen\" "
+                                            "versucht es noch einmal, \"Abbrechen\" beendet das Programm.")
+                                 .arg(grund);
+        const size_t gezeigt = dialoge.shown().size();
+        dialoge.answerMessage(text, ui::ModalResult::Cancel);
+        formulare.failIfShown<TPasswordDlg>();
+        QElapsedTimer uhr;
+        uhr.start();
+
+        TfrmMain main;
+
+        EXPECT_LT(uhr.elapsed(), 2000);
+        EXPECT_TRUE(ProgrammEndeAngefordert());
+        ASSERT_EQ(dialoge.shown().size(), gezeigt + 1);
+        EXPECT_EQ(dialoge.shown().back().text, text);
+        EXPECT_EQ(dialoge.shown().back().type, ui::MessageType::Error);
+        EXPECT_FALSE(dialoge.shown().back().details.isEmpty());
+        EXPECT_EQ(inhalt(iniDatei()), vorher);
+    });
 }
 
 // The chooser takes a server's folder without asking the server; where its

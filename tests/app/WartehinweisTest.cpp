@@ -171,9 +171,13 @@ TEST_F(ServerstartAmDesktop, TheWaitForAServerThatNeverAnswersShowsItsWords)
 
 TEST_F(DateistartAmDesktop, TheWaitForAStoreAnotherWorkstationHoldsShowsItsWords)
 {
-    // SQLite's own lock bytes, where its workstations take their locks.
-    FremdeDateisperre sperre(datei(), 0x40000000, 512);
+    // SQLite's own lock bytes, where its workstations take their locks, and
+    // the journal a workstation writing beside the store has.
+    FremdeDateisperre sperre(datei(), F_WRLCK, 0x40000000, 512);
     ASSERT_TRUE(sperre.haelt());
+    QFile journal(datei() + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.close();
 
     Mitten mitten{3000};
     const Lauf lauf = starten(QStringLiteral("Wiederholen;Abbrechen"), {}, {}, std::ref(mitten));

@@ -1,8 +1,8 @@
 #pragma once
 
-// Another program's lock on the whole of a file (as a backup program or an
-// editor takes one), or on `laenge` bytes of it from `anfang`, held by a
-// child process while the object lives or until freigeben().
+// Another program's lock on a file, by default a write lock on the whole of
+// it (as a backup program or an editor takes one), held by a child process
+// while the object lives or until freigeben().
 
 #include <QFile>
 #include <QString>
@@ -15,7 +15,7 @@
 class FremdeDateisperre
 {
 public:
-    explicit FremdeDateisperre(const QString &datei, off_t anfang = 0, off_t laenge = 0)
+    explicit FremdeDateisperre(const QString &datei, short art = F_WRLCK, off_t anfang = 0, off_t laenge = 0)
     {
         const QByteArray name = QFile::encodeName(datei);
         int gesperrt[2];
@@ -26,7 +26,7 @@ public:
             // Only what a child of a threaded process may call.
             const int descriptor = ::open(name.constData(), O_RDWR);
             struct flock sperre{};
-            sperre.l_type = F_WRLCK;
+            sperre.l_type = art;
             sperre.l_whence = SEEK_SET;
             sperre.l_start = anfang;
             sperre.l_len = laenge;

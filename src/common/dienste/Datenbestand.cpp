@@ -11,6 +11,11 @@ bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
         return db::widenToDeclared(datenbank, tabelle);
     } catch (const db::LockError &) {
         return false;
+    } catch (const db::WriteRefusedError &) {
+        // A store or a disk this workstation may not change, a role that
+        // does not own the table, a line the new layout would refuse: the
+        // table stays as it is, rolled back whole, and works as it did.
+        return false;
     }
 }
 

@@ -8,8 +8,12 @@ struct TableDef;
 // A data store of an older version brought to this one's layouts when it
 // is opened: text fields it keeps narrower than declared (a customer's TIN
 // in 15 characters, the ATLAS partner's in 7) are widened, their values
-// kept. A table another workstation has open, or is rebuilding at the same
-// moment, waits for the next opening.
+// kept, and a line table made before the row number is given it. A table
+// another workstation has open, or is rebuilding at the same moment, waits
+// for the next opening, as does one this workstation may not change (a
+// read-only store, a full disk, a role that does not own it) or whose lines
+// the new layout would refuse (a key field without a value): it stays as it
+// is and works as it did.
 
 // That one table, when the store has it; true when a field was widened.
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle);

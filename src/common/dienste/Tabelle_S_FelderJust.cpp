@@ -113,5 +113,9 @@ bool S_FelderJust_ZeilenSicherstellen(db::Database &daten)
         // Another workstation holds the table: the rows wait for the next
         // opening, as a table being widened does.
         return false;
+    } catch (const db::WriteRefusedError &) {
+        // A store this workstation may not change: the forms print without
+        // offsets until one that may opens it.
+        return false;
     }
 }

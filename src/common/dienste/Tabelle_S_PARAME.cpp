@@ -1,5 +1,6 @@
 #include "Tabelle_S_PARAME.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 
 db::TableDef Tabelle_S_PARAME()
@@ -244,6 +245,15 @@ bool S_PARAME_SatzSicherstellen(db::Table &parameter)
     }
     for (int i = 0; i < S_PARAME_Sprachen().size(); ++i)
         parameter.fieldByName(QStringLiteral("Sprache%1").arg(i + 1)).setAsString(S_PARAME_Sprachen().at(i));
-    parameter.post();
+    try {
+        parameter.post();
+    } catch (const db::WriteRefusedError &) {
+        parameter.cancel();
+        return false;
+    } catch (const db::Abort &) {
+        // The table's post-error handler has told the clerk.
+        parameter.cancel();
+        return false;
+    }
     return true;
 }

@@ -21,5 +21,6 @@ const QStringList &S_PARAME_Sprachen();
 
 // Appends the parameter record when the table has none: every proposal
 // (Vorschlag...) at 1, every switch (Plausi...) off, the five language names.
-// Returns whether it did.
+// Returns whether it did; a store that refuses the record (one this
+// workstation may not change) is left without it for a later opening.
 bool S_PARAME_SatzSicherstellen(db::Table &parameter);

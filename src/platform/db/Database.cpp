@@ -148,6 +148,11 @@ void Database::open()
             throw store::openRefused(d->aliasName, store::storeFileReason(storeFilePath(), SQLITE_BUSY, {}),
                                      *holder > 0 ? QStringLiteral("Gesperrt von Prozess %1").arg(*holder)
                                                  : QStringLiteral("Gesperrt von einem anderen Prozess"));
+        // A store the clerk may not write is said before he works in it,
+        // not at his first change.
+        if (const std::optional<store::StoreRefusal> readOnly = memory ? std::nullopt
+                                                                        : store::writeRefusal(d->path, storeFilePath()))
+            throw store::openRefused(d->aliasName, readOnly->reason, readOnly->details);
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
         d->connection.setDatabaseName(memory ? memoryPath
                                              : QDir(d->path).filePath(d->aliasName + QStringLiteral(".sqlite")));
@@ -231,18 +236,19 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
     const QString versionSql = QStringLiteral("PRAGMA user_version");
     if (!version.exec(versionSql))
         store::raiseFailedQuery(*this, version, versionSql);
+    const int storeVersion = version.next() ? version.value(0).toInt() : 0;
+    // A statement left mid-result holds a read transaction, in which SQLite
+    // changes no journal.
+    version.finish();
     // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
     // order of ours.
-    if (version.next() && version.value(0).toInt() < 1) {
-        version.finish();
+    if (storeVersion < 1) {
         try {
             run(QStringLiteral("REINDEX NOCASE"));
             run(QStringLiteral("PRAGMA user_version = 1"));
-        } catch (const LockError &) {
-            throw;
-        } catch (const DatabaseError &) {
-            // A store we may only read stays as it is; the next
-            // writable opening rebuilds.
+        } catch (const WriteRefusedError &) {
+            // A store this workstation may not change, or a full disk: it
+            // stays as it is, and the next opening that may rebuilds.
         }
     }
     if (!memory) {
@@ -380,8 +386,12 @@ void Database::chooseJournal()
         run(QStringLiteral("PRAGMA synchronous = FULL"));
         return;
     }
-    // Readers do not wait for writers, and a crash loses at most the last commit.
-    run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // Readers do not wait for writers, and a crash loses at most the last
+    // commit. A store that may not be changed now keeps the journal it has.
+    try {
+        run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    } catch (const WriteRefusedError &) {
+    }
     run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // Reads go through the memory map instead of a copy per page.
     // (A larger page cache would slow bulk inserts: the dirty
@@ -470,7 +480,12 @@ void Database::rollback()
             if (d->locks)
                 d->locks->transactionEnded();
         });
-        prepare(QStringLiteral("ROLLBACK"))->execute();
+        // SQLite rolls the whole transaction back itself where a write meets
+        // a full disk or a failing read or write: nothing is left to undo,
+        // and a ROLLBACK would only bury that failure under "no transaction
+        // is active".
+        if (!d->sqlite || store::sqliteTransactionOpen(*d->sqlite))
+            prepare(QStringLiteral("ROLLBACK"))->execute();
     } else {
         const QString savepoint = QStringLiteral("razazu_level_%1").arg(d->transactionDepth);
         prepare(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(savepoint))->execute();

@@ -34,6 +34,17 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The store turns the change away for what it is or holds, not for the
+// moment: it may only be read here (a read-only file, a role without the
+// right), it is full, or what it holds does not fit the change (a key
+// twice, a required field empty). Nothing of the change is stored, and it
+// fails again until that is mended.
+class WriteRefusedError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Another workstation holds the record or the table.
 class LockError : public DatabaseError
 {

@@ -31,7 +31,9 @@ void dropIndex(Database &database, const QString &tableName, const QString &inde
 // narrowed. True when the table was changed. The layout it goes by is read
 // under the table's exclusive hold, so a table another workstation has
 // widened or dropped meanwhile gives false. LockError while another holder
-// has the table open.
+// has the table open; WriteRefusedError where the store turns the change
+// away (a store or disk this connection may not change, a role that does
+// not own the table, a line the new layout refuses), the table as it was.
 bool widenToDeclared(Database &database, const TableDef &declared);
 
 // Creates the table from `def` unless the store holds it (a table a newer

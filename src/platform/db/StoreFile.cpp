@@ -1,8 +1,12 @@
 #include "StoreFile.h"
 
+#include "private/StoreStatement.h"
+#include "platform/sys/SystemReason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <cerrno>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -131,36 +135,119 @@ void closeWhenUnused(const FileIdentity &file, int descriptor)
 
 namespace db::store {
 
+namespace {
+
+// SQLite's lock bytes: the pending byte, the reserved byte and the shared
+// range after them. Whoever holds none of them keeps no connection out.
+constexpr off_t pendingByte = 0x40000000;
+constexpr off_t reservedByte = pendingByte + 1;
+constexpr off_t sharedFirst = pendingByte + 2;
+constexpr off_t sharedSize = 510;
+constexpr off_t lockBytesEnd = sharedFirst + sharedSize;
+
+// Another process's lock that stands against one of `type` on the bytes;
+// F_UNLCK where none does.
+struct flock lockAgainst(int descriptor, short type, off_t start, off_t length)
+{
+    struct flock lock{};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    if (::fcntl(descriptor, F_GETLK, &lock) != 0)
+        lock.l_type = F_UNLCK;
+    return lock;
+}
+
+bool reachesBeyondLockBytes(const struct flock &lock)
+{
+    return lock.l_start < pendingByte || lock.l_len == 0 || lock.l_start + lock.l_len > lockBytesEnd;
+}
+
+// A write lock on the bytes a reader needs, as SQLite takes one only while
+// it writes the file itself, with a journal or a WAL file beside it.
+std::optional<struct flock> readersKeptOut(int descriptor)
+{
+    for (const auto &[start, length] : {std::pair{pendingByte, off_t(1)}, std::pair{sharedFirst, sharedSize}}) {
+        const struct flock lock = lockAgainst(descriptor, F_RDLCK, start, length);
+        if (lock.l_type != F_UNLCK)
+            return lock;
+    }
+    return std::nullopt;
+}
+
+bool besideJournal(const QString &path)
+{
+    return QFile::exists(path + QStringLiteral("-journal")) || QFile::exists(path + QStringLiteral("-wal"));
+}
+
+std::optional<pid_t> holderOf(const struct flock &lock)
+{
+    return lock.l_pid > 0 ? lock.l_pid : -1;
+}
+
+std::optional<pid_t> foreignHolder(int descriptor, const QString &path)
+{
+    // A lock from bytes SQLite never locks into its own (a whole-file lock)
+    // is no SQLite's; one on bytes it never locks keeps nobody out.
+    for (const auto &[start, length] :
+         {std::pair{pendingByte, off_t(1)}, std::pair{reservedByte, off_t(1)}, std::pair{sharedFirst, sharedSize}}) {
+        const struct flock lock = lockAgainst(descriptor, F_WRLCK, start, length);
+        if (lock.l_type != F_UNLCK && reachesBeyondLockBytes(lock))
+            return holderOf(lock);
+    }
+    // On SQLite's own bytes only: another workstation writing, unless no
+    // journal is beside the store and the lock outlasts a write.
+    if (!readersKeptOut(descriptor) || besideJournal(path))
+        return std::nullopt;
+    ::usleep(200 * 1000);
+    const std::optional<struct flock> still = readersKeptOut(descriptor);
+    if (!still || besideJournal(path))
+        return std::nullopt;
+    return holderOf(*still);
+}
+
+} // namespace
+
 std::optional<pid_t> foreignLockHolder(const QString &path)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
-    // SQLite's lock page: its locks lie there and after.
-    constexpr off_t sqliteLockPage = 0x40000000;
-    struct flock lock{};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = sqliteLockPage;
-    const bool asked = ::fcntl(descriptor, F_GETLK, &lock) == 0;
+    const std::optional<pid_t> holder = foreignHolder(descriptor, path);
     if (const std::optional<FileIdentity> file = identityOf(descriptor))
         closeWhenUnused(*file, descriptor);
     else
         ::close(descriptor);
-    if (!asked || lock.l_type == F_UNLCK)
+    return holder;
+}
+
+std::optional<StoreRefusal> writeRefusal(const QString &folder, const QString &path)
+{
+    const auto refused = [](const QString &name) {
+        if (::access(QFile::encodeName(name).constData(), W_OK) == 0)
+            return 0;
+        return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
+    };
+    if (const int reason = refused(folder))
+        return StoreRefusal{QStringLiteral("Der Datenbankordner %1 ist schreibgeschützt").arg(QDir::toNativeSeparators(folder)),
+                            sys::systemReason(reason)};
+    if (!QFile::exists(path))
         return std::nullopt;
-    return lock.l_pid > 0 ? lock.l_pid : -1;
+    if (const int reason = refused(path))
+        return StoreRefusal{QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(QDir::toNativeSeparators(path)),
+                            sys::systemReason(reason)};
+    return std::nullopt;
 }
 
 int sqliteFailure(sqlite3 *handle)
 {
-    const int code = sqlite3_extended_errcode(handle);
+    const int code = sqliteFailureCode(handle);
     if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
         return code;
     sqlite3_busy_timeout(handle, 0);
     sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    return sqlite3_extended_errcode(handle);
+    return sqliteFailureCode(handle);
 }
 
 QString storeFileReason(const QString &path, int sqliteCode, const QString &message)

@@ -42,11 +42,23 @@ void connectionOpened(const FileIdentity &file);
 void connectionClosed(const FileIdentity &file);
 void closeWhenUnused(const FileIdentity &file, int descriptor);
 
-// The process that holds a lock on the store file where SQLite never takes
-// one (before its lock page at 1 GiB): another program (a backup, an editor)
-// holding the whole file. nullopt where there is none; -1 where the holder
-// cannot be told.
+// The process of another program whose lock on the store file keeps SQLite
+// out: one reaching from other bytes into SQLite's lock bytes (a backup or
+// an editor holding the whole file), or one on those bytes that keeps
+// readers out with no journal beside the store, which SQLite never does.
+// A lock on bytes SQLite never locks is none. nullopt where there is none;
+// -1 where the holder cannot be told.
 std::optional<pid_t> foreignLockHolder(const QString &path);
+
+// Why the clerk may not write the store in that folder: the folder or the
+// file read-only (a read-only mount, no right to write it), with the
+// system's words; nullopt where he may.
+struct StoreRefusal
+{
+    QString reason;
+    QString details;
+};
+std::optional<StoreRefusal> writeRefusal(const QString &folder, const QString &path);
 
 // Why a store file that opened cannot be used, from SQLite's code, in German
 // and naming the file: not a database, damaged, held by another program or

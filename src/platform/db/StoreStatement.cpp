@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <set>
 #include <sqlite3.h>
@@ -149,9 +150,9 @@ public:
             return false;
         }
         const QString message = QString::fromUtf8(sqlite3_errmsg(registry_->handle));
-        const int extended = sqlite3_extended_errcode(registry_->handle);
+        const ErrorKind kind = sqliteFailureKind(registry_->handle);
         sqlite3_reset(statement_);
-        raise(sqliteErrorKind(extended), message, sql_);
+        raise(kind, message, sql_);
     }
 
     void reset() override
@@ -387,11 +388,32 @@ std::unique_ptr<Statement> prepareSqlite(SqliteRegistry &registry, const QString
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(registry.handle));
         sqlite3_finalize(statement);
-        raise(sqliteErrorKind(sqlite3_extended_errcode(registry.handle)), message, sql);
+        raise(sqliteFailureKind(registry.handle), message, sql);
     }
     if (!statement)   // only blanks or a comment
         throw DatabaseError(QStringLiteral("Leere SQL-Anweisung."), sql);
     return std::make_unique<SqliteStatement>(registry, statement, sql);
+}
+
+int sqliteFailureCode(sqlite3 *handle)
+{
+    const int code = sqlite3_extended_errcode(handle);
+    // SQLite says a full disk only where write() did; growing or syncing a
+    // file there fails as input or output.
+    const int system = sqlite3_system_errno(handle);
+    if ((code & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))
+        return SQLITE_FULL;
+    return code;
+}
+
+ErrorKind sqliteFailureKind(sqlite3 *handle)
+{
+    return sqliteErrorKind(sqliteFailureCode(handle));
+}
+
+bool sqliteTransactionOpen(SqliteRegistry &registry)
+{
+    return registry.handle && !sqlite3_get_autocommit(registry.handle);
 }
 
 void finalizeAll(SqliteRegistry &registry)
@@ -607,6 +629,9 @@ ErrorKind postgresErrorKind(const QString &sqlState)
         return ErrorKind::CannotOpen;
     if (sqlState == QLatin1String("25006"))
         return ErrorKind::ReadOnly;
+    // Not the owner of a table, or no right on its rows.
+    if (sqlState == QLatin1String("42501"))
+        return ErrorKind::NoRight;
     if (sqlState == QLatin1String("53100"))
         return ErrorKind::DiskFull;
     // Out of shared memory: the server's lock table, shared by every

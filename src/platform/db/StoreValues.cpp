@@ -31,6 +31,9 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     case ErrorKind::ReadOnly:
         message = QStringLiteral("Die Datenbank ist schreibgeschützt.");
         break;
+    case ErrorKind::NoRight:
+        message = QStringLiteral("Der Benutzer hat auf dem Datenbankserver kein Recht dazu.");
+        break;
     case ErrorKind::DiskFull:
         message = QStringLiteral("Der Datenträger der Datenbank ist voll.");
         break;
@@ -50,11 +53,21 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
         message = QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen.");
         break;
     }
-    const bool unstored = kind == ErrorKind::ReadOnly || kind == ErrorKind::DiskFull || kind == ErrorKind::LockSpace
-                          || kind == ErrorKind::Connections || kind == ErrorKind::ServerLimit;
+    const bool unstored = kind == ErrorKind::ReadOnly || kind == ErrorKind::NoRight || kind == ErrorKind::DiskFull
+                          || kind == ErrorKind::LockSpace || kind == ErrorKind::Connections
+                          || kind == ErrorKind::ServerLimit;
     if (unstored && storing)
         message += QStringLiteral(" Die Änderung wurde nicht gespeichert.");
-    throw DatabaseError(message, sql, engineMessage);
+    switch (kind) {
+    case ErrorKind::KeyViolation:
+    case ErrorKind::RequiredValue:
+    case ErrorKind::ReadOnly:
+    case ErrorKind::NoRight:
+    case ErrorKind::DiskFull:
+        throw WriteRefusedError(message, sql, engineMessage);
+    default:
+        throw DatabaseError(message, sql, engineMessage);
+    }
 }
 
 bool storingStatement(const QString &sql, bool inTransaction)

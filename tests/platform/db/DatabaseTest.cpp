@@ -3,12 +3,14 @@
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "support/FremdeDateisperre.h"
+#include "support/Schreibschutz.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <functional>
+#include <tuple>
 #include <sqlite3.h>
 
 using namespace db;
@@ -319,6 +321,112 @@ TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
         }
         EXPECT_LT(clock.elapsed(), 2000);
         EXPECT_FALSE(database.isOpen());
+    }
+}
+
+// A store in the folder with one line in Positionen, closed again.
+void storeWithALine(const QString &folder)
+{
+    Database store(QStringLiteral("Z_Tavero"));
+    store.setPath(folder);
+    store.open();
+    store.createTable(positionenDef());
+    store.execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 1, 'Kiste')"));
+}
+
+// The store opens, takes a line and reads both back.
+void readsAndWrites(Database &store)
+{
+    store.execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (1, 2, 'Sack')"));
+    EXPECT_EQ(Query::scalar(store, QStringLiteral("SELECT group_concat(\"Text\", ',') FROM \"Positionen\"")).toString(),
+              QStringLiteral("Kiste,Sack"));
+    store.execute(QStringLiteral("DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"));
+}
+
+// A store the clerk may not write is said at once, naming it, before he
+// works in it; once he may, it opens as it was.
+TEST(DatabaseStore, AStoreTheClerkMayNotWriteIsSaidAtOnce)
+{
+    TempFolder folder;
+    storeWithALine(folder.path());
+    jederSchreibschutz(folder.path(), [&](Schreibschutz &readOnly, const QString &reason) {
+        Database database(QStringLiteral("Z_Tavero"));
+        database.setPath(folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            database.open();
+            ADD_FAILURE() << "opened";
+        } catch (const StoreUnavailableError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + reason);
+            EXPECT_FALSE(error.details().isEmpty());
+        }
+        EXPECT_LT(clock.elapsed(), 2000);
+        readOnly.aufheben();
+        database.open();
+        readsAndWrites(database);
+    });
+}
+
+// Another program's lock refuses the store only where it keeps SQLite out,
+// and then at once, naming the process; one on bytes SQLite never locks
+// leaves it to be read and written.
+TEST(DatabaseStore, OnlyAnotherProgramsLockThatKeepsSqliteOutRefusesTheStore)
+{
+    TempFolder folder;
+    storeWithALine(folder.path());
+    const QString file = folder.file(QStringLiteral("Z_Tavero.sqlite"));
+    const QList<std::tuple<const char *, short, off_t, off_t, bool>> cases{
+        {"bytes 0 to 99", F_WRLCK, 0, 100, false},
+        {"a read lock on the first MiB", F_RDLCK, 0, 1 << 20, false},
+        {"the whole file", F_WRLCK, 0, 0, true},
+        {"SQLite's lock bytes", F_WRLCK, 0x40000000, 512, true},
+    };
+    for (const auto &[name, type, start, length, refused] : cases) {
+        SCOPED_TRACE(name);
+        FremdeDateisperre held(file, type, start, length);
+        ASSERT_TRUE(held.haelt());
+        Database database(QStringLiteral("Z_Tavero"));
+        database.setPath(folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            database.open();
+            EXPECT_FALSE(refused) << "opened";
+            readsAndWrites(database);
+        } catch (const DatabaseError &error) {
+            EXPECT_TRUE(refused) << error.message().toStdString();
+            EXPECT_NE(dynamic_cast<const StoreUnavailableError *>(&error), nullptr);
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Die Datenbankdatei %1 ist von "
+                                     "einem anderen Programm gesperrt")
+                          .arg(file));
+            EXPECT_EQ(error.details(), QStringLiteral("Gesperrt von Prozess %1").arg(held.prozess()));
+        }
+        EXPECT_LT(clock.elapsed(), 2000);
+    }
+}
+
+// A store left in another journal (the rollback journal a network drive
+// takes) opens on a local disk with this build's version, and reads and
+// writes.
+TEST(DatabaseStore, AStoreOpensInWhateverJournalItWasLeftIn)
+{
+    for (const char *journal : {"delete", "truncate", "persist", "wal"}) {
+        SCOPED_TRACE(journal);
+        TempFolder folder;
+        storeWithALine(folder.path());
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.file(QStringLiteral("Z_Tavero.sqlite"))).constData(), &raw),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, (std::string("PRAGMA journal_mode = ") + journal).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+        Database database(QStringLiteral("Z_Tavero"));
+        database.setPath(folder.path());
+        database.open();
+        EXPECT_EQ(Query::scalar(database, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        readsAndWrites(database);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Locks.h"
 #include "platform/db/Query.h"
+#include "platform/db/Restructure.h"
 #include "platform/db/StoreFile.h"
+#include "platform/sys/UnhandledException.h"
 #include "private/StoreConnection.h"
 #include "private/StoreStatement.h"
 
@@ -13,9 +15,7 @@
 #include <QSqlQuery>
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -50,23 +50,6 @@ void renameBeleg(Table &belege, int belegNr, const QString &name)
     belege.edit();
     belege.fieldByName(QStringLiteral("Name")).setAsString(name);
     belege.post();
-}
-
-// Sets or clears the immutable flag; false where the file system or the
-// user may not.
-bool setImmutable(const QString &path, bool immutable)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 // A backup restored over the store file (replaced), or the file deleted.
@@ -309,24 +292,13 @@ TEST_P(StoreErrorTest, AFailedDriverQueryReadsAsTheLayersOwnStatements)
     EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(belege)).toInt(), 1);
 }
 
+// A connection that may only read (a store file that became read-only is
+// refused when it opens).
 TEST_P(StoreErrorTest, AReadOnlyStoreRefusesChangesInGerman)
 {
     createBelege(2);
-    QString immutableFile;
-    auto clearFlag = qScopeGuard([&] {
-        if (!immutableFile.isEmpty())
-            setImmutable(immutableFile, false);
-    });
-    if (onPostgres()) {
-        database().execute(QStringLiteral("SET default_transaction_read_only = on"));
-    } else {
-        database().close();
-        immutableFile = folder() + QStringLiteral("/Testdaten.sqlite");
-        if (!setImmutable(immutableFile, true)) {
-            immutableFile.clear();
-            GTEST_SKIP() << "the file system or the user cannot make the store file immutable";
-        }
-    }
+    database().execute(onPostgres() ? QStringLiteral("SET default_transaction_read_only = on")
+                                    : QStringLiteral("PRAGMA query_only = 1"));
     const DatabaseError error = failureOf([&] {
         Table belege(database(), QStringLiteral("Belege"));
         belege.open();
@@ -334,8 +306,8 @@ TEST_P(StoreErrorTest, AReadOnlyStoreRefusesChangesInGerman)
     });
     EXPECT_EQ(error.message(), readOnlyMessage);
     EXPECT_FALSE(error.details().isEmpty());
-    if (onPostgres())
-        database().execute(QStringLiteral("SET default_transaction_read_only = off"));
+    database().execute(onPostgres() ? QStringLiteral("SET default_transaction_read_only = off")
+                                    : QStringLiteral("PRAGMA query_only = 0"));
 }
 
 RAZAZU_STORE_TESTS(StoreErrorTest);
@@ -386,6 +358,60 @@ TEST(StoreErrors, AFullDiskRefusesTheWriteInGermanAndKeepsWhatWasSaved)
     reopened.open();
     EXPECT_EQ(Query::scalar(reopened, QStringLiteral("SELECT COUNT(*) FROM \"Notizen\"")).toInt(), saved);
     reopened.close();
+}
+
+// The rebuild that gives an older line table its row number meets a full
+// disk: the table stays whole and the failure is the full disk's (SQLite has
+// ended the transaction itself, nothing is left to roll back); with room
+// again, the table takes its number.
+TEST(StoreErrors, ARebuildOnAFullDiskKeepsTheTableWholeAndSaysTheDiskIsFull)
+{
+    TempFolder folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    QStringList reports;
+    const sys::ExceptionHandler before =
+        sys::setExceptionHandler([&](const sys::ExceptionReport &report) { reports << report.message; });
+    auto restore = qScopeGuard([&] { sys::setExceptionHandler(before); });
+
+    Database store(QStringLiteral("Testdaten"));
+    store.setPath(folder.path());
+    store.open();
+    store.execute(QStringLiteral("CREATE TABLE \"Positionen\" (\"BelegNr\" INTEGER NOT NULL, \"Pos\" INTEGER NOT NULL, "
+                                 "\"Text\" VARCHAR(20), PRIMARY KEY (\"BelegNr\", \"Pos\"))"));
+    store.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                 "INSERT INTO \"Positionen\" SELECT 1, i, printf('Zeile %05d', i) FROM n"));
+    Query::scalar(store, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    store.forgetLayouts();
+    // The rest of the disk taken but a little.
+    QFile filler(folder.file(QStringLiteral("Fueller")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    filler.resize(qMax<qint64>(0, filler.size() - 32 * 1024));
+
+    try {
+        widenToDeclared(store, positionenDef());
+        ADD_FAILURE() << "given the number";
+    } catch (const WriteRefusedError &error) {
+        EXPECT_EQ(error.message(), diskFullMessage);
+    }
+    EXPECT_EQ(reports, QStringList());
+    store.forgetLayouts();
+    EXPECT_FALSE(store.hasRowNumber(QStringLiteral("Positionen")));
+    EXPECT_EQ(Query::scalar(store, QStringLiteral("SELECT COUNT(*) FROM \"Positionen\"")).toInt(), 5000);
+    EXPECT_EQ(Query::scalar(store, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(store.tableNames(), QStringList{QStringLiteral("Positionen")});
+
+    filler.remove();
+    EXPECT_TRUE(widenToDeclared(store, positionenDef()));
+    EXPECT_TRUE(store.hasRowNumber(QStringLiteral("Positionen")));
+    EXPECT_EQ(Query::scalar(store, QStringLiteral("SELECT COUNT(*) FROM \"Positionen\"")).toInt(), 5000);
+    store.close();
 }
 
 // WAL shares memory between the users of a store, which hosts on a network

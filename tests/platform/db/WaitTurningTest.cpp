@@ -46,7 +46,7 @@ TEST(WaitTurning, SqlitesWaitForALockTurnsUntilItsBound)
     ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE t (a)", nullptr, nullptr, nullptr), SQLITE_OK);
     // SQLite's own lock bytes, as another workstation's SQLite holds them.
-    FremdeDateisperre held(file, 0x40000000, 512);
+    FremdeDateisperre held(file, F_WRLCK, 0x40000000, 512);
     ASSERT_TRUE(held.haelt());
     db::turnWhileSqliteWaits(handle, 400);
 

@@ -28,6 +28,7 @@ enum class ErrorKind {
     Busy,
     CannotOpen,
     ReadOnly,
+    NoRight,
     DiskFull,
     Damaged,
     InputOutput,
@@ -44,6 +45,10 @@ bool storingStatement(const QString &sql, bool inTransaction);
 // The kind of an SQLite result code (extended or primary) and of a
 // PostgreSQL SQLSTATE.
 ErrorKind sqliteErrorKind(int code);
+// The connection's last failure (extended code, and its kind), a full disk
+// told from another failing write by the system's error.
+int sqliteFailureCode(sqlite3 *handle);
+ErrorKind sqliteFailureKind(sqlite3 *handle);
 ErrorKind postgresErrorKind(const QString &sqlState);
 
 // One value of a fetched row, as the store delivered it. Text and bytes live
@@ -165,6 +170,9 @@ struct RegistryDeleter
 };
 using SqliteRegistryPointer = std::unique_ptr<SqliteRegistry, RegistryDeleter>;
 SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle);
+// False where SQLite has ended the transaction itself (a full disk, an
+// input or output failure roll it back on the spot).
+bool sqliteTransactionOpen(SqliteRegistry &registry);
 std::unique_ptr<Statement> prepareSqlite(SqliteRegistry &registry, const QString &sql);
 void finalizeAll(SqliteRegistry &registry);
 

@@ -147,17 +147,17 @@ void TfrmMain::FormCreate()
         if (RunDatabaseUpdate())
             sys::removeFile(*aenderung);
     }
-    {
-        // Numbering an older store's lines may take a while. The note comes
-        // up before the one before goes: the screen is never empty between.
-        const ui::WaitNotice anpassen(QStringLiteral("Die Datenbank %1 in %2 wird an diese Programmversion angepasst.\n"
-                                                     "Bitte warten...")
-                                          .arg(Database1.aliasName(), QDir::toNativeSeparators(DatenBankPfad)));
-        hinweis.reset();
-        DatenbestandAnpassen(Database1);
-        // A store set up before the field offsets came with it gets their rows.
-        S_FelderJust_ZeilenSicherstellen(Database1);
-    }
+    // Numbering an older store's lines may take a while. Its note comes up
+    // before the one before goes: the screen is never empty between.
+    DatenbestandAnpassen(Database1, [&] {
+        auto anpassen = std::make_unique<ui::WaitNotice>(
+            QStringLiteral("Die Datenbank %1 in %2 wird an diese Programmversion angepasst.\nBitte warten...")
+                .arg(Database1.aliasName(), QDir::toNativeSeparators(DatenBankPfad)));
+        hinweis = std::move(anpassen);
+    });
+    // A store set up before the field offsets came with it gets their rows.
+    S_FelderJust_ZeilenSicherstellen(Database1);
+    hinweis.reset();
 
     quint16 major = 0, minor = 0, release = 0, build = 0;
     DateiVersionLesen(QCoreApplication::applicationFilePath(), major, minor, release, build);

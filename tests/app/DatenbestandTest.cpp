@@ -209,7 +209,7 @@ TEST_P(Datenbestand, TwoWorkstationsOpeningAnOlderStoreAtOnceBothStart)
         daten->datenbank.forgetLayouts();
         const QStringList vorher = inhalt();
 
-        const std::array<QString, 2> fehler = zweiArbeitsplaetze(DatenbestandAnpassen);
+        const std::array<QString, 2> fehler = zweiArbeitsplaetze([](db::Database &datenbank) { DatenbestandAnpassen(datenbank); });
         EXPECT_EQ(fehler[0].toStdString(), "");
         EXPECT_EQ(fehler[1].toStdString(), "");
 

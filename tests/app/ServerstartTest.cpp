@@ -192,4 +192,16 @@ TEST_F(Dateistart, AStoreFileThatIsNoDatabaseIsSaidSo)
     nurDerGrund(lauf, QStringLiteral("Die Datei %1 ist keine Datenbank").arg(QDir::toNativeSeparators(datei())), iniVorher);
 }
 
+// A store in this version's layout has nothing to be adapted: the note of
+// its opening is the only one the start shows.
+TEST_F(Dateistart, AStoreInTodaysLayoutShowsOnlyTheNoteOfItsOpening)
+{
+    const Lauf lauf = starten({});
+    hauptfensterErreicht(lauf);
+    EXPECT_EQ(lauf.zeilen(QStringLiteral("Hinweis")),
+              QStringList{QStringLiteral("Hinweis: Die Datenbank Z_Tavero in %1 wird geöffnet. / Bitte warten...")
+                              .arg(QDir::toNativeSeparators(daten()))})
+        << lauf.protokoll.join(u'\n').toStdString();
+}
+
 } // namespace serverstart

@@ -19,8 +19,14 @@ bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
     }
 }
 
-void DatenbestandAnpassen(db::Database &datenbank)
+void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &beginnt)
 {
-    for (const db::TableDef &tabelle : db::Schema::tablesOf(datenbank.aliasName()))
+    bool begonnen = !beginnt;
+    for (const db::TableDef &tabelle : db::Schema::tablesOf(datenbank.aliasName())) {
+        if (!begonnen && db::mayNeedWidening(datenbank, tabelle)) {
+            begonnen = true;
+            beginnt();
+        }
         TextfelderVerbreitern(datenbank, tabelle);
+    }
 }

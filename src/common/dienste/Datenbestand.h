@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace db {
 class Database;
 struct TableDef;
@@ -17,5 +19,6 @@ struct TableDef;
 
 // That one table, when the store has it; true when a field was widened.
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle);
-// Every table declared for the store's alias.
-void DatenbestandAnpassen(db::Database &datenbank);
+// Every table declared for the store's alias; `beginnt` is called once,
+// before the first table that may need a change.
+void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &beginnt = {});

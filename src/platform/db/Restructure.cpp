@@ -473,23 +473,6 @@ bool needsWidening(Database &database, const TableDef &stored, const TableDef &d
     return widenedLayout(stored, declared).has_value() || lacksRowNumber(database, stored);
 }
 
-// A first look without the hold: most tables need nothing, and holding each
-// exclusively would refuse it to the other workstations meanwhile. The look
-// may meet the table halfway through another workstation's rebuild; the look
-// under the hold decides then.
-bool mayNeedWidening(Database &database, const TableDef &declared)
-{
-    bool needed = true;
-    try {
-        database.guarded([&] {
-            needed = database.tableExists(declared.name)
-                     && needsWidening(database, existingTable(database, declared.name), declared);
-        });
-    } catch (const DatabaseError &) {
-        return true;
-    }
-    return needed;
-}
 
 // PostgreSQL numbers the existing rows as it adds the column; SQLite's
 // number is the rowid, so there the table is made anew around it.
@@ -516,6 +499,20 @@ QStringList renamedIn(QStringList names, const QString &oldName, const QString &
 }
 
 } // namespace
+
+bool mayNeedWidening(Database &database, const TableDef &declared)
+{
+    bool needed = true;
+    try {
+        database.guarded([&] {
+            needed = database.tableExists(declared.name)
+                     && needsWidening(database, existingTable(database, declared.name), declared);
+        });
+    } catch (const DatabaseError &) {
+        return true;
+    }
+    return needed;
+}
 
 void addField(Database &database, const QString &tableName, const FieldDef &field, int position)
 {

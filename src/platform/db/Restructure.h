@@ -35,6 +35,12 @@ void dropIndex(Database &database, const QString &tableName, const QString &inde
 // away (a store or disk this connection may not change, a role that does
 // not own the table, a line the new layout refuses), the table as it was.
 bool widenToDeclared(Database &database, const TableDef &declared);
+// A first look at that, without the hold: most tables need nothing, and
+// holding each exclusively would refuse it to the other workstations
+// meanwhile. The look may meet the table halfway through another
+// workstation's rebuild, or fail: true then, and the look under the hold
+// decides.
+bool mayNeedWidening(Database &database, const TableDef &declared);
 
 // Creates the table from `def` unless the store holds it (a table a newer
 // version added, created when its register opens), under the table's

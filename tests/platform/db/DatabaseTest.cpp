@@ -254,6 +254,33 @@ TEST(DatabaseStore, MissingFolderIsRefusedNotCreated)
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("fehlt"))).exists());
 }
 
+namespace {
+
+// Opens the store in `folder`, which must be refused at once for `reason`
+// where one is given; the refusal's details, if any.
+QString openedOrRefusedAtOnce(Database &database, const QString &folder, const QString &reason)
+{
+    database.setPath(folder);
+    QString details;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        database.open();
+        EXPECT_TRUE(reason.isEmpty()) << "opened";
+    } catch (const DatabaseError &error) {
+        EXPECT_FALSE(reason.isEmpty()) << error.message().toStdString();
+        EXPECT_NE(dynamic_cast<const StoreUnavailableError *>(&error), nullptr);
+        EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + reason);
+        EXPECT_FALSE(error.details().isEmpty());
+        details = error.details();
+    }
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(database.isOpen(), reason.isEmpty());
+    return details;
+}
+
+} // namespace
+
 // The clerk reads why in German, the file named; the driver's words stay in
 // the details. Nothing waits: another program's hold on the file is said at
 // once, not after the busy time.
@@ -308,21 +335,11 @@ TEST(DatabaseStore, AStoreThatWillNotOpenSaysWhyInGerman)
         SCOPED_TRACE(c.name);
         c.prepare();
         Database database(QStringLiteral("Z_Tavero"));
-        database.setPath(folder.path());
-        QElapsedTimer clock;
-        clock.start();
-        try {
-            database.open();
-            ADD_FAILURE() << "opened";
-        } catch (const DatabaseError &error) {
-            EXPECT_NE(dynamic_cast<const StoreUnavailableError *>(&error), nullptr);
-            EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + c.reason);
-            EXPECT_FALSE(error.details().isEmpty());
-        }
-        EXPECT_LT(clock.elapsed(), 2000);
-        EXPECT_FALSE(database.isOpen());
+        openedOrRefusedAtOnce(database, folder.path(), c.reason);
     }
 }
+
+namespace {
 
 // A store in the folder with one line in Positionen, closed again.
 void storeWithALine(const QString &folder)
@@ -343,6 +360,8 @@ void readsAndWrites(Database &store)
     store.execute(QStringLiteral("DELETE FROM \"Positionen\" WHERE \"Pos\" = 2"));
 }
 
+} // namespace
+
 // A store the clerk may not write is said at once, naming it, before he
 // works in it; once he may, it opens as it was.
 TEST(DatabaseStore, AStoreTheClerkMayNotWriteIsSaidAtOnce)
@@ -351,17 +370,7 @@ TEST(DatabaseStore, AStoreTheClerkMayNotWriteIsSaidAtOnce)
     storeWithALine(folder.path());
     jederSchreibschutz(folder.path(), [&](Schreibschutz &readOnly, const QString &reason) {
         Database database(QStringLiteral("Z_Tavero"));
-        database.setPath(folder.path());
-        QElapsedTimer clock;
-        clock.start();
-        try {
-            database.open();
-            ADD_FAILURE() << "opened";
-        } catch (const StoreUnavailableError &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: ") + reason);
-            EXPECT_FALSE(error.details().isEmpty());
-        }
-        EXPECT_LT(clock.elapsed(), 2000);
+        openedOrRefusedAtOnce(database, folder.path(), reason);
         readOnly.aufheben();
         database.open();
         readsAndWrites(database);
@@ -387,23 +396,13 @@ TEST(DatabaseStore, OnlyAnotherProgramsLockThatKeepsSqliteOutRefusesTheStore)
         FremdeDateisperre held(file, type, start, length);
         ASSERT_TRUE(held.haelt());
         Database database(QStringLiteral("Z_Tavero"));
-        database.setPath(folder.path());
-        QElapsedTimer clock;
-        clock.start();
-        try {
-            database.open();
-            EXPECT_FALSE(refused) << "opened";
+        const QString reason =
+            refused ? QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt").arg(file) : QString();
+        const QString details = openedOrRefusedAtOnce(database, folder.path(), reason);
+        if (refused)
+            EXPECT_EQ(details, QStringLiteral("Gesperrt von Prozess %1").arg(held.prozess()));
+        else
             readsAndWrites(database);
-        } catch (const DatabaseError &error) {
-            EXPECT_TRUE(refused) << error.message().toStdString();
-            EXPECT_NE(dynamic_cast<const StoreUnavailableError *>(&error), nullptr);
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("Die Datenbank Z_Tavero kann nicht geöffnet werden: Die Datenbankdatei %1 ist von "
-                                     "einem anderen Programm gesperrt")
-                          .arg(file));
-            EXPECT_EQ(error.details(), QStringLiteral("Gesperrt von Prozess %1").arg(held.prozess()));
-        }
-        EXPECT_LT(clock.elapsed(), 2000);
     }
 }
 

@@ -72,6 +72,34 @@ QString replacedMessage(const QString &storeFile)
         .arg(QDir::toNativeSeparators(storeFile));
 }
 
+// A small file system of its own mounted on a folder while the object lives.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, const char *size) : point_(QFile::encodeName(folder))
+    {
+        if (::mount("tmpfs", point_.constData(), "tmpfs", 0, (QByteArray("size=") + size).constData()) == 0)
+            mounted_ = true;
+        else
+            refusal_ = std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(point_.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string &refusal() const { return refusal_; }
+
+private:
+    QByteArray point_;
+    bool mounted_ = false;
+    std::string refusal_;
+};
+
 } // namespace
 
 // A backup restored over the store, or the store deleted, while the program
@@ -317,10 +345,9 @@ RAZAZU_STORE_TESTS(StoreErrorTest);
 TEST(StoreErrors, AFullDiskRefusesTheWriteInGermanAndKeepsWhatWasSaved)
 {
     TempFolder folder;
-    const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
-    auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const SmallDisk disk(folder.path(), "256k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here: " << disk.refusal();
 
     int saved = 0;
     std::optional<DatabaseError> failure;
@@ -367,10 +394,9 @@ TEST(StoreErrors, AFullDiskRefusesTheWriteInGermanAndKeepsWhatWasSaved)
 TEST(StoreErrors, ARebuildOnAFullDiskKeepsTheTableWholeAndSaysTheDiskIsFull)
 {
     TempFolder folder;
-    const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
-    auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    const SmallDisk disk(folder.path(), "1m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here: " << disk.refusal();
     QStringList reports;
     const sys::ExceptionHandler before =
         sys::setExceptionHandler([&](const sys::ExceptionReport &report) { reports << report.message; });

@@ -73,6 +73,19 @@ protected:
         QApplication::processEvents();
     }
 
+    // Whole in the visible part of every scrolling area around it.
+    static bool imBild(const QWidget &widget)
+    {
+        for (QWidget *w = widget.parentWidget(); w; w = w->parentWidget()) {
+            if (auto *flaeche = qobject_cast<QScrollArea *>(w)) {
+                const QRect lage(widget.mapTo(flaeche->viewport(), QPoint(0, 0)), widget.size());
+                if (!flaeche->viewport()->rect().contains(lage))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     // The seals' tab of the form shown, clicked as the clerk clicks it.
     static void verschluesseZeigen(Belegformular &form)
     {
@@ -189,7 +202,14 @@ TEST_P(AtlasVerschluesse, PlusFromAHeaderBoxGivesTheKeyboardToTheNewSeal)
         form->fokusAuf(mandant);
         QApplication::processEvents();
         verschluesseZeigen(*form);
+        // The header box out of sight, the form scrolled down to the seals.
+        auto *plus = form->findChild<ui::SpeedButton *>(u"sbVerschlussNeu"_s);
+        ASSERT_NE(plus, nullptr);
+        inSicht(*plus);
+        ASSERT_FALSE(imBild(*mandant));
         knopfKlicken(*form, u"sbVerschlussNeu"_s);
+        QApplication::processEvents();
+        EXPECT_TRUE(imBild(*plus)) << "the form stays where the clerk scrolled it";
         windowsystem::type(form.get(), u"PL-X"_s);
         windowsystem::key(form.get(), Qt::Key_Tab);
         windowsystem::type(form.get(), u"PL-Y"_s);

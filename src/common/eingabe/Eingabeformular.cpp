@@ -408,6 +408,10 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
         [this, control, &feld] {
             const QWidget *beiseite = feld.hilfeMitTextVon.isEmpty() ? nullptr : steuerelement(feld.hilfeMitTextVon);
             hilfeZeigen(beiseite ? feld.hilfe + feldwert(beiseite) : feld.hilfe);
+            // Entered again after a button's or a menu's leave, the box never
+            // lost the keyboard: the form stays where the clerk scrolled it.
+            if (ui::leavingForAction())
+                return;
             ui::ScrollBox *box = scrollBoxVon(control);
             if (feld.blaettern == Blaettern::NachOben)
                 box->setPosition(0);

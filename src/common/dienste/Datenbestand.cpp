@@ -23,7 +23,11 @@ void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &
 {
     bool begonnen = !beginnt;
     for (const db::TableDef &tabelle : db::Schema::tablesOf(datenbank.aliasName())) {
-        if (!begonnen && db::mayNeedWidening(datenbank, tabelle)) {
+        // Up to the first table that may need a change, the look that
+        // found none is not taken twice.
+        if (!begonnen) {
+            if (!db::mayNeedWidening(datenbank, tabelle))
+                continue;
             begonnen = true;
             beginnt();
         }

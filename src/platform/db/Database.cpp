@@ -144,14 +144,12 @@ void Database::open()
     if (d->backend == Backend::SQLite) {
         // Another program's hold on the file would keep every statement
         // waiting for the busy time, and then again: said at once.
-        if (const std::optional<pid_t> holder = memory ? std::nullopt : store::foreignLockHolder(storeFilePath()))
-            throw store::openRefused(d->aliasName, store::storeFileReason(storeFilePath(), SQLITE_BUSY, {}),
-                                     *holder > 0 ? QStringLiteral("Gesperrt von Prozess %1").arg(*holder)
-                                                 : QStringLiteral("Gesperrt von einem anderen Prozess"));
+        if (const std::optional<store::ForeignLock> held = memory ? std::nullopt : store::foreignLock(storeFilePath()))
+            throw store::openRefused(d->aliasName, store::foreignLockReason(*held), store::foreignLockDetails(*held));
         // A store the clerk may not write is said before he works in it,
         // not at his first change.
         if (const std::optional<store::StoreRefusal> readOnly = memory ? std::nullopt
-                                                                        : store::writeRefusal(d->path, storeFilePath()))
+                                                                        : store::writeRefusal(storeFilePath()))
             throw store::openRefused(d->aliasName, readOnly->reason, readOnly->details);
         d->connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
         d->connection.setDatabaseName(memory ? memoryPath
@@ -373,7 +371,7 @@ void Database::chooseJournal()
             store::raiseFailedQuery(*this, pragma, sql);
         return pragma.next() ? pragma.value(0).toString().toLower() : QString();
     };
-    if (store::onNetworkFileSystem(d->path)) {
+    if (store::onNetworkFileSystem(QFileInfo(store::fileBehindLinks(storeFilePath())).absolutePath())) {
         // WAL shares the store's index through memory, which hosts on a
         // network file system do not share: the rollback journal, whose
         // file locks the file system passes on, keeps several workstations

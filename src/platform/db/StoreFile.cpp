@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -207,35 +209,97 @@ std::optional<pid_t> foreignHolder(int descriptor, const QString &path)
     return holderOf(*still);
 }
 
-} // namespace
+// The WAL's locks in the -shm file: the writer, checkpoint, recovery and
+// five reader bytes from 120, then the byte every connection holds shared
+// while it has the file open and one takes alone only to set it up.
+constexpr off_t shmLocksFirst = 120;
+constexpr off_t shmLockCount = 8;
+constexpr off_t shmOpenedByte = shmLocksFirst + shmLockCount;
 
-std::optional<pid_t> foreignLockHolder(const QString &path)
+std::optional<pid_t> foreignShmHolder(int descriptor)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Every lock SQLite takes here lies within its bytes; one reaching
+    // beyond them (a whole-file lock, a backup's read of the file) is
+    // another program's, and keeps SQLite's writers out, or all of it.
+    for (off_t byte = shmLocksFirst; byte <= shmOpenedByte; ++byte) {
+        const struct flock lock = lockAgainst(descriptor, F_WRLCK, byte, 1);
+        if (lock.l_type != F_UNLCK && (lock.l_start < shmLocksFirst || lock.l_len == 0
+                                       || lock.l_start + lock.l_len > shmOpenedByte + 1))
+            return holderOf(lock);
+    }
+    return std::nullopt;
+}
+
+// The holder `find` sees on the file, read through a descriptor of its own
+// that stays open while this process has the store open (see StoreFile.h).
+std::optional<pid_t> heldOn(const QString &file, const FileIdentity &store,
+                            const std::function<std::optional<pid_t>(int)> &find)
+{
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
-    const std::optional<pid_t> holder = foreignHolder(descriptor, path);
-    if (const std::optional<FileIdentity> file = identityOf(descriptor))
-        closeWhenUnused(*file, descriptor);
-    else
-        ::close(descriptor);
+    const std::optional<pid_t> holder = find(descriptor);
+    closeWhenUnused(store, descriptor);
     return holder;
 }
 
-std::optional<StoreRefusal> writeRefusal(const QString &folder, const QString &path)
+} // namespace
+
+QString fileBehindLinks(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.canonicalFilePath();
+    // A link to a store yet to be made: SQLite makes it where the link points.
+    if (file.isSymLink())
+        return file.symLinkTarget();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? path : QDir(folder).filePath(file.fileName());
+}
+
+std::optional<ForeignLock> foreignLock(const QString &path)
+{
+    const QString file = fileBehindLinks(path);
+    const std::optional<FileIdentity> store = identityOf(file);
+    if (!store)
+        return std::nullopt;
+    if (const auto holder = heldOn(file, *store, [&](int descriptor) { return foreignHolder(descriptor, file); }))
+        return ForeignLock{file, *holder};
+    const QString shm = file + QStringLiteral("-shm");
+    if (const auto holder = heldOn(shm, *store, foreignShmHolder))
+        return ForeignLock{shm, *holder};
+    return std::nullopt;
+}
+
+QString foreignLockReason(const ForeignLock &lock)
+{
+    return QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt")
+        .arg(QDir::toNativeSeparators(lock.file));
+}
+
+QString foreignLockDetails(const ForeignLock &lock)
+{
+    return lock.process > 0 ? QStringLiteral("Gesperrt von Prozess %1").arg(lock.process)
+                            : QStringLiteral("Gesperrt von einem anderen Prozess");
+}
+
+std::optional<StoreRefusal> writeRefusal(const QString &path)
 {
     const auto refused = [](const QString &name) {
         if (::access(QFile::encodeName(name).constData(), W_OK) == 0)
             return 0;
         return errno == EACCES || errno == EPERM || errno == EROFS ? errno : 0;
     };
+    // SQLite writes its journal beside the file it reaches, behind any link.
+    const QString file = fileBehindLinks(path);
+    const QString folder = QFileInfo(file).absolutePath();
     if (const int reason = refused(folder))
         return StoreRefusal{QStringLiteral("Der Datenbankordner %1 ist schreibgeschützt").arg(QDir::toNativeSeparators(folder)),
                             sys::systemReason(reason)};
-    if (!QFile::exists(path))
+    if (!QFile::exists(file))
         return std::nullopt;
-    if (const int reason = refused(path))
-        return StoreRefusal{QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(QDir::toNativeSeparators(path)),
+    if (const int reason = refused(file))
+        return StoreRefusal{QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(QDir::toNativeSeparators(file)),
                             sys::systemReason(reason)};
     return std::nullopt;
 }
@@ -260,8 +324,10 @@ QString storeFileReason(const QString &path, int sqliteCode, const QString &mess
         return QStringLiteral("Die Datenbankdatei %1 ist beschädigt").arg(file);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        if (foreignLockHolder(path))
-            return QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt").arg(file);
+    // WAL's locks in the -shm file not to be had.
+    case SQLITE_PROTOCOL:
+        if (const std::optional<ForeignLock> lock = foreignLock(path))
+            return foreignLockReason(*lock);
         return QStringLiteral("Die Datenbankdatei %1 ist gerade von einem anderen Arbeitsplatz gesperrt").arg(file);
     case SQLITE_READONLY:
         return QStringLiteral("Die Datenbankdatei %1 ist schreibgeschützt").arg(file);

@@ -42,23 +42,39 @@ void connectionOpened(const FileIdentity &file);
 void connectionClosed(const FileIdentity &file);
 void closeWhenUnused(const FileIdentity &file, int descriptor);
 
-// The process of another program whose lock on the store file keeps SQLite
-// out: one reaching from other bytes into SQLite's lock bytes (a backup or
-// an editor holding the whole file), or one on those bytes that keeps
-// readers out with no journal beside the store, which SQLite never does.
-// A lock on bytes SQLite never locks is none. nullopt where there is none;
-// -1 where the holder cannot be told.
-std::optional<pid_t> foreignLockHolder(const QString &path);
+// The file SQLite opens for the store at `path`, behind any link: its
+// journal, -wal and -shm lie beside that file, not beside the link.
+QString fileBehindLinks(const QString &path);
 
-// Why the clerk may not write the store in that folder: the folder or the
-// file read-only (a read-only mount, no right to write it), with the
-// system's words; nullopt where he may.
+// Another program's lock that keeps SQLite out of the store, on the store
+// file or its -shm: the file it holds and its process (-1 where that cannot
+// be told). On the store file, one reaching from other bytes into SQLite's
+// lock bytes (a backup or an editor holding the whole file), or one on those
+// bytes that keeps readers out with no journal beside the store, which
+// SQLite never does; on the -shm, one reaching beyond the bytes SQLite's WAL
+// locks there. A lock on bytes SQLite never locks is none; nor is one of
+// another workstation's SQLite.
+struct ForeignLock
+{
+    QString file;
+    pid_t process = -1;
+};
+std::optional<ForeignLock> foreignLock(const QString &path);
+// "Die Datenbankdatei ... ist von einem anderen Programm gesperrt" and the
+// details naming the process.
+QString foreignLockReason(const ForeignLock &lock);
+QString foreignLockDetails(const ForeignLock &lock);
+
+// Why the clerk may not write the store at `path`: the folder SQLite writes
+// its journal in (the real file's, behind any link) or the file read-only (a
+// read-only mount, no right to write it), with the system's words; nullopt
+// where he may.
 struct StoreRefusal
 {
     QString reason;
     QString details;
 };
-std::optional<StoreRefusal> writeRefusal(const QString &folder, const QString &path);
+std::optional<StoreRefusal> writeRefusal(const QString &path);
 
 // Why a store file that opened cannot be used, from SQLite's code, in German
 // and naming the file: not a database, damaged, held by another program or

@@ -47,6 +47,8 @@ ErrorKind sqliteErrorKind(int code)
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+    // The WAL's locks in the -shm file not to be had.
+    case SQLITE_PROTOCOL:
         return ErrorKind::Busy;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:

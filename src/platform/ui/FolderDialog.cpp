@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -63,6 +64,11 @@ FolderDialog::FolderDialog(QWidget *parent) : QDialog(parent)
     resize(420, 360);
 
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FolderDialog::folderSelected);
+    // The model reads the folders in the background and sorts them as they
+    // come, moving the folder set down the tree: it is brought into view
+    // again each time, until the clerk moves in the tree himself.
+    connect(model_, &QFileSystemModel::rowsInserted, this, &FolderDialog::keepShownFolderInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, &FolderDialog::keepShownFolderInView);
     connect(pathEdit_, &QLineEdit::textChanged, this, &FolderDialog::updateOk);
     connect(okButton_, &QPushButton::clicked, this, [this] {
         if (okButton_->isEnabled())
@@ -82,6 +88,7 @@ void FolderDialog::setPath(const QString &path)
 {
     settingPath_ = true;
     const QModelIndex index = path.isEmpty() ? QModelIndex() : model_->index(path);
+    shownFolder_ = index;
     if (index.isValid()) {
         tree_->setCurrentIndex(index);
         tree_->scrollTo(index);
@@ -107,10 +114,21 @@ void FolderDialog::setNewFolderShown(bool shown)
     newFolderButton_->setVisible(shown);
 }
 
+void FolderDialog::keepShownFolderInView()
+{
+    // After the tree has laid out the rows that came.
+    if (shownFolder_.isValid())
+        QTimer::singleShot(0, tree_, [this] {
+            if (shownFolder_.isValid())
+                tree_->scrollTo(shownFolder_);
+        });
+}
+
 void FolderDialog::folderSelected()
 {
     if (settingPath_)
         return;
+    shownFolder_ = QPersistentModelIndex();
     const QModelIndex index = tree_->currentIndex();
     if (index.isValid())
         pathEdit_->setText(QDir::toNativeSeparators(model_->filePath(index)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <functional>
 
 class QFileSystemModel;
@@ -43,6 +44,7 @@ protected:
 
 private:
     void folderSelected();
+    void keepShownFolderInView();
     void updateOk();
 
     QLineEdit *pathEdit_;
@@ -54,6 +56,9 @@ private:
     QPushButton *cancelButton_;
     std::function<bool(const QString &)> acceptable_;
     bool settingPath_ = false;
+    // The folder set, kept in view while the tree reads and sorts the
+    // folders, until the clerk moves in the tree.
+    QPersistentModelIndex shownFolder_;
 };
 
 } // namespace ui

@@ -1,12 +1,12 @@
 #include "WaitNotice.h"
 #include "Application.h"
+#include "WordLines.h"
 
 #include "platform/db/WaitTurning.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -18,9 +18,9 @@ WaitNotice::WaitNotice(const QString &text) : window_(std::make_unique<QWidget>(
 {
     window_->setObjectName(name());
     window_->setWindowTitle(programTitle());
-    auto *label = new QLabel(text, window_.get());
+    // A path in the words breaks only between its folders.
+    auto *label = new WordLinesLabel(text, qMax(312, window_->fontMetrics().averageCharWidth() * 60), window_.get());
     label->setObjectName(QStringLiteral("text"));
-    label->setWordWrap(true);
     auto *layout = new QHBoxLayout(window_.get());
     layout->setContentsMargins(24, 16, 24, 16);
     layout->addWidget(label);

@@ -3,12 +3,14 @@
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 #include "support/FremdeDateisperre.h"
+#include "support/Kindprozess.h"
 #include "support/Schreibschutz.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <functional>
 #include <tuple>
 #include <sqlite3.h>
@@ -404,6 +406,113 @@ TEST(DatabaseStore, OnlyAnotherProgramsLockThatKeepsSqliteOutRefusesTheStore)
         else
             readsAndWrites(database);
     }
+}
+
+// A store file reached through a link is judged where SQLite writes its
+// journal: beside the file the link points to. A link in a folder the clerk
+// may only read opens a store in one he may write (and the folder chooser
+// takes it); a link to a store in a folder he may only read is said so,
+// naming that folder.
+TEST(DatabaseStore, AStoreReachedThroughALinkIsJudgedInTheFolderOfItsFile)
+{
+    TempFolder root;
+    const QString daten = root.file(QStringLiteral("Daten"));
+    const QString verweis = root.file(QStringLiteral("Verweis"));
+    QDir().mkpath(daten);
+    QDir().mkpath(verweis);
+    storeWithALine(daten);
+    ASSERT_TRUE(QFile::link(QDir(daten).filePath(QStringLiteral("Z_Tavero.sqlite")),
+                            QDir(verweis).filePath(QStringLiteral("Z_Tavero.sqlite"))));
+    const struct
+    {
+        const char *name;
+        QString readOnly;
+        QString reason;
+    } cases[] = {
+        {"the link's folder read-only", verweis, {}},
+        {"the store's own folder read-only", daten, QStringLiteral("Der Datenbankordner %1 ist schreibgeschützt").arg(daten)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Schreibschutz schutz(Schreibschutz::Art::Ordner, c.readOnly);
+        if (!schutz.gilt())
+            GTEST_SKIP() << "no folder can be made read-only here";
+        Database database(QStringLiteral("Z_Tavero"));
+        openedOrRefusedAtOnce(database, verweis, c.reason);
+        if (!c.reason.isEmpty())
+            continue;
+        readsAndWrites(database);
+        database.close();
+        EXPECT_TRUE(tableExistsInFolder(verweis, QStringLiteral("Positionen")));
+    }
+}
+
+// Another program's lock on the store's -shm file, where SQLite's WAL keeps
+// its locks, is said at once, naming the file and the process, as one on the
+// store file is; one on bytes SQLite never locks there, and another
+// workstation reading or writing the store, leave it to be opened.
+TEST(DatabaseStore, AnotherProgramsLockOnTheShmFileIsSaidAtOnceAWorkstationsIsNot)
+{
+    TempFolder folder;
+    storeWithALine(folder.path());
+    const QString shm = folder.file(QStringLiteral("Z_Tavero.sqlite-shm"));
+    const QString held = QStringLiteral("Die Datenbankdatei %1 ist von einem anderen Programm gesperrt").arg(shm);
+    const QList<std::tuple<const char *, short, off_t, off_t, QString>> cases{
+        {"the whole -shm file", F_WRLCK, 0, 0, held},
+        {"a read lock on the whole -shm file", F_RDLCK, 0, 0, held},
+        {"SQLite's bytes and more", F_WRLCK, 100, 100, held},
+        {"bytes 0 to 99", F_WRLCK, 0, 100, {}},
+    };
+    for (const auto &[name, type, start, length, reason] : cases) {
+        SCOPED_TRACE(name);
+        QFile file(shm);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        FremdeDateisperre lock(shm, type, start, length);
+        ASSERT_TRUE(lock.haelt());
+        Database database(QStringLiteral("Z_Tavero"));
+        const QString details = openedOrRefusedAtOnce(database, folder.path(), reason);
+        if (reason.isEmpty())
+            readsAndWrites(database);
+        else
+            EXPECT_EQ(details, QStringLiteral("Gesperrt von Prozess %1").arg(lock.prozess()));
+    }
+    for (const char *work : {"lesen", "schreiben"}) {
+        SCOPED_TRACE(work);
+        QProcess other;
+        qputenv("RAZAZU_SHM_ARBEIT", work);
+        const std::string failure = kindStarten(other, QStringLiteral("RAZAZU_SHM_KIND"), folder.file(QStringLiteral("Z_Tavero.sqlite")),
+                                                QStringLiteral("ArbeitsplatzImWal.*"));
+        ASSERT_TRUE(failure.empty()) << failure;
+        Database database(QStringLiteral("Z_Tavero"));
+        openedOrRefusedAtOnce(database, folder.path(), {});
+        if (qstrcmp(work, "lesen") == 0)
+            readsAndWrites(database);
+        else
+            EXPECT_EQ(Query::scalar(database, QStringLiteral("SELECT COUNT(*) FROM \"Positionen\"")).toInt(), 1);
+        other.kill();
+        other.waitForFinished();
+    }
+    qunsetenv("RAZAZU_SHM_ARBEIT");
+}
+
+// Another workstation on the store of RAZAZU_SHM_KIND in the WAL: it holds
+// a read, or a write (RAZAZU_SHM_ARBEIT "schreiben"), until it is ended.
+TEST(ArbeitsplatzImWal, HaeltDenSpeicher)
+{
+    if (qEnvironmentVariableIsEmpty("RAZAZU_SHM_KIND"))
+        GTEST_SKIP() << "started by DatabaseStore.AnotherProgramsLockOnTheShmFile... only";
+    sqlite3 *store = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(qEnvironmentVariable("RAZAZU_SHM_KIND")).constData(), &store), SQLITE_OK);
+    const bool writing = qEnvironmentVariable("RAZAZU_SHM_ARBEIT") == u"schreiben";
+    const char *work = writing ? "PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; "
+                                 "INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\", \"Text\") VALUES (2, 1, 'Fass')"
+                               : "PRAGMA journal_mode = WAL; BEGIN; SELECT COUNT(*) FROM \"Positionen\"";
+    ASSERT_EQ(sqlite3_exec(store, work, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(store);
+    std::fputs("offen\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
 }
 
 // A store left in another journal (the rollback journal a network drive

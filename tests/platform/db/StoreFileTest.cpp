@@ -199,6 +199,9 @@ TEST(StoreErrors, EachKindOfFailureReadsInGermanWithTheStoresWordsInTheDetails)
          QStringLiteral("Die Datenbank kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).")},
         {store::sqliteErrorKind(SQLITE_BUSY), store::postgresErrorKind(QStringLiteral("55P03")),
          QStringLiteral("Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt.")},
+        // The WAL's locks in the -shm file held.
+        {store::sqliteErrorKind(SQLITE_PROTOCOL), store::postgresErrorKind(QStringLiteral("55P03")),
+         QStringLiteral("Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());

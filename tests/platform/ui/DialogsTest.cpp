@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -261,6 +263,50 @@ TEST(FolderDialog, TypingReplacesTheShownPath)
     dialog.pathEdit()->setFocus(Qt::OtherFocusReason);
     interaction::typeText(QStringLiteral("/var"));
     EXPECT_EQ(dialog.path(), QStringLiteral("/var"));
+}
+
+// The folder chooser asked again (the store of the folder taken could not
+// be used, the clerk chose "Abbrechen") stands on the folder chosen before,
+// in view, not on the top of the tree.
+TEST(FolderDialog, ComesBackOnTheFolderChosenBefore)
+{
+    TempFolder data;
+    const QString chosen = data.file(QStringLiteral("Kunden/S-owner/Daten"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ui::StandardDialogs standard;
+    ui::FolderRequest request;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<ui::FolderDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->pathEdit()->setText(chosen);
+        box->okButton()->click();
+    });
+    request.startFolder = standard.chooseFolder(request).path;
+    for (const char *showing : {"again", "once more"}) {
+        SCOPED_TRACE(showing);
+        QString current;
+        bool inView = false;
+        // Looked at until the tree has read and sorted its folders.
+        QElapsedTimer clock;
+        clock.start();
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<ui::FolderDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QTreeView *tree = box->folderTree();
+            const QModelIndex index = tree->currentIndex();
+            current = static_cast<QFileSystemModel *>(tree->model())->filePath(index);
+            inView = index.isValid() && tree->viewport()->rect().contains(tree->visualRect(index));
+            if ((inView && clock.elapsed() > 300) || clock.elapsed() > 3000)
+                box->reject();
+        });
+        look.start(20);
+        request.startFolder = standard.chooseFolder(request).path;
+        EXPECT_EQ(current, chosen);
+        EXPECT_TRUE(inView);
+        EXPECT_EQ(request.startFolder, chosen);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/Kindprozess.h"
 #include "support/PointingWays.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include "Atlasformular.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -377,6 +378,50 @@ TEST_P(AtlasVerschluesse, AMoveFromAnEmptySealGoesWhereTheClerkPoints)
         erwartet[ziel - 1] = u"%1 NEU"_s.arg(ziel);
         EXPECT_EQ(verschluesse(), erwartet);
     }
+}
+
+// A seal typed into its added line outlives a goods item's delete refused
+// because another workstation deleted the item meanwhile: it stays in its
+// line, and the close stores it.
+TEST_P(AtlasVerschluesse, ATypedSealOutlivesARefusedGoodsItemDelete)
+{
+    daten->waren(1, 2, 0);
+    regie->regie().positionen()->refresh();
+    QStringList erwartet = verschluesseSetzen(1);
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    {
+        ui::DataGrid *liste = nullptr;
+        auto form = formularMitNeuemVerschluss(liste);
+        ASSERT_NE(liste, nullptr);
+        windowsystem::type(form.get(), u"PL-X"_s);
+        auto *reiter = form->findChild<QTabWidget *>(u"PageControl2"_s);
+        ASSERT_NE(reiter, nullptr);
+        QTabBar *leiste = reiter->tabBar();
+        inSicht(*leiste);
+        windowsystem::click(leiste, leiste->tabRect(1).center());
+        ASSERT_EQ(reiter->currentIndex(), 1);
+        {
+            ScriptedDialogs dialoge;
+            dialoge.answerMessage(u"Datensatz löschen?"_s, ui::ModalResult::Ok, [&] {
+                anderer.datenbank().execute(
+                    u"DELETE FROM %1 WHERE \"BelegNr\" = 1 AND \"Pos\" = 1"_s.arg(daten->name(u"AtlasWare"_s)));
+            });
+            dialoge.answerMessage(u"inzwischen von einem anderen Benutzer"_s, ui::ModalResult::Ok);
+            knopfKlicken(*form, u"sbWarenWeg"_s);
+            EXPECT_TRUE(dialoge.allAnswered());
+        }
+        db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
+        EXPECT_EQ(tabelle.state(), db::DatasetState::Insert);
+        EXPECT_EQ(tabelle.fieldByName(u"Zeichen"_s).asString(), u"PL-X"_s);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+    erwartet << u"2 PL-X"_s;
+    EXPECT_EQ(verschluesse(), erwartet);
+    EXPECT_EQ(daten->wert(u"SELECT COUNT(*) FROM %1 WHERE \"BelegNr\" = 1 AND \"Pos\" = 2"_s.arg(daten->name(u"AtlasWare"_s)))
+                  .toInt(),
+              1)
+        << "the refused delete renumbered nothing";
+    kopfUnveraendert();
 }
 
 // A digit typed on a seal's read-only "Position" types nothing and moves to

@@ -3,10 +3,13 @@
 // picker and the contact-person dialog.
 
 #include "support/Eingabehilfen.h"
+#include "support/Fehlerberichte.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowSystem.h"
+#include "support/ZweiterArbeitsplatz.h"
 
 #include "Atlasformular.h"
 #include "atlas/AE_Sachbearbeiter.h"
@@ -58,6 +61,8 @@ protected:
         form->setModalResult(ui::ModalResult::Cancel);
     }
 };
+
+const QString geloescht = u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht."_s;
 
 // The tab of the item's list control the widget stands on; -1: none.
 int reiterVon(Positionsformular &ware, const QWidget *widget)
@@ -323,6 +328,114 @@ TEST_P(AtlasWaren, AContainerAddedIsStoredOnlyWithWhatIsTyped)
         daten->datenbank.execute(u"DELETE FROM %1 WHERE \"Pos\" > 1"_s.arg(daten->name(u"AtlasContainer"_s)));
         regie->kopf().refresh();
     }
+}
+
+// What the clerk typed in the item's form (a container into its added line,
+// the item's "Rohmasse") outlives a package delete refused because another
+// workstation deleted the package meanwhile; the item's close stores it.
+TEST_P(AtlasWaren, WhatIsTypedOutlivesARefusedPackageDelete)
+{
+    const auto werte = [this](const QString &sql) {
+        QStringList zeilen;
+        db::Query abfrage(daten->datenbank, sql);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            zeilen << abfrage.value(0).toString().trimmed() + u' ' + abfrage.value(1).toString().trimmed();
+        return zeilen;
+    };
+    const auto container = [&] {
+        return werte(u"SELECT \"Pos\", \"Nummer\" FROM %1 WHERE \"BelegNr\" = 1 ORDER BY \"Pos\""_s.arg(
+            daten->name(u"AtlasContainer"_s)));
+    };
+    struct Fall
+    {
+        const char *was;
+        std::function<void(Positionsformular &)> tippen;
+        std::function<QStringList()> gespeichert;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"a container typed into its added line",
+         [](Positionsformular &ware) {
+             ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(2);
+             QApplication::processEvents();
+             namens<ui::SpeedButton>(ware, u"sbContainerNeu"_s)->click();
+             windowsystem::type(&ware, u"C-3"_s);
+         },
+         container, {u"1 1-1"_s, u"2 1-2"_s, u"3 C-3"_s}},
+        {"the item's \"Rohmasse\"",
+         [](Positionsformular &ware) { eintippen(namens<QLineEdit>(ware, u"DBEdit7"_s), u"123"_s); },
+         [&] {
+             return werte(u"SELECT \"Pos\", \"Rohmasse\" FROM %1 WHERE \"BelegNr\" = 1"_s.arg(daten->name(u"AtlasWare"_s)));
+         },
+         {u"1 123"_s}},
+    };
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        for (const QString &tabelle : zeilentabellen)
+            daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(tabelle)));
+        daten->waren(1, 1, 2);
+        regie->kopf().refresh();
+        for (const QString &tabelle : zeilentabellen) {
+            regie->regie().zeilen(tabelle)->refresh();
+            regie->regie().zeilen(tabelle)->first();
+        }
+        ModalForms formulare;
+        wareBearbeiten(
+            [&](Positionsformular &ware) {
+                fall.tippen(ware);
+                ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(1);
+                QApplication::processEvents();
+                ScriptedDialogs dialoge;
+                dialoge.answerMessage(u"Datensatz löschen?"_s, ui::ModalResult::Ok, [&] {
+                    anderer.datenbank().execute(
+                        u"DELETE FROM %1 WHERE \"BelegNr\" = 1 AND \"WarenPos\" = 1 AND \"Pos\" = 1"_s.arg(
+                            daten->name(u"AtlasPackst"_s)));
+                });
+                dialoge.answerMessage(u"inzwischen von einem anderen Benutzer"_s, ui::ModalResult::Ok);
+                namens<ui::SpeedButton>(ware, u"sbPackstWeg"_s)->click();
+                EXPECT_TRUE(dialoge.allAnswered());
+            },
+            formulare);
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(fall.gespeichert(), fall.erwartet);
+        EXPECT_EQ(werte(u"SELECT \"Pos\", \"Anzahl\" FROM %1 WHERE \"BelegNr\" = 1"_s.arg(daten->name(u"AtlasPackst"_s))),
+                  QStringList{u"2 1-2"_s})
+            << "the refused delete wrote nothing";
+    }
+}
+
+// A container typed after "+" in an item another workstation deleted
+// meanwhile: the item's close says so once, as a message, nothing goes to
+// the error report, and nothing is stored under the item.
+TEST_P(AtlasWaren, AContainerTypedIntoAnItemDeletedElsewhereIsSaidOnce)
+{
+    daten->waren(1, 1, 1);
+    regie->kopf().refresh();
+    ZweiterArbeitsplatz anderer(daten->datenbank);
+    auto form = eingabeOeffnen(*regie, 1, u"BelegNr: 1"_s);
+    Fehlerberichte berichte;
+    RecordingDialogs dialoge;
+    ModalForms formulare;
+    formulare.whenShown<Positionsformular>([&](Positionsformular &ware) {
+        ware.reitergruppe(u"PageControl1"_s)->setCurrentIndex(2);
+        QApplication::processEvents();
+        namens<ui::SpeedButton>(ware, u"sbContainerNeu"_s)->click();
+        windowsystem::type(&ware, u"C-2"_s);
+        for (const QString &tabelle : zeilentabellen) {
+            const QString zeile = tabelle == u"AtlasWare"_s ? u"Pos"_s : u"WarenPos"_s;
+            if (unterpositionen.contains(tabelle) || tabelle == u"AtlasWare"_s)
+                anderer.datenbank().execute(
+                    u"DELETE FROM %1 WHERE \"BelegNr\" = 1 AND \"%2\" = 1"_s.arg(daten->name(tabelle), zeile));
+        }
+        ware.setModalResult(ui::ModalResult::Cancel);
+    });
+    namens<ui::SpeedButton>(*form, u"sbWarenBearbeiten"_s)->click();
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(dialoge.messages, QStringList{geloescht});
+    EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+    EXPECT_EQ(daten->zeilenImBereich(1, 1), 0) << "nothing stored under the gone item";
+    form->setModalResult(ui::ModalResult::Cancel);
 }
 
 } // namespace

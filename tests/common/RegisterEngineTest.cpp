@@ -664,6 +664,55 @@ TEST_P(RegisterEngineTest, SubLinesAreDeletedAndRenumberedWithTheirLine)
     EXPECT_EQ(regie->regie().zeilen(QStringLiteral("EUNTER"))->recordCount(), 1);
 }
 
+// A line's delete or a renumbering refused takes back what it wrote (the
+// line, its sub-lines, the numbers) and nothing else: a line the clerk is
+// typing into in another list stays as he typed it, and his next post
+// stores it.
+TEST_P(RegisterEngineTest, ARefusedLineWriteTakesBackOnlyItsOwn)
+{
+    struct Fall
+    {
+        const char *was;
+        std::function<void(Belegregister &, db::Table &)> verweigert;
+        QStringList zeilenDanach;
+    };
+    const QStringList wieVorher{u"1:Kiste"_s, u"2:Sack"_s};
+    const Fall faelle[] = {
+        {"a delete refused after its writes",
+         [](Belegregister &regie, db::Table &) { regie.positionEntfernen([] { throw db::Abort(); }); }, wieVorher},
+        {"a renumbering before a line another workstation changed meanwhile",
+         [this](Belegregister &regie, db::Table &zeilen) {
+             const db::ShownRecord vor = zeilen.shownRecord();
+             daten->datenbank.execute(u"UPDATE \"EZEILE\" SET \"Text\" = 'Fass' WHERE \"BelegNr\" = 4 AND \"Pos\" = 2"_s);
+             regie.zeilenAufruecken(u"EZEILE"_s, 2, &vor);
+         },
+         {u"1:Kiste"_s, u"2:Fass"_s}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        for (const char *tabelle : {"EKOPF", "EZEILE", "EPACK", "EUNTER"})
+            daten->datenbank.execute(u"DELETE FROM \"%1\" WHERE \"BelegNr\" = 4"_s.arg(QLatin1String(tabelle)));
+        belegMitAllenZeilen();
+        auto regie = regieOeffnen(zeilenfamilie());
+        ASSERT_TRUE(regie->kopf().findKey({4}));
+        db::Table &zeilen = *regie->regie().positionen();
+        ASSERT_TRUE(zeilen.findKey({4, 2}));
+        db::Table &pack = *regie->regie().zeilen(u"EPACK"_s);
+        pack.edit();
+        pack.fieldByName(u"Text"_s).setAsString(u"Karton"_s);
+        EXPECT_ANY_THROW(fall.verweigert(regie->regie(), zeilen));
+        EXPECT_EQ(daten->zeilen(u"EZEILE"_s, 4), fall.zeilenDanach);
+        EXPECT_EQ(daten->zeilen(u"EUNTER"_s, 4),
+                  (QStringList{u"1/1:Schrauben"_s, u"1/2:Muttern"_s, u"2/1:Mehl"_s}));
+        EXPECT_EQ(daten->zeilen(u"EPACK"_s, 4), QStringList{u"1:Palette"_s});
+        EXPECT_EQ(zeilen.recordCount(), 2) << "the list shows the store";
+        EXPECT_EQ(pack.state(), db::DatasetState::Edit);
+        EXPECT_EQ(pack.fieldByName(u"Text"_s).asString(), u"Karton"_s);
+        pack.post();
+        EXPECT_EQ(daten->zeilen(u"EPACK"_s, 4), QStringList{u"1:Karton"_s});
+    }
+}
+
 // Lines numbered by a text field: the master's first line is "1"; a copy
 // numbers its lines "1", "2", "3" in the order they were written, whatever
 // they held ("10" sorts before "2" as text), and dates them today; a new

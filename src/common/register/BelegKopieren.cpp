@@ -164,8 +164,8 @@ QString kopieFehlgeschlagen(int quelle, int ziel)
 void nachFehlschlagZuruecksetzen(const QList<db::Table *> &tabellen, const std::function<void()> &danach)
 {
     try {
-        // Every pending record goes before any table reads again: a header
-        // read anew would make its lines post theirs.
+        // Every pending record of the write goes before any of its tables
+        // reads again: a table read anew posts what is pending in it.
         for (db::Table *tabelle : tabellen) {
             if (tabelle && tabelle->isOpen()
                 && (tabelle->state() == db::DatasetState::Insert || tabelle->state() == db::DatasetState::Edit))

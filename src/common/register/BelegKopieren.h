@@ -114,10 +114,13 @@ void packlisteAnlegen(db::Table &kopf, db::Table &positionen, int neueNummer);
 bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung,
                 ui::MessageType art = ui::MessageType::Error);
 
-// After a write that failed and was rolled back: no table keeps a pending
-// record, and no cursor stands on rows the rollback took away. Should that
-// fail as well, the clerk is told; the first failure is still the one that
-// goes on to the caller.
+// After a write that failed and was rolled back: `tabellen` are the tables
+// the write changed. A record the write left pending in them goes, and no
+// cursor of theirs stands on rows the rollback took away. Every other table
+// keeps what the clerk typed into it (its write group put back what the
+// write did to it), to be stored with his next post. Should that fail as
+// well, the clerk is told; the first failure is still the one that goes on
+// to the caller.
 // `danach` (going back to the record that was current, say) runs once
 // they stand.
 void nachFehlschlagZuruecksetzen(const QList<db::Table *> &tabellen, const std::function<void()> &danach = {});

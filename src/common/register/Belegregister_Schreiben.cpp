@@ -290,11 +290,19 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     db::Table *zeilen = this->zeilen(tabelle);
     if (!zeilen || zeilen->isEmpty())
         return;
-    zeilen->checkBrowseMode();
-    kopf_->checkBrowseMode();
     // A line is keyed by the number and its position; a sub-line by the
     // number, its line and its position: it is renumbered under its line.
     const int schluessel = istUnterpositionstabelle(tabelle) ? 3 : 2;
+    const QList<Unterzeilen> unterTabellen = schluessel == 2 ? unterzeilenVon(tabelle) : QList<Unterzeilen>();
+    // What the delete writes; the header through the recount alone.
+    QList<db::Table *> geschrieben{zeilen};
+    for (const Unterzeilen &unter : unterTabellen)
+        geschrieben << this->zeilen(unter.name);
+    for (db::Table *liste : std::as_const(geschrieben)) {
+        if (liste)
+            liste->checkBrowseMode();
+    }
+    kopf_->checkBrowseMode();
     QVariantList vorne;
     for (int i = 0; i < schluessel - 1; ++i)
         vorne << zeilen->field(i).value();
@@ -305,7 +313,6 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
     for (int i = 0; i < schluessel - 1; ++i)
         bedingung << datenbank_.quote(zeilenDef.fields.value(i).name) + QStringLiteral(" = ?");
     const QString posFeld = datenbank_.quote(zeilenDef.fields.value(schluessel - 1).name);
-    const QList<Unterzeilen> unterTabellen = schluessel == 2 ? unterzeilenVon(tabelle) : QList<Unterzeilen>();
     const qint64 beleg = vorne.value(0).toLongLong();
     const QString vorneGleich = bedingung.join(QStringLiteral(" AND "));
     const auto mit = [](QVariantList werte, const QVariantList &dazu) {
@@ -380,7 +387,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
             schreiben.commit();
         });
     } catch (...) {
-        nachFehlschlagZuruecksetzen(alleTabellen());
+        nachFehlschlagZuruecksetzen(geschrieben);
         throw;
     }
     zeilen->first();
@@ -398,7 +405,7 @@ void Belegregister::zeilenAufruecken(const QString &tabelle, int ab, const db::S
         zeilenAktualisieren();
         schreiben.commit();
     } catch (...) {
-        nachFehlschlagZuruecksetzen(alleTabellen());
+        nachFehlschlagZuruecksetzen({zeilen});
         throw;
     }
 }

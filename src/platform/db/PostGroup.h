@@ -32,8 +32,10 @@ class Table;
 // with the values typed before the action, not those the action set (its
 // record lock held again); a table that wrote (posted or removed) stands on
 // the record it stood on, read as the store holds it, a removed record there
-// again. The tables tell their controls once they are all back; their events
-// are not sent.
+// again. An edit whose record another workstation deleted meanwhile goes on
+// over the record as it was shown: a deletion is the post's to say, never
+// the rollback's. The tables tell their controls once they are all back;
+// their events are not sent.
 //
 // Nothing of the rollback escapes it. Should a table not be read back (the
 // connection to the server lost), it shows what it read before, and the

@@ -76,6 +76,13 @@ void Table::Private::restoreQuietly(const PendingEdit &edit)
         std::optional<store::Row> record = fetchByIdentity(edit.editIdentity, true);
         if (!record)
             record = fetchByIdentity(edit.editIdentity, false);
+        // Another workstation deleted it meanwhile: the edit goes on over
+        // the record as it was shown, the cursor and its detail tables where
+        // the user left them. A post that writes it finds it gone and says
+        // so; the failure that ended the group has said so where it was the
+        // same.
+        if (!record && edit.place)
+            record = *edit.place;
         if (!record)
             throw RecordGoneError();
         setSingleRow(std::move(*record));

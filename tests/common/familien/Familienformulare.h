@@ -6,38 +6,19 @@
 // of further lines.
 #include "Vertragsfamilien.h"
 
+#include "support/Fehlerberichte.h"
+
 #include "common/register/BelegKopieren.h"
 #include "common/register/Positionsformular.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/NumberEntry.h"
-#include "platform/sys/UnhandledException.h"
 
 #include <QTimer>
 
 #include <functional>
 
 namespace vertrag {
-
-// What reaches the error report meanwhile.
-class Fehlerberichte
-{
-public:
-    Fehlerberichte()
-        : vorher_(sys::setExceptionHandler([this](const sys::ExceptionReport &bericht) {
-              berichte << bericht.message + QStringLiteral(" (") + bericht.context + u')';
-          }))
-    {
-    }
-    ~Fehlerberichte() { sys::setExceptionHandler(vorher_); }
-    Fehlerberichte(const Fehlerberichte &) = delete;
-    Fehlerberichte &operator=(const Fehlerberichte &) = delete;
-
-    QStringList berichte;
-
-private:
-    sys::ExceptionHandler vorher_;
-};
 
 // Whatever a button opens (a lookup's list, a dialog, a menu) is cancelled
 // at once, as a clerk who only wanted to see would; a dialog is handed to

@@ -347,16 +347,19 @@ QStringList texte(db::Database &datenbank)
 }
 
 // A clerk's role on the server with every right on the rows of the store's
-// tables, owning none of them, and the store as he opens it.
+// tables, owning none of them unless `dazu` (statements on the role %1 in
+// the schema %2) gives it one, and the store as he opens it.
 class Sachbearbeiter
 {
 public:
-    explicit Sachbearbeiter(Programmspeicher &daten) : daten_(daten), rolle_(daten.schema + u"_sb"_s)
+    explicit Sachbearbeiter(Programmspeicher &daten, const QStringList &dazu = {})
+        : daten_(daten), rolle_(daten.schema + u"_sb"_s)
     {
         for (const QString &sql :
-             {u"CREATE ROLE %1 LOGIN"_s, u"GRANT USAGE ON SCHEMA %2 TO %1"_s,
-              u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %2 TO %1"_s,
-              u"GRANT USAGE ON ALL SEQUENCES IN SCHEMA %2 TO %1"_s})
+             QStringList{u"CREATE ROLE %1 LOGIN"_s, u"GRANT USAGE ON SCHEMA %2 TO %1"_s,
+                         u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %2 TO %1"_s,
+                         u"GRANT USAGE ON ALL SEQUENCES IN SCHEMA %2 TO %1"_s}
+                 + dazu)
             daten_.datenbank.execute(sql.arg(rolle_, daten_.schema));
         QStringList zeilen = qEnvironmentVariable("RAZAZU_TEST_PG").split(u' ', Qt::SkipEmptyParts);
         zeilen.removeIf([](const QString &zeile) { return zeile.startsWith(u"user="_s); });
@@ -371,7 +374,7 @@ public:
     ~Sachbearbeiter()
     {
         datenbank.close();
-        for (const QString &sql : {u"DROP OWNED BY %1"_s, u"DROP ROLE %1"_s}) {
+        for (const QString &sql : {u"REASSIGN OWNED BY %1 TO CURRENT_USER"_s, u"DROP OWNED BY %1"_s, u"DROP ROLE %1"_s}) {
             try {
                 daten_.datenbank.execute(sql.arg(rolle_));
             } catch (const db::DatabaseError &) {
@@ -389,9 +392,10 @@ private:
 
 // The start's steps (the layouts, the rows of the field offsets, the
 // parameter record) on a store with an older line table that this start may
-// not change, or whose lines the new layout would refuse: none of them ends
-// the start, every line stays as it was, the table works without its row
-// number, and the first start that may gives it the number, every line kept.
+// not change, or whose change fails: none of them ends the start, every line
+// stays as it was, the table works without its row number, and the first
+// start that may gives it the number, every line kept. Where the store will
+// refuse the change, it is not tried and no note of adapting shows.
 TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartMay)
 {
     const bool postgres = GetParam() == Speicher::PostgreSQL;
@@ -405,6 +409,8 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
         // The connection the start runs on, made so that it may not.
         std::function<db::Database &()> verbieten;
         std::function<void()> erlauben;
+        // The change is tried, under the note of adapting.
+        bool versucht;
     };
     const QList<Fall> faelle{
         {"a connection that may only read", true, true,
@@ -412,7 +418,8 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
              eigene.execute(postgres ? u"SET default_transaction_read_only = on"_s : u"PRAGMA query_only = 1"_s);
              return eigene;
          },
-         [&] { eigene.execute(postgres ? u"SET default_transaction_read_only = off"_s : u"PRAGMA query_only = 0"_s); }},
+         [&] { eigene.execute(postgres ? u"SET default_transaction_read_only = off"_s : u"PRAGMA query_only = 0"_s); },
+         false},
         {"a store at its page limit", true, false,
          [&]() -> db::Database & {
              eigene.execute(u"VACUUM"_s);
@@ -420,20 +427,36 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
              eigene.execute(u"PRAGMA max_page_count = %1"_s.arg(seiten));
              return eigene;
          },
-         [&] { eigene.execute(u"PRAGMA max_page_count = 1073741823"_s); }},
+         [&] { eigene.execute(u"PRAGMA max_page_count = 1073741823"_s); }, true},
         {"a role that does not own the tables", false, true,
          [&]() -> db::Database & {
              sachbearbeiter = std::make_unique<Sachbearbeiter>(*daten);
              return sachbearbeiter->datenbank;
          },
-         [&] { sachbearbeiter.reset(); }},
+         [&] { sachbearbeiter.reset(); }, false},
+        // The numbering waits for a backup's read of the table, longer than
+        // the server gives the role's statements.
+        {"a role whose statements the server stops after 300 ms", false, true,
+         [&]() -> db::Database & {
+             sachbearbeiter = std::make_unique<Sachbearbeiter>(
+                 *daten, QStringList{u"ALTER ROLE %1 SET statement_timeout = '300ms'"_s,
+                                     u"ALTER TABLE %2.\"TEXTE\" OWNER TO %1"_s});
+             eigene.beginTransaction();
+             db::Query::scalar(eigene, u"SELECT COUNT(*) FROM \"TEXTE\""_s);
+             return sachbearbeiter->datenbank;
+         },
+         [&] {
+             eigene.rollback();
+             sachbearbeiter.reset();
+         },
+         true},
         // A store another program wrote; PostgreSQL keeps no key without a value.
         {"a line whose key field is empty", true, false,
          [&]() -> db::Database & {
              eigene.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"ken\") VALUES (1, 'ohne Pos')"_s);
              return eigene;
          },
-         [&] { eigene.execute(u"UPDATE \"TEXTE\" SET \"Pos\" = 3 WHERE \"Pos\" IS NULL"_s); }},
+         [&] { eigene.execute(u"UPDATE \"TEXTE\" SET \"Pos\" = 3 WHERE \"Pos\" IS NULL"_s); }, true},
     };
     for (const Fall &fall : faelle) {
         if (!(postgres ? fall.postgres : fall.sqlite))
@@ -445,13 +468,15 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
         db::Database &start = fall.verbieten();
         const QStringList vorher = texte(eigene);
 
+        bool hinweis = false;
         EXPECT_NO_THROW({
-            DatenbestandAnpassen(start);
+            DatenbestandAnpassen(start, [&] { hinweis = true; });
             S_FelderJust_ZeilenSicherstellen(start);
             db::Table parameter(start, u"S_PARAME"_s);
             parameter.open();
             S_PARAME_SatzSicherstellen(parameter);
         });
+        EXPECT_EQ(hinweis, fall.versucht);
         eigene.forgetLayouts();
         EXPECT_EQ(texte(eigene), vorher);
         EXPECT_FALSE(eigene.hasRowNumber(u"TEXTE"_s));

@@ -139,6 +139,41 @@ TEST_F(Serverstart, AUserWithoutARightIsToldWhichRightHeLacks)
     server->aufheben(Sperre::OhneSchemarecht);
 }
 
+// A clerk's role with every right on the rows of an older store, owning none
+// of its tables: its starts send no change the server would refuse and show
+// no note of adapting. Once the role takes the owner's rights (a member of
+// the owner's role), its start numbers the table.
+TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapting)
+{
+    for (const char *sql :
+         {"ALTER TABLE \"Z_Tavero\".\"TEXTE\" DROP COLUMN razazu_rowid", "CREATE ROLE kollege LOGIN",
+          "GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege",
+          "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege",
+          "GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege",
+          // Every change the role sends goes into the log, refused or not.
+          "ALTER ROLE kollege SET log_statement = 'ddl'"})
+        ASSERT_TRUE(server->admin(QLatin1String(sql), QStringLiteral("razazu"))) << server->letzterFehler.toStdString();
+    server->verbindungsdateiSchreiben(daten(), QStringLiteral("kollege"));
+    const QString angepasst = QStringLiteral("wird an diese Programmversion angepasst");
+    const qsizetype protokollVorher = server->protokoll().size();
+    for (const char *start : {"first start", "second start"}) {
+        SCOPED_TRACE(start);
+        const Lauf lauf = starten({});
+        hauptfensterErreicht(lauf);
+        EXPECT_FALSE(lauf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(lauf);
+    }
+    const QString gesendet = server->protokoll().mid(protokollVorher);
+    EXPECT_FALSE(gesendet.contains(QStringLiteral("ALTER"))) << gesendet.toStdString();
+    EXPECT_FALSE(server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"TEXTE\""), QStringLiteral("razazu")));
+
+    ASSERT_TRUE(server->admin(QStringLiteral("GRANT sachbearbeiter TO kollege"))) << server->letzterFehler.toStdString();
+    const Lauf mitglied = starten({});
+    hauptfensterErreicht(mitglied);
+    EXPECT_TRUE(mitglied.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(mitglied);
+    EXPECT_TRUE(server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"TEXTE\""), QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+}
+
 // Another program holds the store file (a backup, an editor): said at once,
 // the file named, at the start and after every "Wiederholen"; never seconds
 // of nothing on the screen. Once it lets go, trying again reaches the main

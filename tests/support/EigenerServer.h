@@ -125,6 +125,13 @@ public:
     }
     QString letzterFehler;
 
+    // What the server has written to its log so far.
+    QString protokoll() const
+    {
+        QFile datei(ordner_.file(QStringLiteral("log")));
+        return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+    }
+
     // A session held until freigeben(): false where the server refused it.
     bool halten(const QString &datenbank, const QString &benutzer)
     {

@@ -12,13 +12,16 @@ struct TableDef;
 // in 15 characters, the ATLAS partner's in 7) are widened, their values
 // kept, and a line table made before the row number is given it. A table
 // another workstation has open, or is rebuilding at the same moment, waits
-// for the next opening, as does one this workstation may not change (a
-// read-only store, a full disk, a role that does not own it) or whose lines
-// the new layout would refuse (a key field without a value): it stays as it
-// is and works as it did.
+// for the next opening, as does one whose change fails in any other way (a
+// full disk, a time limit of the server, lines the new layout would
+// refuse, a key field without a value): it stays as it is and works as it
+// did. Only a lost connection ends the start. A table this workstation may
+// not change (a role that does not own it, a store that may only be read)
+// is not tried.
 
 // That one table, when the store has it; true when a field was widened.
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle);
 // Every table declared for the store's alias; `beginnt` is called once,
-// before the first table that may need a change.
+// before the first table that may need a change, and not at all where
+// there is none this workstation may change.
 void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &beginnt = {});

@@ -107,15 +107,8 @@ bool zeilenSicherstellen(db::Database &daten)
 
 bool S_FelderJust_ZeilenSicherstellen(db::Database &daten)
 {
-    try {
-        return zeilenSicherstellen(daten);
-    } catch (const db::LockError &) {
-        // Another workstation holds the table: the rows wait for the next
-        // opening, as a table being widened does.
-        return false;
-    } catch (const db::WriteRefusedError &) {
-        // A store this workstation may not change: the forms print without
-        // offsets until one that may opens it.
-        return false;
-    }
+    // Another workstation holding the table, a store this one may not
+    // change: the forms print without offsets until an opening that can
+    // writes the rows.
+    return db::changedOrLeftForLater(daten, [&] { return zeilenSicherstellen(daten); });
 }

@@ -1,6 +1,7 @@
 #include "Tabelle_S_PARAME.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Restructure.h"
 #include "platform/db/Table.h"
 
 db::TableDef Tabelle_S_PARAME()
@@ -245,15 +246,17 @@ bool S_PARAME_SatzSicherstellen(db::Table &parameter)
     }
     for (int i = 0; i < S_PARAME_Sprachen().size(); ++i)
         parameter.fieldByName(QStringLiteral("Sprache%1").arg(i + 1)).setAsString(S_PARAME_Sprachen().at(i));
+    // A store that cannot take the record now gets it at a later start.
+    bool gespeichert = false;
     try {
-        parameter.post();
-    } catch (const db::WriteRefusedError &) {
-        parameter.cancel();
-        return false;
+        gespeichert = db::changedOrLeftForLater(*parameter.database(), [&] {
+            parameter.post();
+            return true;
+        });
     } catch (const db::Abort &) {
         // The table's post-error handler has told the clerk.
-        parameter.cancel();
-        return false;
     }
-    return true;
+    if (!gespeichert)
+        parameter.cancel();
+    return gespeichert;
 }

@@ -425,19 +425,26 @@ StoredLayout readPostgresLayout(Database &database, const QString &storeName)
 
 } // namespace
 
-QStringList readTableNames(Database &database, Dialect dialect)
+StoredTables readTables(Database &database, Dialect dialect)
 {
+    // Whose a table is comes with its name: a role that may change none of
+    // the tables is not sent a change the server refuses, one table after
+    // the other at every start.
     auto statement = database.prepare(
         dialect == Dialect::SQLite
-            ? QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"
+            ? QStringLiteral("SELECT name, 1 FROM sqlite_schema WHERE type = 'table'"
                              " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")
-            : QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n"
+            : QStringLiteral("SELECT c.relname, pg_has_role(c.relowner, 'USAGE') FROM pg_class c JOIN pg_namespace n"
                              " ON n.oid = c.relnamespace WHERE n.nspname = current_schema()"
                              " AND c.relkind IN ('r', 'p') ORDER BY c.relname"));
-    QStringList names;
-    while (statement->step())
-        names << statement->value(0).toString();
-    return names;
+    StoredTables tables;
+    while (statement->step()) {
+        const QString name = statement->value(0).toString();
+        tables.names << name;
+        if (!statement->value(1).toBool())
+            tables.othersLayouts.insert(name.toLower());
+    }
+    return tables;
 }
 
 StoredLayout readLayout(Database &database, Dialect dialect, const QString &storeName)

@@ -35,6 +35,21 @@ std::map<QString, Database *> *aliasRegistry = nullptr;
 
 const QString memoryPath = QStringLiteral(":memory:");
 
+// A change of the store the opening takes where it can at once and leaves
+// for a later opening where it cannot now (another workstation reads or
+// writes the store, it may not be changed, its disk is full): it never
+// waits for another connection, and where it fails it is undone whole.
+bool changedWithoutWaiting(sqlite3 *native, const char *sql)
+{
+    turnWhileSqliteWaits(native, 0);
+    const auto waitAgain = qScopeGuard([&] { turnWhileSqliteWaits(native, lockWaitSeconds * 1000); });
+    if (sqlite3_exec(native, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (!sqlite3_get_autocommit(native))
+        sqlite3_exec(native, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 bool isStructuralStatement(const QString &sql)
 {
     const QString start = sql.trimmed().left(8).toUpper();
@@ -57,7 +72,7 @@ struct Database::Private
     int transactionDepth = 0;
     std::unique_ptr<LockManager> locks;
     OpenWait openWait;
-    std::optional<QStringList> tableNames;
+    std::optional<store::StoredTables> tables;
     QHash<QString, store::StoredLayout> layouts;   // by lower-case name
     QString schema;                                 // PostgreSQL schema of the alias
     std::optional<store::FileIdentity> storeFile;   // SQLite: the file opened
@@ -240,17 +255,10 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
     version.finish();
     // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
     // order of ours.
-    if (storeVersion < 1) {
-        try {
-            run(QStringLiteral("REINDEX NOCASE"));
-            run(QStringLiteral("PRAGMA user_version = 1"));
-        } catch (const WriteRefusedError &) {
-            // A store this workstation may not change, or a full disk: it
-            // stays as it is, and the next opening that may rebuilds.
-        }
-    }
+    if (storeVersion < 1)
+        changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT");
     if (!memory) {
-        chooseJournal();
+        chooseJournal(native);
         d->storeFile = store::identityOf(storeFilePath());
         if (d->storeFile)
             store::connectionOpened(*d->storeFile);
@@ -283,7 +291,7 @@ void Database::close()
         store::connectionClosed(*d->storeFile);
     d->storeFile.reset();
     d->open = false;
-    d->tableNames.reset();
+    d->tables.reset();
     d->layouts.clear();
 }
 
@@ -363,7 +371,7 @@ int Database::run(const QString &sql, const QVariantList &params)
     return affected;
 }
 
-void Database::chooseJournal()
+void Database::chooseJournal(sqlite3 *native)
 {
     QSqlQuery pragma(d->connection);
     auto run = [&](const QString &sql) {
@@ -385,12 +393,13 @@ void Database::chooseJournal()
         return;
     }
     // Readers do not wait for writers, and a crash loses at most the last
-    // commit. A store that may not be changed now keeps the journal it has.
-    try {
-        run(QStringLiteral("PRAGMA journal_mode = WAL"));
-    } catch (const WriteRefusedError &) {
-    }
-    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // commit. A store that cannot change its journal now (another
+    // workstation reads it) keeps the one it has until an opening that can.
+    changedWithoutWaiting(native, "PRAGMA journal_mode = WAL");
+    // Only WAL keeps the store whole through a power loss without a sync
+    // at every commit.
+    run(run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous = NORMAL")
+                                                                           : QStringLiteral("PRAGMA synchronous = FULL"));
     // Reads go through the memory map instead of a copy per page.
     // (A larger page cache would slow bulk inserts: the dirty
     // pages would pile up until the commit.)
@@ -514,9 +523,35 @@ QStringList Database::tableNames()
 {
     if (!d->open)
         open();
-    if (!d->tableNames)
-        d->tableNames = store::readTableNames(*this, d->dialect());
-    return *d->tableNames;
+    if (!d->tables)
+        d->tables = store::readTables(*this, d->dialect());
+    return d->tables->names;
+}
+
+bool Database::mayChangeLayout(const QString &tableName)
+{
+    tableNames();
+    return !d->tables->othersLayouts.contains(storeTableName(tableName).toLower());
+}
+
+bool Database::readOnly()
+{
+    if (!d->open)
+        open();
+    bool readOnly = false;
+    try {
+        guarded([&] {
+            auto statement = prepare(d->backend == Backend::SQLite
+                                         ? QStringLiteral("PRAGMA query_only")
+                                         : QStringLiteral("SELECT current_setting('transaction_read_only') = 'on' "
+                                                          "OR pg_is_in_recovery()"));
+            readOnly = statement->step() && statement->value(0).toBool();
+        });
+    } catch (const DatabaseError &) {
+        // Whatever keeps the store from answering meets the change too,
+        // which says it.
+    }
+    return readOnly;
 }
 
 QString Database::storeTableName(const QString &tableName)
@@ -634,7 +669,7 @@ QString Database::rowIdColumn()
 
 void Database::forgetLayouts()
 {
-    d->tableNames.reset();
+    d->tables.reset();
     d->layouts.clear();
 }
 

@@ -112,6 +112,15 @@ public:
     bool hasRowNumber(const QString &tableName);
     // Drops cached layouts after structural changes made with execute().
     void forgetLayouts();
+    // Whether this connection may change the table's layout: on PostgreSQL
+    // only a role that owns it or takes its owner's rights may. Looked up
+    // with the table names, once until forgetLayouts(); true for a table
+    // the store does not hold.
+    bool mayChangeLayout(const QString &tableName);
+    // The connection may change nothing now: a session or a server that
+    // may only be read, a SQLite connection told to only read. False where
+    // the store does not answer: a change meets that and says it.
+    bool readOnly();
 
     // --- inside platform/db
     // A prepared statement on this connection: the native SQLite handle on
@@ -142,7 +151,7 @@ private:
     store::StoredLayout storedLayout(const QString &tableName);
     // The SQLite connection's functions, indexes and journal.
     void setUpSqlite(sqlite3 *native, bool memory);
-    void chooseJournal();
+    void chooseJournal(sqlite3 *native);
     // Throws when the store file was deleted or replaced since the opening.
     void requireOpenedStoreFile();
 

@@ -45,6 +45,14 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// The connection to the server is gone (the server ended it, the network
+// went): every statement after fails as well, until the program starts anew.
+class ConnectionLostError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Another workstation holds the record or the table.
 class LockError : public DatabaseError
 {

@@ -6,6 +6,7 @@
 #include "private/StoreStatement.h"
 #include "Locks.h"
 #include "private/RecordCopy.h"
+#include "private/StoreConnection.h"
 
 #include <QSet>
 #include <optional>
@@ -505,13 +506,32 @@ bool mayNeedWidening(Database &database, const TableDef &declared)
     bool needed = true;
     try {
         database.guarded([&] {
-            needed = database.tableExists(declared.name)
+            needed = database.tableExists(declared.name) && database.mayChangeLayout(declared.name)
                      && needsWidening(database, existingTable(database, declared.name), declared);
         });
     } catch (const DatabaseError &) {
         return true;
     }
     return needed;
+}
+
+bool changedOrLeftForLater(Database &database, const std::function<bool()> &step)
+{
+    try {
+        bool changed = false;
+        database.guarded([&] { changed = step(); });
+        return changed;
+    } catch (const ConnectionLostError &) {
+        throw;
+    } catch (const DatabaseError &error) {
+        if (database.connectionLost())
+            throw store::connectionLost(error.details().isEmpty() ? error.message() : error.details(),
+                                        error.statement());
+        // Another workstation may hold the table to rebuild it: what this
+        // connection read of it must not outlast that.
+        database.forgetLayouts();
+        return false;
+    }
 }
 
 void addField(Database &database, const QString &tableName, const FieldDef &field, int position)

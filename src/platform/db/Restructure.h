@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace db {
 
@@ -39,8 +40,18 @@ bool widenToDeclared(Database &database, const TableDef &declared);
 // holding each exclusively would refuse it to the other workstations
 // meanwhile. The look may meet the table halfway through another
 // workstation's rebuild, or fail: true then, and the look under the hold
-// decides.
+// decides. False for a table this connection may not change
+// (Database::mayChangeLayout): the change is not tried.
 bool mayNeedWidening(Database &database, const TableDef &declared);
+
+// A step of the start that changes the store (a table's layout, rows every
+// store has) and that a later start takes where this one cannot: the step's
+// answer, or false where it failed, whatever the failure (a lock, a time
+// limit of the server, a missing right, a full disk, a value the change
+// refuses), the store left as it was: the step makes each change in a
+// transaction of its own, and inside another one its failure undoes only
+// itself. A lost connection, after which nothing can work, is thrown.
+bool changedOrLeftForLater(Database &database, const std::function<bool()> &step);
 
 // Creates the table from `def` unless the store holds it (a table a newer
 // version added, created when its register opens), under the table's

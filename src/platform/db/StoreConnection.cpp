@@ -237,11 +237,11 @@ void startPostgresSession(PGconn *handle, const QString &aliasName, const Postgr
                           refused->details());
 }
 
-DatabaseError connectionLost(const QString &driverText, const QString &statement, const QString &sqlState)
+ConnectionLostError connectionLost(const QString &driverText, const QString &statement, const QString &sqlState)
 {
     const QString reason = refusalReason(sqlState, driverText)
                                .value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
-    return DatabaseError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
+    return ConnectionLostError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
                                         "starten.")
                              .arg(reason),
                          statement, driverText);

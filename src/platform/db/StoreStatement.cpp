@@ -644,6 +644,10 @@ ErrorKind postgresErrorKind(const QString &sqlState)
         return ErrorKind::Connections;
     if (sqlState.startsWith(QLatin1String("53")))
         return ErrorKind::ServerLimit;
+    // The statement ran past the time limit set for the role or the
+    // session, or somebody cancelled it on the server.
+    if (sqlState == QLatin1String("57014"))
+        return ErrorKind::Cancelled;
     if (sqlState == QLatin1String("XX001") || sqlState == QLatin1String("XX002"))
         return ErrorKind::Damaged;
     if (sqlState == QLatin1String("58030"))

@@ -52,10 +52,14 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     case ErrorKind::ServerLimit:
         message = QStringLiteral("Der Datenbankserver ist an eine Grenze seiner Mittel gestoßen.");
         break;
+    case ErrorKind::Cancelled:
+        message = QStringLiteral("Der Datenbankserver hat die Anweisung abgebrochen (ihre Zeitgrenze war erreicht, "
+                                 "oder sie wurde auf dem Server abgebrochen).");
+        break;
     }
     const bool unstored = kind == ErrorKind::ReadOnly || kind == ErrorKind::NoRight || kind == ErrorKind::DiskFull
                           || kind == ErrorKind::LockSpace || kind == ErrorKind::Connections
-                          || kind == ErrorKind::ServerLimit;
+                          || kind == ErrorKind::ServerLimit || kind == ErrorKind::Cancelled;
     if (unstored && storing)
         message += QStringLiteral(" Die Änderung wurde nicht gespeichert.");
     switch (kind) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "platform/db/WaitTurning.h"
 #include "support/FremdeDateisperre.h"
 #include "support/Kindprozess.h"
 #include "support/Schreibschutz.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <functional>
 #include <tuple>
 #include <sqlite3.h>
@@ -536,6 +538,44 @@ TEST(DatabaseStore, AStoreOpensInWhateverJournalItWasLeftIn)
         EXPECT_EQ(Query::scalar(database, QStringLiteral("PRAGMA user_version")).toInt(), 1);
         readsAndWrites(database);
     }
+}
+
+// Another workstation reads a store left in the rollback journal (a backup,
+// an export) and made before the index rebuild: the store opens without
+// waiting for the read to end, in the journal it has, and reads; once the
+// read is over it writes, and the next opening takes WAL and the rebuild.
+TEST(DatabaseStore, AStoreAnotherWorkstationReadsOpensAtOnceInTheJournalItHas)
+{
+    TempFolder folder;
+    storeWithALine(folder.path());
+    sqlite3 *reader = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.file(QStringLiteral("Z_Tavero.sqlite"))).constData(), &reader),
+              SQLITE_OK);
+    const auto closeReader = qScopeGuard([&] { sqlite3_close(reader); });
+    ASSERT_EQ(sqlite3_exec(reader, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 0; BEGIN; "
+                                   "SELECT COUNT(*) FROM \"Positionen\"",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        int waits = 0;
+        const WaitTurning counting([&] { ++waits; });
+        Database database(QStringLiteral("Z_Tavero"));
+        database.setPath(folder.path());
+        ASSERT_NO_THROW(database.open());
+        EXPECT_EQ(waits, 0) << "waited for the read";
+        EXPECT_EQ(Query::scalar(database, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        EXPECT_EQ(Query::scalar(database, QStringLiteral("PRAGMA user_version")).toInt(), 0);
+        EXPECT_EQ(Query::scalar(database, QStringLiteral("SELECT \"Text\" FROM \"Positionen\"")).toString(),
+                  QStringLiteral("Kiste"));
+        ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        readsAndWrites(database);
+    }
+    Database later(QStringLiteral("Z_Tavero"));
+    later.setPath(folder.path());
+    later.open();
+    EXPECT_EQ(Query::scalar(later, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(Query::scalar(later, QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    readsAndWrites(later);
 }
 
 TEST(DatabaseStore, MemoryStoresArePrivate)

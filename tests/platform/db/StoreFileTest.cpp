@@ -213,8 +213,8 @@ TEST(StoreErrors, EachKindOfFailureReadsInGermanWithTheStoresWordsInTheDetails)
     }
 }
 
-// The server's class 53, what it ran out of: in German, the server's words
-// in the details; a plain store error, since no other workstation's hold
+// The server's class 53, what it ran out of, and the time limit of a
+// statement: in German, the server's words in the details; a plain store error, since no other workstation's hold
 // is to wait for. A logon the server turns away for the same reasons.
 TEST(StoreErrors, TheServersLimitsReadInGermanWithItsWordsInTheDetails)
 {
@@ -225,6 +225,9 @@ TEST(StoreErrors, TheServersLimitsReadInGermanWithItsWordsInTheDetails)
         {"53000", serverLimitMessage},
         {"53400", serverLimitMessage},
         {"53100", diskFullMessage},
+        // Past the time limit of the role's statements.
+        {"57014", QStringLiteral("Der Datenbankserver hat die Anweisung abgebrochen (ihre Zeitgrenze war erreicht, oder "
+                                 "sie wurde auf dem Server abgebrochen). Die Änderung wurde nicht gespeichert.")},
     };
     for (const auto &[sqlState, message] : statements) {
         SCOPED_TRACE(sqlState);

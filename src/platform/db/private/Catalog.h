@@ -3,6 +3,7 @@
 #include "StoreStatement.h"
 #include "platform/db/TableDef.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,15 @@ struct StoredLayout
     bool rowNumber = false;
 };
 
-QStringList readTableNames(Database &database, Dialect dialect);
+struct StoredTables
+{
+    QStringList names;
+    // Lower-case names of the tables whose layout this connection may not
+    // change: on PostgreSQL those of another role, unless this one takes
+    // that role's rights (is a member that inherits them).
+    QSet<QString> othersLayouts;
+};
+StoredTables readTables(Database &database, Dialect dialect);
 StoredLayout readLayout(Database &database, Dialect dialect, const QString &storeName);
 
 } // namespace db::store

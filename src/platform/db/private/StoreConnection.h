@@ -67,7 +67,7 @@ void startPostgresSession(PGconn *handle, const QString &aliasName, const Postgr
 // ended it, the network went): "Die Datenbank ist nicht erreichbar: ..."
 // with the reason in German (by the SQLSTATE where there is one), the
 // driver's words in the details.
-DatabaseError connectionLost(const QString &driverText, const QString &statement = {}, const QString &sqlState = {});
+ConnectionLostError connectionLost(const QString &driverText, const QString &statement = {}, const QString &sqlState = {});
 
 // A query of the Qt driver on the store's connection that failed, reported
 // as a statement of the layer's own would be: the lost connection, or the

@@ -35,6 +35,7 @@ enum class ErrorKind {
     LockSpace,
     Connections,
     ServerLimit,
+    Cancelled,
 };
 // storing: a change was being stored (the statement writes, or is part of
 // a write's transaction). Where it was not (a read, a look at the locks, a

@@ -178,6 +178,24 @@ protected:
             windowsystem::key(&form, Qt::Key_Return);
     }
 
+    using Bewegung = std::function<void(Belegformular &, ui::DataGrid &)>;
+
+    // "+" on the seals, what the clerk types before he moves, the move, what
+    // the move left checked, "NEU" typed and the form closed.
+    void vomNeuenVerschluss(const Getippt &getippt, const Bewegung &bewegen,
+                            const std::function<void(db::Table &, ui::DataGrid &)> &pruefen)
+    {
+        ui::DataGrid *liste = nullptr;
+        auto form = formularMitNeuemVerschluss(liste);
+        ASSERT_NE(liste, nullptr);
+        vorherTippen(*form, getippt);
+        bewegen(*form, *liste);
+        QApplication::processEvents();
+        pruefen(*regie->regie().zeilen(u"AtlasVerschluss"_s), *liste);
+        windowsystem::type(form.get(), u"NEU"_s);
+        form->setModalResult(ui::ModalResult::Cancel);
+    }
+
     // The declaration's form open, the clerk in "Zeichen" of the seal shown,
     // and "+" clicked.
     std::unique_ptr<Belegformular> formularMitNeuemVerschluss(ui::DataGrid *&liste)
@@ -396,7 +414,7 @@ TEST_P(AtlasVerschluesse, ASealAddedIsNotStoredForAProgramKilled)
 // the last.
 TEST_P(AtlasVerschluesse, AMoveFromAnAddedSealGoesWhereTheClerkPoints)
 {
-    const QList<std::tuple<const char *, int, std::function<void(Belegformular &, ui::DataGrid &)>>> wege = {
+    const QList<std::tuple<const char *, int, Bewegung>> wege = {
         {"Ctrl+Home", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Home, Qt::ControlModifier); }},
         {"Page Up", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_PageUp); }},
         {"the scroll bar to its top", 1,
@@ -427,20 +445,11 @@ TEST_P(AtlasVerschluesse, AMoveFromAnAddedSealGoesWhereTheClerkPoints)
         for (const auto &[weg, ziel, zeigen] : wege) {
             SCOPED_TRACE(testing::Message() << getippt.name << ", " << weg);
             QStringList erwartet = verschluesseSetzen(3);
-            {
-                ui::DataGrid *liste = nullptr;
-                auto form = formularMitNeuemVerschluss(liste);
-                ASSERT_NE(liste, nullptr);
-                vorherTippen(*form, getippt);
-                zeigen(*form, *liste);
-                QApplication::processEvents();
-                db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
+            vomNeuenVerschluss(getippt, zeigen, [ziel](db::Table &tabelle, ui::DataGrid &liste) {
                 EXPECT_EQ(tabelle.fieldByName(u"Pos"_s).asInteger(), ziel);
-                EXPECT_EQ(liste->currentRecordRow(), ziel - 1);
-                EXPECT_EQ(liste->currentIndex().row(), ziel - 1);
-                windowsystem::type(form.get(), u"NEU"_s);
-                form->setModalResult(ui::ModalResult::Cancel);
-            }
+                EXPECT_EQ(liste.currentRecordRow(), ziel - 1);
+                EXPECT_EQ(liste.currentIndex().row(), ziel - 1);
+            });
             erwartet[ziel - 1] = u"%1 NEU"_s.arg(ziel);
             if (!getippt.text.isEmpty())
                 erwartet << u"4 "_s + getippt.text;
@@ -455,7 +464,7 @@ TEST_P(AtlasVerschluesse, AMoveFromAnAddedSealGoesWhereTheClerkPoints)
 // last seal.
 TEST_P(AtlasVerschluesse, AMoveOnwardsFromAnAddedSealGoesNowhere)
 {
-    const QList<std::pair<const char *, std::function<void(Belegformular &, ui::DataGrid &)>>> wege = {
+    const QList<std::pair<const char *, Bewegung>> wege = {
         {"Down", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Down); }},
         {"Page Down", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_PageDown); }},
         {"Ctrl+End", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_End, Qt::ControlModifier); }},
@@ -474,21 +483,12 @@ TEST_P(AtlasVerschluesse, AMoveOnwardsFromAnAddedSealGoesNowhere)
         for (const auto &[weg, zeigen] : wege) {
             SCOPED_TRACE(testing::Message() << getippt.name << ", " << weg);
             QStringList erwartet = verschluesseSetzen(3);
-            {
-                ui::DataGrid *liste = nullptr;
-                auto form = formularMitNeuemVerschluss(liste);
-                ASSERT_NE(liste, nullptr);
-                vorherTippen(*form, getippt);
-                zeigen(*form, *liste);
-                QApplication::processEvents();
-                db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
+            vomNeuenVerschluss(getippt, zeigen, [](db::Table &tabelle, ui::DataGrid &liste) {
                 EXPECT_EQ(tabelle.state(), db::DatasetState::Insert) << "the line still being added";
-                EXPECT_EQ(liste->currentRecordRow(), 3);
-                EXPECT_EQ(liste->currentIndex().row(), 3);
-                EXPECT_EQ(satzleiste(*liste).value(), satzleiste(*liste).maximum()) << "the scroll bar names the line";
-                windowsystem::type(form.get(), u"NEU"_s);
-                form->setModalResult(ui::ModalResult::Cancel);
-            }
+                EXPECT_EQ(liste.currentRecordRow(), 3);
+                EXPECT_EQ(liste.currentIndex().row(), 3);
+                EXPECT_EQ(satzleiste(liste).value(), satzleiste(liste).maximum()) << "the scroll bar names the line";
+            });
             erwartet << u"4 "_s + getippt.mitNeu;
             EXPECT_EQ(verschluesse(), erwartet);
         }

@@ -17,6 +17,7 @@
 #include "common/register/Belegstand.h"
 #include "platform/ui/SpeedButton.h"
 
+#include <QHeaderView>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -111,6 +112,89 @@ protected:
     {
         for (const auto &[feld, wert] : kopfwerte)
             EXPECT_EQ(daten->kopffeld(1, feld), wert.toString()) << feld.toStdString();
+    }
+
+    // The wheel turned one notch over the grid: towards the clerk (down) or
+    // away from him (up).
+    static void drehen(ui::DataGrid &liste, bool nachUnten)
+    {
+        const QPointF mitte(liste.viewport()->width() / 2.0, liste.viewport()->height() / 2.0);
+        QWheelEvent drehung(mitte, liste.viewport()->mapToGlobal(mitte), QPoint(), QPoint(0, nachUnten ? -120 : 120),
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, true);
+        QApplication::sendEvent(liste.viewport(), &drehung);
+        QApplication::processEvents();
+    }
+
+    static QScrollBar &satzleiste(ui::DataGrid &liste)
+    {
+        return *liste.findChild<QScrollBar *>(u"recordScrollBar"_s);
+    }
+
+    // The record scroll bar's slider taken, moved to that value and let go.
+    static void schieberLoslassen(ui::DataGrid &liste, int wert)
+    {
+        QScrollBar &leiste = satzleiste(liste);
+        leiste.setSliderDown(true);
+        leiste.setValue(wert);
+        leiste.setSliderDown(false);
+        QApplication::processEvents();
+    }
+
+    // One of the record scroll bar's arrows clicked.
+    static void pfeilKlicken(ui::DataGrid &liste, bool unten)
+    {
+        QScrollBar &leiste = satzleiste(liste);
+        const int mitte = leiste.width() / 2;
+        windowsystem::click(&leiste, QPoint(mitte, unten ? leiste.height() - mitte : mitte));
+    }
+
+    static void satzleisteAktion(ui::DataGrid &liste, QAbstractSlider::SliderAction aktion)
+    {
+        satzleiste(liste).triggerAction(aktion);
+        QApplication::processEvents();
+    }
+
+    // What the clerk did in the seal "+" added before he moves: nothing, or
+    // "PL-X" typed, its cell left open or closed; and what the seal holds
+    // once he typed "NEU" after the move, if the highlight stayed on it.
+    struct Getippt
+    {
+        const char *name;
+        QString text;
+        bool zelleZu;
+        QString mitNeu;
+    };
+    static QList<Getippt> getipptVorher()
+    {
+        return {{"empty", {}, false, u"NEU"_s},
+                {"typed, its cell open", u"PL-X"_s, false, u"PL-XNEU"_s},
+                {"typed, its cell closed", u"PL-X"_s, true, u"NEU"_s}};
+    }
+    static void vorherTippen(Belegformular &form, const Getippt &getippt)
+    {
+        if (getippt.text.isEmpty())
+            return;
+        windowsystem::type(&form, getippt.text);
+        if (getippt.zelleZu)
+            windowsystem::key(&form, Qt::Key_Return);
+    }
+
+    using Bewegung = std::function<void(Belegformular &, ui::DataGrid &)>;
+
+    // "+" on the seals, what the clerk types before he moves, the move, what
+    // the move left checked, "NEU" typed and the form closed.
+    void vomNeuenVerschluss(const Getippt &getippt, const Bewegung &bewegen,
+                            const std::function<void(db::Table &, ui::DataGrid &)> &pruefen)
+    {
+        ui::DataGrid *liste = nullptr;
+        auto form = formularMitNeuemVerschluss(liste);
+        ASSERT_NE(liste, nullptr);
+        vorherTippen(*form, getippt);
+        bewegen(*form, *liste);
+        QApplication::processEvents();
+        pruefen(*regie->regie().zeilen(u"AtlasVerschluss"_s), *liste);
+        windowsystem::type(form.get(), u"NEU"_s);
+        form->setModalResult(ui::ModalResult::Cancel);
     }
 
     // The declaration's form open, the clerk in "Zeichen" of the seal shown,
@@ -324,59 +408,91 @@ TEST_P(AtlasVerschluesse, ASealAddedIsNotStoredForAProgramKilled)
     EXPECT_EQ(verschluesse(), erwartet) << "after the kill";
 }
 
-// From a seal added and left empty, the keys and the scroll bar go where
-// the clerk points: the record and the highlight there, the text he types
-// next stored there, every other seal as it was.
-TEST_P(AtlasVerschluesse, AMoveFromAnEmptySealGoesWhereTheClerkPoints)
+// From a seal added, empty or typed into, the keys, the mouse, the scroll
+// bar and the line bar go where the clerk points, the lines counted as the
+// grid shows them: the record and the highlight there, the text he types
+// next stored there, every other seal as it was, a typed one stored after
+// the last.
+TEST_P(AtlasVerschluesse, AMoveFromAnAddedSealGoesWhereTheClerkPoints)
 {
-    const QList<std::tuple<const char *, int, std::function<void(Belegformular &, ui::DataGrid &)>>> wege = {
+    const QList<std::tuple<const char *, int, Bewegung>> wege = {
         {"Ctrl+Home", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Home, Qt::ControlModifier); }},
         {"Page Up", 1, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_PageUp); }},
         {"the scroll bar to its top", 1,
-         [](Belegformular &, ui::DataGrid &liste) {
-             liste.findChild<QScrollBar *>(u"recordScrollBar"_s)->triggerAction(QAbstractSlider::SliderToMinimum);
-             QApplication::processEvents();
-         }},
+         [](Belegformular &, ui::DataGrid &liste) { satzleisteAktion(liste, QAbstractSlider::SliderToMinimum); }},
+        {"the scroll bar's page above", 1,
+         [](Belegformular &, ui::DataGrid &liste) { satzleisteAktion(liste, QAbstractSlider::SliderPageStepSub); }},
         {"the scroll bar's slider dragged to seal 2", 2,
-         [](Belegformular &, ui::DataGrid &liste) {
-             auto *leiste = liste.findChild<QScrollBar *>(u"recordScrollBar"_s);
-             leiste->setSliderDown(true);
-             leiste->setValue(1);
-             leiste->setSliderDown(false);
-             QApplication::processEvents();
-         }},
+         [](Belegformular &, ui::DataGrid &liste) { schieberLoslassen(liste, 1); }},
+        {"the scroll bar's slider dragged to seal 3", 3,
+         [](Belegformular &, ui::DataGrid &liste) { schieberLoslassen(liste, 2); }},
+        {"the scroll bar's arrow up", 3, [](Belegformular &, ui::DataGrid &liste) { pfeilKlicken(liste, false); }},
         {"a click on seal 2", 2,
          [](Belegformular &, ui::DataGrid &liste) {
              windowsystem::click(liste.viewport(), pointing::cellPoint(liste, 1, 1));
          }},
-        {"Up", 3, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Up); }},
-        {"the wheel up", 3,
+        {"a click on seal 2's row marker", 2,
          [](Belegformular &, ui::DataGrid &liste) {
-             const QPointF mitte(liste.viewport()->width() / 2.0, liste.viewport()->height() / 2.0);
-             QWheelEvent drehen(mitte, liste.viewport()->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                Qt::NoModifier, Qt::NoScrollPhase, true);
-             QApplication::sendEvent(liste.viewport(), &drehen);
-             QApplication::processEvents();
+             QHeaderView *marker = liste.verticalHeader();
+             const int y = marker->sectionViewportPosition(1) + marker->sectionSize(1) / 2;
+             windowsystem::click(marker->viewport(), QPoint(marker->width() / 2, y));
          }},
+        {"Up", 3, [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Up); }},
+        {"the wheel up", 3, [](Belegformular &, ui::DataGrid &liste) { drehen(liste, false); }},
+        {"the line bar's prior", 3, [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussVorige"_s); }},
+        {"the line bar's first", 1, [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussErste"_s); }},
     };
-    for (const auto &[weg, ziel, zeigen] : wege) {
-        SCOPED_TRACE(weg);
-        QStringList erwartet = verschluesseSetzen(3);
-        {
-            ui::DataGrid *liste = nullptr;
-            auto form = formularMitNeuemVerschluss(liste);
-            ASSERT_NE(liste, nullptr);
-            zeigen(*form, *liste);
-            QApplication::processEvents();
-            db::Table &tabelle = *regie->regie().zeilen(u"AtlasVerschluss"_s);
-            EXPECT_EQ(tabelle.fieldByName(u"Pos"_s).asInteger(), ziel);
-            EXPECT_EQ(liste->currentRecordRow(), ziel - 1);
-            EXPECT_EQ(liste->currentIndex().row(), ziel - 1);
-            windowsystem::type(form.get(), u"NEU"_s);
-            form->setModalResult(ui::ModalResult::Cancel);
+    for (const Getippt &getippt : getipptVorher()) {
+        for (const auto &[weg, ziel, zeigen] : wege) {
+            SCOPED_TRACE(testing::Message() << getippt.name << ", " << weg);
+            QStringList erwartet = verschluesseSetzen(3);
+            vomNeuenVerschluss(getippt, zeigen, [ziel](db::Table &tabelle, ui::DataGrid &liste) {
+                EXPECT_EQ(tabelle.fieldByName(u"Pos"_s).asInteger(), ziel);
+                EXPECT_EQ(liste.currentRecordRow(), ziel - 1);
+                EXPECT_EQ(liste.currentIndex().row(), ziel - 1);
+            });
+            erwartet[ziel - 1] = u"%1 NEU"_s.arg(ziel);
+            if (!getippt.text.isEmpty())
+                erwartet << u"4 "_s + getippt.text;
+            EXPECT_EQ(verschluesse(), erwartet);
         }
-        erwartet[ziel - 1] = u"%1 NEU"_s.arg(ziel);
-        EXPECT_EQ(verschluesse(), erwartet);
+    }
+}
+
+// From a seal added, empty or typed into, nothing lies onwards: the keys,
+// the wheel, the scroll bar and the line bar leave the line and the
+// highlight on it, and the text typed next goes into it, stored after the
+// last seal.
+TEST_P(AtlasVerschluesse, AMoveOnwardsFromAnAddedSealGoesNowhere)
+{
+    const QList<std::pair<const char *, Bewegung>> wege = {
+        {"Down", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_Down); }},
+        {"Page Down", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_PageDown); }},
+        {"Ctrl+End", [](Belegformular &form, ui::DataGrid &) { windowsystem::key(&form, Qt::Key_End, Qt::ControlModifier); }},
+        {"the wheel down", [](Belegformular &, ui::DataGrid &liste) { drehen(liste, true); }},
+        {"the scroll bar's arrow down", [](Belegformular &, ui::DataGrid &liste) { pfeilKlicken(liste, true); }},
+        {"the scroll bar's page below",
+         [](Belegformular &, ui::DataGrid &liste) { satzleisteAktion(liste, QAbstractSlider::SliderPageStepAdd); }},
+        {"the scroll bar to its end",
+         [](Belegformular &, ui::DataGrid &liste) { satzleisteAktion(liste, QAbstractSlider::SliderToMaximum); }},
+        {"the scroll bar's slider let go at its end",
+         [](Belegformular &, ui::DataGrid &liste) { schieberLoslassen(liste, satzleiste(liste).maximum()); }},
+        {"the line bar's next", [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussNaechste"_s); }},
+        {"the line bar's last", [](Belegformular &form, ui::DataGrid &) { knopfKlicken(form, u"sbVerschlussLetzte"_s); }},
+    };
+    for (const Getippt &getippt : getipptVorher()) {
+        for (const auto &[weg, zeigen] : wege) {
+            SCOPED_TRACE(testing::Message() << getippt.name << ", " << weg);
+            QStringList erwartet = verschluesseSetzen(3);
+            vomNeuenVerschluss(getippt, zeigen, [](db::Table &tabelle, ui::DataGrid &liste) {
+                EXPECT_EQ(tabelle.state(), db::DatasetState::Insert) << "the line still being added";
+                EXPECT_EQ(liste.currentRecordRow(), 3);
+                EXPECT_EQ(liste.currentIndex().row(), 3);
+                EXPECT_EQ(satzleiste(liste).value(), satzleiste(liste).maximum()) << "the scroll bar names the line";
+            });
+            erwartet << u"4 "_s + getippt.mitNeu;
+            EXPECT_EQ(verschluesse(), erwartet);
+        }
     }
 }
 

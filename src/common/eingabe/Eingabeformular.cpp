@@ -408,9 +408,10 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
         [this, control, &feld] {
             const QWidget *beiseite = feld.hilfeMitTextVon.isEmpty() ? nullptr : steuerelement(feld.hilfeMitTextVon);
             hilfeZeigen(beiseite ? feld.hilfe + feldwert(beiseite) : feld.hilfe);
-            // Entered again after a button's or a menu's leave, the box never
-            // lost the keyboard: the form stays where the clerk scrolled it.
-            if (ui::leavingForAction())
+            // Entered again after a button's or a menu's leave, or given the
+            // keyboard back by a line form, a lookup or a message, the box
+            // never lost it: the form stays where the clerk scrolled it.
+            if (ui::enteredWithoutLeaving(control))
                 return;
             ui::ScrollBox *box = scrollBoxVon(control);
             if (feld.blaettern == Blaettern::NachOben)

@@ -93,13 +93,16 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     // for the clerk's text, the keyboard in its cell.
     const bool eingetippt = gruppe.bearbeitbar && gruppe.formular.name.isEmpty();
     arbeit->imRaster = eingetippt;
-    const auto anfuegen = [arbeit, liste, tabelle, eingetippt] {
+    const auto anfuegen = [arbeit, liste, tabelle, eingetippt, navigator] {
         const db::Bookmark vorher = tabelle->bookmark();
         arbeit->hinzufuegen();
         const bool neu = eingetippt ? tabelle->state() == db::DatasetState::Insert
                                     : tabelle->state() == db::DatasetState::Browse && tabelle->bookmark() != vorher;
-        if (neu && eingetippt)
+        if (neu && eingetippt) {
+            // The line waiting for its text is the last: next and last go off.
+            navigator->anpassen();
             liste->lineAdded();
+        }
         return neu;
     };
     navigator->hinzufuegen = [anfuegen] { anfuegen(); };

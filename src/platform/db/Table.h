@@ -116,11 +116,13 @@ public:
     int moveBy(int distance);   // returns the distance actually moved
     bool eof() const;
     bool bof() const;
-    // No record follows the current one (also on an empty table and at eof);
-    // the cursor does not move.
+    // No record follows the current one (also on an empty table, at eof and
+    // on a line added after the last, holdUntilChanged); the cursor does not
+    // move.
     bool atLastRecord();
-    // No record comes before the current one (also on an empty table and at
-    // bof); the cursor does not move.
+    // No record comes before the current one (also on an empty table, at bof
+    // and on a line added to a list without records); the cursor does not
+    // move.
     bool atFirstRecord();
     bool isEmpty() const;
     int recordCount();          // honours range, filter and master link

@@ -500,8 +500,10 @@ bool Table::bof() const
 
 bool Table::atLastRecord()
 {
-    if (!d->open || d->state == DatasetState::Insert || d->eof || d->rows.empty())
-        return d->open && d->state != DatasetState::Insert;
+    if (d->open && d->state == DatasetState::Insert)
+        return d->untilChanged;
+    if (!d->open || d->eof || d->rows.empty())
+        return d->open;
     if (d->current + 1 < int(d->rows.size()))
         return false;
     if (d->endKnown)
@@ -512,8 +514,11 @@ bool Table::atLastRecord()
 
 bool Table::atFirstRecord()
 {
-    if (!d->open || d->state == DatasetState::Insert || d->bof || d->rows.empty())
-        return d->open && d->state != DatasetState::Insert;
+    // The rows read before the line was added: none, nothing comes before it.
+    if (d->open && d->state == DatasetState::Insert)
+        return d->untilChanged && d->rows.empty();
+    if (!d->open || d->bof || d->rows.empty())
+        return d->open;
     if (d->current > 0)
         return false;
     if (d->startKnown)

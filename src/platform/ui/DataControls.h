@@ -59,6 +59,10 @@ bool commitTypedText(QWidget *window, const QWidget *besides = nullptr);
 bool leaveFocusedControl(QWidget *window);
 // Inside an action's leave (leaveFocusedControl).
 bool leavingForAction();
+// The control gets the keyboard back without having been left: inside an
+// action's leave, or its window given the keyboard back with the focus
+// where it was (a line form, a lookup, a message or a menu closed).
+bool enteredWithoutLeaving(const QWidget *control);
 // What leaving a box stores (a leave rule, a type-ahead): on Tab at once;
 // inside an action's leave with the form's next store, in its write group
 // (FormCore::storeWithNextPost), so that an action writes nothing apart

@@ -457,6 +457,7 @@ void DataGrid::fillFromFields()
     // The highlight follows the record where the rows above gave way.
     if (currentIndex().row() != row)
         setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+    updateScrollBar();
     takeInputMethodInCurrentCell();
     reopenHeldCell();
 }

@@ -166,6 +166,9 @@ public:
     // was in, or the first he may type into, and the grid takes the
     // keyboard, wherever it was. Left with nothing typed into it (another
     // line chosen, the focus gone from the grid and its cell), it goes.
+    // Empty or typed into, it is the last line: nothing moves onwards from
+    // it (the record scroll bar's end is the line), and a move back counts
+    // from it as the lines are shown.
     void lineAdded();
     // The form closes: a line added and left with nothing typed into it
     // goes, as it goes when the clerk leaves it.
@@ -257,6 +260,9 @@ private:
     // The first (last) cell of that row the clerk may type into.
     QModelIndex typableCell(int row, bool first) const;
     bool onEmptyAddedLine() const;
+    // The record being inserted is a line added below the last one, shown
+    // so, typed into or not.
+    bool onLineBelow() const;
     void scrollBarAction(int action);
     void scrollBarReleased();
     void updateScrollBar();

@@ -134,6 +134,11 @@ void DataGrid::lineAdded()
     }
 }
 
+bool DataGrid::onLineBelow() const
+{
+    return newLineBelow_ && active() && table()->state() == db::DatasetState::Insert;
+}
+
 bool DataGrid::onEmptyAddedLine() const
 {
     return active() && table()->unchangedAddition();

@@ -29,10 +29,12 @@ void DataGrid::updateScrollBar()
         scrollBar_->setEnabled(!(atStart_ && atEnd_));
         return;
     }
-    scrollBar_->setRange(0, std::max(0, count_ - 1));
+    // A line added below the last is one more line, the one the bar names.
+    const int below = onLineBelow() ? 1 : 0;
+    scrollBar_->setRange(0, std::max(0, count_ - 1 + below));
     scrollBar_->setPageStep(std::max(1, visibleRowCount()));
-    scrollBar_->setValue(position_ > 0 ? position_ - 1 : scrollBar_->value());
-    scrollBar_->setEnabled(count_ > 1);
+    scrollBar_->setValue(below ? count_ : position_ > 0 ? position_ - 1 : scrollBar_->value());
+    scrollBar_->setEnabled(count_ + below > 1);
 }
 
 void DataGrid::scrollBarAction(int action)
@@ -77,12 +79,13 @@ void DataGrid::scrollBarReleased()
         return;
     }
     const int target = scrollBar_->value() + 1;
-    // A line added and left empty stands below the last one: a move from it
-    // counts from there.
-    const int known = table() && table()->unchangedAddition() ? count_ + 1 : position_;
+    // A line added stands below the last one, empty or typed into: a move
+    // from it counts from there, and the bar's end is the line itself.
+    const bool below = onLineBelow();
+    const int known = below ? count_ + 1 : position_;
     if (target <= 1) {
         navigate([](db::Table &t) { t.first(); }, 0, -1);
-    } else if (count_ > 0 && target >= count_) {
+    } else if (count_ > 0 && target >= (below ? count_ + 1 : count_)) {
         navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1, 1);
     } else if (known > 0) {
         navigate([target, known](db::Table &t) { t.moveBy(target - known); }, currentRow_, 0);

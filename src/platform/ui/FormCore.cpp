@@ -85,6 +85,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType())
+            noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
         // Every one-line box checks what is pasted into it, by the focus, a
         // drop or its menu, whoever made it.
         if (type == QEvent::FocusIn || type == QEvent::DragEnter || type == QEvent::ContextMenu) {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHash>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
@@ -31,6 +32,10 @@ QPointer<QWidget> heldControl;
 // The last widget of a form that had the focus, the menu bar apart: the
 // clerk's box while the bar holds the keyboard.
 QPointer<QWidget> lastFocus;
+// Per window, the widget that had the focus as the keyboard went to
+// another window; and the one it came back to last, if it came back so.
+QHash<const QWidget *, QPointer<QWidget>> keyboardWentFrom;
+QPointer<QWidget> keyboardBackIn;
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -135,6 +140,30 @@ bool leaveFocusedControl(QWidget *window)
 bool leavingForAction()
 {
     return leaving;
+}
+
+void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
+{
+    const QWidget *window = widget->window();
+    if (event->type() == QEvent::FocusOut) {
+        if (leavesForGood(event))
+            keyboardWentFrom.remove(window);
+        else
+            keyboardWentFrom.insert(window, widget);
+        return;
+    }
+    // Back to another widget (one given the focus while its window was
+    // inactive) is entering that one.
+    const QPointer<QWidget> from = keyboardWentFrom.take(window);
+    keyboardBackIn = !leavesForGood(event) && from == widget ? widget : nullptr;
+}
+
+bool enteredWithoutLeaving(const QWidget *control)
+{
+    if (leaving)
+        return true;
+    return control && keyboardBackIn && keyboardBackIn->hasFocus()
+        && (keyboardBackIn == control || control->isAncestorOf(keyboardBackIn));
 }
 
 void storeAfterLeaving(db::Table *table)

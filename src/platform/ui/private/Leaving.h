@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QWidget;
 
 namespace ui {
@@ -10,6 +11,11 @@ namespace ui {
 // shown move nothing: the box stays the clerk's, and is left when the
 // focus goes on from the bar to another control.
 void noteFocusMovedForLeave(QWidget *old, QWidget *now);
+
+// A focus event on its way to `widget`: the keyboard going to another
+// window, or coming back to the widget it went from
+// (enteredWithoutLeaving).
+void noteFocusEvent(QWidget *widget, const QFocusEvent *event);
 
 // The box of a lookup running now (LookupHold): the focus going leaves it
 // as it is.

@@ -35,21 +35,6 @@ std::map<QString, Database *> *aliasRegistry = nullptr;
 
 const QString memoryPath = QStringLiteral(":memory:");
 
-// A change of the store the opening takes where it can at once and leaves
-// for a later opening where it cannot now (another workstation reads or
-// writes the store, it may not be changed, its disk is full): it never
-// waits for another connection, and where it fails it is undone whole.
-bool changedWithoutWaiting(sqlite3 *native, const char *sql)
-{
-    turnWhileSqliteWaits(native, 0);
-    const auto waitAgain = qScopeGuard([&] { turnWhileSqliteWaits(native, lockWaitSeconds * 1000); });
-    if (sqlite3_exec(native, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return true;
-    if (!sqlite3_get_autocommit(native))
-        sqlite3_exec(native, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-}
-
 bool isStructuralStatement(const QString &sql)
 {
     const QString start = sql.trimmed().left(8).toUpper();
@@ -256,7 +241,8 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
     // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
     // order of ours.
     if (storeVersion < 1)
-        changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT");
+        changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT",
+                              lockWaitSeconds * 1000);
     if (!memory) {
         chooseJournal(native);
         d->storeFile = store::identityOf(storeFilePath());
@@ -395,7 +381,7 @@ void Database::chooseJournal(sqlite3 *native)
     // Readers do not wait for writers, and a crash loses at most the last
     // commit. A store that cannot change its journal now (another
     // workstation reads it) keeps the one it has until an opening that can.
-    changedWithoutWaiting(native, "PRAGMA journal_mode = WAL");
+    changedWithoutWaiting(native, "PRAGMA journal_mode = WAL", lockWaitSeconds * 1000);
     // Only WAL keeps the store whole through a power loss without a sync
     // at every commit.
     run(run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous = NORMAL")

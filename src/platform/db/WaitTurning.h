@@ -36,4 +36,11 @@ void turnWhileWaiting();
 // statements.
 void turnWhileSqliteWaits(sqlite3 *handle, int busyMilliseconds);
 
+// A change of the store the opening takes where it can at once and leaves
+// for a later opening where it cannot now (another workstation reads or
+// writes the store, it may not be changed, its disk is full): it never
+// waits for another connection, and where it fails it is undone whole.
+// The connection waits `busyMilliseconds` again afterwards.
+bool changedWithoutWaiting(sqlite3 *handle, const char *sql, int busyMilliseconds);
+
 } // namespace db

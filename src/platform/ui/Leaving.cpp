@@ -146,6 +146,9 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
 {
     const QWidget *window = widget->window();
     if (event->type() == QEvent::FocusOut) {
+        // Windows closed since are forgotten, so the list stays as long as
+        // the windows open.
+        keyboardWentFrom.removeIf([](const auto &entry) { return entry.value().isNull(); });
         if (leavesForGood(event))
             keyboardWentFrom.remove(window);
         else

@@ -15,6 +15,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/SpeedButton.h"
@@ -177,6 +178,8 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     // clerk fills the dialog in.
     if (gewaehlt)
         regie.zeilenNachsehen(u"TEXTE"_s, position);
+    // The keyboard comes back from the dialog into the list, on the line.
+    ui::returnKeyboardTo(formular.zeilenliste(u"TEXTE"_s));
     texte->append();
     texte->field(0).setValue(regie.aktuelleNummer());
     texte->field(1).setAsInteger(position);
@@ -208,8 +211,6 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     }
     if (texte->state() == db::DatasetState::Browse)
         texte->refresh();
-    if (TSR_dbGrid *liste = formular.zeilenliste(u"TEXTE"_s))
-        liste->setFocus();
 }
 
 bool auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen,

@@ -11,6 +11,8 @@
 #include "support/Namens.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowManager.h"
+#include "support/WindowSystem.h"
 
 #include "Atlasformular.h"
 #include "atlas/AtlasAEMain.h"
@@ -383,6 +385,77 @@ TEST_P(AtlasEingabe, ANewGoodsItemCopiesTheMastersFirst)
     EXPECT_EQ(zeilen[1].section(u'|', 1), daten->zeilen(u"AtlasWare"_s, master)[0].section(u'|', 1));
     EXPECT_TRUE(zeilen[1].startsWith(u"2|84713000|"_s)) << zeilen[1].toStdString();
     fuellenUndSchliessen(*form);
+}
+
+// "Bezugsnummer" typed into, the form scrolled down to the goods items with
+// its scroll bar, "+", the goods item form typed and closed: the keyboard is
+// in the goods list on the new item, the form where the clerk put it; a key
+// moves in the list, and what he types next goes nowhere near the reference.
+TEST_P(AtlasEingabe, AfterAGoodsItemFormTheKeyboardIsInTheGoodsListWhereTheFormStands)
+{
+    daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasWare"_s)));
+    daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, 1}, {u"WarenNr"_s, u"11111111"_s}});
+    regie->kopf().refresh();
+    ASSERT_TRUE(regie->kopf().findKey({1}));
+    Belegformular form(*regie, u"BelegNr: 1"_s);
+    if (windowmanager::present())
+        ASSERT_TRUE(windowmanager::showActive(form));
+    else
+        eingabeZeigen(form);
+    // A screen too low for the reference and the goods items at once.
+    form.resize(form.width(), 450);
+    QApplication::processEvents();
+    auto *bezug = qobject_cast<QLineEdit *>(form.steuerelement(u"DBEditBezugsnummer"_s));
+    form.fokusAuf(bezug);
+    QApplication::processEvents();
+    windowsystem::type(&form, u"REF-1"_s);
+    ASSERT_EQ(bezug->text(), u"REF-1"_s);
+    auto *plus = namens<ui::SpeedButton>(form, u"sbWarenNeu"_s);
+    ui::ScrollBox *flaeche = form.ScrollBox1;
+    QWidget *sicht = flaeche->viewport();
+    flaeche->ensureWidgetVisible(plus);
+    QApplication::processEvents();
+    const int gescrollt = flaeche->position();
+    ASSERT_FALSE(sicht->rect().intersects(QRect(bezug->mapTo(sicht, QPoint(0, 0)), bezug->size())));
+
+    {
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([](Positionsformular &ware) {
+            if (windowmanager::present())
+                EXPECT_TRUE(QTest::qWaitFor([&ware] { return windowmanager::active(ware); }, 10000));
+            auto *bezeichnung = qobject_cast<QPlainTextEdit *>(ware.steuerelement(u"DBMemo1"_s));
+            bezeichnung->setFocus();
+            bezeichnung->insertPlainText(u"Ventile"_s);
+            ware.Schliessen1->trigger();
+        });
+        windowsystem::click(plus, plus->rect().center());
+        EXPECT_TRUE(formulare.allShown());
+    }
+    if (windowmanager::present())
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return windowmanager::active(form); }, 10000));
+    else if (!form.isActiveWindow())
+        QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    db::Table &waren = *regie->regie().positionen();
+    EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(u"DBGrid2"_s)) << "the keyboard in the goods list";
+    EXPECT_EQ(flaeche->position(), gescrollt) << "the form where the clerk scrolled it";
+    EXPECT_EQ(waren.fieldByName(u"Pos"_s).asInteger(), 2) << "on the new item";
+    windowsystem::key(&form, Qt::Key_Up);
+    EXPECT_EQ(waren.fieldByName(u"Pos"_s).asInteger(), 1) << "Up moves in the list";
+    windowsystem::type(&form, u"X"_s);
+    EXPECT_EQ(bezug->text(), u"REF-1"_s);
+    EXPECT_EQ(flaeche->position(), gescrollt);
+
+    form.schreiben(u"cb_Mandant"_s, u"M1"_s);
+    form.schreiben(u"ExDBEdit6"_s, u"a"_s);
+    form.schreiben(u"ExDBEdit5"_s, u"EX"_s);
+    form.setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(kopf(u"Bezugsnummer"_s), u"REF-1"_s);
+    EXPECT_EQ(daten->zeilen(u"AtlasWare"_s, 1).size(), 2);
+    EXPECT_EQ(daten->wert(u"SELECT \"WarenBez\" FROM %1 WHERE \"BelegNr\" = 1 AND \"Pos\" = 2"_s.arg(
+                              daten->name(u"AtlasWare"_s)))
+                  .toString(),
+              u"Ventile"_s);
 }
 
 // In the master record the menus of the transfers, files and print stand

@@ -4,9 +4,6 @@
 #include "support/ModalForms.h"
 #include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
-#include "support/EchteMeldungen.h"
-#include "support/WindowManager.h"
-#include "support/WindowSystem.h"
 
 #include "common/eingabe/Eingabeformulare.h"
 #include "common/dienste/TSR_dbGrid.h"
@@ -690,102 +687,6 @@ TEST_P(EinheitTest, ItemButtonsOpenTheWayThatIsLeft)
             EXPECT_TRUE(gezeigt == danach) << gezeigt.erste << gezeigt.vorherige << gezeigt.naechste << gezeigt.letzte;
         }
         form.setModalResult(ui::ModalResult::Cancel);
-    }
-}
-
-// The keyboard given back to the box the clerk is in, by an item form, a
-// message or a lookup closed, leaves the form where he scrolled it: the
-// item buttons he used stay in sight, however far above the box stands.
-TEST_P(EinheitTest, TheFormStaysWhereTheClerkScrolledItWhenTheKeyboardComesBack)
-{
-    struct Weg
-    {
-        const char *name;
-        const char *box;
-        int positionen;
-        std::function<void(Belegformular &)> handeln;
-        QStringList bezeichnungen;   // box 31 of the items afterwards
-    };
-    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) {
-        // The picker's own window takes the keyboard; the clerk closes it.
-        QDialog picker;
-        QTimer schliessen;
-        QObject::connect(&schliessen, &QTimer::timeout, &picker, [&picker] {
-            if (picker.isActiveWindow())
-                picker.reject();
-        });
-        schliessen.start(5);
-        picker.exec();
-        return Auswahlergebnis{};
-    });
-    const QList<Weg> wege{
-        {"\"+\", \"Ventile\" typed into the item form and the item form closed", "DBEdit31", 0,
-         [](Belegformular &form) {
-             ModalForms formulare;
-             formulare.whenShown<Positionsformular>([](Positionsformular &position) {
-                 if (windowmanager::present())
-                     EXPECT_TRUE(QTest::qWaitFor([&position] { return windowmanager::active(position); }, 10000));
-                 eintippen(edit(position, "DBEdit25"), QStringLiteral("Ventile"));
-                 position.Schliessen1->trigger();
-             });
-             auto *plus = namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen"));
-             windowsystem::click(plus, plus->rect().center());
-         },
-         {QStringLiteral("Ventile")}},
-        {"\"-\" and its question answered", "DBEdit31", 2,
-         [](Belegformular &form) {
-             EchteMeldungen meldungen;
-             auto *minus = namens<ui::SpeedButton>(form, QStringLiteral("sbPosLoeschen"));
-             windowsystem::click(minus, minus->rect().center());
-             EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Datensatz löschen?")});
-         },
-         {QString()}},
-        {"F9 in box 8 and its picker closed", "DBEdit6", 1, [](Belegformular &) { tasteDruecken(Qt::Key_F9); },
-         {QString()}},
-    };
-    for (const Weg &weg : wege) {
-        SCOPED_TRACE(weg.name);
-        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINHEIT\" WHERE \"belegnr\" = 5"));
-        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINFOLG\" WHERE \"belegnr\" = 5"));
-        daten->erklaerung(5, QStringLiteral("Kunde"), weg.positionen);
-        TfrmRegieAE regie;
-        ASSERT_TRUE(regie.kopf().findKey({5}));
-        Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-        if (windowmanager::present())
-            ASSERT_TRUE(windowmanager::showActive(form));
-        else
-            eingabeZeigen(form);
-        // A screen too low for boxes 7 and 31 at once.
-        form.resize(form.width(), 450);
-        QApplication::processEvents();
-        QLineEdit *box = edit(form, weg.box);
-        form.fokusAuf(box);
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-        // Scrolled down to box 31, the box the clerk is in out of sight.
-        QWidget *sicht = form.ScrollBox1->viewport();
-        auto *plus = namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen"));
-        form.ScrollBox1->ensureWidgetVisible(plus);
-        QApplication::processEvents();
-        const int gescrollt = form.ScrollBox1->position();
-        ASSERT_FALSE(sicht->rect().intersects(QRect(box->mapTo(sicht, QPoint(0, 0)), box->size())));
-        weg.handeln(form);
-        // The form active again, as the desktop makes it once the window
-        // over it closed.
-        if (windowmanager::present())
-            EXPECT_TRUE(QTest::qWaitFor([&form] { return windowmanager::active(form); }, 10000));
-        else if (!form.isActiveWindow())
-            QApplication::setActiveWindow(&form);
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), box) << "the keyboard back in the box";
-        EXPECT_EQ(form.ScrollBox1->position(), gescrollt);
-        EXPECT_TRUE(sicht->rect().contains(QRect(plus->mapTo(sicht, QPoint(0, 0)), plus->size())))
-            << "the item buttons in sight";
-        form.setModalResult(ui::ModalResult::Cancel);
-        QStringList bezeichnungen;
-        for (const int pos : positionsnummern(5))
-            bezeichnungen << positionsFeld(5, pos, QStringLiteral("f31_1"));
-        EXPECT_EQ(bezeichnungen, weg.bezeichnungen);
     }
 }
 

@@ -409,8 +409,9 @@ void Eingabeformular::fokusVerbinden(QWidget *control, const Eingabefeld &feld)
             const QWidget *beiseite = feld.hilfeMitTextVon.isEmpty() ? nullptr : steuerelement(feld.hilfeMitTextVon);
             hilfeZeigen(beiseite ? feld.hilfe + feldwert(beiseite) : feld.hilfe);
             // Entered again after a button's or a menu's leave, or given the
-            // keyboard back by a line form, a lookup or a message, the box
-            // never lost it: the form stays where the clerk scrolled it.
+            // keyboard back by a line form, a lookup, a message or a menu, the
+            // box never lost it: the form stays where the clerk scrolled it,
+            // unless the box was out of sight (brought into sight already).
             if (ui::enteredWithoutLeaving(control))
                 return;
             ui::ScrollBox *box = scrollBoxVon(control);

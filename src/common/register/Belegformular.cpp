@@ -73,6 +73,7 @@ Belegformular::Belegformular(TfrmRegie &regie, const QString &status, QWidget *p
         ui::guard([this] { positionen_.masterwerteLesen(); });
 
     if (TSR_dbGrid *liste = positionsliste()) {
+        positionen_.liste = liste;
         if (!art.eingabe.positionsspalten.isEmpty())
             liste->setColumns(gridspalten(*liste, art.eingabe.positionsspalten));
         if (art.eingabe.positionenBearbeitbar)

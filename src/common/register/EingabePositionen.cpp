@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 
@@ -220,7 +221,7 @@ void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
     });
     bool mitGeschrieben = false;
     if (positionsformular)
-        positionsformular([this, &mitGeschrieben] {
+        formularZeigen([this, &mitGeschrieben] {
             mitGeschrieben = true;
             if (neuBerechnen)
                 neuBerechnen();
@@ -305,6 +306,14 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     halten.commit();
 }
 
+void EingabePositionen::formularZeigen(const std::function<void()> &mitSchliessen)
+{
+    // Into the list before the form opens: its window gives the keyboard
+    // back there however the form ends, whenever the desktop activates it.
+    ui::returnKeyboardTo(liste);
+    positionsformular(mitSchliessen);
+}
+
 void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
 {
     // The line form and the recount after it are one action: a refusal said
@@ -317,7 +326,7 @@ void EingabePositionen::zeigenUndZaehlen(db::Table &positionen)
             neuBerechnen();
     };
     if (positionsformular)
-        positionsformular(mitSchliessen);
+        formularZeigen(mitSchliessen);
     // Counted with the line's post; or that write failed as a whole and the
     // form closed all the same, the store as it was.
     if (mitGeschrieben && positionen.state() == db::DatasetState::Browse)

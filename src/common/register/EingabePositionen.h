@@ -3,8 +3,10 @@
 #include "platform/db/Event.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class Belegregister;
@@ -43,6 +45,10 @@ public:
     // together with the recount; a new line it leaves unstored goes.
     using Zeilenform = std::function<void(const std::function<void()> &mitSchliessen)>;
     Zeilenform positionsformular;
+    // The list the lines show in: the keyboard comes back there from the
+    // line form, on the line it stored (ui::returnKeyboardTo). None, or a
+    // list that takes no keyboard: back to the box it came from.
+    QPointer<QWidget> liste;
     // "bearbeiten" on an empty list adds its first line, as
     // "hinzufuegen" does (Belegart::Zeilengruppe::bearbeitenLegtAn).
     bool bearbeitenLegtAn = false;
@@ -93,6 +99,8 @@ public:
 
 private:
     db::Table *zeilen();
+    // The line form shown, the keyboard to come back into the list.
+    void formularZeigen(const std::function<void()> &mitSchliessen);
     // The line form on the current line; afterwards the recount, unless the
     // form has run it with the line's post, together with what it left.
     void zeigenUndZaehlen(db::Table &zeilen);

@@ -75,6 +75,7 @@ void Zeilengruppen::einrichten(const Belegart::Zeilengruppe &gruppe, std::functi
     EingabePositionen *arbeit = zeilen.get();
     gruppen_.emplace_back(gruppe.tabelle.toLower(), std::move(zeilen));
     arbeit->neuBerechnen = std::move(neuBerechnen);
+    arbeit->liste = liste;
     arbeit->bearbeitenLegtAn = gruppe.bearbeitenLegtAn;
     if (!gruppe.formular.name.isEmpty()) {
         arbeit->positionsformular = [this, &gruppe, lage = std::make_shared<QRect>()](

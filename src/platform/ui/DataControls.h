@@ -60,9 +60,17 @@ bool leaveFocusedControl(QWidget *window);
 // Inside an action's leave (leaveFocusedControl).
 bool leavingForAction();
 // The control gets the keyboard back without having been left: inside an
-// action's leave, or its window given the keyboard back with the focus
-// where it was (a line form, a lookup, a message or a menu closed).
+// action's leave, or the keyboard coming back into its window (a line
+// form, a lookup, a message, another window or a menu closed, the menu bar
+// left) or given back to it (returnKeyboardTo). Coming back, the form has
+// moved only where the box with the keyboard was out of sight, as little as
+// brings it into sight (ScrollBox::bringIntoSight).
 bool enteredWithoutLeaving(const QWidget *control);
+// The keyboard goes to the control as if it came back there: entered
+// without leaving, the form not moved while the control is in sight. False,
+// and nothing moved, where the control takes no keyboard (hidden, disabled,
+// or taking no focus).
+bool returnKeyboardTo(QWidget *control);
 // What leaving a box stores (a leave rule, a type-ahead): on Tab at once;
 // inside an action's leave with the form's next store, in its write group
 // (FormCore::storeWithNextPost), so that an action writes nothing apart

@@ -2,6 +2,7 @@
 
 #include "DataGrid.h"
 #include "FormCore.h"
+#include "ScrollBox.h"
 #include "private/Leaving.h"
 
 #include "platform/db/Field.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QHash>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
@@ -32,10 +32,10 @@ QPointer<QWidget> heldControl;
 // The last widget of a form that had the focus, the menu bar apart: the
 // clerk's box while the bar holds the keyboard.
 QPointer<QWidget> lastFocus;
-// Per window, the widget that had the focus as the keyboard went to
-// another window; and the one it came back to last, if it came back so.
-QHash<const QWidget *, QPointer<QWidget>> keyboardWentFrom;
+// The widget the keyboard came back to last, if it came back so; and the
+// control it is being given back to now (returnKeyboardTo).
 QPointer<QWidget> keyboardBackIn;
+QPointer<QWidget> returningTo;
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -144,21 +144,22 @@ bool leavingForAction()
 
 void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
 {
-    const QWidget *window = widget->window();
-    if (event->type() == QEvent::FocusOut) {
-        // Windows closed since are forgotten, so the list stays as long as
-        // the windows open.
-        keyboardWentFrom.removeIf([](const auto &entry) { return entry.value().isNull(); });
-        if (leavesForGood(event))
-            keyboardWentFrom.remove(window);
-        else
-            keyboardWentFrom.insert(window, widget);
+    if (event->type() != QEvent::FocusIn)
         return;
+    // The keyboard comes back from another window, a menu or the menu bar,
+    // or is given back: the form stays where it is while the box with the
+    // keyboard is in sight, and brings it into sight otherwise, whichever
+    // way it came.
+    const bool back = !leavesForGood(event) || (returningTo && (returningTo == widget || returningTo->isAncestorOf(widget)));
+    keyboardBackIn = back ? widget : nullptr;
+    if (!back || !widget->isVisible())
+        return;
+    for (QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto *box = qobject_cast<ScrollBox *>(w)) {
+            box->bringIntoSight(widget);
+            break;
+        }
     }
-    // Back to another widget (one given the focus while its window was
-    // inactive) is entering that one.
-    const QPointer<QWidget> from = keyboardWentFrom.take(window);
-    keyboardBackIn = !leavesForGood(event) && from == widget ? widget : nullptr;
 }
 
 bool enteredWithoutLeaving(const QWidget *control)
@@ -167,6 +168,15 @@ bool enteredWithoutLeaving(const QWidget *control)
         return true;
     return control && keyboardBackIn && keyboardBackIn->hasFocus()
         && (keyboardBackIn == control || control->isAncestorOf(keyboardBackIn));
+}
+
+bool returnKeyboardTo(QWidget *control)
+{
+    if (!control || !control->isVisible() || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+        return false;
+    QScopedValueRollback giving(returningTo, QPointer<QWidget>(control));
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void storeAfterLeaving(db::Table *table)

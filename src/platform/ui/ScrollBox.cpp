@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 ScrollBox::ScrollBox(QWidget *parent) : QScrollArea(parent)
@@ -45,6 +47,21 @@ void ScrollBox::keepInUpperThreeQuarters(QWidget *control)
 {
     const int top = control->mapTo(viewport(), QPoint(0, 0)).y();
     scrollBy(scrollDelta(top, viewport()->height()));
+}
+
+bool ScrollBox::inSight(const QWidget *widget) const
+{
+    const QRect area = viewport()->rect();
+    const QRect shown(widget->mapTo(viewport(), QPoint(0, 0)), widget->size());
+    const QRect seen = area & shown;
+    return seen.width() >= std::min(shown.width(), area.width())
+        && seen.height() >= std::min(shown.height(), area.height());
+}
+
+void ScrollBox::bringIntoSight(QWidget *widget)
+{
+    if (!inSight(widget))
+        ensureWidgetVisible(widget);
 }
 
 void ScrollBox::wheelEvent(QWheelEvent *event)

@@ -26,6 +26,12 @@ public:
     static int scrollDelta(int controlTop, int visibleHeight);
     // Scrolls by scrollDelta for the control's top within the visible area.
     void keepInUpperThreeQuarters(QWidget *control);
+    // The widget (inside the content) shows whole, or, where it is larger
+    // than the visible area, fills it.
+    bool inSight(const QWidget *widget) const;
+    // Scrolls only where the widget is not in sight: as little as brings it
+    // there.
+    void bringIntoSight(QWidget *widget);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

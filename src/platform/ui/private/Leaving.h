@@ -12,9 +12,9 @@ namespace ui {
 // focus goes on from the bar to another control.
 void noteFocusMovedForLeave(QWidget *old, QWidget *now);
 
-// A focus event on its way to `widget`: the keyboard going to another
-// window, or coming back to the widget it went from
-// (enteredWithoutLeaving).
+// A focus event on its way to `widget`: the keyboard coming back into its
+// window, wherever it went (enteredWithoutLeaving), brings the box with it
+// into sight where it is out of sight.
 void noteFocusEvent(QWidget *widget, const QFocusEvent *event);
 
 // The box of a lookup running now (LookupHold): the focus going leaves it

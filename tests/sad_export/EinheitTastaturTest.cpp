@@ -1,0 +1,225 @@
+// Where the keyboard is when it comes back into the export declaration's
+// entry form, and what the form shows then: after an item form, in the item
+// list where the clerk stands; after a lookup, a message or a menu, in its
+// box, the form moved only where that box was out of sight.
+#include "Eingabetest.h"
+#include "support/EchteMeldungen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/WindowManager.h"
+#include "support/WindowSystem.h"
+
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "common/register/Positionsformular.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ScrollBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "sad_export/TfrmRegieAE.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class EinheitTastatur : public AusfuhrTest
+{
+protected:
+    QString kopfFeld(const QString &feld)
+    {
+        return speicherText(*daten, QStringLiteral("SELECT \"%1\" FROM \"EINHEIT\" WHERE \"belegnr\" = 5").arg(feld));
+    }
+    QStringList bezeichnungen()
+    {
+        QStringList texte;
+        db::Query abfrage(daten->datenbank,
+                          QStringLiteral("SELECT \"f31_1\" FROM \"EINFOLG\" WHERE \"belegnr\" = 5 ORDER BY \"pos\""));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            texte << abfrage.value(0).toString();
+        return texte;
+    }
+    void belegNeu(int positionen)
+    {
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINHEIT\" WHERE \"belegnr\" = 5"));
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINFOLG\" WHERE \"belegnr\" = 5"));
+        daten->erklaerung(5, QStringLiteral("Kunde"), positionen);
+    }
+    // Shown as the clerk has it, on a screen too low for the top boxes and
+    // box 31 at once.
+    static void zeigen(Belegformular &form)
+    {
+        if (windowmanager::present())
+            ASSERT_TRUE(windowmanager::showActive(form));
+        else
+            eingabeZeigen(form);
+        form.resize(form.width(), 450);
+        QApplication::processEvents();
+    }
+    // The form active again, as the desktop makes it once the window over it
+    // closed.
+    static void wiederAktiv(Belegformular &form)
+    {
+        if (windowmanager::present())
+            EXPECT_TRUE(QTest::qWaitFor([&form] { return windowmanager::active(form); }, 10000));
+        else if (!form.isActiveWindow())
+            QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+    }
+    static QRect platz(const QWidget *widget, const QWidget *sicht)
+    {
+        return {widget->mapTo(sicht, QPoint(0, 0)), widget->size()};
+    }
+    static QLineEdit *box(Eingabeformular &form, const char *name)
+    {
+        return qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
+    }
+};
+
+// Box 7 typed into, the form scrolled down to box 31 with its scroll bar,
+// "+", the item form typed and closed: the keyboard is in the item list on
+// the new item, the form where the clerk put it; a key moves in the list,
+// and what he types next goes nowhere near box 7.
+TEST_P(EinheitTastatur, AfterTheItemFormTheKeyboardIsInTheItemListWhereTheFormStands)
+{
+    belegNeu(1);
+    TfrmRegieAE regie;
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+    zeigen(form);
+    QLineEdit *feld7 = box(form, "DBEdit31");
+    form.fokusAuf(feld7);
+    QApplication::processEvents();
+    windowsystem::type(&form, QStringLiteral("REF-1"));
+    ASSERT_EQ(feld7->text(), QStringLiteral("REF-1"));
+    QWidget *sicht = form.ScrollBox1->viewport();
+    auto *plus = namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen"));
+    form.ScrollBox1->ensureWidgetVisible(plus);
+    QApplication::processEvents();
+    const int gescrollt = form.ScrollBox1->position();
+    ASSERT_FALSE(sicht->rect().intersects(platz(feld7, sicht))) << "box 7 out of sight";
+
+    {
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([](Positionsformular &position) {
+            if (windowmanager::present())
+                EXPECT_TRUE(QTest::qWaitFor([&position] { return windowmanager::active(position); }, 10000));
+            eintippen(box(position, "DBEdit25"), QStringLiteral("Ventile"));
+            position.Schliessen1->trigger();
+        });
+        windowsystem::click(plus, plus->rect().center());
+        EXPECT_TRUE(formulare.allShown());
+    }
+    wiederAktiv(form);
+    auto *liste = namens<TSR_dbGrid>(form, QStringLiteral("DBGrid1"));
+    EXPECT_EQ(QApplication::focusWidget(), liste) << "the keyboard in the item list";
+    EXPECT_EQ(form.ScrollBox1->position(), gescrollt) << "the form where the clerk scrolled it";
+    EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 2) << "on the new item";
+    windowsystem::key(&form, Qt::Key_Up);
+    EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 1) << "Up moves in the list";
+    windowsystem::type(&form, QStringLiteral("X"));
+    EXPECT_EQ(feld7->text(), QStringLiteral("REF-1"));
+    EXPECT_EQ(form.ScrollBox1->position(), gescrollt);
+
+    form.setModalResult(ui::ModalResult::Cancel);
+    EXPECT_EQ(kopfFeld(QStringLiteral("f7")), QStringLiteral("REF-1"));
+    EXPECT_EQ(bezeichnungen(), (QStringList{QString(), QStringLiteral("Ventile")}));
+}
+
+// The keyboard in box 8, then a lookup, a message or a menu: afterwards the
+// box is in sight. Where it was out of sight the form comes to it, the same
+// way whichever way the keyboard came back; where it was in sight (at the
+// top edge of the form) the form does not move.
+TEST_P(EinheitTastatur, TheKeyboardComingBackBringsItsBoxIntoSightEveryWayAlike)
+{
+    struct Weg
+    {
+        const char *name;
+        std::function<void(Belegformular &)> handeln;
+    };
+    FalscheAuswahl kunde(QStringLiteral("AuswahlKunde"), [](const Auswahlanfrage &) {
+        // The picker's own window takes the keyboard; the clerk closes it.
+        QDialog picker;
+        QTimer schliessen;
+        QObject::connect(&schliessen, &QTimer::timeout, &picker, [&picker] {
+            if (picker.isActiveWindow())
+                picker.reject();
+        });
+        schliessen.start(5);
+        picker.exec();
+        return Auswahlergebnis{};
+    });
+    const auto menueWechseln = [](Belegformular &form) {
+        QMenuBar *leiste = form.menuBar();
+        for (QAction *eintrag : leiste->actions()) {
+            if (eintrag->text() == QStringLiteral("&Wechseln"))
+                windowsystem::click(leiste, leiste->actionGeometry(eintrag).center());
+        }
+    };
+    const QList<Weg> wege{
+        {"F9 and its picker closed", [](Belegformular &) { tasteDruecken(Qt::Key_F9); }},
+        {"\"-\" and its question answered",
+         [](Belegformular &form) {
+             EchteMeldungen meldungen;
+             namens<ui::SpeedButton>(form, QStringLiteral("sbPosLoeschen"))->click();
+             EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Datensatz löschen?")});
+         }},
+        {"a menu opened with the mouse, Esc",
+         [menueWechseln](Belegformular &form) {
+             menueWechseln(form);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+             windowsystem::key(&form, Qt::Key_Escape);
+         }},
+        {"a menu opened by Alt+W, Esc",
+         [](Belegformular &form) {
+             windowsystem::key(&form, Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+             windowsystem::key(&form, Qt::Key_Escape);
+         }},
+    };
+    for (const bool inSicht : {false, true}) {
+        std::optional<int> ersteLage;
+        for (const Weg &weg : wege) {
+            SCOPED_TRACE(std::string(weg.name) + (inSicht ? ", box in sight" : ", box out of sight"));
+            belegNeu(2);
+            TfrmRegieAE regie;
+            ASSERT_TRUE(regie.kopf().findKey({5}));
+            Belegformular form(regie, QStringLiteral("BelegNr: 5"));
+            zeigen(form);
+            QLineEdit *feld8 = box(form, "DBEdit6");
+            form.fokusAuf(feld8);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), feld8);
+            QWidget *sicht = form.ScrollBox1->viewport();
+            if (inSicht) {
+                // Its upper edge a few pixels below the form's.
+                form.ScrollBox1->setPosition(form.ScrollBox1->position() + platz(feld8, sicht).top() - 5);
+                ASSERT_TRUE(sicht->rect().contains(platz(feld8, sicht)));
+                ASSERT_GT(form.ScrollBox1->position(), 0);
+            } else {
+                form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen")));
+                ASSERT_FALSE(sicht->rect().intersects(platz(feld8, sicht)));
+            }
+            QApplication::processEvents();
+            const int vorher = form.ScrollBox1->position();
+            weg.handeln(form);
+            wiederAktiv(form);
+            EXPECT_EQ(QApplication::focusWidget(), feld8) << "the keyboard back in box 8";
+            EXPECT_TRUE(sicht->rect().contains(platz(feld8, sicht))) << "box 8 in sight";
+            if (inSicht)
+                EXPECT_EQ(form.ScrollBox1->position(), vorher) << "the form where it was";
+            else if (!ersteLage)
+                ersteLage = form.ScrollBox1->position();
+            else
+                EXPECT_EQ(form.ScrollBox1->position(), *ersteLage) << "as the first way brought it";
+            form.setModalResult(ui::ModalResult::Cancel);
+        }
+    }
+}
+
+} // namespace
+
+AUSFUHR_TESTS(EinheitTastatur);

@@ -150,7 +150,8 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
     // or is given back: the form stays where it is while the box with the
     // keyboard is in sight, and brings it into sight otherwise, whichever
     // way it came.
-    const bool back = !leavesForGood(event) || (returningTo && (returningTo == widget || returningTo->isAncestorOf(widget)));
+    const bool givenBack = returningTo && (returningTo == widget || returningTo->isAncestorOf(widget));
+    const bool back = !leavesForGood(event) || givenBack;
     keyboardBackIn = back ? widget : nullptr;
     if (!back || !widget->isVisible())
         return;

@@ -11,6 +11,7 @@
 #include "support/Namens.h"
 #include "support/PressKey.h"
 #include "support/ScriptedDialogs.h"
+#include "support/AktivesFenster.h"
 #include "support/WindowManager.h"
 #include "support/WindowSystem.h"
 
@@ -398,10 +399,7 @@ TEST_P(AtlasEingabe, AfterAGoodsItemFormTheKeyboardIsInTheGoodsListWhereTheFormS
     regie->kopf().refresh();
     ASSERT_TRUE(regie->kopf().findKey({1}));
     Belegformular form(*regie, u"BelegNr: 1"_s);
-    if (windowmanager::present())
-        ASSERT_TRUE(windowmanager::showActive(form));
-    else
-        eingabeZeigen(form);
+    aktivZeigen(form);
     // A screen too low for the reference and the goods items at once.
     form.resize(form.width(), 450);
     QApplication::processEvents();
@@ -421,8 +419,9 @@ TEST_P(AtlasEingabe, AfterAGoodsItemFormTheKeyboardIsInTheGoodsListWhereTheFormS
     {
         ModalForms formulare;
         formulare.whenShown<Positionsformular>([](Positionsformular &ware) {
-            if (windowmanager::present())
+            if (windowmanager::present()) {
                 EXPECT_TRUE(QTest::qWaitFor([&ware] { return windowmanager::active(ware); }, 10000));
+            }
             auto *bezeichnung = qobject_cast<QPlainTextEdit *>(ware.steuerelement(u"DBMemo1"_s));
             bezeichnung->setFocus();
             bezeichnung->insertPlainText(u"Ventile"_s);
@@ -431,11 +430,7 @@ TEST_P(AtlasEingabe, AfterAGoodsItemFormTheKeyboardIsInTheGoodsListWhereTheFormS
         windowsystem::click(plus, plus->rect().center());
         EXPECT_TRUE(formulare.allShown());
     }
-    if (windowmanager::present())
-        EXPECT_TRUE(QTest::qWaitFor([&form] { return windowmanager::active(form); }, 10000));
-    else if (!form.isActiveWindow())
-        QApplication::setActiveWindow(&form);
-    QApplication::processEvents();
+    wiederAktiv(form);
     db::Table &waren = *regie->regie().positionen();
     EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(u"DBGrid2"_s)) << "the keyboard in the goods list";
     EXPECT_EQ(flaeche->position(), gescrollt) << "the form where the clerk scrolled it";

@@ -3,6 +3,7 @@
 // list where the clerk stands; after a lookup, a message or a menu, in its
 // box, the form moved only where that box was out of sight.
 #include "Eingabetest.h"
+#include "support/AktivesFenster.h"
 #include "support/EchteMeldungen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
@@ -42,32 +43,31 @@ protected:
             texte << abfrage.value(0).toString();
         return texte;
     }
-    void belegNeu(int positionen)
+    // Declaration 5 with that many items, shown as the clerk has it on a
+    // screen too low for the top boxes and box 31 at once, the keyboard in
+    // the box of that name.
+    Belegformular &oeffnen(int positionen, const char *name)
     {
+        offen.reset();
+        regie.reset();
         daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINHEIT\" WHERE \"belegnr\" = 5"));
         daten->datenbank.execute(QStringLiteral("DELETE FROM \"EINFOLG\" WHERE \"belegnr\" = 5"));
         daten->erklaerung(5, QStringLiteral("Kunde"), positionen);
-    }
-    // Shown as the clerk has it, on a screen too low for the top boxes and
-    // box 31 at once.
-    static void zeigen(Belegformular &form)
-    {
-        if (windowmanager::present())
-            ASSERT_TRUE(windowmanager::showActive(form));
-        else
-            eingabeZeigen(form);
-        form.resize(form.width(), 450);
+        regie = std::make_unique<TfrmRegieAE>();
+        EXPECT_TRUE(regie->kopf().findKey({5}));
+        offen = std::make_unique<Belegformular>(*regie, QStringLiteral("BelegNr: 5"));
+        aktivZeigen(*offen);
+        offen->resize(offen->width(), 450);
         QApplication::processEvents();
-    }
-    // The form active again, as the desktop makes it once the window over it
-    // closed.
-    static void wiederAktiv(Belegformular &form)
-    {
-        if (windowmanager::present())
-            EXPECT_TRUE(QTest::qWaitFor([&form] { return windowmanager::active(form); }, 10000));
-        else if (!form.isActiveWindow())
-            QApplication::setActiveWindow(&form);
+        offen->fokusAuf(box(*offen, name));
         QApplication::processEvents();
+        return *offen;
+    }
+    void TearDown() override
+    {
+        offen.reset();
+        regie.reset();
+        AusfuhrTest::TearDown();
     }
     static QRect platz(const QWidget *widget, const QWidget *sicht)
     {
@@ -77,6 +77,9 @@ protected:
     {
         return qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
     }
+
+    std::unique_ptr<TfrmRegieAE> regie;
+    std::unique_ptr<Belegformular> offen;
 };
 
 // Box 7 typed into, the form scrolled down to box 31 with its scroll bar,
@@ -85,14 +88,8 @@ protected:
 // and what he types next goes nowhere near box 7.
 TEST_P(EinheitTastatur, AfterTheItemFormTheKeyboardIsInTheItemListWhereTheFormStands)
 {
-    belegNeu(1);
-    TfrmRegieAE regie;
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-    zeigen(form);
+    Belegformular &form = oeffnen(1, "DBEdit31");
     QLineEdit *feld7 = box(form, "DBEdit31");
-    form.fokusAuf(feld7);
-    QApplication::processEvents();
     windowsystem::type(&form, QStringLiteral("REF-1"));
     ASSERT_EQ(feld7->text(), QStringLiteral("REF-1"));
     QWidget *sicht = form.ScrollBox1->viewport();
@@ -105,8 +102,9 @@ TEST_P(EinheitTastatur, AfterTheItemFormTheKeyboardIsInTheItemListWhereTheFormSt
     {
         ModalForms formulare;
         formulare.whenShown<Positionsformular>([](Positionsformular &position) {
-            if (windowmanager::present())
+            if (windowmanager::present()) {
                 EXPECT_TRUE(QTest::qWaitFor([&position] { return windowmanager::active(position); }, 10000));
+            }
             eintippen(box(position, "DBEdit25"), QStringLiteral("Ventile"));
             position.Schliessen1->trigger();
         });
@@ -117,9 +115,9 @@ TEST_P(EinheitTastatur, AfterTheItemFormTheKeyboardIsInTheItemListWhereTheFormSt
     auto *liste = namens<TSR_dbGrid>(form, QStringLiteral("DBGrid1"));
     EXPECT_EQ(QApplication::focusWidget(), liste) << "the keyboard in the item list";
     EXPECT_EQ(form.ScrollBox1->position(), gescrollt) << "the form where the clerk scrolled it";
-    EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 2) << "on the new item";
+    EXPECT_EQ(regie->regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 2) << "on the new item";
     windowsystem::key(&form, Qt::Key_Up);
-    EXPECT_EQ(regie.regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 1) << "Up moves in the list";
+    EXPECT_EQ(regie->regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 1) << "Up moves in the list";
     windowsystem::type(&form, QStringLiteral("X"));
     EXPECT_EQ(feld7->text(), QStringLiteral("REF-1"));
     EXPECT_EQ(form.ScrollBox1->position(), gescrollt);
@@ -184,14 +182,8 @@ TEST_P(EinheitTastatur, TheKeyboardComingBackBringsItsBoxIntoSightEveryWayAlike)
         std::optional<int> ersteLage;
         for (const Weg &weg : wege) {
             SCOPED_TRACE(std::string(weg.name) + (inSicht ? ", box in sight" : ", box out of sight"));
-            belegNeu(2);
-            TfrmRegieAE regie;
-            ASSERT_TRUE(regie.kopf().findKey({5}));
-            Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-            zeigen(form);
+            Belegformular &form = oeffnen(2, "DBEdit6");
             QLineEdit *feld8 = box(form, "DBEdit6");
-            form.fokusAuf(feld8);
-            QApplication::processEvents();
             ASSERT_EQ(QApplication::focusWidget(), feld8);
             QWidget *sicht = form.ScrollBox1->viewport();
             if (inSicht) {

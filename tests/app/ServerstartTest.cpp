@@ -174,6 +174,49 @@ TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapt
         << server->letzterFehler.toStdString();
 }
 
+// A role that owns the older line tables but may not create in their schema,
+// where their row number's sequence would go: its starts send no change and
+// show no note of adapting, start after start. Once it may create there,
+// its next start numbers them.
+TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
+{
+    const QStringList tabellen{QStringLiteral("TEXTE"), QStringLiteral("PACK"), QStringLiteral("ARTIKE")};
+    QStringList vorbereiten{QStringLiteral("CREATE ROLE kollege LOGIN"), QStringLiteral("GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege"),
+                            QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege"),
+                            QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege"),
+                            QStringLiteral("ALTER ROLE kollege SET log_statement = 'ddl'")};
+    for (const QString &tabelle : tabellen)
+        vorbereiten << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" DROP COLUMN razazu_rowid").arg(tabelle)
+                    << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" OWNER TO kollege").arg(tabelle);
+    for (const QString &sql : vorbereiten)
+        ASSERT_TRUE(server->admin(sql, QStringLiteral("razazu"))) << server->letzterFehler.toStdString();
+    server->verbindungsdateiSchreiben(daten(), QStringLiteral("kollege"));
+    const QString angepasst = QStringLiteral("wird an diese Programmversion angepasst");
+    const auto nummeriert = [&](const QString &tabelle) {
+        return server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"%1\"").arg(tabelle),
+                             QStringLiteral("razazu"));
+    };
+    const qsizetype protokollVorher = server->protokoll().size();
+    for (const char *start : {"first start", "second start", "third start"}) {
+        SCOPED_TRACE(start);
+        const Lauf lauf = starten({});
+        hauptfensterErreicht(lauf);
+        EXPECT_FALSE(lauf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(lauf);
+    }
+    const QString gesendet = server->protokoll().mid(protokollVorher);
+    EXPECT_FALSE(gesendet.contains(QStringLiteral("ALTER"))) << gesendet.toStdString();
+    for (const QString &tabelle : tabellen)
+        EXPECT_FALSE(nummeriert(tabelle)) << tabelle.toStdString();
+
+    ASSERT_TRUE(server->admin(QStringLiteral("GRANT CREATE ON SCHEMA \"Z_Tavero\" TO kollege"), QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+    const Lauf darf = starten({});
+    hauptfensterErreicht(darf);
+    EXPECT_TRUE(darf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(darf);
+    for (const QString &tabelle : tabellen)
+        EXPECT_TRUE(nummeriert(tabelle)) << tabelle.toStdString() << server->letzterFehler.toStdString();
+}
+
 // Another program holds the store file (a backup, an editor): said at once,
 // the file named, at the start and after every "Wiederholen"; never seconds
 // of nothing on the screen. Once it lets go, trying again reaches the main

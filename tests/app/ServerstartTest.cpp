@@ -175,16 +175,19 @@ TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapt
 }
 
 // A role that owns the older line tables but may not create in their schema,
-// where their row number's sequence would go: its starts send no change and
-// show no note of adapting, start after start. Once it may create there,
-// its next start numbers them.
+// where their row number's sequence would go, nor the missing table of the
+// field offsets: its starts send no change and show no note of adapting,
+// start after start. Once it may create there, its next start numbers the
+// tables and makes the missing one with its rows.
 TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
 {
     const QStringList tabellen{QStringLiteral("TEXTE"), QStringLiteral("PACK"), QStringLiteral("ARTIKE")};
     QStringList vorbereiten{QStringLiteral("CREATE ROLE kollege LOGIN"), QStringLiteral("GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege"),
                             QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege"),
                             QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege"),
-                            QStringLiteral("ALTER ROLE kollege SET log_statement = 'ddl'")};
+                            QStringLiteral("DROP TABLE \"Z_Tavero\".\"S_FelderJust\""),
+                            // Every change the role sends goes into the log, refused or not.
+                            QStringLiteral("ALTER ROLE kollege SET log_statement = 'mod'")};
     for (const QString &tabelle : tabellen)
         vorbereiten << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" DROP COLUMN razazu_rowid").arg(tabelle)
                     << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" OWNER TO kollege").arg(tabelle);
@@ -205,6 +208,7 @@ TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
     }
     const QString gesendet = server->protokoll().mid(protokollVorher);
     EXPECT_FALSE(gesendet.contains(QStringLiteral("ALTER"))) << gesendet.toStdString();
+    EXPECT_FALSE(gesendet.contains(QStringLiteral("CREATE"))) << gesendet.toStdString();
     for (const QString &tabelle : tabellen)
         EXPECT_FALSE(nummeriert(tabelle)) << tabelle.toStdString();
 
@@ -215,6 +219,10 @@ TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
     EXPECT_TRUE(darf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(darf);
     for (const QString &tabelle : tabellen)
         EXPECT_TRUE(nummeriert(tabelle)) << tabelle.toStdString() << server->letzterFehler.toStdString();
+    EXPECT_TRUE(server->admin(QStringLiteral("DO $$BEGIN IF (SELECT COUNT(*) FROM \"Z_Tavero\".\"S_FelderJust\") <> 2"
+                                             " THEN RAISE 'rows'; END IF; END$$"),
+                              QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
 }
 
 // Another program holds the store file (a backup, an editor): said at once,

@@ -71,6 +71,12 @@ enum class StepOutcome {
 };
 StepOutcome stepTaken(Database &database, const std::function<bool()> &step);
 
+// What a step that adds rows or a table needs, asked before it is tried:
+// on PostgreSQL the right to insert into the table (true for a table the
+// store does not hold), or to create in the alias's schema.
+bool mayAddRows(Database &database, const QString &tableName);
+bool mayCreateTables(Database &database);
+
 // Inside platform/db: the damage in words naming the store file (SQLite)
 // or the table, where known (PostgreSQL); named damage as it is.
 StoreDamagedError damageNamed(Database &database, const StoreDamagedError &error, const QString &tableName = {});

@@ -82,6 +82,37 @@ private:
 
 } // namespace
 
+namespace {
+
+bool serverAnswers(Database &database, const QString &question, const QVariant &value = {})
+{
+    if (!database.isOpen())
+        database.open();
+    if (database.backend() == Database::Backend::SQLite)
+        return true;
+    auto statement = database.prepare(question);
+    if (value.isValid())
+        statement->bind(0, value);
+    return statement->step() && statement->value(0).toBool();
+}
+
+} // namespace
+
+bool mayAddRows(Database &database, const QString &tableName)
+{
+    if (!database.isOpen())
+        database.open();
+    if (!database.tableExists(tableName))
+        return true;
+    return serverAnswers(database, QStringLiteral("SELECT has_table_privilege(CAST(? AS text), 'INSERT')"),
+                         database.quote(database.storeTableName(tableName)));
+}
+
+bool mayCreateTables(Database &database)
+{
+    return serverAnswers(database, QStringLiteral("SELECT has_schema_privilege(current_schema(), 'CREATE')"));
+}
+
 StoreDamagedError damageNamed(Database &database, const StoreDamagedError &error, const QString &tableName)
 {
     if (error.named())

@@ -20,7 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -440,7 +448,7 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
          [&]() -> db::Database & {
              sachbearbeiter = std::make_unique<Sachbearbeiter>(
                  *daten, QStringList{u"ALTER ROLE %1 SET statement_timeout = '300ms'"_s,
-                                     u"ALTER TABLE %2.\"TEXTE\" OWNER TO %1"_s});
+                                     u"ALTER TABLE %2.\"TEXTE\" OWNER TO %1"_s, u"GRANT CREATE ON SCHEMA %2 TO %1"_s});
              eigene.beginTransaction();
              db::Query::scalar(eigene, u"SELECT COUNT(*) FROM \"TEXTE\""_s);
              return sachbearbeiter->datenbank;
@@ -494,6 +502,289 @@ TEST_P(Datenbestand, AnOlderLineTableTheStartMayNotChangeStaysAsItIsUntilAStartM
         eigene.forgetLayouts();
         EXPECT_TRUE(eigene.hasRowNumber(u"TEXTE"_s));
         EXPECT_EQ(texte(eigene), nachher);
+    }
+}
+
+// The first line tables declared for the store (a key of several fields,
+// the last a number), made again as the build before made them, without
+// the row number, each with two lines of one document.
+QStringList aeltereZeilentabellen(db::Database &datenbank, int anzahl)
+{
+    QStringList namen;
+    for (const db::TableDef &tabelle : db::Schema::tablesOf(u"Z_Tavero"_s)) {
+        if (namen.size() == anzahl)
+            break;
+        if (tabelle.primaryKey.size() < 2)
+            continue;
+        const db::FieldDef &letztes = tabelle.fields[tabelle.fieldIndex(tabelle.primaryKey.last())];
+        if (letztes.type != db::FieldType::Long && letztes.type != db::FieldType::Short)
+            continue;
+        QStringList spalten;
+        for (const db::FieldDef &feld : tabelle.fields)
+            spalten << datenbank.columnDefinition(feld);
+        QStringList schluessel;
+        for (const QString &feld : tabelle.primaryKey)
+            schluessel << datenbank.quote(feld);
+        datenbank.dropTable(tabelle.name);
+        datenbank.execute(u"CREATE TABLE %1 (%2, PRIMARY KEY (%3))"_s.arg(datenbank.quote(tabelle.name),
+                                                                          spalten.join(u", "_s), schluessel.join(u", "_s)));
+        for (int zeile = 1; zeile <= 2; ++zeile) {
+            QVariantList werte;
+            for (const QString &feld : tabelle.primaryKey) {
+                const bool text = tabelle.fields[tabelle.fieldIndex(feld)].type == db::FieldType::Alpha;
+                const int wert = feld == tabelle.primaryKey.last() ? zeile : 1;
+                werte << (text ? QVariant(QString::number(wert)) : QVariant(wert));
+            }
+            datenbank.execute(u"INSERT INTO %1 (%2) VALUES (?%3)"_s.arg(datenbank.quote(tabelle.name),
+                                                                       schluessel.join(u", "_s),
+                                                                       u", ?"_s.repeated(int(werte.size()) - 1)),
+                              werte);
+        }
+        namen << tabelle.name;
+    }
+    datenbank.forgetLayouts();
+    return namen;
+}
+
+// Every row of the tables as the store holds them, in the order of their keys.
+QStringList zeilenInhalt(db::Database &datenbank, const QStringList &tabellen)
+{
+    QStringList text;
+    for (const QString &name : tabellen) {
+        const db::TableDef tabelle = *db::Schema::find(name);
+        QStringList ordnung;
+        for (const QString &feld : tabelle.primaryKey)
+            ordnung << datenbank.quote(feld);
+        db::Query abfrage(datenbank, u"SELECT * FROM %1 ORDER BY %2"_s.arg(datenbank.quote(name), ordnung.join(u", "_s)));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+            QString zeile = name;
+            for (const db::FieldDef &feld : tabelle.fields)
+                zeile += u' ' + abfrage.value(feld.name).toString();
+            text << zeile;
+        }
+    }
+    return text;
+}
+
+// Another workstation reading the store: SQLite in the rollback journal
+// with a read transaction open, PostgreSQL a session holding each table as
+// a reader (a backup) holds it.
+class Leser
+{
+public:
+    Leser(db::Database &eigene, const QStringList &tabellen)
+    {
+        if (eigene.backend() == db::Database::Backend::SQLite) {
+            const QString datei = eigene.storeFilePath();
+            eigene.close();
+            sqlite3_open(QFile::encodeName(datei).constData(), &sqlite_);
+            QString lesen = u"PRAGMA journal_mode = DELETE; BEGIN;"_s;
+            for (const QString &tabelle : tabellen)
+                lesen += u" SELECT COUNT(*) FROM \"%1\";"_s.arg(tabelle);
+            haelt = sqlite3_exec(sqlite_, lesen.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            eigene.open();
+            haelt = haelt && db::Query::scalar(eigene, u"PRAGMA journal_mode"_s).toString() == u"delete"_s;
+            return;
+        }
+        server_ = std::make_unique<db::Database>(u"Z_Tavero"_s);
+        server_->setPath(eigene.path());
+        server_->open();
+        server_->beginTransaction();
+        for (const QString &tabelle : tabellen)
+            db::Query::scalar(*server_, u"SELECT COUNT(*) FROM "_s + server_->quote(tabelle));
+        haelt = true;
+    }
+    ~Leser() { beenden(); }
+    void beenden()
+    {
+        if (sqlite_)
+            sqlite3_close(sqlite_);
+        sqlite_ = nullptr;
+        if (server_ && server_->inTransaction())
+            server_->rollback();
+        server_.reset();
+    }
+
+    bool haelt = false;
+
+private:
+    sqlite3 *sqlite_ = nullptr;
+    std::unique_ptr<db::Database> server_;
+};
+
+// A third workstation reading a table again and again on a connection of
+// its own while it lives: the longest wait of one read.
+class Abfragen
+{
+public:
+    Abfragen(const QString &ordner, const QString &tabelle)
+    {
+        std::latch bereit(1);
+        faden_ = std::thread([this, ordner, tabelle, &bereit] {
+            db::Database datenbank(u"Z_Tavero"_s);
+            try {
+                datenbank.setPath(ordner);
+                datenbank.open();
+            } catch (const db::DatabaseError &error) {
+                fehler = error.message();
+            }
+            bereit.count_down();
+            while (fehler.isEmpty() && !ende_) {
+                QElapsedTimer uhr;
+                uhr.start();
+                try {
+                    db::Query::scalar(datenbank, u"SELECT COUNT(*) FROM "_s + datenbank.quote(tabelle));
+                } catch (const db::DatabaseError &error) {
+                    fehler = error.message();
+                }
+                laengste = std::max(laengste.load(), uhr.elapsed());
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        bereit.wait();
+    }
+    ~Abfragen() { beenden(); }
+    void beenden()
+    {
+        ende_ = true;
+        if (faden_.joinable())
+            faden_.join();
+    }
+
+    std::atomic<qint64> laengste{0};
+    QString fehler;
+
+private:
+    std::atomic<bool> ende_{false};
+    std::thread faden_;
+};
+
+// An older store whose line tables another workstation reads: the start
+// waits for none of them, nor makes a third workstation's read of one wait,
+// and leaves them as they are, every line kept; the next start without the
+// reader numbers them.
+TEST_P(Datenbestand, AnOlderStoreAnotherWorkstationReadsStartsAtOnceAndIsNumberedLater)
+{
+    db::Database &eigene = daten->datenbank;
+    const QStringList tabellen = aeltereZeilentabellen(eigene, 3);
+    ASSERT_EQ(tabellen.size(), 3);
+    const QStringList vorher = zeilenInhalt(eigene, tabellen);
+    {
+        Leser leser(eigene, tabellen);
+        ASSERT_TRUE(leser.haelt);
+        Abfragen abfragen(eigene.path(), tabellen.first());
+        ASSERT_EQ(abfragen.fehler.toStdString(), "");
+        QElapsedTimer uhr;
+        uhr.start();
+        bool hinweis = false;
+        EXPECT_NO_THROW({
+            DatenbestandAnpassen(eigene, [&] { hinweis = true; });
+            S_FelderJust_ZeilenSicherstellen(eigene);
+        });
+        // Far below one wait for a lock, let alone one per table.
+        EXPECT_LT(uhr.elapsed(), 3000);
+        EXPECT_TRUE(hinweis);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        abfragen.beenden();
+        EXPECT_EQ(abfragen.fehler.toStdString(), "");
+        EXPECT_LT(abfragen.laengste.load(), 1000);
+        eigene.forgetLayouts();
+        for (const QString &tabelle : tabellen)
+            EXPECT_FALSE(eigene.hasRowNumber(tabelle)) << tabelle.toStdString();
+        EXPECT_EQ(zeilenInhalt(eigene, tabellen), vorher);
+        EXPECT_EQ(eigene.tableNames().filter(u"_razazu_alt"_s), QStringList());
+    }
+    DatenbestandAnpassen(eigene);
+    eigene.forgetLayouts();
+    for (const QString &tabelle : tabellen)
+        EXPECT_TRUE(eigene.hasRowNumber(tabelle)) << tabelle.toStdString();
+    EXPECT_EQ(zeilenInhalt(eigene, tabellen), vorher);
+}
+
+// A SQLite store with a page of an older line table damaged, as a bad
+// sector leaves it: the numbering meets it, or the opening's rebuild of
+// the indexes does. It is said naming the file, and nothing more is
+// written: the file keeps its size, the other older table its lines and
+// its layout.
+TEST_P(Datenbestand, ADamagedStoreIsSaidNamingTheFileAndNothingMoreIsWritten)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "a page of the store's own file";
+    db::Database &eigene = daten->datenbank;
+    for (const bool indexe : {false, true}) {
+        SCOPED_TRACE(indexe ? "the rebuild of the indexes" : "the numbering");
+        if (!eigene.isOpen())
+            eigene.open();
+        const QStringList tabellen = aeltereZeilentabellen(eigene, 2);
+        ASSERT_EQ(tabellen.size(), 2);
+        const QStringList andere = zeilenInhalt(eigene, tabellen.mid(1));
+        const QString beschaedigt = eigene.quote(tabellen.first());
+        // An index the rebuild makes anew from the table's rows.
+        if (indexe)
+            eigene.execute(u"CREATE INDEX \"alt_ohne_Zeilennummer\" ON %1 (%2 COLLATE NOCASE)"_s.arg(
+                beschaedigt, eigene.quote(db::Schema::find(tabellen.first())->primaryKey.first())));
+        const int seite =
+            db::Query::scalar(eigene, u"SELECT rootpage FROM sqlite_schema WHERE name = '%1'"_s.arg(tabellen.first())).toInt();
+        const int seitengroesse = db::Query::scalar(eigene, u"PRAGMA page_size"_s).toInt();
+        if (indexe)
+            eigene.execute(u"PRAGMA user_version = 0"_s);
+        const QString datei = eigene.storeFilePath();
+        eigene.close();
+        ASSERT_FALSE(QFile::exists(datei + u"-wal"_s));
+        {
+            QFile store(datei);
+            ASSERT_TRUE(store.open(QIODevice::ReadWrite));
+            store.seek(qint64(seite - 1) * seitengroesse);
+            store.write(QByteArray(seitengroesse, '\xa5'));
+        }
+        const qint64 groesse = QFileInfo(datei).size();
+        const QString gesagt = u"Die Datenbankdatei %1 ist beschädigt"_s.arg(QDir::toNativeSeparators(datei));
+        try {
+            eigene.open();
+            DatenbestandAnpassen(eigene);
+            ADD_FAILURE() << "the damage went unsaid";
+        } catch (const db::DatabaseError &error) {
+            EXPECT_TRUE(error.message().contains(gesagt)) << error.message().toStdString();
+        }
+        eigene.close();
+        EXPECT_EQ(QFileInfo(datei).size(), groesse);
+        db::Database danach(u"Z_Tavero"_s);
+        danach.setPath(QFileInfo(datei).absolutePath());
+        if (indexe)
+            EXPECT_THROW(danach.open(), db::StoreUnavailableError);
+        sqlite3 *lesen = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(datei).constData(), &lesen, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt *spalte = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(lesen, u"SELECT razazu_rowid FROM \"%1\""_s.arg(tabellen[1]).toUtf8().constData(),
+                                     -1, &spalte, nullptr),
+                  SQLITE_ERROR)
+            << "the other table numbered";
+        sqlite3_finalize(spalte);
+        sqlite3_close(lesen);
+        if (!indexe) {
+            danach.open();
+            EXPECT_EQ(zeilenInhalt(danach, tabellen.mid(1)), andere);
+            danach.close();
+        }
+        // A store whole again for the next row.
+        QFile::remove(datei);
+        eigene.open();
+        eigene.createMissingTables();
+    }
+}
+
+// The time a role's own settings give it to wait for a lock is kept where
+// it is shorter than the program's; the program's holds otherwise.
+TEST_P(Datenbestand, ARolesOwnShorterLockWaitIsKept)
+{
+    if (GetParam() != Speicher::PostgreSQL)
+        GTEST_SKIP() << "a role's settings on the server";
+    const std::pair<QString, QString> faelle[] = {
+        {u"100ms"_s, u"100ms"_s}, {u"1min"_s, u"10s"_s}, {u"0"_s, u"10s"_s}};
+    for (const auto &[rolle, gilt] : faelle) {
+        SCOPED_TRACE(rolle.toStdString());
+        Sachbearbeiter sachbearbeiter(*daten, {u"ALTER ROLE %1 SET lock_timeout = '%3'"_s.replace(u"%3"_s, rolle)});
+        EXPECT_EQ(db::Query::scalar(sachbearbeiter.datenbank, u"SHOW lock_timeout"_s).toString(), gilt);
     }
 }
 

@@ -218,6 +218,38 @@ protected:
         server->verbindungsdateiSchreiben(daten());
     }
 
+    // A clerk's role "kollege" with every right on the rows of the store's
+    // tables, the statements `dazu` on top, whose statements of that kind
+    // (log_statement) go into the server's log, refused or not; the data
+    // folder's store opened as it.
+    void kollegeEinrichten(const QStringList &dazu, const QString &protokolliert)
+    {
+        const QStringList einrichten =
+            QStringList{QStringLiteral("CREATE ROLE kollege LOGIN"), QStringLiteral("GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege"),
+                        QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege"),
+                        QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege"),
+                        QStringLiteral("ALTER ROLE kollege SET log_statement = '%1'").arg(protokolliert)}
+            + dazu;
+        for (const QString &sql : einrichten)
+            ASSERT_TRUE(server->admin(sql, QStringLiteral("razazu"))) << server->letzterFehler.toStdString();
+        server->verbindungsdateiSchreiben(daten(), QStringLiteral("kollege"));
+    }
+
+    // Starts the program that many times, each reaching the main window
+    // without the note of adapting the store: what the server logged meanwhile.
+    QString startenOhneAnpassen(int starts)
+    {
+        const qsizetype protokollVorher = server->protokoll().size();
+        for (int start = 1; start <= starts; ++start) {
+            SCOPED_TRACE(start);
+            const Lauf lauf = starten({});
+            hauptfensterErreicht(lauf);
+            EXPECT_FALSE(lauf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(lauf);
+        }
+        return server->protokoll().mid(protokollVorher);
+    }
+
+    const QString angepasst = QStringLiteral("wird an diese Programmversion angepasst");
     std::unique_ptr<EigenerServer> server;
 };
 

@@ -145,24 +145,8 @@ TEST_F(Serverstart, AUserWithoutARightIsToldWhichRightHeLacks)
 // the owner's role), its start numbers the table.
 TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapting)
 {
-    for (const char *sql :
-         {"ALTER TABLE \"Z_Tavero\".\"TEXTE\" DROP COLUMN razazu_rowid", "CREATE ROLE kollege LOGIN",
-          "GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege",
-          "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege",
-          "GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege",
-          // Every change the role sends goes into the log, refused or not.
-          "ALTER ROLE kollege SET log_statement = 'ddl'"})
-        ASSERT_TRUE(server->admin(QLatin1String(sql), QStringLiteral("razazu"))) << server->letzterFehler.toStdString();
-    server->verbindungsdateiSchreiben(daten(), QStringLiteral("kollege"));
-    const QString angepasst = QStringLiteral("wird an diese Programmversion angepasst");
-    const qsizetype protokollVorher = server->protokoll().size();
-    for (const char *start : {"first start", "second start"}) {
-        SCOPED_TRACE(start);
-        const Lauf lauf = starten({});
-        hauptfensterErreicht(lauf);
-        EXPECT_FALSE(lauf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(lauf);
-    }
-    const QString gesendet = server->protokoll().mid(protokollVorher);
+    ASSERT_NO_FATAL_FAILURE(kollegeEinrichten({QStringLiteral("ALTER TABLE \"Z_Tavero\".\"TEXTE\" DROP COLUMN razazu_rowid")}, QStringLiteral("ddl")));
+    const QString gesendet = startenOhneAnpassen(2);
     EXPECT_FALSE(gesendet.contains(QStringLiteral("ALTER"))) << gesendet.toStdString();
     EXPECT_FALSE(server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"TEXTE\""), QStringLiteral("razazu")));
 
@@ -171,6 +155,42 @@ TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapt
     hauptfensterErreicht(mitglied);
     EXPECT_TRUE(mitglied.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(mitglied);
     EXPECT_TRUE(server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"TEXTE\""), QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+}
+
+// A role that owns the older line tables but may not create in their schema,
+// where their row number's sequence would go, nor the missing table of the
+// field offsets: its starts send no change and show no note of adapting,
+// start after start. Once it may create there, its next start numbers the
+// tables and makes the missing one with its rows.
+TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
+{
+    const QStringList tabellen{QStringLiteral("TEXTE"), QStringLiteral("PACK"), QStringLiteral("ARTIKE")};
+    QStringList dazu{QStringLiteral("DROP TABLE \"Z_Tavero\".\"S_FelderJust\"")};
+    for (const QString &tabelle : tabellen)
+        dazu << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" DROP COLUMN razazu_rowid").arg(tabelle)
+             << QStringLiteral("ALTER TABLE \"Z_Tavero\".\"%1\" OWNER TO kollege").arg(tabelle);
+    ASSERT_NO_FATAL_FAILURE(kollegeEinrichten(dazu, QStringLiteral("mod")));
+    const auto nummeriert = [&](const QString &tabelle) {
+        return server->admin(QStringLiteral("SELECT razazu_rowid FROM \"Z_Tavero\".\"%1\"").arg(tabelle),
+                             QStringLiteral("razazu"));
+    };
+    const QString gesendet = startenOhneAnpassen(3);
+    EXPECT_FALSE(gesendet.contains(QStringLiteral("ALTER"))) << gesendet.toStdString();
+    EXPECT_FALSE(gesendet.contains(QStringLiteral("CREATE"))) << gesendet.toStdString();
+    for (const QString &tabelle : tabellen)
+        EXPECT_FALSE(nummeriert(tabelle)) << tabelle.toStdString();
+
+    ASSERT_TRUE(server->admin(QStringLiteral("GRANT CREATE ON SCHEMA \"Z_Tavero\" TO kollege"), QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+    const Lauf darf = starten({});
+    hauptfensterErreicht(darf);
+    EXPECT_TRUE(darf.zeilen(QStringLiteral("Hinweis")).join(u'\n').contains(angepasst)) << mitZeiten(darf);
+    for (const QString &tabelle : tabellen)
+        EXPECT_TRUE(nummeriert(tabelle)) << tabelle.toStdString() << server->letzterFehler.toStdString();
+    EXPECT_TRUE(server->admin(QStringLiteral("DO $$BEGIN IF (SELECT COUNT(*) FROM \"Z_Tavero\".\"S_FelderJust\") <> 2"
+                                             " THEN RAISE 'rows'; END IF; END$$"),
+                              QStringLiteral("razazu")))
         << server->letzterFehler.toStdString();
 }
 

@@ -23,6 +23,9 @@ void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &
             begonnen = true;
             beginnt();
         }
-        TextfelderVerbreitern(datenbank, tabelle);
+        const db::StepOutcome schritt =
+            db::stepTaken(datenbank, [&] { return db::widenToDeclared(datenbank, tabelle); });
+        if (schritt == db::StepOutcome::Held)
+            return;
     }
 }

@@ -15,9 +15,13 @@ struct TableDef;
 // for the next opening, as does one whose change fails in any other way (a
 // full disk, a time limit of the server, lines the new layout would
 // refuse, a key field without a value): it stays as it is and works as it
-// did. Only a lost connection ends the start. A table this workstation may
-// not change (a role that does not own it, a store that may only be read)
-// is not tried.
+// did. No table waits for another workstation more than a moment, and once
+// one has (another holds the store or a table, a backup reads them all),
+// the rest wait for the next opening too. Only a lost connection ends the
+// start, and damage, which is said naming the file or the table: nothing
+// more is written into a damaged store. A table this workstation may not
+// change (a role that does not own it or may not create in its schema, a
+// store that may only be read) is not tried.
 
 // That one table, when the store has it; true when a field was widened.
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle);

@@ -423,18 +423,57 @@ StoredLayout readPostgresLayout(Database &database, const QString &storeName)
     return layout;
 }
 
+bool sameType(FieldType stored, FieldType declared)
+{
+    if (stored == declared)
+        return true;
+    // PostgreSQL keeps pictures and other bytes alike.
+    return stored == FieldType::Blob && declared == FieldType::Graphic;
+}
+
 } // namespace
+
+bool matchesDeclared(const TableDef &stored, const TableDef &declared)
+{
+    if (stored.fields.size() != declared.fields.size()
+        || stored.primaryKey.size() != declared.primaryKey.size()
+        || stored.indexes.size() != declared.indexes.size())
+        return false;
+    for (int i = 0; i < stored.fields.size(); ++i) {
+        const FieldDef &s = stored.fields[i];
+        const FieldDef &c = declared.fields[i];
+        if (s.name.compare(c.name, Qt::CaseInsensitive) != 0 || !sameType(s.type, c.type))
+            return false;
+        if (c.type == FieldType::Alpha && s.size != (c.size > 0 ? c.size : 255))
+            return false;
+    }
+    for (int i = 0; i < stored.primaryKey.size(); ++i) {
+        if (stored.primaryKey[i].compare(declared.primaryKey[i], Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    for (const IndexDef &index : declared.indexes) {
+        bool found = false;
+        for (const IndexDef &candidate : stored.indexes)
+            found = found || candidate.name.compare(index.name, Qt::CaseInsensitive) == 0;
+        if (!found)
+            return false;
+    }
+    return true;
+}
 
 StoredTables readTables(Database &database, Dialect dialect)
 {
     // Whose a table is comes with its name: a role that may change none of
     // the tables is not sent a change the server refuses, one table after
-    // the other at every start.
+    // the other at every start. A change makes new things in the table's
+    // schema (a table anew, the sequence of a row number): the owner
+    // needs the right to create there too.
     auto statement = database.prepare(
         dialect == Dialect::SQLite
             ? QStringLiteral("SELECT name, 1 FROM sqlite_schema WHERE type = 'table'"
                              " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")
-            : QStringLiteral("SELECT c.relname, pg_has_role(c.relowner, 'USAGE') FROM pg_class c JOIN pg_namespace n"
+            : QStringLiteral("SELECT c.relname, pg_has_role(c.relowner, 'USAGE')"
+                             " AND has_schema_privilege(n.oid, 'CREATE') FROM pg_class c JOIN pg_namespace n"
                              " ON n.oid = c.relnamespace WHERE n.nspname = current_schema()"
                              " AND c.relkind IN ('r', 'p') ORDER BY c.relname"));
     StoredTables tables;

@@ -55,6 +55,7 @@ struct Database::Private
     store::SqliteRegistryPointer sqlite;
     store::PostgresSessionPointer postgres;
     int transactionDepth = 0;
+    bool wholeStoreAtBegin = false;
     std::unique_ptr<LockManager> locks;
     OpenWait openWait;
     std::optional<store::StoredTables> tables;
@@ -208,8 +209,11 @@ void Database::open()
                 native, d->aliasName, settings,
                 {QStringLiteral("SET client_min_messages TO warning"),
                  // A write meeting another workstation's row lock fails after
-                 // a short wait instead of waiting for that transaction to end.
-                 QStringLiteral("SET lock_timeout = '%1s'").arg(lockWaitSeconds),
+                 // a short wait instead of waiting for that transaction to end;
+                 // a role given a shorter one keeps it.
+                 QStringLiteral("SELECT set_config('lock_timeout', CASE WHEN current_setting('lock_timeout')::interval"
+                                " BETWEEN '1ms' AND '%1s' THEN current_setting('lock_timeout') ELSE '%1s' END, false)")
+                     .arg(lockWaitSeconds),
                  // Creating asks for a right on the database even where the
                  // schema is there: a user given one by the owner uses it.
                  QStringLiteral("DO $razazu$BEGIN IF NOT EXISTS (SELECT FROM pg_namespace WHERE nspname = '%1') "
@@ -241,8 +245,8 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
     // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
     // order of ours.
     if (storeVersion < 1)
-        changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT",
-                              lockWaitSeconds * 1000);
+        requireUndamaged(changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT",
+                                               lockWaitSeconds * 1000));
     if (!memory) {
         chooseJournal(native);
         d->storeFile = store::identityOf(storeFilePath());
@@ -381,7 +385,7 @@ void Database::chooseJournal(sqlite3 *native)
     // Readers do not wait for writers, and a crash loses at most the last
     // commit. A store that cannot change its journal now (another
     // workstation reads it) keeps the one it has until an opening that can.
-    changedWithoutWaiting(native, "PRAGMA journal_mode = WAL", lockWaitSeconds * 1000);
+    requireUndamaged(changedWithoutWaiting(native, "PRAGMA journal_mode = WAL", lockWaitSeconds * 1000));
     // Only WAL keeps the store whole through a power loss without a sync
     // at every commit.
     run(run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous = NORMAL")
@@ -390,6 +394,14 @@ void Database::chooseJournal(sqlite3 *native)
     // (A larger page cache would slow bulk inserts: the dirty
     // pages would pile up until the commit.)
     run(QStringLiteral("PRAGMA mmap_size = 268435456"));
+}
+
+void Database::requireUndamaged(int sqliteResult) const
+{
+    if (store::isDamage(sqliteResult))
+        throw StoreDamagedError(store::storeFileReason(storeFilePath(), sqliteResult, {}) + QLatin1Char('.'), {},
+                                QString::fromUtf8(sqlite3_errstr(sqliteResult)),
+                                (sqliteResult & 0xff) == SQLITE_IOERR, true);
 }
 
 QString Database::storeFilePath() const
@@ -439,7 +451,9 @@ void Database::beginTransaction()
     PostGroup::joinStore(*this);
     if (d->transactionDepth == 0) {
         requireOpenedStoreFile();
-        prepare(d->backend == Backend::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))
+        prepare(d->backend == Backend::PostgreSQL ? QStringLiteral("BEGIN")
+                : d->wholeStoreAtBegin          ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                : QStringLiteral("BEGIN IMMEDIATE"))
             ->execute();
     } else {
         prepare(QStringLiteral("SAVEPOINT razazu_level_%1").arg(d->transactionDepth))->execute();
@@ -491,6 +505,11 @@ void Database::rollback()
 bool Database::inTransaction() const
 {
     return d->transactionDepth > 0;
+}
+
+void Database::setWholeStoreAtBegin(bool whole)
+{
+    d->wholeStoreAtBegin = whole;
 }
 
 bool Database::connectionLost() const
@@ -659,48 +678,6 @@ void Database::forgetLayouts()
     d->layouts.clear();
 }
 
-namespace {
-
-bool sameType(FieldType stored, FieldType declared)
-{
-    if (stored == declared)
-        return true;
-    // PostgreSQL keeps pictures and other bytes alike.
-    return stored == FieldType::Blob && declared == FieldType::Graphic;
-}
-
-// The store matches the declared layout: same fields in the same order with
-// the same types and sizes, the same key and indexes.
-bool matchesDeclared(const TableDef &stored, const TableDef &declared)
-{
-    if (stored.fields.size() != declared.fields.size()
-        || stored.primaryKey.size() != declared.primaryKey.size()
-        || stored.indexes.size() != declared.indexes.size())
-        return false;
-    for (int i = 0; i < stored.fields.size(); ++i) {
-        const FieldDef &s = stored.fields[i];
-        const FieldDef &c = declared.fields[i];
-        if (s.name.compare(c.name, Qt::CaseInsensitive) != 0 || !sameType(s.type, c.type))
-            return false;
-        if (c.type == FieldType::Alpha && s.size != (c.size > 0 ? c.size : 255))
-            return false;
-    }
-    for (int i = 0; i < stored.primaryKey.size(); ++i) {
-        if (stored.primaryKey[i].compare(declared.primaryKey[i], Qt::CaseInsensitive) != 0)
-            return false;
-    }
-    for (const IndexDef &index : declared.indexes) {
-        bool found = false;
-        for (const IndexDef &candidate : stored.indexes)
-            found = found || candidate.name.compare(index.name, Qt::CaseInsensitive) == 0;
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 store::StoredLayout Database::storedLayout(const QString &tableName)
 {
     const QString storeName = storeTableName(tableName);
@@ -712,7 +689,7 @@ store::StoredLayout Database::storedLayout(const QString &tableName)
         throw DatabaseError(QStringLiteral("Die Tabelle %1 existiert nicht.").arg(storeName));
     store::StoredLayout layout = store::readLayout(*this, d->dialect(), storeName);
     if (const TableDef *declared = Schema::find(storeName)) {
-        if (matchesDeclared(layout.def, *declared)) {
+        if (store::matchesDeclared(layout.def, *declared)) {
             const TableDef stored = layout.def;
             layout.def = *declared;
             layout.def.name = storeName;

@@ -113,7 +113,8 @@ public:
     // Drops cached layouts after structural changes made with execute().
     void forgetLayouts();
     // Whether this connection may change the table's layout: on PostgreSQL
-    // only a role that owns it or takes its owner's rights may. Looked up
+    // only a role that owns it or takes its owner's rights, and may create
+    // in its schema, may. Looked up
     // with the table names, once until forgetLayouts(); true for a table
     // the store does not hold.
     bool mayChangeLayout(const QString &tableName);
@@ -134,6 +135,10 @@ public:
     // itself (PostgreSQL would otherwise refuse the rest of the transaction).
     void guarded(const std::function<void()> &write);
     int transactionDepth() const;
+    // SQLite: the outermost transaction takes the whole store at its begin
+    // (BEGIN EXCLUSIVE), so that a reader of a rollback journal refuses it
+    // at once rather than its commit after all its work.
+    void setWholeStoreAtBegin(bool whole);
     // PostgreSQL: the connection to the server is gone (the server ended
     // it, the network went), so every statement fails; never on SQLite.
     bool connectionLost() const;
@@ -154,6 +159,9 @@ private:
     void chooseJournal(sqlite3 *native);
     // Throws when the store file was deleted or replaced since the opening.
     void requireOpenedStoreFile();
+    // A change the opening takes for itself that met damage (SQLite's
+    // result) says it, naming the file: never left for later.
+    void requireUndamaged(int sqliteResult) const;
 
     struct Private;
     std::unique_ptr<Private> d;

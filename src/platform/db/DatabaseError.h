@@ -67,6 +67,36 @@ public:
     }
 };
 
+// The store's own lock (SQLite's, a PostgreSQL table or row lock) not had
+// within the wait: another connection held it all that time.
+class BusyError : public LockError
+{
+public:
+    using LockError::LockError;
+};
+
+// What the store holds cannot be read as it was written: a damaged file or
+// page (SQLite's "corrupt", "not a database"; PostgreSQL's data or index
+// corrupted), or the disk failing a read or write. Never a moment's
+// trouble: what is written on top of it may be lost with it.
+class StoreDamagedError : public DatabaseError
+{
+public:
+    StoreDamagedError(const QString &message, const QString &statement, const QString &details, bool inputOutput,
+                      bool named = false)
+        : DatabaseError(message, statement, details), inputOutput_(inputOutput), named_(named)
+    {
+    }
+    // The disk failed a read or write, rather than the data read being damaged.
+    bool inputOutput() const { return inputOutput_; }
+    // The message names the file or the table.
+    bool named() const { return named_; }
+
+private:
+    bool inputOutput_;
+    bool named_;
+};
+
 // A shared open refused while another workstation holds the table
 // exclusively (a restructure, a register opened exclusively).
 class TableHeldError : public LockError

@@ -46,7 +46,8 @@
 //   holding process dies.
 // - A write that still meets another workstation's lock inside the store
 //   (SQLite's write lock, a PostgreSQL row lock) waits lockWaitSeconds at
-//   most, then fails with LockError.
+//   most, then fails with BusyError; a step the program takes for itself
+//   only stepLockWaitMilliseconds.
 // - A short change of a record that several workstations change in turn (a
 //   number counter) waits as long for the record (changeRecordWaiting).
 namespace db {
@@ -55,6 +56,10 @@ class Database;
 class Table;
 
 constexpr int lockWaitSeconds = 10;
+// A step the program takes for itself (db::changedOrLeftForLater) waits
+// this long at most for a lock: another workstation's read or write that
+// would have to wait behind it waits no longer.
+constexpr int stepLockWaitMilliseconds = 100;
 
 // One look at the locks of a table's records that other holders have
 // (LockManager::lookAtRecords), for a bulk delete's check before it commits

@@ -515,25 +515,6 @@ bool mayNeedWidening(Database &database, const TableDef &declared)
     return needed;
 }
 
-bool changedOrLeftForLater(Database &database, const std::function<bool()> &step)
-{
-    try {
-        bool changed = false;
-        database.guarded([&] { changed = step(); });
-        return changed;
-    } catch (const ConnectionLostError &) {
-        throw;
-    } catch (const DatabaseError &error) {
-        if (database.connectionLost())
-            throw store::connectionLost(error.details().isEmpty() ? error.message() : error.details(),
-                                        error.statement());
-        // Another workstation may hold the table to rebuild it: what this
-        // connection read of it must not outlast that.
-        database.forgetLayouts();
-        return false;
-    }
-}
-
 void addField(Database &database, const QString &tableName, const FieldDef &field, int position)
 {
     const HeldTable table(database, tableName);
@@ -688,6 +669,8 @@ bool widenToDeclared(Database &database, const TableDef &declared)
         // this connection read of it must not outlast that.
         database.forgetLayouts();
         throw;
+    } catch (const StoreDamagedError &error) {
+        throw damageNamed(database, error, declared.name);
     }
 }
 

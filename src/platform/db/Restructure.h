@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseError.h"
 #include "TableDef.h"
 
 #include <QHash>
@@ -50,8 +51,35 @@ bool mayNeedWidening(Database &database, const TableDef &declared);
 // limit of the server, a missing right, a full disk, a value the change
 // refuses), the store left as it was: the step makes each change in a
 // transaction of its own, and inside another one its failure undoes only
-// itself. A lost connection, after which nothing can work, is thrown.
+// itself. It never waits for another workstation, nor makes one wait: it
+// asks for its locks stepLockWaitMilliseconds at most (a role's shorter
+// limit kept), SQLite's whole store at the begin of its transaction. A
+// connection that may change nothing now tries nothing. Thrown: a lost
+// connection, after which nothing can work, and damage (StoreDamagedError,
+// naming the store file or the table), on which nothing more may be written.
 bool changedOrLeftForLater(Database &database, const std::function<bool()> &step);
+
+// The same, telling what became of the step.
+enum class StepOutcome {
+    Changed,
+    Unchanged,
+    // Failed; a later start may do it.
+    LeftForLater,
+    // Another connection held what it needed past the step's short wait:
+    // each further step of the start would wait as long for it.
+    Held,
+};
+StepOutcome stepTaken(Database &database, const std::function<bool()> &step);
+
+// What a step that adds rows or a table needs, asked before it is tried:
+// on PostgreSQL the right to insert into the table (true for a table the
+// store does not hold), or to create in the alias's schema.
+bool mayAddRows(Database &database, const QString &tableName);
+bool mayCreateTables(Database &database);
+
+// Inside platform/db: the damage in words naming the store file (SQLite)
+// or the table, where known (PostgreSQL); named damage as it is.
+StoreDamagedError damageNamed(Database &database, const StoreDamagedError &error, const QString &tableName = {});
 
 // Creates the table from `def` unless the store holds it (a table a newer
 // version added, created when its register opens), under the table's

@@ -314,6 +314,12 @@ int sqliteFailure(sqlite3 *handle)
     return sqliteFailureCode(handle);
 }
 
+bool isDamage(int sqliteCode)
+{
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
+}
+
 QString storeFileReason(const QString &path, int sqliteCode, const QString &message)
 {
     const QString file = QDir::toNativeSeparators(path);

@@ -84,5 +84,8 @@ std::optional<StoreRefusal> writeRefusal(const QString &path);
 int sqliteFailure(sqlite3 *handle);
 
 QString storeFileReason(const QString &path, int sqliteCode, const QString &message);
+// SQLite's code tells of damage: the file or a page of it unreadable as
+// written, or the disk failing a read or write.
+bool isDamage(int sqliteCode);
 
 } // namespace db::store

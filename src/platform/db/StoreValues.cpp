@@ -17,7 +17,7 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     case ErrorKind::General:
         throw DatabaseError(engineMessage, sql);
     case ErrorKind::Busy:
-        throw LockError(QStringLiteral("Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt."), sql,
+        throw BusyError(QStringLiteral("Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt."), sql,
                         engineMessage);
     case ErrorKind::KeyViolation:
         message = QStringLiteral("Schlüsselverletzung.");
@@ -63,6 +63,9 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     if (unstored && storing)
         message += QStringLiteral(" Die Änderung wurde nicht gespeichert.");
     switch (kind) {
+    case ErrorKind::Damaged:
+    case ErrorKind::InputOutput:
+        throw StoreDamagedError(message, sql, engineMessage, kind == ErrorKind::InputOutput);
     case ErrorKind::KeyViolation:
     case ErrorKind::RequiredValue:
     case ErrorKind::ReadOnly:

@@ -114,14 +114,14 @@ void turnWhileSqliteWaits(sqlite3 *handle, int busyMilliseconds)
     sqlite3_progress_handler(handle, 10000, &statementProgress, nullptr);
 }
 
-bool changedWithoutWaiting(sqlite3 *handle, const char *sql, int busyMilliseconds)
+int changedWithoutWaiting(sqlite3 *handle, const char *sql, int busyMilliseconds)
 {
     turnWhileSqliteWaits(handle, 0);
-    const bool changed = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!changed && !sqlite3_get_autocommit(handle))
+    const int result = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK && !sqlite3_get_autocommit(handle))
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     turnWhileSqliteWaits(handle, busyMilliseconds);
-    return changed;
+    return result;
 }
 
 } // namespace db

@@ -40,7 +40,8 @@ void turnWhileSqliteWaits(sqlite3 *handle, int busyMilliseconds);
 // for a later opening where it cannot now (another workstation reads or
 // writes the store, it may not be changed, its disk is full): it never
 // waits for another connection, and where it fails it is undone whole.
-// The connection waits `busyMilliseconds` again afterwards.
-bool changedWithoutWaiting(sqlite3 *handle, const char *sql, int busyMilliseconds);
+// The connection waits `busyMilliseconds` again afterwards. SQLite's
+// result: SQLITE_OK where it changed; damage met is the caller's to say.
+int changedWithoutWaiting(sqlite3 *handle, const char *sql, int busyMilliseconds);
 
 } // namespace db

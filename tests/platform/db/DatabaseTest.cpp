@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Restructure.h"
 #include "platform/db/Schema.h"
 #include "platform/db/WaitTurning.h"
 #include "support/FremdeDateisperre.h"
@@ -155,6 +156,40 @@ TEST_P(DatabaseTest, FailedWriteInsideTransactionLeavesTheRestIntact)
     insertBeleg(2, QStringLiteral("zwei"));
     database().commit();
     EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 2);
+}
+
+// Damage the server reports to a step the start takes for itself is said at
+// once, naming the store, never left for a later start; what the step wrote
+// before is undone.
+TEST_P(DatabaseTest, DamageAStepOfTheStartMeetsIsSaidNeverLeftForLater)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "the server's codes of damage; a damaged SQLite file is the start's own test";
+    createBelege(0);
+    const std::pair<const char *, QString> faelle[] = {
+        {"XX001", QStringLiteral("Die Datenbank %1 ist beschädigt.")},
+        {"XX002", QStringLiteral("Die Datenbank %1 ist beschädigt.")},
+        {"58030", QStringLiteral("Die Datenbank %1 kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).")},
+    };
+    for (const auto &[code, gesagt] : faelle) {
+        SCOPED_TRACE(code);
+        try {
+            changedOrLeftForLater(database(), [&, code = code] {
+                Transaction transaction(database());
+                insertBeleg(1, QStringLiteral("eins"));
+                database().execute(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'invalid page in block 7 of relation "
+                                                  "base/1/2' USING ERRCODE = '%1'; END$$")
+                                       .arg(QLatin1String(code)));
+                transaction.commit();
+                return true;
+            });
+            ADD_FAILURE() << "left for later";
+        } catch (const StoreDamagedError &error) {
+            EXPECT_EQ(error.message(), gesagt.arg(database().aliasName()));
+            EXPECT_TRUE(error.details().contains(QStringLiteral("invalid page"))) << error.details().toStdString();
+        }
+        EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 0);
+    }
 }
 
 TEST_P(DatabaseTest, CreatesMissingRegisteredTables)

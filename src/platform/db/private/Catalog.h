@@ -37,6 +37,10 @@ bool keyIsRowId(Dialect dialect, const TableDef &def);
 // the last of which may be renumbered (the lines of a document).
 bool carriesRowNumber(Dialect dialect, const TableDef &def);
 
+// The stored layout matches the declared one: the same fields in the same
+// order with the same types and sizes, the same key and indexes.
+bool matchesDeclared(const TableDef &stored, const TableDef &declared);
+
 struct StoredLayout
 {
     TableDef def;
@@ -51,7 +55,8 @@ struct StoredTables
     QStringList names;
     // Lower-case names of the tables whose layout this connection may not
     // change: on PostgreSQL those of another role, unless this one takes
-    // that role's rights (is a member that inherits them).
+    // that role's rights (is a member that inherits them), and those in a
+    // schema where it may not create.
     QSet<QString> othersLayouts;
 };
 StoredTables readTables(Database &database, Dialect dialect);

@@ -8,6 +8,7 @@
 #include "common/dienste/TfrmSuche.h"
 #include "common/dienste/Tabelle_S_BEARB.h"
 #include "common/dienste/Util.h"
+#include "common/eingabe/Navigationsknoepfe.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
@@ -118,7 +119,9 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     tbBenutzer->beforeInsert.add([this](db::Table &) { neueUserNr_ = HoechsteUserNr() + 1; });
     tbBenutzer->afterInsert.add([this](db::Table &) { NeuerBenutzer(); });
     tbBenutzer->afterPost.add([this](db::Table &) { gespeichert_ = true; });
-    navigation_ = tbBenutzer->afterScroll.add([this](db::Table &) { NavigationAnpassen(); });
+    // Every new reading of the list, as after a move.
+    connect(tbBenutzer, &db::Table::recordChanged, this, [this] { NavigationAnpassen(); });
+    connect(tbBenutzer, &db::Table::layoutChanged, this, [this] { NavigationAnpassen(); });
     tbBenutzer->onPostError.add([this](db::Table &, const db::DatabaseError &error) {
         ui::messageDlg(ui::postErrorText(error), ui::MessageType::Error, ui::Buttons::Ok);
         DBEdit1->setFocus();
@@ -149,7 +152,7 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
 TfrmBenutzer::~TfrmBenutzer()
 {
     // The table's handlers point into this form.
-    navigation_.remove();
+    disconnect(tbBenutzer, nullptr, this, nullptr);
     tbBenutzer->close();
 }
 
@@ -210,18 +213,7 @@ void TfrmBenutzer::NeuerBenutzer()
 
 void TfrmBenutzer::NavigationAnpassen()
 {
-    const int anzahl = tbBenutzer->recordCount();
-    const int position = tbBenutzer->recNo();
-    bool vorne = true;
-    bool hinten = true;
-    if (tbBenutzer->eof() || anzahl <= 1 || position >= anzahl)
-        hinten = false;
-    else if (tbBenutzer->bof() || position <= 1)
-        vorne = false;
-    sbErster->setEnabled(vorne);
-    sbVorheriger->setEnabled(vorne);
-    sbNaechster->setEnabled(hinten);
-    sbLetzter->setEnabled(hinten);
+    NavigationsknoepfeSetzen(*tbBenutzer, sbErster, sbVorheriger, sbNaechster, sbLetzter);
 }
 
 void TfrmBenutzer::Hinzufuegen()

@@ -3,17 +3,15 @@
 #include "common/dienste/DatensatzLoeschen.h"
 #include "common/dienste/Programmzustand.h"
 #include "common/dienste/TSR_dbGrid.h"
+#include "common/eingabe/Datensatznavigator.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/Hints.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/PostErrors.h"
-#include "platform/ui/SpeedButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,24 +19,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-struct NavigatorKnopf
-{
-    const char *name;
-    const char *glyphe;
-    const char *hinweis;
-    void (TfrmEinh_Verfahren::*aktion)();
-};
-
-const NavigatorKnopf navigatorKnoepfe[] = {
-    {"nbFirst", "|<", "Erster Datensatz", &TfrmEinh_Verfahren::Erster},
-    {"nbPrior", "<", "Vorheriger Datensatz", &TfrmEinh_Verfahren::Vorheriger},
-    {"nbNext", ">", "Nächster Datensatz", &TfrmEinh_Verfahren::Naechster},
-    {"nbLast", ">|", "Letzter Datensatz", &TfrmEinh_Verfahren::Letzter},
-    {"nbInsert", "+", "Datensatz einfügen", &TfrmEinh_Verfahren::Einfuegen},
-    {"nbDelete", "-", "Datensatz löschen", &TfrmEinh_Verfahren::Loeschen},
-    {"nbEdit", "Bearbeiten", "Datensatz bearbeiten", &TfrmEinh_Verfahren::Bearbeiten},
+const QList<Navigatorknopf> navigatorKnoepfe{
+    {u"nbFirst"_s, u"|<"_s, u"Erster Datensatz"_s},
+    {u"nbPrior"_s, u"<"_s, u"Vorheriger Datensatz"_s},
+    {u"nbNext"_s, u">"_s, u"Nächster Datensatz"_s},
+    {u"nbLast"_s, u">|"_s, u"Letzter Datensatz"_s},
+    {u"nbInsert"_s, u"+"_s, u"Datensatz einfügen"_s},
+    {u"nbDelete"_s, u"-"_s, u"Datensatz löschen"_s},
+    {u"nbEdit"_s, u"Bearbeiten"_s, u"Datensatz bearbeiten"_s},
 };
 
 } // namespace
@@ -71,15 +63,13 @@ TfrmEinh_Verfahren::TfrmEinh_Verfahren(int unterfeld, QWidget *parent) : ui::For
 
     DBNavigator1 = new QWidget(body());
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *navigator = new QHBoxLayout(DBNavigator1);
-    navigator->setContentsMargins(0, 0, 0, 0);
-    for (const NavigatorKnopf &eintrag : navigatorKnoepfe) {
-        auto *knopf = new ui::SpeedButton(QString::fromLatin1(eintrag.name), QString::fromUtf8(eintrag.glyphe), DBNavigator1);
-        ui::setHint(knopf, QString::fromUtf8(eintrag.hinweis));
-        navigator->addWidget(knopf);
-        connect(knopf, &QAbstractButton::clicked, this, ui::guarded([this, aktion = eintrag.aktion] { (this->*aktion)(); }));
-    }
-    navigator->addStretch();
+    auto *leiste = new QHBoxLayout(DBNavigator1);
+    leiste->setContentsMargins(0, 0, 0, 0);
+    auto *navigator = new Datensatznavigator(navigatorKnoepfe, *Table1, DBNavigator1, leiste);
+    navigator->hinzufuegen = [this] { Einfuegen(); };
+    navigator->loeschen = [this] { Loeschen(); };
+    navigator->bearbeiten = [this] { Bearbeiten(); };
+    leiste->addStretch();
 
     auto *codeLabel = new QLabel(QStringLiteral("Code"), body());
     DBEdit1 = new ui::DataEdit(QStringLiteral("DBEdit1"), DataSource1, QStringLiteral("Code"), body());
@@ -130,26 +120,6 @@ TfrmEinh_Verfahren::~TfrmEinh_Verfahren()
     // Whatever could not be posted while the form was open is dropped.
     Table1->cancel();
     Table1->close();
-}
-
-void TfrmEinh_Verfahren::Erster()
-{
-    Table1->first();
-}
-
-void TfrmEinh_Verfahren::Vorheriger()
-{
-    Table1->prior();
-}
-
-void TfrmEinh_Verfahren::Naechster()
-{
-    Table1->next();
-}
-
-void TfrmEinh_Verfahren::Letzter()
-{
-    Table1->last();
 }
 
 void TfrmEinh_Verfahren::Einfuegen()

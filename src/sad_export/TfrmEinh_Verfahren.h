@@ -42,10 +42,6 @@ public:
     QAbstractButton *btnAbbrechen;
     QAbstractButton *btnUebernehmen;
 
-    void Erster();
-    void Vorheriger();
-    void Naechster();
-    void Letzter();
     void Einfuegen();
     void Loeschen();
     void Bearbeiten();

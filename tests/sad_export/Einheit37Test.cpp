@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 class Einheit37 : public testing::TestWithParam<Speicher>
@@ -162,6 +165,52 @@ TEST_P(Einheit37, EveryButtonActsOnTheCodeHighlightedHoweverItWasPointedAt)
         });
         EXPECT_TRUE(AuswahlVerfahren1(gewaehlt));
         EXPECT_EQ(gewaehlt, QStringLiteral("30"));
+    }
+}
+
+// The navigator says where the highlighted code stands after every move and
+// every new reading: on the first code "first" and "previous" off, on the
+// last "next" and "last" off. The codes in the order stored: 1000, ABC,
+// 3151; another workstation deletes 3151 before "-" on ABC.
+TEST_P(Einheit37, TheNavigatorSaysWhereTheHighlightedCodeStands)
+{
+    TfrmEinh_Verfahren1 form;
+    form.show();
+    const auto knopf = [&](const char *name) { return form.findChild<QAbstractButton *>(QLatin1String(name)); };
+    const auto knoepfe = [&] {
+        return std::array<bool, 4>{knopf("nbFirst")->isEnabled(), knopf("nbPrior")->isEnabled(),
+                                   knopf("nbNext")->isEnabled(), knopf("nbLast")->isEnabled()};
+    };
+    using Knoepfe = std::array<bool, 4>;
+    const Knoepfe amAnfang{false, false, true, true};
+    const Knoepfe amEnde{true, true, false, false};
+    const Knoepfe dazwischen{true, true, true, true};
+    EXPECT_EQ(code(form), QStringLiteral("1000"));
+    EXPECT_EQ(knoepfe(), amAnfang) << "as the form opens";
+    const struct
+    {
+        const char *knopf;
+        const char *code;
+        Knoepfe knoepfe;
+        std::function<void()> davor;
+    } schritte[] = {
+        {"nbLast", "3151", amEnde, {}},
+        {"nbPrior", "ABC", dazwischen, {}},
+        {"nbFirst", "1000", amAnfang, {}},
+        {"nbNext", "ABC", dazwischen, {}},
+        {"nbDelete", "1000", amEnde,
+         [&] { daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_Einheit37_1\" WHERE \"Code\" = '3151'")); }},
+    };
+    for (const auto &schritt : schritte) {
+        SCOPED_TRACE(schritt.knopf);
+        if (schritt.davor)
+            schritt.davor();
+        ScriptedDialogs dialoge;
+        if (QLatin1String(schritt.knopf) == QLatin1String("nbDelete"))
+            dialoge.answerMessage(QStringLiteral("Datensatz löschen?"), ui::ModalResult::Ok);
+        knopf(schritt.knopf)->click();
+        EXPECT_EQ(code(form), QLatin1String(schritt.code));
+        EXPECT_EQ(knoepfe(), schritt.knoepfe);
     }
 }
 

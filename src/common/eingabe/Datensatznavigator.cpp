@@ -57,18 +57,15 @@ Datensatznavigator::Datensatznavigator(const QList<Navigatorknopf> &knoepfe, db:
     for (int i = 0; i < knoepfe_.size() && i < aktionen.size(); ++i)
         connect(knoepfe_[i], &QAbstractButton::clicked, this, ui::guarded(aktionen[i]));
 
-    const auto anpassenBeim = [this](db::Table &) { anpassen(); };
-    ereignisse_ << tabelle_.afterScroll.add(anpassenBeim) << tabelle_.afterPost.add(anpassenBeim)
-                << tabelle_.afterDelete.add(anpassenBeim);
+    // Every new reading of the list, not only a move: a refused write read
+    // anew, a line another workstation deleted, a post, a cancel; a table
+    // whose controls are held says it once when they are given back.
+    connect(&tabelle_, &db::Table::recordChanged, this, [this] { anpassen(); });
     connect(&tabelle_, &db::Table::layoutChanged, this, [this] { anpassen(); });
     anpassen();
 }
 
-Datensatznavigator::~Datensatznavigator()
-{
-    for (db::Subscription &ereignis : ereignisse_)
-        ereignis.remove();
-}
+Datensatznavigator::~Datensatznavigator() = default;
 
 void Datensatznavigator::anpassen()
 {

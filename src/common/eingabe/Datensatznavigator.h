@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/eingabe/Navigatorknopf.h"
-#include "platform/db/Event.h"
 
 #include <QList>
 #include <QObject>
@@ -22,8 +21,10 @@ class SpeedButton;
 // the current one, in this order: first, prior, next, last, add, delete,
 // edit. The moves are the navigator's own (prior does nothing at the
 // beginning, next nothing at the end); add, delete and edit do what the
-// form gives them. After every move, post, deletion and reopening the four
-// moves are switched on or off by the one rule of Navigationsknoepfe.h.
+// form gives them. Whenever the table shows its records anew (a move, a
+// post, a cancel, a deletion, a reading after a refusal or another
+// workstation's change, a reopening) the four moves are switched on or off
+// by the one rule of Navigationsknoepfe.h.
 class Datensatznavigator : public QObject
 {
     Q_OBJECT
@@ -48,5 +49,4 @@ public:
 private:
     db::Table &tabelle_;
     QList<ui::SpeedButton *> knoepfe_;
-    QList<db::Subscription> ereignisse_;
 };

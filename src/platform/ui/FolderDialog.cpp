@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -66,7 +67,12 @@ FolderDialog::FolderDialog(QWidget *parent) : QDialog(parent)
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FolderDialog::folderSelected);
     // The model reads the folders in the background and sorts them as they
     // come, moving the folder set down the tree: it is brought into view
-    // again each time, until the clerk moves in the tree himself.
+    // again each time, until the clerk does anything in the tree himself (a
+    // click, an arrow opened or closed, a scroll, a key).
+    for (QWidget *part : {static_cast<QWidget *>(tree_), tree_->viewport(),
+                          static_cast<QWidget *>(tree_->verticalScrollBar()),
+                          static_cast<QWidget *>(tree_->horizontalScrollBar())})
+        part->installEventFilter(this);
     connect(model_, &QFileSystemModel::rowsInserted, this, &FolderDialog::keepShownFolderInView);
     connect(model_, &QFileSystemModel::layoutChanged, this, &FolderDialog::keepShownFolderInView);
     connect(pathEdit_, &QLineEdit::textChanged, this, &FolderDialog::updateOk);
@@ -143,6 +149,10 @@ void FolderDialog::updateOk()
 
 bool FolderDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != pathEdit_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+            || event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress))
+        shownFolder_ = QPersistentModelIndex();
     if (watched == pathEdit_ && event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
         pathEdit_->selectAll();

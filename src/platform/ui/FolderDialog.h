@@ -57,7 +57,7 @@ private:
     std::function<bool(const QString &)> acceptable_;
     bool settingPath_ = false;
     // The folder set, kept in view while the tree reads and sorts the
-    // folders, until the clerk moves in the tree.
+    // folders, until the clerk does anything in the tree.
     QPersistentModelIndex shownFolder_;
 };
 

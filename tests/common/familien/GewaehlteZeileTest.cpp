@@ -12,6 +12,7 @@
 #include "platform/db/PostGroup.h"
 #include "platform/ui/Guard.h"
 
+#include <array>
 #include <map>
 #include <random>
 
@@ -52,6 +53,58 @@ TEST_P(GewaehlteZeile, ALineMovedOrChangedMeanwhileIsNeverTakenForAnother)
                     weg.tun();
                 }
                 einmalAbgelehnt(t, grund(t, fall), dialoge, berichte, beleg, belegInhalt(), zeilen);
+            }
+        }
+    }
+}
+
+// The same refusals by the buttons of a list's line bar, "-" and
+// "bearbeiten": the list read anew, the bar says where the highlight stands
+// as after a move. Line 2 of 3 refused after another workstation deleted
+// line 2 lands on the last line (2 of 2): "next" and "last" off, "first"
+// and "previous" on.
+TEST_P(GewaehlteZeile, TheLineBarSaysWhereTheHighlightStandsAfterARefusal)
+{
+    QList<Wahltabelle> tabellen;
+    for (const Wahltabelle &t : form ? zeilentabellen() : QList<Wahltabelle>()) {
+        if (listenknopf(t.name, Datensatznavigator::Loeschen))
+            tabellen << t;
+    }
+    if (tabellen.isEmpty())
+        GTEST_SKIP() << "the family has no line bar over lines told apart by a text";
+    for (const Wahltabelle &t : tabellen) {
+        SCOPED_TRACE(t.name.toStdString());
+        for (const Datensatznavigator::Knopf knopf : {Datensatznavigator::Loeschen, Datensatznavigator::Bearbeiten}) {
+            QAbstractButton *taste = listenknopf(t.name, knopf);
+            if (!taste)
+                continue;
+            SCOPED_TRACE(taste->objectName().toStdString());
+            for (const Fremdtatfall &fall : fremdtaten) {
+                SCOPED_TRACE(fall.was);
+                vorbereiten(t, fall);
+                fremdTun(t, fall.art);
+                Antworten dialoge;
+                {
+                    ModalForms formulare;
+                    formulare.failIfShown<ui::Form>();
+                    taste->click();
+                }
+                ASSERT_FALSE(dialoge.mitteilungen.isEmpty()) << "refused";
+                const auto an = [&](Datensatznavigator::Knopf welcher) { return listenknopf(t.name, welcher)->isEnabled(); };
+                const std::array<bool, 4> knoepfe{an(Datensatznavigator::Erster), an(Datensatznavigator::Vorheriger),
+                                                  an(Datensatznavigator::Naechster), an(Datensatznavigator::Letzter)};
+                db::Table &zeilen = *regie->regie().zeilen(t.name);
+                const QString hervorgehoben = zeilen.fieldByName(t.nummer).asString().trimmed() + u' '
+                                              + zeilen.fieldByName(t.text).asString().trimmed();
+                const QStringList liste = gezeigt(t);
+                const int stelle = int(liste.indexOf(hervorgehoben)) + 1;
+                ASSERT_GT(stelle, 0) << hervorgehoben.toStdString() << " in " << liste.join(u'|').toStdString();
+                if (fall.art == Fremdtat::LoeschtUndNummeriert)
+                    EXPECT_EQ(std::make_pair(stelle, int(liste.size())), std::make_pair(2, 2)) << "the last line";
+                const bool amEnde = stelle == liste.size();
+                const bool amAnfang = !amEnde && stelle == 1;
+                EXPECT_EQ(knoepfe, (std::array<bool, 4>{!amAnfang, !amAnfang, !amEnde, !amEnde}))
+                    << "on " << hervorgehoben.toStdString() << ", " << stelle << " of " << liste.size();
             }
         }
     }

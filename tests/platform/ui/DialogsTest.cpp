@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTimer>
@@ -306,6 +308,112 @@ TEST(FolderDialog, ComesBackOnTheFolderChosenBefore)
         EXPECT_EQ(current, chosen);
         EXPECT_TRUE(inView);
         EXPECT_EQ(request.startFolder, chosen);
+    }
+}
+
+// The folder box on a folder chosen before, then the clerk does something
+// in the tree: opens or closes a folder by its arrow, scrolls by the wheel
+// or by the scroll bar, presses a key. While the tree goes on reading its
+// folders (those of the folder he opened, new ones beside the chosen one)
+// it stays where he put it: its scroll bar, the folders he opened and
+// closed, the current folder.
+TEST(FolderDialog, StaysWhereTheClerkPutsTheTreeWhileItReadsItsFolders)
+{
+    TempFolder data;
+    const QString akten = data.file(QStringLiteral("Akten"));
+    const QString kunden = data.file(QStringLiteral("Kunden"));
+    const QString chosen = data.file(QStringLiteral("Kunden/Daten"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(QDir().mkpath(akten + QStringLiteral("/A%1").arg(i, 3, 10, QLatin1Char('0'))));
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir().mkpath(data.file(QStringLiteral("Lager%1").arg(i, 2, 10, QLatin1Char('0')))));
+
+    using Act = std::function<void(QTreeView &)>;
+    const auto model = [](QTreeView &tree) { return static_cast<QFileSystemModel *>(tree.model()); };
+    const auto arrow = [model](const QString &folder) {
+        return [model, folder](QTreeView &tree) {
+            const QRect row = tree.visualRect(model(tree)->index(folder));
+            ASSERT_TRUE(tree.viewport()->rect().contains(row.center())) << folder.toStdString() << " in view";
+            interaction::clickAt(tree.viewport(), QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+        };
+    };
+    const Act wheel = [](QTreeView &tree) {
+        for (int notch = 0; notch < 5; ++notch)
+            interaction::wheel(tree.viewport(), -120);
+    };
+    const Act pageBelow = [](QTreeView &tree) {
+        QScrollBar *bar = tree.verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+        ASSERT_FALSE(page.isEmpty());
+        interaction::clickAt(bar, page.center());
+    };
+    const Act end = [](QTreeView &tree) {
+        tree.setFocus();
+        interaction::click(Qt::Key_End);
+    };
+    const struct
+    {
+        const char *name;
+        QList<Act> acts;
+        bool aktenOpen;
+        bool kundenOpen;
+        bool stillOnChosen;
+    } ways[] = {
+        {"another folder opened by its arrow, then the wheel", {arrow(akten), wheel}, true, true, true},
+        {"another folder opened by its arrow, then the scroll bar's page below", {arrow(akten), pageBelow}, true, true, true},
+        {"the chosen folder's own folder closed by its arrow, then another opened", {arrow(kunden), arrow(akten)}, true,
+         false, true},
+        {"another folder opened by its arrow, then End", {arrow(akten), end}, true, true, false},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        ui::FolderDialog dialog;
+        dialog.setPath(chosen);
+        interaction::showActive(dialog);
+        QTreeView &tree = *dialog.folderTree();
+        const QModelIndex chosenIndex = model(tree)->index(chosen);
+        QElapsedTimer clock;
+        clock.start();
+        // The tree has read the folders beside the chosen one and shows it.
+        while ((model(tree)->rowCount(model(tree)->index(data.path())) < 62
+                || !tree.viewport()->rect().contains(tree.visualRect(chosenIndex)) || clock.elapsed() < 300)
+               && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(tree.viewport()->rect().contains(tree.visualRect(chosenIndex)));
+
+        for (const Act &act : way.acts)
+            act(tree);
+        const int put = tree.verticalScrollBar()->value();
+        const QModelIndex current = tree.currentIndex();
+        for (int i = 0; i < 20; ++i)
+            QDir().mkpath(data.file(QStringLiteral("Neu%1").arg(i, 2, 10, QLatin1Char('0'))));
+        clock.restart();
+        // Until it has read the folder opened and the new ones, and a while after.
+        int scrolled = put;
+        while ((model(tree)->rowCount(model(tree)->index(akten)) < 300
+                || model(tree)->rowCount(model(tree)->index(data.path())) < 82 || clock.elapsed() < 500)
+               && clock.elapsed() < 5000 && scrolled == put) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            scrolled = tree.verticalScrollBar()->value();
+        }
+        EXPECT_EQ(scrolled, put) << "after " << clock.elapsed() << " ms";
+        EXPECT_EQ(model(tree)->rowCount(model(tree)->index(akten)), 300);
+        EXPECT_EQ(tree.isExpanded(model(tree)->index(akten)), way.aktenOpen);
+        EXPECT_EQ(tree.isExpanded(model(tree)->index(kunden)), way.kundenOpen);
+        EXPECT_EQ(tree.currentIndex(), current);
+        EXPECT_EQ(tree.currentIndex() == chosenIndex, way.stillOnChosen);
+        for (int i = 0; i < 20; ++i)
+            QDir().rmdir(data.file(QStringLiteral("Neu%1").arg(i, 2, 10, QLatin1Char('0'))));
     }
 }
 

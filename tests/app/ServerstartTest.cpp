@@ -174,6 +174,43 @@ TEST_F(Serverstart, AClerksRoleThatOwnsNoTableTriesNoChangeAndShowsNoNoteOfAdapt
         << server->letzterFehler.toStdString();
 }
 
+// A store without its parameter record, started by a clerk's role that may
+// not add one: the record is the start's own write, so the start neither
+// tries it nor the field offsets' rows it may not add either, says nothing
+// and leaves the store as it was, start after start. Once the role may, the
+// next start adds them.
+TEST_F(Serverstart, AStartThatMayNotAddTheParameterRecordLeavesItForLaterWithoutAWord)
+{
+    for (const char *sql :
+         {"DELETE FROM \"Z_Tavero\".\"S_PARAME\"", "DELETE FROM \"Z_Tavero\".\"S_FelderJust\"",
+          "CREATE ROLE kollege LOGIN", "GRANT USAGE ON SCHEMA \"Z_Tavero\" TO kollege",
+          "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Z_Tavero\" TO kollege",
+          "GRANT USAGE ON ALL SEQUENCES IN SCHEMA \"Z_Tavero\" TO kollege",
+          "REVOKE INSERT ON \"Z_Tavero\".\"S_PARAME\", \"Z_Tavero\".\"S_FelderJust\" FROM kollege"})
+        ASSERT_TRUE(server->admin(QLatin1String(sql), QStringLiteral("razazu"))) << server->letzterFehler.toStdString();
+    server->verbindungsdateiSchreiben(daten(), QStringLiteral("kollege"));
+    const auto zeilen = [&](const char *tabelle) {
+        return server->wert(QStringLiteral("SELECT COUNT(*) FROM \"Z_Tavero\".\"%1\"").arg(QLatin1String(tabelle)));
+    };
+    const qsizetype protokollVorher = server->protokoll().size();
+    for (const char *start : {"first start", "second start"}) {
+        SCOPED_TRACE(start);
+        hauptfensterErreicht(starten({}));
+        EXPECT_EQ(zeilen("S_PARAME"), QStringLiteral("0"));
+        EXPECT_EQ(zeilen("S_FelderJust"), QStringLiteral("0"));
+    }
+    const QString abgelehnt = server->protokoll().mid(protokollVorher);
+    EXPECT_FALSE(abgelehnt.contains(QStringLiteral("permission denied"))) << abgelehnt.toStdString();
+
+    ASSERT_TRUE(server->admin(QStringLiteral("GRANT INSERT ON \"Z_Tavero\".\"S_PARAME\", \"Z_Tavero\".\"S_FelderJust\" "
+                                             "TO kollege"),
+                              QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+    hauptfensterErreicht(starten({}));
+    EXPECT_EQ(zeilen("S_PARAME"), QStringLiteral("1"));
+    EXPECT_EQ(zeilen("S_FelderJust"), QStringLiteral("2"));
+}
+
 // Another program holds the store file (a backup, an editor): said at once,
 // the file named, at the start and after every "Wiederholen"; never seconds
 // of nothing on the screen. Once it lets go, trying again reaches the main

@@ -71,7 +71,9 @@ public:
     // Opens the tables, held against other workstations where the family
     // says so, and creates the master record, with its first line where
     // declared, when missing; for a family kept in a pair of tables per
-    // direction, in every pair. When another workstation holds the tables
+    // direction, in every pair. That and the counts are written only where
+    // they can be at once (db::writtenForItself), otherwise at a later
+    // opening. When another workstation holds the tables open exclusively
     // the db::LockError names the family's documents (Belegsperre.h).
     void oeffnen();
     // Posts what is still being edited and closes the tables.

@@ -86,6 +86,9 @@ protected:
             oeffnung.belegGezeigt = regie.kopf().findKey({2});
             regie.setModalResult(ui::ModalResult::Cancel);
         });
+        // Refused, it took as long as it took to refuse.
+        if (!oeffnung.belegGezeigt)
+            oeffnung.dauer = uhr.elapsed();
         oeffnung.meldungen = dialoge.messages;
         return oeffnung;
     }

@@ -199,8 +199,9 @@ TEST_F(Serverstart, AStartThatMayNotAddTheParameterRecordLeavesItForLaterWithout
         EXPECT_EQ(zeilen("S_PARAME"), QStringLiteral("0"));
         EXPECT_EQ(zeilen("S_FelderJust"), QStringLiteral("0"));
     }
-    const QString abgelehnt = server->protokoll().mid(protokollVorher);
-    EXPECT_FALSE(abgelehnt.contains(QStringLiteral("permission denied"))) << abgelehnt.toStdString();
+    const QStringList abgelehnt =
+        server->protokoll().mid(protokollVorher).split(u'\n').filter(QStringLiteral("permission denied"));
+    EXPECT_EQ(abgelehnt, QStringList()) << abgelehnt.join(u'\n').toStdString();
 
     ASSERT_TRUE(server->admin(QStringLiteral("GRANT INSERT ON \"Z_Tavero\".\"S_PARAME\", \"Z_Tavero\".\"S_FelderJust\" "
                                              "TO kollege"),

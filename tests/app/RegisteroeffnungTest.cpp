@@ -68,6 +68,7 @@ protected:
 
     struct Oeffnung
     {
+        std::unique_ptr<TfrmRegie> regie;
         QStringList meldungen;
         qint64 dauer = 0;
         bool belegGezeigt = false;
@@ -80,14 +81,13 @@ protected:
         QElapsedTimer uhr;
         uhr.start();
         EXPECT_NO_THROW({
-            TfrmRegie regie(art.art(), daten->datenbank);
-            regie.show();
+            oeffnung.regie = std::make_unique<TfrmRegie>(art.art(), daten->datenbank);
+            oeffnung.regie->show();
             oeffnung.dauer = uhr.elapsed();
-            oeffnung.belegGezeigt = regie.kopf().findKey({2});
-            regie.setModalResult(ui::ModalResult::Cancel);
+            oeffnung.belegGezeigt = oeffnung.regie->kopf().findKey({2});
         });
         // Refused, it took as long as it took to refuse.
-        if (!oeffnung.belegGezeigt)
+        if (!oeffnung.regie)
             oeffnung.dauer = uhr.elapsed();
         oeffnung.meldungen = dialoge.messages;
         return oeffnung;
@@ -151,13 +151,24 @@ TEST_P(Registeroeffnung, WritesOnlyWhatItCanAtOnceAndOpensForReadingWhateverItMa
             weg.halten(art.art());
             if (HasFatalFailure())
                 return;
-            const Oeffnung gehalten = oeffnen(art);
+            Oeffnung gehalten = oeffnen(art);
             weg.freigeben();
             EXPECT_LT(gehalten.dauer, 2000) << "waited for the other workstation";
             EXPECT_TRUE(gehalten.belegGezeigt);
             EXPECT_EQ(gespeichert(art.art()), vorher);
+            // "&Neu" in the register opened meanwhile makes the master record
+            // it copies.
+            if (gehalten.regie) {
+                RecordingDialogs dialoge;
+                EXPECT_NO_THROW(gehalten.regie->regie().neuerBeleg(3));
+                EXPECT_TRUE(gehalten.regie->regie().vorhanden(3));
+                EXPECT_EQ(dialoge.messages, QStringList());
+                gehalten.regie->setModalResult(ui::ModalResult::Cancel);
+                gehalten.regie.reset();
+            }
 
-            const Oeffnung frei = oeffnen(art);
+            Oeffnung frei = oeffnen(art);
+            frei.regie.reset();
             EXPECT_EQ(gehalten.meldungen, frei.meldungen);
             EXPECT_TRUE(frei.belegGezeigt);
             const QString geschrieben = gespeichert(art.art());

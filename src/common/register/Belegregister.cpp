@@ -294,7 +294,7 @@ int Belegregister::zaehlen(const QString &tabelle, qint64 nummer)
         .toInt();
 }
 
-void Belegregister::masterAnlegen()
+void Belegregister::masterAnlegen(bool fuerSich)
 {
     if (art_.regie.ohneMaster)
         return;
@@ -324,18 +324,8 @@ void Belegregister::masterAnlegen()
         tabelle.setRange({master}, {master});
         return tabelle;
     };
-    QList<db::WriteRight> rechte;
-    for (const Luecke &luecke : std::as_const(luecken)) {
-        if (luecke.kopf)
-            rechte.append({luecke.tabellen.kopf, QStringLiteral("INSERT")});
-        for (const QString &name : luecke.zeilen)
-            rechte.append({name, QStringLiteral("INSERT")});
-    }
-    // The opening's own write: where it cannot be made now (a store this
-    // connection may only read, another workstation's lock), the register
-    // opens without the master record, which a later opening makes.
-    db::writtenForItself(datenbank_, rechte, [&] {
-        db::Transaction schreiben(datenbank_);
+    const auto schreiben = [&] {
+        db::Transaction transaktion(datenbank_);
         for (const Luecke &luecke : std::as_const(luecken)) {
             const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
             if (luecke.kopf)
@@ -349,9 +339,25 @@ void Belegregister::masterAnlegen()
                                      nurText ? luecke.tabellen.positionstext : QString());
             }
         }
-        schreiben.commit();
+        transaktion.commit();
         return true;
-    });
+    };
+    if (!fuerSich) {
+        schreiben();
+        return;
+    }
+    QList<db::WriteRight> rechte;
+    for (const Luecke &luecke : std::as_const(luecken)) {
+        if (luecke.kopf)
+            rechte.append({luecke.tabellen.kopf, QStringLiteral("INSERT")});
+        for (const QString &name : luecke.zeilen)
+            rechte.append({name, QStringLiteral("INSERT")});
+    }
+    // The opening's own write: where it cannot be made now (a store this
+    // connection may only read, another workstation's lock), the register
+    // opens without the master record, which a later opening or the first
+    // document made from it writes.
+    db::writtenForItself(datenbank_, rechte, schreiben);
 }
 
 QStringList Belegregister::masterzeilenFehlend(const Belegart::Tabellen &tabellen)

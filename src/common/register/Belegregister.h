@@ -295,8 +295,10 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     // The master record, with its first line where declared, made where
-    // missing in every pair of tables (tabellenpaare).
-    void masterAnlegen();
+    // missing in every pair of tables (tabellenpaare). fuerSich: the
+    // opening's own write (db::writtenForItself); otherwise part of the
+    // clerk's command that copies the master, whose failure he hears of.
+    void masterAnlegen(bool fuerSich = true);
     // The pair's line tables whose master record lacks its first line.
     QStringList masterzeilenFehlend(const Belegart::Tabellen &tabellen);
     void masterkopfSchreiben(db::Table &kopf);

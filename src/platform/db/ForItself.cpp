@@ -68,11 +68,9 @@ bool mayWrite(Database &database, const WriteRight &needed)
             }
             // A right given on some columns only is a right to try: the
             // write itself finds out whether they are the ones it needs.
-            const QString right = needed.right.toUpper();
-            const QLatin1String asked(right == QLatin1String("DELETE") ? "has_table_privilege"
-                                                                       : "has_any_column_privilege");
-            may = Query::scalar(database, QStringLiteral("SELECT %1(CAST(? AS text), CAST(? AS text))").arg(asked),
-                                {database.quote(database.storeTableName(needed.table)), right})
+            may = Query::scalar(database,
+                                QStringLiteral("SELECT has_any_column_privilege(CAST(? AS text), CAST(? AS text))"),
+                                {database.quote(database.storeTableName(needed.table)), needed.right.toUpper()})
                       .toBool();
         });
     } catch (const DatabaseError &) {

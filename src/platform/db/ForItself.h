@@ -8,8 +8,8 @@ namespace db {
 
 class Database;
 
-// What a write needs of the store: a right on a table ("INSERT", "UPDATE",
-// "DELETE"), or, with "CREATE" and no table, to create in the schema.
+// What a write needs of the store: a right on a table ("INSERT",
+// "UPDATE"), or, with "CREATE" and no table, to create in the schema.
 struct WriteRight
 {
     QString table;

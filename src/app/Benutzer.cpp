@@ -12,6 +12,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/DataControls.h"
@@ -162,11 +163,19 @@ void TfrmBenutzer::FormShow(const QString &loggedInUser)
     alleLoeschen_ = false;
     tbBenutzer->open();
 
+    // The form's own record: where the store cannot take it now, a later
+    // opening makes it.
     if (Systemverwalter() == 0) {
-        tbBenutzer->insert();
-        tbBenutzer->fieldByName(QStringLiteral("Kurzname")).setAsString(FunktionSystemverwalter);
-        tbBenutzer->fieldByName(QStringLiteral("Funktion")).setAsString(FunktionSystemverwalter);
-        tbBenutzer->post();
+        const bool angelegt =
+            db::writtenForItself(datenbank(), {{tbBenutzer->tableName(), QStringLiteral("INSERT")}}, [this] {
+                tbBenutzer->insert();
+                tbBenutzer->fieldByName(QStringLiteral("Kurzname")).setAsString(FunktionSystemverwalter);
+                tbBenutzer->fieldByName(QStringLiteral("Funktion")).setAsString(FunktionSystemverwalter);
+                tbBenutzer->post();
+                return true;
+            });
+        if (!angelegt)
+            tbBenutzer->cancel();
     }
 
     tbBenutzer->first();

@@ -7,17 +7,27 @@
 #include "common/register/TfrmRegie.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/Restructure.h"
 #include "platform/db/Table.h"
 
 void AtlasHaken::registerGebaut(TfrmRegie &regie)
 {
     // Older data directories were set up before the route table existed.
+    // Neither waits for another workstation: the table is made at once, or
+    // the register, which needs it next, says why not at once.
     db::Database &datenbank = regie.regie().datenbank();
-    db::createMissingTable(datenbank, Tabelle_AtlasRoute());
+    if (!datenbank.tableExists(Tabelle_AtlasRoute().name)) {
+        const db::ForItself ohneWarten(datenbank);
+        db::createMissingTable(datenbank, Tabelle_AtlasRoute());
+    }
     // Older data directories keep the header's TINs narrower than declared,
-    // which cuts an EORI number: as when the store opens, they are widened.
-    TextfelderVerbreitern(datenbank, Tabelle_AtlasKopf());
+    // which cuts an EORI number: as when the store opens, they are widened
+    // where they can be now.
+    if (db::mayNeedWidening(datenbank, Tabelle_AtlasKopf())) {
+        const db::ForItself ohneWarten(datenbank);
+        TextfelderVerbreitern(datenbank, Tabelle_AtlasKopf());
+    }
     // The route shows its countries by name; the code stays what is stored.
     db::Table &route = *regie.regie().zeilen(QStringLiteral("AtlasRoute"));
     route.addCalculatedField({QStringLiteral("LandName"), db::FieldType::Alpha, 29});

@@ -75,6 +75,30 @@ TEST_F(Benutzerverwaltung, TheFirstOpeningOfAnEmptyUserTableCreatesTheAdministra
     EXPECT_TRUE(form.sbSchliessen->isEnabled());
 }
 
+// On a connection that may only read, the administrator the form makes for
+// itself is left for a later opening: the form opens without a word and
+// writes nothing; the next opening that may makes him.
+TEST_F(Benutzerverwaltung, AnOpeningThatMayNotWriteLeavesTheAdministratorForLater)
+{
+    {
+        db::Table benutzer(store(), QStringLiteral("S_BEARB"));
+        benutzer.open();
+        benutzer.first();
+        benutzer.remove();
+    }
+    store().execute(QStringLiteral("PRAGMA query_only = 1"));
+    // A message would fail the test (ScriptedDialogs).
+    EXPECT_NO_THROW({
+        TfrmBenutzer form{QString()};
+        EXPECT_EQ(form.tbBenutzer->recordCount(), 0);
+        EXPECT_EQ(form.tbBenutzer->state(), db::DatasetState::Browse);
+    });
+    store().execute(QStringLiteral("PRAGMA query_only = 0"));
+    TfrmBenutzer form{QString()};
+    ASSERT_EQ(form.tbBenutzer->recordCount(), 1);
+    EXPECT_EQ(form.tbBenutzer->fieldByName(QStringLiteral("Funktion")).asString(), QStringLiteral("Systemverwalter"));
+}
+
 TEST_F(Benutzerverwaltung, ANewUserGetsTheNextNumberAndACopyOfThePrintSettings)
 {
     benutzerAnlegen(QStringLiteral("meier"), {}, 4);

@@ -194,6 +194,40 @@ TEST_F(Serverstart, ARoleThatMayNotCreateInTheSchemaTriesNoChangeUntilItMay)
         << server->letzterFehler.toStdString();
 }
 
+// A store without its parameter record, started by a clerk's role that may
+// not add one: the record is the start's own write, so the start neither
+// tries it nor the field offsets' rows it may not add either, says nothing
+// and leaves the store as it was, start after start. Once the role may, the
+// next start adds them.
+TEST_F(Serverstart, AStartThatMayNotAddTheParameterRecordLeavesItForLaterWithoutAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(kollegeEinrichten(
+        {QStringLiteral("DELETE FROM \"Z_Tavero\".\"S_PARAME\""), QStringLiteral("DELETE FROM \"Z_Tavero\".\"S_FelderJust\""),
+         QStringLiteral("REVOKE INSERT ON \"Z_Tavero\".\"S_PARAME\", \"Z_Tavero\".\"S_FelderJust\" FROM kollege")},
+        QStringLiteral("none")));
+    const auto zeilen = [&](const char *tabelle) {
+        return server->wert(QStringLiteral("SELECT COUNT(*) FROM \"Z_Tavero\".\"%1\"").arg(QLatin1String(tabelle)));
+    };
+    const qsizetype protokollVorher = server->protokoll().size();
+    for (const char *start : {"first start", "second start"}) {
+        SCOPED_TRACE(start);
+        hauptfensterErreicht(starten({}));
+        EXPECT_EQ(zeilen("S_PARAME"), QStringLiteral("0"));
+        EXPECT_EQ(zeilen("S_FelderJust"), QStringLiteral("0"));
+    }
+    const QStringList abgelehnt =
+        server->protokoll().mid(protokollVorher).split(u'\n').filter(QStringLiteral("permission denied"));
+    EXPECT_EQ(abgelehnt, QStringList()) << abgelehnt.join(u'\n').toStdString();
+
+    ASSERT_TRUE(server->admin(QStringLiteral("GRANT INSERT ON \"Z_Tavero\".\"S_PARAME\", \"Z_Tavero\".\"S_FelderJust\" "
+                                             "TO kollege"),
+                              QStringLiteral("razazu")))
+        << server->letzterFehler.toStdString();
+    hauptfensterErreicht(starten({}));
+    EXPECT_EQ(zeilen("S_PARAME"), QStringLiteral("1"));
+    EXPECT_EQ(zeilen("S_FelderJust"), QStringLiteral("2"));
+}
+
 // Another program holds the store file (a backup, an editor): said at once,
 // the file named, at the start and after every "Wiederholen"; never seconds
 // of nothing on the screen. Once it lets go, trying again reaches the main

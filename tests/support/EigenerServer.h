@@ -125,6 +125,19 @@ public:
     }
     QString letzterFehler;
 
+    // The first value a query as the superuser answers; empty where it fails.
+    QString wert(const QString &sql, const QString &datenbank = QStringLiteral("razazu"))
+    {
+        PGconn *verbindung = PQconnectdb(verbindungstext(datenbank, QStringLiteral("razazu")).constData());
+        PGresult *ergebnis = PQexec(verbindung, sql.toUtf8().constData());
+        const bool gut = PQresultStatus(ergebnis) == PGRES_TUPLES_OK && PQntuples(ergebnis) > 0;
+        letzterFehler = gut ? QString() : QString::fromUtf8(PQerrorMessage(verbindung));
+        const QString antwort = gut ? QString::fromUtf8(PQgetvalue(ergebnis, 0, 0)) : QString();
+        PQclear(ergebnis);
+        PQfinish(verbindung);
+        return antwort;
+    }
+
     // What the server has written to its log so far.
     QString protokoll() const
     {

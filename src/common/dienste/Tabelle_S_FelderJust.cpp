@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/Restructure.h"
 
 db::TableDef Tabelle_S_FelderJust()
@@ -115,5 +116,8 @@ bool S_FelderJust_ZeilenSicherstellen(db::Database &daten)
     // Another workstation holding the table, a store this one may not
     // change: the forms print without offsets until an opening that can
     // writes the rows.
-    return db::changedOrLeftForLater(daten, [&] { return zeilenSicherstellen(daten); });
+    const QString tabelle = Tabelle_S_FelderJust().name;
+    const db::WriteRight recht = daten.tableExists(tabelle) ? db::WriteRight{tabelle, QStringLiteral("INSERT")}
+                                                            : db::WriteRight{{}, QStringLiteral("CREATE")};
+    return db::writtenForItself(daten, {recht}, [&] { return zeilenSicherstellen(daten); });
 }

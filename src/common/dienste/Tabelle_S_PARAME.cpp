@@ -1,7 +1,7 @@
 #include "Tabelle_S_PARAME.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Restructure.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/Table.h"
 
 db::TableDef Tabelle_S_PARAME()
@@ -237,25 +237,23 @@ bool S_PARAME_SatzSicherstellen(db::Table &parameter)
     parameter.first();
     if (!parameter.isEmpty())
         return false;
-    parameter.append();
-    for (const db::FieldDef &feld : Tabelle_S_PARAME().fields) {
-        if (feld.type == db::FieldType::Long && feld.name.startsWith(QLatin1String("Vorschlag")))
-            parameter.fieldByName(feld.name).setAsInteger(1);
-        else if (feld.type == db::FieldType::Logical && feld.name.startsWith(QLatin1String("Plausi"), Qt::CaseInsensitive))
-            parameter.fieldByName(feld.name).setAsBoolean(false);
-    }
-    for (int i = 0; i < S_PARAME_Sprachen().size(); ++i)
-        parameter.fieldByName(QStringLiteral("Sprache%1").arg(i + 1)).setAsString(S_PARAME_Sprachen().at(i));
-    // A store that cannot take the record now gets it at a later start.
-    bool gespeichert = false;
-    try {
-        gespeichert = db::changedOrLeftForLater(*parameter.database(), [&] {
+    // The record is the program's own: a store that cannot take it now gets
+    // it at a later start, and nobody hears of it.
+    const bool gespeichert =
+        db::writtenForItself(*parameter.database(), {{parameter.tableName(), QStringLiteral("INSERT")}}, [&] {
+            parameter.append();
+            for (const db::FieldDef &feld : Tabelle_S_PARAME().fields) {
+                if (feld.type == db::FieldType::Long && feld.name.startsWith(QLatin1String("Vorschlag")))
+                    parameter.fieldByName(feld.name).setAsInteger(1);
+                else if (feld.type == db::FieldType::Logical
+                         && feld.name.startsWith(QLatin1String("Plausi"), Qt::CaseInsensitive))
+                    parameter.fieldByName(feld.name).setAsBoolean(false);
+            }
+            for (int i = 0; i < S_PARAME_Sprachen().size(); ++i)
+                parameter.fieldByName(QStringLiteral("Sprache%1").arg(i + 1)).setAsString(S_PARAME_Sprachen().at(i));
             parameter.post();
             return true;
         });
-    } catch (const db::Abort &) {
-        // The table's post-error handler has told the clerk.
-    }
     if (!gespeichert)
         parameter.cancel();
     return gespeichert;

@@ -21,6 +21,7 @@ const QStringList &S_PARAME_Sprachen();
 
 // Appends the parameter record when the table has none: every proposal
 // (Vorschlag...) at 1, every switch (Plausi...) off, the five language names.
-// Returns whether it did; a store that refuses the record (one this
-// workstation may not change) is left without it for a later opening.
+// Returns whether it did. A store this connection may not add it to, or
+// cannot now without waiting for another workstation, is left without it
+// for a later opening, and nobody is told: the record is no clerk's change.
 bool S_PARAME_SatzSicherstellen(db::Table &parameter);

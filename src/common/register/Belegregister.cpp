@@ -7,6 +7,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -255,8 +256,13 @@ void Belegregister::zeilenanzahlenSpeichern(const QString &kopftabelle, const QS
     // workstation's write.
     if (db::Query::scalar(datenbank_, QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT 1) t").arg(abweichend)).toInt() == 0)
         return;
-    datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = d.anzahl FROM (%3) d WHERE %1.%4 = d.nummer")
-                           .arg(kopf, anzahl, abweichend, nummer));
+    // The opening's own write: where it cannot be made now, the list shows
+    // the counts as stored until an opening that can.
+    db::writtenForItself(datenbank_, {{kopftabelle, QStringLiteral("UPDATE")}}, [&] {
+        datenbank_.execute(QStringLiteral("UPDATE %1 SET %2 = d.anzahl FROM (%3) d WHERE %1.%4 = d.nummer")
+                               .arg(kopf, anzahl, abweichend, nummer));
+        return true;
+    });
 }
 
 void Belegregister::schliessen()
@@ -288,7 +294,7 @@ int Belegregister::zaehlen(const QString &tabelle, qint64 nummer)
         .toInt();
 }
 
-void Belegregister::masterAnlegen()
+void Belegregister::masterAnlegen(bool fuerSich)
 {
     if (art_.regie.ohneMaster)
         return;
@@ -318,21 +324,40 @@ void Belegregister::masterAnlegen()
         tabelle.setRange({master}, {master});
         return tabelle;
     };
-    db::Transaction schreiben(datenbank_);
-    for (const Luecke &luecke : std::as_const(luecken)) {
-        const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
-        if (luecke.kopf)
-            masterkopfSchreiben(eigene ? *kopf_ : andereOeffnen(luecke.tabellen.kopf));
-        if (eigene)
-            kopf_->findKey({master});
-        for (const QString &name : luecke.zeilen) {
-            const bool nurText = luecke.tabellen.nurPositionstext
-                && name.compare(luecke.tabellen.positionen, Qt::CaseInsensitive) == 0;
-            masterzeileSchreiben(eigene ? *zeilen(name) : andereOeffnen(name),
-                                 nurText ? luecke.tabellen.positionstext : QString());
+    const auto schreiben = [&] {
+        db::Transaction transaktion(datenbank_);
+        for (const Luecke &luecke : std::as_const(luecken)) {
+            const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
+            if (luecke.kopf)
+                masterkopfSchreiben(eigene ? *kopf_ : andereOeffnen(luecke.tabellen.kopf));
+            if (eigene)
+                kopf_->findKey({master});
+            for (const QString &name : luecke.zeilen) {
+                const bool nurText = luecke.tabellen.nurPositionstext
+                    && name.compare(luecke.tabellen.positionen, Qt::CaseInsensitive) == 0;
+                masterzeileSchreiben(eigene ? *zeilen(name) : andereOeffnen(name),
+                                     nurText ? luecke.tabellen.positionstext : QString());
+            }
         }
+        transaktion.commit();
+        return true;
+    };
+    if (!fuerSich) {
+        schreiben();
+        return;
     }
-    schreiben.commit();
+    QList<db::WriteRight> rechte;
+    for (const Luecke &luecke : std::as_const(luecken)) {
+        if (luecke.kopf)
+            rechte.append({luecke.tabellen.kopf, QStringLiteral("INSERT")});
+        for (const QString &name : luecke.zeilen)
+            rechte.append({name, QStringLiteral("INSERT")});
+    }
+    // The opening's own write: where it cannot be made now (a store this
+    // connection may only read, another workstation's lock), the register
+    // opens without the master record, which a later opening or the first
+    // document made from it writes.
+    db::writtenForItself(datenbank_, rechte, schreiben);
 }
 
 QStringList Belegregister::masterzeilenFehlend(const Belegart::Tabellen &tabellen)

@@ -71,7 +71,9 @@ public:
     // Opens the tables, held against other workstations where the family
     // says so, and creates the master record, with its first line where
     // declared, when missing; for a family kept in a pair of tables per
-    // direction, in every pair. When another workstation holds the tables
+    // direction, in every pair. That and the counts are written only where
+    // they can be at once (db::writtenForItself), otherwise at a later
+    // opening. When another workstation holds the tables open exclusively
     // the db::LockError names the family's documents (Belegsperre.h).
     void oeffnen();
     // Posts what is still being edited and closes the tables.
@@ -293,8 +295,10 @@ private:
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
     // The master record, with its first line where declared, made where
-    // missing in every pair of tables (tabellenpaare).
-    void masterAnlegen();
+    // missing in every pair of tables (tabellenpaare). fuerSich: the
+    // opening's own write (db::writtenForItself); otherwise part of the
+    // clerk's command that copies the master, whose failure he hears of.
+    void masterAnlegen(bool fuerSich = true);
     // The pair's line tables whose master record lacks its first line.
     QStringList masterzeilenFehlend(const Belegart::Tabellen &tabellen);
     void masterkopfSchreiben(db::Table &kopf);

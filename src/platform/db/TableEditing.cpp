@@ -1,4 +1,5 @@
 #include "private/FieldConvert.h"
+#include "ForItself.h"
 #include "Locks.h"
 #include "PostGroup.h"
 #include "private/TablePrivate.h"
@@ -538,9 +539,11 @@ void Table::post()
                         unstorable_ = true;
                     // Those who hear of a lock hear it in the owner's words.
                     const std::optional<LockError> inWords = d->worded(*this, error);
-                    const PostErrorAction action = onPostError.ask(
-                        [](PostErrorAction answer) { return answer != PostErrorAction::Fail; }, PostErrorAction::Fail,
-                        *this, inWords ? *inWords : error);
+                    const PostErrorAction action =
+                        ForItself::postErrorsSaid()
+                            ? onPostError.ask([](PostErrorAction answer) { return answer != PostErrorAction::Fail; },
+                                              PostErrorAction::Fail, *this, inWords ? *inWords : error)
+                            : PostErrorAction::Fail;
                     if (action == PostErrorAction::Retry)
                         continue;
                     if (action == PostErrorAction::Abort)

@@ -70,12 +70,8 @@ namespace {
 bool zeilenSicherstellen(db::Database &daten)
 {
     const db::TableDef tabelle = Tabelle_S_FelderJust();
-    // A role that may not make the table, or add its rows, tries neither.
-    if (!daten.tableExists(tabelle.name) && !db::mayCreateTables(daten))
-        return false;
+    // The rights it needs were asked before (S_FelderJust_ZeilenSicherstellen).
     db::createMissingTable(daten, tabelle);
-    if (!db::mayAddRows(daten, tabelle.name))
-        return false;
     const QString name = daten.quote(daten.storeTableName(tabelle.name));
     const QString zaehlen =
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(name, daten.quote(QStringLiteral("Name")));

@@ -2,48 +2,15 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
-#include "Locks.h"
 #include "Query.h"
 #include "Restructure.h"
-#include "WaitTurning.h"
-
-#include <QSqlDriver>
-#include <sqlite3.h>
+#include "private/BriefWaits.h"
 
 namespace db {
 
 namespace {
 
-// The lock wait of a write for itself on the server: long enough for a
-// lock that is ending anyway, too short for anyone to notice.
-const QString lockMoment = QStringLiteral("50ms");
-
 thread_local int forItselfDepth = 0;
-
-sqlite3 *sqliteHandle(Database &database)
-{
-    const QVariant handle = database.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
-QString serverLockTimeout(Database &database)
-{
-    return Query::scalar(database, QStringLiteral("SELECT current_setting('lock_timeout')")).toString();
-}
-
-// Sets the server's lock wait for the session; a role's own shorter one is
-// kept.
-void setServerLockTimeout(Database &database, const QString &timeout, bool atMost)
-{
-    const QString wanted = atMost ? QStringLiteral("CASE WHEN CAST(? AS interval) > interval '0' "
-                                                   "AND CAST(? AS interval) < CAST(? AS interval) THEN ? ELSE ? END")
-                                  : QStringLiteral("?");
-    const QVariantList values =
-        atMost ? QVariantList{timeout, timeout, lockMoment, timeout, lockMoment} : QVariantList{timeout};
-    Query::scalar(database, QStringLiteral("SELECT set_config('lock_timeout', %1, false)").arg(wanted), values);
-}
 
 } // namespace
 
@@ -62,8 +29,7 @@ bool mayWrite(Database &database, const WriteRight &needed)
     try {
         database.guarded([&] {
             if (create) {
-                may = Query::scalar(database, QStringLiteral("SELECT has_schema_privilege(current_schema(), 'CREATE')"))
-                          .toBool();
+                may = mayCreateTables(database);
                 return;
             }
             // A right given on some columns only is a right to try: the
@@ -80,31 +46,14 @@ bool mayWrite(Database &database, const WriteRight &needed)
     return may;
 }
 
-ForItself::ForItself(Database &database) : database_(database)
+ForItself::ForItself(Database &database) : waits_(std::make_unique<BriefWaits>(database))
 {
-    if (database_.backend() == Database::Backend::SQLite) {
-        if (sqlite3 *handle = sqliteHandle(database_))
-            turnWhileSqliteWaits(handle, 0);
-    } else {
-        lockTimeout_ = serverLockTimeout(database_);
-        setServerLockTimeout(database_, lockTimeout_, true);
-    }
     ++forItselfDepth;
 }
 
 ForItself::~ForItself()
 {
     --forItselfDepth;
-    try {
-        if (database_.backend() == Database::Backend::SQLite) {
-            if (sqlite3 *handle = sqliteHandle(database_))
-                turnWhileSqliteWaits(handle, lockWaitSeconds * 1000);
-        } else if (database_.isOpen()) {
-            setServerLockTimeout(database_, lockTimeout_, false);
-        }
-    } catch (const DatabaseError &) {
-        // A connection lost meanwhile has said so where the step met it.
-    }
 }
 
 bool ForItself::postErrorsSaid()

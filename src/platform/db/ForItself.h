@@ -3,9 +3,11 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace db {
 
+class BriefWaits;
 class Database;
 
 // What a write needs of the store: a right on a table ("INSERT",
@@ -23,7 +25,8 @@ bool mayWrite(Database &database, const WriteRight &needed);
 
 // While it lives, a write of this connection that meets another
 // connection's lock (a reader's in SQLite's rollback journal, a row or
-// table lock on the server) fails at once instead of waiting for it, and a
+// table lock on the server) gives up as a step of the start does
+// (BriefWaits) instead of waiting for it, and a
 // table's failed post in this thread asks none of its post-error handlers:
 // the write is the program's own, no clerk's change to be told about.
 class ForItself
@@ -38,8 +41,7 @@ public:
     static bool postErrorsSaid();
 
 private:
-    Database &database_;
-    QString lockTimeout_;
+    std::unique_ptr<BriefWaits> waits_;
 };
 
 // A write the program makes for itself where it can at once (a record every

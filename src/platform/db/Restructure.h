@@ -71,10 +71,8 @@ enum class StepOutcome {
 };
 StepOutcome stepTaken(Database &database, const std::function<bool()> &step);
 
-// What a step that adds rows or a table needs, asked before it is tried:
-// on PostgreSQL the right to insert into the table (true for a table the
-// store does not hold), or to create in the alias's schema.
-bool mayAddRows(Database &database, const QString &tableName);
+// What a step that adds a table needs, asked before it is tried: on
+// PostgreSQL the right to create in the alias's schema.
 bool mayCreateTables(Database &database);
 
 // Inside platform/db: the damage in words naming the store file (SQLite)

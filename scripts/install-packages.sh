@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils
-  openbox xdotool wmctrl x11-utils x11-xkb-utils libx11-data
+  openbox xdotool wmctrl x11-utils x11-xkb-utils libx11-data libxcb1-dev
   iso-codes
   postgresql
   clang libclang-rt-14-dev

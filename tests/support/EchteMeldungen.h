@@ -48,7 +48,7 @@ private:
         if (box == zuletzt_)
             return;
         const bool fenstermanager = windowmanager::present();
-        if (fenstermanager && !(box->windowHandle() && box->windowHandle()->isExposed()))
+        if (fenstermanager && !windowmanager::placed(*box))
             return;
         zuletzt_ = box;
         texte << box->text();

@@ -58,7 +58,8 @@ inline bool settleOn(QWidget &window)
     const bool settled = QTest::qWaitFor(
         [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            return (!modal || modal == &window) && (!windowmanager::present() || windowmanager::active(window));
+            return (!modal || modal == &window)
+                   && (!windowmanager::present() || (windowmanager::active(window) && windowmanager::placed(window)));
         },
         10000);
     QApplication::processEvents();

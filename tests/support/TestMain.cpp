@@ -1,3 +1,6 @@
+#include "support/CaseTimeLimit.h"
+#include "support/WindowManager.h"
+
 #include <QApplication>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -21,5 +24,7 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    if (windowmanager::present())
+        testing::UnitTest::GetInstance()->listeners().Append(caseTimeLimit());
     return RUN_ALL_TESTS();
 }

@@ -30,13 +30,24 @@ inline bool active(QWidget &window)
     return window.isActiveWindow() && window.windowHandle() && window.windowHandle()->isActive();
 }
 
-// Shown, and active once the window manager made it so.
+// The widget's window as the clerk sees it: drawn, framed by the window
+// manager, and standing on the X server where the program has it. The
+// window manager frames and places a window after the program showed it,
+// and the program may move it once it knows the frame: a point worked out
+// before then lands beside what it was meant for.
+bool placed(QWidget &widget);
+
+// The X server's keyboard goes to the window: the window manager gave it
+// the focus, not the program alone.
+bool hasKeyboard(QWidget &window);
+
+// Shown, and active once the window manager made it so, where it stands.
 inline bool showActive(QWidget &window)
 {
     window.show();
     window.raise();
     window.activateWindow();
-    return QTest::qWaitFor([&] { return active(window); }, 10000);
+    return QTest::qWaitFor([&] { return active(window) && placed(window); }, 10000);
 }
 
 // A tool of the X server's run to its end.
@@ -52,6 +63,8 @@ inline bool run(const QString &tool, const QStringList &arguments)
 // active makes it active).
 inline bool click(QWidget &widget, const QPoint &at)
 {
+    if (!QTest::qWaitFor([&] { return placed(widget); }, 10000))
+        return false;
     const QPoint screen = widget.mapToGlobal(at);
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                            QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
@@ -61,6 +74,8 @@ inline bool click(QWidget &widget, const QPoint &at)
 // the clerk or towards him.
 inline bool wheel(QWidget &widget, const QPoint &at, bool away)
 {
+    if (!QTest::qWaitFor([&] { return placed(widget); }, 10000))
+        return false;
     const QPoint screen = widget.mapToGlobal(at);
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                            QString::number(screen.y()), QStringLiteral("click"),
@@ -69,9 +84,17 @@ inline bool wheel(QWidget &widget, const QPoint &at, bool away)
 
 // Keys pressed and let go one after the other on the X server's keyboard,
 // by their X names ("dead_acute", "BackSpace", "ctrl+v"), to the window
-// the window manager made active.
+// the window manager made active, once it has the keyboard where it stands.
 inline bool keys(const QStringList &names)
 {
+    const bool ready = QTest::qWaitFor(
+        [] {
+            QWidget *window = QApplication::activeWindow();
+            return window && placed(*window) && hasKeyboard(*window);
+        },
+        10000);
+    if (!ready)
+        return false;
     return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                                       QStringLiteral("30")} + names);
 }
@@ -109,7 +132,10 @@ inline bool close(QWidget &window)
 inline bool settle(QWidget &window)
 {
     const bool settled = QTest::qWaitFor(
-        [&] { return !QApplication::activeModalWidget() && (!window.isVisible() || active(window)); }, 10000);
+        [&] {
+            return !QApplication::activeModalWidget() && (!window.isVisible() || (active(window) && placed(window)));
+        },
+        10000);
     QApplication::processEvents();
     QApplication::sendPostedEvents();
     QApplication::processEvents();

@@ -100,7 +100,9 @@ function(razazu_tests name)
     add_test(NAME ${name}_desktop
       COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-window-manager.sh $<TARGET_FILE:${name}> --gtest_brief=1
               --gtest_filter=${ARG_DESKTOP})
-    set_tests_properties(${name}_desktop PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200)
+    # A real window manager answers in its own time: the desktop cases run
+    # with no other test loading the machine beside them.
+    set_tests_properties(${name}_desktop PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" RUN_SERIAL TRUE TIMEOUT 1200)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   # Tests that fill what the whole data-store server shares run once more

@@ -16,9 +16,9 @@
 
 namespace {
 
-// Far beyond what the longest desktop case takes on a busy machine, and
-// well within ctest's limit for the whole program.
-constexpr std::chrono::minutes limit(10);
+// Far beyond what the longest case takes on a busy machine, and well
+// within ctest's limit for the whole program (or its share of it).
+std::chrono::minutes limit(10);
 // How long the case has after that to end.
 constexpr std::chrono::minutes grace(2);
 
@@ -106,7 +106,8 @@ private:
 
 } // namespace
 
-testing::TestEventListener *caseTimeLimit()
+testing::TestEventListener *caseTimeLimit(std::chrono::minutes minutes)
 {
+    limit = minutes;
     return new CaseTimeLimit;
 }

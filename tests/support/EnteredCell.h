@@ -131,7 +131,10 @@ inline std::optional<QString> firstKeyAfterEntering(ui::DataGrid &grid, int from
     enter();
     QApplication::processEvents();
     if (way.nextLine && lines && !QTest::qWaitFor([&] { return lines->bookmark() != line; }, 5000))
+    {
+        ADD_FAILURE() << windowmanager::clickWitnessed().toStdString();
         return QStringLiteral("(still on the line)");
+    }
     press();
     QApplication::processEvents();
     if (grid.currentIndex().column() != to)

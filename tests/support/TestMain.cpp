@@ -24,7 +24,9 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    if (windowmanager::present())
-        testing::UnitTest::GetInstance()->listeners().Append(caseTimeLimit());
+    // A case that hangs fails with its name long before ctest ends the whole
+    // program without one; a desktop case waits on a window manager too.
+    testing::UnitTest::GetInstance()->listeners().Append(
+        caseTimeLimit(windowmanager::present() ? std::chrono::minutes(10) : std::chrono::minutes(5)));
     return RUN_ALL_TESTS();
 }

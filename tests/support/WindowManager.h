@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <QtCore/qtestsupport_core.h>
 
+#include "support/ClickWitness.h"
+
 namespace windowmanager {
 
 // The program runs on a display with a window manager: elsewhere (the
@@ -66,6 +68,7 @@ inline bool click(QWidget &widget, const QPoint &at)
     if (!QTest::qWaitFor([&] { return placed(widget); }, 10000))
         return false;
     const QPoint screen = widget.mapToGlobal(at);
+    witnessClick(screen);
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                            QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
@@ -399,14 +400,21 @@ TEST(FolderDialog, StaysWhereTheClerkPutsTheTreeWhileItReadsItsFolders)
             QDir().mkpath(data.file(QStringLiteral("Neu%1").arg(i, 2, 10, QLatin1Char('0'))));
         clock.restart();
         // Until it has read the folder opened and the new ones, and a while after.
+        // A scroll stays at its place; after End the tree may settle its
+        // last pixels as it lays out the folders read, but never moves by
+        // a line.
+        const bool byEnd = !way.stillOnChosen;
         int scrolled = put;
         while ((model(tree)->rowCount(model(tree)->index(akten)) < 300
                 || model(tree)->rowCount(model(tree)->index(data.path())) < 82 || clock.elapsed() < 500)
-               && clock.elapsed() < 5000 && scrolled == put) {
+               && clock.elapsed() < 5000 && (byEnd || scrolled == put)) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
             scrolled = tree.verticalScrollBar()->value();
         }
-        EXPECT_EQ(scrolled, put) << "after " << clock.elapsed() << " ms";
+        if (byEnd)
+            EXPECT_LT(std::abs(scrolled - put), tree.visualRect(current).height()) << "after " << clock.elapsed() << " ms";
+        else
+            EXPECT_EQ(scrolled, put) << "after " << clock.elapsed() << " ms";
         EXPECT_EQ(model(tree)->rowCount(model(tree)->index(akten)), 300);
         EXPECT_EQ(tree.isExpanded(model(tree)->index(akten)), way.aktenOpen);
         EXPECT_EQ(tree.isExpanded(model(tree)->index(kunden)), way.kundenOpen);

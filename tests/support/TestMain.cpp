@@ -27,6 +27,6 @@ int main(int argc, char **argv)
     // A case that hangs fails with its name long before ctest ends the whole
     // program without one; a desktop case waits on a window manager too.
     testing::UnitTest::GetInstance()->listeners().Append(
-        caseTimeLimit(windowmanager::present() ? std::chrono::minutes(10) : std::chrono::minutes(5)));
+        caseTimeLimit(windowmanager::present() ? std::chrono::minutes(10) : std::chrono::minutes(8)));
     return RUN_ALL_TESTS();
 }

@@ -130,9 +130,10 @@ inline std::optional<QString> firstKeyAfterEntering(ui::DataGrid &grid, int from
     }
     enter();
     QApplication::processEvents();
-    if (way.nextLine && lines && !QTest::qWaitFor([&] { return lines->bookmark() != line; }, 5000))
-    {
-        ADD_FAILURE() << windowmanager::clickWitnessed().toStdString();
+    if (way.nextLine && lines && !QTest::qWaitFor([&] { return lines->bookmark() != line; }, 5000)) {
+        // Where the X server's click went, and what moved meanwhile.
+        if (windowmanager::present())
+            ADD_FAILURE() << windowmanager::clickWitnessed().toStdString();
         return QStringLiteral("(still on the line)");
     }
     press();

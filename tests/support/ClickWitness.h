@@ -8,10 +8,13 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
+
 namespace windowmanager {
 
-// Starts a new record at the click about to go to that point of the screen.
-void witnessClick(const QPoint &screen);
+// Starts a new record at the click about to go to that point of the screen,
+// aimed at the widget.
+void witnessClick(QWidget &widget, const QPoint &screen);
 
 // What was recorded since the last click, and what stands there now.
 QString clickWitnessed();

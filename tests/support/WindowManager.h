@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 #include <QtCore/qtestsupport_core.h>
 
 #include "support/ClickWitness.h"
@@ -38,6 +39,15 @@ inline bool active(QWidget &window)
 // and the program may move it once it knows the frame: a point worked out
 // before then lands beside what it was meant for.
 bool placed(QWidget &widget);
+
+// Where the X server shows the window; none where it cannot say.
+std::optional<QRect> onXServer(QWidget &window);
+
+// The widget's window as the clerk sees it before he acts: placed, and laid
+// out. A window resized while it is shown (the window manager's sizes come
+// late on a busy machine) lays its boxes out again in events of its own; a
+// scroll bar that goes then moves the form under a point worked out before.
+bool laidOut(QWidget &widget);
 
 // The X server's keyboard goes to the window: the window manager gave it
 // the focus, not the program alone.
@@ -65,10 +75,10 @@ inline bool run(const QString &tool, const QStringList &arguments)
 // active makes it active).
 inline bool click(QWidget &widget, const QPoint &at)
 {
-    if (!QTest::qWaitFor([&] { return placed(widget); }, 10000))
+    if (!laidOut(widget))
         return false;
     const QPoint screen = widget.mapToGlobal(at);
-    witnessClick(screen);
+    witnessClick(widget, screen);
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
                                            QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -77,7 +87,7 @@ inline bool click(QWidget &widget, const QPoint &at)
 // the clerk or towards him.
 inline bool wheel(QWidget &widget, const QPoint &at, bool away)
 {
-    if (!QTest::qWaitFor([&] { return placed(widget); }, 10000))
+    if (!laidOut(widget))
         return false;
     const QPoint screen = widget.mapToGlobal(at);
     return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
@@ -93,7 +103,7 @@ inline bool keys(const QStringList &names)
     const bool ready = QTest::qWaitFor(
         [] {
             QWidget *window = QApplication::activeWindow();
-            return window && placed(*window) && hasKeyboard(*window);
+            return window && laidOut(*window) && hasKeyboard(*window);
         },
         10000);
     if (!ready)

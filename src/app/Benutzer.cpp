@@ -8,9 +8,10 @@
 #include "common/dienste/TfrmSuche.h"
 #include "common/dienste/Tabelle_S_BEARB.h"
 #include "common/dienste/Util.h"
-#include "common/eingabe/Navigationsknoepfe.h"
+#include "common/eingabe/Datensatznavigator.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Database.h"
 #include "platform/db/ForItself.h"
 #include "platform/db/Table.h"
@@ -35,6 +36,20 @@ db::Database &datenbank()
     return db::Database::alias(QStringLiteral("Z_Tavero"));
 }
 
+QList<Navigatorknopf> benutzerKnoepfe()
+{
+    using namespace Qt::StringLiterals;
+    return {
+        {u"sbErster"_s, u"|<"_s, u"Erster Benutzer"_s},
+        {u"sbVorheriger"_s, u"<"_s, u"Vorheriger Benutzer"_s},
+        {u"sbNaechster"_s, u">"_s, u"Nächster Benutzer"_s},
+        {u"sbLetzter"_s, u">|"_s, u"Letzter Benutzer"_s},
+        {u"sbHinzufuegen"_s, u"+"_s, u"Benutzer hinzufügen"_s},
+        {u"sbLoeschen"_s, u"-"_s, u"Aktuellen Benutzer löschen"_s},
+        {u"sbBearbeiten"_s, u"Bearbeiten"_s, u"Aktuellen Benutzer bearbeiten"_s},
+    };
+}
+
 } // namespace
 
 TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::Form(parent)
@@ -46,19 +61,22 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     tbBenutzer->setObjectName(QStringLiteral("tbBenutzer"));
     dsBenutzer = new db::DataSource(tbBenutzer, this);
 
+    navigator_ = new Datensatznavigator(benutzerKnoepfe(), *tbBenutzer, body(), nullptr);
+    sbErster = navigator_->knopf(Datensatznavigator::Erster);
+    sbVorheriger = navigator_->knopf(Datensatznavigator::Vorheriger);
+    sbNaechster = navigator_->knopf(Datensatznavigator::Naechster);
+    sbLetzter = navigator_->knopf(Datensatznavigator::Letzter);
+    sbHinzufuegen = navigator_->knopf(Datensatznavigator::Hinzufuegen);
+    sbLoeschen = navigator_->knopf(Datensatznavigator::Loeschen);
+    sbBearbeiten = navigator_->knopf(Datensatznavigator::Bearbeiten);
+    navigator_->hinzufuegen = [this] { Hinzufuegen(); };
+    navigator_->bearbeiten = [this] { Bearbeiten(); };
+    navigator_->loeschen = [this] { Loeschen(); };
     auto knopf = [this](const QString &name, const QString &text, const QString &hint) {
         auto *button = new ui::SpeedButton(name, text, body());
         ui::setHint(button, hint);
         return button;
     };
-    sbErster = knopf(QStringLiteral("sbErster"), QStringLiteral("|<"), QStringLiteral("Erster Benutzer"));
-    sbVorheriger = knopf(QStringLiteral("sbVorheriger"), QStringLiteral("<"), QStringLiteral("Vorheriger Benutzer"));
-    sbNaechster = knopf(QStringLiteral("sbNaechster"), QStringLiteral(">"), QStringLiteral("Nächster Benutzer"));
-    sbLetzter = knopf(QStringLiteral("sbLetzter"), QStringLiteral(">|"), QStringLiteral("Letzter Benutzer"));
-    sbHinzufuegen = knopf(QStringLiteral("sbHinzufuegen"), QStringLiteral("+"), QStringLiteral("Benutzer hinzufügen"));
-    sbLoeschen = knopf(QStringLiteral("sbLoeschen"), QStringLiteral("-"), QStringLiteral("Aktuellen Benutzer löschen"));
-    sbBearbeiten = knopf(QStringLiteral("sbBearbeiten"), QStringLiteral("Bearbeiten"),
-                         QStringLiteral("Aktuellen Benutzer bearbeiten"));
     sbSuche = knopf(QStringLiteral("sbSuche"), QStringLiteral("Suche"), QStringLiteral("Suchen nach Name"));
     sbSchliessen = knopf(QStringLiteral("sbSchliessen"), QStringLiteral("Schließen"), QStringLiteral("Schließen"));
 
@@ -105,9 +123,9 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     eingaben->addWidget(DBComboBox1, zeile, 1);
 
     auto *leiste = new QHBoxLayout;
-    for (ui::SpeedButton *button : {sbErster, sbVorheriger, sbNaechster, sbLetzter, sbHinzufuegen, sbLoeschen,
-                                    sbBearbeiten, sbSuche})
+    for (ui::SpeedButton *button : navigator_->knoepfe())
         leiste->addWidget(button);
+    leiste->addWidget(sbSuche);
     leiste->addStretch();
     leiste->addWidget(sbSchliessen);
     auto *layout = new QVBoxLayout(body());
@@ -120,28 +138,20 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     tbBenutzer->beforeInsert.add([this](db::Table &) { neueUserNr_ = HoechsteUserNr() + 1; });
     tbBenutzer->afterInsert.add([this](db::Table &) { NeuerBenutzer(); });
     tbBenutzer->afterPost.add([this](db::Table &) { gespeichert_ = true; });
-    // Every new reading of the list, as after a move.
-    connect(tbBenutzer, &db::Table::recordChanged, this, [this] { NavigationAnpassen(); });
-    connect(tbBenutzer, &db::Table::layoutChanged, this, [this] { NavigationAnpassen(); });
+    // Whatever shows another user to somebody who may change only his own
+    // entry (a search, a reading anew): the boxes follow the record shown.
+    connect(tbBenutzer, &db::Table::recordChanged, this, [this] { EingabenFreigeben(); });
+    connect(tbBenutzer, &db::Table::layoutChanged, this, [this] { EingabenFreigeben(); });
+    tbBenutzer->beforeEdit.add([this](db::Table &) {
+        if (!EigenerEintrag())
+            throw db::Abort();
+    });
     tbBenutzer->onPostError.add([this](db::Table &, const db::DatabaseError &error) {
         ui::messageDlg(ui::postErrorText(error), ui::MessageType::Error, ui::Buttons::Ok);
         DBEdit1->setFocus();
         return db::PostErrorAction::Abort;
     });
 
-    connect(sbErster, &QAbstractButton::clicked, this, ui::guarded([this] { tbBenutzer->first(); }));
-    connect(sbLetzter, &QAbstractButton::clicked, this, ui::guarded([this] { tbBenutzer->last(); }));
-    connect(sbNaechster, &QAbstractButton::clicked, this, ui::guarded([this] {
-        if (!tbBenutzer->eof())
-            tbBenutzer->next();
-    }));
-    connect(sbVorheriger, &QAbstractButton::clicked, this, ui::guarded([this] {
-        if (!tbBenutzer->bof())
-            tbBenutzer->prior();
-    }));
-    connect(sbHinzufuegen, &QAbstractButton::clicked, this, ui::guarded([this] { Hinzufuegen(); }));
-    connect(sbBearbeiten, &QAbstractButton::clicked, this, ui::guarded([this] { Bearbeiten(); }));
-    connect(sbLoeschen, &QAbstractButton::clicked, this, ui::guarded([this] { Loeschen(); }));
     connect(sbSuche, &QAbstractButton::clicked, this, ui::guarded([this] { Suchen(); }));
     connect(sbSchliessen, &QAbstractButton::clicked, this, [this] { setModalResult(ui::ModalResult::Cancel); });
     // However it closes, the form stores the user being edited (closeQuery).
@@ -180,12 +190,38 @@ void TfrmBenutzer::FormShow(const QString &loggedInUser)
 
     tbBenutzer->first();
     bool verwalter = false;
-    if (!tbBenutzer->isEmpty() && tbBenutzer->findKey({loggedInUser}))
+    std::optional<int> eigener;
+    if (!tbBenutzer->isEmpty() && tbBenutzer->findKey({loggedInUser})) {
         verwalter = IstSystemverwalter(tbBenutzer->fieldByName(QStringLiteral("Funktion")).asString());
-    for (QWidget *steuerelement : std::initializer_list<QWidget *>{DBComboBox1, DBGrid1, sbHinzufuegen, sbLoeschen,
-                                                                   sbBearbeiten, sbErster, sbVorheriger,
-                                                                   sbNaechster, sbLetzter})
+        eigener = tbBenutzer->fieldByName(QStringLiteral("UserNr")).asInteger();
+    }
+    // By his number: he may change his short name.
+    eigeneUserNr_ = verwalter ? std::nullopt : std::make_optional(eigener.value_or(-1));
+    for (QWidget *steuerelement : std::initializer_list<QWidget *>{DBComboBox1, DBGrid1})
         steuerelement->setEnabled(verwalter);
+    navigator_->abschalten({Datensatznavigator::Erster, Datensatznavigator::Vorheriger, Datensatznavigator::Naechster,
+                            Datensatznavigator::Letzter, Datensatznavigator::Hinzufuegen, Datensatznavigator::Loeschen,
+                            Datensatznavigator::Bearbeiten},
+                           !verwalter);
+    EingabenFreigeben();
+}
+
+bool TfrmBenutzer::EigenerEintrag()
+{
+    if (!eigeneUserNr_)
+        return true;
+    return tbBenutzer->isOpen() && !tbBenutzer->isEmpty()
+        && tbBenutzer->fieldByName(QStringLiteral("UserNr")).asInteger() == *eigeneUserNr_;
+}
+
+void TfrmBenutzer::EingabenFreigeben()
+{
+    if (!eigeneUserNr_)
+        return;
+    const bool eigener = EigenerEintrag();
+    for (ui::DataEdit *eingabe : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6})
+        eingabe->setReadOnlyControl(!eigener);
+    DBEdit6->setEchoMode(eigener ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 int TfrmBenutzer::Systemverwalter()
@@ -218,11 +254,6 @@ void TfrmBenutzer::NeuerBenutzer()
     if (!BenutzerOrdnerAnlegen(BenutzerOrdner(neueUserNr_), datenbank()))
         ui::messageDlg(QStringLiteral("Fehler beim anlegen eines Verzeichnisses\noder Fehler beim Kopieren der Datenbank!"),
                        ui::MessageType::Error, ui::Buttons::Ok);
-}
-
-void TfrmBenutzer::NavigationAnpassen()
-{
-    NavigationsknoepfeSetzen(*tbBenutzer, sbErster, sbVorheriger, sbNaechster, sbLetzter);
 }
 
 void TfrmBenutzer::Hinzufuegen()

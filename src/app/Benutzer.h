@@ -2,6 +2,9 @@
 
 #include "platform/ui/Form.h"
 
+#include <optional>
+
+class Datensatznavigator;
 class QLabel;
 class TSR_dbGrid;
 
@@ -59,7 +62,9 @@ private:
     int Systemverwalter();
     int HoechsteUserNr();
     void NeuerBenutzer();
-    void NavigationAnpassen();
+    // The current record is one the user working now may change.
+    bool EigenerEintrag();
+    void EingabenFreigeben();
     void Hinzufuegen();
     void Bearbeiten();
     void Loeschen();
@@ -68,6 +73,10 @@ private:
     bool gespeichert_ = false;
     bool alleLoeschen_ = false;
     int neueUserNr_ = 0;
+    Datensatznavigator *navigator_ = nullptr;
+    // An ordinary user's own number (none found: -1); the administrator
+    // has none and may change every entry.
+    std::optional<int> eigeneUserNr_;
 };
 
 // The menu item "&Benutzer": the form, modally; afterwards the reminder that

@@ -5,6 +5,7 @@
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/dienste/TfrmSuche.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -189,6 +193,179 @@ TEST_F(Benutzerverwaltung, AnOrdinaryUserChangesOnlyHisOwnEntry)
     benutzer.open();
     ASSERT_TRUE(benutzer.findKey({QStringLiteral("meier")}));
     EXPECT_EQ(benutzer[QStringLiteral("Passwort")].asString(), QStringLiteral("neu"));
+}
+
+// Typing, the buttons, keys, the wheel and a search: whatever he does, an
+// ordinary user's boxes write his own entry only, and no other password is
+// shown to him or changed.
+TEST_F(Benutzerverwaltung, AnOrdinaryUserReachesNoOtherEntryWhateverHeDoes)
+{
+    benutzerAnlegen(QStringLiteral("meier"), QStringLiteral("alt"), 2);
+    benutzerAnlegen(QStringLiteral("zander"), QStringLiteral("z"), 3);
+    {
+        db::Table benutzer(store(), QStringLiteral("S_BEARB"));
+        benutzer.open();
+        ASSERT_TRUE(benutzer.findKey({QStringLiteral("Systemverwalter")}));
+        benutzer[QStringLiteral("Passwort")].setAsString(QStringLiteral("geheim"));
+        benutzer.post();
+    }
+    TfrmBenutzer form(QStringLiteral("meier"));
+    form.show();
+    const auto aktuell = [&] { return form.tbBenutzer->fieldByName(QStringLiteral("Kurzname")).asString(); };
+    const auto ausgeschaltet = [&](const char *nach) {
+        for (QWidget *aus : std::initializer_list<QWidget *>{form.DBGrid1, form.DBComboBox1, form.sbHinzufuegen,
+                                                              form.sbLoeschen, form.sbBearbeiten, form.sbErster,
+                                                              form.sbVorheriger, form.sbNaechster, form.sbLetzter})
+            EXPECT_FALSE(aus->isEnabled()) << nach << ": " << aus->objectName().toStdString();
+    };
+
+    form.DBEdit2->setFocus();
+    tippen(form.DBEdit2, QStringLiteral("M"));
+    EXPECT_EQ(form.tbBenutzer->state(), db::DatasetState::Edit);
+    ausgeschaltet("typing");
+
+    struct Weg
+    {
+        const char *name;
+        std::function<void()> gehen;
+    };
+    const auto taste = [](QWidget *ziel, int key, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+        QKeyEvent druck(QEvent::KeyPress, key, mit);
+        QApplication::sendEvent(ziel, &druck);
+    };
+    const auto rad = [&](int delta) {
+        QWidget *ziel = form.DBGrid1->viewport();
+        const QPointF mitte = QRectF(ziel->rect()).center();
+        QWheelEvent dreh(mitte, ziel->mapToGlobal(mitte), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ziel, &dreh);
+    };
+    const Weg wege[] = {
+        {"buttons", [&] {
+             for (ui::SpeedButton *knopf : {form.sbNaechster, form.sbLetzter, form.sbErster, form.sbVorheriger})
+                 knopf->click();
+         }},
+        {"keys in the box", [&] {
+             for (int key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
+                 taste(form.DBEdit2, key, Qt::ControlModifier);
+             taste(form.DBEdit2, Qt::Key_PageDown);
+         }},
+        {"keys in the list", [&] {
+             for (int key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Up})
+                 taste(form.DBGrid1, key, key == Qt::Key_Home || key == Qt::Key_End ? Qt::ControlModifier
+                                                                                   : Qt::NoModifier);
+         }},
+        {"wheel", [&] {
+             rad(-120);
+             rad(120);
+             rad(-120);
+         }},
+        {"stored and read anew", [&] {
+             form.tbBenutzer->post();
+             form.tbBenutzer->refresh();
+         }},
+    };
+    for (const Weg &weg : wege) {
+        weg.gehen();
+        EXPECT_EQ(aktuell(), QStringLiteral("meier")) << weg.name;
+        ausgeschaltet(weg.name);
+    }
+
+    // A search looks at another entry; the boxes write nothing there and
+    // keep its password to themselves.
+    for (const char *gesucht : {"Systemverwalter", "zander"}) {
+        formulare.whenShown<TfrmSuche>([&](TfrmSuche &dialog) {
+            dialog.RadioGroup1->setItemIndex(0);
+            dialog.Edit1->setText(QLatin1String(gesucht));
+            dialog.SpeedButton3->click();
+            dialog.SpeedButton1->click();
+        });
+        form.sbSuche->click();
+        ASSERT_EQ(aktuell(), QLatin1String(gesucht));
+        ausgeschaltet(gesucht);
+        EXPECT_NE(form.DBEdit6->displayText(), QStringLiteral("geheim")) << gesucht;
+        for (ui::DataEdit *box : {form.DBEdit1, form.DBEdit2, form.DBEdit6}) {
+            box->setFocus();
+            box->selectAll();
+            tippen(box, QStringLiteral("fremd"));
+        }
+        form.DBEdit1->setFocus();
+        EXPECT_EQ(form.tbBenutzer->state(), db::DatasetState::Browse) << gesucht;
+        EXPECT_THROW(form.tbBenutzer->edit(), db::Abort) << gesucht;
+    }
+    // Back on his own entry he changes it again.
+    formulare.whenShown<TfrmSuche>([&](TfrmSuche &dialog) {
+        dialog.RadioGroup1->setItemIndex(0);
+        dialog.Edit1->setText(QStringLiteral("meier"));
+        dialog.SpeedButton3->click();
+        dialog.SpeedButton1->click();
+    });
+    form.sbSuche->click();
+    ASSERT_EQ(aktuell(), QStringLiteral("meier"));
+    EXPECT_EQ(form.DBEdit6->displayText(), QStringLiteral("alt"));
+    form.DBEdit6->setFocus();
+    form.DBEdit6->selectAll();
+    tippen(form.DBEdit6, QStringLiteral("neu"));
+    ausgeschaltet("typing again");
+    form.sbSchliessen->click();
+    EXPECT_FALSE(form.isVisible());
+
+    db::Table benutzer(store(), QStringLiteral("S_BEARB"));
+    benutzer.open();
+    struct Eintrag
+    {
+        const char *kurzname;
+        const char *name;
+        const char *passwort;
+    };
+    for (const Eintrag &eintrag : {Eintrag{"Systemverwalter", "", "geheim"}, Eintrag{"zander", "", "z"},
+                                   Eintrag{"meier", "M", "neu"}}) {
+        ASSERT_TRUE(benutzer.findKey({QLatin1String(eintrag.kurzname)})) << eintrag.kurzname;
+        EXPECT_EQ(benutzer[QStringLiteral("Name")].asString(), QLatin1String(eintrag.name)) << eintrag.kurzname;
+        EXPECT_EQ(benutzer[QStringLiteral("Passwort")].asString(), QLatin1String(eintrag.passwort)) << eintrag.kurzname;
+    }
+    EXPECT_EQ(benutzer.recordCount(), 3);
+}
+
+// Typing into an entry leaves the administrator his buttons; a search takes
+// him to an entry he may change.
+TEST_F(Benutzerverwaltung, TheAdministratorKeepsEveryButtonWhileHeTypesAndChangesWhatHeFinds)
+{
+    benutzerAnlegen(QStringLiteral("meier"), QStringLiteral("alt"), 2);
+    benutzerAnlegen(QStringLiteral("zander"), QStringLiteral("z"), 3);
+    TfrmBenutzer form(QStringLiteral("Systemverwalter"));
+    form.show();
+    form.DBEdit4->setFocus();
+    tippen(form.DBEdit4, QStringLiteral("110"));
+    EXPECT_EQ(form.tbBenutzer->state(), db::DatasetState::Edit);
+    for (QWidget *an : std::initializer_list<QWidget *>{form.DBGrid1, form.DBComboBox1, form.sbHinzufuegen,
+                                                         form.sbLoeschen, form.sbBearbeiten, form.sbNaechster,
+                                                         form.sbLetzter})
+        EXPECT_TRUE(an->isEnabled()) << an->objectName().toStdString();
+
+    formulare.whenShown<TfrmSuche>([&](TfrmSuche &dialog) {
+        dialog.RadioGroup1->setItemIndex(0);
+        dialog.Edit1->setText(QStringLiteral("zander"));
+        dialog.SpeedButton3->click();
+        dialog.SpeedButton1->click();
+    });
+    form.sbSuche->click();
+    ASSERT_EQ(form.tbBenutzer->fieldByName(QStringLiteral("Kurzname")).asString(), QStringLiteral("zander"));
+    EXPECT_EQ(form.DBEdit6->displayText(), QStringLiteral("z"));
+    form.DBEdit6->setFocus();
+    form.DBEdit6->selectAll();
+    tippen(form.DBEdit6, QStringLiteral("zz"));
+    form.sbErster->click();
+    EXPECT_EQ(form.tbBenutzer->fieldByName(QStringLiteral("Kurzname")).asString(), QStringLiteral("Systemverwalter"));
+    form.sbSchliessen->click();
+    EXPECT_FALSE(form.isVisible());
+
+    db::Table benutzer(store(), QStringLiteral("S_BEARB"));
+    benutzer.open();
+    ASSERT_TRUE(benutzer.findKey({QStringLiteral("zander")}));
+    EXPECT_EQ(benutzer[QStringLiteral("Passwort")].asString(), QStringLiteral("zz"));
+    ASSERT_TRUE(benutzer.findKey({QStringLiteral("Systemverwalter")}));
+    EXPECT_EQ(benutzer[QStringLiteral("Telefon")].asString(), QStringLiteral("110"));
 }
 
 TEST_F(Benutzerverwaltung, NavigationButtonsFollowThePosition)

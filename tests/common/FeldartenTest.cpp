@@ -811,6 +811,69 @@ TEST_P(Feldarten, TheNavigatorMovesAndSwitchesByTheSharedRule)
     form->setModalResult(ui::ModalResult::Cancel);
 }
 
+// What a form switches off for a right or a mode stays off through every
+// new reading of the list; given back, the moves follow the position again.
+TEST_P(Feldarten, TheNavigatorKeepsOffWhatTheFormSwitchedOff)
+{
+    auto form = formular();
+    Datensatznavigator navigator(listenknoepfe(QStringLiteral("nb"),
+                                               {QStringLiteral("Erste"), QStringLiteral("Vorige"),
+                                                QStringLiteral("Naechste"), QStringLiteral("Letzte"),
+                                                QStringLiteral("Neu"), QStringLiteral("Weg"), QStringLiteral("Bearbeiten")}),
+                                 *daten->zeilen, form->positionsliste()->parentWidget(), form->positionsKnoepfe());
+    const auto an = [&] {
+        QString zustand;
+        for (ui::SpeedButton *knopf : navigator.knoepfe())
+            zustand += knopf->isEnabled() ? u'1' : u'0';
+        return zustand;
+    };
+    db::Table &zeilen = *daten->zeilen;
+    zeilen.next();
+    ASSERT_EQ(an(), "1111111");
+    navigator.abschalten({Datensatznavigator::Erster, Datensatznavigator::Naechster, Datensatznavigator::Loeschen});
+    EXPECT_EQ(an(), "0101101");
+    EXPECT_TRUE(navigator.abgeschaltet(Datensatznavigator::Loeschen));
+
+    struct Lesung
+    {
+        const char *name;
+        std::function<void()> lesen;
+    };
+    const Lesung lesungen[] = {
+        {"an edit", [&] { zeilen.edit(); }},
+        {"a change", [&] { zeilen.fieldByName(QStringLiteral("Text")).setAsString(QStringLiteral("neu")); }},
+        {"a post", [&] { zeilen.post(); }},
+        {"a cancelled edit", [&] {
+             zeilen.edit();
+             zeilen.cancel();
+         }},
+        {"a refresh", [&] { zeilen.refresh(); }},
+        {"a move", [&] { zeilen.first(); }},
+        {"the rule asked", [&] { navigator.anpassen(); }},
+        {"a new order", [&] {
+             zeilen.close();
+             zeilen.open();
+         }},
+        {"the controls given back", [&] {
+             zeilen.disableControls();
+             zeilen.next();
+             zeilen.enableControls();
+         }},
+    };
+    for (const Lesung &lesung : lesungen) {
+        lesung.lesen();
+        for (auto knopf : {Datensatznavigator::Erster, Datensatznavigator::Naechster, Datensatznavigator::Loeschen})
+            EXPECT_FALSE(navigator.knopf(knopf)->isEnabled()) << lesung.name << " " << knopf;
+        EXPECT_TRUE(navigator.knopf(Datensatznavigator::Hinzufuegen)->isEnabled()) << lesung.name;
+    }
+
+    navigator.abschalten({Datensatznavigator::Erster, Datensatznavigator::Naechster, Datensatznavigator::Loeschen},
+                         false);
+    zeilen.last();
+    EXPECT_EQ(an(), "1100111");
+    form->setModalResult(ui::ModalResult::Cancel);
+}
+
 // Every kind on screen whole and legible: each control of the shown page
 // visible and at least as large as it needs; the picture goes to
 // RAZAZU_SCREENS_DIR when that is set.

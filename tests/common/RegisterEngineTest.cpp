@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -488,6 +491,14 @@ TEST_P(RegisterEngineTest, KeyRangeHidingAsDeclared)
     EXPECT_EQ(befehle(*regie), an);
     regie->kopf().last();
     EXPECT_EQ(befehle(*regie), aus);
+    // Read anew on the master, by an edit or a refresh: still off.
+    for (const auto &[wie, lesen] : std::initializer_list<std::pair<const char *, std::function<void(db::Table &)>>>{
+             {"edit", [](db::Table &kopf) { kopf.edit(); }},
+             {"cancel", [](db::Table &kopf) { kopf.cancel(); }},
+             {"refresh", [](db::Table &kopf) { kopf.refresh(); }}}) {
+        lesen(regie->kopf());
+        EXPECT_EQ(befehle(*regie), aus) << wie;
+    }
 }
 
 // The search filters by the declared criteria alone; taking a hit leaves

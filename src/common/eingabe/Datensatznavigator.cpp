@@ -73,4 +73,20 @@ void Datensatznavigator::anpassen()
         return;
     NavigationsknoepfeSetzen(tabelle_, knoepfe_[Erster], knoepfe_[Vorheriger], knoepfe_[Naechster],
                              knoepfe_[Letzter]);
+    for (Knopf knopf : std::as_const(abgeschaltet_)) {
+        if (ui::SpeedButton *aus = knoepfe_.value(knopf))
+            aus->setEnabled(false);
+    }
+}
+
+void Datensatznavigator::abschalten(const QList<Knopf> &welche, bool aus)
+{
+    for (Knopf knopf : welche) {
+        if (aus)
+            abgeschaltet_.insert(knopf);
+        else
+            abgeschaltet_.remove(knopf);
+        if (ui::SpeedButton *button = knoepfe_.value(knopf))
+            button->setEnabled(!aus);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -24,7 +25,8 @@ class SpeedButton;
 // form gives them. Whenever the table shows its records anew (a move, a
 // post, a cancel, a deletion, a reading after a refusal or another
 // workstation's change, a reopening) the four moves are switched on or off
-// by the one rule of Navigationsknoepfe.h.
+// by the one rule of Navigationsknoepfe.h. What the form switches off for
+// a right or a mode stays off through all of that.
 class Datensatznavigator : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,13 @@ public:
     // The four moves set for where the table stands now.
     void anpassen();
 
+    // Switched off for a right or a mode (aus), or given back (on again,
+    // the moves by position at the next reading).
+    void abschalten(const QList<Knopf> &welche, bool aus = true);
+    bool abgeschaltet(Knopf welcher) const { return abgeschaltet_.contains(welcher); }
+
 private:
     db::Table &tabelle_;
     QList<ui::SpeedButton *> knoepfe_;
+    QSet<Knopf> abgeschaltet_;
 };

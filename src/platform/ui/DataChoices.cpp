@@ -39,6 +39,23 @@ QStringList valueList(const QString &values)
     return list;
 }
 
+// A control whose field cannot be changed now is switched off, and on again
+// only where that switched it off: what its form switched off (a right, a
+// mode) stays off through every reading.
+void followField(QWidget &control, bool modifiable)
+{
+    static const char *const offForField = "razazuOffForField";
+    if (!modifiable) {
+        if (!control.testAttribute(Qt::WA_ForceDisabled)) {
+            control.setEnabled(false);
+            control.setProperty(offForField, true);
+        }
+    } else if (control.property(offForField).toBool()) {
+        control.setEnabled(true);
+        control.setProperty(offForField, false);
+    }
+}
+
 } // namespace
 
 // --- DataCheckBox
@@ -180,7 +197,7 @@ void DataComboBox::showField()
 
 void DataComboBox::updateEditing()
 {
-    setEnabled(link_.canModify() || !link_.active());
+    followField(*this, link_.canModify() || !link_.active());
     if (isEditable() && lineEdit())
         lineEdit()->setReadOnly(!link_.canModify());
 }
@@ -324,7 +341,7 @@ void DataRadioGroup::showField()
 
 void DataRadioGroup::updateEditing()
 {
-    setEnabled(link_.canModify() || !link_.active());
+    followField(*this, link_.canModify() || !link_.active());
 }
 
 void DataRadioGroup::chosen(int index)
@@ -440,7 +457,7 @@ void DataLookupComboBox::showField()
 
 void DataLookupComboBox::updateEditing()
 {
-    setEnabled(link_.canModify() || !link_.active());
+    followField(*this, link_.canModify() || !link_.active());
 }
 
 void DataLookupComboBox::chosen(int index)

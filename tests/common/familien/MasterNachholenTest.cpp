@@ -78,6 +78,14 @@ protected:
         EXPECT_FALSE(daten->vorhanden(master)) << "the opening waited for the other workstation";
         return regie;
     }
+
+    // A family whose entry form checks its required fields asks on closing
+    // a document made from the master record made anew, empty: it goes on.
+    void mussfelderFrageAntworten(ScriptedDialogs &dialoge)
+    {
+        if (!familie.mussfelder.isEmpty())
+            dialoge.answerMessage(u"Mussfelder"_s, ui::ModalResult::Yes);
+    }
 };
 
 // "&Master-Form" after such an opening makes the master record with its
@@ -96,6 +104,7 @@ TEST_P(MasterNachholen, TheMasterFormMakesTheMasterRecordAnOpeningLeftForLater)
         QString status;
         if (mitFormular())
             eingabeSchliessen(formulare, &status);
+        mussfelderFrageAntworten(dialoge);
         regie->MasterForm();
         EXPECT_TRUE(daten->vorhanden(master));
         if (art->regie.masterPosition) {
@@ -104,7 +113,7 @@ TEST_P(MasterNachholen, TheMasterFormMakesTheMasterRecordAnOpeningLeftForLater)
         if (mitFormular()) {
             EXPECT_EQ(status, art->regie.statusMaster);
         }
-        EXPECT_TRUE(dialoge.shown().empty());
+        EXPECT_EQ(dialoge.shown().size(), familie.mussfelder.isEmpty() ? 0U : 1U);
     }
 
     masterEntfernen();
@@ -178,12 +187,14 @@ TEST_P(MasterNachholen, TwoWorkstationsMakingTheMissingMasterAtOnceBothGetTheirD
         QString status;
         if (mitFormular())
             eingabeSchliessen(formulare, &status);
+        mussfelderFrageAntworten(dialoge);
         regie->Neu();
         if (mitFormular()) {
             EXPECT_EQ(status, art->regie.statusBeleg + u"5"_s);
         }
         for (const ScriptedDialogs::Shown &gezeigt : dialoge.shown()) {
-            EXPECT_EQ(gezeigt.kind, ScriptedDialogs::Kind::Input) << gezeigt.text.toStdString();
+            EXPECT_TRUE(gezeigt.kind == ScriptedDialogs::Kind::Input || gezeigt.text.contains(u"Mussfelder"_s))
+                << gezeigt.text.toStdString();
         }
     }
     anderer.join();

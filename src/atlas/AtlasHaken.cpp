@@ -17,17 +17,13 @@ void AtlasHaken::registerGebaut(TfrmRegie &regie)
     // Neither waits for another workstation: the table is made at once, or
     // the register, which needs it next, says why not at once.
     db::Database &datenbank = regie.regie().datenbank();
-    if (!datenbank.tableExists(Tabelle_AtlasRoute().name)) {
-        const db::ForItself ohneWarten(datenbank);
-        db::createMissingTable(datenbank, Tabelle_AtlasRoute());
-    }
+    if (!datenbank.tableExists(Tabelle_AtlasRoute().name))
+        db::withoutWaiting(datenbank, [&] { db::createMissingTable(datenbank, Tabelle_AtlasRoute()); });
     // Older data directories keep the header's TINs narrower than declared,
     // which cuts an EORI number: as when the store opens, they are widened
     // where they can be now.
-    if (db::mayNeedWidening(datenbank, Tabelle_AtlasKopf())) {
-        const db::ForItself ohneWarten(datenbank);
-        TextfelderVerbreitern(datenbank, Tabelle_AtlasKopf());
-    }
+    if (db::mayNeedWidening(datenbank, Tabelle_AtlasKopf()))
+        db::withoutWaiting(datenbank, [&] { TextfelderVerbreitern(datenbank, Tabelle_AtlasKopf()); });
     // The route shows its countries by name; the code stays what is stored.
     db::Table &route = *regie.regie().zeilen(QStringLiteral("AtlasRoute"));
     route.addCalculatedField({QStringLiteral("LandName"), db::FieldType::Alpha, 29});

@@ -5,6 +5,7 @@
 #include "common/dienste/Datensatzsperre.h"
 #include "common/dienste/Datensatzwerte.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/ForItself.h"
@@ -294,26 +295,36 @@ int Belegregister::zaehlen(const QString &tabelle, qint64 nummer)
         .toInt();
 }
 
+QList<Belegregister::Masterluecke> Belegregister::masterluecken()
+{
+    QList<Masterluecke> luecken;
+    for (const Belegart::Tabellen &tabellen : tabellenpaare()) {
+        Masterluecke luecke{tabellen, zaehlen(tabellen.kopf, master) == 0, masterzeilenFehlend(tabellen)};
+        if (luecke.kopf || !luecke.zeilen.isEmpty())
+            luecken << luecke;
+    }
+    return luecken;
+}
+
 void Belegregister::masterAnlegen(bool fuerSich)
 {
     if (art_.regie.ohneMaster)
         return;
     // Each pair of tables keeps its own master record, whichever direction
     // the register works in; what is missing anywhere is made in one write.
-    struct Luecke
-    {
-        Belegart::Tabellen tabellen;
-        bool kopf;
-        QStringList zeilen;   // line tables whose master lacks its first line
-    };
-    QList<Luecke> luecken;
-    for (const Belegart::Tabellen &tabellen : tabellenpaare()) {
-        Luecke luecke{tabellen, zaehlen(tabellen.kopf, master) == 0, masterzeilenFehlend(tabellen)};
-        if (luecke.kopf || !luecke.zeilen.isEmpty())
-            luecken << luecke;
-    }
-    if (luecken.isEmpty())
+    // A first look holds nothing: a store that has it all is not waited for.
+    const QList<Masterluecke> gesehen = masterluecken();
+    if (gesehen.isEmpty())
         return;
+    QStringList luecken;
+    QList<db::WriteRight> rechte;
+    for (const Masterluecke &luecke : gesehen) {
+        if (luecke.kopf)
+            luecken << luecke.tabellen.kopf;
+        luecken << luecke.zeilen;
+    }
+    for (const QString &name : std::as_const(luecken))
+        rechte.append({name, QStringLiteral("INSERT")});
     // Another direction's tables, open for this write alone; they outlive it.
     std::vector<std::unique_ptr<db::Table>> andere;
     const auto andereOeffnen = [&](const QString &name) -> db::Table & {
@@ -326,7 +337,12 @@ void Belegregister::masterAnlegen(bool fuerSich)
     };
     const auto schreiben = [&] {
         db::Transaction transaktion(datenbank_);
-        for (const Luecke &luecke : std::as_const(luecken)) {
+        // Counted again in the write with the tables held: another
+        // workstation making the same master record meanwhile is waited
+        // for, and what it made is not made twice.
+        for (const QString &name : std::as_const(luecken))
+            datenbank_.holdForWriting(name);
+        for (const Masterluecke &luecke : masterluecken()) {
             const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
             if (luecke.kopf)
                 masterkopfSchreiben(eigene ? *kopf_ : andereOeffnen(luecke.tabellen.kopf));
@@ -346,18 +362,29 @@ void Belegregister::masterAnlegen(bool fuerSich)
         schreiben();
         return;
     }
-    QList<db::WriteRight> rechte;
-    for (const Luecke &luecke : std::as_const(luecken)) {
-        if (luecke.kopf)
-            rechte.append({luecke.tabellen.kopf, QStringLiteral("INSERT")});
-        for (const QString &name : luecke.zeilen)
-            rechte.append({name, QStringLiteral("INSERT")});
-    }
     // The opening's own write: where it cannot be made now (a store this
     // connection may only read, another workstation's lock), the register
-    // opens without the master record, which a later opening or the first
-    // document made from it writes.
+    // opens without the master record, which a later opening or the clerk's
+    // first command that needs it makes (masterNachholen).
     db::writtenForItself(datenbank_, rechte, schreiben);
+}
+
+void Belegregister::masterNachholen()
+{
+    masterAnlegen(false);
+}
+
+bool Belegregister::masterBereit()
+{
+    try {
+        masterNachholen();
+        return true;
+    } catch (const db::Abort &) {
+        // The failed post has said why.
+    } catch (const db::DatabaseError &fehler) {
+        ui::showError(ui::postErrorText(fehler));
+    }
+    return false;
 }
 
 QStringList Belegregister::masterzeilenFehlend(const Belegart::Tabellen &tabellen)

@@ -96,6 +96,15 @@ public:
     // Filter and range off: the master record is reachable again; the list
     // stays on its document.
     void masterZeigen();
+    // The master record, with its first line where declared, where an opening
+    // left it for later: made now, as part of the clerk's command that needs
+    // it (a new document, a follow-up, "&Master-Form"). Throws when it fails,
+    // having written nothing; the failed post has told the clerk already
+    // where the exception is db::Abort.
+    void masterNachholen();
+    // The same for a command that goes on only with the master record: false
+    // where it could not be made, the clerk told once why.
+    bool masterBereit();
 
     // The first free document number at or above the family's proposal in
     // the parameter record, a proposal below 1 counting as 1. The proposal
@@ -294,10 +303,18 @@ private:
                                const std::function<void(Belegregister &)> &fuellen, Folgebeleganfang anfang);
     // Back to the document of that number where the list shows it (0: stay).
     void zurueckAuf(qint64 nummer);
+    // What the master record lacks in a pair of tables.
+    struct Masterluecke
+    {
+        Belegart::Tabellen tabellen;
+        bool kopf;
+        QStringList zeilen;   // line tables whose master lacks its first line
+    };
+    QList<Masterluecke> masterluecken();
     // The master record, with its first line where declared, made where
     // missing in every pair of tables (tabellenpaare). fuerSich: the
     // opening's own write (db::writtenForItself); otherwise part of the
-    // clerk's command that copies the master, whose failure he hears of.
+    // clerk's command that needs the master, whose failure he hears of.
     void masterAnlegen(bool fuerSich = true);
     // The pair's line tables whose master record lacks its first line.
     QStringList masterzeilenFehlend(const Belegart::Tabellen &tabellen);

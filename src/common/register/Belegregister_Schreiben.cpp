@@ -32,8 +32,7 @@ void Belegregister::neuerBeleg(qint64 nummer)
         leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
         return;
     }
-    // An opening that could not write the master record left it for now.
-    masterAnlegen(false);
+    masterNachholen();
     Belegkopie wie{.textdatum = art_.regie.textdatum};
     if (art_.regie.neuMitPositionen) {
         wie.zeilentabellen = art_.zeilentabellen();
@@ -484,7 +483,7 @@ qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen,
         if (anfang == Folgebeleganfang::Leer || art_.regie.ohneMaster) {
             leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
         } else {
-            masterAnlegen(false);
+            masterNachholen();
             Belegkopie wie{.textdatum = art_.regie.textdatum};
             if (anfang == Folgebeleganfang::MasterMitPositionen)
                 wie.zeilentabellen = art_.zeilentabellen();

@@ -497,7 +497,7 @@ void TfrmRegie::MasterForm()
         return;
     danachAusblenden(Belegart::AusblendenNach::JederAktion, [&] {
         regie.masterZeigen();
-        if (regie.kopf().findKey({master}))
+        if (regie.masterBereit() && regie.kopf().findKey({master}))
             Bearbeiten();
     });
 }

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DatabaseError.h"
 #include "Locks.h"
+#include "PostGroup.h"
 #include "WaitTurning.h"
 #include "private/StoreStatement.h"
 
@@ -30,6 +31,18 @@ BriefWaits::BriefWaits(Database &database) : database_(database)
     outermost_ = briefDepth++ == 0;
     if (!outermost_)
         return;
+    try {
+        shorten();
+    } catch (...) {
+        // Nothing was shortened: the next one is the outermost again.
+        --briefDepth;
+        throw;
+    }
+}
+
+void BriefWaits::shorten()
+{
+    Database &database = database_;
     if (database.backend() == Database::Backend::SQLite) {
         sqlite_ = sqliteHandle(database);
         if (sqlite_)
@@ -73,6 +86,32 @@ void BriefWaits::setLockTimeout(const QString &value)
     database_.prepare(QStringLiteral("SELECT set_config('lock_timeout', %1, %2)")
                           .arg(value, local_ ? QStringLiteral("true") : QStringLiteral("false")))
         ->step();
+}
+
+void runBriefly(Database &database, const std::function<void()> &step)
+{
+    const BriefWaits brief(database);
+    if (!PostGroup::active() && !database.inTransaction()) {
+        step();
+        return;
+    }
+    const PostGroup::Aside aside;
+    const int depth = database.transactionDepth();
+    database.beginTransaction();
+    try {
+        step();
+        database.commit();
+    } catch (...) {
+        if (database.transactionDepth() > depth) {
+            try {
+                database.rollback();
+            } catch (const DatabaseError &) {
+                // The connection lost, or the store ended the transaction
+                // itself: the step's writes went with it.
+            }
+        }
+        throw;
+    }
 }
 
 } // namespace db

@@ -46,19 +46,31 @@ bool mayWrite(Database &database, const WriteRight &needed)
     return may;
 }
 
-ForItself::ForItself(Database &database) : waits_(std::make_unique<BriefWaits>(database))
-{
-    ++forItselfDepth;
-}
+namespace {
 
-ForItself::~ForItself()
+// A table's post in it asks no post-error handler.
+class Quiet
 {
-    --forItselfDepth;
-}
+public:
+    Quiet() { ++forItselfDepth; }
+    ~Quiet() { --forItselfDepth; }
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+};
+
+} // namespace
 
 bool ForItself::postErrorsSaid()
 {
     return forItselfDepth == 0;
+}
+
+void withoutWaiting(Database &database, const std::function<void()> &write)
+{
+    runBriefly(database, [&] {
+        const Quiet quiet;
+        write();
+    });
 }
 
 bool writtenForItself(Database &database, const QList<WriteRight> &needs, const std::function<bool()> &step)
@@ -68,7 +80,7 @@ bool writtenForItself(Database &database, const QList<WriteRight> &needs, const 
             return false;
     }
     return changedOrLeftForLater(database, [&] {
-        const ForItself withoutWaiting(database);
+        const Quiet quiet;
         return step();
     });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace db {
 
@@ -86,6 +87,22 @@ public:
     static void joinStore(Database &database);
     // A statement run inside the living group failed: so does the group.
     static void statementFailed();
+
+    // While it lives, the group living on this thread is set aside: what
+    // runs meanwhile (a step the program takes for itself) neither joins nor
+    // fails it, and a group made meanwhile is one of its own. Afterwards the
+    // group lives on as it was.
+    class Aside
+    {
+    public:
+        Aside() : group_(std::exchange(outermost_, nullptr)) {}
+        ~Aside() { outermost_ = group_; }
+        Aside(const Aside &) = delete;
+        Aside &operator=(const Aside &) = delete;
+
+    private:
+        PostGroup *group_;
+    };
 
 private:
     struct Private;

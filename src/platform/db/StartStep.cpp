@@ -60,9 +60,8 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step)
     if (database.readOnly())
         return StepOutcome::LeftForLater;
     try {
-        const BriefWaits brief(database);
         bool changed = false;
-        database.guarded([&] { changed = step(); });
+        runBriefly(database, [&] { database.guarded([&] { changed = step(); }); });
         return changed ? StepOutcome::Changed : StepOutcome::Unchanged;
     } catch (const ConnectionLostError &) {
         throw;

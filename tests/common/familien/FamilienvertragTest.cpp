@@ -39,10 +39,7 @@ TEST_P(FamilienvertragTest, NewCopiesTheMasterUnderTheProposal)
     auto regie = regieOeffnen();
     ScriptedDialogs dialoge;
     ModalForms formulare;
-    if (familie.vorNeu)
-        familie.vorNeu(formulare);
-    if (familie.vorBearbeiten)
-        familie.vorBearbeiten(formulare);
+    neuVorfragenAntworten(formulare);
     if (!art->regie.neuOhneNummernfrage)
         neueNummerAntworten(dialoge, QString());
     QString status;

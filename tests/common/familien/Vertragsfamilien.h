@@ -381,6 +381,15 @@ protected:
         nummernAntworten(formulare, {}, {});
         regie.Kopieren();
     }
+    // What the family asks on "&Neu" before the number and before its entry
+    // form, answered.
+    void neuVorfragenAntworten(ModalForms &formulare)
+    {
+        if (familie.vorNeu)
+            familie.vorNeu(formulare);
+        if (familie.vorBearbeiten)
+            familie.vorBearbeiten(formulare);
+    }
     std::unique_ptr<TfrmRegie> regieOeffnen()
     {
         std::unique_ptr<TfrmRegie> regie;

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "platform/db/ForItself.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Restructure.h"
 #include "platform/db/Schema.h"
@@ -14,7 +16,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <tuple>
 #include <sqlite3.h>
 
@@ -189,6 +193,101 @@ TEST_P(DatabaseTest, DamageAStepOfTheStartMeetsIsSaidNeverLeftForLater)
             EXPECT_TRUE(error.details().contains(QStringLiteral("invalid page"))) << error.details().toStdString();
         }
         EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 0);
+    }
+}
+
+// A step the program takes for itself inside a clerk's write group, the
+// group's transaction begun or not yet, that is left for later (its second
+// write refused, or another workstation holding what it writes): its own
+// writes are undone, the clerk's stand with his group, and his next save
+// waits the store's whole lock wait again (a row held a second elsewhere is
+// then stored).
+TEST_P(DatabaseTest, AStepForItselfInsideAWriteGroupLeavesTheGroupAndItsWaitsAlone)
+{
+    createBelege(0);
+    database().createTable(positionenDef());
+    std::unique_ptr<Database> other = secondConnection();
+    const auto count = [&](const QString &table) {
+        return Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+    };
+    const QString lockWait = onPostgres() ? Query::scalar(database(), QStringLiteral("SHOW lock_timeout")).toString()
+                                          : QString();
+    struct Case
+    {
+        const char *name;
+        bool begun;   // the clerk's group has written before the step
+        bool held;    // another workstation holds the step's table
+    };
+    const Case cases[] = {
+        {"its own write refused, the group begun", true, false},
+        {"its own write refused, the group not begun yet", false, false},
+        {"another workstation holds its table, the group begun", true, true},
+        {"another workstation holds its table, the group not begun yet", false, true},
+    };
+    int nr = 0;
+    for (const Case &c : cases) {
+        // SQLite: the group's own write transaction holds the whole store.
+        if (c.held && c.begun && !onPostgres())
+            continue;
+        SCOPED_TRACE(c.name);
+        if (c.held) {
+            other->beginTransaction();
+            other->execute(onPostgres() ? QStringLiteral("LOCK TABLE \"Positionen\" IN SHARE MODE")
+                                        : QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\") VALUES (9, 9)"));
+        }
+        const int before = nr;
+        {
+            PostGroup clerk;
+            if (c.begun)
+                insertBeleg(++nr, QStringLiteral("vorher"));
+            const bool done = writtenForItself(database(), {}, [&] {
+                Transaction step(database());
+                for (int i = 0; i < 2; ++i)
+                    database().execute(QStringLiteral("INSERT INTO \"Positionen\" (\"BelegNr\", \"Pos\") VALUES (1, 1)"));
+                step.commit();
+                return true;
+            });
+            EXPECT_FALSE(done);
+            if (c.held)
+                other->rollback();
+            insertBeleg(++nr, QStringLiteral("nachher"));
+            EXPECT_NO_THROW(clerk.commit());
+        }
+        EXPECT_EQ(count(QStringLiteral("Belege")), nr);
+        EXPECT_EQ(count(QStringLiteral("Positionen")), 0);
+        if (onPostgres()) {
+            EXPECT_EQ(Query::scalar(database(), QStringLiteral("SHOW lock_timeout")).toString(), lockWait);
+        }
+        // Another workstation holds a row of the clerk's a second.
+        std::atomic<bool> holding{false};
+        QString failed;
+        std::thread workstation([&] {
+            try {
+                Database store(database().aliasName());
+                store.setPath(database().path());
+                store.open();
+                store.beginTransaction();
+                store.execute(QStringLiteral("UPDATE \"Belege\" SET \"Name\" = 'dort' WHERE \"BelegNr\" = ?"),
+                              {before + 1});
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                store.commit();
+            } catch (const DatabaseError &error) {
+                failed = error.message();
+                holding = true;
+            }
+        });
+        while (!holding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_NO_THROW(database().execute(QStringLiteral("UPDATE \"Belege\" SET \"Name\" = 'hier' WHERE \"BelegNr\" = ?"),
+                                           {before + 1}));
+        workstation.join();
+        EXPECT_EQ(failed.toStdString(), "");
+        EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT \"Name\" FROM \"Belege\" WHERE \"BelegNr\" = ?"),
+                                {before + 1})
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("hier"));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 
 namespace db {
@@ -21,6 +23,7 @@ public:
     BriefWaits &operator=(const BriefWaits &) = delete;
 
 private:
+    void shorten();
     void setLockTimeout(const QString &value);
 
     Database &database_;
@@ -29,5 +32,14 @@ private:
     bool local_ = false;
     QString before_;
 };
+
+// Runs `step` as a step the program takes for itself, under BriefWaits. Inside
+// a write group or a transaction of this connection it is a step of its own:
+// the group set aside (PostGroup::Aside), under a savepoint, or a transaction
+// of its own where the group has not begun one on this store yet; its failure
+// undoes its own writes alone and goes on to the caller, and the group neither
+// holds nor fails with it. Outside one, the step makes its own transactions.
+// Whichever way it ends, the connection waits for its locks as before.
+void runBriefly(Database &database, const std::function<void()> &step);
 
 } // namespace db

@@ -187,10 +187,12 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
     sightWaiting = nullptr;
     if (!back || !widget->isVisible() || !scrollBoxOf(widget))
         return;
-    // A click closing a menu comes back with its press: it acts where it
-    // was aimed, the form not moved under it.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    // A click closing a menu comes back with its press: the form is not
+    // moved under it; a key typed next brings the box into sight.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        sightWaiting = widget;
         return;
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason) {
         sightWaiting = widget;
         QTimer::singleShot(clickAfterActivationMs, widget, [waiting = QPointer<QWidget>(widget)] {

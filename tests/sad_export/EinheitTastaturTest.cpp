@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -210,6 +211,87 @@ TEST_P(EinheitTastatur, TheKeyboardComingBackBringsItsBoxIntoSightEveryWayAlike)
             form.setModalResult(ui::ModalResult::Cancel);
         }
     }
+}
+
+// "REF" typed into box 7, the form scrolled down to the item list, another
+// window active: a click on item 2 brings the form back and chooses that
+// item, the form not moved under it; the key typed next goes to the list.
+TEST_P(EinheitTastatur, AClickThatBringsTheWindowBackChoosesTheItemItWasAimedAt)
+{
+    if (!windowmanager::present())
+        GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    Belegformular &form = oeffnen(2, "DBEdit31");
+    QLineEdit *feld7 = box(form, "DBEdit31");
+    ASSERT_TRUE(windowmanager::keys({QStringLiteral("End"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("F")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feld7->text().endsWith(QStringLiteral("REF")); }, 5000));
+    const QString text7 = feld7->text();
+    auto *liste = namens<TSR_dbGrid>(form, QStringLiteral("DBGrid1"));
+    form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen")));
+    ASSERT_TRUE(windowmanager::laidOut(form));
+    QWidget *sicht = form.ScrollBox1->viewport();
+    ASSERT_FALSE(sicht->rect().intersects(platz(feld7, sicht))) << "box 7 out of sight";
+    const QRect zeile2 = liste->visualRect(liste->model()->index(1, 1));
+    const QPoint ziel = liste->viewport()->mapToGlobal(zeile2.center());
+    const int lage = form.ScrollBox1->position();
+
+    QWidget anderes;
+    anderes.setWindowTitle(QStringLiteral("Anderes Fenster"));
+    anderes.resize(200, 100);
+    const QRect schirm = form.screen()->availableGeometry();
+    anderes.move(schirm.left() + 10, ziel.y() > schirm.center().y() ? schirm.top() + 10 : schirm.bottom() - 150);
+    ASSERT_TRUE(windowmanager::showActive(anderes));
+    ASSERT_FALSE(windowmanager::active(form));
+
+    ASSERT_TRUE(windowmanager::click(*liste->viewport(), zeile2.center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form) && liste->hasFocus(); }, 10000))
+        << windowmanager::clickWitnessed().toStdString();
+    windowmanager::settle(form);
+    EXPECT_EQ(regie->regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger(), 2) << "item 2 chosen";
+    EXPECT_EQ(form.ScrollBox1->position(), lage) << "the form where the clerk saw it";
+    ASSERT_TRUE(windowmanager::keys({QStringLiteral("Up")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return regie->regie().positionen()->fieldByName(QStringLiteral("pos")).asInteger() == 1; }, 5000))
+        << "the key in the list";
+    EXPECT_EQ(feld7->text(), text7);
+    EXPECT_EQ(form.ScrollBox1->position(), lage);
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// The keyboard in box 8, the form scrolled down to the item list, the menu
+// "&Wechseln" opened with the mouse: a click on item 2 closes the menu (the
+// menu takes that click) and the form does not move under it; the keyboard
+// stays in box 8, and the key typed next brings it into sight.
+TEST_P(EinheitTastatur, AClickThatClosesAMenuLeavesTheFormWhereItWas)
+{
+    if (!windowmanager::present())
+        GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    Belegformular &form = oeffnen(2, "DBEdit6");
+    QLineEdit *feld8 = box(form, "DBEdit6");
+    ASSERT_EQ(QApplication::focusWidget(), feld8);
+    auto *liste = namens<TSR_dbGrid>(form, QStringLiteral("DBGrid1"));
+    form.ScrollBox1->ensureWidgetVisible(liste, 0, 0);
+    ASSERT_TRUE(windowmanager::laidOut(form));
+    QWidget *sicht = form.ScrollBox1->viewport();
+    ASSERT_FALSE(sicht->rect().intersects(platz(feld8, sicht))) << "box 8 out of sight";
+    const int lage = form.ScrollBox1->position();
+    QMenuBar *leiste = form.menuBar();
+    for (QAction *eintrag : leiste->actions()) {
+        if (eintrag->text() == QStringLiteral("&Wechseln"))
+            ASSERT_TRUE(windowmanager::click(*leiste, leiste->actionGeometry(eintrag).center()));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000)) << "no menu opened";
+
+    const QRect zeile2 = liste->visualRect(liste->model()->index(1, 1));
+    ASSERT_TRUE(windowmanager::click(*liste->viewport(), zeile2.center()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000))
+        << windowmanager::clickWitnessed().toStdString();
+    windowmanager::settle(form);
+    EXPECT_EQ(form.ScrollBox1->position(), lage) << "the form where the clerk saw it";
+    EXPECT_EQ(QApplication::focusWidget(), feld8);
+    const QString vorher = feld8->text();
+    ASSERT_TRUE(windowmanager::keys({QStringLiteral("End"), QStringLiteral("X")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return feld8->text() == vorher + u'X'; }, 5000));
+    EXPECT_TRUE(sicht->rect().contains(platz(feld8, sicht))) << "box 8 in sight for the key";
+    form.setModalResult(ui::ModalResult::Cancel);
 }
 
 } // namespace

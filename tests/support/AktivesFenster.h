@@ -7,6 +7,8 @@
 #include "support/Eingabehilfen.h"
 #include "support/WindowManager.h"
 
+#include "platform/ui/ScrollBox.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QtCore/qtestsupport_core.h>
@@ -24,7 +26,9 @@ inline void aktivZeigen(QWidget &form)
 }
 
 // Active again once the window over it (a line form, a message, a picker)
-// closed.
+// closed, and its box with the keyboard in sight where it comes so: the
+// keyboard coming back with a window waits a moment for a click that may
+// have come with it.
 inline void wiederAktiv(QWidget &form)
 {
     if (windowmanager::present()) {
@@ -33,4 +37,14 @@ inline void wiederAktiv(QWidget &form)
         QApplication::setActiveWindow(&form);
     }
     QApplication::processEvents();
+    QTest::qWaitFor(
+        [] {
+            QWidget *box = QApplication::focusWidget();
+            for (QWidget *w = box ? box->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget()) {
+                if (auto *area = qobject_cast<ui::ScrollBox *>(w))
+                    return area->inSight(box);
+            }
+            return true;
+        },
+        1000);
 }

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -65,6 +66,18 @@ QAbstractButton *clickableButton(QWidget *widget)
     return button;
 }
 
+// Alt with a key that types: no menu or button of the window took it as its
+// accelerator (they take it before it comes as a key), so it does nothing;
+// a box would type its letter. A menu and the menu bar keep theirs: with
+// Alt held they choose their items by letter themselves.
+bool typesUnderAlt(const QWidget *receiver, const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    const QString text = event->text();
+    return chord == Qt::AltModifier && !text.isEmpty() && text.front().isPrint()
+        && receiver->window()->windowType() != Qt::Popup && !qobject_cast<const QMenuBar *>(receiver);
+}
+
 // One filter on the application sees the keys of every form before the
 // focused control does, and follows the focus for the enter hints.
 class FormEventRouter : public QObject
@@ -85,6 +98,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel
+            || type == QEvent::KeyPress)
+            noteInputForSight(watched, event);
         if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType())
             noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
         // Every one-line box checks what is pasted into it, by the focus, a
@@ -123,15 +139,14 @@ protected:
         QWidget *focus = QApplication::focusWidget();
         if (widget != (focus && focus->window() == widget->window() ? focus : widget->window()))
             return false;
-        FormCore *form = FormCore::of(widget);
-        if (!form)
-            return false;
         auto *key = static_cast<QKeyEvent *>(event);
         bool handled = false;
-        guard([&] {
-            handled = type == QEvent::KeyPress ? keyPress(*form, widget, key) : keyRelease(*form, widget, key);
-        }, QStringLiteral("Tastatur"));
-        return handled;
+        if (FormCore *form = FormCore::of(widget)) {
+            guard([&] {
+                handled = type == QEvent::KeyPress ? keyPress(*form, widget, key) : keyRelease(*form, widget, key);
+            }, QStringLiteral("Tastatur"));
+        }
+        return handled || (type == QEvent::KeyPress && typesUnderAlt(widget, key));
     }
 
 private:

@@ -10,10 +10,15 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace ui {
 
@@ -36,6 +41,32 @@ QPointer<QWidget> lastFocus;
 // control it is being given back to now (returnKeyboardTo).
 QPointer<QWidget> keyboardBackIn;
 QPointer<QWidget> returningTo;
+// The box the keyboard came back to with its window, waiting to be brought
+// into sight: the window manager makes a window active at the press of a
+// click into it, before the press is handled, and the form must not move
+// under that click.
+QPointer<QWidget> sightWaiting;
+// Long enough for the press of such a click to follow the activation, too
+// short for the clerk to see the wait.
+constexpr int clickAfterActivationMs = 150;
+
+ScrollBox *scrollBoxOf(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (auto *box = qobject_cast<ScrollBox *>(w))
+            return box;
+    }
+    return nullptr;
+}
+
+void bringWaitingIntoSight()
+{
+    QWidget *widget = std::exchange(sightWaiting, nullptr);
+    if (!widget || !widget->hasFocus() || !widget->isVisible())
+        return;
+    if (ScrollBox *box = scrollBoxOf(widget))
+        box->bringIntoSight(widget);
+}
 
 bool hasSignal(const QWidget *widget, const char *signature)
 {
@@ -153,13 +184,45 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
     const bool givenBack = returningTo && (returningTo == widget || returningTo->isAncestorOf(widget));
     const bool back = !leavesForGood(event) || givenBack;
     keyboardBackIn = back ? widget : nullptr;
-    if (!back || !widget->isVisible())
+    sightWaiting = nullptr;
+    if (!back || !widget->isVisible() || !scrollBoxOf(widget))
         return;
-    for (QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
-        if (auto *box = qobject_cast<ScrollBox *>(w)) {
-            box->bringIntoSight(widget);
-            break;
-        }
+    // A click closing a menu comes back with its press: the form is not
+    // moved under it; a key typed next brings the box into sight.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        sightWaiting = widget;
+        return;
+    }
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        sightWaiting = widget;
+        QTimer::singleShot(clickAfterActivationMs, widget, [waiting = QPointer<QWidget>(widget)] {
+            if (waiting == sightWaiting)
+                bringWaitingIntoSight();
+        });
+        return;
+    }
+    scrollBoxOf(widget)->bringIntoSight(widget);
+}
+
+void noteInputForSight(QObject *receiver, const QEvent *event)
+{
+    if (!sightWaiting)
+        return;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        // The click (or the wheel) that came with the window: the form stays
+        // where the clerk sees it.
+        if (auto *window = qobject_cast<QWindow *>(receiver); window && window == sightWaiting->window()->windowHandle())
+            sightWaiting = nullptr;
+        break;
+    case QEvent::KeyPress:
+        // A key typed at once goes into a box in sight.
+        bringWaitingIntoSight();
+        break;
+    default:
+        break;
     }
 }
 

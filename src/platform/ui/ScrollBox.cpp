@@ -16,10 +16,11 @@ ScrollBox::ScrollBox(QWidget *parent) : QScrollArea(parent)
     // area; the bars scroll over the rest.
     setWidgetResizable(true);
     setWidget(content_);
-    // A click on a button that takes no focus (a lookup's "...") or on the
-    // free area would give the focus to the nearest control around it that
-    // takes a click's: the box the clerk is in keeps it.
-    setFocusPolicy(Qt::TabFocus);
+    // The area is no stop of the keyboard: Tab goes from box to box, a form
+    // opens with the keyboard in its first box, and a click on a button that
+    // takes no focus (a lookup's "...") or on the free area leaves it in the
+    // box the clerk is in.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 int ScrollBox::position() const

@@ -1,6 +1,8 @@
 #pragma once
 
+class QEvent;
 class QFocusEvent;
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -15,7 +17,13 @@ void noteFocusMovedForLeave(QWidget *old, QWidget *now);
 // A focus event on its way to `widget`: the keyboard coming back into its
 // window, wherever it went (enteredWithoutLeaving), brings the box with it
 // into sight where it is out of sight.
+// The keyboard coming back with its window waits a moment for the click
+// that may have brought the window: a click, or the wheel, in the window
+// before then leaves the form where it is, a key brings the box into sight
+// at once (noteInputForSight).
 void noteFocusEvent(QWidget *widget, const QFocusEvent *event);
+// An input event on its way to `receiver` (a window, or a widget in it).
+void noteInputForSight(QObject *receiver, const QEvent *event);
 
 // The box of a lookup running now (LookupHold): the focus going leaves it
 // as it is.

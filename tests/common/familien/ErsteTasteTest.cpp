@@ -1,0 +1,231 @@
+// Where the clerk's first keys land on a desktop with a window manager and a
+// German keyboard: a form opens with the keyboard in the first box of its
+// tab order, in sight; Alt with a letter no menu uses types nothing.
+#include "Zeilenknopfformulare.h"
+
+#include "support/AktivesFenster.h"
+#include "support/WindowManager.h"
+
+#include "common/dienste/TSR_dbGrid.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/ScrollBox.h"
+
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+using namespace vertrag;
+
+// Families of every folder, their entry forms with and without pages and
+// line lists.
+const Vertragsfamilie *vertragsfamilie(const char *name)
+{
+    for (const Vertragsfamilie &familie : vertragsfamilien) {
+        if (std::string_view(familie.name) == name)
+            return &familie;
+    }
+    return nullptr;
+}
+
+std::vector<Vertragsfamilie> familien(std::initializer_list<const char *> namen)
+{
+    std::vector<Vertragsfamilie> auswahl;
+    for (const char *name : namen)
+        auswahl.push_back(*vertragsfamilie(name));
+    return auswahl;
+}
+
+class ErsteTasteAmDesktop : public Zeilenknopfformulare
+{
+protected:
+    void SetUp() override
+    {
+        if (!windowmanager::present())
+            GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+        Zeilenknopfformulare::SetUp();
+        if (!HasFatalFailure() && !IsSkipped())
+            ASSERT_TRUE(windowmanager::germanKeyboard());
+    }
+
+    // The first box of the form's field table that the keyboard stops at:
+    // the first of the tab order (a box put behind another is no start).
+    static QWidget *ersteBox(Eingabeformular &form)
+    {
+        for (const Eingabefeld &zeile : form.felder()) {
+            QWidget *box = form.steuerelement(zeile.steuerelement);
+            if (box && zeile.tabNach.isEmpty() && box->isVisibleTo(&form) && box->isEnabled()
+                && (box->focusPolicy() & Qt::TabFocus))
+                return box;
+        }
+        return nullptr;
+    }
+    static bool inSicht(Eingabeformular &form, QWidget *box)
+    {
+        return form.scrollBoxVon(box)->inSight(box);
+    }
+    // What the clerk types into the box: a text, or a number where it
+    // takes numbers only.
+    static QString eingabe(QWidget *box, const QString &text)
+    {
+        auto *edit = qobject_cast<ui::DataEdit *>(box);
+        return edit && edit->field() && edit->field()->type() != db::FieldType::Alpha ? QStringLiteral("7") : text;
+    }
+    // The keys that type the text on the X server.
+    static QStringList tasten(const QString &text)
+    {
+        QStringList namen;
+        for (const QChar c : text)
+            namen << QString(c);
+        return namen;
+    }
+    static bool hatMenue(Eingabeformular &form, const QString &text)
+    {
+        for (QAction *eintrag : form.menuBar()->actions()) {
+            if (eintrag->text() == text)
+                return true;
+        }
+        return false;
+    }
+    // The entry form as it opened: the keyboard in its first box, in sight;
+    // typed into with Alt+Q (and Alt+W where the form has no "&Wechseln")
+    // between the keys. A data edit's field and what it holds then.
+    void erstesTippen(Eingabeformular &form, int runde, QString &erwartet, QString &feldname)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form); }, 10000));
+        QWidget *erste = ersteBox(form);
+        ASSERT_NE(erste, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == erste; }, 2000))
+            << "the keyboard in " << name(QApplication::focusWidget()) << ", not in " << name(erste);
+        EXPECT_TRUE(inSicht(form, erste)) << name(erste);
+        auto *edit = qobject_cast<ui::DataEdit *>(erste);
+        if (!edit || !edit->field())
+            return;
+        const QString getippt = eingabe(erste, QStringLiteral("Qz%1").arg(runde));
+        // Over what the box held: a box keeps no more than its field.
+        QStringList keys{QStringLiteral("Home"), QStringLiteral("shift+End")};
+        keys << tasten(getippt.left(1)) << QStringLiteral("alt+q");
+        if (!hatMenue(form, QStringLiteral("&Wechseln")))
+            keys << QStringLiteral("alt+w");
+        keys << tasten(getippt.mid(1));
+        ASSERT_TRUE(windowmanager::keys(keys));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text().endsWith(getippt.mid(1)); }, 5000))
+            << "typed into " << name(QApplication::focusWidget());
+        EXPECT_EQ(edit->text(), getippt) << "Alt chords type nothing";
+        erwartet = getippt;
+        feldname = edit->field()->name();
+    }
+    static std::string name(const QWidget *widget)
+    {
+        return widget ? std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString()
+                      : std::string("nothing");
+    }
+    // Document 3 with two lines in each line table, shown in the register.
+    std::unique_ptr<TfrmRegie> registerMitBeleg()
+    {
+        std::unique_ptr<TfrmRegie> regie = regieOeffnen();
+        regie->regie().neuerBeleg(3);
+        for (const Belegart::Zeilengruppe &gruppe : art->eingabe.zeilengruppen)
+            daten->zweiZeilen(3, gruppe.tabelle);
+        if (art->hatPositionen())
+            zweiZeilenGezaehlt(art->tabellen.positionen);
+        regie->kopf().refresh();
+        EXPECT_TRUE(regie->kopf().findKey({3}));
+        EXPECT_TRUE(windowmanager::showActive(*regie));
+        return regie;
+    }
+};
+
+// "&Bearbeiten" twice, the form left scrolled down in between: each time the
+// first key lands in the first box, in sight; Alt+Q, and Alt+W where the
+// form has no "&Wechseln", type nothing, and Alt+S stores what was typed.
+// "+" then: a text and Alt+S typed fast go into the line form's first box
+// and are stored.
+TEST_P(ErsteTasteAmDesktop, TheFirstKeysLandInTheFirstBoxOfTheEntryFormAndOfItsLineForm)
+{
+    if (!mitFormular())
+        GTEST_SKIP() << "the family has no entry form";
+    std::unique_ptr<TfrmRegie> regie = registerMitBeleg();
+    for (int runde = 1; runde <= 2; ++runde) {
+        SCOPED_TRACE(runde == 1 ? "opened" : "opened again, left scrolled down");
+        QString erwartet;
+        QString feldname;
+        ModalForms formulare;
+        formulare.whenShown<Belegformular>([&](Belegformular &form) {
+            erstesTippen(form, runde, erwartet, feldname);
+            // Left scrolled down for the next opening.
+            form.ScrollBox1->setPosition(form.ScrollBox1->verticalScrollBar()->maximum());
+            RecordingDialogs dialoge;
+            windowmanager::keys({QStringLiteral("alt+s")});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 10000));
+            if (form.isVisible())
+                form.QDialog::done(ui::ModalResult::Cancel);
+        });
+        ui::guard([&] { regie->Bearbeiten(); });
+        EXPECT_TRUE(formulare.allShown());
+        if (!feldname.isEmpty())
+            EXPECT_EQ(daten->kopffeld(3, feldname), daten->passend(feldname, erwartet).trimmed());
+    }
+
+    // The first line form its list's button opens.
+    std::unique_ptr<Belegformular> form = belegDreiOeffnen(*regie);
+    aktivZeigen(*form);
+    const QList<Zeilenknopf> knoepfe = zeilenknoepfe(*art, *form);
+    if (knoepfe.isEmpty()) {
+        formularVerwerfen(form);
+        return;
+    }
+    const Zeilenknopf &knopf = knoepfe.first();
+    const int vorher = daten->zeilenIn(knopf.tabelle, 3);
+    QString text;
+    // The field and text its line holds, where the first box takes text.
+    QString gespeichert;
+    {
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(zeilenform); }, 10000));
+            QWidget *erste = ersteBox(zeilenform);
+            EXPECT_TRUE(erste && QApplication::focusWidget() == erste)
+                << "the keyboard in " << name(QApplication::focusWidget()) << ", not in " << name(erste);
+            EXPECT_TRUE(erste && inSicht(zeilenform, erste));
+            text = eingabe(erste, QStringLiteral("Schnell"));
+            auto *edit = qobject_cast<ui::DataEdit *>(erste);
+            if (edit && edit->field() && edit->field()->type() == db::FieldType::Alpha)
+                gespeichert = edit->field()->name() + u'=' + text.left(edit->field()->size());
+            QStringList keys{QStringLiteral("Home"), QStringLiteral("shift+End")};
+            keys << tasten(text);
+            keys << QStringLiteral("alt+s");
+            EXPECT_TRUE(windowmanager::keys(keys));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !zeilenform.isVisible(); }, 10000));
+            if (zeilenform.isVisible())
+                zeilenform.QDialog::done(ui::ModalResult::Cancel);
+        });
+        QTimer::singleShot(0, form.get(), [&] {
+            ui::guard([&] {
+                ui::Action plus(form.get());
+                knopf.zeilen->hinzufuegen();
+            });
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return formulare.allShown(); }, 20000));
+        windowmanager::settle(*form);
+    }
+    EXPECT_EQ(daten->zeilenIn(knopf.tabelle, 3), vorher + 1);
+    const QStringList zeilen = daten->zeilenText(knopf.tabelle, 3, {});
+    if (!gespeichert.isEmpty())
+        EXPECT_TRUE(zeilen.contains(knopf.tabelle + u'.' + gespeichert, Qt::CaseInsensitive))
+            << gespeichert.toStdString() << " in " << zeilen.join(u'|').toStdString();
+    formularVerwerfen(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, ErsteTasteAmDesktop,
+                         testing::Combine(testing::ValuesIn(familien({"Ausfuhranmeldung", "Versandanmeldung",
+                                                                      "AtlasAusfuhranmeldung", "Auftragsdaten",
+                                                                      "AtaCarnet", "Packliste", "Eur1Bescheinigung",
+                                                                      "CmrFrachtbrief", "IntrastatVersendung",
+                                                                      "Lieferschein"})),
+                                          testing::Values(Speicher::SQLite, Speicher::PostgreSQL)),
+                         fallName);
+
+} // namespace

@@ -248,7 +248,10 @@ public:
     bool heldForItsForm() const { return heldForItsForm_ && state() == DatasetState::Insert; }
     // The record being edited or inserted can never be stored: another
     // workstation deleted it, or what it belongs to, meanwhile, or left no
-    // room for it. A post that finds its record gone says so itself; a
+    // room for it; or the store refused its write, or one of its write
+    // group, for good (WriteForbiddenError: the store, session or file may
+    // only be read, the role lacks the right). A post that finds its record
+    // gone says so itself; a
     // beforePost handler that knows more sets it before refusing. A form's
     // close drops such a record and stores the rest (ui::FormCore). It
     // ends with the edit.

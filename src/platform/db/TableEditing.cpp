@@ -537,6 +537,13 @@ void Table::post()
                 } catch (const DatabaseError &error) {
                     if (dynamic_cast<const RecordGoneError *>(&error))
                         unstorable_ = true;
+                    // Nor does any record of the group go, where the store
+                    // may not be written at all.
+                    if (dynamic_cast<const WriteForbiddenError *>(&error)) {
+                        unstorable_ = true;
+                        if (group)
+                            group->writeForbidden();
+                    }
                     // Those who hear of a lock hear it in the owner's words.
                     const std::optional<LockError> inWords = d->worded(*this, error);
                     const PostErrorAction action =

@@ -308,7 +308,7 @@ void PostGroup::undo() noexcept
         if (!alive(entry))
             continue;
         if (d->forbidden)
-            entry.table->setUnstorable();
+            entry.table->setUnstorable(true);
         attempt([&] { TableInternals::cursor(*entry.table).notifyAll(); });
     }
     for (const std::function<void()> &action : d->whenUndone) {

@@ -508,7 +508,42 @@ void Table::post()
             cancel();
             return;
         }
-        beforePost(*this);
+        // A refused write, told to the post-error listeners: returns
+        // where they mended the record for another try; called where
+        // the failure is caught, which it throws on otherwise.
+        const auto refused = [&](const DatabaseError &error) {
+            if (dynamic_cast<const RecordGoneError *>(&error))
+                unstorable_ = true;
+            // Nor does any record of the group go, where the store may
+            // not be written at all.
+            if (dynamic_cast<const WriteForbiddenError *>(&error)) {
+                setUnstorable(true);
+                if (group)
+                    group->writeForbidden();
+            }
+            // Those who hear of a lock hear it in the owner's words.
+            const std::optional<LockError> inWords = d->worded(*this, error);
+            const PostErrorAction action =
+                ForItself::postErrorsSaid()
+                    ? onPostError.ask([](PostErrorAction answer) { return answer != PostErrorAction::Fail; },
+                                      PostErrorAction::Fail, *this, inWords ? *inWords : error)
+                    : PostErrorAction::Fail;
+            if (action == PostErrorAction::Retry)
+                return;
+            if (action == PostErrorAction::Abort)
+                throw Abort();
+            if (inWords)
+                throw *inWords;
+            throw;
+        };
+        try {
+            beforePost(*this);
+        } catch (const WriteForbiddenError &error) {
+            // A handler's own write (the line's number drawn under a hold)
+            // refused for good: the post's refusal, said as such.
+            refused(error);
+            throw;
+        }
         // An edit that changed nothing writes nothing, and so waits for
         // nobody: another workstation's write may hold the store.
         written = d->state == DatasetState::Insert || d->editChanged();
@@ -518,34 +553,6 @@ void Table::post()
                     throw DatabaseError(
                         QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
             }
-            // A refused write, told to the post-error listeners: returns
-            // where they mended the record for another try; called where
-            // the failure is caught, which it throws on otherwise.
-            const auto refused = [&](const DatabaseError &error) {
-                if (dynamic_cast<const RecordGoneError *>(&error))
-                    unstorable_ = true;
-                // Nor does any record of the group go, where the store may
-                // not be written at all.
-                if (dynamic_cast<const WriteForbiddenError *>(&error)) {
-                    setUnstorable(true);
-                    if (group)
-                        group->writeForbidden();
-                }
-                // Those who hear of a lock hear it in the owner's words.
-                const std::optional<LockError> inWords = d->worded(*this, error);
-                const PostErrorAction action =
-                    ForItself::postErrorsSaid()
-                        ? onPostError.ask([](PostErrorAction answer) { return answer != PostErrorAction::Fail; },
-                                          PostErrorAction::Fail, *this, inWords ? *inWords : error)
-                        : PostErrorAction::Fail;
-                if (action == PostErrorAction::Retry)
-                    return;
-                if (action == PostErrorAction::Abort)
-                    throw Abort();
-                if (inWords)
-                    throw *inWords;
-                throw;
-            };
             if (group) {
                 try {
                     group->aboutToWrite(*this);

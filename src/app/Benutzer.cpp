@@ -328,7 +328,10 @@ bool TfrmBenutzer::closeQuery()
 {
     const db::DatasetState zustand = tbBenutzer->state();
     if (zustand == db::DatasetState::Edit || zustand == db::DatasetState::Insert) {
-        tbBenutzer->post();
+        // A record the store will never take goes, its refusal said; any
+        // other refusal keeps the clerk here.
+        if (!ui::guard([this] { tbBenutzer->post(); }) && tbBenutzer->unstorable())
+            tbBenutzer->cancel();
         if (tbBenutzer->state() != db::DatasetState::Browse)
             return false;
     }

@@ -96,6 +96,17 @@ TfrmMain::TfrmMain(QWidget *parent)
         FormCreate();
         if (!ProgrammEndeAngefordert())
             MenuesEinrichten();
+    } catch (const db::StoreDamagedError &fehler) {
+        // A damaged store is no fault of the program: said as the start's
+        // other refusals are, and nothing more is written into it.
+        oeffnenHinweis_.reset();
+        ui::MessageRequest meldung;
+        meldung.type = ui::MessageType::Error;
+        meldung.text = fehler.message();
+        meldung.buttons = ui::Buttons::Ok;
+        meldung.details = fehler.details();
+        ui::dialogs().message(meldung);
+        ProgrammBeenden();
     } catch (...) {
         oeffnenHinweis_.reset();
         ui::reportCurrentException(QStringLiteral("Programmstart"));

@@ -20,10 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUrl>
 #include <sqlite3.h>
 
 #include <array>
@@ -771,6 +774,131 @@ TEST_P(Datenbestand, ADamagedStoreIsSaidNamingTheFileAndNothingMoreIsWritten)
         eigene.open();
         eigene.createMissingTables();
     }
+}
+
+// What a SQLite store file is, read without a lock or a file of the
+// store's own: its size, its bytes, its journal as its header says it, and
+// every table's and index's layout.
+QStringList dateistand(const QString &datei)
+{
+    QFile lesen(datei);
+    if (!lesen.open(QIODevice::ReadOnly))
+        return {u"not there"_s};
+    const QByteArray inhalt = lesen.readAll();
+    QStringList stand{QString::number(inhalt.size()),
+                      QString::fromLatin1(QCryptographicHash::hash(inhalt, QCryptographicHash::Md5).toHex()),
+                      inhalt.size() > 19 && inhalt[18] == 2 ? u"WAL"_s : u"rollback journal"_s};
+    sqlite3 *store = nullptr;
+    const QByteArray adresse = (QUrl::fromLocalFile(datei).toString(QUrl::FullyEncoded) + u"?immutable=1"_s).toUtf8();
+    if (sqlite3_open_v2(adresse.constData(), &store, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *schema = nullptr;
+        sqlite3_prepare_v2(store, "SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_schema ORDER BY name",
+                           -1, &schema, nullptr);
+        while (schema && sqlite3_step(schema) == SQLITE_ROW)
+            stand << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(schema, 0)));
+        sqlite3_finalize(schema);
+    }
+    sqlite3_close(store);
+    return stand;
+}
+
+// An older store damaged where the start would meet it late or never: the
+// parameter table's only page (read after the login), a leaf page of the
+// older line table the numbering reaches last, or that table's key index.
+// In either journal, the start's steps on the store say the file is
+// damaged, naming it, before anything is written: the file keeps its
+// size, its bytes, its journal and every layout.
+TEST_P(Datenbestand, DamageIsSaidBeforeTheStartWritesAnything)
+{
+    if (GetParam() != Speicher::SQLite)
+        GTEST_SKIP() << "a page of the store's own file";
+    db::Database &eigene = daten->datenbank;
+    enum class Seite { Parameter, LetzteZeilentabelle, IhrSchluessel };
+    const std::pair<Seite, const char *> seiten[] = {{Seite::Parameter, "the parameter table's page"},
+                                                     {Seite::LetzteZeilentabelle, "the last line table's leaf page"},
+                                                     {Seite::IhrSchluessel, "its key index's page"}};
+    for (const bool wal : {false, true}) {
+        for (const auto &[seite, name] : seiten) {
+            SCOPED_TRACE(std::string(name) + (wal ? " in WAL" : " in a rollback journal"));
+            if (!eigene.isOpen())
+                eigene.open();
+            const QStringList tabellen = aeltereZeilentabellen(eigene, 4);
+            ASSERT_EQ(tabellen.size(), 4);
+            const QString beschaedigt = seite == Seite::Parameter           ? u"S_PARAME"_s
+                                        : seite == Seite::LetzteZeilentabelle ? tabellen.last()
+                                                                              : u"sqlite_autoindex_%1_1"_s.arg(tabellen.last());
+            const int seitennummer =
+                db::Query::scalar(eigene, u"SELECT rootpage FROM sqlite_schema WHERE name = ?"_s, {beschaedigt}).toInt();
+            ASSERT_GT(seitennummer, 1) << beschaedigt.toStdString();
+            const int seitengroesse = db::Query::scalar(eigene, u"PRAGMA page_size"_s).toInt();
+            const QString datei = eigene.storeFilePath();
+            eigene.close();
+            if (!wal) {
+                sqlite3 *store = nullptr;
+                ASSERT_EQ(sqlite3_open(QFile::encodeName(datei).constData(), &store), SQLITE_OK);
+                sqlite3_exec(store, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+                sqlite3_close(store);
+            }
+            {
+                QFile store(datei);
+                ASSERT_TRUE(store.open(QIODevice::ReadWrite));
+                store.seek(qint64(seitennummer - 1) * seitengroesse);
+                store.write(QByteArray(seitengroesse, '\xa5'));
+            }
+            const QStringList vorher = dateistand(datei);
+            ASSERT_EQ(vorher.value(2), wal ? u"WAL"_s : u"rollback journal"_s);
+            const QString gesagt = u"Die Datenbankdatei %1 ist beschädigt"_s.arg(QDir::toNativeSeparators(datei));
+            try {
+                // The start's steps on the store, in the start's order.
+                eigene.open();
+                DatenbestandAnpassen(eigene, [] {});
+                S_FelderJust_ZeilenSicherstellen(eigene);
+                db::Table parameter(eigene, u"S_PARAME"_s);
+                parameter.open();
+                S_PARAME_SatzSicherstellen(parameter);
+                ADD_FAILURE() << "the damage went unsaid";
+            } catch (const db::DatabaseError &error) {
+                EXPECT_TRUE(error.message().contains(gesagt)) << error.message().toStdString();
+            }
+            eigene.close();
+            EXPECT_EQ(dateistand(datei), vorher);
+            // A store whole again for the next row.
+            QFile::remove(datei);
+            eigene.open();
+            eigene.createMissingTables();
+        }
+    }
+}
+
+// An older line table whose data file is gone from the server's folder (a
+// disk that lost it): the numbering meets it, and the start says the table
+// is damaged, naming it, instead of leaving it for later at every start.
+TEST_P(Datenbestand, ATableWhoseDataFileIsGoneIsSaidAsDamageNamingIt)
+{
+    if (GetParam() != Speicher::PostgreSQL)
+        GTEST_SKIP() << "a data file of the server";
+    db::Database &eigene = daten->datenbank;
+    aelterAnlegen(eigene, {{1, 1, u"Kiste"_s}, {1, 2, u"Sack"_s}});
+    const QString datei = db::Query::scalar(eigene, u"SELECT current_setting('data_directory') || '/' || "
+                                                    u"pg_relation_filepath('\"TEXTE\"')"_s)
+                              .toString();
+    if (!QFileInfo::exists(datei))
+        GTEST_SKIP() << "the server's folder is not on this machine: " << datei.toStdString();
+    const QString beiseite = datei + u".beiseite"_s;
+    ASSERT_TRUE(QFile::rename(datei, beiseite));
+    const auto zurueck = qScopeGuard([&] { QFile::rename(beiseite, datei); });
+    // A connection of its own: the one that made the table has its file open.
+    db::Database start(u"Z_Tavero"_s);
+    start.setPath(eigene.path());
+    start.open();
+    try {
+        DatenbestandAnpassen(start, [] {});
+        ADD_FAILURE() << "left for later";
+    } catch (const db::StoreDamagedError &error) {
+        EXPECT_EQ(error.message(), u"Die Tabelle TEXTE der Datenbank Z_Tavero ist beschädigt."_s);
+        EXPECT_TRUE(error.details().contains(u"could not open file"_s)) << error.details().toStdString();
+    }
+    start.close();
 }
 
 // The time a role's own settings give it to wait for a lock is kept where

@@ -1,5 +1,6 @@
 #include "support/EigenerServer.h"
 #include "support/PressKey.h"
+#include "support/Fehlerberichte.h"
 #include "support/Schreibschutz.h"
 #include "Fremdhaltung.h"
 #include "StartUmgebung.h"
@@ -13,6 +14,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Restructure.h"
+#include "platform/db/Schema.h"
 #include "platform/db/TextFormat.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/GermanFormat.h"
@@ -222,6 +224,90 @@ TEST_F(Start, AStoreTheClerkMayNotWriteIsSaidAtOnceNamingIt)
         EXPECT_FALSE(dialoge.shown().back().details.isEmpty());
         EXPECT_EQ(inhalt(iniDatei()), vorher);
     });
+}
+
+// A store damaged where the start meets it: the parameter table's page of
+// a store of this version (first read after the login), or a page of an
+// older line table the start would number, in WAL or in a rollback
+// journal. Said naming the file, as the start's other refusals are (with
+// its choices where it offers them), never as a fault of the program; the
+// program ends, and the file is as it was.
+TEST_F(Start, ADamagedStoreIsSaidNamingTheFileNotAsAFaultOfTheProgram)
+{
+    struct Fall
+    {
+        const char *name;
+        QString tabelle;
+        bool wal;
+        int antwort;
+    };
+    const Fall faelle[] = {
+        {"the parameter table", QStringLiteral("S_PARAME"), true, ui::ModalResult::Ok},
+        {"an older line table in WAL", QStringLiteral("TEXTE"), true, ui::ModalResult::Ok},
+        {"an older line table in a rollback journal", QStringLiteral("TEXTE"), false, ui::ModalResult::Cancel},
+    };
+    einrichten();
+    automatischAnmelden(QStringLiteral("Systemverwalter"));
+    const QString datei = QDir(daten()).filePath(QStringLiteral("Z_Tavero.sqlite"));
+    const QString eingerichtet = programm.datei(QStringLiteral("eingerichtet.sqlite"));
+    ASSERT_TRUE(QFile::copy(datei, eingerichtet));
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QString &alt : {datei, datei + QStringLiteral("-wal"), datei + QStringLiteral("-shm")})
+            QFile::remove(alt);
+        ASSERT_TRUE(QFile::copy(eingerichtet, datei));
+        ProgrammEndeZuruecksetzen();
+        int seite = 0;
+        int seitengroesse = 0;
+        {
+            db::Database store(QStringLiteral("Z_Tavero"));
+            store.setPath(daten());
+            store.open();
+            if (fall.tabelle == QStringLiteral("TEXTE")) {
+                // As the build before the row number made it.
+                const db::TableDef texte = *db::Schema::find(QStringLiteral("TEXTE"));
+                QStringList spalten;
+                for (const db::FieldDef &feld : texte.fields)
+                    spalten << store.columnDefinition(feld);
+                store.dropTable(texte.name);
+                store.execute(QStringLiteral("CREATE TABLE \"TEXTE\" (%1, PRIMARY KEY (\"Belegnr\", \"Pos\"))")
+                                  .arg(spalten.join(QStringLiteral(", "))));
+                store.execute(QStringLiteral("INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\") VALUES (1, 1, 'Kiste')"));
+            }
+            seite = db::Query::scalar(store, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"),
+                                      {fall.tabelle})
+                        .toInt();
+            seitengroesse = db::Query::scalar(store, QStringLiteral("PRAGMA page_size")).toInt();
+            ASSERT_EQ(store.storeFilePath(), datei);
+            if (!fall.wal) {
+                store.close();
+                store.open();
+                store.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            }
+        }
+        ASSERT_GT(seite, 1);
+        {
+            QFile store(datei);
+            ASSERT_TRUE(store.open(QIODevice::ReadWrite));
+            store.seek(qint64(seite - 1) * seitengroesse);
+            store.write(QByteArray(seitengroesse, '\xa5'));
+        }
+        const QByteArray vorher = inhalt(datei);
+        const QString gesagt = QStringLiteral("Die Datenbankdatei %1 ist beschädigt.").arg(QDir::toNativeSeparators(datei));
+        const size_t gezeigt = dialoge.shown().size();
+        dialoge.answerMessage(gesagt, fall.antwort);
+        Fehlerberichte berichte;
+        {
+            TfrmMain main;
+            EXPECT_TRUE(ProgrammEndeAngefordert());
+        }
+        db::Database::alias(QStringLiteral("Z_Tavero")).close();
+        EXPECT_EQ(berichte.berichte, QStringList());
+        ASSERT_EQ(dialoge.shown().size(), gezeigt + 1);
+        EXPECT_EQ(dialoge.shown().back().type, ui::MessageType::Error);
+        EXPECT_FALSE(dialoge.shown().back().details.isEmpty());
+        EXPECT_TRUE(inhalt(datei) == vorher) << "the store file was written";
+    }
 }
 
 // The chooser takes a server's folder without asking the server; where its

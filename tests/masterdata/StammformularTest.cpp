@@ -17,6 +17,8 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
+#include "support/NurLesen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -83,6 +85,15 @@ protected:
         for (int i = 1; i <= anzahl; ++i)
             zeilen.append({QStringLiteral("DE%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Ort %1").arg(i)});
         anlegen(QStringLiteral("S_ZOLLST"), {QStringLiteral("Zollst"), QStringLiteral("Ort")}, zeilen);
+    }
+
+    // The form shown, "+" and a customs office typed into the new record.
+    void neueZollstelle(TfrmZoll &form, const QString &zollst, const QString &ort)
+    {
+        zeigen(form);
+        form.SpeedButton17->click();
+        tippen(edit(form, 1), zollst);
+        tippen(edit(form, 3), ort);
     }
 
     void testStamm()
@@ -170,10 +181,7 @@ TEST_P(Stammformular, ARefusedPostOnClosingKeepsTheFormOpenAndNothingHalfSaved)
 {
     zollstellen(1);
     TfrmZoll form;
-    zeigen(form);
-    form.SpeedButton17->click();
-    tippen(edit(form, 1), QStringLiteral("DE001"));
-    tippen(edit(form, 3), QStringLiteral("Doppelt"));
+    neueZollstelle(form, QStringLiteral("DE001"), QStringLiteral("Doppelt"));
     dialoge.answerMessage(QStringLiteral("\nDaten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
     form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
     EXPECT_TRUE(dialoge.allAnswered());
@@ -186,6 +194,24 @@ TEST_P(Stammformular, ARefusedPostOnClosingKeepsTheFormOpenAndNothingHalfSaved)
     form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST"), QStringLiteral("\"Zollst\" = 'DE0012'")), 1);
+}
+
+// A store the clerk may not write at all (a session, a role or a file that
+// may only be read): the close's refusal is said once and the form closes,
+// nothing stored, where a refusal that may pass (the key above) keeps him.
+TEST_P(Stammformular, AStoreThatMayOnlyBeReadIsSaidOnceAndTheFormCloses)
+{
+    zollstellen(1);
+    TfrmZoll form;
+    neueZollstelle(form, QStringLiteral("DE002"), QStringLiteral("Neu"));
+    {
+        const NurLesen nurLesen(*form.Table1->database());
+        dialoge.answerMessage(QStringLiteral("Die Datenbank ist schreibgeschützt."), ui::ModalResult::Ok);
+        form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
+    }
+    EXPECT_TRUE(dialoge.allAnswered());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST")), 1);
 }
 
 TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNeverSaved)

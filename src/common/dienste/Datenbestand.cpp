@@ -6,7 +6,8 @@
 
 bool TextfelderVerbreitern(db::Database &datenbank, const db::TableDef &tabelle)
 {
-    return db::changedOrLeftForLater(datenbank, [&] { return db::widenToDeclared(datenbank, tabelle); });
+    return db::stepTaken(datenbank, [&] { return db::widenToDeclared(datenbank, tabelle); }, tabelle.name)
+           == db::StepOutcome::Changed;
 }
 
 void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &beginnt)
@@ -14,6 +15,7 @@ void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &
     if (datenbank.readOnly())
         return;
     bool begonnen = !beginnt;
+    bool geprueft = false;
     for (const db::TableDef &tabelle : db::Schema::tablesOf(datenbank.aliasName())) {
         // Up to the first table that may need a change, the look that
         // found none is not taken twice.
@@ -23,8 +25,12 @@ void DatenbestandAnpassen(db::Database &datenbank, const std::function<void()> &
             begonnen = true;
             beginnt();
         }
+        // Nothing is written into a damaged store: it is read whole first.
+        if (!geprueft && !db::wholeBeforeChanges(datenbank))
+            return;
+        geprueft = true;
         const db::StepOutcome schritt =
-            db::stepTaken(datenbank, [&] { return db::widenToDeclared(datenbank, tabelle); });
+            db::stepTaken(datenbank, [&] { return db::widenToDeclared(datenbank, tabelle); }, tabelle.name);
         if (schritt == db::StepOutcome::Held)
             return;
     }

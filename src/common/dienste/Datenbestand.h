@@ -18,8 +18,9 @@ struct TableDef;
 // did. No table waits for another workstation more than a moment, and once
 // one has (another holds the store or a table, a backup reads them all),
 // the rest wait for the next opening too. Only a lost connection ends the
-// start, and damage, which is said naming the file or the table: nothing
-// more is written into a damaged store. A table this workstation may not
+// start, and damage, which is said naming the file or the table: before
+// the first change a SQLite store is read whole, so that nothing is
+// written into a damaged one. A table this workstation may not
 // change (a role that does not own it or may not create in its schema, a
 // store that may only be read) is not tried.
 

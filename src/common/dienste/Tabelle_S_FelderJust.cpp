@@ -71,6 +71,9 @@ bool zeilenSicherstellen(db::Database &daten)
 {
     const db::TableDef tabelle = Tabelle_S_FelderJust();
     // The rights it needs were asked before (S_FelderJust_ZeilenSicherstellen).
+    // Nothing is written into a damaged store: it is read whole first.
+    if (!daten.tableExists(tabelle.name))
+        daten.requireWholeStore();
     db::createMissingTable(daten, tabelle);
     const QString name = daten.quote(daten.storeTableName(tabelle.name));
     const QString zaehlen =
@@ -86,6 +89,7 @@ bool zeilenSicherstellen(db::Database &daten)
     // A store that has them waits for no one.
     if (fehlende().isEmpty())
         return false;
+    daten.requireWholeStore();
     QStringList felder;
     QStringList werte;
     for (const db::FieldDef &feld : tabelle.fields) {

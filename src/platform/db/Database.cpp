@@ -62,6 +62,7 @@ struct Database::Private
     QHash<QString, store::StoredLayout> layouts;   // by lower-case name
     QString schema;                                 // PostgreSQL schema of the alias
     std::optional<store::FileIdentity> storeFile;   // SQLite: the file opened
+    bool checkedWhole = false;                      // SQLite: in this opening
 
     store::Dialect dialect() const
     {
@@ -230,7 +231,7 @@ void Database::open()
 
 void Database::setUpSqlite(sqlite3 *native, bool memory)
 {
-    d->sqlite = store::makeSqliteRegistry(native);
+    d->sqlite = store::makeSqliteRegistry(native, memory ? QString() : storeFilePath());
     store::installSqliteFunctions(native);
     // The first read of the file: one that cannot be read (held, not a
     // database) is refused here, after one busy wait at most.
@@ -244,7 +245,7 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
     version.finish();
     // Indexes built with SQLite's ASCII-only NOCASE are rebuilt once in the
     // order of ours.
-    if (storeVersion < 1)
+    if (storeVersion < 1 && wholeBeforeOpeningChange(native))
         requireUndamaged(changedWithoutWaiting(native, "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = 1; COMMIT",
                                                lockWaitSeconds * 1000));
     if (!memory) {
@@ -280,6 +281,7 @@ void Database::close()
     if (d->storeFile)
         store::connectionClosed(*d->storeFile);
     d->storeFile.reset();
+    d->checkedWhole = false;
     d->open = false;
     d->tables.reset();
     d->layouts.clear();
@@ -385,7 +387,10 @@ void Database::chooseJournal(sqlite3 *native)
     // Readers do not wait for writers, and a crash loses at most the last
     // commit. A store that cannot change its journal now (another
     // workstation reads it) keeps the one it has until an opening that can.
-    requireUndamaged(changedWithoutWaiting(native, "PRAGMA journal_mode = WAL", lockWaitSeconds * 1000));
+    const bool inWal = run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal");
+    pragma.finish();
+    if (!inWal && wholeBeforeOpeningChange(native))
+        requireUndamaged(changedWithoutWaiting(native, "PRAGMA journal_mode = WAL", lockWaitSeconds * 1000));
     // Only WAL keeps the store whole through a power loss without a sync
     // at every commit.
     run(run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous = NORMAL")
@@ -394,6 +399,39 @@ void Database::chooseJournal(sqlite3 *native)
     // (A larger page cache would slow bulk inserts: the dirty
     // pages would pile up until the commit.)
     run(QStringLiteral("PRAGMA mmap_size = 268435456"));
+}
+
+bool Database::wholeBeforeOpeningChange(sqlite3 *native)
+{
+    // The change itself waits for no one either.
+    turnWhileSqliteWaits(native, 0);
+    const auto waitAgain = qScopeGuard([&] { turnWhileSqliteWaits(native, lockWaitSeconds * 1000); });
+    try {
+        requireWholeStore();
+        return true;
+    } catch (const BusyError &) {
+        return false;
+    }
+}
+
+void Database::requireWholeStore()
+{
+    if (!d->open)
+        open();
+    if (d->backend != Backend::SQLite || d->checkedWhole || d->path == memoryPath)
+        return;
+    const QString sql = QStringLiteral("PRAGMA quick_check(10)");
+    const std::unique_ptr<store::Statement> check = prepare(sql);
+    QStringList findings;
+    while (check->step()) {
+        const QString finding = check->value(0).toString();
+        if (finding != QLatin1String("ok"))
+            findings << finding;
+    }
+    if (!findings.isEmpty())
+        throw StoreDamagedError(store::storeFileReason(storeFilePath(), SQLITE_CORRUPT, {}) + QLatin1Char('.'), sql,
+                                findings.join(QLatin1Char('\n')), false, true);
+    d->checkedWhole = true;
 }
 
 void Database::requireUndamaged(int sqliteResult) const

@@ -144,6 +144,12 @@ public:
     bool connectionLost() const;
     // SQLite: the store file, and whether a file is still the one opened.
     QString storeFilePath() const;
+    // SQLite: every page of the store file read once per opening (its
+    // quick check), before a change the program makes for itself to an
+    // older store: StoreDamagedError naming the file where one is damaged,
+    // BusyError while another connection writes it. Nothing on PostgreSQL,
+    // whose server checks its pages as it reads them.
+    void requireWholeStore();
     bool isStoreFile(const store::FileIdentity &file) const;
 
 signals:
@@ -157,6 +163,9 @@ private:
     // The SQLite connection's functions, indexes and journal.
     void setUpSqlite(sqlite3 *native, bool memory);
     void chooseJournal(sqlite3 *native);
+    // Before a change of the opening: the store whole (requireWholeStore),
+    // or false where another connection holds it now.
+    bool wholeBeforeOpeningChange(sqlite3 *native);
     // Throws when the store file was deleted or replaced since the opening.
     void requireOpenedStoreFile();
     // A change the opening takes for itself that met damage (SQLite's

@@ -45,6 +45,16 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// Of those, the refusals no second try passes while the program runs: the
+// store, the session or the file may only be read, or the role lacks the
+// right. A record refused so can never be stored from here
+// (Table::unstorable).
+class WriteForbiddenError : public WriteRefusedError
+{
+public:
+    using WriteRefusedError::WriteRefusedError;
+};
+
 // The connection to the server is gone (the server ended it, the network
 // went): every statement after fails as well, until the program starts anew.
 class ConnectionLostError : public DatabaseError

@@ -29,6 +29,7 @@ struct PostGroup::Private
     std::vector<Entry> entries;
     std::vector<QPointer<Database>> stores;
     bool failed = false;
+    bool forbidden = false;
     std::vector<std::function<void()>> whenUndone;
     std::vector<std::function<void()>> whenEnded;
 
@@ -163,9 +164,31 @@ void PostGroup::written(Table &table)
         entry->written = true;
 }
 
+namespace {
+
+// Called where a failure is caught: whether it is the store's refusal for
+// good.
+bool failingForGood()
+{
+    const std::exception_ptr failure = std::current_exception();
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const WriteForbiddenError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 void PostGroup::writeFailed()
 {
     d->failed = true;
+    if (failingForGood())
+        d->forbidden = true;
 }
 
 void PostGroup::joinStore(Database &database)
@@ -180,10 +203,19 @@ void PostGroup::joinStore(Database &database)
     }
 }
 
+void PostGroup::writeForbidden()
+{
+    outermost_->d->failed = true;
+    outermost_->d->forbidden = true;
+}
+
 void PostGroup::statementFailed()
 {
-    if (outermost_)
-        outermost_->d->failed = true;
+    if (!outermost_)
+        return;
+    outermost_->d->failed = true;
+    if (failingForGood())
+        outermost_->d->forbidden = true;
 }
 
 void PostGroup::undo() noexcept
@@ -273,8 +305,11 @@ void PostGroup::undo() noexcept
         }
     }
     for (Private::Entry &entry : d->entries) {
-        if (alive(entry))
-            attempt([&] { TableInternals::cursor(*entry.table).notifyAll(); });
+        if (!alive(entry))
+            continue;
+        if (d->forbidden)
+            entry.table->setUnstorable(true);
+        attempt([&] { TableInternals::cursor(*entry.table).notifyAll(); });
     }
     for (const std::function<void()> &action : d->whenUndone) {
         try {

@@ -33,9 +33,11 @@ class Table;
 // with the values typed before the action, not those the action set (its
 // record lock held again); a table that wrote (posted or removed) stands on
 // the record it stood on, read as the store holds it, a removed record there
-// again. An edit whose record another workstation deleted meanwhile goes on
-// over the record as it was shown: a deletion is the post's to say, never
-// the rollback's. The tables tell their controls once they are all back;
+// again. Where the store refused a write for good (it may only be read, the
+// role lacks the right), every such edit is one that can never be stored
+// (Table::unstorable). An edit whose record another workstation deleted
+// meanwhile goes on over the record as it was shown: a deletion is the
+// post's to say, never the rollback's. The tables tell their controls once they are all back;
 // their events are not sent.
 //
 // Nothing of the rollback escapes it. Should a table not be read back (the
@@ -80,12 +82,19 @@ public:
     // joins the transaction.
     void aboutToWrite(Table &table);
     void written(Table &table);
+    // Called where the failure is caught: one the store refused for good
+    // (WriteForbiddenError) makes every record of the group still being
+    // edited once it is undone one that can never be stored
+    // (Table::unstorable).
     void writeFailed();
+    // The same for a refusal a post-error listener has answered.
+    void writeForbidden();
     // A write or transaction is about to begin on the store: it joins the
     // living group's transaction first; nothing when no group lives. A store
     // that cannot begin (held too long elsewhere) fails the group.
     static void joinStore(Database &database);
-    // A statement run inside the living group failed: so does the group.
+    // A statement run inside the living group failed: so does the group
+    // (called where the failure is caught, as writeFailed).
     static void statementFailed();
 
     // While it lives, the group living on this thread is set aside: what

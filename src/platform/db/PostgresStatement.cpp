@@ -37,7 +37,8 @@ const char *const statementSavepoint = "razazu_statement";
 ErrorKind errorKind(const PGresult *result)
 {
     const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    return state ? postgresErrorKind(QString::fromLatin1(state)) : ErrorKind::General;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return state ? postgresErrorKind(QString::fromLatin1(state), QString::fromUtf8(primary)) : ErrorKind::General;
 }
 
 QString errorText(PGconn *handle, const PGresult *result)

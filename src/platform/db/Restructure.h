@@ -69,7 +69,16 @@ enum class StepOutcome {
     // each further step of the start would wait as long for it.
     Held,
 };
-StepOutcome stepTaken(Database &database, const std::function<bool()> &step);
+// tableName: the table the step changes, named by damage the server reports.
+StepOutcome stepTaken(Database &database, const std::function<bool()> &step, const QString &tableName = {});
+
+// Before the start's first change of a layout: SQLite's store file read
+// whole (Database::requireWholeStore), its damage thrown naming the file,
+// so that nothing is written into it. False where the check cannot be
+// made now (another connection writes the store past the step's short
+// wait, a store that may only be read): the changes wait for a later
+// start. True at once on PostgreSQL.
+bool wholeBeforeChanges(Database &database);
 
 // What a step that adds a table needs, asked before it is tried: on
 // PostgreSQL the right to create in the alias's schema.

@@ -55,7 +55,7 @@ StoreDamagedError damageNamed(Database &database, const StoreDamagedError &error
                              error.inputOutput(), true);
 }
 
-StepOutcome stepTaken(Database &database, const std::function<bool()> &step)
+StepOutcome stepTaken(Database &database, const std::function<bool()> &step, const QString &tableName)
 {
     if (database.readOnly())
         return StepOutcome::LeftForLater;
@@ -66,7 +66,7 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step)
     } catch (const ConnectionLostError &) {
         throw;
     } catch (const StoreDamagedError &error) {
-        throw damageNamed(database, error);
+        throw damageNamed(database, error, tableName);
     } catch (const DatabaseError &error) {
         if (database.connectionLost())
             throw store::connectionLost(error.details().isEmpty() ? error.message() : error.details(),
@@ -76,6 +76,16 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step)
         database.forgetLayouts();
         return dynamic_cast<const BusyError *>(&error) ? StepOutcome::Held : StepOutcome::LeftForLater;
     }
+}
+
+bool wholeBeforeChanges(Database &database)
+{
+    if (database.backend() != Database::Backend::SQLite)
+        return true;
+    return stepTaken(database, [&] {
+               database.requireWholeStore();
+               return false;
+           }) == StepOutcome::Unchanged;
 }
 
 bool changedOrLeftForLater(Database &database, const std::function<bool()> &step)

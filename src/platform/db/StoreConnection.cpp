@@ -253,7 +253,7 @@ ConnectionLostError connectionLost(const QString &driverText, const QString &sta
     if (database.connectionLost())
         throw connectionLost(error.text(), sql, error.nativeErrorCode());
     const ErrorKind kind = database.backend() == Database::Backend::PostgreSQL
-                               ? postgresErrorKind(error.nativeErrorCode())
+                               ? postgresErrorKind(error.nativeErrorCode(), error.databaseText())
                                : sqliteErrorKind(error.nativeErrorCode().toInt());
     raise(kind, error.text(), sql, storingStatement(sql, database.inTransaction()));
 }

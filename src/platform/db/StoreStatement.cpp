@@ -1,6 +1,7 @@
 #include "private/StoreStatement.h"
 
 #include "DatabaseError.h"
+#include "StoreFile.h"
 
 #include <QString>
 #include <QStringEncoder>
@@ -29,8 +30,24 @@ class SqliteRegistry
 {
 public:
     sqlite3 *handle = nullptr;
+    // Empty for a store in memory.
+    QString storeFile;
     std::set<SqliteStatement *> live;
 };
+
+namespace {
+
+// A failure of the store's own file names the file, wherever it is met.
+[[noreturn]] void raiseSqlite(const SqliteRegistry &registry, int code, const QString &message, const QString &sql)
+{
+    const ErrorKind kind = sqliteErrorKind(code);
+    if ((kind == ErrorKind::Damaged || kind == ErrorKind::InputOutput) && !registry.storeFile.isEmpty())
+        throw StoreDamagedError(storeFileReason(registry.storeFile, code, {}) + QLatin1Char('.'), sql, message,
+                                kind == ErrorKind::InputOutput, true);
+    raise(kind, message, sql);
+}
+
+} // namespace
 
 ErrorKind sqliteErrorKind(int code)
 {
@@ -152,9 +169,9 @@ public:
             return false;
         }
         const QString message = QString::fromUtf8(sqlite3_errmsg(registry_->handle));
-        const ErrorKind kind = sqliteFailureKind(registry_->handle);
+        const int code = sqliteFailureCode(registry_->handle);
         sqlite3_reset(statement_);
-        raise(kind, message, sql_);
+        raiseSqlite(*registry_, code, message, sql_);
     }
 
     void reset() override
@@ -372,10 +389,11 @@ private:
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
-SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle)
+SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle, const QString &storeFile)
 {
     SqliteRegistryPointer registry(new SqliteRegistry);
     registry->handle = handle;
+    registry->storeFile = storeFile;
     return registry;
 }
 
@@ -389,8 +407,9 @@ std::unique_ptr<Statement> prepareSqlite(SqliteRegistry &registry, const QString
                                       SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(registry.handle));
+        const int code = sqliteFailureCode(registry.handle);
         sqlite3_finalize(statement);
-        raise(sqliteFailureKind(registry.handle), message, sql);
+        raiseSqlite(registry, code, message, sql);
     }
     if (!statement)   // only blanks or a comment
         throw DatabaseError(QStringLiteral("Leere SQL-Anweisung."), sql);
@@ -617,7 +636,7 @@ void installSqliteFunctions(sqlite3 *handle)
 
 // --- PostgreSQL
 
-ErrorKind postgresErrorKind(const QString &sqlState)
+ErrorKind postgresErrorKind(const QString &sqlState, const QString &message)
 {
     if (sqlState == QLatin1String("23505"))
         return ErrorKind::KeyViolation;
@@ -648,7 +667,14 @@ ErrorKind postgresErrorKind(const QString &sqlState)
     // session, or somebody cancelled it on the server.
     if (sqlState == QLatin1String("57014"))
         return ErrorKind::Cancelled;
-    if (sqlState == QLatin1String("XX001") || sqlState == QLatin1String("XX002"))
+    // A damaged data or index page; a table's data file gone.
+    if (sqlState == QLatin1String("XX001") || sqlState == QLatin1String("XX002") || sqlState == QLatin1String("58P01"))
+        return ErrorKind::Damaged;
+    // An internal error the server gives where a damaged row's length or
+    // its out-of-line part cannot be read.
+    if (sqlState == QLatin1String("XX000")
+        && (message.contains(QLatin1String("invalid memory alloc request size"))
+            || message.contains(QLatin1String("missing chunk number"))))
         return ErrorKind::Damaged;
     if (sqlState == QLatin1String("58030"))
         return ErrorKind::InputOutput;

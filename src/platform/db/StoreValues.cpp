@@ -66,10 +66,11 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     case ErrorKind::Damaged:
     case ErrorKind::InputOutput:
         throw StoreDamagedError(message, sql, engineMessage, kind == ErrorKind::InputOutput);
-    case ErrorKind::KeyViolation:
-    case ErrorKind::RequiredValue:
     case ErrorKind::ReadOnly:
     case ErrorKind::NoRight:
+        throw WriteForbiddenError(message, sql, engineMessage);
+    case ErrorKind::KeyViolation:
+    case ErrorKind::RequiredValue:
     case ErrorKind::DiskFull:
         throw WriteRefusedError(message, sql, engineMessage);
     default:

@@ -248,15 +248,25 @@ public:
     bool heldForItsForm() const { return heldForItsForm_ && state() == DatasetState::Insert; }
     // The record being edited or inserted can never be stored: another
     // workstation deleted it, or what it belongs to, meanwhile, or left no
-    // room for it. A post that finds its record gone says so itself; a
+    // room for it; or the store refused its write, or one of its write
+    // group, for good (WriteForbiddenError: the store, session or file may
+    // only be read, the role lacks the right). A post that finds its record
+    // gone says so itself; a
     // beforePost handler that knows more sets it before refusing. A form's
     // close drops such a record and stores the rest (ui::FormCore). It
     // ends with the edit.
-    void setUnstorable() { unstorable_ = true; }
+    void setUnstorable(bool forGood = false)
+    {
+        unstorable_ = true;
+        refusedForGood_ = refusedForGood_ || forGood;
+    }
     bool unstorable() const
     {
         return unstorable_ && (state() == DatasetState::Edit || state() == DatasetState::Insert);
     }
+    // Of those, one the store refused for good: nothing written with it
+    // can be stored either.
+    bool refusedForGood() const { return unstorable() && refusedForGood_; }
 
     // --- events: any number of listeners each, called in the order they
     // were added (add() returns the subscription that removes one)
@@ -312,6 +322,7 @@ protected:
 private:
     bool heldForItsForm_ = false;
     bool unstorable_ = false;
+    bool refusedForGood_ = false;
     friend class Field;
     friend struct TableInternals;
     struct Private;

@@ -412,6 +412,7 @@ void Table::edit()
             throw;
         }
         unstorable_ = false;
+        refusedForGood_ = false;
         d->startEdit(&d->rows[d->current]);
         d->editIdentity = identity;
         d->state = DatasetState::Edit;
@@ -443,6 +444,7 @@ void Table::insert()
     }
     beforeScroll(*this);
     unstorable_ = false;
+    refusedForGood_ = false;
     d->startEdit(nullptr);
     d->state = DatasetState::Insert;
     d->fillLinkFields();
@@ -506,7 +508,42 @@ void Table::post()
             cancel();
             return;
         }
-        beforePost(*this);
+        // A refused write, told to the post-error listeners: returns
+        // where they mended the record for another try; called where
+        // the failure is caught, which it throws on otherwise.
+        const auto refused = [&](const DatabaseError &error) {
+            if (dynamic_cast<const RecordGoneError *>(&error))
+                unstorable_ = true;
+            // Nor does any record of the group go, where the store may
+            // not be written at all.
+            if (dynamic_cast<const WriteForbiddenError *>(&error)) {
+                setUnstorable(true);
+                if (group)
+                    group->writeForbidden();
+            }
+            // Those who hear of a lock hear it in the owner's words.
+            const std::optional<LockError> inWords = d->worded(*this, error);
+            const PostErrorAction action =
+                ForItself::postErrorsSaid()
+                    ? onPostError.ask([](PostErrorAction answer) { return answer != PostErrorAction::Fail; },
+                                      PostErrorAction::Fail, *this, inWords ? *inWords : error)
+                    : PostErrorAction::Fail;
+            if (action == PostErrorAction::Retry)
+                return;
+            if (action == PostErrorAction::Abort)
+                throw Abort();
+            if (inWords)
+                throw *inWords;
+            throw;
+        };
+        try {
+            beforePost(*this);
+        } catch (const WriteForbiddenError &error) {
+            // A handler's own write (the line's number drawn under a hold)
+            // refused for good: the post's refusal, said as such.
+            refused(error);
+            throw;
+        }
         // An edit that changed nothing writes nothing, and so waits for
         // nobody: another workstation's write may hold the store.
         written = d->state == DatasetState::Insert || d->editChanged();
@@ -516,8 +553,16 @@ void Table::post()
                     throw DatabaseError(
                         QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
             }
-            if (group)
-                group->aboutToWrite(*this);
+            if (group) {
+                try {
+                    group->aboutToWrite(*this);
+                } catch (const WriteForbiddenError &error) {
+                    // A store that may only be read refuses the transaction
+                    // already (SQLite's): the write's own refusal, no retry.
+                    refused(error);
+                    throw;
+                }
+            }
             // Where keys move, the edited record is written only while it is
             // stored as the edit began, the table held so that nothing moves
             // it between the check and the write.
@@ -535,22 +580,7 @@ void Table::post()
                     d->writeRecord();
                     break;
                 } catch (const DatabaseError &error) {
-                    if (dynamic_cast<const RecordGoneError *>(&error))
-                        unstorable_ = true;
-                    // Those who hear of a lock hear it in the owner's words.
-                    const std::optional<LockError> inWords = d->worded(*this, error);
-                    const PostErrorAction action =
-                        ForItself::postErrorsSaid()
-                            ? onPostError.ask([](PostErrorAction answer) { return answer != PostErrorAction::Fail; },
-                                              PostErrorAction::Fail, *this, inWords ? *inWords : error)
-                            : PostErrorAction::Fail;
-                    if (action == PostErrorAction::Retry)
-                        continue;
-                    if (action == PostErrorAction::Abort)
-                        throw Abort();
-                    if (inWords)
-                        throw *inWords;
-                    throw;
+                    refused(error);
                 }
             }
             if (held)

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -328,18 +330,29 @@ bool FormCore::postPendingRecords()
     // A record found so before (a lookup that stored it) is not tried again,
     // so the reason is said once.
     dropUnstorable();
-    return storePending() || (dropUnstorable() && storePending());
+    if (storePending())
+        return true;
+    // A store that refuses the form's writes for good takes none of its
+    // records: they all go, the refusal said once, and nothing is stored.
+    if (dropUnstorable(true))
+        return true;
+    return dropUnstorable() && storePending();
 }
 
-bool FormCore::dropUnstorable()
+bool FormCore::dropUnstorable(bool refusedForGood)
 {
+    const QList<QPointer<db::Table>> tables = postOnClose_ + leftRecords_;
+    if (refusedForGood
+        && std::none_of(tables.begin(), tables.end(),
+                        [](const QPointer<db::Table> &table) { return table && table->refusedForGood(); }))
+        return false;
     bool dropped = false;
-    for (const QList<QPointer<db::Table>> &tables : {postOnClose_, leftRecords_}) {
-        for (const QPointer<db::Table> &table : tables) {
-            if (table && table->isOpen() && table->unstorable()) {
-                table->cancel();
-                dropped = true;
-            }
+    for (const QPointer<db::Table> &table : tables) {
+        if (!table || !table->isOpen() || !editing(*table))
+            continue;
+        if (refusedForGood || table->unstorable()) {
+            table->cancel();
+            dropped = true;
         }
     }
     return dropped;

@@ -80,8 +80,9 @@ public:
     // and runs onPendingPosted, all in one write group (db/PostGroup.h);
     // false when anything of it failed: then nothing is stored and every
     // table is as it was, the typed values in the boxes. A record that can
-    // never be stored (db::Table::unstorable: deleted meanwhile) is dropped
-    // once its failure has been said, and the rest is stored without it.
+    // never be stored (db::Table::unstorable: deleted meanwhile, a store
+    // that may not be written) is dropped once its failure has been said,
+    // and the rest is stored without it.
     bool postPendingRecords();
     // A record an action's leave would have stored (ui::storeAfterLeaving):
     // stored by the form's next store, with its writes (postPendingRecords,
@@ -121,8 +122,9 @@ private:
     // The store of postPendingRecords, once.
     bool storePending();
     // Cancels the edits of the form's records that can never be stored;
-    // whether there was one.
-    bool dropUnstorable();
+    // whether there was one. refusedForGood: every edit of the form, where
+    // the store refused one of them for good; false where it refused none.
+    bool dropUnstorable(bool refusedForGood = false);
 
     QWidget *self_;
     bool enterMovesFocus_ = false;

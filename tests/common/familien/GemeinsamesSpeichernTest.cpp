@@ -15,10 +15,12 @@
 #include "common/register/Zeilensummen.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Guard.h"
+#include "support/NurLesen.h"
 
 #include <QProcess>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -119,6 +121,10 @@ protected:
             EXPECT_FALSE(zeilenform.isVisible());
             EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
             hindernis.aufheben();
+            if (zeilenform.isVisible()) {
+                zeilen.cancel();
+                zeilenform.setModalResult(ui::ModalResult::Cancel);
+            }
             return;
         }
         EXPECT_TRUE(zeilenform.isVisible()) << "the clerk stays in the line form";
@@ -358,6 +364,52 @@ TEST_P(GemeinsamesSpeichern, ANewLineIsStoredByItsFormsCloseWithTheCountOrNotAtA
     }
     RecordingDialogs dialoge;
     form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// A store the clerk may not write at all (a session or a role that may only
+// read): "Position hinzufügen", a text typed, the line form closed: the
+// refusal is said once, the form closes, and neither the line nor the
+// header is stored; the entry form closes too. (A refusal that may pass
+// keeps him in the form: the test above.)
+TEST_P(GemeinsamesSpeichern, AStoreThatMayOnlyBeReadLetsTheClerkLeaveTheLineForm)
+{
+    auto beleg = zeilenknoepfeOeffnen();
+    if (!beleg)
+        GTEST_SKIP() << "the family adds no line through a line form";
+    auto &[regie, form, knoepfe] = *beleg;
+    std::optional<NurLesen> nurLesen;
+    const Hindernis schreibgeschuetzt{"the store may only be read",
+                                      [&] { nurLesen.emplace(*regie->kopf().database()); },
+                                      [&] { nurLesen.reset(); }, QStringLiteral("Die Datenbank ist schreibgeschützt.")};
+    for (const Zeilenknopf &knopf : knoepfe) {
+        SCOPED_TRACE(knopf.tabelle.toStdString());
+        db::Table &zeilen = *regie->regie().zeilen(knopf.tabelle);
+        const int anzahlVorher = daten->zeilenIn(knopf.tabelle, 3);
+        ModalForms formulare;
+        formulare.whenShown<Positionsformular>([&](Positionsformular &zeilenform) {
+            QApplication::setActiveWindow(&zeilenform);
+            ui::DataEdit *box = zeilenbox(zeilenform);
+            if (!box) {
+                RecordingDialogs dialoge;
+                zeilenform.setModalResult(ui::ModalResult::Cancel);
+                return;
+            }
+            verweigertDannGeschlossen(zeilenform, box, zeilen, knopf.tabelle, schreibgeschuetzt, true,
+                                      db::DatasetState::Insert);
+        });
+        {
+            RecordingDialogs danach;
+            ui::guard([&] { knopf.zeilen->hinzufuegen(); });
+            EXPECT_TRUE(danach.messages.isEmpty()) << danach.messages.join(u'|').toStdString();
+        }
+        EXPECT_EQ(zeilen.state(), db::DatasetState::Browse);
+        EXPECT_EQ(daten->zeilenIn(knopf.tabelle, 3), anzahlVorher);
+    }
+    RecordingDialogs dialoge;
+    nurLesen.emplace(*regie->kopf().database());
+    form->setModalResult(ui::ModalResult::Cancel);
+    nurLesen.reset();
+    EXPECT_FALSE(form->isVisible()) << dialoge.messages.join(u'|').toStdString();
 }
 
 // Runs only as the child of the next test: the program ends (killed) while

@@ -170,27 +170,33 @@ TEST_P(DatabaseTest, DamageAStepOfTheStartMeetsIsSaidNeverLeftForLater)
     if (!onPostgres())
         GTEST_SKIP() << "the server's codes of damage; a damaged SQLite file is the start's own test";
     createBelege(0);
-    const std::pair<const char *, QString> faelle[] = {
-        {"XX001", QStringLiteral("Die Datenbank %1 ist beschädigt.")},
-        {"XX002", QStringLiteral("Die Datenbank %1 ist beschädigt.")},
-        {"58030", QStringLiteral("Die Datenbank %1 kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).")},
+    const QString invalidPage = QStringLiteral("invalid page in block 7 of relation base/1/2");
+    const QString beschaedigt = QStringLiteral("Die Datenbank %1 ist beschädigt.");
+    const std::tuple<const char *, QString, QString> faelle[] = {
+        {"XX001", invalidPage, beschaedigt},
+        {"XX002", invalidPage, beschaedigt},
+        // A table's data file gone.
+        {"58P01", QStringLiteral("could not open file \"base/1/2\": No such file or directory"), beschaedigt},
+        // A damaged row's length read.
+        {"XX000", QStringLiteral("invalid memory alloc request size 18446744073709551613"), beschaedigt},
+        {"58030", invalidPage,
+         QStringLiteral("Die Datenbank %1 kann nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler).")},
     };
-    for (const auto &[code, gesagt] : faelle) {
+    for (const auto &[code, worte, gesagt] : faelle) {
         SCOPED_TRACE(code);
         try {
-            changedOrLeftForLater(database(), [&, code = code] {
+            changedOrLeftForLater(database(), [&, code = code, worte = worte] {
                 Transaction transaction(database());
                 insertBeleg(1, QStringLiteral("eins"));
-                database().execute(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'invalid page in block 7 of relation "
-                                                  "base/1/2' USING ERRCODE = '%1'; END$$")
-                                       .arg(QLatin1String(code)));
+                database().execute(QStringLiteral("DO $$BEGIN RAISE EXCEPTION '%2' USING ERRCODE = '%1'; END$$")
+                                       .arg(QLatin1String(code), worte));
                 transaction.commit();
                 return true;
             });
             ADD_FAILURE() << "left for later";
         } catch (const StoreDamagedError &error) {
             EXPECT_EQ(error.message(), gesagt.arg(database().aliasName()));
-            EXPECT_TRUE(error.details().contains(QStringLiteral("invalid page"))) << error.details().toStdString();
+            EXPECT_TRUE(error.details().contains(worte)) << error.details().toStdString();
         }
         EXPECT_EQ(Query::scalar(database(), QStringLiteral("SELECT COUNT(*) FROM \"Belege\"")).toInt(), 0);
     }

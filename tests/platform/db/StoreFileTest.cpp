@@ -211,6 +211,12 @@ TEST(StoreErrors, EachKindOfFailureReadsInGermanWithTheStoresWordsInTheDetails)
         EXPECT_EQ(error.details(), QStringLiteral("engine words"));
         EXPECT_EQ(error.statement(), QStringLiteral("SQL"));
     }
+    // The server's internal error is damage only where its words say a row
+    // could not be read.
+    EXPECT_EQ(store::postgresErrorKind(QStringLiteral("XX000"), QStringLiteral("invalid memory alloc request size 1")),
+              store::ErrorKind::Damaged);
+    EXPECT_EQ(store::postgresErrorKind(QStringLiteral("XX000"), QStringLiteral("cache lookup failed for relation 1")),
+              store::ErrorKind::General);
 }
 
 // The server's class 53, what it ran out of, and the time limit of a

@@ -50,7 +50,8 @@ ErrorKind sqliteErrorKind(int code);
 // told from another failing write by the system's error.
 int sqliteFailureCode(sqlite3 *handle);
 ErrorKind sqliteFailureKind(sqlite3 *handle);
-ErrorKind postgresErrorKind(const QString &sqlState);
+// message: the server's words, which tell some internal errors (XX000) apart.
+ErrorKind postgresErrorKind(const QString &sqlState, const QString &message = {});
 
 // One value of a fetched row, as the store delivered it. Text and bytes live
 // in the row's byte buffer, so a row costs two allocations however wide it is.
@@ -170,7 +171,8 @@ struct RegistryDeleter
     void operator()(SqliteRegistry *registry) const { destroyRegistry(registry); }
 };
 using SqliteRegistryPointer = std::unique_ptr<SqliteRegistry, RegistryDeleter>;
-SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle);
+// storeFile: the file a damage is said naming; empty for a store in memory.
+SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle, const QString &storeFile);
 // False where SQLite has ended the transaction itself (a full disk, an
 // input or output failure roll it back on the spot).
 bool sqliteTransactionOpen(SqliteRegistry &registry);

@@ -89,6 +89,10 @@ endfunction()
 # one (scripts/with-window-manager.sh); on the offscreen platform they skip.
 # With ALONE the tests that filter names run once more as <name>_alone, with
 # RAZAZU_ALLEIN set and no other test at the same time.
+# Each ctest test has RAZAZU_TEST_TIMEOUT seconds; the program is told them
+# (tests/support/CaseTimeLimit.h), so that a case hanging late in it is
+# named before ctest ends it without a word.
+set(RAZAZU_TEST_TIMEOUT 1200)
 function(razazu_tests name)
   cmake_parse_arguments(ARG "" "SHARDS;DESKTOP;ALONE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -102,19 +106,21 @@ function(razazu_tests name)
               --gtest_filter=${ARG_DESKTOP})
     # A real window manager answers in its own time: the desktop cases run
     # with no other test loading the machine beside them.
-    set_tests_properties(${name}_desktop PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" RUN_SERIAL TRUE TIMEOUT 1200)
+    set_tests_properties(${name}_desktop PROPERTIES
+      ENVIRONMENT "LC_ALL=C.UTF-8;RAZAZU_TEST_TIMEOUT=${RAZAZU_TEST_TIMEOUT}" RUN_SERIAL TRUE
+      TIMEOUT ${RAZAZU_TEST_TIMEOUT})
   endif()
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;RAZAZU_TEST_TIMEOUT=${RAZAZU_TEST_TIMEOUT}")
   # Tests that fill what the whole data-store server shares run once more
   # with no other test beside them; elsewhere they skip that part.
   if(ARG_ALONE)
     add_test(NAME ${name}_alone COMMAND ${name} --gtest_brief=1 --gtest_filter=${ARG_ALONE})
     set_tests_properties(${name}_alone PROPERTIES
-      ENVIRONMENT "${environment};RAZAZU_ALLEIN=1" RUN_SERIAL TRUE TIMEOUT 1200)
+      ENVIRONMENT "${environment};RAZAZU_ALLEIN=1" RUN_SERIAL TRUE TIMEOUT ${RAZAZU_TEST_TIMEOUT})
   endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1200)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${RAZAZU_TEST_TIMEOUT})
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -123,6 +129,6 @@ function(razazu_tests name)
     add_test(NAME ${name}_${number} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}_${number} PROPERTIES
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
-      TIMEOUT 1200)
+      TIMEOUT ${RAZAZU_TEST_TIMEOUT})
   endforeach()
 endfunction()

@@ -68,6 +68,10 @@ done
 [ -n "$started" ] || exit 1
 
 export QT_QPA_PLATFORM=xcb
+# The time ctest gives the whole test, less what the display took to start.
+if [ -n "${RAZAZU_TEST_TIMEOUT:-}" ]; then
+  export RAZAZU_TEST_TIMEOUT=$((RAZAZU_TEST_TIMEOUT - SECONDS))
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -234,7 +234,7 @@ void Stammformular::aufbauen()
 
     setEnterMovesFocus(deklaration_.enter == EnterArt::NaechstesFeld);
     onKeyPress = [this](QKeyEvent *event) { return tasteGedrueckt(event); };
-    postOnClose(Table1);
+    postOnClose(Table1, ui::UntouchedRecord::Dropped);
     ui::showPostErrors(*Table1);
 }
 

@@ -111,7 +111,7 @@ TfrmEinh_Verfahren::TfrmEinh_Verfahren(int unterfeld, QWidget *parent) : ui::For
             btnUebernehmen->click();
     });
     ui::applyAppearance(this, Erscheinungsbild(), ui::LabelFont::MasterData);
-    postOnClose(Table1);
+    postOnClose(Table1, ui::UntouchedRecord::Dropped);
     Table1->open();
 }
 

@@ -240,25 +240,35 @@ TEST_P(AtlasWaren, ADocumentsCodeIsCutAndAWrongDateRefused)
 SPEICHER_TESTS(AtlasWaren);
 
 // The document-code picker hands over the row taken with "Übernehmen";
-// "Schließen" answers false though a row is current.
+// "Schließen" answers false though a row is current. A row added with "+"
+// and left as it came is neither handed over nor stored.
 TEST(AtlasUnterlagen, ThePickerTakesOnlyWithUebernehmen)
 {
     Atlasdaten daten(Speicher::SQLite);
     daten.datenbank.createTable(Tabelle_S_Unterlagen());
     daten.zeileEinfuegen(u"S_Unterlagen"_s, {{u"LfdNr"_s, 1}, {u"Code"_s, u"N935"_s}, {u"Quali"_s, u"EORI"_s}});
-    for (const bool uebernehmen : {false, true}) {
+    struct Fall
+    {
+        bool plus, uebernehmen;
+    };
+    for (const Fall fall : {Fall{false, false}, Fall{false, true}, Fall{true, false}, Fall{true, true}}) {
+        SCOPED_TRACE(std::string(fall.plus ? "\"+\", " : "") + (fall.uebernehmen ? "Übernehmen" : "Schließen"));
         ModalForms formulare;
-        formulare.whenShown<TfrmUnterlagen>([uebernehmen](TfrmUnterlagen &form) {
+        formulare.whenShown<TfrmUnterlagen>([fall](TfrmUnterlagen &form) {
             EXPECT_TRUE(form.uebernehmenKnopf()->isVisible());
-            if (uebernehmen)
+            if (fall.plus)
+                form.SpeedButton17->click();
+            if (fall.uebernehmen)
                 form.uebernehmenKnopf()->click();
             else
                 form.findChild<QAction *>(u"mnuSchliessen"_s)->trigger();
         });
         TUnterlageRec unterlage{u"alt"_s, u"alt"_s};
-        EXPECT_EQ(TfrmUnterlagen::WaehleUnterlage(unterlage), uebernehmen);
-        EXPECT_EQ(unterlage.Code, uebernehmen ? u"N935"_s : u"alt"_s);
-        EXPECT_EQ(unterlage.Quali, uebernehmen ? u"EORI"_s : u"alt"_s);
+        const bool genommen = fall.uebernehmen && !fall.plus;
+        EXPECT_EQ(TfrmUnterlagen::WaehleUnterlage(unterlage), genommen);
+        EXPECT_EQ(unterlage.Code, genommen ? u"N935"_s : u"alt"_s);
+        EXPECT_EQ(unterlage.Quali, genommen ? u"EORI"_s : u"alt"_s);
+        EXPECT_EQ(db::Query::scalar(daten.datenbank, u"SELECT COUNT(*) FROM \"S_Unterlagen\""_s).toInt(), 1);
     }
 }
 

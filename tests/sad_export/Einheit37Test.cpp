@@ -106,6 +106,69 @@ TEST_P(Einheit37, UpkeepStoresAnInsertedRowWhenTheFormCloses)
               QStringLiteral("Neues Verfahren"));
 }
 
+// In upkeep, "+" and nothing typed: no row, however the table is left; a
+// code typed is stored by each way of leaving it. In pick mode "+" and
+// "Übernehmen" hand back nothing and store nothing. Both sub-fields.
+TEST_P(Einheit37, ARowAddedIsStoredOnlyWithWhatWasTypedIntoIt)
+{
+    struct Weg
+    {
+        const char *name;
+        std::function<void(TfrmEinh_Verfahren &)> verlassen;
+    };
+    const QList<Weg> wege{
+        {"Esc", [](TfrmEinh_Verfahren &form) { pressKey(&form, Qt::Key_Escape); }},
+        {"\"Schließen\"", [](TfrmEinh_Verfahren &form) { form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger(); }},
+        {"the window's close", [](TfrmEinh_Verfahren &form) { form.close(); }},
+    };
+    const auto codes = [&](int unterfeld) {
+        QStringList da;
+        db::Query abfrage(daten->datenbank, QStringLiteral("SELECT \"Code\", \"Bezeichnung\" FROM \"S_Einheit37_%1\" "
+                                                           "ORDER BY \"Code\"").arg(unterfeld));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            da << abfrage.value(0).toString() + u'=' + abfrage.value(1).toString();
+        return da;
+    };
+    const auto neu = [](int unterfeld) -> std::unique_ptr<TfrmEinh_Verfahren> {
+        if (unterfeld == 1)
+            return std::make_unique<TfrmEinh_Verfahren1>();
+        return std::make_unique<TfrmEinh_Verfahren2>();
+    };
+    for (int unterfeld : {1, 2}) {
+        const QStringList vorher = codes(unterfeld);
+        for (const Weg &weg : wege) {
+            for (const bool getippt : {false, true}) {
+                SCOPED_TRACE(std::to_string(unterfeld) + ", " + weg.name + (getippt ? ", a code typed" : ", nothing typed"));
+                daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_Einheit37_%1\" WHERE \"Code\" = '77' "
+                                                        "OR \"Code\" IS NULL OR \"Code\" = ''").arg(unterfeld));
+                std::unique_ptr<TfrmEinh_Verfahren> form = neu(unterfeld);
+                form->show();
+                form->findChild<QAbstractButton *>(QStringLiteral("nbInsert"))->click();
+                ASSERT_EQ(form->Table1->state(), db::DatasetState::Insert);
+                if (getippt)
+                    form->DBEdit1->insert(QStringLiteral("77"));
+                weg.verlassen(*form);
+                EXPECT_FALSE(form->isVisible());
+                QStringList erwartet = vorher;
+                if (getippt)
+                    erwartet << QStringLiteral("77=");
+                erwartet.sort();
+                EXPECT_EQ(codes(unterfeld), erwartet);
+            }
+        }
+        daten->datenbank.execute(QStringLiteral("DELETE FROM \"S_Einheit37_%1\" WHERE \"Code\" = '77'").arg(unterfeld));
+    }
+
+    formulare.whenShown<TfrmEinh_Verfahren1>([](TfrmEinh_Verfahren1 &form) {
+        form.findChild<QAbstractButton *>(QStringLiteral("nbInsert"))->click();
+        form.btnUebernehmen->click();
+    });
+    QString wert = QStringLiteral("ABC");
+    EXPECT_FALSE(AuswahlVerfahren1(wert));
+    EXPECT_EQ(wert, QString());
+    EXPECT_EQ(codes(1).size(), 3);
+}
+
 // Codes 10 to 50, the table on 10; each way of pointing at 30, then "-"
 // (answered yes), "Bearbeiten" and, where a code is picked, "Übernehmen":
 // each acts on 30.

@@ -5,24 +5,44 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace {
 
-// Far beyond what the longest case takes on a busy machine, and well
-// within ctest's limit for the whole program (or its share of it).
-std::chrono::minutes limit(10);
+using Clock = std::chrono::steady_clock;
+using std::chrono::seconds;
+
+seconds limit(600);
 // How long the case has after that to end.
-constexpr std::chrono::minutes grace(2);
+seconds grace(120);
+// By when the program ends so that ctest still hears why: its time less a
+// margin for the ending itself. None when it was started by hand.
+std::optional<Clock::time_point> programEnd;
 
 std::atomic<int> currentCase{0};
+
+seconds fromEnvironment(const char *name, seconds fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? seconds(value) : fallback;
+}
+
+// At once, from the watching thread: the case's own thread may never come
+// back to say anything.
+void say(const std::string &line)
+{
+    std::fprintf(stderr, "[ TIMEOUT  ] %s\n", line.c_str());
+    std::fflush(stderr);
+}
 
 QString described(QWidget *window)
 {
@@ -32,7 +52,7 @@ QString described(QWidget *window)
 }
 
 // In the case's own thread, inside whatever event loop it waits in.
-void closeWhatIsLeftOpen(int number)
+void closeWhatIsLeftOpen(int number, const std::string &passed)
 {
     if (number != currentCase)
         return;
@@ -44,7 +64,7 @@ void closeWhatIsLeftOpen(int number)
     QStringList names;
     for (QWidget *window : std::as_const(open))
         names << described(window);
-    ADD_FAILURE() << "the case ran past its time limit of " << limit.count() << " minutes; left open: "
+    ADD_FAILURE() << passed << "; left open: "
                   << (names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "))).toStdString();
     for (QWidget *window : std::as_const(open)) {
         if (auto *dialog = qobject_cast<QDialog *>(window))
@@ -67,15 +87,28 @@ public:
             const std::lock_guard lock(mutex_);
             running_ = true;
         }
-        watcher_ = std::thread([this, number, name = std::string(info.test_suite_name()) + '.' + info.name()] {
+        const Clock::time_point begun = Clock::now();
+        Clock::time_point due = begun + limit;
+        Clock::time_point end = due + grace;
+        const std::string name = std::string(info.test_suite_name()) + '.' + info.name();
+        std::string passed = name + " ran past its time limit of " + std::to_string(limit.count()) + " s";
+        if (programEnd && *programEnd - grace < due) {
+            due = std::max(begun, *programEnd - grace);
+            passed = name + " ran past the time the program had left under ctest ("
+                     + std::to_string(std::chrono::duration_cast<seconds>(due - begun).count()) + " s for this case)";
+        }
+        if (programEnd)
+            end = std::max(due, std::min(end, *programEnd));
+        watcher_ = std::thread([this, number, due, end, passed] {
             std::unique_lock lock(mutex_);
-            if (ended_.wait_for(lock, limit, [this] { return !running_; }))
+            if (ended_.wait_until(lock, due, [this] { return !running_; }))
                 return;
-            QMetaObject::invokeMethod(qApp, [number] { closeWhatIsLeftOpen(number); }, Qt::QueuedConnection);
-            if (ended_.wait_for(lock, grace, [this] { return !running_; }))
+            say(passed);
+            QMetaObject::invokeMethod(qApp, [number, passed] { closeWhatIsLeftOpen(number, passed); },
+                                      Qt::QueuedConnection);
+            if (ended_.wait_until(lock, end, [this] { return !running_; }))
                 return;
-            std::fprintf(stderr, "%s ran past its time limit and did not end once what it left open was closed\n", name.c_str());
-            std::fflush(stderr);
+            say(passed + " and did not end once what it left open was closed: the program stops");
             std::_Exit(1);
         });
     }
@@ -106,8 +139,12 @@ private:
 
 } // namespace
 
-testing::TestEventListener *caseTimeLimit(std::chrono::minutes minutes)
+testing::TestEventListener *caseTimeLimit(seconds caseLimit)
 {
-    limit = minutes;
+    limit = fromEnvironment("RAZAZU_CASE_LIMIT", caseLimit);
+    grace = fromEnvironment("RAZAZU_CASE_GRACE", grace);
+    const seconds programTime = fromEnvironment("RAZAZU_TEST_TIMEOUT", seconds(0));
+    if (programTime > seconds(0))
+        programEnd = Clock::now() + programTime - std::min(seconds(60), std::max(seconds(1), programTime / 10));
     return new CaseTimeLimit;
 }

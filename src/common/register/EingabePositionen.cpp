@@ -194,7 +194,10 @@ void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
     };
     NeueZeile halten(positionen, speichern);
     QVariantList schluessel;
-    db::Subscription pruefen = positionen.beforePost.add([this](db::Table &zeile) {
+    // The key the new line is being stored under: the recount may post
+    // other lines of the same table after it, and those are not it.
+    QVariantList neuerSchluessel;
+    db::Subscription pruefen = positionen.beforePost.add([this, &neuerSchluessel](db::Table &zeile) {
         if (zeile.state() != db::DatasetState::Insert)
             return;
         // Stored only with the header's recount, in the write group of the
@@ -202,9 +205,12 @@ void EingabePositionen::neueZeileSpeichern(db::Table &positionen)
         if (!db::PostGroup::active())
             throw db::Abort();
         freieNummerNehmen(zeile);
+        neuerSchluessel = schluesselwerte(zeile);
     });
-    db::Subscription merken = positionen.afterPost.add([this, &schluessel](db::Table &zeile) {
-        schluessel = schluesselwerte(zeile);
+    db::Subscription merken = positionen.afterPost.add([this, &schluessel, &neuerSchluessel](db::Table &zeile) {
+        if (schluesselwerte(zeile) != neuerSchluessel)
+            return;
+        schluessel = neuerSchluessel;
         // A write group undone stored nothing.
         if (db::PostGroup::active())
             db::PostGroup::whenUndone([&schluessel] { schluessel.clear(); });

@@ -128,6 +128,9 @@ void Form::done(int modalResult)
             dropLinesLeftEmpty();
         const bool asked = closeQuery();
         const bool stored = asked && (takesNothing || postPendingRecords());
+        // "Übernehmen" on a new row left empty: the row went, nothing is taken.
+        if (stored && !takesNothing && modalResult == ModalResult::Ok && droppedUntouched())
+            modalResult = ModalResult::Cancel;
         mayClose = asked && (stored || closeDespiteFailedPost());
         if (mayClose && takesNothing)
             dropOpenEditors();

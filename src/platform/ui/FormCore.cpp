@@ -258,9 +258,23 @@ void FormCore::setCancelButton(QAbstractButton *button)
     cancelButton_ = button;
 }
 
-void FormCore::postOnClose(db::Table *table)
+void FormCore::postOnClose(db::Table *table, UntouchedRecord untouched)
 {
     postOnClose_ << QPointer<db::Table>(table);
+    if (untouched == UntouchedRecord::Dropped)
+        dropUntouched_ << QPointer<db::Table>(table);
+}
+
+bool FormCore::dropUntouched()
+{
+    bool dropped = false;
+    for (const QPointer<db::Table> &table : std::as_const(dropUntouched_)) {
+        if (table && table->isOpen() && table->state() == db::DatasetState::Insert && !table->modified()) {
+            table->cancel();
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 void FormCore::storeWithNextPost(db::Table *table)
@@ -323,8 +337,11 @@ void FormCore::moveRecord(const QWidget *control, const std::function<void()> &m
 
 bool FormCore::postPendingRecords()
 {
+    droppedUntouched_ = false;
     if (!commitPendingInput(self_))
         return false;
+    // Only now: what the boxes held has reached the records.
+    droppedUntouched_ = dropUntouched();
     // What another workstation deleted meanwhile goes, as a refused new line
     // does; the clerk has been told why, and is not kept in the form for it.
     // A record found so before (a lookup that stored it) is not tried again,

@@ -17,6 +17,12 @@ namespace ui {
 
 class StatusBar;
 
+// A new record of a table the form posts on its close that the user left as
+// it was begun (db::Table::modified: nothing typed, only its defaults):
+// stored as it is, or dropped (a row of a master or code table, however the
+// form closes).
+enum class UntouchedRecord { Stored, Dropped };
+
 // What every form does with keys, hints and pending records, shared by the
 // dialog form (Form) and the main window (MainForm).
 //
@@ -69,7 +75,7 @@ public:
     // Tables posted before the form closes. Text waiting in a data edit that
     // does not fit its field, or a post that fails, keeps the form open (the
     // user has been told why).
-    void postOnClose(db::Table *table);
+    void postOnClose(db::Table *table, UntouchedRecord untouched = UntouchedRecord::Stored);
     // The form's close stores its records (it has tables to post), whatever
     // its result: its cancel keeps what the boxes took (Form::done).
     bool storesOnClose() const { return !postOnClose_.isEmpty(); }
@@ -84,6 +90,9 @@ public:
     // that may not be written) is dropped once its failure has been said,
     // and the rest is stored without it.
     bool postPendingRecords();
+    // The last postPendingRecords dropped a new record left untouched
+    // (UntouchedRecord::Dropped): a take-over has no row to hand over.
+    bool droppedUntouched() const { return droppedUntouched_; }
     // A record an action's leave would have stored (ui::storeAfterLeaving):
     // stored by the form's next store, with its writes (postPendingRecords,
     // a record move), when it is still being edited then.
@@ -125,12 +134,16 @@ private:
     // whether there was one. refusedForGood: every edit of the form, where
     // the store refused one of them for good; false where it refused none.
     bool dropUnstorable(bool refusedForGood = false);
+    // Cancels the new records left untouched that are not to be stored.
+    bool dropUntouched();
 
     QWidget *self_;
     bool enterMovesFocus_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QList<QPointer<db::Table>> postOnClose_;
+    QList<QPointer<db::Table>> dropUntouched_;
+    bool droppedUntouched_ = false;
     QList<QPointer<db::Table>> leftRecords_;
     QList<QPointer<db::Table>> soon_;
 };

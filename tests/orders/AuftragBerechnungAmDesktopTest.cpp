@@ -1,0 +1,112 @@
+// The calculation lines after their dialog, as the clerk works them on a
+// desktop: the list stands on the line just stored.
+#include "Auftragsspeicher.h"
+#include "support/AktivesFenster.h"
+#include "support/Eingabehilfen.h"
+#include "support/ModalForms.h"
+#include "support/Namens.h"
+#include "support/WindowManager.h"
+#include "support/WindowSystem.h"
+
+#include "common/dienste/TSR_dbGrid.h"
+#include "common/register/Belegformular.h"
+#include "orders/Auftragsformular.h"
+#include "orders/TfrmRegieAuftragsdaten.h"
+#include "orders/TfrmTexte_e.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BerechnungAmDesktop : public SpeicherTest<Auftragsspeicher>
+{
+protected:
+    // Order 5 with two articles under two calculation lines.
+    void SetUp() override
+    {
+        SpeicherTest::SetUp();
+        if (!daten)
+            return;
+        daten->auftrag(5, u"Kunde 5"_s);
+        for (const auto &[pos, betrag] : {std::pair{1, 100.0}, std::pair{2, 50.0}})
+            daten->datenbank.execute(u"INSERT INTO \"ARTIKE\" (\"Belegnr\", \"Pos\", \"quersum\") VALUES (5, ?, ?)"_s,
+                                     {pos, betrag});
+        for (const auto &[pos, ken] : {std::pair{1, "Zwischensumme"}, std::pair{2, "MWSt"}})
+            daten->datenbank.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\") VALUES (5, ?, ?, ?)"_s,
+                                     {pos, QLatin1String(ken), QLatin1String(ken)});
+    }
+};
+
+// "+" (appending), "Aufschlag", "Ventile", "5", OK: line 3 is stored, and
+// the list with the keyboard stands on it, the bar saying so; Up goes to
+// line 2.
+TEST_P(BerechnungAmDesktop, AfterTheDialogTheListStandsOnTheLineStored)
+{
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, u"BelegNr.: 5"_s);
+    aktivZeigen(form);
+    auftrag::positionsseiteZeigen(form);
+    QApplication::processEvents();
+    db::Table &texte = *regie.regie().zeilen(u"TEXTE"_s);
+    auto *liste = namens<TSR_dbGrid>(form, u"DBGrid2"_s);
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        if (windowmanager::present()) {
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return windowmanager::active(dialog); }, 10000));
+        }
+        dialog.RadioGroup1->button(TfrmTexte_e::kennzeichen().indexOf(u"Aufschlag"_s))->click();
+        eintippen(dialog.DBEdit1, u"Ventile"_s);
+        eintippen(dialog.DBEdit2, u"5"_s);
+        dialog.BitBtn1->click();
+    });
+    auto *plus = namens<ui::SpeedButton>(form, u"sbTexteNeu"_s);
+    windowsystem::click(plus, plus->rect().center());
+    ASSERT_TRUE(formulare.allShown());
+    wiederAktiv(form);
+
+    EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5), (QStringList{u"1=Zwischensumme"_s, u"2=MWSt"_s, u"3=Aufschlag"_s}));
+    EXPECT_EQ(daten->wert(u"SELECT \"bez1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s).toString(),
+              u"Ventile"_s);
+    EXPECT_EQ(QApplication::focusWidget(), liste) << "the keyboard in the list";
+    EXPECT_EQ(texte.fieldByName(u"Pos"_s).asInteger(), 3) << "the record on the line stored";
+    EXPECT_EQ(liste->currentRecordRow(), 2) << "the highlight on it";
+    struct Knopf
+    {
+        const char *name;
+        bool an;
+    };
+    for (const Knopf &knopf : {Knopf{"sbTexteErste", true}, Knopf{"sbTexteVorige", true}, Knopf{"sbTexteNaechste", false},
+                               Knopf{"sbTexteLetzte", false}})
+        EXPECT_EQ(namens<ui::SpeedButton>(form, QString::fromLatin1(knopf.name))->isEnabled(), knopf.an) << knopf.name;
+    windowsystem::key(&form, Qt::Key_Up);
+    EXPECT_EQ(texte.fieldByName(u"Pos"_s).asInteger(), 2) << "Up goes to the line above";
+    EXPECT_EQ(liste->currentRecordRow(), 1);
+
+    // "Einfügen" on line 2: the line goes in there, and the list stands on it.
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        dialog.RadioGroup1->button(TfrmTexte_e::kennzeichen().indexOf(u"Abschlag"_s))->click();
+        eintippen(dialog.DBEdit1, u"Rabatt"_s);
+        dialog.BitBtn1->click();
+    });
+    auto *einfuegen = namens<ui::SpeedButton>(form, u"sbTexteEinfuegen"_s);
+    windowsystem::click(einfuegen, einfuegen->rect().center());
+    ASSERT_TRUE(formulare.allShown());
+    wiederAktiv(form);
+    EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5),
+              (QStringList{u"1=Zwischensumme"_s, u"2=Abschlag"_s, u"3=MWSt"_s, u"4=Aufschlag"_s}));
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+    EXPECT_EQ(texte.fieldByName(u"Pos"_s).asInteger(), 2);
+    EXPECT_EQ(liste->currentRecordRow(), 1);
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
+SPEICHER_TESTS(BerechnungAmDesktop);
+
+} // namespace

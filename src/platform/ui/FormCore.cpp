@@ -347,12 +347,23 @@ bool FormCore::postPendingRecords()
     // A record found so before (a lookup that stored it) is not tried again,
     // so the reason is said once.
     dropUnstorable();
+    // Where the store refused this form's writes for good and they went, a
+    // second store of the same close (its check, then the close) finds
+    // nothing new to store and tries no write again.
+    const QList<QPointer<db::Table>> tables = postOnClose_ + leftRecords_;
+    if (refusedForGood_ && std::none_of(tables.begin(), tables.end(), [](const QPointer<db::Table> &table) {
+            return table && table->isOpen() && editing(*table);
+        }))
+        return true;
+    refusedForGood_ = false;
     if (storePending())
         return true;
     // A store that refuses the form's writes for good takes none of its
     // records: they all go, the refusal said once, and nothing is stored.
-    if (dropUnstorable(true))
+    if (dropUnstorable(true)) {
+        refusedForGood_ = true;
         return true;
+    }
     return dropUnstorable() && storePending();
 }
 

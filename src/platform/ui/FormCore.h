@@ -144,6 +144,7 @@ private:
     QList<QPointer<db::Table>> postOnClose_;
     QList<QPointer<db::Table>> dropUntouched_;
     bool droppedUntouched_ = false;
+    bool refusedForGood_ = false;
     QList<QPointer<db::Table>> leftRecords_;
     QList<QPointer<db::Table>> soon_;
 };

@@ -405,6 +405,9 @@ TEST_P(Auftragszeilen, TheVolumeFollowsTheDimensions)
         SCOPED_TRACE(fall.gezeigt);
         QString gezeigt;
         zeilenform("sbPackBearbeiten", [&](Positionsformular &pack) {
+            // The form opens in the kind's box; this line's kind is no
+            // package kind of the table, which leaving the box says.
+            RecordingDialogs packart;
             tippen(pack, "dbedLaenge", QString::fromUtf8(fall.laenge));
             tippen(pack, "dbedBreite", QString::fromUtf8(fall.breite));
             tippen(pack, "dbedHoehe", QString::fromUtf8(fall.hoehe));

@@ -275,8 +275,9 @@ TEST_P(EinheitTastatur, AClickThatClosesAMenuLeavesTheFormWhereItWas)
     const int lage = form.ScrollBox1->position();
     QMenuBar *leiste = form.menuBar();
     for (QAction *eintrag : leiste->actions()) {
-        if (eintrag->text() == QStringLiteral("&Wechseln"))
+        if (eintrag->text() == QStringLiteral("&Wechseln")) {
             ASSERT_TRUE(windowmanager::click(*leiste, leiste->actionGeometry(eintrag).center()));
+        }
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000)) << "no menu opened";
 

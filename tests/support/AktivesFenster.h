@@ -37,7 +37,7 @@ inline void wiederAktiv(QWidget &form)
         QApplication::setActiveWindow(&form);
     }
     QApplication::processEvents();
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [] {
             QWidget *box = QApplication::focusWidget();
             for (QWidget *w = box ? box->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget()) {

@@ -202,6 +202,8 @@ TEST_P(DhlEingabeTest, MarksHeadingsAndServiceFlags)
     for (const char *feld : {"D3_10", "D3_24", "D3_5", "N19"}) {
         SCOPED_TRACE(feld);
         QCheckBox *box = kaestchen(QString::fromLatin1(feld));
+        // The form opens with the keyboard in its first box, which may be this one.
+        edit(QStringLiteral("D1_1"))->setFocus(Qt::TabFocusReason);
         const QPalette vorher = box->palette();
         box->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(navy(box));

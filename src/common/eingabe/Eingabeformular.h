@@ -213,6 +213,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool closeDespiteFailedPost() override;
+    // Tab from a page's last box turns the page, also where no other box
+    // of the page shown takes the keyboard.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void aufbauen();

@@ -42,6 +42,13 @@ void Eingabeformular::wheelEvent(QWheelEvent *event)
         ui::Form::wheelEvent(event);
 }
 
+bool Eingabeformular::focusNextPrevChild(bool next)
+{
+    if (next && seiten_ && seiten_->weiterVon(focusWidget()))
+        return true;
+    return ui::Form::focusNextPrevChild(next);
+}
+
 // The status bar and the menu bar.
 bool Eingabeformular::eventFilter(QObject *watched, QEvent *event)
 {

@@ -186,10 +186,19 @@ void Seitenwahl::sichtbarkeitPruefen()
         zeigen(naechsteSichtbare(aktuelleSeite()));
 }
 
-void Seitenwahl::weiterNach(int seite)
+bool Seitenwahl::weiterVon(const QWidget *control)
+{
+    const auto ziel = weiter_.constFind(const_cast<QWidget *>(control));
+    const int seite = seiteVon(control);
+    if (ziel == weiter_.constEnd() || seite != aktuelleSeite())
+        return false;
+    return weiterNach(*ziel >= 0 ? *ziel : naechsteSichtbare(seite));
+}
+
+bool Seitenwahl::weiterNach(int seite)
 {
     if (seite < 0 || !seiteSichtbar(seite))
-        return;
+        return false;
     // The field Tab was reaching loses the focus again on the way: that is
     // no leaving of its own.
     const QScopedValueRollback wechselnd(wechselnd_, true);
@@ -200,6 +209,7 @@ void Seitenwahl::weiterNach(int seite)
             break;
         }
     }
+    return true;
 }
 
 // Only leaving forwards turns the page: a click into another field leaves
@@ -208,11 +218,7 @@ bool Seitenwahl::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() == Qt::TabFocusReason
-        && !wechselnd_) {
-        const auto ziel = weiter_.constFind(control);
-        const int seite = seiteVon(control);
-        if (ziel != weiter_.constEnd() && seite == aktuelleSeite())
-            ui::guard([&] { weiterNach(*ziel >= 0 ? *ziel : naechsteSichtbare(seite)); });
-    }
+        && !wechselnd_)
+        ui::guard([&] { weiterVon(control); });
     return QObject::eventFilter(watched, event);
 }

@@ -50,6 +50,9 @@ public:
     int seiteVon(const QWidget *control) const;
     // Shows the page the control stands on.
     void zeigenMit(const QWidget *control);
+    // Tab from the last box of the page shown turns to the next page and
+    // its first box; false where the control is no such box.
+    bool weiterVon(const QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,7 +64,7 @@ private:
     // table's order.
     QList<QWidget *> felderDerSeite(int seite) const;
     int naechsteSichtbare(int seite) const;
-    void weiterNach(int seite);
+    bool weiterNach(int seite);
 
     Eingabeformular &formular_;
     QList<Seite> seiten_;

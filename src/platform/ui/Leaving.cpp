@@ -68,6 +68,20 @@ void bringWaitingIntoSight()
         box->bringIntoSight(widget);
 }
 
+// One timer for every window, made once: a form closed while it runs leaves
+// nothing behind.
+QTimer &sightTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(clickAfterActivationMs);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { bringWaitingIntoSight(); });
+    }
+    return *timer;
+}
+
 bool hasSignal(const QWidget *widget, const char *signature)
 {
     return widget->metaObject()->indexOfSignal(signature) >= 0;
@@ -195,10 +209,7 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
     }
     if (event->reason() == Qt::ActiveWindowFocusReason) {
         sightWaiting = widget;
-        QTimer::singleShot(clickAfterActivationMs, widget, [waiting = QPointer<QWidget>(widget)] {
-            if (waiting == sightWaiting)
-                bringWaitingIntoSight();
-        });
+        sightTimer().start();
         return;
     }
     scrollBoxOf(widget)->bringIntoSight(widget);

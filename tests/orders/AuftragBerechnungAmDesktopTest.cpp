@@ -107,6 +107,59 @@ TEST_P(BerechnungAmDesktop, AfterTheDialogTheListStandsOnTheLineStored)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
+// "..." on an "Aufschlag" line: the dialog opens with the keyboard on
+// "Aufschlag"; Space and Enter store the line as it was, its amount too.
+TEST_P(BerechnungAmDesktop, TheDialogOpensOnTheKindOfItsLine)
+{
+    daten->datenbank.execute(
+        u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") VALUES (5, 3, ?, ?, ?)"_s,
+        {u"Aufschlag"_s, u"Fracht"_s, u"10,00"_s});
+    const auto zeileDrei = [this](const char *feld) {
+        return daten->wert(u"SELECT \"%1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s.arg(
+                               QLatin1String(feld)))
+            .toString()
+            .trimmed();
+    };
+    const QString betrag = zeileDrei("quersum");
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, u"BelegNr.: 5"_s);
+    aktivZeigen(form);
+    auftrag::positionsseiteZeigen(form);
+    QApplication::processEvents();
+    auto *letzte = namens<ui::SpeedButton>(form, u"sbTexteLetzte"_s);
+    windowsystem::click(letzte, letzte->rect().center());
+    ASSERT_EQ(regie.regie().zeilen(u"TEXTE"_s)->fieldByName(u"Pos"_s).asInteger(), 3);
+    QString tastatur;
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([&tastatur](TfrmTexte_e &dialog) {
+        if (windowmanager::present()) {
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] { return windowmanager::active(dialog); }, 10000));
+        }
+        QRadioButton *aufschlag = dialog.RadioGroup1->button(TfrmTexte_e::kennzeichen().indexOf(u"Aufschlag"_s));
+        EXPECT_TRUE(QTest::qWaitFor([aufschlag] { return QApplication::focusWidget() == aufschlag; }, 3000));
+        if (auto *knopf = qobject_cast<QRadioButton *>(QApplication::focusWidget()))
+            tastatur = knopf->text();
+        if (windowmanager::present()) {
+            EXPECT_TRUE(windowmanager::keys({u"space"_s, u"Return"_s}));
+        } else {
+            windowsystem::key(&dialog, Qt::Key_Space, Qt::NoModifier, u" "_s);
+            windowsystem::key(&dialog, Qt::Key_Return);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 10000));
+    });
+    auto *bearbeiten = namens<ui::SpeedButton>(form, u"sbTexteBearbeiten"_s);
+    windowsystem::click(bearbeiten, bearbeiten->rect().center());
+    ASSERT_TRUE(formulare.allShown());
+    wiederAktiv(form);
+
+    EXPECT_EQ(tastatur.toStdString(), "Aufschlag") << "the keyboard on the line's kind";
+    EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5).join(u'|').toStdString(), "1=Zwischensumme|2=MWSt|3=Aufschlag");
+    EXPECT_EQ(zeileDrei("quersum").toStdString(), betrag.toStdString());
+    EXPECT_EQ(zeileDrei("bez1").toStdString(), "Fracht");
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
 SPEICHER_TESTS(BerechnungAmDesktop);
 
 } // namespace

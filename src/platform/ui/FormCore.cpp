@@ -11,6 +11,7 @@
 #include "SpeedButton.h"
 #include "StatusBar.h"
 #include "private/Leaving.h"
+#include "private/OptionFocus.h"
 
 #include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
@@ -100,6 +101,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::FocusIn || type == QEvent::FocusOut)
+            && keyboardToTickedOption(watched, event))
+            return true;
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel
             || type == QEvent::KeyPress)
             noteInputForSight(watched, event);

@@ -1,0 +1,108 @@
+#include "private/OptionFocus.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QList>
+#include <QPointer>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// Windows shown whose keyboard has not come yet: its first place is the
+// opening's.
+QList<QPointer<QWidget>> opening;
+// The widget the focus left last, until the focus comes into another.
+QPointer<QWidget> lastLeft;
+
+// The buttons of the group `button` stands in: its button group, or the
+// option buttons beside it under the same parent (a framed group).
+QList<QRadioButton *> groupOf(QRadioButton *button)
+{
+    QList<QRadioButton *> group;
+    if (QButtonGroup *buttons = button->group()) {
+        for (QAbstractButton *member : buttons->buttons()) {
+            if (auto *option = qobject_cast<QRadioButton *>(member))
+                group << option;
+        }
+        return group;
+    }
+    QWidget *parent = button->parentWidget();
+    if (!parent)
+        return {button};
+    for (QRadioButton *option : parent->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!option->group() && option->autoExclusive() == button->autoExclusive())
+            group << option;
+    }
+    return group;
+}
+
+QRadioButton *tickedOf(const QList<QRadioButton *> &group, const QWidget *window)
+{
+    for (QRadioButton *option : group) {
+        if (option->isChecked() && option->isEnabled() && option->isVisible() && option->focusPolicy() != Qt::NoFocus
+            && option->window() == window)
+            return option;
+    }
+    return nullptr;
+}
+
+bool firstKeyboardOf(QWidget *window)
+{
+    opening.removeAll(nullptr);
+    return opening.removeAll(window) > 0;
+}
+
+bool takeToTicked(QWidget *widget, const QFocusEvent *event, bool openingNow)
+{
+    const QPointer<QWidget> from = std::exchange(lastLeft, nullptr);
+    auto *button = qobject_cast<QRadioButton *>(widget);
+    if (!button || button->isChecked())
+        return false;
+    const Qt::FocusReason reason = event->reason();
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (!byTab && !(openingNow && reason != Qt::MouseFocusReason))
+        return false;
+    const QList<QRadioButton *> group = groupOf(button);
+    if (byTab && !openingNow && from && group.contains(from.data()))
+        return false;
+    QRadioButton *ticked = tickedOf(group, button->window());
+    if (!ticked)
+        return false;
+    ticked->setFocus(reason);
+    return ticked->hasFocus();
+}
+
+} // namespace
+
+bool keyboardToTickedOption(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+        // Not the window coming back from the task bar.
+        if (!event->spontaneous() && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)
+            && !opening.contains(widget))
+            opening << widget;
+        return false;
+    case QEvent::FocusOut:
+        lastLeft = widget;
+        return false;
+    case QEvent::FocusIn:
+        // A focus event sent by hand (a dialog's at its show) gives no
+        // keyboard.
+        if (!widget->hasFocus())
+            return false;
+        return takeToTicked(widget, static_cast<QFocusEvent *>(event), firstKeyboardOf(widget->window()));
+    default:
+        return false;
+    }
+}
+
+} // namespace ui

@@ -82,11 +82,13 @@ inline void zurueckkommenLassen(QWidget &fenster, QWidget &box, QLineEdit &zeile
         EXPECT_EQ(von(zeile), tippend) << nach;
     };
     {
-        QWidget anderes;
+        // A window of its own beside the box's, which may be modal.
+        QWidget anderes(&fenster, Qt::Window);
         anderes.setWindowTitle(QStringLiteral("Anderes Fenster"));
         anderes.resize(200, 100);
         ASSERT_TRUE(windowmanager::showActive(anderes));
         ASSERT_FALSE(windowmanager::active(fenster));
+        anderes.close();
         ASSERT_TRUE(windowmanager::showActive(fenster));
         wieGelassen("another window active meanwhile");
     }

@@ -68,19 +68,21 @@ protected:
     {
         return form.scrollBoxVon(box)->inSight(box);
     }
-    // What the clerk types into the box: a text, or a number where it
-    // takes numbers only.
+    // What the clerk types into the box: a text, a date where it takes a
+    // date, or a number where it takes numbers only.
     static QString eingabe(QWidget *box, const QString &text)
     {
         auto *edit = qobject_cast<ui::DataEdit *>(box);
-        return edit && edit->field() && edit->field()->type() != db::FieldType::Alpha ? QStringLiteral("7") : text;
+        if (!edit || !edit->field() || edit->field()->type() == db::FieldType::Alpha)
+            return text;
+        return edit->field()->type() == db::FieldType::Date ? QStringLiteral("1.2.2025") : QStringLiteral("7");
     }
     // The keys that type the text on the X server.
     static QStringList tasten(const QString &text)
     {
         QStringList namen;
         for (const QChar c : text)
-            namen << QString(c);
+            namen << (c == u'.' ? QStringLiteral("period") : QString(c));
         return namen;
     }
     static bool hatMenue(Eingabeformular &form, const QString &text)
@@ -155,7 +157,7 @@ protected:
 // "+" then: a text and Alt+S typed fast go into the line form's first box in
 // place of what the new line proposes there (the order's "Anzahl" 1) and
 // are stored.
-TEST_P(ErsteTasteAmDesktop, TheFirstKeysLandInTheFirstBoxOfTheEntryFormAndOfItsLineForm)
+TEST_P(ErsteTasteAmDesktop, TheFirstKeysReplaceWhatTheFirstBoxOfTheEntryFormAndOfItsLineFormHolds)
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
@@ -206,6 +208,8 @@ TEST_P(ErsteTasteAmDesktop, TheFirstKeysLandInTheFirstBoxOfTheEntryFormAndOfItsL
             auto *edit = qobject_cast<ui::DataEdit *>(erste);
             if (edit && edit->field() && edit->field()->type() == db::FieldType::Alpha)
                 gespeichert = edit->field()->name() + u'=' + text.left(edit->field()->size());
+            else if (edit && edit->field() && edit->field()->type() == db::FieldType::Date)
+                gespeichert = edit->field()->name() + QStringLiteral("=2025-02-01");
             else if (edit && edit->field() && edit->field()->isNumeric())
                 gespeichert = edit->field()->name() + u'=' + text;
             if (edit)

@@ -118,7 +118,7 @@ TEST_P(VerlorenerSpeicher, AnEntryFormOrALineFormSaysItOnceAndLetsTheClerkLeave)
             EXPECT_FALSE(regie.isVisible());
             form.reset();
         }
-        EXPECT_EQ(berichte.berichte, QStringList());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
         wiederVerbinden(daten->datenbank);
         EXPECT_EQ(daten->beleg(), vorher);
     }

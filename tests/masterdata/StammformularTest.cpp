@@ -252,7 +252,7 @@ TEST_P(Stammformular, AStoreLostForTheRestOfTheRunIsSaidOnceAndTheFormCloses)
             EXPECT_TRUE(dialoge.allAnswered());
             EXPECT_FALSE(form.isVisible());
         }
-        EXPECT_EQ(berichte.berichte, QStringList());
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
         wiederVerbinden(datenbank());
         EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST")), 1);
         EXPECT_EQ(wert(QStringLiteral("SELECT \"Ort\" FROM \"S_ZOLLST\"")).toString(), QStringLiteral("Ort 1"));

@@ -525,8 +525,8 @@ TEST(StoreErrors, AFullDiskInAStepForItselfRefusesTheClerksWholeWriteGroup)
             said << error.message();
         } catch (const Abort &) {
         }
-        EXPECT_EQ(said, QStringList{diskFullMessage});
-        EXPECT_EQ(reports, QStringList());
+        EXPECT_EQ(said.join(u'|').toStdString(), diskFullMessage.toStdString());
+        EXPECT_TRUE(reports.isEmpty()) << reports.join(u'|').toStdString();
         EXPECT_FALSE(store.inTransaction());
         EXPECT_EQ(belege.state(), DatasetState::Browse);
         EXPECT_EQ(notizen.state(), DatasetState::Browse);
@@ -547,7 +547,7 @@ TEST(StoreErrors, AFullDiskInAStepForItselfRefusesTheClerksWholeWriteGroup)
     }
     EXPECT_EQ(count("Belege"), 2);
     EXPECT_EQ(count("Notizen"), 1);
-    EXPECT_EQ(reports, QStringList());
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'|').toStdString();
 }
 
 // WAL shares memory between the users of a store, which hosts on a network

@@ -50,8 +50,9 @@ struct Benutzerspeicher : Testspeicher
                                       {u"Passwort"_s, passwort}});
     }
 
-    // Every user as stored: "short name number password", sorted.
-    QStringList gespeichert()
+    // Every user as stored: "short name number password", sorted, "; "
+    // between them.
+    std::string gespeichert()
     {
         QStringList zeilen;
         db::Query abfrage(datenbank, u"SELECT \"Kurzname\", \"UserNr\", \"Passwort\" FROM \"S_BEARB\""_s);
@@ -59,7 +60,7 @@ struct Benutzerspeicher : Testspeicher
             zeilen << u"%1 %2 %3"_s.arg(abfrage.value(0).toString(), abfrage.value(1).toString(),
                                         abfrage.value(2).toString().trimmed());
         zeilen.sort();
-        return zeilen;
+        return zeilen.join(u"; "_s).toStdString();
     }
 };
 
@@ -140,7 +141,7 @@ TEST_P(BenutzerImSpeicher, OnlyTheAdministratorIsHeldByASecondAdministrator)
             EXPECT_FALSE(form.isVisible()) << weg.name << " " << wer.toStdString();
         }
     }
-    EXPECT_EQ(daten->gespeichert(), (QStringList{u"Systemverwalter 1 "_s, u"chef 2 "_s, u"meier 3 3"_s}));
+    EXPECT_EQ(daten->gespeichert(), "Systemverwalter 1 ; chef 2 ; meier 3 3");
 
     TfrmBenutzer form(u"chef"_s);
     form.show();
@@ -198,8 +199,7 @@ TEST_P(BenutzerImSpeicher, TwoUsersAddedAtOnceGetTwoNumbersAndTwoFolders)
     anderer.join();
     EXPECT_EQ(fehler.toStdString(), "");
 
-    EXPECT_EQ(daten->gespeichert(),
-              (QStringList{u"Systemverwalter 1 "_s, u"meier 3 "_s, u"neu 5 n"_s, u"zweiter 4 z"_s}));
+    EXPECT_EQ(daten->gespeichert(), "Systemverwalter 1 ; meier 3 ; neu 5 n; zweiter 4 z");
     EXPECT_EQ(druckEinstellungen(5), 1);
     EXPECT_EQ(druckEinstellungen(4), 1);
 }
@@ -244,7 +244,7 @@ TEST_P(BenutzerImSpeicher, TheOwnEntryIsTheUsersKeyNeverASharedNumber)
     form.sbSchliessen->click();
     EXPECT_FALSE(form.isVisible());
 
-    EXPECT_EQ(daten->gespeichert(), (QStringList{u"Systemverwalter 1 "_s, u"maier 3 neu"_s, u"schulz 3 s"_s}));
+    EXPECT_EQ(daten->gespeichert(), "Systemverwalter 1 ; maier 3 neu; schulz 3 s");
 }
 
 SPEICHER_TESTS(BenutzerImSpeicher);

@@ -318,10 +318,20 @@ void Belegregister::masterAnlegen(bool fuerSich)
         return;
     QStringList luecken;
     QList<db::WriteRight> rechte;
+    // Held in the write: the line tables it makes a master line in, else
+    // the header. A line's store holds its line table, then writes the
+    // header; so does this write, which never holds a header after its
+    // lines, nor while it waits for them.
+    QStringList zeilenHalten;
+    QStringList kopfHalten;
     for (const Masterluecke &luecke : gesehen) {
         if (luecke.kopf)
             luecken << luecke.tabellen.kopf;
         luecken << luecke.zeilen;
+        if (!luecke.zeilen.isEmpty())
+            zeilenHalten << luecke.zeilen;
+        else
+            kopfHalten << luecke.tabellen.kopf;
     }
     for (const QString &name : std::as_const(luecken))
         rechte.append({name, QStringLiteral("INSERT")});
@@ -340,7 +350,7 @@ void Belegregister::masterAnlegen(bool fuerSich)
         // Counted again in the write with the tables held: another
         // workstation making the same master record meanwhile is waited
         // for, and what it made is not made twice.
-        for (const QString &name : std::as_const(luecken))
+        for (const QString &name : zeilenHalten + kopfHalten)
             datenbank_.holdForWriting(name);
         for (const Masterluecke &luecke : masterluecken()) {
             const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;

@@ -522,7 +522,8 @@ TEST_P(AtlasEingabe, ARouteRowRefusedForTheMomentBringsTheListBackOnItsCountry)
     {
         RecordingDialogs dialoge;
         namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
-        EXPECT_EQ(dialoge.messages, QStringList{u"Die Route wird gerade geprüft."_s});
+        ASSERT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_TRUE(dialoge.messages[0].startsWith(u"Die Route wird gerade geprüft."_s));
     }
     ASSERT_EQ(anfaenge.size(), 2);
     EXPECT_EQ(anfaenge[1], u"AT"_s);

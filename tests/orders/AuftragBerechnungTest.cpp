@@ -418,13 +418,14 @@ TEST_P(AuftragBerechnungTest, ALineRefusedForTheMomentStaysInItsDialog)
         });
         namens<ui::SpeedButton>(*form, QLatin1String(fall.knopf))->click();
         EXPECT_TRUE(formulare.allShown());
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(gespeichert(5), fall.danach);
         // A whole SQLite store held is said in the store's words.
         const QString gesagt = fall.gehalten == 0 && GetParam() == Speicher::SQLite
                                    ? u"Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt."_s
                                    : belegGesperrt(regie.art(), 5);
         EXPECT_EQ(dialoge.messages, QStringList{gesagt}) << dialoge.messages.join(u'|').toStdString();
-        form->setModalResult(ui::ModalResult::Cancel);
     }
 }
 

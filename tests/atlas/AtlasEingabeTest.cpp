@@ -10,6 +10,7 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/PressKey.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/AktivesFenster.h"
 #include "support/KlickZurueck.h"
@@ -567,6 +568,33 @@ TEST_P(AtlasEingabe, ARouteRowTakesItsCountryFromTheList)
     namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
     EXPECT_TRUE(daten->zeilen(u"AtlasRoute"_s, 1).isEmpty());
     namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
+    auswahlRegistrieren(u"AuswahlLand"_s, {});
+    fuellenUndSchliessen(*form);
+}
+
+// A country the store refuses for the moment is said once and brings the
+// list back on it; taken the next time, the row is stored with it.
+TEST_P(AtlasEingabe, ARouteRowRefusedForTheMomentBringsTheListBackOnItsCountry)
+{
+    const QStringList schreiben{u"INSERT"_s, u"UPDATE"_s};
+    daten->ablehnenWenn(u"AtlasRoute"_s, schreiben, u"NEW.\"Land\" = 'AT'"_s, u"Die Route wird gerade geprüft."_s);
+    QStringList anfaenge;
+    auswahlRegistrieren(u"AuswahlLand"_s, [&](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
+        anfaenge << anfrage.start;
+        if (anfaenge.size() == 2)
+            daten->ablehnenAufheben(u"AtlasRoute"_s, schreiben);
+        return QHash<QString, QString>{{u"Lkz"_s, u"AT"_s}};
+    });
+    auto form = oeffnen();
+    {
+        RecordingDialogs dialoge;
+        namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+        ASSERT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_TRUE(dialoge.messages[0].startsWith(u"Die Route wird gerade geprüft."_s));
+    }
+    ASSERT_EQ(anfaenge.size(), 2);
+    EXPECT_EQ(anfaenge[1], u"AT"_s);
     EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
     auswahlRegistrieren(u"AuswahlLand"_s, {});
     fuellenUndSchliessen(*form);

@@ -4,9 +4,9 @@
 // and gives each his document.
 #include "Vertragsfamilien.h"
 
-#include <QFile>
+#include "support/TabellenGehalten.h"
+
 #include <QScopeGuard>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -55,27 +55,10 @@ protected:
     // go once it is open.
     std::unique_ptr<TfrmRegie> oeffnenNebenAnderem()
     {
-        db::Database &datenbank = daten->datenbank;
         std::unique_ptr<TfrmRegie> regie;
-        if (datenbank.backend() == db::Database::Backend::SQLite) {
-            db::Query::scalar(datenbank, u"PRAGMA journal_mode = DELETE"_s);
-            sqlite3 *leser = nullptr;
-            const auto zu = qScopeGuard([&] {
-                sqlite3_close(leser);
-                db::Query::scalar(datenbank, u"PRAGMA journal_mode = WAL"_s);
-            });
-            EXPECT_EQ(sqlite3_open(QFile::encodeName(datenbank.storeFilePath()).constData(), &leser), SQLITE_OK);
-            const QByteArray lesen = u"BEGIN; SELECT COUNT(*) FROM %1"_s.arg(daten->tabelle(art->tabellen.kopf)).toUtf8();
-            EXPECT_EQ(sqlite3_exec(leser, lesen.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            TabellenGehalten gehalten(daten->datenbank, tabellen());
             regie = regieOeffnen();
-        } else {
-            db::Database anderer(datenbank.aliasName());
-            anderer.setPath(datenbank.path());
-            anderer.beginTransaction();
-            for (const QString &name : tabellen())
-                anderer.execute(u"LOCK TABLE %1 IN SHARE MODE"_s.arg(daten->tabelle(name)));
-            regie = regieOeffnen();
-            anderer.rollback();
         }
         EXPECT_FALSE(daten->vorhanden(master)) << "the opening waited for the other workstation";
         return regie;

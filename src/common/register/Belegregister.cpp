@@ -318,10 +318,12 @@ void Belegregister::masterAnlegen(bool fuerSich)
         return;
     QStringList luecken;
     QList<db::WriteRight> rechte;
-    // Held in the write: the line tables it makes a master line in, else
-    // the header. A line's store holds its line table, then writes the
-    // header; so does this write, which never holds a header after its
-    // lines, nor while it waits for them.
+    // Held in the write: the line tables it makes a first line in, or the
+    // header where it makes that alone. A line's store holds its line
+    // table, then writes the header; this write too writes the header under
+    // its lines without holding it, so that neither that store nor a clerk's
+    // store of a header and then its lines finds it holding one table while
+    // it waits for the other.
     QStringList zeilenHalten;
     QStringList kopfHalten;
     for (const Masterluecke &luecke : gesehen) {

@@ -402,20 +402,26 @@ void Stammformular::Hinzufuegen()
         Table1->checkBrowseMode();
         const qint64 nummer = nummern.vorschlag ? nummern.vorschlag(*this)
                                                 : naechsteNummer(datenbank(), deklaration_.tabelle, nummern.feld);
-        // Set as the new record's default, so that a proposal the clerk
-        // leaves untouched counts as unchanged and is dropped.
-        db::Subscription vorgabe = Table1->onNewRecord.add([&](db::Table &tabelle) {
+        const auto nummerSetzen = [&](db::Table &tabelle) {
             tabelle.fieldByName(nummern.feld).setAsString(QString::number(nummer));
-        });
-        try {
+        };
+        if (nummern.sofortSpeichern) {
+            // Stored at once with its number, which is then no default.
             Table1->insert();
-        } catch (...) {
-            vorgabe.remove();
-            throw;
-        }
-        vorgabe.remove();
-        if (nummern.sofortSpeichern)
+            nummerSetzen(*Table1);
             Table1->post();
+        } else {
+            // Set as the new record's default, so that a proposal the clerk
+            // leaves untouched counts as unchanged and is dropped.
+            db::Subscription vorgabe = Table1->onNewRecord.add(nummerSetzen);
+            try {
+                Table1->insert();
+            } catch (...) {
+                vorgabe.remove();
+                throw;
+            }
+            vorgabe.remove();
+        }
     }
     karteZeigen();
     eingabeFokus();

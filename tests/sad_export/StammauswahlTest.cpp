@@ -1,5 +1,6 @@
 #include "Eingabetest.h"
 #include "support/ModalForms.h"
+#include "support/NurLesen.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/dienste/TSR_dbGrid.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/SpeedButton.h"
 #include "sad_export/Ausfuhrauswahlen.h"
+#include "sad_export/Tabelle_S_Einheit37_1.h"
 #include "common/register/Positionsformular.h"
 #include "common/register/Belegformular.h"
 #include "sad_export/TfrmInfoF40.h"
@@ -235,6 +237,136 @@ TEST_P(StammauswahlTest, ItemLookupsTakeOverGoodsNumberAndBox40)
     feld40->click();
     EXPECT_EQ(positionsFeld(QStringLiteral("F40")), "Z-380-");
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// A take-over hands back only a row that is stored. In a picker, "+", a
+// code typed and "Übernehmen": on a store that may only be read the
+// refusal is said once and the picker closes; where it may pass (another
+// workstation storing the same code) the clerk stays with his code, and
+// leaves by "Abbruch" once the other is done. A row being changed that
+// another workstation deleted meanwhile goes once said, and nothing is
+// taken over either. Each way the item's box and its stored field keep
+// what they held, and a refused row is not stored. The package kinds (a
+// master form taking over) and box 37's codes (the code table picking).
+TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
+{
+    db::Database &datenbank = daten->datenbank;
+    if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
+        datenbank.createTable(Tabelle_S_Einheit37_1());
+    struct Fall
+    {
+        const char *name;
+        const char *knopf;
+        const char *box;
+        QString feld;
+        QString alt;
+        QString tabelle;
+        QString code;
+    };
+    const QList<Fall> faelle{
+        {"package kinds", "sbPackst", "DBEdit25", QStringLiteral("f31_1"), QStringLiteral("3 CT"),
+         QStringLiteral("S_PACKST"), QStringLiteral("packart")},
+        {"box 37", "sbVerfahren1", "DBEdit2", QStringLiteral("f37_1"), QStringLiteral("4000"),
+         QStringLiteral("S_Einheit37_1"), QStringLiteral("Code")},
+    };
+    enum class Weigerung { NurLesen, AndererSpeichert, AndererLoescht };
+    const auto weigerungName = [](Weigerung weigerung) {
+        switch (weigerung) {
+        case Weigerung::NurLesen: return ", a store that may only be read";
+        case Weigerung::AndererSpeichert: return ", another workstation storing the same code";
+        case Weigerung::AndererLoescht: return ", the row deleted elsewhere";
+        }
+        return "";
+    };
+    const auto knopf = [](QWidget &form, const QStringList &texte) -> QAbstractButton * {
+        for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+            if (texte.contains(button->text()) && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    };
+    const auto codes = [&](const Fall &fall) {
+        QStringList da;
+        db::Query abfrage(datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(fall.code, fall.tabelle));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            da << abfrage.value(0).toString();
+        return da;
+    };
+    for (const Fall &fall : faelle) {
+        for (const Weigerung weigerung : {Weigerung::NurLesen, Weigerung::AndererSpeichert, Weigerung::AndererLoescht}) {
+            // A lock waits its while: once is enough for the rule.
+            if (weigerung == Weigerung::AndererSpeichert && &fall != &faelle.front())
+                continue;
+            SCOPED_TRACE(std::string(fall.name) + weigerungName(weigerung));
+            datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(fall.tabelle));
+            for (const char *code : {"BX", "CT"})
+                datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(fall.tabelle, fall.code),
+                                  {QString::fromLatin1(code)});
+            datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
+                                             "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+            TfrmRegieAE regie;
+            ASSERT_TRUE(regie.kopf().findKey({5}));
+            ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+            Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
+            eingabeZeigen(form);
+            ScriptedDialogs dialoge;
+            ModalForms formulare;
+            bool blieb = false;
+            QStringList erwartet{QStringLiteral("BX"), QStringLiteral("CT")};
+            formulare.whenShown<ui::Form>([&](ui::Form &picker) {
+                auto *tabelle = picker.findChild<db::Table *>(QStringLiteral("Table1"));
+                auto *code = picker.findChild<ui::DataEdit *>(QStringLiteral("DBEdit1"));
+                ASSERT_TRUE(tabelle && code);
+                db::Database anderer(datenbank.aliasName());
+                anderer.setPath(datenbank.path());
+                anderer.open();
+                if (weigerung == Weigerung::AndererLoescht) {
+                    ASSERT_TRUE(tabelle->locate(fall.code, {QStringLiteral("BX")}));
+                    code->setFocus();
+                    code->selectAll();
+                    code->insert(QStringLiteral("FA"));
+                    anderer.execute(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = 'BX'").arg(fall.tabelle, fall.code));
+                    erwartet = QStringList{QStringLiteral("CT")};
+                    dialoge.answerMessage(QString(), ui::ModalResult::Ok);
+                    knopf(picker, {QStringLiteral("Übernehmen")})->click();
+                    return;
+                }
+                knopf(picker, {QStringLiteral("+")})->click();
+                code->setFocus();
+                code->insert(QStringLiteral("FA"));
+                if (weigerung == Weigerung::NurLesen) {
+                    const NurLesen nurLesen(datenbank);
+                    dialoge.answerMessage(QStringLiteral("Die Datenbank ist schreibgeschützt."), ui::ModalResult::Ok);
+                    knopf(picker, {QStringLiteral("Übernehmen")})->click();
+                    return;
+                }
+                anderer.beginTransaction();
+                anderer.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('FA')").arg(fall.tabelle, fall.code));
+                dialoge.answerMessage(QStringLiteral("gesperrt"), ui::ModalResult::Ok);
+                knopf(picker, {QStringLiteral("Übernehmen")})->click();
+                blieb = picker.isVisible() && code->text() == QStringLiteral("FA");
+                anderer.rollback();
+                // Once the other is done the clerk's code is his to store.
+                erwartet << QStringLiteral("FA");
+                if (picker.isVisible())
+                    knopf(picker, {QStringLiteral("Abbruch"), QStringLiteral("Abbrechen")})->click();
+            });
+            auto *ausloeser = qobject_cast<QAbstractButton *>(form.steuerelement(QString::fromLatin1(fall.knopf)));
+            ASSERT_NE(ausloeser, nullptr);
+            ausloeser->click();
+            EXPECT_TRUE(formulare.allShown());
+            EXPECT_TRUE(dialoge.allAnswered());
+            if (weigerung == Weigerung::AndererSpeichert) {
+                EXPECT_TRUE(blieb) << "the picker keeps the clerk with his code";
+            }
+            EXPECT_EQ(edit(form, fall.box)->text(), fall.alt);
+            EXPECT_EQ(positionsFeld(fall.feld), fall.alt);
+            erwartet.sort();
+            EXPECT_EQ(codes(fall), erwartet);
+            form.setModalResult(ui::ModalResult::Cancel);
+            EXPECT_EQ(positionsFeld(fall.feld), fall.alt);
+        }
+    }
 }
 
 AUSFUHR_TESTS(StammauswahlTest);

@@ -241,6 +241,14 @@ public:
     void holdUntilChanged();
     // A line added so, still unchanged.
     bool unchangedAddition() const;
+    // A new record of this table that was given nothing is nobody's (a row
+    // of a code or master-data table): its post drops it as its cancel
+    // does, whatever posts it (a move, a close, the store of its form).
+    void setEmptyAdditionsDropped(bool dropped);
+    // In insert state: since the record began (its defaults set, or its
+    // hold) every field holds what it held then, or nothing. A text typed
+    // and taken back again, or a default emptied, gives it nothing.
+    bool additionLeftEmpty() const;
     // A new record its form stores with its own writes (a line whose form is
     // open): the posts on the way (leaving a box, a record move, a change
     // stored soon) pass it by while it is being inserted.

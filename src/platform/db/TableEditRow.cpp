@@ -131,6 +131,7 @@ void Table::Private::startEdit(const store::Row *record)
     changed.assign(count, 0);
     modified = false;
     untilChanged = false;
+    begunKept = false;
 }
 
 } // namespace db

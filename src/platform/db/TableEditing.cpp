@@ -64,6 +64,16 @@ bool Table::Private::changedFrom(const store::Row &record)
     return false;
 }
 
+bool Table::Private::givenNothingSince(const store::Row &record)
+{
+    cellsFromBuffer();
+    for (int i = 0; i < def.fields.size(); ++i) {
+        if (changed[i] && !editedNull(i) && !sameValue(editRow, record, i, std::as_const(def.fields)[i].type))
+            return false;
+    }
+    return true;
+}
+
 bool Table::Private::wouldChange(const std::function<void()> &set)
 {
     const store::Row *row = currentRow();
@@ -465,6 +475,11 @@ void Table::insert()
         throw;
     }
     d->modified = false;
+    if (d->emptyAdditionsDropped) {
+        d->cellsFromBuffer();
+        d->heldRow = d->editRow;
+        d->begunKept = true;
+    }
     afterInsert(*this);
     afterScroll(*this);
 }
@@ -503,8 +518,9 @@ void Table::post()
         // action, like the rest of the record.
         if (group)
             group->touching(*this);
-        // A line added and left unchanged was never the user's.
-        if (unchangedAddition()) {
+        // A line added and left unchanged was never the user's, nor is a
+        // new row given nothing where such rows are dropped.
+        if (unchangedAddition() || (d->emptyAdditionsDropped && additionLeftEmpty())) {
             cancel();
             return;
         }
@@ -730,6 +746,20 @@ bool Table::unchangedAddition() const
 {
     // Text typed and taken back again leaves the line as it was held.
     return d->state == DatasetState::Insert && d->untilChanged && (!d->modified || !d->changedFrom(d->heldRow));
+}
+
+void Table::setEmptyAdditionsDropped(bool dropped)
+{
+    d->emptyAdditionsDropped = dropped;
+}
+
+bool Table::additionLeftEmpty() const
+{
+    if (d->state != DatasetState::Insert)
+        return false;
+    if (!d->modified)
+        return true;
+    return (d->untilChanged || d->begunKept) && d->givenNothingSince(d->heldRow);
 }
 
 bool Table::modified() const

@@ -28,6 +28,9 @@ Table::Private::PendingEdit Table::Private::pendingEdit() const
     edit.changed = changed;
     edit.modified = modified;
     edit.untilChanged = untilChanged;
+    edit.begunKept = begunKept;
+    if (untilChanged || begunKept)
+        edit.heldRow = heldRow;
     edit.editIdentity = editIdentity;
     edit.lockedKey = lockedKey;
     edit.recordLocked = recordLocked;
@@ -64,6 +67,9 @@ void Table::Private::restoreValuesQuietly(const PendingEdit &edit)
     changed = edit.changed;
     modified = edit.modified;
     untilChanged = edit.untilChanged;
+    begunKept = edit.begunKept;
+    if (untilChanged || begunKept)
+        heldRow = edit.heldRow;
     invalidateCalc();
 }
 

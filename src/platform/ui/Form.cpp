@@ -128,8 +128,9 @@ void Form::done(int modalResult)
             dropLinesLeftEmpty();
         const bool asked = closeQuery();
         const bool stored = asked && (takesNothing || postPendingRecords());
-        // "Übernehmen" on a new row left empty: the row went, nothing is taken.
-        if (stored && !takesNothing && modalResult == ModalResult::Ok && droppedUntouched())
+        // "Übernehmen" on a row that went (a new one left empty, one the
+        // store refused): nothing is taken over, however the caller reads it.
+        if (stored && !takesNothing && modalResult == ModalResult::Ok && droppedUnstored())
             modalResult = ModalResult::Cancel;
         mayClose = asked && (stored || closeDespiteFailedPost());
         if (mayClose && takesNothing)

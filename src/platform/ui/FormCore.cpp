@@ -271,15 +271,17 @@ void FormCore::setCancelButton(QAbstractButton *button)
 void FormCore::postOnClose(db::Table *table, UntouchedRecord untouched)
 {
     postOnClose_ << QPointer<db::Table>(table);
-    if (untouched == UntouchedRecord::Dropped)
+    if (untouched == UntouchedRecord::Dropped) {
         dropUntouched_ << QPointer<db::Table>(table);
+        table->setEmptyAdditionsDropped(true);
+    }
 }
 
 bool FormCore::dropUntouched()
 {
     bool dropped = false;
     for (const QPointer<db::Table> &table : std::as_const(dropUntouched_)) {
-        if (table && table->isOpen() && table->state() == db::DatasetState::Insert && !table->modified()) {
+        if (table && table->isOpen() && table->additionLeftEmpty()) {
             table->cancel();
             dropped = true;
         }
@@ -347,11 +349,11 @@ void FormCore::moveRecord(const QWidget *control, const std::function<void()> &m
 
 bool FormCore::postPendingRecords()
 {
-    droppedUntouched_ = false;
+    droppedUnstored_ = false;
     if (!commitPendingInput(self_))
         return false;
     // Only now: what the boxes held has reached the records.
-    droppedUntouched_ = dropUntouched();
+    droppedUnstored_ = dropUntouched();
     // What another workstation deleted meanwhile goes, as a refused new line
     // does; the clerk has been told why, and is not kept in the form for it.
     // A record found so before (a lookup that stored it) is not tried again,
@@ -389,6 +391,7 @@ bool FormCore::dropUnstorable(bool refusedForGood)
         if (!table || !table->isOpen() || !editing(*table))
             continue;
         if (refusedForGood || table->unstorable()) {
+            droppedUnstored_ = droppedUnstored_ || dropUntouched_.contains(table);
             table->cancel();
             dropped = true;
         }

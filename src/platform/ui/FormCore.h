@@ -17,10 +17,10 @@ namespace ui {
 
 class StatusBar;
 
-// A new record of a table the form posts on its close that the user left as
-// it was begun (db::Table::modified: nothing typed, only its defaults):
-// stored as it is, or dropped (a row of a master or code table, however the
-// form closes).
+// A new record of a table the form posts on its close that the user gave
+// nothing (db::Table::additionLeftEmpty: only its defaults, what was typed
+// taken back): stored as it is, or dropped (a row of a master or code
+// table, however it is left: the table drops it at every post).
 enum class UntouchedRecord { Stored, Dropped };
 
 // What every form does with keys, hints and pending records, shared by the
@@ -90,9 +90,10 @@ public:
     // that may not be written) is dropped once its failure has been said,
     // and the rest is stored without it.
     bool postPendingRecords();
-    // The last postPendingRecords dropped a new record left untouched
-    // (UntouchedRecord::Dropped): a take-over has no row to hand over.
-    bool droppedUntouched() const { return droppedUntouched_; }
+    // The last postPendingRecords dropped a record of a table whose
+    // untouched rows go (UntouchedRecord::Dropped), given nothing or refused
+    // by the store: a take-over has no row to hand over.
+    bool droppedUnstored() const { return droppedUnstored_; }
     // A record an action's leave would have stored (ui::storeAfterLeaving):
     // stored by the form's next store, with its writes (postPendingRecords,
     // a record move), when it is still being edited then.
@@ -143,7 +144,7 @@ private:
     QPointer<QAbstractButton> cancelButton_;
     QList<QPointer<db::Table>> postOnClose_;
     QList<QPointer<db::Table>> dropUntouched_;
-    bool droppedUntouched_ = false;
+    bool droppedUnstored_ = false;
     bool refusedForGood_ = false;
     QList<QPointer<db::Table>> leftRecords_;
     QList<QPointer<db::Table>> soon_;

@@ -150,6 +150,8 @@ struct Table::Private
     std::vector<char> changed;
     bool modified = false;
     bool untilChanged = false;  // Table::holdUntilChanged
+    bool emptyAdditionsDropped = false;  // Table::setEmptyAdditionsDropped
+    bool begunKept = false;     // heldRow holds the record as its insert began
     store::Row heldRow;         // the added record as it was held
     // `set` of setWhereChanged is being tried: nobody hears of its values.
     bool trying = false;
@@ -407,6 +409,8 @@ struct Table::Private
         std::vector<char> changed;
         bool modified = false;
         bool untilChanged = false;
+        bool begunKept = false;
+        store::Row heldRow;
         QVariantList editIdentity;
         QString lockedKey;
         bool recordLocked = false;
@@ -434,6 +438,8 @@ struct Table::Private
     bool editChanged();
     // Whether editRow's set fields differ from the record's.
     bool changedFrom(const store::Row &record);
+    // Whether each of editRow's set fields holds the record's value or none.
+    bool givenNothingSince(const store::Row &record);
     // The row as a cursor shows it (Table::shownRecord).
     ShownRecord shownOf(const store::Row &row) const;
     QVariant storeRowOf(const store::Row &row) const;

@@ -14,6 +14,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Database.h"
 #include "platform/db/ForItself.h"
+#include "platform/db/PostGroup.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/DataControls.h"
@@ -136,8 +138,20 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
     ui::applyAppearance(this, Erscheinungsbild(), ui::LabelFont::MasterData);
 
     tbBenutzer->beforeInsert.add([this](db::Table &) { neueUserNr_ = HoechsteUserNr() + 1; });
-    tbBenutzer->afterInsert.add([this](db::Table &) { NeuerBenutzer(); });
-    tbBenutzer->afterPost.add([this](db::Table &) { gespeichert_ = true; });
+    tbBenutzer->afterInsert.add([this](db::Table &) {
+        if (!NeuerBenutzer())
+            ordnerFehler();
+    });
+    tbBenutzer->beforePost.add([this](db::Table &satz) {
+        if (satz.state() == db::DatasetState::Insert)
+            UserNrImSchreiben();
+        eigenerGeaendert_ = satz.state() == db::DatasetState::Edit && !verwalter_ && EigenerEintrag();
+    });
+    tbBenutzer->afterPost.add([this](db::Table &) {
+        gespeichert_ = true;
+        if (std::exchange(eigenerGeaendert_, false))
+            EigenemKurznamenFolgen();
+    });
     // Whatever shows another user to somebody who may change only his own
     // entry (a search, a reading anew): the boxes follow the record shown.
     connect(tbBenutzer, &db::Table::recordChanged, this, [this] { EingabenFreigeben(); });
@@ -178,10 +192,13 @@ void TfrmBenutzer::FormShow(const QString &loggedInUser)
     if (Systemverwalter() == 0) {
         const bool angelegt =
             db::writtenForItself(datenbank(), {{tbBenutzer->tableName(), QStringLiteral("INSERT")}}, [this] {
+                // Its number checked in the write it is stored in.
+                db::Transaction schreiben(datenbank());
                 tbBenutzer->insert();
                 tbBenutzer->fieldByName(QStringLiteral("Kurzname")).setAsString(FunktionSystemverwalter);
                 tbBenutzer->fieldByName(QStringLiteral("Funktion")).setAsString(FunktionSystemverwalter);
                 tbBenutzer->post();
+                schreiben.commit();
                 return true;
             });
         if (!angelegt)
@@ -189,35 +206,43 @@ void TfrmBenutzer::FormShow(const QString &loggedInUser)
     }
 
     tbBenutzer->first();
-    bool verwalter = false;
-    std::optional<int> eigener;
+    verwalter_ = false;
+    eigenerKurzname_.reset();
     if (!tbBenutzer->isEmpty() && tbBenutzer->findKey({loggedInUser})) {
-        verwalter = IstSystemverwalter(tbBenutzer->fieldByName(QStringLiteral("Funktion")).asString());
-        eigener = tbBenutzer->fieldByName(QStringLiteral("UserNr")).asInteger();
+        verwalter_ = IstSystemverwalter(tbBenutzer->fieldByName(QStringLiteral("Funktion")).asString());
+        // By his key as stored, which he may change.
+        eigenerKurzname_ = tbBenutzer->fieldByName(QStringLiteral("Kurzname")).asString();
     }
-    // By his number: he may change his short name.
-    eigeneUserNr_ = verwalter ? std::nullopt : std::make_optional(eigener.value_or(-1));
     for (QWidget *steuerelement : std::initializer_list<QWidget *>{DBComboBox1, DBGrid1})
-        steuerelement->setEnabled(verwalter);
+        steuerelement->setEnabled(verwalter_);
     navigator_->abschalten({Datensatznavigator::Erster, Datensatznavigator::Vorheriger, Datensatznavigator::Naechster,
                             Datensatznavigator::Letzter, Datensatznavigator::Hinzufuegen, Datensatznavigator::Loeschen,
                             Datensatznavigator::Bearbeiten},
-                           !verwalter);
+                           !verwalter_);
     EingabenFreigeben();
 }
 
 bool TfrmBenutzer::EigenerEintrag()
 {
-    if (!eigeneUserNr_)
+    if (verwalter_)
         return true;
-    return tbBenutzer->isOpen() && !tbBenutzer->isEmpty()
-        && tbBenutzer->fieldByName(QStringLiteral("UserNr")).asInteger() == *eigeneUserNr_;
+    if (!eigenerKurzname_ || !tbBenutzer->isOpen())
+        return false;
+    // The entry as stored: a short name being typed is not his key yet.
+    const db::ShownRecord gezeigt = tbBenutzer->shownRecord();
+    return !gezeigt.identity.isEmpty() && gezeigt.identity.value(0).toString() == *eigenerKurzname_;
+}
+
+void TfrmBenutzer::EigenemKurznamenFolgen()
+{
+    const std::optional<QString> vorher = eigenerKurzname_;
+    eigenerKurzname_ = tbBenutzer->fieldByName(QStringLiteral("Kurzname")).asString();
+    if (db::PostGroup::active())
+        db::PostGroup::whenUndone([this, vorher] { eigenerKurzname_ = vorher; });
 }
 
 void TfrmBenutzer::EingabenFreigeben()
 {
-    if (!eigeneUserNr_)
-        return;
     const bool eigener = EigenerEintrag();
     for (ui::DataEdit *eingabe : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6})
         eingabe->setReadOnlyControl(!eigener);
@@ -237,34 +262,68 @@ int TfrmBenutzer::Systemverwalter()
     return anzahl;
 }
 
-int TfrmBenutzer::HoechsteUserNr()
+QVariant TfrmBenutzer::UserNrAbfrage(const QString &was, const QVariantList &werte)
 {
-    db::Table alle(datenbank(), QStringLiteral("S_BEARB.DB"));
-    alle.setReadOnly(true);
-    alle.open();
-    int hoechste = 0;
-    for (alle.first(); !alle.eof(); alle.next())
-        hoechste = std::max(hoechste, alle.fieldByName(QStringLiteral("UserNr")).asInteger());
-    return hoechste;
+    db::Database &daten = datenbank();
+    return db::Query::scalar(daten,
+                             was.arg(daten.quote(daten.storeTableName(tbBenutzer->tableName())),
+                                     daten.quote(QStringLiteral("UserNr"))),
+                             werte);
 }
 
-void TfrmBenutzer::NeuerBenutzer()
+int TfrmBenutzer::HoechsteUserNr()
+{
+    return UserNrAbfrage(QStringLiteral("SELECT COALESCE(MAX(%2), 0) FROM %1")).toInt();
+}
+
+bool TfrmBenutzer::NeuerBenutzer()
 {
     tbBenutzer->fieldByName(QStringLiteral("UserNr")).setAsInteger(neueUserNr_);
-    if (!BenutzerOrdnerAnlegen(BenutzerOrdner(neueUserNr_), datenbank()))
-        ui::messageDlg(QStringLiteral("Fehler beim anlegen eines Verzeichnisses\noder Fehler beim Kopieren der Datenbank!"),
-                       ui::MessageType::Error, ui::Buttons::Ok);
+    return BenutzerOrdnerAnlegen(BenutzerOrdner(neueUserNr_), datenbank());
+}
+
+void TfrmBenutzer::ordnerFehler()
+{
+    ui::messageDlg(QStringLiteral("Fehler beim anlegen eines Verzeichnisses\noder Fehler beim Kopieren der Datenbank!"),
+                   ui::MessageType::Error, ui::Buttons::Ok);
+}
+
+void TfrmBenutzer::UserNrImSchreiben()
+{
+    // Another workstation's form gave the same number at its "+": the
+    // first stored keeps it, and the folder made for it is that user's.
+    db::Transaction halten(datenbank());
+    datenbank().holdForWriting(tbBenutzer->tableName());
+    const int gegeben = tbBenutzer->fieldByName(QStringLiteral("UserNr")).asInteger();
+    if (UserNrAbfrage(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?"), {gegeben}).toInt() > 0) {
+        neueUserNr_ = HoechsteUserNr() + 1;
+        if (!NeuerBenutzer()) {
+            // Said once the write is undone, the new user still being added.
+            db::PostGroup::whenUndone([this] { ordnerFehler(); });
+            throw db::Abort();
+        }
+    }
+    halten.commit();
+}
+
+void TfrmBenutzer::speichernUnd(const std::function<void()> &danach)
+{
+    db::PostGroup gruppe;
+    tbBenutzer->checkBrowseMode();
+    gruppe.commit();
+    if (danach)
+        danach();
 }
 
 void TfrmBenutzer::Hinzufuegen()
 {
-    tbBenutzer->insert();
+    speichernUnd([this] { tbBenutzer->insert(); });
     DBEdit1->setFocus();
 }
 
 void TfrmBenutzer::Bearbeiten()
 {
-    tbBenutzer->edit();
+    speichernUnd([this] { tbBenutzer->edit(); });
     DBEdit1->setFocus();
 }
 
@@ -295,6 +354,9 @@ void TfrmBenutzer::Suchen()
         {QStringLiteral("Kurzname"), QStringLiteral("KurzName"), true},
         {QStringLiteral("Name"), QStringLiteral("Name"), true},
     };
+    // Stored before the list is filtered: the filter would store it outside
+    // a write group.
+    speichernUnd();
     QString gewaehlt;
     {
         TfrmSuche suche(this);
@@ -330,12 +392,14 @@ bool TfrmBenutzer::closeQuery()
     if (zustand == db::DatasetState::Edit || zustand == db::DatasetState::Insert) {
         // A record the store will never take goes, its refusal said; any
         // other refusal keeps the clerk here.
-        if (!ui::guard([this] { tbBenutzer->post(); }) && tbBenutzer->unstorable())
+        if (!ui::guard([this] { speichernUnd(); }) && tbBenutzer->unstorable())
             tbBenutzer->cancel();
         if (tbBenutzer->state() != db::DatasetState::Browse)
             return false;
     }
-    if (Systemverwalter() >= 2) {
+    // Only the administrator can delete the surplus one: nobody else is
+    // held here for it.
+    if (verwalter_ && Systemverwalter() >= 2) {
         ui::messageDlg(QStringLiteral("Sie können nur einen Systemverwalter anlegen!"), ui::MessageType::Error,
                        ui::Buttons::Ok);
         alleLoeschen_ = true;

@@ -4,6 +4,7 @@
 
 #include "platform/db/BatchMove.h"
 #include "platform/db/Database.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/sys/Files.h"
 
@@ -13,6 +14,9 @@ const QString druckEinstellungen = QStringLiteral("S_BENUTZ");
 
 void einstellungenKopieren(const QString &ordner, db::Database &datenbank)
 {
+    // The user's own store is written on its own, whatever write of the
+    // users' table it goes with.
+    const db::PostGroup::Aside eigenes;
     db::Database ziel(QStringLiteral("Razazu"));
     ziel.setPath(ordner);
     ziel.open();

@@ -37,14 +37,12 @@ void TfrmMain::mnuParameterClick()
     dialog.DBEdit2->setDataField(QStringLiteral("Ustnr"));
     dialog.DBEdit2->show();
     dialog.DBCheckBox1->hide();
-    const int ergebnis = dialog.showModal();
-    const db::DatasetState zustand = tbParameter->state();
-    if (zustand != db::DatasetState::Edit && zustand != db::DatasetState::Insert)
-        return;
-    if (ergebnis == ui::ModalResult::Ok)
-        tbParameter->post();
-    // After a refused post the record must not stay locked for the other
-    // workstations: the message has told the clerk.
+    // OK posts a pending edit, and stays while the write is refused for the
+    // moment; anything else drops it.
+    dialog.postOnClose(tbParameter);
+    dialog.setStoresOnCancel(false);
+    dialog.showModal();
+    // The record must not stay locked for the other workstations.
     if (tbParameter->state() != db::DatasetState::Browse)
         tbParameter->cancel();
 }

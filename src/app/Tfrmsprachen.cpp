@@ -3,7 +3,6 @@
 #include "common/dienste/Programmzustand.h"
 
 #include "platform/db/DataSource.h"
-#include "platform/db/Database.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/DataControls.h"
@@ -51,34 +50,28 @@ Tfrmsprachen::Tfrmsprachen(db::DataSource *parameter, QWidget *parent)
 bool Tfrmsprachen::SprachenBearbeiten(db::Table &parameter, db::DataSource &quelle, db::Table &sprachen,
                                       QWidget *parent)
 {
-    int ergebnis = ui::ModalResult::Cancel;
-    {
-        Tfrmsprachen dialog(&quelle, parent);
-        ergebnis = dialog.showModal();
-    }
-    if (ergebnis != ui::ModalResult::Ok) {
+    Tfrmsprachen dialog(&quelle, parent);
+    dialog.postOnClose(&parameter);
+    dialog.setStoresOnCancel(false);
+    // The names go into the language table in the write that stores them.
+    dialog.onPendingPosted = [&parameter, &sprachen] {
+        QStringList namen;
+        for (int i = 1; i <= 5; ++i)
+            namen << parameter.fieldByName(QStringLiteral("Sprache%1").arg(i)).asString();
+        sprachen.first();
+        for (const QString &name : std::as_const(namen)) {
+            if (sprachen.eof())
+                break;
+            sprachen.edit();
+            sprachen.fieldByName(QStringLiteral("Sprache")).setAsString(name);
+            sprachen.post();
+            sprachen.next();
+        }
+        sprachen.first();
+    };
+    const bool bestaetigt = dialog.showModal() == ui::ModalResult::Ok;
+    // Cancelled, or refused for good: what was typed goes.
+    if (parameter.state() != db::DatasetState::Browse)
         parameter.cancel();
-        return false;
-    }
-    db::Database *datenbank = parameter.database();
-    std::optional<db::Transaction> schreiben;
-    if (datenbank)
-        schreiben.emplace(*datenbank);
-    parameter.post();
-    QStringList namen;
-    for (int i = 1; i <= 5; ++i)
-        namen << parameter.fieldByName(QStringLiteral("Sprache%1").arg(i)).asString();
-    sprachen.first();
-    for (const QString &name : std::as_const(namen)) {
-        if (sprachen.eof())
-            break;
-        sprachen.edit();
-        sprachen.fieldByName(QStringLiteral("Sprache")).setAsString(name);
-        sprachen.post();
-        sprachen.next();
-    }
-    sprachen.first();
-    if (schreiben)
-        schreiben->commit();
-    return true;
+    return bestaetigt;
 }

@@ -30,10 +30,12 @@ public:
     ui::SpeedButton *SpeedButton1;  // "OK"
     ui::SpeedButton *SpeedButton2;  // "Abbruch"
 
-    // The main menu's "&Sprachen": the dialog; on OK the parameter record is
-    // posted and the names go into the field Sprache of the first five rows
-    // of the language table (in its order), all in one write; otherwise
-    // what was typed is dropped. Returns whether it was OK.
+    // The main menu's "&Sprachen": the dialog; its OK posts the parameter
+    // record and writes the names into the field Sprache of the first five
+    // rows of the language table (in its order), all in one write, the
+    // dialog kept open with what was typed while that write is refused for
+    // the moment; otherwise what was typed is dropped. Returns whether it
+    // was OK.
     static bool SprachenBearbeiten(db::Table &parameter, db::DataSource &quelle, db::Table &sprachen,
                                    QWidget *parent = nullptr);
 };

@@ -5,7 +5,6 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/PostErrors.h"
 
 #include <QHBoxLayout>
@@ -66,23 +65,18 @@ Tfrmuebersetzungen::Tfrmuebersetzungen(db::Database &daten, QWidget *parent)
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(knoepfe);
 
+    // OK stores the row, and keeps the clerk here while the write is
+    // refused; "Abbruch" drops it.
+    postOnClose(Table1);
+    setStoresOnCancel(false);
+    setButtonResult(btnOK, ui::ModalResult::Ok);
     setButtonResult(btnAbbruch, ui::ModalResult::Cancel);
-    connect(btnOK, &QPushButton::clicked, this, ui::guarded([this] { okClick(); }));
 }
 
 // The table closes after the controls are gone; nothing may answer it then.
 Tfrmuebersetzungen::~Tfrmuebersetzungen()
 {
     DBGrid1->setDataSource(nullptr);
-}
-
-void Tfrmuebersetzungen::okClick()
-{
-    Table1->post();
-    // A refused write keeps the record and the form open.
-    if (Table1->state() != db::DatasetState::Browse)
-        return;
-    setModalResult(ui::ModalResult::Ok);
 }
 
 void Tfrmuebersetzungen::formClose(int modalResult)

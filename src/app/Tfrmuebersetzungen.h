@@ -34,7 +34,4 @@ public:
 
 protected:
     void formClose(int modalResult) override;
-
-private:
-    void okClick();
 };

@@ -89,7 +89,8 @@ void menuesBauen(Belegformular &formular)
 }
 
 // A route row takes its country from the country list; a lookup cancelled
-// drops a row just added and leaves an edited one as it was.
+// drops a row just added and leaves an edited one as it was. A country the
+// store refuses for the moment brings the list back on it.
 void routeEinrichten(Belegformular &formular)
 {
     EingabePositionen *route = formular.zeilen(u"AtlasRoute"_s);
@@ -100,19 +101,31 @@ void routeEinrichten(Belegformular &formular)
         const Auswahlfunktion land = auswahlNamens(u"AuswahlLand"_s);
         Auswahlanfrage anfrage{.formular = formular.objectName(), .index = u"LKZ"_s, .eltern = &formular};
         anfrage.start = tabelle->fieldByName(u"Land"_s).asString();
-        const Auswahlergebnis gewaehlt = land ? land(anfrage) : std::nullopt;
-        if (gewaehlt) {
-            // The row and the recount it asks for are one write.
-            db::PostGroup gruppe;
-            if (tabelle->state() == db::DatasetState::Browse)
-                tabelle->edit();
-            tabelle->fieldByName(u"Land"_s).setAsString(spaltenwert(*gewaehlt, u"Lkz"_s));
-            tabelle->post();
-            mitSchliessen();
-            gruppe.commit();
-        } else {
-            // A row just added was never stored: it goes.
-            tabelle->cancel();
+        for (;;) {
+            const Auswahlergebnis gewaehlt = land ? land(anfrage) : std::nullopt;
+            if (!gewaehlt) {
+                // A row just added was never stored: it goes.
+                tabelle->cancel();
+                return;
+            }
+            anfrage.start = spaltenwert(*gewaehlt, u"Lkz"_s);
+            try {
+                // The row and the recount it asks for are one write.
+                db::PostGroup gruppe;
+                if (tabelle->state() == db::DatasetState::Browse)
+                    tabelle->edit();
+                tabelle->fieldByName(u"Land"_s).setAsString(anfrage.start);
+                tabelle->post();
+                mitSchliessen();
+                gruppe.commit();
+                return;
+            } catch (...) {
+                // A row the store never takes, or would not open, goes
+                // on to the list's own handling.
+                if (tabelle->state() == db::DatasetState::Browse || tabelle->unstorable())
+                    throw;
+                ui::reportCurrentException();
+            }
         }
     };
 }

@@ -189,7 +189,8 @@ void auftrag::berechnungszeileEinfuegen(Belegformular &formular)
     EingabePositionen *zeilen = formular.zeilen(u"TEXTE"_s);
     try {
         if (zeilen && zeilen->positionsformular) {
-            // Cancelled, the later lines keep their new numbers all the same.
+            // Cancelled, the later lines keep their new numbers all the
+            // same; refused, they stay where they are.
             if (!berechnungszeileBearbeiten(formular, {}, platzMachen))
                 regie.zeilenAufruecken(u"TEXTE"_s, position, gewaehlt);
         } else {
@@ -221,20 +222,9 @@ bool auftrag::berechnungszeileBearbeiten(Belegformular &formular, const std::fun
     db::DataSource *quelle = regie.zeilenQuelle(u"TEXTE"_s);
     if (!texte || !quelle)
         return false;
-    if (TexteBearbeiten(*quelle, &formular) == ui::ModalResult::Ok) {
-        // The line and the recount it asks for are one write.
-        db::PostGroup gruppe;
-        if (vorher)
-            vorher();
-        if (texte->state() != db::DatasetState::Browse)
-            texte->post();
-        if (mitSchliessen)
-            mitSchliessen();
-        gruppe.commit();
-        return true;
-    }
+    const bool bestaetigt = TexteBearbeiten(*quelle, vorher, mitSchliessen, &formular) == ui::ModalResult::Ok;
     // A line appended for the dialog, never stored, goes again with it.
     if (texte->state() != db::DatasetState::Browse)
         texte->cancel();
-    return false;
+    return bestaetigt;
 }

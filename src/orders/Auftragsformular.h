@@ -30,8 +30,10 @@ void berechnungszeileEinfuegen(Belegformular &formular);
 // The calculation line's dialog on the current line, which "Einfügen",
 // appending or editing has made ready: "OK" posts it together with
 // `vorher` (room made for it) and `mitSchliessen` (the recount) in one
-// write, "Abbruch" drops what was typed, and a line appended for it.
-// Answers whether the line was kept.
+// write, the dialog kept open with what was typed while that write is
+// refused for the moment; "Abbruch" drops what was typed, and a line
+// appended for it. Answers whether the clerk confirmed the line: a line
+// the store refused for good went all the same.
 bool berechnungszeileBearbeiten(Belegformular &formular, const std::function<void()> &mitSchliessen = {},
                                 const std::function<void()> &vorher = {});
 

@@ -1,6 +1,7 @@
 #include "orders/TfrmTexte_e.h"
 
 #include "platform/db/DataSource.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/db/TextFormat.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -119,12 +121,29 @@ bool TfrmTexte_e::eventFilter(QObject *objekt, QEvent *ereignis)
     return ui::Form::eventFilter(objekt, ereignis);
 }
 
-int TexteBearbeiten(db::DataSource &texte, QWidget *parent)
+int TexteBearbeiten(db::DataSource &texte, const std::function<void()> &vorher,
+                    const std::function<void()> &mitSchliessen, QWidget *parent)
 {
     TfrmTexte_e dialog(texte, parent);
-    dialog.onClose = [&dialog](int ergebnis) {
-        if (ergebnis == ui::ModalResult::Ok)
-            ui::commitPendingInput(&dialog);
-    };
+    db::Table *zeile = texte.dataSet();
+    dialog.postOnClose(zeile);
+    dialog.setStoresOnCancel(false);
+    dialog.onPendingPosted = mitSchliessen;
+    // Each try of the new line's store makes its room again: a write
+    // refused undoes the room with the line. A place gone meanwhile never
+    // takes the line.
+    db::Subscription platz;
+    if (zeile && vorher)
+        platz = zeile->beforePost.add([&vorher](db::Table &neu) {
+            if (neu.state() != db::DatasetState::Insert)
+                return;
+            try {
+                vorher();
+            } catch (const db::RecordGoneError &) {
+                neu.setUnstorable();
+                throw;
+            }
+        });
+    const auto abmelden = qScopeGuard([&platz] { platz.remove(); });
     return dialog.showModal();
 }

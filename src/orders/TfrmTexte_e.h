@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 namespace db {
@@ -46,6 +48,12 @@ private:
     db::DataSource &texte_;
 };
 
-// Shows the dialog on the current line of the data source; answers its
-// result, the typed text handed to the line.
-int TexteBearbeiten(db::DataSource &texte, QWidget *parent = nullptr);
+// Shows the dialog on the current line of the data source, which the
+// caller has put into insert or edit; answers its result. "OK" stores the
+// line in one write with `vorher` (room made for a new line, run in the
+// write that stores it) and `mitSchliessen` (the writes that go with it): a
+// write refused for the moment is said once and keeps the clerk in the
+// dialog with what he typed, one refused for good drops the line. "Abbruch"
+// stores nothing; the caller drops the line.
+int TexteBearbeiten(db::DataSource &texte, const std::function<void()> &vorher,
+                    const std::function<void()> &mitSchliessen, QWidget *parent = nullptr);

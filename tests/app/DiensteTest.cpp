@@ -1,5 +1,6 @@
 #include "StartUmgebung.h"
 #include "support/Abbruchwege.h"
+#include "support/RecordingDialogs.h"
 
 #include "app/About.h"
 #include "Version.h"
@@ -145,6 +146,70 @@ TEST_F(Dienste, TheParameterItemEditsTheVatRateAndNumber)
         main.tbParameter->refresh();
         EXPECT_EQ(main.tbParameter->fieldByName(QStringLiteral("Ustnr")).asString(),
                   ergebnis == ui::ModalResult::Ok ? QStringLiteral("DE123456789") : QString());
+    }
+}
+
+// "&Parameter" and "&Sprachen" confirmed while their write is refused for
+// the moment (a check of the store's own refuses the VAT number; another
+// workstation holds a row of the languages): said once, the clerk stays in
+// the dialog with what he typed, nothing stored; once the store takes it,
+// OK stores it and closes.
+TEST_F(Dienste, TheParameterAndLanguageDialogsKeepWhatWasTypedWhileTheirWriteIsRefused)
+{
+    TfrmMain main;
+    main.tbParameter->open();
+    const auto gespeichert = [&main](const char *sql) { return db::Query::scalar(main.Database1, QLatin1String(sql)); };
+    db::Table anderer(main.Database1, QStringLiteral("S_SPRACH"));
+    anderer.open();
+    struct Dialog
+    {
+        const char *name;
+        void (TfrmMain::*menue)();
+        std::function<QLineEdit *(ui::Form &)> feld;
+        const char *text;
+        std::function<void()> sperren, freigeben;
+        const char *nachher;
+    };
+    const Dialog dialoge[] = {
+        {"Parameter", &TfrmMain::mnuParameterClick,
+         [](ui::Form &form) { return static_cast<TfrmParameter &>(form).DBEdit2; }, "DE123456789",
+         [&main] {
+             main.Database1.execute(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON \"S_PARAME\" WHEN "
+                                                   "NEW.\"Ustnr\" = 'DE123456789' BEGIN SELECT RAISE(ABORT, "
+                                                   "'Die Nummer wird gerade geprüft.'); END"));
+         },
+         [&main] { main.Database1.execute(QStringLiteral("DROP TRIGGER nein")); },
+         "SELECT \"Ustnr\" FROM \"S_PARAME\""},
+        {"Sprachen", &TfrmMain::mnuSprachenClick,
+         [](ui::Form &form) { return static_cast<Tfrmsprachen &>(form).Edits[3]; }, "Neu",
+         [&anderer] {
+             ASSERT_TRUE(anderer.locate(QStringLiteral("Skz"), {QStringLiteral("p")}));
+             anderer.edit();
+         },
+         [&anderer] { anderer.cancel(); }, "SELECT \"Sprache\" FROM \"S_SPRACH\" WHERE \"Skz\" = 'p'"},
+    };
+    for (const Dialog &fall : dialoge) {
+        SCOPED_TRACE(fall.name);
+        const QVariant vorher = gespeichert(fall.nachher);
+        RecordingDialogs meldungen;
+        formulare.whenShown<ui::Form>([&](ui::Form &dialog) {
+            QLineEdit *feld = fall.feld(dialog);
+            abbruch::tippen(feld, QString::fromUtf8(fall.text));
+            fall.sperren();
+            dialog.setModalResult(ui::ModalResult::Ok);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(meldungen.messages.size(), 1) << meldungen.messages.join(u'|').toStdString();
+            EXPECT_EQ(feld->text(), QString::fromUtf8(fall.text));
+            EXPECT_EQ(gespeichert(fall.nachher), vorher);
+            fall.freigeben();
+            dialog.setModalResult(ui::ModalResult::Ok);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        (main.*fall.menue)();
+        EXPECT_TRUE(formulare.allShown());
+        EXPECT_EQ(meldungen.messages.size(), 1) << meldungen.messages.join(u'|').toStdString();
+        EXPECT_EQ(main.tbParameter->state(), db::DatasetState::Browse);
+        EXPECT_EQ(gespeichert(fall.nachher).toString().trimmed(), QString::fromUtf8(fall.text));
     }
 }
 

@@ -8,10 +8,9 @@
 
 #include "AlleRegister.h"
 
+#include "support/TabellenGehalten.h"
+
 #include <QElapsedTimer>
-#include <QFile>
-#include <QScopeGuard>
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -98,53 +97,28 @@ TEST_P(Registeroeffnung, WritesOnlyWhatItCanAtOnceAndOpensForReadingWhateverItMa
 {
     const bool postgres = GetParam() == Speicher::PostgreSQL;
     db::Database &datenbank = daten->datenbank;
-    sqlite3 *leser = nullptr;
-    const auto leserSchliessen = qScopeGuard([&] { sqlite3_close(leser); });
-    std::unique_ptr<db::Database> anderer;
+    std::optional<TabellenGehalten> anderer;
     struct Weg
     {
         const char *name;
-        bool sqlite;
-        bool postgres;
         std::function<void(const Belegart &)> halten;
         std::function<void()> freigeben;
     };
     const QList<Weg> wege{
-        {"a connection that may only read", true, true,
+        {"a connection that may only read",
          [&](const Belegart &) {
              datenbank.execute(postgres ? u"SET default_transaction_read_only = on"_s : u"PRAGMA query_only = 1"_s);
          },
          [&] { datenbank.execute(postgres ? u"SET default_transaction_read_only = off"_s : u"PRAGMA query_only = 0"_s); }},
-        {"another workstation reads the store in the rollback journal", true, false,
-         [&](const Belegart &art) {
-             db::Query::scalar(datenbank, u"PRAGMA journal_mode = DELETE"_s);
-             ASSERT_EQ(sqlite3_open(QFile::encodeName(datenbank.storeFilePath()).constData(), &leser), SQLITE_OK);
-             const QByteArray lesen = u"BEGIN; SELECT COUNT(*) FROM %1"_s.arg(tabelle(art.tabellen.kopf)).toUtf8();
-             ASSERT_EQ(sqlite3_exec(leser, lesen.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-         },
-         [&] {
-             sqlite3_close(std::exchange(leser, nullptr));
-             db::Query::scalar(datenbank, u"PRAGMA journal_mode = WAL"_s);
-         }},
-        // As an index being built holds them.
-        {"another workstation holds the tables against writes", false, true,
-         [&](const Belegart &art) {
-             anderer = std::make_unique<db::Database>(u"Z_Tavero"_s);
-             anderer->setPath(datenbank.path());
-             anderer->beginTransaction();
-             for (const QString &name : QStringList{art.tabellen.kopf} + art.zeilentabellen())
-                 anderer->execute(u"LOCK TABLE %1 IN SHARE MODE"_s.arg(tabelle(name)));
-         },
-         [&] {
-             anderer->rollback();
-             anderer.reset();
-         }},
+        // As a reader in SQLite's rollback journal, or an index being built,
+        // holds them.
+        {"another workstation holds the tables against writes",
+         [&](const Belegart &art) { anderer.emplace(datenbank, QStringList{art.tabellen.kopf} + art.zeilentabellen()); },
+         [&] { anderer.reset(); }},
     };
     for (const Registerart &art : alleRegister()) {
         SCOPED_TRACE(art.name);
         for (const Weg &weg : wege) {
-            if (!(postgres ? weg.postgres : weg.sqlite))
-                continue;
             SCOPED_TRACE(weg.name);
             zuSchreiben(art.art());
             const QString vorher = gespeichert(art.art());

@@ -10,8 +10,10 @@
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/PressKey.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/AktivesFenster.h"
+#include "support/KlickZurueck.h"
 #include "support/WindowManager.h"
 #include "support/WindowSystem.h"
 
@@ -42,9 +44,13 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -453,6 +459,69 @@ TEST_P(AtlasEingabe, AfterAGoodsItemFormTheKeyboardIsInTheGoodsListWhereTheFormS
               u"Ventile"_s);
 }
 
+// "R1K" typed into the reference number, the form scrolled down to the goods
+// items, another window active: a click on the form's free area, on a tab
+// of the lists or on the goods bar's ">" brings the form back and leaves it
+// where the clerk saw it, the keyboard in the reference number; the keys
+// typed next bring it into sight and land there, and the close stores them.
+TEST_P(AtlasEingabe, AKeyAfterAClickThatBroughtTheFormBackLandsInSight)
+{
+    if (!windowmanager::present())
+        GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    struct Ziel
+    {
+        const char *name;
+        std::function<std::pair<QWidget *, QPoint>(Belegformular &)> wo;
+    };
+    const QList<Ziel> ziele{
+        {"the free area",
+         [](Belegformular &form) {
+             const std::optional<QPoint> frei = klickzurueck::freieStelle(*form.ScrollBox1);
+             EXPECT_TRUE(frei.has_value()) << "no free area in sight";
+             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), frei.value_or(QPoint(5, 5))};
+         }},
+        {"a tab of the lists",
+         [](Belegformular &form) {
+             QTabBar *reiter = form.findChild<QTabWidget *>(u"PageControl2"_s)->tabBar();
+             EXPECT_TRUE(form.ScrollBox1->inSight(reiter)) << "the tabs out of sight";
+             return std::pair<QWidget *, QPoint>{reiter, reiter->tabRect(0).center()};
+         }},
+        {"the goods bar's \">\"",
+         [](Belegformular &form) {
+             for (ui::SpeedButton *knopf : form.findChildren<ui::SpeedButton *>()) {
+                 if (knopf->text() == u">" && knopf->isVisible() && form.ScrollBox1->inSight(knopf))
+                     return std::pair<QWidget *, QPoint>{knopf, knopf->rect().center()};
+             }
+             ADD_FAILURE() << "no \">\" in sight";
+             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), QPoint(5, 5)};
+         }},
+    };
+    daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasWare"_s)));
+    for (int pos : {1, 2})
+        daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"WarenNr"_s, u"11111111"_s}});
+    for (const Ziel &ziel : ziele) {
+        SCOPED_TRACE(ziel.name);
+        regie->kopf().refresh();
+        ASSERT_TRUE(regie->kopf().findKey({1}));
+        Belegformular form(*regie, u"BelegNr: 1"_s);
+        aktivZeigen(form);
+        form.resize(form.width(), 450);
+        auto *bezug = qobject_cast<QLineEdit *>(form.steuerelement(u"DBEditBezugsnummer"_s));
+        form.fokusAuf(bezug);
+        ASSERT_TRUE(windowmanager::keys({u"R"_s, u"1"_s, u"K"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bezug->text() == u"R1K"_s; }, 5000)) << bezug->text().toStdString();
+        form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, u"sbWarenNeu"_s));
+        ASSERT_TRUE(windowmanager::laidOut(form));
+        const auto [widget, punkt] = ziel.wo(form);
+        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *bezug, *widget, punkt, u"Frei"_s);
+        form.schreiben(u"cb_Mandant"_s, u"M1"_s);
+        form.schreiben(u"ExDBEdit6"_s, u"a"_s);
+        form.schreiben(u"ExDBEdit5"_s, u"EX"_s);
+        form.setModalResult(ui::ModalResult::Cancel);
+        EXPECT_EQ(kopf(u"Bezugsnummer"_s), u"R1KFrei"_s);
+    }
+}
+
 // In the master record the menus of the transfers, files and print stand
 // disabled, the form has no "&Drucken"; a declaration offers the EPAS print,
 // the two files and the transfers.
@@ -499,6 +568,33 @@ TEST_P(AtlasEingabe, ARouteRowTakesItsCountryFromTheList)
     namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
     EXPECT_TRUE(daten->zeilen(u"AtlasRoute"_s, 1).isEmpty());
     namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+    EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
+    auswahlRegistrieren(u"AuswahlLand"_s, {});
+    fuellenUndSchliessen(*form);
+}
+
+// A country the store refuses for the moment is said once and brings the
+// list back on it; taken the next time, the row is stored with it.
+TEST_P(AtlasEingabe, ARouteRowRefusedForTheMomentBringsTheListBackOnItsCountry)
+{
+    const QStringList schreiben{u"INSERT"_s, u"UPDATE"_s};
+    daten->ablehnenWenn(u"AtlasRoute"_s, schreiben, u"NEW.\"Land\" = 'AT'"_s, u"Die Route wird gerade geprüft."_s);
+    QStringList anfaenge;
+    auswahlRegistrieren(u"AuswahlLand"_s, [&](const Auswahlanfrage &anfrage) -> Auswahlergebnis {
+        anfaenge << anfrage.start;
+        if (anfaenge.size() == 2)
+            daten->ablehnenAufheben(u"AtlasRoute"_s, schreiben);
+        return QHash<QString, QString>{{u"Lkz"_s, u"AT"_s}};
+    });
+    auto form = oeffnen();
+    {
+        RecordingDialogs dialoge;
+        namens<ui::SpeedButton>(*form, u"sbRouteNeu"_s)->click();
+        ASSERT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_TRUE(dialoge.messages[0].startsWith(u"Die Route wird gerade geprüft."_s));
+    }
+    ASSERT_EQ(anfaenge.size(), 2);
+    EXPECT_EQ(anfaenge[1], u"AT"_s);
     EXPECT_EQ(daten->zeilen(u"AtlasRoute"_s, 1), QStringList{u"1|AT"_s});
     auswahlRegistrieren(u"AuswahlLand"_s, {});
     fuellenUndSchliessen(*form);

@@ -7,8 +7,13 @@
 #include "platform/db/DatabaseError.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -250,6 +255,51 @@ TEST_P(BelegregisterSpeicherTest, ARangeDeleteRefusedByALockSaysWhyAndKeepsEvery
     antworten(QStringLiteral("5"), QStringLiteral("6"), true);
     EXPECT_EQ(regie.loeschenMitDialog(), 2);
     EXPECT_EQ(koepfe(5) + koepfe(6) + zeilen(5) + zeilen(6), 0);
+}
+
+// A follow-up under a free number draws it with the header held, while
+// another workstation stores a line of document 6: its number drawn with
+// the line table held, the header's count written after it. The follow-up
+// takes the line table before it holds the header: neither write ends the
+// other, and each stores what it wrote.
+TEST_P(BelegregisterSpeicherTest, AFollowUpUnderAFreeNumberAndALineStoredElsewhereBothGoThrough)
+{
+    std::atomic<bool> schreibt{false};
+    std::string fehler;
+    std::thread anderer([&] {
+        try {
+            db::Database arbeitsplatz(familie.datenbank.aliasName());
+            arbeitsplatz.setPath(familie.datenbank.path());
+            arbeitsplatz.open();
+            arbeitsplatz.beginTransaction();
+            arbeitsplatz.holdForWriting(QStringLiteral("TESTPOS"));
+            arbeitsplatz.execute(QStringLiteral("INSERT INTO \"TESTPOS\" (\"BelegNr\", \"Pos\") VALUES (6, 3)"));
+            schreibt = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            arbeitsplatz.execute(QStringLiteral("UPDATE \"TESTKOPF\" SET \"BelegNr\" = \"BelegNr\" WHERE \"BelegNr\" = 6"));
+            arbeitsplatz.commit();
+        } catch (const db::DatabaseError &error) {
+            fehler = error.message().toStdString();
+            schreibt = true;
+        }
+    });
+    const auto beenden = qScopeGuard([&] {
+        if (anderer.joinable())
+            anderer.join();
+    });
+    while (!schreibt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    qint64 nummer = 0;
+    EXPECT_NO_THROW(nummer = regie.folgebelegUnterFreierNummer([&] { return regie.nummerNachDerHoechsten(); },
+                                                               [](Belegregister &) {},
+                                                               Folgebeleganfang::MasterMitPositionen));
+    anderer.join();
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(nummer, 7);
+    EXPECT_EQ(koepfe(7), 1);
+    EXPECT_EQ(zeilen(7), 1);
+    EXPECT_EQ(zeilen(6), 3);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -144,6 +145,39 @@ TEST(TfrmParameter, OkPostsAndAnyOtherEndCancelsWhatWasTyped)
         dialog.setModalResult(ui::ModalResult::Cancel);
     });
     ParameterBearbeiten(parameter, QStringLiteral("Vorschlag_T2L"), QString());
+}
+
+// OK while another workstation holds the parameter record: once it has
+// waited, the clerk is told, and the dialog comes back with what he typed;
+// once the other lets go, OK writes it back.
+TEST(TfrmParameter, ARecordHeldElsewhereBringsTheDialogBackWithWhatWasTyped)
+{
+    Datenbestand bestand;
+    db::Table parameter(bestand.daten, QStringLiteral("S_PARAME.DB"));
+    parameter.open();
+    S_PARAME_SatzSicherstellen(parameter);
+    db::Table anderer(bestand.daten, QStringLiteral("S_PARAME.DB"));
+    anderer.open();
+    RecordingDialogs dialoge;
+    ModalForms formulare;
+    formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
+        dialog.DBEdit1->setFocus();
+        dialog.DBEdit1->selectAll();
+        tippen(dialog.DBEdit1, QStringLiteral("4711"));
+        anderer.edit();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
+    formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
+        EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+        EXPECT_EQ(dialog.DBEdit1->text(), QStringLiteral("4711"));
+        anderer.cancel();
+        dialog.setModalResult(ui::ModalResult::Ok);
+    });
+    EXPECT_TRUE(ParameterBearbeiten(parameter, QStringLiteral("VorschlagNr_10"), QStringLiteral("Plausi_10")));
+    EXPECT_TRUE(formulare.allShown());
+    EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+    parameter.refresh();
+    EXPECT_EQ(parameter[QStringLiteral("VorschlagNr_10")].asInteger(), 4711);
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
+#include "support/Fehlerberichte.h"
 #include "support/NurLesen.h"
+#include "support/VerlorenerSpeicher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +214,49 @@ TEST_P(Stammformular, AStoreThatMayOnlyBeReadIsSaidOnceAndTheFormCloses)
     EXPECT_TRUE(dialoge.allAnswered());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST")), 1);
+}
+
+// A store lost for the rest of the run (its file replaced while the program
+// runs, the server ending the session) under a new record typed or a change
+// of a stored one: "Schließen" or the window's close says once that nothing
+// was stored and the program must be started anew, and the form closes;
+// nothing goes to the error report, nothing is stored.
+TEST_P(Stammformular, AStoreLostForTheRestOfTheRunIsSaidOnceAndTheFormCloses)
+{
+    struct Fall
+    {
+        const char *name;
+        bool neu;
+        bool fensterknopf;
+    };
+    const Fall faelle[] = {{"a new record, Schließen", true, false}, {"a change, the window's close", false, true}};
+    zollstellen(1);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fehlerberichte berichte;
+        {
+            TfrmZoll form;
+            if (fall.neu) {
+                neueZollstelle(form, QStringLiteral("DE002"), QStringLiteral("Neu"));
+            } else {
+                zeigen(form);
+                form.SpeedButton19->click();
+                tippen(edit(form, 3), QStringLiteral(" Nord"));
+            }
+            ASSERT_NO_FATAL_FAILURE(speicherVerlieren(datenbank()));
+            dialoge.answerMessage(QStringLiteral("Bitte das Programm beenden und neu starten."), ui::ModalResult::Ok);
+            if (fall.fensterknopf)
+                form.close();
+            else
+                form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
+            EXPECT_TRUE(dialoge.allAnswered());
+            EXPECT_FALSE(form.isVisible());
+        }
+        EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();
+        wiederVerbinden(datenbank());
+        EXPECT_EQ(anzahl(QStringLiteral("S_ZOLLST")), 1);
+        EXPECT_EQ(wert(QStringLiteral("SELECT \"Ort\" FROM \"S_ZOLLST\"")).toString(), QStringLiteral("Ort 1"));
+    }
 }
 
 TEST_P(Stammformular, TextInANumberFieldIsRefusedAndNeverSaved)

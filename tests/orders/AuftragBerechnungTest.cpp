@@ -7,6 +7,7 @@
 #include "support/PressKey.h"
 #include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TabellenGehalten.h"
 
 #include "common/register/Belegformular.h"
 #include "common/register/Belegsperre.h"
@@ -107,6 +108,19 @@ protected:
         daten->datenbank.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") "
                                  "VALUES (?, ?, ?, ?, ?)"_s,
                                  {nummer, pos, ken, ken, quersum});
+    }
+    // The order's lines as stored: "kind/text/amount" in their order.
+    QStringList gespeichert(qint64 nummer)
+    {
+        QStringList liste;
+        db::Query abfrage(daten->datenbank, u"SELECT \"ken\", \"bez1\", \"quersum\" FROM \"TEXTE\" "
+                                            "WHERE \"Belegnr\" = ? ORDER BY \"Pos\""_s);
+        abfrage.bind(0, nummer);
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            liste << QStringList{abfrage.value(0).toString().trimmed(), abfrage.value(1).toString().trimmed(),
+                                 abfrage.value(2).toString().trimmed()}
+                         .join(u'/');
+        return liste;
     }
     QStringList betraege(qint64 nummer)
     {
@@ -336,6 +350,83 @@ TEST_P(AuftragBerechnungTest, EditingWithoutLinesMakesTheFirst)
     EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5), QStringList{u"1=Endsumme"_s});
     EXPECT_EQ(betraege(5), QStringList{u"80,00"_s});
     form->setModalResult(ui::ModalResult::Cancel);
+}
+
+// Another workstation holds the calculation lines while the clerk confirms
+// "Ventile", a surcharge of 5, in the line's dialog: said once, the clerk
+// stays in the dialog with his line, and nothing is stored; once the other
+// lets go, "OK" stores the line with the totals, and nothing more is said.
+TEST_P(AuftragBerechnungTest, ALineRefusedForTheMomentStaysInItsDialog)
+{
+    const QStringList summen{u"Zwischensumme/Zwischensumme/150,00"_s, u"Aufschlag/Aufschlag/10"_s,
+                             u"Abschlag/Abschlag/-5"_s, u"MWSt/MWSt/29,45"_s, u"Strich2/Strich2/==========="_s,
+                             u"Endsumme/Endsumme/184,45"_s};
+    struct Fall
+    {
+        const char *was;
+        const char *knopf;
+        int aufZeile;   // the line the list stands on
+        int gehalten;   // the line another workstation edits; 0: it holds the table against writes
+        QStringList danach;
+    };
+    const Fall faelle[] = {
+        {"appended, the lines' table held", "sbTexteNeu", 6, 0, summen + QStringList{u"Aufschlag/Ventile/5"_s}},
+        {"line 2 edited, the total held", "sbTexteBearbeiten", 2, 6,
+         {u"Zwischensumme/Zwischensumme/150,00"_s, u"Aufschlag/Ventile/5"_s, u"Abschlag/Abschlag/-5"_s,
+          u"MWSt/MWSt/28,50"_s, u"Strich2/Strich2/==========="_s, u"Endsumme/Endsumme/178,50"_s}},
+        {"inserted before line 2, a line it moves held", "sbTexteEinfuegen", 2, 4,
+         {u"Zwischensumme/Zwischensumme/"_s, u"Aufschlag/Ventile/5"_s, u"Aufschlag/Aufschlag/10"_s,
+          u"Abschlag/Abschlag/-5"_s, u"MWSt/MWSt/"_s, u"Strich2/Strich2/==========="_s, u"Endsumme/Endsumme/"_s}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        daten->datenbank.execute(u"DELETE FROM \"TEXTE\""_s);
+        daten->datenbank.execute(u"DELETE FROM \"ARTIKE\""_s);
+        daten->datenbank.execute(u"DELETE FROM \"RECHNUNG\""_s);
+        beispiel();
+        const QStringList vorher = gespeichert(5);
+        TfrmRegieAuftragsdaten regie(daten->datenbank);
+        auto form = eingabeOeffnen(regie, 5, u"BelegNr.: 5"_s);
+        ASSERT_TRUE(regie.regie().zeilen(u"TEXTE"_s)->findKey({5, fall.aufZeile}));
+        std::optional<TabellenGehalten> tabelle;
+        db::Table zeile(daten->datenbank, u"TEXTE"_s);
+        RecordingDialogs dialoge;
+        ModalForms formulare;
+        formulare.whenShown<TfrmTexte_e>([&](TfrmTexte_e &dialog) {
+            dialog.RadioGroup1->button(TfrmTexte_e::kennzeichen().indexOf(u"Aufschlag"_s))->click();
+            eintippen(dialog.DBEdit1, u"Ventile"_s);
+            eintippen(dialog.DBEdit2, u"5"_s);
+            if (fall.gehalten == 0) {
+                tabelle.emplace(daten->datenbank, QStringList{u"TEXTE"_s});
+            } else {
+                zeile.open();
+                ASSERT_TRUE(zeile.findKey({5, fall.gehalten}));
+                zeile.edit();
+            }
+            dialog.BitBtn1->click();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.DBEdit1->text(), u"Ventile"_s);
+            EXPECT_EQ(dialog.DBEdit2->text(), u"5"_s);
+            EXPECT_EQ(gespeichert(5), vorher);
+            EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+            if (tabelle)
+                tabelle->loslassen();
+            if (zeile.isOpen())
+                zeile.cancel();
+            dialog.BitBtn1->click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        namens<ui::SpeedButton>(*form, QLatin1String(fall.knopf))->click();
+        EXPECT_TRUE(formulare.allShown());
+        form->setModalResult(ui::ModalResult::Cancel);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(gespeichert(5), fall.danach);
+        // A whole SQLite store held is said in the store's words.
+        const QString gesagt = fall.gehalten == 0 && GetParam() == Speicher::SQLite
+                                   ? u"Die Daten sind gerade von einem anderen Arbeitsplatz gesperrt."_s
+                                   : belegGesperrt(regie.art(), 5);
+        EXPECT_EQ(dialoge.messages, QStringList{gesagt}) << dialoge.messages.join(u'|').toStdString();
+    }
 }
 
 // What another workstation writes while it is read: an order of its own,

@@ -5,6 +5,7 @@
 #include "Eingabetest.h"
 #include "support/AktivesFenster.h"
 #include "support/EchteMeldungen.h"
+#include "support/KlickZurueck.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/WindowManager.h"
@@ -235,12 +236,7 @@ TEST_P(EinheitTastatur, AClickThatBringsTheWindowBackChoosesTheItemItWasAimedAt)
     const int lage = form.ScrollBox1->position();
 
     QWidget anderes;
-    anderes.setWindowTitle(QStringLiteral("Anderes Fenster"));
-    anderes.resize(200, 100);
-    const QRect schirm = form.screen()->availableGeometry();
-    anderes.move(schirm.left() + 10, ziel.y() > schirm.center().y() ? schirm.top() + 10 : schirm.bottom() - 150);
-    ASSERT_TRUE(windowmanager::showActive(anderes));
-    ASSERT_FALSE(windowmanager::active(form));
+    ASSERT_TRUE(klickzurueck::anderesAktiv(anderes, form, ziel));
 
     ASSERT_TRUE(windowmanager::click(*liste->viewport(), zeile2.center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form) && liste->hasFocus(); }, 10000))
@@ -254,6 +250,54 @@ TEST_P(EinheitTastatur, AClickThatBringsTheWindowBackChoosesTheItemItWasAimedAt)
     EXPECT_EQ(feld7->text(), text7);
     EXPECT_EQ(form.ScrollBox1->position(), lage);
     form.setModalResult(ui::ModalResult::Cancel);
+}
+
+// "REF" typed into box 7, the form scrolled two pages down to the item list,
+// another window active: a click on the form's free area or on the item
+// bar's ">" brings the form back and leaves it where the clerk saw it, the
+// keyboard in box 7; the keys typed next bring box 7 into sight and land
+// there, and the close stores them.
+TEST_P(EinheitTastatur, AKeyAfterAClickThatBroughtTheFormBackLandsInSight)
+{
+    if (!windowmanager::present())
+        GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    struct Ziel
+    {
+        const char *name;
+        std::function<std::pair<QWidget *, QPoint>(Belegformular &)> wo;
+    };
+    const QList<Ziel> ziele{
+        {"the free area",
+         [](Belegformular &form) {
+             const std::optional<QPoint> frei = klickzurueck::freieStelle(*form.ScrollBox1);
+             EXPECT_TRUE(frei.has_value()) << "no free area in sight";
+             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), frei.value_or(QPoint(5, 5))};
+         }},
+        {"the item bar's \">\"",
+         [](Belegformular &form) {
+             for (ui::SpeedButton *knopf : form.findChildren<ui::SpeedButton *>()) {
+                 if (knopf->text() == u">" && knopf->isVisible() && form.ScrollBox1->inSight(knopf))
+                     return std::pair<QWidget *, QPoint>{knopf, knopf->rect().center()};
+             }
+             ADD_FAILURE() << "no \">\" in sight";
+             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), QPoint(5, 5)};
+         }},
+    };
+    for (const Ziel &ziel : ziele) {
+        SCOPED_TRACE(ziel.name);
+        Belegformular &form = oeffnen(2, "DBEdit31");
+        QLineEdit *feld7 = box(form, "DBEdit31");
+        ASSERT_TRUE(windowmanager::keys({QStringLiteral("End"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("F")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return feld7->text().endsWith(QStringLiteral("REF")); }, 5000));
+        form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen")));
+        ASSERT_TRUE(windowmanager::laidOut(form));
+        const auto [widget, punkt] = ziel.wo(form);
+        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *feld7, *widget, punkt, QStringLiteral("Uns"));
+        const QString getippt = feld7->text();
+        EXPECT_TRUE(getippt.endsWith(QStringLiteral("REFUns")));
+        form.setModalResult(ui::ModalResult::Cancel);
+        EXPECT_EQ(kopfFeld(QStringLiteral("f7")), getippt);
+    }
 }
 
 // The keyboard in box 8, the form scrolled down to the item list, the menu

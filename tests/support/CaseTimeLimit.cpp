@@ -23,11 +23,14 @@ using std::chrono::seconds;
 seconds limit(600);
 // How long the case has after that to end.
 seconds grace(120);
-// By when the program ends so that ctest still hears why: its time less a
-// margin for the ending itself. None when it was started by hand.
+// When ctest ends the program, less a moment for the stop itself to be
+// heard. None when it was started by hand.
 std::optional<Clock::time_point> programEnd;
 
 std::atomic<int> currentCase{0};
+// The case whose limit was said, and the one whose failure was recorded.
+std::atomic<int> saidCase{0};
+int failedCase = 0;
 
 seconds fromEnvironment(const char *name, seconds fallback)
 {
@@ -54,7 +57,7 @@ QString described(QWidget *window)
 // In the case's own thread, inside whatever event loop it waits in.
 void closeWhatIsLeftOpen(int number, const std::string &passed)
 {
-    if (number != currentCase)
+    if (number != currentCase || failedCase == number)
         return;
     QList<QWidget *> open;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -64,6 +67,7 @@ void closeWhatIsLeftOpen(int number, const std::string &passed)
     QStringList names;
     for (QWidget *window : std::as_const(open))
         names << described(window);
+    failedCase = number;
     ADD_FAILURE() << passed << "; left open: "
                   << (names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "))).toStdString();
     for (QWidget *window : std::as_const(open)) {
@@ -91,19 +95,27 @@ public:
         Clock::time_point due = begun + limit;
         Clock::time_point end = due + grace;
         const std::string name = std::string(info.test_suite_name()) + '.' + info.name();
-        std::string passed = name + " ran past its time limit of " + std::to_string(limit.count()) + " s";
-        if (programEnd && *programEnd - grace < due) {
-            due = std::max(begun, *programEnd - grace);
-            passed = name + " ran past the time the program had left under ctest ("
-                     + std::to_string(std::chrono::duration_cast<seconds>(due - begun).count()) + " s for this case)";
+        passed_ = name + " ran past its time limit of " + std::to_string(limit.count()) + " s";
+        // Where ctest's time ends first, the case runs up to that end and no
+        // further; there is no time left for the cases after it anyway.
+        const bool programEndsFirst = programEnd && *programEnd <= due;
+        if (programEndsFirst) {
+            due = std::max(begun, *programEnd);
+            passed_ = name + " ran past the time the program had left under ctest ("
+                      + std::to_string(std::chrono::duration_cast<seconds>(due - begun).count()) + " s for this case)";
+        } else if (programEnd) {
+            end = std::min(end, *programEnd);
         }
-        if (programEnd)
-            end = std::max(due, std::min(end, *programEnd));
-        watcher_ = std::thread([this, number, due, end, passed] {
+        watcher_ = std::thread([this, number, due, end, programEndsFirst, passed = passed_] {
             std::unique_lock lock(mutex_);
             if (ended_.wait_until(lock, due, [this] { return !running_; }))
                 return;
+            if (programEndsFirst) {
+                say(passed + ": the program stops");
+                std::_Exit(1);
+            }
             say(passed);
+            saidCase = number;
             QMetaObject::invokeMethod(qApp, [number, passed] { closeWhatIsLeftOpen(number, passed); },
                                       Qt::QueuedConnection);
             if (ended_.wait_until(lock, end, [this] { return !running_; }))
@@ -113,10 +125,17 @@ public:
         });
     }
 
+    // Before the result is printed: a case that came back past its limit
+    // without letting its event loop run fails here.
     void OnTestEnd(const testing::TestInfo &) override
     {
-        ++currentCase;
         stop();
+        const int number = currentCase;
+        if (saidCase == number && failedCase != number) {
+            failedCase = number;
+            ADD_FAILURE() << passed_;
+        }
+        ++currentCase;
     }
 
 private:
@@ -135,6 +154,7 @@ private:
     std::condition_variable ended_;
     bool running_ = false;
     std::thread watcher_;
+    std::string passed_;
 };
 
 } // namespace
@@ -145,6 +165,6 @@ testing::TestEventListener *caseTimeLimit(seconds caseLimit)
     grace = fromEnvironment("RAZAZU_CASE_GRACE", grace);
     const seconds programTime = fromEnvironment("RAZAZU_TEST_TIMEOUT", seconds(0));
     if (programTime > seconds(0))
-        programEnd = Clock::now() + programTime - std::min(seconds(60), std::max(seconds(1), programTime / 10));
+        programEnd = Clock::now() + programTime - std::min(seconds(5), std::max(seconds(1), programTime / 20));
     return new CaseTimeLimit;
 }

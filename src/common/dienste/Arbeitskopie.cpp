@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ModalResult.h"
 #include "platform/ui/PostErrors.h"
 
 #include <QUuid>
@@ -68,4 +69,13 @@ bool Arbeitskopie::zurueckschreiben()
         for (const QString &feld : std::as_const(felder_))
             satz.fieldByName(feld).setValue(kopie_->fieldByName(feld).value());
     });
+}
+
+bool Arbeitskopie::bearbeiten(const std::function<int()> &zeigen)
+{
+    while (zeigen() == ui::ModalResult::Ok) {
+        if (zurueckschreiben())
+            return true;
+    }
+    return false;
 }

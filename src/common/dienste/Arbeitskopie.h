@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -30,6 +31,11 @@ public:
     // clerk told, when a value does not fit its field or the record stays
     // busy; nothing of it is written then.
     bool zurueckschreiben();
+    // The dialog on the copy (`zeigen` shows it anew and answers its
+    // result) until what the clerk confirms is written back, or he cancels:
+    // a write back refused for the moment brings the dialog back with what
+    // he typed. Whether it was written.
+    bool bearbeiten(const std::function<int()> &zeigen);
 
 private:
     db::Table &satz_;

@@ -70,18 +70,19 @@ bool ParameterBearbeiten(db::Table &parameter, const QString &vorschlagFeld, con
     if (!plausiFeld.isEmpty())
         felder << plausiFeld;
     Arbeitskopie kopie(parameter, felder);
-    TfrmParameter dialog;
-    dialog.DBEdit1->setDataSource(&kopie.quelle());
-    dialog.DBEdit1->setDataField(vorschlagFeld);
-    if (plausiFeld.isEmpty()) {
-        dialog.DBCheckBox1->hide();
-    } else {
-        dialog.DBCheckBox1->setDataSource(&kopie.quelle());
-        dialog.DBCheckBox1->setDataField(plausiFeld);
-    }
-    if (dialog.showModal() != ui::ModalResult::Ok)
-        return false;
-    const bool geschrieben = kopie.zurueckschreiben();
-    parameter.refresh();
+    const bool geschrieben = kopie.bearbeiten([&] {
+        TfrmParameter dialog;
+        dialog.DBEdit1->setDataSource(&kopie.quelle());
+        dialog.DBEdit1->setDataField(vorschlagFeld);
+        if (plausiFeld.isEmpty()) {
+            dialog.DBCheckBox1->hide();
+        } else {
+            dialog.DBCheckBox1->setDataSource(&kopie.quelle());
+            dialog.DBCheckBox1->setDataField(plausiFeld);
+        }
+        return dialog.showModal();
+    });
+    if (geschrieben)
+        parameter.refresh();
     return geschrieben;
 }

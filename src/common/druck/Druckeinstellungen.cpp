@@ -279,8 +279,7 @@ void Druckeinstellungen::parameterEinstellen(const QStringList &muster, QWidget 
     std::optional<Arbeitskopie> kopie;
     if (parameter)
         kopie.emplace(*parameter, QStringList{positionsabstand_.feld});
-    int ergebnis = ui::ModalResult::Cancel;
-    {
+    const auto zeigen = [&] {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
         if (!muster.isEmpty())
             editor.nurSeitenarten(muster);
@@ -288,10 +287,12 @@ void Druckeinstellungen::parameterEinstellen(const QStringList &muster, QWidget 
             editor.aufSeitenart(aufZeile);
         if (kopie)
             editor.parameterfeldZeigen(&kopie->quelle(), positionsabstand_.feld, positionsabstand_.titel);
-        ergebnis = editor.showModal();
-    }
-    if (kopie && ergebnis == ui::ModalResult::Ok)
-        kopie->zurueckschreiben();
+        return editor.showModal();
+    };
+    if (kopie)
+        kopie->bearbeiten(zeigen);
+    else
+        zeigen();
     // The editor wrote through a table of its own.
     tabelle().refresh();
 }

@@ -318,10 +318,22 @@ void Belegregister::masterAnlegen(bool fuerSich)
         return;
     QStringList luecken;
     QList<db::WriteRight> rechte;
+    // Held in the write: the line tables it makes a first line in, or the
+    // header where it makes that alone. A line's store holds its line
+    // table, then writes the header; this write too writes the header under
+    // its lines without holding it, so that neither that store nor a clerk's
+    // store of a header and then its lines finds it holding one table while
+    // it waits for the other.
+    QStringList zeilenHalten;
+    QStringList kopfHalten;
     for (const Masterluecke &luecke : gesehen) {
         if (luecke.kopf)
             luecken << luecke.tabellen.kopf;
         luecken << luecke.zeilen;
+        if (!luecke.zeilen.isEmpty())
+            zeilenHalten << luecke.zeilen;
+        else
+            kopfHalten << luecke.tabellen.kopf;
     }
     for (const QString &name : std::as_const(luecken))
         rechte.append({name, QStringLiteral("INSERT")});
@@ -340,7 +352,7 @@ void Belegregister::masterAnlegen(bool fuerSich)
         // Counted again in the write with the tables held: another
         // workstation making the same master record meanwhile is waited
         // for, and what it made is not made twice.
-        for (const QString &name : std::as_const(luecken))
+        for (const QString &name : zeilenHalten + kopfHalten)
             datenbank_.holdForWriting(name);
         for (const Masterluecke &luecke : masterluecken()) {
             const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;

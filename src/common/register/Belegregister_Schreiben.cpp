@@ -11,6 +11,7 @@
 #include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/WriteOrder.h"
 
 #include <algorithm>
 #include <list>
@@ -472,18 +473,29 @@ qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen,
     for (db::Table *tabelle : alleTabellen())
         tabelle->checkBrowseMode();
     masterZeigen();
+    const bool ausMaster = anfang != Folgebeleganfang::Leer && !art_.regie.ohneMaster;
     try {
+        // A missing master record in a write of its own first: it holds
+        // the line tables, which the document's write only writes.
+        if (ausMaster)
+            masterNachholen();
         db::Transaction schreiben(datenbank_);
         if (ziehen) {
+            // The number drawn with the header held. A line's store holds
+            // its lines, then writes the header: the lines are taken first,
+            // as a write takes them, sub-lines before their lines.
+            QStringList zeilentabellen = art_.zeilentabellen();
+            std::reverse(zeilentabellen.begin(), zeilentabellen.end());
+            for (const QString &tabelle : std::as_const(zeilentabellen))
+                db::takeForWriting(datenbank_, tabelle);
             datenbank_.holdForWriting(art_.tabellen.kopf);
             nummer = ziehen();
         }
         if (vorhanden(nummer))
             entfernen(nummer);
-        if (anfang == Folgebeleganfang::Leer || art_.regie.ohneMaster) {
+        if (!ausMaster) {
             leerenBelegAnlegen(*kopf_, nummer, art_.regie.textdatum);
         } else {
-            masterNachholen();
             Belegkopie wie{.textdatum = art_.regie.textdatum};
             if (anfang == Folgebeleganfang::MasterMitPositionen)
                 wie.zeilentabellen = art_.zeilentabellen();

@@ -3,7 +3,6 @@
 #include "Database.h"
 #include "DatabaseError.h"
 #include "Locks.h"
-#include "PostGroup.h"
 #include "WaitTurning.h"
 #include "private/StoreStatement.h"
 
@@ -86,32 +85,6 @@ void BriefWaits::setLockTimeout(const QString &value)
     database_.prepare(QStringLiteral("SELECT set_config('lock_timeout', %1, %2)")
                           .arg(value, local_ ? QStringLiteral("true") : QStringLiteral("false")))
         ->step();
-}
-
-void runBriefly(Database &database, const std::function<void()> &step)
-{
-    const BriefWaits brief(database);
-    if (!PostGroup::active() && !database.inTransaction()) {
-        step();
-        return;
-    }
-    const PostGroup::Aside aside;
-    const int depth = database.transactionDepth();
-    database.beginTransaction();
-    try {
-        step();
-        database.commit();
-    } catch (...) {
-        if (database.transactionDepth() > depth) {
-            try {
-                database.rollback();
-            } catch (const DatabaseError &) {
-                // The connection lost, or the store ended the transaction
-                // itself: the step's writes went with it.
-            }
-        }
-        throw;
-    }
 }
 
 } // namespace db

@@ -1,20 +1,15 @@
 #include "Database.h"
 
-#include "private/Catalog.h"
+#include "private/DatabasePrivate.h"
 #include "private/StoreConnection.h"
 #include "DatabaseError.h"
-#include "Locks.h"
 #include "PostGroup.h"
-#include "private/PostgresStatement.h"
 #include "Schema.h"
-#include "StoreFile.h"
-#include "private/StoreStatement.h"
 #include "WaitTurning.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -43,32 +38,6 @@ bool isStructuralStatement(const QString &sql)
 }
 
 } // namespace
-
-struct Database::Private
-{
-    QString aliasName;
-    QString path;
-    Backend backend = Backend::SQLite;
-    bool open = false;
-    QString connectionName;
-    QSqlDatabase connection;
-    store::SqliteRegistryPointer sqlite;
-    store::PostgresSessionPointer postgres;
-    int transactionDepth = 0;
-    bool wholeStoreAtBegin = false;
-    std::unique_ptr<LockManager> locks;
-    OpenWait openWait;
-    std::optional<store::StoredTables> tables;
-    QHash<QString, store::StoredLayout> layouts;   // by lower-case name
-    QString schema;                                 // PostgreSQL schema of the alias
-    std::optional<store::FileIdentity> storeFile;   // SQLite: the file opened
-    bool checkedWhole = false;                      // SQLite: in this opening
-
-    store::Dialect dialect() const
-    {
-        return backend == Backend::SQLite ? store::Dialect::SQLite : store::Dialect::PostgreSQL;
-    }
-};
 
 Database::Database(const QString &aliasName, QObject *parent) : QObject(parent), d(std::make_unique<Private>())
 {
@@ -292,6 +261,11 @@ bool Database::isOpen() const
     return d->open;
 }
 
+bool Database::connectionLost() const
+{
+    return d->postgres && store::connectionLost(*d->postgres);
+}
+
 QSqlDatabase Database::connection() const
 {
     return d->connection;
@@ -475,89 +449,6 @@ void Database::guarded(const std::function<void()> &write)
         return;
     }
     store::guardedWrite(*d->postgres, write);
-}
-
-// --- transactions: the outermost level is the store's transaction, inner
-// levels are savepoints, so an inner rollback undoes only its own part.
-
-void Database::beginTransaction()
-{
-    if (!d->open)
-        open();
-    // Inside a write group the group's transaction comes first: this one
-    // becomes part of it.
-    PostGroup::joinStore(*this);
-    if (d->transactionDepth == 0) {
-        requireOpenedStoreFile();
-        prepare(d->backend == Backend::PostgreSQL ? QStringLiteral("BEGIN")
-                : d->wholeStoreAtBegin          ? QStringLiteral("BEGIN EXCLUSIVE")
-                                                : QStringLiteral("BEGIN IMMEDIATE"))
-            ->execute();
-    } else {
-        prepare(QStringLiteral("SAVEPOINT razazu_level_%1").arg(d->transactionDepth))->execute();
-    }
-    ++d->transactionDepth;
-}
-
-void Database::commit()
-{
-    if (d->transactionDepth == 0)
-        throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
-    if (d->transactionDepth == 1) {
-        requireOpenedStoreFile();
-        prepare(QStringLiteral("COMMIT"))->execute();
-    } else {
-        prepare(QStringLiteral("RELEASE SAVEPOINT razazu_level_%1").arg(d->transactionDepth - 1))->execute();
-    }
-    if (--d->transactionDepth == 0 && d->locks)
-        d->locks->transactionEnded();
-}
-
-void Database::rollback()
-{
-    if (d->transactionDepth == 0)
-        throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
-    --d->transactionDepth;
-    if (d->transactionDepth == 0) {
-        // The locks go with the transaction even when the store reports
-        // the rollback failed: it is gone either way.
-        auto endLocks = qScopeGuard([&] {
-            if (d->locks)
-                d->locks->transactionEnded();
-        });
-        // SQLite rolls the whole transaction back itself where a write meets
-        // a full disk or a failing read or write: nothing is left to undo,
-        // and a ROLLBACK would only bury that failure under "no transaction
-        // is active".
-        if (!d->sqlite || store::sqliteTransactionOpen(*d->sqlite))
-            prepare(QStringLiteral("ROLLBACK"))->execute();
-    } else {
-        const QString savepoint = QStringLiteral("razazu_level_%1").arg(d->transactionDepth);
-        prepare(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(savepoint))->execute();
-        prepare(QStringLiteral("RELEASE SAVEPOINT %1").arg(savepoint))->execute();
-    }
-    // Tables created or dropped inside the transaction may be gone again.
-    forgetLayouts();
-}
-
-bool Database::inTransaction() const
-{
-    return d->transactionDepth > 0;
-}
-
-void Database::setWholeStoreAtBegin(bool whole)
-{
-    d->wholeStoreAtBegin = whole;
-}
-
-bool Database::connectionLost() const
-{
-    return d->postgres && store::connectionLost(*d->postgres);
-}
-
-int Database::transactionDepth() const
-{
-    return d->transactionDepth;
 }
 
 // --- tables
@@ -777,32 +668,6 @@ OpenWait Database::setOpenWait(OpenWait wait)
 const OpenWait &Database::openWait() const
 {
     return d->openWait;
-}
-
-void Database::holdForWriting(const QString &tableName)
-{
-    if (!inTransaction() && !PostGroup::active())
-        throw DatabaseError(QStringLiteral("Es ist keine Transaktion aktiv."));
-    if (backend() == Backend::PostgreSQL) {
-        execute(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(quote(storeTableName(tableName))));
-        return;
-    }
-    // SQLite's write transaction holds the whole store: the group's begins now.
-    PostGroup::joinStore(*this);
-}
-
-Transaction::Transaction(Database &database) : database_(database)
-{
-}
-
-void Transaction::beginNow()
-{
-    PostGroup::joinStore(database_);
-}
-
-void Transaction::commit()
-{
-    group_.commit();
 }
 
 } // namespace db

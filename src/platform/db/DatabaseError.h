@@ -46,21 +46,31 @@ public:
 };
 
 // Of those, the refusals no second try passes while the program runs: the
-// store, the session or the file may only be read, or the role lacks the
-// right. A record refused so can never be stored from here
-// (Table::unstorable).
+// store, the session or the file may only be read, the role lacks the
+// right, or the store is lost (StoreLostError). A record refused so can
+// never be stored from here (Table::unstorable).
 class WriteForbiddenError : public WriteRefusedError
 {
 public:
     using WriteRefusedError::WriteRefusedError;
 };
 
-// The connection to the server is gone (the server ended it, the network
-// went): every statement after fails as well, until the program starts anew.
-class ConnectionLostError : public DatabaseError
+// Of those, a store that can never be written again in this run: its file
+// deleted or replaced while the program runs, or the connection to its
+// server gone. The program must be started anew.
+class StoreLostError : public WriteForbiddenError
 {
 public:
-    using DatabaseError::DatabaseError;
+    using WriteForbiddenError::WriteForbiddenError;
+};
+
+// The connection to the server is gone (the server ended it, the network
+// went): every statement after fails as well, reads too, until the program
+// starts anew.
+class ConnectionLostError : public StoreLostError
+{
+public:
+    using StoreLostError::StoreLostError;
 };
 
 // Another workstation holds the record or the table.

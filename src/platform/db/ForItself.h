@@ -28,7 +28,9 @@ bool mayWrite(Database &database, const WriteRight &needed);
 // it, and a table's failed post in it asks none of its post-error handlers:
 // the write is the program's own, no clerk's change to be told about. Inside
 // a clerk's write group it is a step of its own that neither joins nor fails
-// the group; its failure undoes its own writes alone and is thrown on.
+// the group; its failure undoes its own writes alone and is thrown on (where
+// the store ended the group's transaction with it, the group fails whole:
+// runBriefly).
 void withoutWaiting(Database &database, const std::function<void()> &write);
 
 // Whether a table's post asks its post-error handlers (not inside

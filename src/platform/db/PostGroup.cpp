@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -28,6 +29,8 @@ struct PostGroup::Private
 
     std::vector<Entry> entries;
     std::vector<QPointer<Database>> stores;
+    // Of those, the ones whose transaction the store ended itself.
+    std::vector<QPointer<Database>> ended;
     bool failed = false;
     bool forbidden = false;
     std::vector<std::function<void()>> whenUndone;
@@ -131,8 +134,11 @@ void PostGroup::commit()
 void PostGroup::join(Database &database)
 {
     for (const QPointer<Database> &store : d->stores) {
-        if (store == &database)
-            return;
+        if (store != &database)
+            continue;
+        if (std::ranges::find(d->ended, store) != d->ended.end())
+            throw Abort();
+        return;
     }
     // Listed first: beginning the transaction asks the group again.
     d->stores.emplace_back(&database);
@@ -216,6 +222,14 @@ void PostGroup::statementFailed()
     outermost_->d->failed = true;
     if (failingForGood())
         outermost_->d->forbidden = true;
+}
+
+void PostGroup::transactionEnded(Database &database)
+{
+    if (!outermost_)
+        return;
+    outermost_->d->failed = true;
+    outermost_->d->ended.emplace_back(&database);
 }
 
 void PostGroup::undo() noexcept

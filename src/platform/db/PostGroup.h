@@ -96,6 +96,11 @@ public:
     // A statement run inside the living group failed: so does the group
     // (called where the failure is caught, as writeFailed).
     static void statementFailed();
+    // The store ended the living group's transaction on it itself (SQLite
+    // on a full disk, inside a step the program took for itself): what the
+    // group wrote there is gone, so the group fails, and a later write of it
+    // to that store is refused quietly (Abort) rather than stored alone.
+    static void transactionEnded(Database &database);
 
     // While it lives, the group living on this thread is set aside: what
     // runs meanwhile (a step the program takes for itself) neither joins nor

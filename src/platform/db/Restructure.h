@@ -51,7 +51,8 @@ bool mayNeedWidening(Database &database, const TableDef &declared);
 // limit of the server, a missing right, a full disk, a value the change
 // refuses), the store left as it was: the step makes each change in a
 // transaction of its own, and inside another one its failure undoes only
-// itself. It never waits for another workstation, nor makes one wait: it
+// itself, unless the store ended that one too (SQLite on a full disk): that
+// failure is thrown, and the write group it ended fails whole. It never waits for another workstation, nor makes one wait: it
 // asks for its locks stepLockWaitMilliseconds at most (a role's shorter
 // limit kept), SQLite's whole store at the begin of its transaction. A
 // connection that may change nothing now tries nothing. Thrown: a lost

@@ -59,6 +59,7 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step, con
 {
     if (database.readOnly())
         return StepOutcome::LeftForLater;
+    const int depth = database.transactionDepth();
     try {
         bool changed = false;
         runBriefly(database, [&] { database.guarded([&] { changed = step(); }); });
@@ -71,6 +72,10 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step, con
         if (database.connectionLost())
             throw store::connectionLost(error.details().isEmpty() ? error.message() : error.details(),
                                         error.statement());
+        // The store ended the transaction the step was part of: the
+        // failure is that of the write group, which whoever runs it says.
+        if (database.transactionDepth() < depth)
+            throw;
         // Another workstation may hold the table to rebuild it: what this
         // connection read of it must not outlast that.
         database.forgetLayouts();

@@ -42,12 +42,12 @@ std::map<std::pair<dev_t, ino_t>, OpenFile> &openFiles()
 
 } // namespace
 
-DatabaseError storeFileReplaced(const QString &path)
+StoreLostError storeFileReplaced(const QString &path)
 {
-    return DatabaseError(QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder durch eine andere ersetzt, "
-                                        "während das Programm lief. Die Änderung wurde nicht gespeichert. "
-                                        "Bitte das Programm beenden und neu starten.")
-                             .arg(QDir::toNativeSeparators(path)));
+    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder durch eine andere ersetzt, "
+                                         "während das Programm lief. Die Änderung wurde nicht gespeichert. "
+                                         "Bitte das Programm beenden und neu starten.")
+                              .arg(QDir::toNativeSeparators(path)));
 }
 
 std::optional<FileIdentity> identityOf(const QString &path)

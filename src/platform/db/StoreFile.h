@@ -22,7 +22,7 @@ struct FileIdentity
 
 // The store file was deleted or replaced while the program had it open:
 // whatever was written now would go into a file nobody will read again.
-DatabaseError storeFileReplaced(const QString &path);
+StoreLostError storeFileReplaced(const QString &path);
 
 // nullopt when the file is missing.
 std::optional<FileIdentity> identityOf(const QString &path);

@@ -250,7 +250,8 @@ public:
     // workstation deleted it, or what it belongs to, meanwhile, or left no
     // room for it; or the store refused its write, or one of its write
     // group, for good (WriteForbiddenError: the store, session or file may
-    // only be read, the role lacks the right). A post that finds its record
+    // only be read, the role lacks the right, the store is lost for the
+    // rest of the run). A post that finds its record
     // gone says so itself; a
     // beforePost handler that knows more sets it before refusing. A form's
     // close drops such a record and stores the rest (ui::FormCore). It

@@ -420,8 +420,10 @@ bool commitPendingInput(QWidget *window)
 
 void DataEdit::focusInEvent(QFocusEvent *event)
 {
-    // The edit text first, so the selection made on entering stays.
-    if (!invalidPending_ && !isReadOnly()) {
+    // The edit text first, so the selection made on entering stays. Text
+    // the clerk is typing stays as it is, cursor and selection, when the
+    // keyboard comes back to it.
+    if (!invalidPending_ && !isReadOnly() && !isModified()) {
         if (db::Field *own = link_.field(); own && own->asString() != own->displayText())
             showField();
     }

@@ -107,7 +107,7 @@ void Form::done(int modalResult)
     bool mayClose = false;
     // A dialog's cancel takes nothing from its boxes: whatever the clerk's
     // box or cell holds, it is neither left nor checked, and nothing goes.
-    const bool takesNothing = modalResult == ModalResult::Cancel && !storesOnClose();
+    const bool takesNothing = modalResult == ModalResult::Cancel && (!storesOnClose() || !storesOnCancel_);
     guard([&] {
         // Cancelled (Esc, the window's close button, "Schließen"), text the
         // form refuses does not hold the clerk: it goes alone, and the form

@@ -23,9 +23,10 @@ namespace ui {
 // closeDespiteFailedPost() says otherwise.
 //
 // A cancel (ModalResult::Cancel: its cancel button, Esc, the window's close
-// button) of a form whose close stores its records (postOnClose) drops text
-// a box or an open grid cell refuses, that text alone, nothing said, and
-// stores what the boxes and cells took. Any other form's cancel
+// button) of a form whose close stores its records (postOnClose, unless
+// setStoresOnCancel turns that off) drops text a box or an open grid cell
+// refuses, that text alone, nothing said, and stores what the boxes and
+// cells took. Any other form's cancel
 // takes nothing from its boxes: the box the clerk is in is neither left nor
 // checked, an open cell's editor is dropped, nothing is stored, and the
 // caller drops what the cancel leaves. Every close but such a cancel ("OK"
@@ -59,6 +60,13 @@ public:
     // Esc (when no cancel button takes it) closes with ModalResult::Cancel.
     void setEscapeCloses(bool on) { escapeCloses_ = on; }
     bool escapeCloses() const { return escapeCloses_; }
+    // Off: only a close that confirms stores the tables given to
+    // postOnClose (with onPendingPosted); a cancel takes nothing, as in a
+    // form that stores nothing, and the caller drops what it leaves. For a
+    // dialog on a record its caller made ready ("OK" stores it, "Abbruch"
+    // drops it): a write refused for the moment keeps the clerk in it with
+    // what he typed, as any form's close does.
+    void setStoresOnCancel(bool on) { storesOnCancel_ = on; }
 
     std::function<bool()> onCloseQuery;
     std::function<void(int modalResult)> onClose;
@@ -89,6 +97,7 @@ private:
     StatusBar *statusBar_ = nullptr;
     bool statusBarOnTop_ = false;
     bool escapeCloses_ = false;
+    bool storesOnCancel_ = true;
     bool closing_ = false;
 };
 

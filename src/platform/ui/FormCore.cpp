@@ -10,6 +10,7 @@
 #include "PasteCheck.h"
 #include "SpeedButton.h"
 #include "StatusBar.h"
+#include "private/Entering.h"
 #include "private/Leaving.h"
 #include "private/OptionFocus.h"
 
@@ -107,8 +108,12 @@ protected:
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel
             || type == QEvent::KeyPress)
             noteInputForSight(watched, event);
-        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType())
+        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType()) {
             noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
+            noteFocusForEntering(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
+        }
+        if (type == QEvent::Show && watched->isWidgetType())
+            noteShownForEntering(static_cast<QWidget *>(watched), event);
         // Every one-line box checks what is pasted into it, by the focus, a
         // drop or its menu, whoever made it.
         if (type == QEvent::FocusIn || type == QEvent::DragEnter || type == QEvent::ContextMenu) {
@@ -210,6 +215,7 @@ private:
 
     void focusChanged(QWidget *old, QWidget *now)
     {
+        selectTextEnteredAtOpening(now);
         noteFocusMovedForLeave(old, now);
         if (old && hasEnterHint(old)) {
             if (FormCore *form = FormCore::of(old); form && form->existingStatusBar())

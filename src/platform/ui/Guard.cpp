@@ -31,6 +31,10 @@ void reportCurrentException(const QString &context)
     } catch (const db::RecordGoneError &error) {
         // ... or deleted it meanwhile.
         showError(error.message());
+    } catch (const db::StoreLostError &error) {
+        // ... or the store is gone for the rest of the run: no fault of
+        // the program either.
+        showError(error.message());
     } catch (...) {
         // A report is shown as a message is: once no write group holds the store.
         db::PostGroup::whenEnded(

@@ -224,12 +224,14 @@ void noteInputForSight(QObject *receiver, const QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
         // The click (or the wheel) that came with the window: the form stays
-        // where the clerk sees it.
+        // where the clerk sees it. Where the keyboard stays in the box (a
+        // click on the free area, a tab, a button that takes no focus), the
+        // box waits for the next key.
         if (auto *window = qobject_cast<QWindow *>(receiver); window && window == sightWaiting->window()->windowHandle())
-            sightWaiting = nullptr;
+            sightTimer().stop();
         break;
     case QEvent::KeyPress:
-        // A key typed at once goes into a box in sight.
+        // A key goes into a box in sight.
         bringWaitingIntoSight();
         break;
     default:

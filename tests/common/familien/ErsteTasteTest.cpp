@@ -1,9 +1,11 @@
 // Where the clerk's first keys land on a desktop with a window manager and a
 // German keyboard: a form opens with the keyboard in the first box of its
-// tab order, in sight; Alt with a letter no menu uses types nothing.
+// tab order, in sight, its text selected so that the first key replaces it;
+// Alt with a letter no menu uses types nothing.
 #include "Zeilenknopfformulare.h"
 
 #include "support/AktivesFenster.h"
+#include "support/Cursorstand.h"
 #include "support/WindowManager.h"
 
 #include "common/dienste/TSR_dbGrid.h"
@@ -66,19 +68,21 @@ protected:
     {
         return form.scrollBoxVon(box)->inSight(box);
     }
-    // What the clerk types into the box: a text, or a number where it
-    // takes numbers only.
+    // What the clerk types into the box: a text, a date where it takes a
+    // date, or a number where it takes numbers only.
     static QString eingabe(QWidget *box, const QString &text)
     {
         auto *edit = qobject_cast<ui::DataEdit *>(box);
-        return edit && edit->field() && edit->field()->type() != db::FieldType::Alpha ? QStringLiteral("7") : text;
+        if (!edit || !edit->field() || edit->field()->type() == db::FieldType::Alpha)
+            return text;
+        return edit->field()->type() == db::FieldType::Date ? QStringLiteral("1.2.2025") : QStringLiteral("7");
     }
     // The keys that type the text on the X server.
     static QStringList tasten(const QString &text)
     {
         QStringList namen;
         for (const QChar c : text)
-            namen << QString(c);
+            namen << (c == u'.' ? QStringLiteral("period") : QString(c));
         return namen;
     }
     static bool hatMenue(Eingabeformular &form, const QString &text)
@@ -89,9 +93,11 @@ protected:
         }
         return false;
     }
-    // The entry form as it opened: the keyboard in its first box, in sight;
-    // typed into with Alt+Q (and Alt+W where the form has no "&Wechseln")
-    // between the keys. A data edit's field and what it holds then.
+    // The entry form as it opened: the keyboard in its first box, in sight,
+    // what the box holds selected; typed into with Alt+Q (and Alt+W where
+    // the form has no "&Wechseln") between the keys. The second time a click
+    // into it and a key, and the window's return mid-typing. A data edit's
+    // field and what it holds then.
     void erstesTippen(Eingabeformular &form, int runde, QString &erwartet, QString &feldname)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form); }, 10000));
@@ -104,17 +110,21 @@ protected:
         if (!edit || !edit->field())
             return;
         const QString getippt = eingabe(erste, QStringLiteral("Qz%1").arg(runde));
-        // Over what the box held: a box keeps no more than its field.
-        QStringList keys{QStringLiteral("Home"), QStringLiteral("shift+End")};
-        keys << tasten(getippt.left(1)) << QStringLiteral("alt+q");
+        EXPECT_EQ(edit->selectedText(), edit->text()) << "what the box holds is selected";
+        QStringList keys = tasten(getippt.left(1));
+        keys << QStringLiteral("alt+q");
         if (!hatMenue(form, QStringLiteral("&Wechseln")))
             keys << QStringLiteral("alt+w");
         keys << tasten(getippt.mid(1));
         ASSERT_TRUE(windowmanager::keys(keys));
         EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text().endsWith(getippt.mid(1)); }, 5000))
             << "typed into " << name(QApplication::focusWidget());
-        EXPECT_EQ(edit->text(), getippt) << "Alt chords type nothing";
-        erwartet = getippt;
+        EXPECT_EQ(edit->text(), getippt) << "the first key in place of what the box held; Alt chords type nothing";
+        if (runde == 2 && edit->text().size() >= 2) {
+            cursorstand::klickenUndTippen(*edit, QStringLiteral("k"));
+            cursorstand::zurueckkommenLassen(form, *edit, *edit);
+        }
+        erwartet = edit->text();
         feldname = edit->field()->name();
     }
     static std::string name(const QWidget *widget)
@@ -139,11 +149,15 @@ protected:
 };
 
 // "&Bearbeiten" twice, the form left scrolled down in between: each time the
-// first key lands in the first box, in sight; Alt+Q, and Alt+W where the
-// form has no "&Wechseln", type nothing, and Alt+S stores what was typed.
-// "+" then: a text and Alt+S typed fast go into the line form's first box
-// and are stored.
-TEST_P(ErsteTasteAmDesktop, TheFirstKeysLandInTheFirstBoxOfTheEntryFormAndOfItsLineForm)
+// first key lands in the first box, in sight, in place of what it holds (the
+// second time what the first stored); Alt+Q, and Alt+W where the form has
+// no "&Wechseln", type nothing. The second time a key after a click goes
+// where the click put the cursor, and another window or a message mid-typing
+// leaves cursor and selection as they were. Alt+S stores what was typed.
+// "+" then: a text and Alt+S typed fast go into the line form's first box in
+// place of what the new line proposes there (the order's "Anzahl" 1) and
+// are stored.
+TEST_P(ErsteTasteAmDesktop, TheFirstKeysReplaceWhatTheFirstBoxOfTheEntryFormAndOfItsLineFormHolds)
 {
     if (!mitFormular())
         GTEST_SKIP() << "the family has no entry form";
@@ -194,8 +208,13 @@ TEST_P(ErsteTasteAmDesktop, TheFirstKeysLandInTheFirstBoxOfTheEntryFormAndOfItsL
             auto *edit = qobject_cast<ui::DataEdit *>(erste);
             if (edit && edit->field() && edit->field()->type() == db::FieldType::Alpha)
                 gespeichert = edit->field()->name() + u'=' + text.left(edit->field()->size());
-            QStringList keys{QStringLiteral("Home"), QStringLiteral("shift+End")};
-            keys << tasten(text);
+            else if (edit && edit->field() && edit->field()->type() == db::FieldType::Date)
+                gespeichert = edit->field()->name() + QStringLiteral("=2025-02-01");
+            else if (edit && edit->field() && edit->field()->isNumeric())
+                gespeichert = edit->field()->name() + u'=' + text;
+            if (edit)
+                EXPECT_EQ(edit->selectedText(), edit->text()) << "what the box holds is selected";
+            QStringList keys = tasten(text);
             keys << QStringLiteral("alt+s");
             EXPECT_TRUE(windowmanager::keys(keys));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !zeilenform.isVisible(); }, 10000));

@@ -1,7 +1,9 @@
 #include "StoreFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/ForItself.h"
 #include "platform/db/Locks.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Query.h"
 #include "platform/db/Restructure.h"
 #include "platform/db/StoreFile.h"
@@ -450,6 +452,102 @@ TEST(StoreErrors, ARebuildOnAFullDiskKeepsTheTableWholeAndSaysTheDiskIsFull)
     EXPECT_TRUE(store.hasRowNumber(QStringLiteral("Positionen")));
     EXPECT_EQ(Query::scalar(store, QStringLiteral("SELECT COUNT(*) FROM \"Positionen\"")).toInt(), 5000);
     store.close();
+}
+
+// A step the program takes for itself inside a clerk's write group that has
+// written already, on a store that is full (its page limit reached: SQLite
+// ends the whole transaction itself, as on a full disk): the clerk's group is
+// refused whole, whether his code lets the step's failure go on or goes on
+// writing after it; the disk's German message once, nothing in the error
+// report, nothing of the group stored.
+TEST(StoreErrors, AFullDiskInAStepForItselfRefusesTheClerksWholeWriteGroup)
+{
+    TempFolder folder;
+    Database store(QStringLiteral("Testdaten"));
+    store.setPath(folder.path());
+    store.open();
+    store.createTable(belegeDef());
+    TableDef notizenDef;
+    notizenDef.name = QStringLiteral("Notizen");
+    notizenDef.fields = {{QStringLiteral("Nr"), FieldType::Long}, {QStringLiteral("Text"), FieldType::Memo}};
+    notizenDef.primaryKey = {QStringLiteral("Nr")};
+    store.createTable(notizenDef);
+    QStringList reports;
+    const sys::ExceptionHandler before =
+        sys::setExceptionHandler([&](const sys::ExceptionReport &report) { reports << report.message; });
+    auto restore = qScopeGuard([&] { sys::setExceptionHandler(before); });
+    const auto count = [&](const char *table) {
+        return Query::scalar(store, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
+    };
+    Table belege(store, QStringLiteral("Belege"));
+    belege.open();
+    Table notizen(store, QStringLiteral("Notizen"));
+    notizen.open();
+    const auto beleg = [&](int nr) {
+        belege.append();
+        belege.fieldByName(QStringLiteral("BelegNr")).setAsInteger(nr);
+        belege.fieldByName(QStringLiteral("Name")).setAsString(QStringLiteral("Beleg %1").arg(nr));
+        belege.post();
+    };
+    // A note of 64 KiB needs pages the store may not take.
+    const auto step = [&] {
+        const auto dropUnstored = qScopeGuard([&] { notizen.cancel(); });
+        return writtenForItself(store, {}, [&] {
+            notizen.append();
+            notizen.fieldByName(QStringLiteral("Nr")).setAsInteger(1);
+            notizen.fieldByName(QStringLiteral("Text")).setAsString(QString(64 * 1024, QLatin1Char('x')));
+            notizen.post();
+            return true;
+        });
+    };
+    for (const bool goesOn : {false, true}) {
+        SCOPED_TRACE(goesOn ? "the clerk's code goes on writing" : "the step's failure goes on");
+        Query::scalar(store, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const int pages = Query::scalar(store, QStringLiteral("PRAGMA page_count")).toInt();
+        Query::scalar(store, QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+        QStringList said;
+        try {
+            PostGroup clerk;
+            beleg(1);
+            if (goesOn) {
+                try {
+                    step();
+                } catch (const DatabaseError &error) {
+                    said << error.message();
+                }
+                beleg(2);
+            } else {
+                step();
+            }
+            clerk.commit();
+            ADD_FAILURE() << "the group was stored";
+        } catch (const DatabaseError &error) {
+            said << error.message();
+        } catch (const Abort &) {
+        }
+        EXPECT_EQ(said.join(u'|').toStdString(), diskFullMessage.toStdString());
+        EXPECT_TRUE(reports.isEmpty()) << reports.join(u'|').toStdString();
+        EXPECT_FALSE(store.inTransaction());
+        EXPECT_EQ(belege.state(), DatasetState::Browse);
+        EXPECT_EQ(notizen.state(), DatasetState::Browse);
+        Query::scalar(store, QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        EXPECT_EQ(count("Belege"), 0);
+        EXPECT_EQ(count("Notizen"), 0);
+        EXPECT_EQ(Query::scalar(store, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        belege.refresh();
+        EXPECT_TRUE(belege.isEmpty());
+    }
+    // With room again, the same group is stored whole.
+    {
+        PostGroup clerk;
+        beleg(1);
+        EXPECT_TRUE(step());
+        beleg(2);
+        clerk.commit();
+    }
+    EXPECT_EQ(count("Belege"), 2);
+    EXPECT_EQ(count("Notizen"), 1);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'|').toStdString();
 }
 
 // WAL shares memory between the users of a store, which hosts on a network

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +31,13 @@ TEST_F(Hanging, TakesItsTime)
     std::this_thread::sleep_for(std::chrono::seconds(qEnvironmentVariableIntValue("RAZAZU_HANG")));
 }
 
+TEST_F(Hanging, WaitsInItsEventLoop)
+{
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(qEnvironmentVariableIntValue("RAZAZU_HANG")), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 TEST_F(Hanging, WaitsForADialogNobodyAnswers)
 {
     QDialog dialog;
@@ -43,7 +52,8 @@ TEST_F(Hanging, NeverComesBack)
 
 // This program run by ctest, as the suite runs it (brief, with the time
 // ctest gives it), on hanging cases: ctest's kept output names the case,
-// and ctest did not have to end the program.
+// and ctest did not have to end the program. A case that ends in time passes
+// however late in the program it ends.
 TEST(CaseTimeLimit, NamesTheHangingCaseWithinCtestsLimit)
 {
     struct Case
@@ -52,7 +62,7 @@ TEST(CaseTimeLimit, NamesTheHangingCaseWithinCtestsLimit)
         int before;          // seconds the case before takes (its place in the program)
         int caseLimit;       // 0: the suite's own
         int ctestLimit;
-        const char *said;      // on stderr, at once
+        const char *said;      // on stderr, at once; none where the case passes
         const char *failure;   // the case's failure, where it comes back to fail
     };
     const Case cases[] = {
@@ -65,6 +75,11 @@ TEST(CaseTimeLimit, NamesTheHangingCaseWithinCtestsLimit)
         // ctest's limit all the same.
         {"Hanging.TakesItsTime:Hanging.NeverComesBack", 6, 0, 16,
          "Hanging.NeverComesBack ran past the time the program had left under ctest", ""},
+        // Came back past its limit without its event loop ever running.
+        {"Hanging.TakesItsTime", 4, 2, 60, "Hanging.TakesItsTime ran past its time limit of 2 s",
+         "Hanging.TakesItsTime ran past its time limit of 2 s"},
+        // Ends at 17 of ctest's 20 seconds, its event loop running: in time.
+        {"Hanging.WaitsInItsEventLoop", 17, 0, 20, nullptr, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filter);
@@ -98,8 +113,14 @@ TEST(CaseTimeLimit, NamesTheHangingCaseWithinCtestsLimit)
                                                    QStringLiteral("--output-on-failure")});
         ASSERT_TRUE(ctest.waitForFinished((c.ctestLimit + 30) * 1000));
         const QString output = QString::fromUtf8(ctest.readAll());
-        EXPECT_TRUE(output.contains(QStringLiteral("[ TIMEOUT  ] ") + QString::fromLatin1(c.said))) << output.toStdString();
-        EXPECT_TRUE(output.contains(QString::fromLatin1(c.failure))) << output.toStdString();
+        if (c.said) {
+            EXPECT_TRUE(output.contains(QStringLiteral("[ TIMEOUT  ] ") + QString::fromLatin1(c.said))) << output.toStdString();
+            EXPECT_TRUE(output.contains(QString::fromLatin1(c.failure))) << output.toStdString();
+            EXPECT_NE(ctest.exitCode(), 0) << output.toStdString();
+        } else {
+            EXPECT_FALSE(output.contains(QStringLiteral("[ TIMEOUT  ]"))) << output.toStdString();
+            EXPECT_EQ(ctest.exitCode(), 0) << output.toStdString();
+        }
         EXPECT_FALSE(output.contains(QStringLiteral("Timeout"), Qt::CaseSensitive)) << output.toStdString();
         EXPECT_LT(clock.elapsed(), c.ctestLimit * 1000);
     }

@@ -6,6 +6,7 @@
 #include "Interaction.h"
 
 #include "platform/db/Field.h"
+#include "platform/sys/UnhandledException.h"
 #include "platform/ui/CancelButton.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -198,6 +199,92 @@ TEST_F(Cancelling, OkWithARefusedTextSaysSoOnceAndStays)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), ui::ModalResult::Cancel);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+}
+
+// A dialog whose OK stores the record its caller made ready, with the
+// writes that go with it, while a cancel stores nothing (setStoresOnCancel
+// off): a write refused for the moment (another workstation holds a record
+// it writes) is said once and keeps the clerk in the dialog with his text;
+// once free, OK stores it and closes. A cancel leaves the record to the
+// caller, nothing stored; a store that may only be read is said once and
+// lets the clerk go, nothing stored.
+TEST_F(Cancelling, ADialogStoringOnOkKeepsTheClerkWhileItsWriteIsRefused)
+{
+    database->execute(QStringLiteral("INSERT INTO \"Kunden\" (\"Nummer\", \"Name\", \"Betrag\") VALUES (2, 'Kunde2', 1)"));
+    std::unique_ptr<db::Table> other = open(QStringLiteral("Kunden"));
+    std::unique_ptr<db::Table> second = open(QStringLiteral("Kunden"));
+    const auto typeAmount = [](CancelDialog &dialog, const QString &text) {
+        dialog.amount->setFocus();
+        dialog.amount->selectAll();
+        windowsystem::type(dialog.amount, text);
+    };
+    const auto storingDialog = [&](CancelDialog &dialog) {
+        dialog.postOnClose(customers.get());
+        dialog.setStoresOnCancel(false);
+        // The writes that go with it: customer 2 counts the change.
+        dialog.onPendingPosted = [&] {
+            ASSERT_TRUE(second->findKey({2}));
+            second->edit();
+            second->fieldByName(QStringLiteral("Betrag")).setAsFloat(2);
+            second->post();
+        };
+    };
+    {
+        CancelDialog dialog(*customers);
+        storingDialog(dialog);
+        showActive(dialog);
+        typeAmount(dialog, QStringLiteral("9"));
+        ASSERT_TRUE(other->findKey({2}));
+        other->edit();
+        RecordingDialogs dialogs;
+        windowsystem::click(dialog.ok, dialog.ok->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.amount->text(), QStringLiteral("9"));
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 7.0);
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 2).toDouble(), 1.0);
+        other->cancel();
+        windowsystem::click(dialog.ok, dialog.ok->rect().center());
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), ui::ModalResult::Ok);
+        EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 9.0);
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 2).toDouble(), 2.0);
+    }
+    {
+        CancelDialog dialog(*customers);
+        storingDialog(dialog);
+        showActive(dialog);
+        typeAmount(dialog, QStringLiteral("5"));
+        RecordingDialogs dialogs;
+        windowsystem::key(&dialog, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), ui::ModalResult::Cancel);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 9.0);
+        customers->cancel();
+    }
+    {
+        CancelDialog dialog(*customers);
+        storingDialog(dialog);
+        showActive(dialog);
+        typeAmount(dialog, QStringLiteral("6"));
+        database->execute(QStringLiteral("PRAGMA query_only = 1"));
+        std::vector<sys::ExceptionReport> reports;
+        const auto previous = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { reports.push_back(r); });
+        RecordingDialogs dialogs;
+        windowsystem::click(dialog.ok, dialog.ok->rect().center());
+        QApplication::processEvents();
+        sys::setExceptionHandler(previous);
+        database->execute(QStringLiteral("PRAGMA query_only = 0"));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialogs.messages.size() + reports.size(), 1u) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(stored(QStringLiteral("Betrag"), 1).toDouble(), 9.0);
+        EXPECT_EQ(customers->state(), db::DatasetState::Browse);
+    }
 }
 
 // A cancel button takes no focus from the box by a click, and Tab still

@@ -381,18 +381,27 @@ TEST(Guard, SlotExceptionsReachTheErrorHookAndWorkGoesOn)
     sys::setExceptionHandler(previous);
 }
 
-// Another workstation holding the record is no fault of the program: the
-// clerk reads the store's refusal as a plain error, never the error report.
-TEST(Guard, ALockRefusalIsAPlainMessageNotAnErrorReport)
+// Another workstation holding the record is no fault of the program, nor is
+// a store lost for the rest of the run (its file replaced, the server's
+// session ended): the clerk reads the refusal as a plain error, never the
+// error report.
+TEST(Guard, ALockRefusalOrALostStoreIsAPlainMessageNotAnErrorReport)
 {
     std::vector<sys::ExceptionReport> reports;
     const auto previous = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { reports.push_back(r); });
-    const QString refusal = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
-    {
+    const QString held = QStringLiteral("Der Datensatz wird gerade von einem anderen Arbeitsplatz bearbeitet.");
+    const QString lost = QStringLiteral("Die Datenbank ist nicht erreichbar: Der Datenbankserver hat die Verbindung "
+                                        "beendet. Bitte das Programm beenden und neu starten.");
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {held, [&] { throw db::LockError(held); }},
+        {lost, [&] { throw db::ConnectionLostError(lost); }},
+        {lost, [&] { throw db::StoreLostError(lost); }},
+    };
+    for (const auto &[refusal, refuse] : cases) {
         ScriptedDialogs dialogs;
         dialogs.answerMessage(refusal, ui::ModalResult::Ok);
         QPushButton button;
-        QObject::connect(&button, &QPushButton::clicked, ui::guarded([&] { throw db::LockError(refusal); }));
+        QObject::connect(&button, &QPushButton::clicked, ui::guarded(refuse));
         button.click();
         EXPECT_TRUE(dialogs.allAnswered());
         ASSERT_EQ(dialogs.shown().size(), 1u);

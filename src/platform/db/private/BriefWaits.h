@@ -38,7 +38,10 @@ private:
 // the group set aside (PostGroup::Aside), under a savepoint, or a transaction
 // of its own where the group has not begun one on this store yet; its failure
 // undoes its own writes alone and goes on to the caller, and the group neither
-// holds nor fails with it. Outside one, the step makes its own transactions.
+// holds nor fails with it, unless the store ended the whole transaction
+// (SQLite on a full disk): then the group's writes went too, and the group
+// fails whole (PostGroup::transactionEnded). Outside one, the step makes its
+// own transactions.
 // Whichever way it ends, the connection waits for its locks as before.
 void runBriefly(Database &database, const std::function<void()> &step);
 

@@ -19,8 +19,9 @@ void noteFocusMovedForLeave(QWidget *old, QWidget *now);
 // into sight where it is out of sight.
 // The keyboard coming back with its window waits a moment for the click
 // that may have brought the window: a click, or the wheel, in the window
-// before then leaves the form where it is, a key brings the box into sight
-// at once (noteInputForSight).
+// before then leaves the form where it is; a key, at once or after such a
+// click that left the keyboard in the box, brings the box into sight before
+// it lands (noteInputForSight).
 void noteFocusEvent(QWidget *widget, const QFocusEvent *event);
 // An input event on its way to `receiver` (a window, or a widget in it).
 void noteInputForSight(QObject *receiver, const QEvent *event);

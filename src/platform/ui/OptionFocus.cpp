@@ -63,14 +63,13 @@ bool takeToTicked(QWidget *widget, const QFocusEvent *event, bool openingNow)
     auto *button = qobject_cast<QRadioButton *>(widget);
     if (!button || button->isChecked())
         return false;
+    const QList<QRadioButton *> group = groupOf(button);
+    // The ways in: the window's opening (a click ticks the button it lands
+    // on), and Tab or Shift+Tab from outside the group.
     const Qt::FocusReason reason = event->reason();
     const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    if (!byTab && !(openingNow && reason != Qt::MouseFocusReason))
-        return false;
-    const QList<QRadioButton *> group = groupOf(button);
-    if (byTab && !openingNow && from && group.contains(from.data()))
-        return false;
-    QRadioButton *ticked = tickedOf(group, button->window());
+    const bool wayIn = openingNow ? reason != Qt::MouseFocusReason : byTab && !group.contains(from.data());
+    QRadioButton *ticked = wayIn ? tickedOf(group, button->window()) : nullptr;
     if (!ticked)
         return false;
     ticked->setFocus(reason);
@@ -85,12 +84,14 @@ bool keyboardToTickedOption(QObject *watched, QEvent *event)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     switch (event->type()) {
-    case QEvent::Show:
+    case QEvent::Show: {
         // Not the window coming back from the task bar.
-        if (!event->spontaneous() && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)
+        const Qt::WindowType type = widget->windowType();
+        if (!event->spontaneous() && widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)
             && !opening.contains(widget))
             opening << widget;
         return false;
+    }
     case QEvent::FocusOut:
         lastLeft = widget;
         return false;

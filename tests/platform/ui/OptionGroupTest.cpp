@@ -36,8 +36,8 @@ public:
         name = new ui::DataEdit(QStringLiteral("DBEdit1"), &source, QStringLiteral("Name"), body());
         auto *frame = new QGroupBox(QStringLiteral("Ausdruck auf"), body());
         auto *options = new QVBoxLayout(frame);
-        for (const QString &caption : {QStringLiteral("Drucker"), QStringLiteral("Datei"), QStringLiteral("Bildschirm")}) {
-            plain << new QRadioButton(caption, frame);
+        for (const char *caption : {"Drucker", "Datei", "Bildschirm"}) {
+            plain << new QRadioButton(QString::fromLatin1(caption), frame);
             options->addWidget(plain.last());
         }
         plain[1]->setChecked(ticked);

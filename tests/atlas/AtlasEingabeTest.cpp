@@ -49,9 +49,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -468,39 +465,24 @@ TEST_P(AtlasEingabe, AKeyAfterAClickThatBroughtTheFormBackLandsInSight)
 {
     if (!windowmanager::present())
         GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-    struct Ziel
+    struct Weg
     {
         const char *name;
-        std::function<std::pair<QWidget *, QPoint>(Belegformular &)> wo;
+        klickzurueck::Ziel (*ziel)(ui::ScrollBox &);
     };
-    const QList<Ziel> ziele{
-        {"the free area",
-         [](Belegformular &form) {
-             const std::optional<QPoint> frei = klickzurueck::freieStelle(*form.ScrollBox1);
-             EXPECT_TRUE(frei.has_value()) << "no free area in sight";
-             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), frei.value_or(QPoint(5, 5))};
-         }},
-        {"a tab of the lists",
-         [](Belegformular &form) {
-             QTabBar *reiter = form.findChild<QTabWidget *>(u"PageControl2"_s)->tabBar();
-             EXPECT_TRUE(form.ScrollBox1->inSight(reiter)) << "the tabs out of sight";
-             return std::pair<QWidget *, QPoint>{reiter, reiter->tabRect(0).center()};
-         }},
-        {"the goods bar's \">\"",
-         [](Belegformular &form) {
-             for (ui::SpeedButton *knopf : form.findChildren<ui::SpeedButton *>()) {
-                 if (knopf->text() == u">" && knopf->isVisible() && form.ScrollBox1->inSight(knopf))
-                     return std::pair<QWidget *, QPoint>{knopf, knopf->rect().center()};
-             }
-             ADD_FAILURE() << "no \">\" in sight";
-             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), QPoint(5, 5)};
-         }},
-    };
+    const QList<Weg> wege{{"the free area", klickzurueck::freieStelle},
+                          {"a tab of the lists",
+                           [](ui::ScrollBox &flaeche) {
+                               QTabBar *reiter = flaeche.findChild<QTabWidget *>(u"PageControl2"_s)->tabBar();
+                               EXPECT_TRUE(flaeche.inSight(reiter)) << "the tabs out of sight";
+                               return klickzurueck::Ziel{reiter, reiter->tabRect(0).center()};
+                           }},
+                          {"the goods bar's \">\"", klickzurueck::weiterKnopf}};
     daten->datenbank.execute(u"DELETE FROM %1"_s.arg(daten->name(u"AtlasWare"_s)));
     for (int pos : {1, 2})
         daten->zeileEinfuegen(u"AtlasWare"_s, {{u"BelegNr"_s, 1}, {u"Pos"_s, pos}, {u"WarenNr"_s, u"11111111"_s}});
-    for (const Ziel &ziel : ziele) {
-        SCOPED_TRACE(ziel.name);
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
         regie->kopf().refresh();
         ASSERT_TRUE(regie->kopf().findKey({1}));
         Belegformular form(*regie, u"BelegNr: 1"_s);
@@ -512,8 +494,7 @@ TEST_P(AtlasEingabe, AKeyAfterAClickThatBroughtTheFormBackLandsInSight)
         ASSERT_TRUE(QTest::qWaitFor([&] { return bezug->text() == u"R1K"_s; }, 5000)) << bezug->text().toStdString();
         form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, u"sbWarenNeu"_s));
         ASSERT_TRUE(windowmanager::laidOut(form));
-        const auto [widget, punkt] = ziel.wo(form);
-        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *bezug, *widget, punkt, u"Frei"_s);
+        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *bezug, weg.ziel(*form.ScrollBox1), u"Frei"_s);
         form.schreiben(u"cb_Mandant"_s, u"M1"_s);
         form.schreiben(u"ExDBEdit6"_s, u"a"_s);
         form.schreiben(u"ExDBEdit5"_s, u"EX"_s);

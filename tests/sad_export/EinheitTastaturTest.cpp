@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -261,38 +260,22 @@ TEST_P(EinheitTastatur, AKeyAfterAClickThatBroughtTheFormBackLandsInSight)
 {
     if (!windowmanager::present())
         GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-    struct Ziel
+    struct Weg
     {
         const char *name;
-        std::function<std::pair<QWidget *, QPoint>(Belegformular &)> wo;
+        klickzurueck::Ziel (*ziel)(ui::ScrollBox &);
     };
-    const QList<Ziel> ziele{
-        {"the free area",
-         [](Belegformular &form) {
-             const std::optional<QPoint> frei = klickzurueck::freieStelle(*form.ScrollBox1);
-             EXPECT_TRUE(frei.has_value()) << "no free area in sight";
-             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), frei.value_or(QPoint(5, 5))};
-         }},
-        {"the item bar's \">\"",
-         [](Belegformular &form) {
-             for (ui::SpeedButton *knopf : form.findChildren<ui::SpeedButton *>()) {
-                 if (knopf->text() == u">" && knopf->isVisible() && form.ScrollBox1->inSight(knopf))
-                     return std::pair<QWidget *, QPoint>{knopf, knopf->rect().center()};
-             }
-             ADD_FAILURE() << "no \">\" in sight";
-             return std::pair<QWidget *, QPoint>{form.ScrollBox1->viewport(), QPoint(5, 5)};
-         }},
-    };
-    for (const Ziel &ziel : ziele) {
-        SCOPED_TRACE(ziel.name);
+    const QList<Weg> wege{{"the free area", klickzurueck::freieStelle},
+                          {"the item bar's \">\"", klickzurueck::weiterKnopf}};
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
         Belegformular &form = oeffnen(2, "DBEdit31");
         QLineEdit *feld7 = box(form, "DBEdit31");
         ASSERT_TRUE(windowmanager::keys({QStringLiteral("End"), QStringLiteral("R"), QStringLiteral("E"), QStringLiteral("F")}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return feld7->text().endsWith(QStringLiteral("REF")); }, 5000));
         form.ScrollBox1->ensureWidgetVisible(namens<ui::SpeedButton>(form, QStringLiteral("sbPosHinzufuegen")));
         ASSERT_TRUE(windowmanager::laidOut(form));
-        const auto [widget, punkt] = ziel.wo(form);
-        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *feld7, *widget, punkt, QStringLiteral("Uns"));
+        klickzurueck::klickenUndTippen(form, *form.ScrollBox1, *feld7, weg.ziel(*form.ScrollBox1), QStringLiteral("Uns"));
         const QString getippt = feld7->text();
         EXPECT_TRUE(getippt.endsWith(QStringLiteral("REFUns")));
         form.setModalResult(ui::ModalResult::Cancel);

@@ -8,6 +8,7 @@
 #include "support/WindowManager.h"
 
 #include "platform/ui/ScrollBox.h"
+#include "platform/ui/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace klickzurueck {
 
@@ -34,9 +34,16 @@ inline bool anderesAktiv(QWidget &anderes, QWidget &form, const QPoint &klick)
     return windowmanager::showActive(anderes) && !windowmanager::active(form);
 }
 
+// Where a click goes: a point of a widget.
+struct Ziel
+{
+    QWidget *widget;
+    QPoint punkt;
+};
+
 // A point of the scrolling area in sight where a click meets nothing that
 // takes it or the keyboard: no box, button, list or scroll bar.
-inline std::optional<QPoint> freieStelle(ui::ScrollBox &flaeche)
+inline Ziel freieStelle(ui::ScrollBox &flaeche)
 {
     QWidget *sicht = flaeche.viewport();
     for (int y = 10; y < sicht->height() - 10; y += 7) {
@@ -48,18 +55,29 @@ inline std::optional<QPoint> freieStelle(ui::ScrollBox &flaeche)
                     && !qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QScrollBar *>(w);
             }
             if (frei)
-                return QPoint(x, y);
+                return {sicht, QPoint(x, y)};
         }
     }
-    return std::nullopt;
+    ADD_FAILURE() << "no free area in sight";
+    return {sicht, QPoint(5, 5)};
+}
+
+// The middle of a line bar's ">" in sight.
+inline Ziel weiterKnopf(ui::ScrollBox &flaeche)
+{
+    for (ui::SpeedButton *knopf : flaeche.findChildren<ui::SpeedButton *>()) {
+        if (knopf->text() == u">" && knopf->isVisible() && flaeche.inSight(knopf))
+            return {knopf, knopf->rect().center()};
+    }
+    ADD_FAILURE() << "no \">\" in sight";
+    return {flaeche.viewport(), QPoint(5, 5)};
 }
 
 // The keyboard in `box`, out of sight in the form's scrolling area, another
-// window active: a click at `punkt` of `ziel` brings the form back; it stays
+// window active: a click at `ziel` brings the form back; it stays
 // where it was, the keyboard in the box; the keys typed next bring the box
 // into sight and land in it behind its text.
-inline void klickenUndTippen(QWidget &form, ui::ScrollBox &flaeche, QLineEdit &box, QWidget &ziel, const QPoint &punkt,
-                             const QString &text)
+inline void klickenUndTippen(QWidget &form, ui::ScrollBox &flaeche, QLineEdit &box, const Ziel &ziel, const QString &text)
 {
     ASSERT_TRUE(windowmanager::laidOut(form));
     ASSERT_EQ(QApplication::focusWidget(), &box);
@@ -67,9 +85,9 @@ inline void klickenUndTippen(QWidget &form, ui::ScrollBox &flaeche, QLineEdit &b
     const int lage = flaeche.position();
     const QString vorher = box.text();
     QWidget anderes;
-    ASSERT_TRUE(anderesAktiv(anderes, form, ziel.mapToGlobal(punkt)));
+    ASSERT_TRUE(anderesAktiv(anderes, form, ziel.widget->mapToGlobal(ziel.punkt)));
 
-    ASSERT_TRUE(windowmanager::click(ziel, punkt));
+    ASSERT_TRUE(windowmanager::click(*ziel.widget, ziel.punkt));
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form); }, 10000))
         << windowmanager::clickWitnessed().toStdString();
     windowmanager::settle(form);

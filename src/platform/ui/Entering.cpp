@@ -20,7 +20,7 @@ QList<QPointer<QWidget>> openingWindows;
 // The box the keyboard is entering with its window's opening, until its
 // focus event is handled: the box's own handling (a number shown as it is
 // typed) comes first.
-QPointer<QWidget> enteringAtOpening;
+QPointer<QWidget> openingBox;
 
 // Whether the window was waiting for its keyboard; it waits no longer.
 bool takeOpening(const QWidget *window)
@@ -57,12 +57,17 @@ void noteFocusForEntering(QWidget *widget, const QFocusEvent *event)
     if (event->type() != QEvent::FocusIn || widget != QApplication::focusWidget())
         return;
     const bool opening = takeOpening(widget->window());
-    enteringAtOpening = opening && event->reason() == Qt::ActiveWindowFocusReason ? widget : nullptr;
+    openingBox = opening && event->reason() == Qt::ActiveWindowFocusReason ? widget : nullptr;
+}
+
+bool enteringAtOpening(const QWidget *widget)
+{
+    return widget && openingBox == widget;
 }
 
 void selectTextEnteredAtOpening(QWidget *now)
 {
-    const QPointer<QWidget> box = std::exchange(enteringAtOpening, nullptr);
+    const QPointer<QWidget> box = std::exchange(openingBox, nullptr);
     if (box && box == now)
         selectWholeText(box);
 }

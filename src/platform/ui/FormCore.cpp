@@ -109,8 +109,8 @@ protected:
             || type == QEvent::KeyPress)
             noteInputForSight(watched, event);
         if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType()) {
-            noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
             noteFocusForEntering(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
+            noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
         }
         if (type == QEvent::Show && watched->isWidgetType())
             noteShownForEntering(static_cast<QWidget *>(watched), event);

@@ -3,6 +3,7 @@
 #include "DataGrid.h"
 #include "FormCore.h"
 #include "ScrollBox.h"
+#include "private/Entering.h"
 #include "private/Leaving.h"
 
 #include "platform/db/Field.h"
@@ -207,7 +208,9 @@ void noteFocusEvent(QWidget *widget, const QFocusEvent *event)
         sightWaiting = widget;
         return;
     }
-    if (event->reason() == Qt::ActiveWindowFocusReason) {
+    // A window's opening comes with no click: its box comes into sight at
+    // once.
+    if (event->reason() == Qt::ActiveWindowFocusReason && !enteringAtOpening(widget)) {
         sightWaiting = widget;
         sightTimer().start();
         return;

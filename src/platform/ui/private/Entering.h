@@ -18,6 +18,9 @@ namespace ui {
 void noteShownForEntering(QWidget *widget, const QEvent *event);
 // A focus event on its way to `widget`.
 void noteFocusForEntering(QWidget *widget, const QFocusEvent *event);
+// The focus event on its way to `widget` (noted) brings the keyboard with
+// its window's opening: no click brought the window back.
+bool enteringAtOpening(const QWidget *widget);
 // The focus has moved to `now`, its focus event handled.
 void selectTextEnteredAtOpening(QWidget *now);
 

@@ -32,6 +32,9 @@ struct Zeilenaktion
     std::function<void()> druecken;
     // The lines afterwards when it went through: one less or one more.
     int mehr;
+    // Its dialog keeps the clerk on a refusal and confirms again once
+    // `EineTransaktion::abgelehnt` has run in it.
+    bool dialogBleibt = false;
 };
 
 class EineTransaktion : public Familienformulare
@@ -96,13 +99,18 @@ protected:
             aktionen.append({QStringLiteral("\"Einfügen\" among the calculation lines"), QStringLiteral("TEXTE"), 2,
                              [this, einfuegen] {
                                  ModalForms formulare;
-                                 formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+                                 formulare.whenShown<TfrmTexte_e>([this](TfrmTexte_e &dialog) {
                                      dialog.RadioGroup1->button(0)->click();
                                      dialog.setModalResult(ui::ModalResult::Ok);
+                                     if (!dialog.isVisible() || !abgelehnt)
+                                         return;
+                                     abgelehnt();
+                                     dialog.setModalResult(ui::ModalResult::Ok);
+                                     EXPECT_FALSE(dialog.isVisible());
                                  });
                                  einfuegen->click();
                              },
-                             1});
+                             1, true});
         }
         return aktionen;
     }
@@ -130,12 +138,15 @@ protected:
 
     std::unique_ptr<TfrmRegie> regie;
     std::unique_ptr<Belegformular> form;
+    // In a dialog that keeps the clerk, after its confirmation was refused.
+    std::function<void()> abgelehnt;
 };
 
 // A write refused part way through the button's work (the store refusing
 // a later line's new number or the new line, another workstation holding
 // the header the recount writes): the document in the store and the
-// clerk's list as before, said once; lifted, the same button does its work.
+// clerk's list as before, said once; lifted, the same button does its work
+// (the calculation line's dialog, which keeps the clerk, its same OK).
 TEST_P(EineTransaktion, ALineMoveRefusedPartWayLeavesEveryLineAsBefore)
 {
     if (!form)
@@ -185,20 +196,32 @@ TEST_P(EineTransaktion, ALineMoveRefusedPartWayLeavesEveryLineAsBefore)
             const QStringList vorher = belegInhalt();
             const int anzahl = zeilen.recordCount();
             hindernis.setzen();
+            const auto wieVorher = [&] {
+                EXPECT_EQ(belegInhalt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
+                EXPECT_FALSE(daten->datenbank.inTransaction());
+            };
             {
                 Fehlerberichte fehler;
                 Antworten dialoge;
+                bool inDialog = false;
+                abgelehnt = [&] {
+                    inDialog = true;
+                    EXPECT_EQ(dialoge.mitteilungen.size() + fehler.berichte.size(), 1)
+                        << (dialoge.messages + fehler.berichte).join(u'|').toStdString();
+                    wieVorher();
+                    hindernis.aufheben();
+                };
                 aktion.druecken();
+                abgelehnt = {};
+                EXPECT_EQ(inDialog, aktion.dialogBleibt);
                 EXPECT_EQ(dialoge.mitteilungen.size() + fehler.berichte.size(), 1)
                     << (dialoge.messages + fehler.berichte).join(u'|').toStdString();
             }
-            EXPECT_EQ(belegInhalt().join(u'\n').toStdString(), vorher.join(u'\n').toStdString());
-            EXPECT_EQ(zeilen.recordCount(), anzahl) << "the list shows every line as before";
-            EXPECT_FALSE(daten->datenbank.inTransaction());
-
-            hindernis.aufheben();
-            aufZeile(aktion);
-            {
+            if (!aktion.dialogBleibt) {
+                wieVorher();
+                EXPECT_EQ(zeilen.recordCount(), anzahl) << "the list shows every line as before";
+                hindernis.aufheben();
+                aufZeile(aktion);
                 Fehlerberichte fehler;
                 Antworten dialoge;
                 aktion.druecken();

@@ -153,9 +153,9 @@ TEST_P(Sperrmeldung, ALineHeldElsewhereIsNamedByItsDocument)
 // whose recount writes the header: the line form's close after "bearbeiten"
 // (its menu item, the window's close button, Enter) or after "Position
 // hinzufügen", the calculation line dialog's OK. One message naming the
-// document, nothing stored; the line form stays open with what he typed
-// (the family's form that closes all the same drops it), the calculation
-// line keeps its text in edit.
+// document, nothing stored; the line form and the calculation line's
+// dialog stay open with what he typed (the family's form that closes all
+// the same drops it).
 TEST_P(Sperrmeldung, AHeaderHeldElsewhereIsNamedByItsDocumentWhenALineIsStored)
 {
     if (!zaehltInDenKopf())
@@ -223,17 +223,17 @@ TEST_P(Sperrmeldung, AHeaderHeldElsewhereIsNamedByItsDocumentWhenALineIsStored)
                 eintippen(dialog.DBEdit1, QStringLiteral("7"));
                 fremd = fremdHalten(nullptr);
                 dialog.setModalResult(ui::ModalResult::Ok);
+                gesagt = dialoge.mitteilungen;
+                gespeichert = belegInhalt();
+                EXPECT_TRUE(dialog.isVisible()) << "the clerk stays in the dialog";
+                EXPECT_EQ(dialog.DBEdit1->text(), QStringLiteral("7")) << "with what he typed";
+                EXPECT_EQ(zeilen.state(), db::DatasetState::Edit);
+                fremd.reset();
+                if (dialog.isVisible())
+                    dialog.setModalResult(ui::ModalResult::Cancel);
             });
         }
         ui::guard(fall.oeffnen);
-        if (!fall.weg) {
-            gesagt = dialoge.mitteilungen;
-            gespeichert = belegInhalt();
-            EXPECT_EQ(zeilen.state(), db::DatasetState::Edit);
-            EXPECT_EQ(zeilen.fieldByName(QStringLiteral("bez1")).asString(), QStringLiteral("7")) << "the line keeps the text";
-            zeilen.cancel();
-            fremd.reset();
-        }
         EXPECT_TRUE(gezeigt);
         EXPECT_EQ(gesagt, QStringList{gesperrt});
         EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u'|').toStdString();

@@ -11,11 +11,9 @@
 
 #include "app/Formulare.h"
 #include "app/Tabellen.h"
-#include "masterdata/Lnder.h"
-#include "masterdata/Urzeug.h"
-#include "masterdata/Ware.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
@@ -25,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
-#include <QRadioButton>
 
 #include <functional>
 #include <memory>
@@ -108,21 +105,30 @@ void klicken(QAbstractButton *button)
     QApplication::processEvents();
 }
 
-// A letter typed into the box the keyboard is in, then taken back.
-void buchstabeUndZurueck(QWidget &form)
+// A key typed into the box the keyboard is in (a digit into a number's
+// box, else a letter), then taken back with Backspace.
+void tippenUndZuruecknehmen(QWidget &form, db::Table &tabelle)
 {
-    if (windowmanager::present()) {
-        EXPECT_TRUE(windowmanager::keys({u"x"_s, u"BackSpace"_s}));
-        settleOn(form);
-        return;
-    }
     QWidget *box = QApplication::focusWidget();
     ASSERT_NE(box, nullptr);
-    windowsystem::key(box, Qt::Key_X, Qt::NoModifier, u"x"_s);
-    windowsystem::key(box, Qt::Key_Backspace);
+    auto *edit = qobject_cast<ui::DataEdit *>(box);
+    const bool zahl = edit && edit->field() && edit->field()->type() != db::FieldType::Alpha
+                      && edit->field()->type() != db::FieldType::Memo;
+    const QString zeichen = zahl ? u"5"_s : u"x"_s;
+    if (windowmanager::present())
+        EXPECT_TRUE(windowmanager::keys({zeichen}));
+    else
+        windowsystem::key(box, zahl ? Qt::Key_5 : Qt::Key_X, Qt::NoModifier, zeichen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabelle.modified(); }, 10000)) << "the key reached the row";
+    if (windowmanager::present()) {
+        EXPECT_TRUE(windowmanager::keys({u"BackSpace"_s}));
+        settleOn(form);
+    } else {
+        windowsystem::key(box, Qt::Key_Backspace);
+    }
 }
 
-// Every form over a code or master-data table, "+", a letter typed into the
+// Every form over a code or master-data table, "+", a key typed into the
 // box the keyboard goes to and taken back with Backspace, then the form
 // left: by "Schließen", by the window's close button, by a move to the
 // first row, by "+" once more. Nothing is stored. (The customers' "+"
@@ -178,7 +184,7 @@ TEST_P(LeereStammzeilenAmDesktop, ARowTypedIntoAndEmptiedAgainIsStoredByNoWayOfL
                 }
                 ++versucht;
                 nachPlus = anzahl(tabelle);
-                buchstabeUndZurueck(form);
+                tippenUndZuruecknehmen(form, *tabelle1);
                 weg.verlassen(form);
                 (void)QTest::qWaitFor([&] { return !form.isVisible(); }, 10000);
                 offen = form.isVisible();

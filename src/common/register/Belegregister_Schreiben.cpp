@@ -11,7 +11,6 @@
 #include "platform/db/Locks.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
-#include "platform/db/WriteOrder.h"
 
 #include <algorithm>
 #include <list>
@@ -482,12 +481,12 @@ qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen,
         db::Transaction schreiben(datenbank_);
         if (ziehen) {
             // The number drawn with the header held. A line's store holds
-            // its lines, then writes the header: the lines are taken first,
-            // as a write takes them, sub-lines before their lines.
+            // its lines, then writes the header: the lines are held first,
+            // sub-lines before their lines.
             QStringList zeilentabellen = art_.zeilentabellen();
             std::reverse(zeilentabellen.begin(), zeilentabellen.end());
             for (const QString &tabelle : std::as_const(zeilentabellen))
-                db::takeForWriting(datenbank_, tabelle);
+                datenbank_.holdForWriting(tabelle);
             datenbank_.holdForWriting(art_.tabellen.kopf);
             nummer = ziehen();
         }

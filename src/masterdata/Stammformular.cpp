@@ -12,6 +12,7 @@
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
+#include "platform/db/PostGroup.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/DataControls.h"
@@ -400,16 +401,33 @@ void Stammformular::Hinzufuegen()
     } else {
         // A pending record is settled first, so that its number counts.
         Table1->checkBrowseMode();
-        const qint64 nummer = nummern.vorschlag ? nummern.vorschlag(*this)
-                                                : naechsteNummer(datenbank(), deklaration_.tabelle, nummern.feld);
+        qint64 nummer = nummern.vorschlag ? nummern.vorschlag(*this)
+                                          : naechsteNummer(datenbank(), deklaration_.tabelle, nummern.feld);
         const auto nummerSetzen = [&](db::Table &tabelle) {
             tabelle.fieldByName(nummern.feld).setAsString(QString::number(nummer));
         };
         if (nummern.sofortSpeichern) {
-            // Stored at once with its number, which is then no default.
-            Table1->insert();
-            nummerSetzen(*Table1);
-            Table1->post();
+            // Stored at once with its number, which is then no default. The
+            // number is drawn again in the write, the table held, so that
+            // one another workstation took since gives way to the next free
+            // one; a write refused all the same takes back the row the clerk
+            // never typed into, said once.
+            db::PostGroup gruppe;
+            db::Subscription imSchreiben = Table1->beforePost.add([&](db::Table &tabelle) {
+                datenbank().holdForWriting(tabelle.tableName());
+                nummer = std::max(nummer, naechsteNummer(datenbank(), deklaration_.tabelle, nummern.feld));
+                nummerSetzen(tabelle);
+            });
+            try {
+                Table1->insert();
+                nummerSetzen(*Table1);
+                Table1->post();
+            } catch (...) {
+                imSchreiben.remove();
+                throw;
+            }
+            imSchreiben.remove();
+            gruppe.commit();
         } else {
             // Set as the new record's default, so that a proposal the clerk
             // leaves untouched counts as unchanged and is dropped.

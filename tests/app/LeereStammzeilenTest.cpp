@@ -11,6 +11,8 @@
 
 #include "app/Formulare.h"
 #include "app/Tabellen.h"
+#include "masterdata/Auswahldialog.h"
+#include "masterdata/Stammformular.h"
 #include "sad_export/TfrmEinh_Verfahren.h"
 
 #include "platform/db/Field.h"
@@ -22,7 +24,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -275,6 +279,152 @@ TEST_P(LeereStammzeilenAmDesktop, ARowGivenOnlyAChoiceATickOrALookedUpValueIsSto
         // Its key left empty: the next case's row takes it.
         const QString schluessel = datenbank.quote(datenbank.tableDef(fall.tabelle).fields.value(0).name);
         datenbank.execute(u"DELETE FROM %1 WHERE %2 IS NULL OR %2 = ''"_s.arg(gespeichert, schluessel));
+    }
+}
+
+// The rows of the table, each its fields as the store gives them.
+QStringList alleZeilen(db::Database &datenbank, const QString &tabelle)
+{
+    QStringList zeilen;
+    db::Query abfrage(datenbank, u"SELECT * FROM "_s + datenbank.quote(datenbank.storeTableName(tabelle)));
+    const db::TableDef def = datenbank.tableDef(tabelle);
+    for (abfrage.open(); !abfrage.eof(); abfrage.next()) {
+        QStringList werte;
+        for (const db::FieldDef &feld : def.fields)
+            werte << abfrage.value(feld.name).toString();
+        zeilen << werte.join(u'|');
+    }
+    return zeilen;
+}
+
+// A picker of that kind answered by its button of that caption, once it is up.
+template<typename Auswahl>
+std::function<void(ModalForms &)> auswahlAntwort(const QString &beschriftung)
+{
+    return [beschriftung](ModalForms &auswahl) {
+        auswahl.whenShown<Auswahl>([beschriftung](Auswahl &dialog) {
+            if (windowmanager::present()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(dialog); }, 10000));
+            }
+            QAbstractButton *antwort = knopf(dialog, beschriftung);
+            ASSERT_NE(antwort, nullptr) << beschriftung.toStdString();
+            klicken(antwort);
+        });
+    };
+}
+
+// A master form's own post on a row just added and given nothing (around
+// a picker beside a box, before another language rebinds the boxes) leaves
+// the clerk on that row: "+", the button, the picker cancelled or a value
+// taken, a text typed into a box, "Schließen": the new row is stored with
+// the text (and the value taken); no record there before changes.
+TEST_P(LeereStammzeilenAmDesktop, KeysAfterTheFormsOwnPostReachTheRowJustAdded)
+{
+    db::Database &datenbank = speicher->datenbank;
+    datenbank.execute(u"INSERT INTO \"S_LANDBZ\" (\"Land\", \"Bez\", \"Lkz\") VALUES ('004', 'Deutschland', 'DE')"_s);
+    datenbank.execute(u"INSERT INTO \"S_ARTIST\" (\"artikel\", \"bez1\") VALUES ('2', 'Welle')"_s);
+    datenbank.execute(u"INSERT INTO \"S_Einheit37_1\" (\"Code\", \"Bezeichnung\") VALUES ('1000', 'Ausfuhr')"_s);
+    datenbank.execute(u"INSERT INTO \"S_Einheit37_2\" (\"Code\", \"Bezeichnung\") VALUES ('100', 'Vorgang')"_s);
+    datenbank.execute(u"INSERT INTO \"S_WARENN\" (\"waren\", \"bez1\") VALUES ('84314980', 'Teile')"_s);
+    struct Fall
+    {
+        const char *name;
+        Formular formular;
+        QString tabelle;
+        QString knopf;                                   // the button the form posts around
+        std::function<void(ModalForms &)> antwort;       // the picker's; none: no picker
+        QString box;                                     // the box typed into, by its declared field
+        QString text;
+        QString gespeichertIn;                           // where the text is stored
+        QString wertFeld = {};                           // the value taken, where one is
+        QString wert = {};
+    };
+    const QList<Fall> faelle{
+        {"countries, box 37 first sub-field cancelled", Formular::Laender, u"S_LANDBZ"_s, u"SpeedButton1"_s,
+         auswahlAntwort<TfrmEinh_Verfahren>(u"Abbrechen"_s), u"Bez"_s, u"Neuland"_s, u"Bez"_s},
+        {"countries, box 37 second sub-field cancelled", Formular::Laender, u"S_LANDBZ"_s, u"SpeedButton2"_s,
+         auswahlAntwort<TfrmEinh_Verfahren>(u"Abbrechen"_s), u"Bez"_s, u"Neuland"_s, u"Bez"_s},
+        {"countries, box 37 first sub-field taken", Formular::Laender, u"S_LANDBZ"_s, u"SpeedButton1"_s,
+         auswahlAntwort<TfrmEinh_Verfahren>(u"Übernehmen"_s), u"Bez"_s, u"Neuland"_s, u"Bez"_s, u"Verfahren1"_s, u"1000"_s},
+        {"articles, goods number cancelled", Formular::Artikel, u"S_ARTIST"_s, u"btnWarenNr"_s,
+         auswahlAntwort<masterdata::Auswahldialog>(u"Abbrechen"_s), u"bez1"_s, u"Bolzen"_s, u"bez1"_s},
+        {"articles, goods number taken", Formular::Artikel, u"S_ARTIST"_s, u"btnWarenNr"_s,
+         auswahlAntwort<masterdata::Auswahldialog>(u"Übernehmen"_s), u"bez1"_s, u"Bolzen"_s, u"bez1"_s, u"waren"_s, u"84314980"_s},
+        {"articles, the second language", Formular::Artikel, u"S_ARTIST"_s, u"sbSprache2"_s, {}, u"bez1"_s,
+         u"Bolzen"_s, u"E1"_s},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QStringList vorher = alleZeilen(datenbank, fall.tabelle);
+        ModalForms formulare;
+        formulare.whenShown<ui::Form>([&](ui::Form &form) {
+            if (windowmanager::present()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(form); }, 10000));
+            }
+            auto *stamm = qobject_cast<masterdata::Stammformular *>(&form);
+            ASSERT_NE(stamm, nullptr);
+            const auto schliessen = qScopeGuard([&] {
+                clickMenuItem(*form.menuBar(), form.findChild<QAction *>(u"mnuSchliessen"_s));
+                (void)QTest::qWaitFor([&] { return !form.isVisible(); }, 10000);
+                EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
+                if (form.isVisible()) {
+                    stamm->Table1->cancel();
+                    form.setModalResult(ui::ModalResult::Cancel);
+                }
+            });
+            klicken(knopf(form, u"+"_s));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stamm->Table1->state() == db::DatasetState::Insert; }, 10000));
+            {
+                ModalForms auswahl;
+                if (fall.antwort)
+                    fall.antwort(auswahl);
+                auto *button = form.findChild<QAbstractButton *>(fall.knopf);
+                ASSERT_NE(button, nullptr);
+                klicken(button);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return fall.antwort ? auswahl.allShown() && QApplication::activeModalWidget() == &form : button->isChecked(); },
+                    10000));
+                if (windowmanager::present())
+                    settleOn(form);
+            }
+            auto *box = qobject_cast<QLineEdit *>(stamm->eingabe(fall.box));
+            ASSERT_NE(box, nullptr);
+            if (windowmanager::present()) {
+                ASSERT_TRUE(windowmanager::click(*box, box->rect().center()));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 10000));
+                QStringList tasten;
+                for (const QChar zeichen : fall.text)
+                    tasten << QString(zeichen);
+                EXPECT_TRUE(windowmanager::keys(tasten));
+            } else {
+                windowsystem::click(box, box->rect().center());
+                windowsystem::type(box, fall.text);
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == fall.text; }, 10000)) << box->text().toStdString();
+        });
+        {
+            EchteMeldungen meldungen;
+            FormularOeffnen(fall.formular, nullptr, nullptr);
+            EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join(u'|').toStdString();
+        }
+        EXPECT_TRUE(formulare.allShown());
+        const QStringList nachher = alleZeilen(datenbank, fall.tabelle);
+        for (const QString &zeile : vorher)
+            EXPECT_TRUE(nachher.contains(zeile)) << "changed: " << zeile.toStdString();
+        EXPECT_EQ(nachher.size(), vorher.size() + 1);
+        const QString gespeichert = datenbank.quote(datenbank.storeTableName(fall.tabelle));
+        QString bedingung = datenbank.quote(fall.gespeichertIn) + u" = ?"_s;
+        QVariantList werte{fall.text};
+        if (!fall.wertFeld.isEmpty()) {
+            bedingung += u" AND "_s + datenbank.quote(fall.wertFeld) + u" = ?"_s;
+            werte << fall.wert;
+        }
+        EXPECT_EQ(db::Query::scalar(datenbank, u"SELECT COUNT(*) FROM %1 WHERE %2"_s.arg(gespeichert, bedingung), werte)
+                      .toInt(),
+                  1);
+        // The next case adds its own row.
+        datenbank.execute(u"DELETE FROM %1 WHERE %2 = ?"_s.arg(gespeichert, datenbank.quote(fall.gespeichertIn)),
+                          {fall.text});
     }
 }
 

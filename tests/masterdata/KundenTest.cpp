@@ -12,11 +12,18 @@
 #include "common/dienste/TSR_dbGrid.h"
 #include "common/dienste/TfrmSuche.h"
 
+#include "support/NurLesen.h"
+#include "support/ZweiterArbeitsplatz.h"
+
+#include "platform/db/Query.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +76,60 @@ TEST_P(Kunden, AddingTakesTheHighestNumberPlusOneAndStoresItAtOnce)
         form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
         EXPECT_EQ(wert(QStringLiteral("SELECT \"name1\" FROM \"S_KUNDEN\" WHERE \"nummer\" = ?"), {fall.vorschlag}).toString(),
                   QStringLiteral("Neue Firma"));
+    }
+}
+
+// "+" while another workstation stores the number it proposed, or on a
+// store that may only be read: the number taken gives way to the next free
+// one, nothing said; a write refused takes the row back, said once. Either
+// way "&Schließen" closes and no other customer changes.
+TEST_P(Kunden, AddingWhileTheNumberIsTakenMeanwhileSaysAtMostOnceAndTheFormCloses)
+{
+    struct Fall
+    {
+        const char *name;
+        bool nurLesen;
+        int gespeichert;   // the number the new customer is stored under; 0: none
+    };
+    for (const Fall &fall : {Fall{"taken meanwhile", false, 9}, Fall{"a store that may only be read", true, 0}}) {
+        SCOPED_TRACE(fall.name);
+        datenbank().execute(QStringLiteral("DELETE FROM %1").arg(datenbank().quote(QStringLiteral("S_KUNDEN"))));
+        kunden({QStringLiteral("nummer"), QStringLiteral("name1")},
+               {{1, QStringLiteral("Firma 1")}, {7, QStringLiteral("Firma 7")}});
+        ZweiterArbeitsplatz anderer(datenbank());
+        std::optional<NurLesen> nurLesen;
+        const size_t gesagt = dialoge.shown().size();
+        TfrmKunden form;
+        zeigen(form);
+        // Once the form has read the highest number: the other takes 8.
+        form.Table1->beforeInsert.add([&](db::Table &) {
+            if (!fall.nurLesen) {
+                EXPECT_TRUE(anderer.schreibtSofort(
+                    QStringLiteral("INSERT INTO \"S_KUNDEN\" (\"nummer\", \"name1\") VALUES (8, 'Andere Firma')")));
+            }
+        });
+        if (fall.nurLesen) {
+            nurLesen.emplace(datenbank());
+            dialoge.answerMessage(QStringLiteral("Daten konnten nicht gespeichert werden!"), ui::ModalResult::Ok);
+        }
+        form.SpeedButton17->click();
+        nurLesen.reset();
+        if (fall.gespeichert) {
+            EXPECT_EQ(feld(form, QStringLiteral("nummer")), QString::number(fall.gespeichert));
+            tippen(edit(form, 3), QStringLiteral("Neue Firma"));
+        }
+        form.findChild<QAction *>(QStringLiteral("mnuSchliessen"))->trigger();
+        EXPECT_FALSE(form.isVisible()) << "the form keeps the clerk";
+        EXPECT_TRUE(dialoge.allAnswered());
+        EXPECT_EQ(dialoge.shown().size() - gesagt, fall.nurLesen ? 1U : 0U);
+        QStringList kundenNachher;
+        db::Query alle(datenbank(), QStringLiteral("SELECT \"nummer\", \"name1\" FROM \"S_KUNDEN\" ORDER BY \"nummer\""));
+        for (alle.open(); !alle.eof(); alle.next())
+            kundenNachher << alle.value(0).toString() + u' ' + alle.value(1).toString();
+        QStringList erwartet{QStringLiteral("1 Firma 1"), QStringLiteral("7 Firma 7")};
+        if (!fall.nurLesen)
+            erwartet << QStringLiteral("8 Andere Firma") << QStringLiteral("9 Neue Firma");
+        EXPECT_EQ(kundenNachher, erwartet);
     }
 }
 

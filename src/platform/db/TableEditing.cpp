@@ -518,12 +518,17 @@ void Table::post()
         // action, like the rest of the record.
         if (group)
             group->touching(*this);
-        // A line added and left unchanged was never the user's, nor is a
-        // new row given nothing where such rows are dropped.
-        if (unchangedAddition() || (d->emptyAdditionsDropped && additionLeftEmpty())) {
+        // A line added and left unchanged was never the user's.
+        if (unchangedAddition()) {
             cancel();
             return;
         }
+        // Nor is a new row given nothing where such rows are dropped; but
+        // only leaving it drops it (checkBrowseMode, a form's close): its
+        // form's own post (around a picker, before rebinding its boxes)
+        // writes nothing and leaves the clerk on the row being added.
+        if (d->emptyAdditionsDropped && additionLeftEmpty())
+            return;
         // A refused write, told to the post-error listeners: returns
         // where they mended the record for another try; called where
         // the failure is caught, which it throws on otherwise.
@@ -726,9 +731,14 @@ void Table::checkBrowseMode()
         return;
     if (d->state != DatasetState::Edit && d->state != DatasetState::Insert)
         return;
-    if (d->modified)
-        post();
-    else
+    if (!d->modified) {
+        cancel();
+        return;
+    }
+    post();
+    // A new row given nothing, which its post leaves being added, goes as
+    // the cursor leaves it.
+    if (d->emptyAdditionsDropped && additionLeftEmpty())
         cancel();
 }
 

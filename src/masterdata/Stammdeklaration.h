@@ -68,7 +68,8 @@ struct Nummernvergabe
 {
     QString feld;                    // empty: no proposal, a blank new record
     // The new record is stored at once with only its number, so that no
-    // other workstation gets the same number meanwhile.
+    // other workstation gets the same number meanwhile; the number is drawn
+    // again in that write, the table held (Stammformular::Hinzufuegen).
     bool sofortSpeichern = false;
     // The master's own proposal in place of the highest plus one, asked
     // once a pending record is settled; db::Abort adds no record.

@@ -242,8 +242,11 @@ public:
     // A line added so, still unchanged.
     bool unchangedAddition() const;
     // A new record of this table that was given nothing is nobody's (a row
-    // of a code or master-data table): its post drops it as its cancel
-    // does, whatever posts it (a move, a close, the store of its form).
+    // of a code or master-data table): leaving it drops it as its cancel
+    // does (checkBrowseMode: a move, "+" again, a search, the table's close;
+    // a form's close, ui::FormCore). A post alone, the form's own around a
+    // picker or before it rebinds its boxes, writes nothing and leaves it
+    // being added, the clerk's next keys still its own.
     void setEmptyAdditionsDropped(bool dropped);
     // In insert state: since the record began (its defaults set, or its
     // hold) every field holds what it held then, or nothing. A text typed

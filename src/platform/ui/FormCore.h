@@ -20,7 +20,8 @@ class StatusBar;
 // A new record of a table the form posts on its close that the user gave
 // nothing (db::Table::additionLeftEmpty: only its defaults, what was typed
 // taken back): stored as it is, or dropped (a row of a master or code
-// table, however it is left: the table drops it at every post).
+// table, however it is left: the close, a move; the form's own post leaves
+// it being added, db::Table::setEmptyAdditionsDropped).
 enum class UntouchedRecord { Stored, Dropped };
 
 // What every form does with keys, hints and pending records, shared by the

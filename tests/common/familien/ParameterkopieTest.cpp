@@ -129,7 +129,10 @@ TEST_P(Parameterkopie, EachWorkstationStoresWhatItsClerkChanged)
          [&] { dialogDort([](TfrmParameter &d) { abbruch::tippen(d.DBEdit1, u"700"_s); }); }, 500, false,
          u"„Nächste Nummer“: 700"_s},
         {"nothing changed, the record in edit there", false, [](TfrmParameter &) {},
-         [&] { anderer.satz.edit(); },
+         [&] {
+             anderer.satz.edit();
+             EXPECT_EQ(anderer.satz.state(), db::DatasetState::Edit);
+         },
          1, false, {}},
     };
     for (const Fall &fall : faelle) {

@@ -88,6 +88,22 @@ protected:
         haupt.createTable(Tabelle_S_FelderJust());
         return haupt;
     }
+    // The main database with the parameter record, the Intrastat lines 5
+    // (0.1 mm) apart.
+    db::Database &mitParameter()
+    {
+        db::Database &haupt = hauptdatenbank();
+        haupt.createTable(Tabelle_S_PARAME());
+        haupt.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Inta\") VALUES (1, 5)"));
+        return haupt;
+    }
+    // The Intrastat print, which edits that distance with its page kinds.
+    static Belegart::Druck intrastatDruck()
+    {
+        Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
+        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
+        return intrastat;
+    }
     QString gespeichert(const QString &name)
     {
         return db::Query::scalar(benutzer, QStringLiteral("SELECT \"schnittst\" FROM \"S_BENUTZ\" WHERE \"name\" = ?"),
@@ -294,16 +310,12 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
 {
     zeile(QStringLiteral("INTRASTAT - VERSAND"), QStringLiteral("Laser"));
     zeile(QStringLiteral("CMR"), QStringLiteral("Laser"));
-    db::Database &haupt = hauptdatenbank();
-    haupt.createTable(Tabelle_S_PARAME());
-    haupt.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Inta\") VALUES (1, 5)"));
+    db::Database &haupt = mitParameter();
     {
         db::Table parameter(haupt, QStringLiteral("S_PARAME"));
         db::DataSource quelle(&parameter);
         parameter.open();
-        Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
-        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
-        Druckeinstellungen einstellungen(intrastat, benutzer, &quelle);
+        Druckeinstellungen einstellungen(intrastatDruck(), benutzer, &quelle);
         ScriptedDialogs dialoge;
         struct Fall
         {
@@ -377,16 +389,12 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
 TEST_F(DruckeinstellungenTest, IntrastatLineDistanceWritesBackOnlyWhatTheClerkChanged)
 {
     zeile(QStringLiteral("INTRASTAT - VERSAND"), QStringLiteral("Laser"));
-    db::Database &haupt = hauptdatenbank();
-    haupt.createTable(Tabelle_S_PARAME());
-    haupt.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Inta\") VALUES (1, 5)"));
+    db::Database &haupt = mitParameter();
     {
         db::Table parameter(haupt, QStringLiteral("S_PARAME"));
         db::DataSource quelle(&parameter);
         parameter.open();
-        Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
-        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
-        Druckeinstellungen einstellungen(intrastat, benutzer, &quelle);
+        Druckeinstellungen einstellungen(intrastatDruck(), benutzer, &quelle);
         struct Fall
         {
             const char *name;

@@ -82,6 +82,21 @@ private:
     bool vorher_;
 };
 
+// A refused write back, said once, and what it means for the dialog:
+// another workstation's hold, or a value the store will not take, may pass;
+// a store that may not be written or is lost, or the record gone, never can.
+// Any other failure goes on to the caller.
+GezeigteFelder::Ausgang abgelehnt(const db::DatabaseError &fehler)
+{
+    const bool inEigenenWorten =
+        dynamic_cast<const db::StoreLostError *>(&fehler) || dynamic_cast<const db::RecordGoneError *>(&fehler);
+    const bool fuerImmer = inEigenenWorten || dynamic_cast<const db::WriteForbiddenError *>(&fehler);
+    if (!fuerImmer && !dynamic_cast<const db::LockError *>(&fehler) && !dynamic_cast<const db::WriteRefusedError *>(&fehler))
+        throw;
+    ui::showError(inEigenenWorten ? fehler.message() : ui::postErrorText(fehler));
+    return fuerImmer ? GezeigteFelder::Ausgang::Verlassen : GezeigteFelder::Ausgang::Bleiben;
+}
+
 } // namespace
 
 GezeigteFelder::GezeigteFelder(const QList<Satzfeld> &felder) : felder_(felder)
@@ -110,20 +125,20 @@ GezeigteFelder::Ausgang GezeigteFelder::zurueckschreiben(db::Table &satz, QVaria
     QList<qsizetype> anderswo;
     try {
         OhneSchreibfehlerAntwort still(satz);
-        db::changeRecordWaiting(satz, [&](db::Table &satz) {
+        db::changeRecordWaiting(satz, [&](db::Table &gespeichert) {
             jetzt.clear();
             anderswo.clear();
             for (const Satzfeld &feld : std::as_const(felder_))
-                jetzt << satz.fieldByName(feld.name).value();
+                jetzt << gespeichert.fieldByName(feld.name).value();
             for (const qsizetype i : std::as_const(geaendert)) {
-                const db::FieldType typ = satz.fieldByName(felder_[i].name).type();
+                const db::FieldType typ = gespeichert.fieldByName(felder_[i].name).type();
                 if (!gleich(jetzt[i], gezeigt_[i], typ) && !gleich(jetzt[i], eingabe[i], typ))
                     anderswo << i;
             }
             if (!anderswo.isEmpty())
                 throw InzwischenGeaendert();
             for (const qsizetype i : std::as_const(geaendert))
-                satz.fieldByName(felder_[i].name).setValue(eingabe[i]);
+                gespeichert.fieldByName(felder_[i].name).setValue(eingabe[i]);
         });
     } catch (const InzwischenGeaendert &) {
         QStringList zeilen;
@@ -142,23 +157,8 @@ GezeigteFelder::Ausgang GezeigteFelder::zurueckschreiben(db::Table &satz, QVaria
                                        "„Abbrechen“ behält den Wert des anderen Arbeitsplatzes.")
                             .arg(zeilen.join(u'\n')));
         return Ausgang::Bleiben;
-    } catch (const db::StoreLostError &fehler) {
-        // Lost for the rest of the run: said in its own words, as an action says it.
-        ui::showError(fehler.message());
-        return Ausgang::Verlassen;
-    } catch (const db::WriteForbiddenError &fehler) {
-        ui::showError(ui::postErrorText(fehler));
-        return Ausgang::Verlassen;
-    } catch (const db::RecordGoneError &fehler) {
-        ui::showError(fehler.message());
-        return Ausgang::Verlassen;
-    } catch (const db::LockError &fehler) {
-        // Another workstation holds the record or the table: it may let go.
-        ui::showError(ui::postErrorText(fehler));
-        return Ausgang::Bleiben;
-    } catch (const db::WriteRefusedError &fehler) {
-        ui::showError(ui::postErrorText(fehler));
-        return Ausgang::Bleiben;
+    } catch (const db::DatabaseError &fehler) {
+        return abgelehnt(fehler);
     }
     gezeigt_ = eingabe;
     return Ausgang::Geschrieben;

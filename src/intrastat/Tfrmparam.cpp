@@ -1,6 +1,5 @@
 #include "intrastat/Tfrmparam.h"
 
-#include "common/dienste/Datensatzsperre.h"
 #include "intrastat/IntrastatDatei.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
@@ -14,7 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-Tfrmparam::Tfrmparam(db::Table &parameter, QWidget *parent) : ui::Form(parent), parameter_(parameter)
+Tfrmparam::Tfrmparam(db::Table &parameter, QWidget *parent)
+    : ui::Form(parent),
+      parameter_(parameter),
+      gezeigt_({{u"Dateinamen"_s, u"Datei Namen Versendung"_s}, {u"Dateinamen2"_s, u"Datei Namen Eingang"_s}})
 {
     setObjectName(u"frmparam"_s);
     setWindowTitle(u"Parameter Intrastat-Daten - Razazu"_s);
@@ -58,6 +60,7 @@ QString Tfrmparam::eingang() const
 void Tfrmparam::showEvent(QShowEvent *event)
 {
     parameter_.refresh();
+    gezeigt_.zeigen(parameter_);
     DBEdit1->setText(versendung());
     DBEdit2->setText(eingang());
     ui::Form::showEvent(event);
@@ -72,10 +75,22 @@ void Tfrmparam::ok()
             return;
         }
     }
-    const bool gespeichert = DatensatzKurzAendern(parameter_, [this](db::Table &tabelle) {
-        tabelle.fieldByName(u"Dateinamen"_s).setAsString(DBEdit1->text());
-        tabelle.fieldByName(u"Dateinamen2"_s).setAsString(DBEdit2->text());
-    });
-    if (gespeichert)
+    const QList<QLineEdit *> edits{DBEdit1, DBEdit2};
+    QVariantList eingabe{DBEdit1->text(), DBEdit2->text()};
+    switch (gezeigt_.zurueckschreiben(parameter_, eingabe)) {
+    case GezeigteFelder::Ausgang::Geschrieben:
         setModalResult(ui::ModalResult::Ok);
+        return;
+    case GezeigteFelder::Ausgang::Verlassen:
+        setModalResult(ui::ModalResult::Cancel);
+        return;
+    case GezeigteFelder::Ausgang::Bleiben:
+        // A name he left shows what another workstation stored meanwhile.
+        for (qsizetype i = 0; i < edits.size(); ++i) {
+            const QString text = eingabe[i].toString().trimmed();
+            if (edits[i]->text() != text)
+                edits[i]->setText(text);
+        }
+        return;
+    }
 }

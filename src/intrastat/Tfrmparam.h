@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dienste/Arbeitskopie.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -12,8 +13,10 @@ class Table;
 // office's files, without extension, for dispatches (Dateinamen) and
 // arrivals (Dateinamen2) of S_PARAME. "OK" refuses a name that is empty or
 // not made of letters, digits and underscores (a digit not first) with its
-// message, its edit focused, and stays; both good, they are stored and it
-// closes. "Abbrechen" closes without storing.
+// message, its edit focused, and stays; both good, the names the clerk
+// changed are stored and it closes (GezeigteFelder: a name another
+// workstation changed meanwhile stays unless he changed it too; then it is
+// said and his stays for him to confirm). "Abbrechen" closes without storing.
 class Tfrmparam : public ui::Form
 {
     Q_OBJECT
@@ -34,4 +37,5 @@ private:
     void ok();
 
     db::Table &parameter_;
+    GezeigteFelder gezeigt_;
 };

@@ -1,7 +1,9 @@
 #include "RegisterTestbasis.h"
 #include "support/EnteredCell.h"
 #include "support/RecordingWeitergabe.h"
+#include "support/RecordingDialogs.h"
 #include "support/RefusedCell.h"
+#include "support/TabellenGehalten.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SpeicherAmDesktop.h"
 #include "support/TempFolder.h"
@@ -85,6 +87,22 @@ protected:
         haupt.open();
         haupt.createTable(Tabelle_S_FelderJust());
         return haupt;
+    }
+    // The main database with the parameter record, the Intrastat lines 5
+    // (0.1 mm) apart.
+    db::Database &mitParameter()
+    {
+        db::Database &haupt = hauptdatenbank();
+        haupt.createTable(Tabelle_S_PARAME());
+        haupt.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Inta\") VALUES (1, 5)"));
+        return haupt;
+    }
+    // The Intrastat print, which edits that distance with its page kinds.
+    static Belegart::Druck intrastatDruck()
+    {
+        Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
+        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
+        return intrastat;
     }
     QString gespeichert(const QString &name)
     {
@@ -292,16 +310,12 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
 {
     zeile(QStringLiteral("INTRASTAT - VERSAND"), QStringLiteral("Laser"));
     zeile(QStringLiteral("CMR"), QStringLiteral("Laser"));
-    db::Database &haupt = hauptdatenbank();
-    haupt.createTable(Tabelle_S_PARAME());
-    haupt.execute(QStringLiteral("INSERT INTO \"S_PARAME\" (\"ID\", \"Inta\") VALUES (1, 5)"));
+    db::Database &haupt = mitParameter();
     {
         db::Table parameter(haupt, QStringLiteral("S_PARAME"));
         db::DataSource quelle(&parameter);
         parameter.open();
-        Belegart::Druck intrastat = seiten({QStringLiteral("INTRASTAT - VERSAND")});
-        intrastat.positionsabstand = {QStringLiteral("Inta"), QStringLiteral("Abstand der Intrastat-Positionen: ")};
-        Druckeinstellungen einstellungen(intrastat, benutzer, &quelle);
+        Druckeinstellungen einstellungen(intrastatDruck(), benutzer, &quelle);
         ScriptedDialogs dialoge;
         struct Fall
         {
@@ -364,6 +378,65 @@ TEST_F(DruckeinstellungenTest, IntrastatLineDistanceIsKeptWithOkOnly)
             fenster->close();
         });
         cmr.parameterEinstellen(QStringLiteral("CMR"));
+    }
+    haupt.close();
+}
+
+// The distance edited while another workstation works on the parameter
+// record: a distance it stored meanwhile stays when the clerk left his; one
+// he typed while it holds the table is said once, stays in the editor, and
+// is stored by "OK" once the other lets go.
+TEST_F(DruckeinstellungenTest, IntrastatLineDistanceWritesBackOnlyWhatTheClerkChanged)
+{
+    zeile(QStringLiteral("INTRASTAT - VERSAND"), QStringLiteral("Laser"));
+    db::Database &haupt = mitParameter();
+    {
+        db::Table parameter(haupt, QStringLiteral("S_PARAME"));
+        db::DataSource quelle(&parameter);
+        parameter.open();
+        Druckeinstellungen einstellungen(intrastatDruck(), benutzer, &quelle);
+        struct Fall
+        {
+            const char *name;
+            bool getippt;   // 8 typed while the table is held
+            int erwartet;
+        };
+        for (const Fall &fall : {Fall{"left, 7 stored elsewhere", false, 7}, Fall{"typed, the table held", true, 8}}) {
+            SCOPED_TRACE(fall.name);
+            haupt.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"Inta\" = 5"));
+            RecordingDialogs dialoge;
+            bool offen = true;
+            wennModal([&](QWidget *fenster) {
+                auto *editor = qobject_cast<TfrmDrucker *>(fenster);
+                if (!editor) {
+                    ADD_FAILURE() << "no print-settings editor";
+                    fenster->close();
+                    return;
+                }
+                if (!fall.getippt) {
+                    db::Database andere(QStringLiteral("Z_Tavero"));
+                    andere.setPath(datenOrdner.path());
+                    andere.open();
+                    andere.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"Inta\" = 7"));
+                    editor->BitBtn1->click();
+                    offen = editor->isVisible();
+                    return;
+                }
+                editor->DBEdit1->field()->setAsInteger(8);
+                TabellenGehalten gehalten(haupt, {QStringLiteral("S_PARAME")});
+                editor->BitBtn1->click();
+                EXPECT_TRUE(editor->isVisible());
+                EXPECT_EQ(editor->DBEdit1->text(), "8");
+                EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
+                gehalten.loslassen();
+                editor->BitBtn1->click();
+                offen = editor->isVisible();
+            });
+            einstellungen.parameterEinstellen(QStringLiteral("INTRASTAT"));
+            EXPECT_FALSE(offen);
+            EXPECT_EQ(db::Query::scalar(haupt, QStringLiteral("SELECT \"Inta\" FROM \"S_PARAME\"")).toInt(), fall.erwartet);
+            EXPECT_EQ(dialoge.messages.size(), fall.getippt ? 1 : 0) << dialoge.messages.join(u'|').toStdString();
+        }
     }
     haupt.close();
 }

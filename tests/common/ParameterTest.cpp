@@ -9,6 +9,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/SpeedButton.h"
 #include "support/ModalForms.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
@@ -148,7 +149,7 @@ TEST(TfrmParameter, OkPostsAndAnyOtherEndCancelsWhatWasTyped)
 }
 
 // OK while another workstation holds the parameter record: once it has
-// waited, the clerk is told, and the dialog comes back with what he typed;
+// waited, the clerk is told, and the dialog stays with what he typed;
 // once the other lets go, OK writes it back.
 TEST(TfrmParameter, ARecordHeldElsewhereBringsTheDialogBackWithWhatWasTyped)
 {
@@ -165,13 +166,13 @@ TEST(TfrmParameter, ARecordHeldElsewhereBringsTheDialogBackWithWhatWasTyped)
         dialog.DBEdit1->selectAll();
         tippen(dialog.DBEdit1, QStringLiteral("4711"));
         anderer.edit();
-        dialog.setModalResult(ui::ModalResult::Ok);
-    });
-    formulare.whenShown<TfrmParameter>([&](TfrmParameter &dialog) {
+        dialog.SpeedButton1->click();
+        EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialoge.messages.size(), 1) << dialoge.messages.join(u'|').toStdString();
         EXPECT_EQ(dialog.DBEdit1->text(), QStringLiteral("4711"));
         anderer.cancel();
-        dialog.setModalResult(ui::ModalResult::Ok);
+        dialog.SpeedButton1->click();
+        EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_TRUE(ParameterBearbeiten(parameter, QStringLiteral("VorschlagNr_10"), QStringLiteral("Plausi_10")));
     EXPECT_TRUE(formulare.allShown());

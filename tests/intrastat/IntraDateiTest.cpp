@@ -1,6 +1,7 @@
 #include "Intradaten.h"
 #include "support/FileBytes.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -481,6 +482,47 @@ TEST_P(IntraDateiTest, FileNamesAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
     EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen")).toString().trimmed(), QStringLiteral("_vers"));
     EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen2")).toString().trimmed(), QStringLiteral("_eing"));
+}
+
+// The names edited while another workstation stores one meanwhile: the name
+// the clerk left keeps the other's; the same name changed on both is said
+// once, his stays in its box, and a second "OK" stores it.
+TEST_P(IntraDateiTest, OnlyTheNamesTheClerkChangedAreStored)
+{
+    TfrmRegieIntrastat regie(Eingang, daten->datenbank);
+    db::Database andere(daten->datenbank.aliasName());
+    andere.setPath(daten->datenbank.path());
+    andere.open();
+    struct Fall
+    {
+        const char *was;
+        const char *dort;   // the field the other workstation stores "_dort" in
+        bool gesagt;
+        const char *versendung;
+        const char *eingang;
+    };
+    for (const Fall &fall : {Fall{"another name", "Dateinamen2", false, "_hier", "_dort"},
+                             Fall{"the same name", "Dateinamen", true, "_hier", "_eing"}}) {
+        SCOPED_TRACE(fall.was);
+        daten->datenbank.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"Dateinamen\" = '_vers', \"Dateinamen2\" = '_eing'"));
+        Tfrmparam dialog(regie.regie().parameter());
+        RecordingDialogs dialoge;
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.DBEdit1->setText(QStringLiteral("_hier"));
+            andere.execute(QStringLiteral("UPDATE \"S_PARAME\" SET \"%1\" = '_dort'").arg(QLatin1String(fall.dort)));
+            dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            EXPECT_EQ(dialog.isVisible(), fall.gesagt);
+            if (!dialog.isVisible())
+                return;
+            EXPECT_EQ(dialog.DBEdit1->text(), QStringLiteral("_hier"));
+            dialog.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(dialog.showModal(), ui::ModalResult::Ok);
+        EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen")).toString().trimmed(), QLatin1String(fall.versendung));
+        EXPECT_EQ(daten->parameter(QStringLiteral("Dateinamen2")).toString().trimmed(), QLatin1String(fall.eingang));
+        EXPECT_EQ(dialoge.messages.size(), fall.gesagt ? 1 : 0) << dialoge.messages.join(u'|').toStdString();
+    }
 }
 
 SPEICHER_TESTS(IntraDateiTest);

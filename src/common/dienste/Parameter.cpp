@@ -66,22 +66,20 @@ TfrmParameter::TfrmParameter(QWidget *parent) : ui::Form(parent)
 
 bool ParameterBearbeiten(db::Table &parameter, const QString &vorschlagFeld, const QString &plausiFeld)
 {
-    QStringList felder{vorschlagFeld};
+    QList<Satzfeld> felder{{vorschlagFeld, QStringLiteral("Nächste Nummer")}};
     if (!plausiFeld.isEmpty())
-        felder << plausiFeld;
+        felder << Satzfeld{plausiFeld, QStringLiteral("Plausibilität")};
     Arbeitskopie kopie(parameter, felder);
-    const bool geschrieben = kopie.bearbeiten([&] {
-        TfrmParameter dialog;
-        dialog.DBEdit1->setDataSource(&kopie.quelle());
-        dialog.DBEdit1->setDataField(vorschlagFeld);
-        if (plausiFeld.isEmpty()) {
-            dialog.DBCheckBox1->hide();
-        } else {
-            dialog.DBCheckBox1->setDataSource(&kopie.quelle());
-            dialog.DBCheckBox1->setDataField(plausiFeld);
-        }
-        return dialog.showModal();
-    });
+    TfrmParameter dialog;
+    dialog.DBEdit1->setDataSource(&kopie.quelle());
+    dialog.DBEdit1->setDataField(vorschlagFeld);
+    if (plausiFeld.isEmpty()) {
+        dialog.DBCheckBox1->hide();
+    } else {
+        dialog.DBCheckBox1->setDataSource(&kopie.quelle());
+        dialog.DBCheckBox1->setDataField(plausiFeld);
+    }
+    const bool geschrieben = kopie.bearbeiten(dialog, *dialog.SpeedButton1);
     if (geschrieben)
         parameter.refresh();
     return geschrieben;

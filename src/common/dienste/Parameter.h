@@ -35,7 +35,8 @@ public:
 // A register's "&Parameter": the dialog on the family's proposal field and
 // switch (an empty switch name hides the box), shown on a copy of them, so
 // the parameter record stays free for other workstations meanwhile. OK
-// writes them back in one short change (the dialog back with what was typed
-// while that is refused for the moment), any other end drops what was
-// typed. Returns whether it was OK and written.
+// writes back what the clerk changed in one short change (Arbeitskopie: the
+// dialog back with what was typed while that is refused for the moment, or
+// where another workstation changed the same box), any other end drops what
+// was typed. Returns whether it was OK and stored.
 bool ParameterBearbeiten(db::Table &parameter, const QString &vorschlagFeld, const QString &plausiFeld);

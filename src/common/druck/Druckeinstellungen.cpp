@@ -278,21 +278,20 @@ void Druckeinstellungen::parameterEinstellen(const QStringList &muster, QWidget 
         parameter = nullptr;
     std::optional<Arbeitskopie> kopie;
     if (parameter)
-        kopie.emplace(*parameter, QStringList{positionsabstand_.feld});
-    const auto zeigen = [&] {
+        kopie.emplace(*parameter, QList<Satzfeld>{{positionsabstand_.feld, positionsabstand_.titel}});
+    {
         TfrmDrucker editor(benutzer_, db::Database::alias(QStringLiteral("Z_Tavero")), parent);
         if (!muster.isEmpty())
             editor.nurSeitenarten(muster);
         if (!aufZeile.isEmpty())
             editor.aufSeitenart(aufZeile);
-        if (kopie)
+        if (kopie) {
             editor.parameterfeldZeigen(&kopie->quelle(), positionsabstand_.feld, positionsabstand_.titel);
-        return editor.showModal();
-    };
-    if (kopie)
-        kopie->bearbeiten(zeigen);
-    else
-        zeigen();
+            kopie->bearbeiten(editor, *editor.BitBtn1);
+        } else {
+            editor.showModal();
+        }
+    }
     // The editor wrote through a table of its own.
     tabelle().refresh();
 }

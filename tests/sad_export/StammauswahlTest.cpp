@@ -88,6 +88,37 @@ protected:
     {
         return qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
     }
+    // The picker's button of one of these captions that shows.
+    static QAbstractButton *knopf(QWidget &form, const QStringList &texte)
+    {
+        for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+            if (texte.contains(button->text()) && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+    // Box 37's code table made; the codes in the column of the picker's
+    // table, as the store holds them, and the item's boxes 31 and 37 as
+    // they were.
+    void codesAnlegen(const QString &tabelle, const QString &spalte, const QStringList &codes)
+    {
+        db::Database &datenbank = daten->datenbank;
+        if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
+            datenbank.createTable(Tabelle_S_Einheit37_1());
+        datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(tabelle));
+        for (const QString &code : codes)
+            datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(tabelle, spalte), {code});
+        datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
+                                         "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+    }
+    QStringList gespeicherteCodes(const QString &tabelle, const QString &spalte)
+    {
+        QStringList da;
+        db::Query abfrage(daten->datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(spalte, tabelle));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            da << abfrage.value(0).toString();
+        return da;
+    }
 };
 
 // The country picker opens on the box's code with the box in its caption;
@@ -253,8 +284,6 @@ TEST_P(StammauswahlTest, ItemLookupsTakeOverGoodsNumberAndBox40)
 TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
 {
     db::Database &datenbank = daten->datenbank;
-    if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
-        datenbank.createTable(Tabelle_S_Einheit37_1());
     struct Fall
     {
         const char *name;
@@ -280,32 +309,14 @@ TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
         }
         return "";
     };
-    const auto knopf = [](QWidget &form, const QStringList &texte) -> QAbstractButton * {
-        for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
-            if (texte.contains(button->text()) && button->isVisible())
-                return button;
-        }
-        return nullptr;
-    };
-    const auto codes = [&](const Fall &fall) {
-        QStringList da;
-        db::Query abfrage(datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(fall.code, fall.tabelle));
-        for (abfrage.open(); !abfrage.eof(); abfrage.next())
-            da << abfrage.value(0).toString();
-        return da;
-    };
+    const auto codes = [&](const Fall &fall) { return gespeicherteCodes(fall.tabelle, fall.code); };
     for (const Fall &fall : faelle) {
         for (const Weigerung weigerung : {Weigerung::NurLesen, Weigerung::AndererSpeichert, Weigerung::AndererLoescht}) {
             // A lock waits its while: once is enough for the rule.
             if (weigerung == Weigerung::AndererSpeichert && &fall != &faelle.front())
                 continue;
             SCOPED_TRACE(std::string(fall.name) + weigerungName(weigerung));
-            datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(fall.tabelle));
-            for (const char *code : {"BX", "CT"})
-                datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(fall.tabelle, fall.code),
-                                  {QString::fromLatin1(code)});
-            datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
-                                             "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+            codesAnlegen(fall.tabelle, fall.code, {QStringLiteral("BX"), QStringLiteral("CT")});
             TfrmRegieAE regie;
             ASSERT_TRUE(regie.kopf().findKey({5}));
             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
@@ -378,9 +389,6 @@ TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
 // table picking).
 TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
 {
-    db::Database &datenbank = daten->datenbank;
-    if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
-        datenbank.createTable(Tabelle_S_Einheit37_1());
     struct Fall
     {
         const char *name;
@@ -402,12 +410,7 @@ TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
             for (const QString &ziel : fall.ziele) {
                 SCOPED_TRACE(std::string(fall.name) + (zurueckgenommen ? ", a key typed and taken back" : ", nothing typed")
                              + ", a click on " + ziel.toStdString());
-                datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(fall.tabelle));
-                for (const QString &code : fall.codes)
-                    datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(fall.tabelle, fall.code),
-                                      {code});
-                datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
-                                                 "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+                codesAnlegen(fall.tabelle, fall.code, fall.codes);
                 TfrmRegieAE regie;
                 ASSERT_TRUE(regie.kopf().findKey({5}));
                 ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
@@ -418,10 +421,7 @@ TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
                     auto *code = picker.findChild<ui::DataEdit *>(QStringLiteral("DBEdit1"));
                     auto *grid = picker.findChild<ui::DataGrid *>();
                     ASSERT_TRUE(code && grid);
-                    for (QAbstractButton *button : picker.findChildren<QAbstractButton *>()) {
-                        if (button->text() == QStringLiteral("+") && button->isVisible())
-                            button->click();
-                    }
+                    knopf(picker, {QStringLiteral("+")})->click();
                     QApplication::processEvents();
                     if (zurueckgenommen) {
                         code->setFocus();
@@ -438,13 +438,7 @@ TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
                     EXPECT_GE(zeile, 0) << gezeigt.join(u',').toStdString();
                     if (zeile >= 0)
                         windowsystem::click(grid->viewport(), pointing::cellPoint(*grid, zeile, 0));
-                    const QString weiter = zeile >= 0 ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen");
-                    for (QAbstractButton *button : picker.findChildren<QAbstractButton *>()) {
-                        if (button->text() == weiter && button->isVisible()) {
-                            button->click();
-                            return;
-                        }
-                    }
+                    knopf(picker, {zeile >= 0 ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen")})->click();
                 });
                 auto *ausloeser = qobject_cast<QAbstractButton *>(form.steuerelement(QString::fromLatin1(fall.knopf)));
                 ASSERT_NE(ausloeser, nullptr);
@@ -452,11 +446,7 @@ TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
                 EXPECT_TRUE(formulare.allShown());
                 form.setModalResult(ui::ModalResult::Ok);
                 EXPECT_EQ(positionsFeld(fall.feld).section(u' ', -1), ziel);
-                QStringList codes;
-                db::Query abfrage(datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(fall.code, fall.tabelle));
-                for (abfrage.open(); !abfrage.eof(); abfrage.next())
-                    codes << abfrage.value(0).toString();
-                EXPECT_EQ(codes, fall.codes) << "no row added";
+                EXPECT_EQ(gespeicherteCodes(fall.tabelle, fall.code), fall.codes) << "no row added";
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "Eingabetest.h"
 #include "support/ModalForms.h"
 #include "support/NurLesen.h"
+#include "support/PointingWays.h"
 #include "support/ScriptedDialogs.h"
 
 #include "common/dienste/TSR_dbGrid.h"
@@ -15,6 +16,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/SpeedButton.h"
 #include "sad_export/Ausfuhrauswahlen.h"
 #include "sad_export/Tabelle_S_Einheit37_1.h"
@@ -85,6 +87,37 @@ protected:
     static QLineEdit *edit(Eingabeformular &form, const char *name)
     {
         return qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
+    }
+    // The picker's button of one of these captions that shows.
+    static QAbstractButton *knopf(QWidget &form, const QStringList &texte)
+    {
+        for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+            if (texte.contains(button->text()) && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+    // Box 37's code table made; the codes in the column of the picker's
+    // table, as the store holds them, and the item's boxes 31 and 37 as
+    // they were.
+    void codesAnlegen(const QString &tabelle, const QString &spalte, const QStringList &codes)
+    {
+        db::Database &datenbank = daten->datenbank;
+        if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
+            datenbank.createTable(Tabelle_S_Einheit37_1());
+        datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(tabelle));
+        for (const QString &code : codes)
+            datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(tabelle, spalte), {code});
+        datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
+                                         "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+    }
+    QStringList gespeicherteCodes(const QString &tabelle, const QString &spalte)
+    {
+        QStringList da;
+        db::Query abfrage(daten->datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(spalte, tabelle));
+        for (abfrage.open(); !abfrage.eof(); abfrage.next())
+            da << abfrage.value(0).toString();
+        return da;
     }
 };
 
@@ -251,8 +284,6 @@ TEST_P(StammauswahlTest, ItemLookupsTakeOverGoodsNumberAndBox40)
 TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
 {
     db::Database &datenbank = daten->datenbank;
-    if (!datenbank.tableExists(QStringLiteral("S_Einheit37_1")))
-        datenbank.createTable(Tabelle_S_Einheit37_1());
     struct Fall
     {
         const char *name;
@@ -278,32 +309,14 @@ TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
         }
         return "";
     };
-    const auto knopf = [](QWidget &form, const QStringList &texte) -> QAbstractButton * {
-        for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
-            if (texte.contains(button->text()) && button->isVisible())
-                return button;
-        }
-        return nullptr;
-    };
-    const auto codes = [&](const Fall &fall) {
-        QStringList da;
-        db::Query abfrage(datenbank, QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY 1").arg(fall.code, fall.tabelle));
-        for (abfrage.open(); !abfrage.eof(); abfrage.next())
-            da << abfrage.value(0).toString();
-        return da;
-    };
+    const auto codes = [&](const Fall &fall) { return gespeicherteCodes(fall.tabelle, fall.code); };
     for (const Fall &fall : faelle) {
         for (const Weigerung weigerung : {Weigerung::NurLesen, Weigerung::AndererSpeichert, Weigerung::AndererLoescht}) {
             // A lock waits its while: once is enough for the rule.
             if (weigerung == Weigerung::AndererSpeichert && &fall != &faelle.front())
                 continue;
             SCOPED_TRACE(std::string(fall.name) + weigerungName(weigerung));
-            datenbank.execute(QStringLiteral("DELETE FROM \"%1\"").arg(fall.tabelle));
-            for (const char *code : {"BX", "CT"})
-                datenbank.execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)").arg(fall.tabelle, fall.code),
-                                  {QString::fromLatin1(code)});
-            datenbank.execute(QStringLiteral("UPDATE \"EINFOLG\" SET \"f31_1\" = '3 CT', \"f37_1\" = '4000' "
-                                             "WHERE \"belegnr\" = 5 AND \"pos\" = 1"));
+            codesAnlegen(fall.tabelle, fall.code, {QStringLiteral("BX"), QStringLiteral("CT")});
             TfrmRegieAE regie;
             ASSERT_TRUE(regie.kopf().findKey({5}));
             ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
@@ -365,6 +378,76 @@ TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
             EXPECT_EQ(codes(fall), erwartet);
             form.setModalResult(ui::ModalResult::Cancel);
             EXPECT_EQ(positionsFeld(fall.feld), fall.alt);
+        }
+    }
+}
+
+// A click on a row after "+" takes that row: "+" with nothing typed (or a
+// key typed and taken back), a click on a code above or below the new row,
+// "Übernehmen": the code clicked reaches the item's box and its field. The
+// package kinds (a master form taking over) and box 37's codes (the code
+// table picking).
+TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
+{
+    struct Fall
+    {
+        const char *name;
+        const char *knopf;
+        QString feld;
+        QString tabelle;
+        QString code;
+        QStringList codes;
+        QStringList ziele;   // rows clicked
+    };
+    const QList<Fall> faelle{
+        {"package kinds", "sbPackst", QStringLiteral("f31_1"), QStringLiteral("S_PACKST"), QStringLiteral("packart"),
+         {"BX", "CT", "DR", "FA", "KI", "PA", "SA"}, {"CT", "DR"}},
+        {"box 37", "sbVerfahren1", QStringLiteral("f37_1"), QStringLiteral("S_Einheit37_1"), QStringLiteral("Code"),
+         {"1000", "2100", "3100", "4000", "4100", "5100", "6300"}, {"2100", "5100"}},
+    };
+    for (const Fall &fall : faelle) {
+        for (const bool zurueckgenommen : {false, true}) {
+            for (const QString &ziel : fall.ziele) {
+                SCOPED_TRACE(std::string(fall.name) + (zurueckgenommen ? ", a key typed and taken back" : ", nothing typed")
+                             + ", a click on " + ziel.toStdString());
+                codesAnlegen(fall.tabelle, fall.code, fall.codes);
+                TfrmRegieAE regie;
+                ASSERT_TRUE(regie.kopf().findKey({5}));
+                ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+                Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
+                eingabeZeigen(form);
+                ModalForms formulare;
+                formulare.whenShown<ui::Form>([&](ui::Form &picker) {
+                    auto *code = picker.findChild<ui::DataEdit *>(QStringLiteral("DBEdit1"));
+                    auto *grid = picker.findChild<ui::DataGrid *>();
+                    ASSERT_TRUE(code && grid);
+                    knopf(picker, {QStringLiteral("+")})->click();
+                    QApplication::processEvents();
+                    if (zurueckgenommen) {
+                        code->setFocus();
+                        tasteDruecken(Qt::Key_K, QStringLiteral("K"));
+                        tasteDruecken(Qt::Key_Backspace);
+                    }
+                    int zeile = -1;
+                    QStringList gezeigt;
+                    for (int row = 0; row < grid->rowCount(); ++row) {
+                        gezeigt << grid->cellText(row, 0);
+                        if (grid->cellText(row, 0) == ziel)
+                            zeile = row;
+                    }
+                    EXPECT_GE(zeile, 0) << gezeigt.join(u',').toStdString();
+                    if (zeile >= 0)
+                        windowsystem::click(grid->viewport(), pointing::cellPoint(*grid, zeile, 0));
+                    knopf(picker, {zeile >= 0 ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen")})->click();
+                });
+                auto *ausloeser = qobject_cast<QAbstractButton *>(form.steuerelement(QString::fromLatin1(fall.knopf)));
+                ASSERT_NE(ausloeser, nullptr);
+                ausloeser->click();
+                EXPECT_TRUE(formulare.allShown());
+                form.setModalResult(ui::ModalResult::Ok);
+                EXPECT_EQ(positionsFeld(fall.feld).section(u' ', -1), ziel);
+                EXPECT_EQ(gespeicherteCodes(fall.tabelle, fall.code), fall.codes) << "no row added";
+            }
         }
     }
 }

@@ -113,7 +113,10 @@ public:
     void last();
     void next();
     void prior();
-    int moveBy(int distance);   // returns the distance actually moved
+    // Returns the distance actually moved. From a new record that the move
+    // drops, it counts from where that record stood: before the record the
+    // cursor goes back to (a line held below the last: after it).
+    int moveBy(int distance);
     bool eof() const;
     bool bof() const;
     // No record follows the current one (also on an empty table, at eof and

@@ -469,12 +469,24 @@ void Table::prior()
 int Table::moveBy(int distance)
 {
     d->requireOpen();
-    // A line added below the last record goes unchanged: the move counts
-    // from where it stood, one below the record the cursor is back on.
+    // A new record that goes as the move leaves it: the move counts from
+    // where it stood. A line added below the last record stood one below
+    // the record the cursor is back on; any other new record in that
+    // record's place, one above it.
     const bool addedLineDropped = unchangedAddition();
+    QVariantList insertedBefore;
+    if (d->state == DatasetState::Insert && !addedLineDropped && distance > 0) {
+        if (const store::Row *row = d->currentRow())
+            insertedBefore = d->identityOf(*row);
+    }
     checkBrowseMode();
-    if (addedLineDropped)
+    if (addedLineDropped) {
         distance = distance < 0 ? distance + 1 : 0;
+    } else if (!insertedBefore.isEmpty()) {
+        const store::Row *row = d->currentRow();
+        if (row && d->identityOf(*row) == insertedBefore)
+            --distance;
+    }
     if (distance == 0 || (distance > 0 && d->eof) || (distance < 0 && d->bof))
         return 0;
     beforeScroll(*this);

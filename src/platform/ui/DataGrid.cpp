@@ -43,6 +43,27 @@ QVariantList readRowFields(db::Table &table, const QStringList &names)
     return values;
 }
 
+// The move to the record a row shows, found by what tells it from every
+// other, never counted from the current row: a new row the move drops, or
+// another workstation's insert or delete meanwhile, moves the rows between.
+// Where keys move, its key must still be that row of the store's, or the
+// list stays where it was. None for the new record's own row.
+std::function<void(db::Table &)> moveToRecordIn(const QList<GridRow> &rows, int row)
+{
+    if (row < 0 || row >= rows.size() || rows.at(row).bookmark.isEmpty())
+        return {};
+    return [bookmark = rows.at(row).bookmark, storeRow = rows.at(row).storeRow](db::Table &table) {
+        table.checkBrowseMode();
+        const db::Bookmark was = table.bookmark();
+        if (!table.returnTo(bookmark))
+            throw db::RecordGoneError();
+        if (!storeRow.isNull() && table.shownRecord().storeRow != storeRow) {
+            table.returnTo(was);
+            throw db::RecordChangedError();
+        }
+    };
+}
+
 } // namespace
 
 // A number in its column's pattern; an empty value stays empty.
@@ -69,6 +90,7 @@ GridRow DataGrid::readRow(db::Table &table, const QList<GridColumn> &columns) co
 {
     GridRow row;
     row.bookmark = table.bookmark();
+    row.storeRow = table.keyMoves() ? table.shownRecord().storeRow : QVariant();
     for (const GridColumn &column : columns) {
         db::Field *field = table.findField(column.fieldName);
         row.texts << columnText(field, column);
@@ -95,12 +117,9 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     fitRowsToFont();
     verticalHeader()->setFixedWidth(16);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    // A press on a row's marker points at its record, in a grid that
-    // selects cells too (the view selects only whole rows so).
-    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
-        if (row != currentIndex().row() && row < model_->rowCount())
-            setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
-    });
+    // A press on a row's marker points at its record (eventFilter), in a
+    // grid that selects cells too.
+    verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->setHighlightSections(false);
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -439,6 +458,7 @@ void DataGrid::fillFromFields()
         rows.insert(row, now);
     } else if (row < rows.size()) {
         now.bookmark = rows.at(row).bookmark;
+        now.storeRow = rows.at(row).storeRow;
         rows[row] = now;
     } else {
         rows << now;
@@ -503,8 +523,8 @@ void DataGrid::followHighlight(const QModelIndex &current)
     const int recordRow = fillPending_ ? currentRow_ : model_->current();
     if (current.row() == recordRow)
         return;
-    const int distance = current.row() - recordRow;
-    if (!navigate([distance](db::Table &t) { t.moveBy(distance); }, current.row(), 0)) {
+    const auto move = moveToRecordIn(model_->rows(), current.row());
+    if (!move || !navigate(move, current.row(), 0)) {
         // The record stays: so does the highlight, put back once the view
         // is done with whatever moved it.
         scheduleFill();
@@ -585,8 +605,8 @@ void DataGrid::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && index.row() != currentRow_) {
-        const int distance = index.row() - currentRow_;
-        navigate([distance](db::Table &t) { t.moveBy(distance); }, index.row(), 0);
+        if (const auto move = moveToRecordIn(model_->rows(), index.row()))
+            navigate(move, index.row(), 0);
         // The view takes the click on the rows as they stand now: the cell
         // it makes current is one of the record moved to, which the next
         // key of any kind may open.
@@ -692,6 +712,24 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
         return pressRefused(event);
     if (pageChangeRefused(watched, event))
         return true;
+    // The row marker: the record its row shows, found as a click on a cell
+    // finds it. The header's own press would select by the row's number,
+    // which a new row the move dropped gave to another record.
+    if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const int row = verticalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (row >= 0 && row < model_->rowCount() && row != currentRow_) {
+            if (const auto move = moveToRecordIn(model_->rows(), row))
+                navigate(move, row, 0);
+            if (fillPending_)
+                refresh();
+        }
+        if (model_->rowCount() > 0) {
+            QScopedValueRollback placing(placingHighlight_, true);
+            setCurrentIndex(model_->index(model_->current(), std::max(0, currentIndex().column())));
+        }
+        return true;
+    }
     // The record scroll bar covers the view's own wherever that goes. Its
     // place is not the viewport's margin: the view resets its margins at
     // every layout, and a viewport resized there lays the view out again.

@@ -51,7 +51,11 @@ struct GridCell
 //
 // The keys, the mouse and the wheel move the dataset: one record per wheel
 // notch (towards the user: next), Up and Down, Page Up and Page Down,
-// Ctrl+Home and Ctrl+End, a click on a row. The highlighted row is the
+// Ctrl+Home and Ctrl+End, a click on a row. The mouse moves it to the
+// record the row shows, found by its key (where keys move, as the store's
+// row it was), never by a count of rows from the current one: a new row
+// the move drops, or another workstation's insert or delete meanwhile,
+// shifts the rows between. The highlighted row is the
 // dataset's record whatever made the view point at another row (its row
 // marker, a press slipping onto it, a drag, a letter the view searched
 // for in a read-only grid; in a grid typed into, a key on a cell that takes

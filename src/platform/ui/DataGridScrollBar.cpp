@@ -88,7 +88,13 @@ void DataGrid::scrollBarReleased()
     } else if (count_ > 0 && target >= (below ? count_ + 1 : count_)) {
         navigate([](db::Table &t) { t.last(); }, visibleRowCount() - 1, 1);
     } else if (known > 0) {
-        navigate([target, known](db::Table &t) { t.moveBy(target - known); }, currentRow_, 0);
+        // The bar counts stored records: a new row above the record goes
+        // first, as the record's own place is what the bar showed.
+        navigate([target, known, below](db::Table &t) {
+            if (!below)
+                t.checkBrowseMode();
+            t.moveBy(target - known);
+        }, currentRow_, 0);
     } else {
         navigate([target](db::Table &t) {
             t.first();

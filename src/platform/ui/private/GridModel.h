@@ -25,6 +25,7 @@ namespace ui {
 struct GridRow
 {
     db::Bookmark bookmark;
+    QVariant storeRow;        // where keys move, the store's row it is
     QStringList texts;
     QVariantList values;
     QVariantList rowFields;   // the grid's row fields, not shown

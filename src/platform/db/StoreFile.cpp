@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -48,6 +49,24 @@ StoreLostError storeFileReplaced(const QString &path)
                                          "während das Programm lief. Die Änderung wurde nicht gespeichert. "
                                          "Bitte das Programm beenden und neu starten.")
                               .arg(QDir::toNativeSeparators(path)));
+}
+
+StoreLostError storeFileCutShort(const QString &path)
+{
+    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gekürzt oder überschrieben, "
+                                         "während das Programm lief. Die Änderung wurde nicht gespeichert. "
+                                         "Bitte das Programm beenden und neu starten.")
+                              .arg(QDir::toNativeSeparators(path)));
+}
+
+void raisePathFailure(const QString &path, int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        throw storeFileReplaced(path);
+    throw RefusedForNowError(QStringLiteral("Die Datenbankdatei %1 ist gerade nicht erreichbar (%2). "
+                                            "Die Änderung wurde nicht gespeichert.")
+                                 .arg(QDir::toNativeSeparators(path), sys::systemReason(error)),
+                             {}, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 std::optional<FileIdentity> identityOf(const QString &path)
@@ -131,6 +150,89 @@ void closeWhenUnused(const FileIdentity &file, int descriptor)
         }
     }
     ::close(descriptor);
+}
+
+namespace {
+
+// The page size a store file's header gives; 0 where the bytes are no
+// SQLite header.
+int pageSizeIn(const unsigned char (&header)[100])
+{
+    if (std::memcmp(header, "SQLite format 3", 16) != 0)
+        return 0;
+    const int size = header[16] << 8 | header[17];
+    if (size == 1)
+        return 65536;
+    return size >= 512 && size <= 32768 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+} // namespace
+
+std::unique_ptr<OpenedStoreFile> OpenedStoreFile::open(const QString &path)
+{
+    int descriptor;
+    do {
+        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return nullptr;
+    const std::optional<FileIdentity> identity = identityOf(descriptor);
+    // Closing it now would drop SQLite's locks on the file: a descriptor
+    // whose file cannot be told stays open.
+    if (!identity)
+        return nullptr;
+    connectionOpened(*identity);
+    std::unique_ptr<OpenedStoreFile> file(new OpenedStoreFile(path, descriptor, *identity));
+    file->cutShort();
+    return file;
+}
+
+OpenedStoreFile::OpenedStoreFile(const QString &path, int descriptor, const FileIdentity &identity)
+    : path_(path), descriptor_(descriptor), identity_(identity)
+{
+}
+
+OpenedStoreFile::~OpenedStoreFile()
+{
+    closeWhenUnused(identity_, descriptor_);
+    connectionClosed(identity_);
+}
+
+void OpenedStoreFile::requireAtPath() const
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path_).constData(), &status) != 0)
+        raisePathFailure(path_, errno);
+    if (*identityOf(status) != identity_)
+        throw storeFileReplaced(path_);
+}
+
+bool OpenedStoreFile::cutShort()
+{
+    if (cut_)
+        return true;
+    struct stat status;
+    if (::fstat(descriptor_, &status) != 0)
+        return false;
+    unsigned char header[100];
+    ssize_t read = 0;
+    if (status.st_size >= off_t(sizeof header)) {
+        read = ::pread(descriptor_, header, sizeof header, 0);
+        // A read that fails tells nothing of the file.
+        if (read < 0)
+            return false;
+    }
+    if (read < ssize_t(sizeof header)) {
+        // SQLite writes whole pages: less than a header only where the
+        // store has never left its WAL, and then nothing.
+        cut_ = pageSize_ != 0 || status.st_size > 0;
+        return cut_;
+    }
+    const int pageSize = pageSizeIn(header);
+    cut_ = pageSize == 0 || (pageSize_ != 0 && pageSize != pageSize_) || status.st_size % pageSize != 0;
+    if (!cut_)
+        pageSize_ = pageSize;
+    return cut_;
 }
 
 } // namespace db::store

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 class SpeicherWeigerung
 {
@@ -21,7 +21,7 @@ public:
         if (art_ == Art::VollePlatte)
             platte_.fill();
         else
-            ohneRecht_.emplace(ordner);
+            ohneRecht_ = std::make_unique<OrdnerOhneRecht>(ordner);
     }
     ~SpeicherWeigerung() { aufheben(); }
     SpeicherWeigerung(const SpeicherWeigerung &) = delete;
@@ -47,5 +47,5 @@ public:
 private:
     Art art_;
     SmallDisk &platte_;
-    std::optional<OrdnerOhneRecht> ohneRecht_;
+    std::unique_ptr<OrdnerOhneRecht> ohneRecht_;
 };

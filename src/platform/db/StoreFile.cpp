@@ -31,6 +31,9 @@ struct OpenFile
 {
     int connections = 0;
     QList<int> waitingDescriptors;
+    // The one descriptor the process's connections watch the file through
+    // (OpenedStoreFile); -1 while none.
+    int watched = -1;
 };
 
 std::mutex openFilesMutex;
@@ -133,6 +136,8 @@ void connectionClosed(const FileIdentity &file)
         if (--it->second.connections > 0)
             return;
         closing = it->second.waitingDescriptors;
+        if (it->second.watched >= 0)
+            closing << it->second.watched;
         openFiles().erase(it);
     }
     for (int descriptor : closing)
@@ -170,6 +175,24 @@ int pageSizeIn(const unsigned char (&header)[100])
 
 std::unique_ptr<OpenedStoreFile> OpenedStoreFile::open(const QString &path)
 {
+    // One descriptor per file and process, whatever number of connections
+    // open and close on it meanwhile: none of them may be closed before the
+    // last connection is.
+    // Called with openFilesMutex held.
+    const auto watching = [&](const FileIdentity &identity) {
+        const int watched = openFiles()[{identity.device, identity.inode}].watched;
+        std::unique_ptr<OpenedStoreFile> file(new OpenedStoreFile(path, watched, identity));
+        file->cutShort();
+        return file;
+    };
+    if (const std::optional<FileIdentity> named = identityOf(path)) {
+        std::lock_guard guard(openFilesMutex);
+        auto it = openFiles().find({named->device, named->inode});
+        if (it != openFiles().end() && it->second.watched >= 0) {
+            ++it->second.connections;
+            return watching(*named);
+        }
+    }
     int descriptor;
     do {
         descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -181,10 +204,14 @@ std::unique_ptr<OpenedStoreFile> OpenedStoreFile::open(const QString &path)
     // whose file cannot be told stays open.
     if (!identity)
         return nullptr;
-    connectionOpened(*identity);
-    std::unique_ptr<OpenedStoreFile> file(new OpenedStoreFile(path, descriptor, *identity));
-    file->cutShort();
-    return file;
+    std::lock_guard guard(openFilesMutex);
+    OpenFile &file = openFiles()[{identity->device, identity->inode}];
+    ++file.connections;
+    if (file.watched < 0)
+        file.watched = descriptor;
+    else
+        file.waitingDescriptors << descriptor;
+    return watching(*identity);
 }
 
 OpenedStoreFile::OpenedStoreFile(const QString &path, int descriptor, const FileIdentity &identity)
@@ -194,7 +221,6 @@ OpenedStoreFile::OpenedStoreFile(const QString &path, int descriptor, const File
 
 OpenedStoreFile::~OpenedStoreFile()
 {
-    closeWhenUnused(identity_, descriptor_);
     connectionClosed(identity_);
 }
 

@@ -39,9 +39,10 @@ std::optional<FileIdentity> identityOf(int descriptor);
 // refusal for the moment, RefusedForNowError.
 [[noreturn]] void raisePathFailure(const QString &path, int error);
 
-// The store file a connection opened, watched while the program runs. It
-// keeps a descriptor of its own on the file, given back as closeWhenUnused
-// says, and counts as one of the process's connections to the file.
+// The store file a connection opened, watched while the program runs,
+// through a descriptor the process's connections to the file share and that
+// goes with the last of them (see closeWhenUnused). Counts as one of those
+// connections.
 class OpenedStoreFile
 {
 public:

@@ -219,9 +219,9 @@ void Database::setUpSqlite(sqlite3 *native, bool memory)
                                                lockWaitSeconds * 1000));
     if (!memory) {
         chooseJournal(native);
-        d->storeFile = store::identityOf(storeFilePath());
+        d->storeFile = store::OpenedStoreFile::open(storeFilePath());
         if (d->storeFile)
-            store::connectionOpened(*d->storeFile);
+            store::watchStoreFile(*d->sqlite, [file = d->storeFile.get()] { return file->cutShort(); });
     }
 }
 
@@ -239,6 +239,9 @@ void Database::close()
         }
     }
     d->locks.reset();
+    // A file cut short gets no checkpoint from this closing either.
+    if (d->sqlite)
+        store::fileFoundCutShort(*d->sqlite);
     d->sqlite.reset();
     if (d->postgres) {
         store::closePostgresSession(*d->postgres);
@@ -247,8 +250,6 @@ void Database::close()
     d->connection.close();
     d->connection = QSqlDatabase();
     QSqlDatabase::removeDatabase(d->connectionName);
-    if (d->storeFile)
-        store::connectionClosed(*d->storeFile);
     d->storeFile.reset();
     d->checkedWhole = false;
     d->open = false;
@@ -369,10 +370,10 @@ void Database::chooseJournal(sqlite3 *native)
     // at every commit.
     run(run(QStringLiteral("PRAGMA journal_mode")) == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous = NORMAL")
                                                                            : QStringLiteral("PRAGMA synchronous = FULL"));
-    // Reads go through the memory map instead of a copy per page.
-    // (A larger page cache would slow bulk inserts: the dirty
-    // pages would pile up until the commit.)
-    run(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // No memory map: a read of a mapped page that a file cut short under
+    // the program no longer holds ends the program (SIGBUS), where a read
+    // gives SQLite a short read it answers as an error.
+    run(QStringLiteral("PRAGMA mmap_size = 0"));
 }
 
 bool Database::wholeBeforeOpeningChange(sqlite3 *native)
@@ -423,17 +424,16 @@ QString Database::storeFilePath() const
 
 bool Database::isStoreFile(const store::FileIdentity &file) const
 {
-    return !d->storeFile || *d->storeFile == file;
+    return !d->storeFile || d->storeFile->identity() == file;
 }
 
 void Database::requireOpenedStoreFile()
 {
     if (!d->storeFile)
         return;
-    const QString path = storeFilePath();
-    const std::optional<store::FileIdentity> now = store::identityOf(path);
-    if (!now || *now != *d->storeFile)
-        throw store::storeFileReplaced(path);
+    if (store::fileFoundCutShort(*d->sqlite))
+        throw store::storeFileCutShort(storeFilePath());
+    d->storeFile->requireAtPath();
 }
 
 void Database::guarded(const std::function<void()> &write)

@@ -45,6 +45,17 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// Of those, the refusals the clerk waits out with his change kept: the
+// store's disk is full, or the path of its file does not answer for the
+// moment (no right to look, a share reconnecting, an input/output error of
+// the look). Said as a plain message; the same change is stored once it
+// passes.
+class RefusedForNowError : public WriteRefusedError
+{
+public:
+    using WriteRefusedError::WriteRefusedError;
+};
+
 // Of those, the refusals no second try passes while the program runs: the
 // store, the session or the file may only be read, the role lacks the
 // right, or the store is lost (StoreLostError). A record refused so can

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -30,6 +31,9 @@ struct OpenFile
 {
     int connections = 0;
     QList<int> waitingDescriptors;
+    // The one descriptor the process's connections watch the file through
+    // (OpenedStoreFile); -1 while none.
+    int watched = -1;
 };
 
 std::mutex openFilesMutex;
@@ -48,6 +52,24 @@ StoreLostError storeFileReplaced(const QString &path)
                                          "während das Programm lief. Die Änderung wurde nicht gespeichert. "
                                          "Bitte das Programm beenden und neu starten.")
                               .arg(QDir::toNativeSeparators(path)));
+}
+
+StoreLostError storeFileCutShort(const QString &path)
+{
+    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gekürzt oder überschrieben, "
+                                         "während das Programm lief. Die Änderung wurde nicht gespeichert. "
+                                         "Bitte das Programm beenden und neu starten.")
+                              .arg(QDir::toNativeSeparators(path)));
+}
+
+void raisePathFailure(const QString &path, int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        throw storeFileReplaced(path);
+    throw RefusedForNowError(QStringLiteral("Die Datenbankdatei %1 ist gerade nicht erreichbar (%2). "
+                                            "Die Änderung wurde nicht gespeichert.")
+                                 .arg(QDir::toNativeSeparators(path), sys::systemReason(error)),
+                             {}, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 std::optional<FileIdentity> identityOf(const QString &path)
@@ -114,6 +136,8 @@ void connectionClosed(const FileIdentity &file)
         if (--it->second.connections > 0)
             return;
         closing = it->second.waitingDescriptors;
+        if (it->second.watched >= 0)
+            closing << it->second.watched;
         openFiles().erase(it);
     }
     for (int descriptor : closing)
@@ -131,6 +155,110 @@ void closeWhenUnused(const FileIdentity &file, int descriptor)
         }
     }
     ::close(descriptor);
+}
+
+namespace {
+
+// The page size a store file's header gives; 0 where the bytes are no
+// SQLite header.
+int pageSizeIn(const unsigned char (&header)[100])
+{
+    if (std::memcmp(header, "SQLite format 3", 16) != 0)
+        return 0;
+    const int size = header[16] << 8 | header[17];
+    if (size == 1)
+        return 65536;
+    return size >= 512 && size <= 32768 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+} // namespace
+
+std::unique_ptr<OpenedStoreFile> OpenedStoreFile::open(const QString &path)
+{
+    // One descriptor per file and process, whatever number of connections
+    // open and close on it meanwhile: none of them may be closed before the
+    // last connection is.
+    // Called with openFilesMutex held.
+    const auto watching = [&](const FileIdentity &identity) {
+        const int watched = openFiles()[{identity.device, identity.inode}].watched;
+        std::unique_ptr<OpenedStoreFile> file(new OpenedStoreFile(path, watched, identity));
+        file->cutShort();
+        return file;
+    };
+    if (const std::optional<FileIdentity> named = identityOf(path)) {
+        std::lock_guard guard(openFilesMutex);
+        auto it = openFiles().find({named->device, named->inode});
+        if (it != openFiles().end() && it->second.watched >= 0) {
+            ++it->second.connections;
+            return watching(*named);
+        }
+    }
+    int descriptor;
+    do {
+        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return nullptr;
+    const std::optional<FileIdentity> identity = identityOf(descriptor);
+    // Closing it now would drop SQLite's locks on the file: a descriptor
+    // whose file cannot be told stays open.
+    if (!identity)
+        return nullptr;
+    std::lock_guard guard(openFilesMutex);
+    OpenFile &file = openFiles()[{identity->device, identity->inode}];
+    ++file.connections;
+    if (file.watched < 0)
+        file.watched = descriptor;
+    else
+        file.waitingDescriptors << descriptor;
+    return watching(*identity);
+}
+
+OpenedStoreFile::OpenedStoreFile(const QString &path, int descriptor, const FileIdentity &identity)
+    : path_(path), descriptor_(descriptor), identity_(identity)
+{
+}
+
+OpenedStoreFile::~OpenedStoreFile()
+{
+    connectionClosed(identity_);
+}
+
+void OpenedStoreFile::requireAtPath() const
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path_).constData(), &status) != 0)
+        raisePathFailure(path_, errno);
+    if (*identityOf(status) != identity_)
+        throw storeFileReplaced(path_);
+}
+
+bool OpenedStoreFile::cutShort()
+{
+    if (cut_)
+        return true;
+    struct stat status;
+    if (::fstat(descriptor_, &status) != 0)
+        return false;
+    unsigned char header[100];
+    ssize_t read = 0;
+    if (status.st_size >= off_t(sizeof header)) {
+        read = ::pread(descriptor_, header, sizeof header, 0);
+        // A read that fails tells nothing of the file.
+        if (read < 0)
+            return false;
+    }
+    if (read < ssize_t(sizeof header)) {
+        // SQLite writes whole pages: less than a header only where the
+        // store has never left its WAL, and then nothing.
+        cut_ = pageSize_ != 0 || status.st_size > 0;
+        return cut_;
+    }
+    const int pageSize = pageSizeIn(header);
+    cut_ = pageSize == 0 || (pageSize_ != 0 && pageSize != pageSize_) || status.st_size % pageSize != 0;
+    if (!cut_)
+        pageSize_ = pageSize;
+    return cut_;
 }
 
 } // namespace db::store

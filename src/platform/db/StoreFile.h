@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
@@ -24,9 +25,52 @@ struct FileIdentity
 // whatever was written now would go into a file nobody will read again.
 StoreLostError storeFileReplaced(const QString &path);
 
+// The store file was cut short or overwritten in place while the program
+// had it open: what SQLite reads of it now is not what it wrote.
+StoreLostError storeFileCutShort(const QString &path);
+
 // nullopt when the file is missing.
 std::optional<FileIdentity> identityOf(const QString &path);
 std::optional<FileIdentity> identityOf(int descriptor);
+
+// A look at the store's path failed with `error` (errno): where the path
+// answers and names no file, the store is lost; anything else (no right to
+// look for the moment, an input/output error, a share reconnecting) is a
+// refusal for the moment, RefusedForNowError.
+[[noreturn]] void raisePathFailure(const QString &path, int error);
+
+// The store file a connection opened, watched while the program runs,
+// through a descriptor the process's connections to the file share and that
+// goes with the last of them (see closeWhenUnused). Counts as one of those
+// connections.
+class OpenedStoreFile
+{
+public:
+    // nullptr where no file is there yet.
+    static std::unique_ptr<OpenedStoreFile> open(const QString &path);
+    ~OpenedStoreFile();
+    OpenedStoreFile(const OpenedStoreFile &) = delete;
+    OpenedStoreFile &operator=(const OpenedStoreFile &) = delete;
+
+    const FileIdentity &identity() const { return identity_; }
+    // The path still names the file opened: StoreLostError where it names
+    // no file or another one, raisePathFailure's refusal where it does not
+    // answer.
+    void requireAtPath() const;
+    // The file opened no longer holds a store as SQLite wrote it: emptied or
+    // cut short (no longer whole pages, its header gone) or overwritten with
+    // something else (another header, another page size). Once so, always.
+    // A store that has never left its WAL may be empty.
+    bool cutShort();
+
+private:
+    OpenedStoreFile(const QString &path, int descriptor, const FileIdentity &identity);
+    QString path_;
+    int descriptor_;
+    FileIdentity identity_;
+    int pageSize_ = 0;   // from the header, once the file has one
+    bool cut_ = false;
+};
 
 // File systems shared between hosts (NFS, SMB/CIFS, AFS, ...), by the type
 // statfs reports. SQLite's WAL needs memory shared between all users of a

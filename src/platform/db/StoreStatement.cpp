@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <sqlite3.h>
 
@@ -32,6 +33,7 @@ public:
     sqlite3 *handle = nullptr;
     // Empty for a store in memory.
     QString storeFile;
+    std::function<bool()> fileCutShort;
     std::set<SqliteStatement *> live;
 };
 
@@ -41,6 +43,11 @@ namespace {
 [[noreturn]] void raiseSqlite(const SqliteRegistry &registry, int code, const QString &message, const QString &sql)
 {
     const ErrorKind kind = sqliteErrorKind(code);
+    // What SQLite makes of a file cut short under it (a table missing, a
+    // page damaged, a short read) is the file's loss.
+    if (kind != ErrorKind::Busy && kind != ErrorKind::KeyViolation && kind != ErrorKind::RequiredValue
+        && fileFoundCutShort(registry))
+        throw storeFileCutShort(registry.storeFile);
     if ((kind == ErrorKind::Damaged || kind == ErrorKind::InputOutput) && !registry.storeFile.isEmpty())
         throw StoreDamagedError(storeFileReason(registry.storeFile, code, {}) + QLatin1Char('.'), sql, message,
                                 kind == ErrorKind::InputOutput, true);
@@ -108,6 +115,12 @@ public:
         statement_ = nullptr;
     }
     void detach() { registry_ = nullptr; }
+
+    void requireFileWhole() const override
+    {
+        if (registry_ && fileFoundCutShort(*registry_))
+            throw storeFileCutShort(registry_->storeFile);
+    }
 
     void bind(int position, const QVariant &value) override
     {
@@ -395,6 +408,22 @@ SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle, const QString &storeFi
     registry->handle = handle;
     registry->storeFile = storeFile;
     return registry;
+}
+
+void watchStoreFile(SqliteRegistry &registry, std::function<bool()> cutShort)
+{
+    registry.fileCutShort = [&registry, cutShort = std::move(cutShort)] {
+        if (!cutShort())
+            return false;
+        // Not even the checkpoint of the closing writes into it.
+        sqlite3_db_config(registry.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return true;
+    };
+}
+
+bool fileFoundCutShort(const SqliteRegistry &registry)
+{
+    return registry.fileCutShort && registry.fileCutShort();
 }
 
 std::unique_ptr<Statement> prepareSqlite(SqliteRegistry &registry, const QString &sql)

@@ -69,9 +69,10 @@ void raise(ErrorKind kind, const QString &engineMessage, const QString &sql, boo
     case ErrorKind::ReadOnly:
     case ErrorKind::NoRight:
         throw WriteForbiddenError(message, sql, engineMessage);
+    case ErrorKind::DiskFull:
+        throw RefusedForNowError(message, sql, engineMessage);
     case ErrorKind::KeyViolation:
     case ErrorKind::RequiredValue:
-    case ErrorKind::DiskFull:
         throw WriteRefusedError(message, sql, engineMessage);
     default:
         throw DatabaseError(message, sql, engineMessage);

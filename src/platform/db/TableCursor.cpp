@@ -355,8 +355,10 @@ std::optional<store::Row> Table::Private::fetchWhere(const Condition &condition)
     ResetOnExit reset{select};
     for (int i = 0; i < condition.params.size(); ++i)
         select.bind(i, condition.params[i]);
-    if (!select.step())
+    if (!select.step()) {
+        select.requireFileWhole();
         return std::nullopt;
+    }
     // A spare row, as a fetch takes one: the row this one replaces goes to
     // the spares, which would otherwise fill up with every edit.
     store::Row row = takeRow();

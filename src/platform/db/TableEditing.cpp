@@ -377,8 +377,10 @@ void Table::Private::writeRecord()
             const int affected = run(*update, editRow, shape, where.params, storeAssigns);
             if (!storeAssigns && affected > 0)
                 written = takeEdited();
-            if (!written)
+            if (!written) {
+                update->requireFileWhole();
                 throw RecordGoneError(update->sql());
+            }
         }
     }
     setSingleRow(std::move(*written));

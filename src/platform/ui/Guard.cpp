@@ -35,6 +35,10 @@ void reportCurrentException(const QString &context)
         // ... or the store is gone for the rest of the run: no fault of
         // the program either.
         showError(error.message());
+    } catch (const db::RefusedForNowError &error) {
+        // ... or turns the write away for the moment (a full disk, a path
+        // that does not answer): the clerk waits it out.
+        showError(error.message());
     } catch (...) {
         // A report is shown as a message is: once no write group holds the store.
         db::PostGroup::whenEnded(

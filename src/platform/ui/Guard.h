@@ -14,7 +14,8 @@ namespace ui {
 // (db::Abort, thrown to refuse an action the user has been told about) ends
 // the handler without a message, and a lock refusal (db::LockError), a
 // record deleted meanwhile (db::RecordGoneError) or a store lost for the
-// rest of the run (db::StoreLostError) shows its message as a plain error.
+// rest of the run (db::StoreLostError) or a refusal for the moment
+// (db::RefusedForNowError) shows its message as a plain error.
 // Returns whether the body ran through.
 bool guard(const std::function<void()> &body, const QString &context = {});
 

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "support/SmallDisk.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/ForItself.h"
@@ -18,7 +19,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace db;
@@ -73,34 +73,6 @@ QString replacedMessage(const QString &storeFile)
                           "Bitte das Programm beenden und neu starten.")
         .arg(QDir::toNativeSeparators(storeFile));
 }
-
-// A small file system of its own mounted on a folder while the object lives.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &folder, const char *size) : point_(QFile::encodeName(folder))
-    {
-        if (::mount("tmpfs", point_.constData(), "tmpfs", 0, (QByteArray("size=") + size).constData()) == 0)
-            mounted_ = true;
-        else
-            refusal_ = std::strerror(errno);
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(point_.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string &refusal() const { return refusal_; }
-
-private:
-    QByteArray point_;
-    bool mounted_ = false;
-    std::string refusal_;
-};
 
 } // namespace
 

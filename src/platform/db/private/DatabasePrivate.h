@@ -34,7 +34,7 @@ struct Database::Private
     std::optional<store::StoredTables> tables;
     QHash<QString, store::StoredLayout> layouts;   // by lower-case name
     QString schema;                                 // PostgreSQL schema of the alias
-    std::optional<store::FileIdentity> storeFile;   // SQLite: the file opened
+    std::unique_ptr<store::OpenedStoreFile> storeFile;   // SQLite: the file opened
     bool checkedWhole = false;                      // SQLite: in this opening
 
     store::Dialect dialect() const

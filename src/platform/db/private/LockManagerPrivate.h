@@ -233,12 +233,8 @@ struct LockManager::Private
             if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
                 fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno == ENOENT)
-            throw store::storeFileReplaced(fileName);
         if (fd < 0)
-            store::raise(store::ErrorKind::CannotOpen,
-                         QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName),
-                                                      sys::systemReason(errno)));
+            store::raisePathFailure(fileName, errno);
         const auto identity = store::identityOf(fd);
         if (!identity || !database.isStoreFile(*identity)) {
             ::close(fd);

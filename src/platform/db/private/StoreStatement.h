@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -157,6 +158,11 @@ public:
     // others have nothing to send.
     virtual void flush() {}
 
+    // Where a read found no row: a store file cut short under the connection
+    // (OpenedStoreFile::cutShort) reads as empty, and is a store lost
+    // (StoreLostError), not a record gone.
+    virtual void requireFileWhole() const {}
+
     // Runs a statement without result rows; returns rows affected.
     int execute();
 };
@@ -173,6 +179,12 @@ struct RegistryDeleter
 using SqliteRegistryPointer = std::unique_ptr<SqliteRegistry, RegistryDeleter>;
 // storeFile: the file a damage is said naming; empty for a store in memory.
 SqliteRegistryPointer makeSqliteRegistry(sqlite3 *handle, const QString &storeFile);
+// `cutShort` tells whether the store file was cut short or overwritten under
+// the connection (OpenedStoreFile::cutShort): a failure of SQLite's then is
+// that StoreLostError, and the connection writes nothing more into the file.
+void watchStoreFile(SqliteRegistry &registry, std::function<bool()> cutShort);
+// Whether it is so now (and so, from now on, nothing more goes into it).
+bool fileFoundCutShort(const SqliteRegistry &registry);
 // False where SQLite has ended the transaction itself (a full disk, an
 // input or output failure roll it back on the spot).
 bool sqliteTransactionOpen(SqliteRegistry &registry);

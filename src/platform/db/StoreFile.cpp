@@ -47,7 +47,8 @@ StoreLostError storeFileReplaced(const QString &path)
     return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder durch eine andere ersetzt, "
                                          "während das Programm lief. Die Änderung wurde nicht gespeichert. "
                                          "Bitte das Programm beenden und neu starten.")
-                              .arg(QDir::toNativeSeparators(path)));
+                              .arg(QDir::toNativeSeparators(path)),
+                          {}, {}, path);
 }
 
 std::optional<FileIdentity> identityOf(const QString &path)

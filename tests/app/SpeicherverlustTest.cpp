@@ -117,17 +117,23 @@ TEST_P(Speicherverlust, TheFirstRegisterOpenedAfterwardsSaysItPlainly)
     for (const Registerart &art : alleRegister()) {
         SCOPED_TRACE(art.name);
         wiederVerbinden(daten->datenbank);
-        ASSERT_NO_FATAL_FAILURE(speicherVerlieren(daten->datenbank));
         Fehlerberichte berichte;
         RecordingDialogs dialoge;
-        for (int versuch = 0; versuch < 2; ++versuch) {
+        const auto oeffnen = [&] {
             ui::guard([&] {
                 std::unique_ptr<TfrmRegie> regie = art.erzeugen(daten->datenbank);
                 regie->show();
                 QApplication::processEvents();
                 schliessen(*regie, false);
             });
-        }
+        };
+        // Opened and closed once before: the connection has statements of
+        // the register's to free with its next command.
+        oeffnen();
+        ASSERT_TRUE(dialoge.messages.isEmpty()) << gesagt(dialoge.messages);
+        ASSERT_NO_FATAL_FAILURE(speicherVerlieren(daten->datenbank));
+        for (int versuch = 0; versuch < 2; ++versuch)
+            oeffnen();
         if (GetParam() == Speicher::PostgreSQL) {
             EXPECT_EQ(dialoge.messages.size(), 1) << gesagt(dialoge.messages);
         }

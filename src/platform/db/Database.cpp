@@ -110,8 +110,12 @@ void Database::open()
         throw DatabaseError(QStringLiteral("Der Datenbankordner %1 existiert nicht.").arg(d->path));
     const QString pgFile = memory ? QString() : store::findFile(d->path, d->aliasName + QStringLiteral(".pg"));
     d->backend = pgFile.isEmpty() ? Backend::SQLite : Backend::PostgreSQL;
-    // A connection of its own: a loss after it is new to the clerk.
-    storeOpened(storeName());
+    // Opened anew, a store this connection lost is new to the clerk when it
+    // is lost again; another's opening (a probe of the folder) leaves a
+    // loss told as it is.
+    if (d->storesOpened.contains(storeName()))
+        storeOpened(storeName());
+    d->storesOpened.insert(storeName());
     d->connectionName = QStringLiteral("razazu-%1-%2").arg(d->aliasName).arg(++connectionCounter);
     store::PostgresSettings settings;
 

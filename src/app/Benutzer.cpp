@@ -161,7 +161,7 @@ TfrmBenutzer::TfrmBenutzer(const QString &loggedInUser, QWidget *parent) : ui::F
             throw db::Abort();
     });
     tbBenutzer->onPostError.add([this](db::Table &, const db::DatabaseError &error) {
-        ui::messageDlg(ui::postErrorText(error), ui::MessageType::Error, ui::Buttons::Ok);
+        ui::showRefusal(error, ui::postErrorText(error));
         DBEdit1->setFocus();
         return db::PostErrorAction::Abort;
     });

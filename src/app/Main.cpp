@@ -68,7 +68,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     Table1->setObjectName(QStringLiteral("Table1"));
     Table1->setTableName(QStringLiteral("S_SPRACH.DB"));
     const auto nichtGespeichert = [](db::Table &, const db::DatabaseError &error) {
-        ui::messageDlg(ui::postErrorText(error), ui::MessageType::Error, ui::Buttons::Ok);
+        ui::showRefusal(error, ui::postErrorText(error));
         return db::PostErrorAction::Abort;
     };
     tbParameter->onPostError.add(nichtGespeichert);

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/PostErrors.h"
 
 #include <QDate>
 #include <QDir>
@@ -191,7 +192,7 @@ bool Tfrmexpodis::Start()
     } catch (const db::DatabaseError &fehler) {
         ProgressBar1->hide();
         RadioGroup1->show();
-        ui::showError(fehler.message());
+        ui::showRefusal(fehler, fehler.message());
         return false;
     }
     ProgressBar1->hide();

@@ -15,9 +15,12 @@
 #include "platform/sys/Files.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/SpeedButton.h"
+#include "support/Fehlerberichte.h"
 #include "support/ModalForms.h"
+#include "support/RecordingDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Testspeicher.h"
+#include "support/VerlorenerSpeicher.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -245,6 +248,52 @@ TEST_P(BenutzerImSpeicher, TheOwnEntryIsTheUsersKeyNeverASharedNumber)
     EXPECT_FALSE(form.isVisible());
 
     EXPECT_EQ(daten->gespeichert(), "Systemverwalter 1 ; maier 3 neu; schulz 3 s");
+}
+
+// The store lost under the form (the session ended by the server, SQLite's
+// file replaced), a password typed: the administrator and an ordinary user
+// leave by "Schließen" and by the window's close, told once in plain words
+// that nothing was stored; the administrators' count of the close holds
+// nobody then, and nothing goes to the error report.
+TEST_P(BenutzerImSpeicher, ALostStoreIsSaidOnceAndLetsEveryUserLeave)
+{
+    daten->benutzer(u"Systemverwalter"_s, FunktionSystemverwalter, 1);
+    daten->benutzer(u"meier"_s, FunktionAnwender, 3, u"alt"_s);
+    const std::string vorher = daten->gespeichert();
+    struct Weg
+    {
+        const char *name;
+        std::function<void(TfrmBenutzer &)> schliessen;
+    };
+    const Weg wege[] = {
+        {"Schließen", [](TfrmBenutzer &form) { form.sbSchliessen->click(); }},
+        {"the window's close", [](TfrmBenutzer &form) { form.close(); }},
+    };
+    for (const Weg &weg : wege) {
+        for (const QString &wer : {u"Systemverwalter"_s, u"meier"_s}) {
+            SCOPED_TRACE(std::string(weg.name) + " " + wer.toStdString());
+            Fehlerberichte berichte;
+            RecordingDialogs gesagt;
+            {
+                TfrmBenutzer form(wer);
+                form.show();
+                ASSERT_TRUE(form.tbBenutzer->findKey({wer}));
+                form.DBEdit6->selectAll();
+                tippen(form.DBEdit6, u"neu"_s);
+                ASSERT_NO_FATAL_FAILURE(speicherVerlieren(daten->datenbank));
+                weg.schliessen(form);
+                EXPECT_FALSE(form.isVisible());
+                if (form.isVisible())
+                    form.QDialog::done(ui::ModalResult::Cancel);
+            }
+            ASSERT_EQ(gesagt.messages.size(), 1) << gesagt.messages.join(u" | "_s).toStdString();
+            EXPECT_TRUE(gesagt.messages.value(0).contains(u"Bitte das Programm beenden und neu starten."_s))
+                << gesagt.messages.value(0).toStdString();
+            EXPECT_TRUE(berichte.berichte.isEmpty()) << berichte.berichte.join(u" | "_s).toStdString();
+            wiederVerbinden(daten->datenbank);
+            EXPECT_EQ(daten->gespeichert(), vorher);
+        }
+    }
 }
 
 SPEICHER_TESTS(BenutzerImSpeicher);

@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PostErrors.h"
 
 #include <QDate>
 
@@ -178,7 +179,8 @@ void nachFehlschlagZuruecksetzen(const QList<db::Table *> &tabellen, const std::
         if (danach)
             danach();
     } catch (const db::DatabaseError &fehler) {
-        ui::showError(QStringLiteral("Die Liste konnte nach dem Fehler nicht neu gelesen werden.\n") + fehler.message());
+        ui::showRefusal(fehler, QStringLiteral("Die Liste konnte nach dem Fehler nicht neu gelesen werden.\n")
+                                    + fehler.message());
     }
 }
 
@@ -331,6 +333,8 @@ bool mitMeldung(const std::function<void()> &schreiben, const QString &meldung, 
         ui::showError(fehler.message());
         return false;
     } catch (const db::DatabaseError &fehler) {
+        if (!ui::refusalToTell(fehler))
+            return false;
         text = fehler.message() + QLatin1Char('\n') + meldung;
     } catch (const db::Abort &) {
         text = meldung;

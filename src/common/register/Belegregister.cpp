@@ -82,7 +82,7 @@ Belegregister::~Belegregister()
     try {
         schliessen();
     } catch (const db::DatabaseError &fehler) {
-        ui::showError(fehler.message());
+        ui::showRefusal(fehler, fehler.message());
     } catch (const db::Abort &) {
     }
 }
@@ -394,7 +394,7 @@ bool Belegregister::masterBereit()
     } catch (const db::Abort &) {
         // The failed post has said why.
     } catch (const db::DatabaseError &fehler) {
-        ui::showError(ui::postErrorText(fehler));
+        ui::showRefusal(fehler, ui::postErrorText(fehler));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "PostGroup.h"
 #include "Schema.h"
+#include "StoreLoss.h"
 #include "WaitTurning.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,12 @@ void Database::open()
         throw DatabaseError(QStringLiteral("Der Datenbankordner %1 existiert nicht.").arg(d->path));
     const QString pgFile = memory ? QString() : store::findFile(d->path, d->aliasName + QStringLiteral(".pg"));
     d->backend = pgFile.isEmpty() ? Backend::SQLite : Backend::PostgreSQL;
+    // Opened anew, a store this connection lost is new to the clerk when it
+    // is lost again; another's opening (a probe of the folder) leaves a
+    // loss told as it is.
+    if (d->storesOpened.contains(storeName()))
+        storeOpened(storeName());
+    d->storesOpened.insert(storeName());
     d->connectionName = QStringLiteral("razazu-%1-%2").arg(d->aliasName).arg(++connectionCounter);
     store::PostgresSettings settings;
 
@@ -190,7 +197,7 @@ void Database::open()
                                 "THEN CREATE SCHEMA IF NOT EXISTS %2; END IF; END$razazu$")
                      .arg(QString(d->schema).replace(QLatin1Char('\''), QStringLiteral("''")), quote(d->schema)),
                  QStringLiteral("SET search_path TO %1").arg(quote(d->schema))});
-            d->postgres = store::makePostgresSession(native);
+            d->postgres = store::makePostgresSession(native, storeName());
         }
     } catch (...) {
         close();
@@ -420,6 +427,12 @@ void Database::requireUndamaged(int sqliteResult) const
 QString Database::storeFilePath() const
 {
     return QDir(d->path).filePath(d->aliasName + QStringLiteral(".sqlite"));
+}
+
+QString Database::storeName() const
+{
+    return backend() == Backend::PostgreSQL ? QDir(d->path).filePath(d->aliasName + QStringLiteral(".pg"))
+                                            : storeFilePath();
 }
 
 bool Database::isStoreFile(const store::FileIdentity &file) const

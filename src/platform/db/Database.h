@@ -144,6 +144,9 @@ public:
     bool connectionLost() const;
     // SQLite: the store file, and whether a file is still the one opened.
     QString storeFilePath() const;
+    // What the store is known by where it is lost (StoreLostError::store):
+    // its SQLite file, or the folder's server settings file.
+    QString storeName() const;
     // SQLite: every page of the store file read once per opening (its
     // quick check), before a change the program makes for itself to an
     // older store: StoreDamagedError naming the file where one is damaged,

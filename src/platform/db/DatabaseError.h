@@ -69,10 +69,20 @@ public:
 // Of those, a store that can never be written again in this run: its file
 // deleted or replaced while the program runs, or the connection to its
 // server gone. The program must be started anew.
+// store() names the store lost (its file, or the folder's server settings),
+// alike for every error of one loss, so that it is said once (StoreLoss.h).
 class StoreLostError : public WriteForbiddenError
 {
 public:
-    using WriteForbiddenError::WriteForbiddenError;
+    StoreLostError(const QString &message, const QString &statement = {}, const QString &details = {},
+                   const QString &store = {})
+        : WriteForbiddenError(message, statement, details), store_(store)
+    {
+    }
+    QString store() const { return store_; }
+
+private:
+    QString store_;
 };
 
 // The connection to the server is gone (the server ended it, the network

@@ -50,17 +50,9 @@ QString errorText(PGconn *handle, const PGresult *result)
     return message;
 }
 
-// A command that failed; once the connection is gone, every one fails for
-// that reason alone.
-[[noreturn]] void fail(PGconn *handle, const PGresult *result, const QString &sql)
-{
-    if (PQstatus(handle) == CONNECTION_BAD) {
-        const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        throw connectionLost(errorText(handle, result), sql, QString::fromLatin1(state));
-    }
-    raise(errorKind(result), errorText(handle, result), sql,
-          storingStatement(sql, PQtransactionStatus(handle) != PQTRANS_IDLE));
-}
+// A command of the session that failed; once the connection is gone,
+// every one fails for that reason alone.
+[[noreturn]] void fail(PostgresSession &session, const PGresult *result, const QString &sql);
 
 bool failed(const PGresult *result)
 {
@@ -96,6 +88,8 @@ class PostgresSession
 {
 public:
     PGconn *handle = nullptr;
+    QString store;                  // the store it serves (Database::storeName)
+    bool ended = false;             // the server said it ended the session
     int serial = 0;
     int guardDepth = 0;
     bool savepointWanted = false;   // a guarded write has not sent a command yet
@@ -138,7 +132,7 @@ public:
         const QList<QByteArray> ahead = prefix();
         const bool pipeline = !ahead.isEmpty();
         if (pipeline && !PQenterPipelineMode(handle))
-            fail(handle, nullptr, sql);
+            fail(*this, nullptr, sql);
         bool sent = true;
         for (const QByteArray &command : ahead)
             sent = sent && PQsendQueryParams(handle, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
@@ -176,9 +170,9 @@ public:
                 PQexitPipelineMode(handle);
         }
         if (!sent || failure)
-            fail(handle, failure.get(), sql);
+            fail(*this, failure.get(), sql);
         if (!last || failed(last.get()))
-            fail(handle, last.get(), sql);
+            fail(*this, last.get(), sql);
         return last;
     }
 
@@ -210,11 +204,24 @@ public:
             }
         }
         if (failure || PQstatus(handle) != CONNECTION_OK)
-            fail(handle, failure.get(), sql);
+            fail(*this, failure.get(), sql);
     }
 };
 
 namespace {
+
+[[noreturn]] void fail(PostgresSession &session, const PGresult *result, const QString &sql)
+{
+    PGconn *handle = session.handle;
+    const QString state = QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+    // The first statement after the server ended an idle session may get
+    // its word before the client sees the connection close.
+    session.ended = session.ended || sessionEndedBy(state);
+    if (session.ended || PQstatus(handle) == CONNECTION_BAD)
+        throw connectionLost(session.store, errorText(handle, result), sql, state);
+    raise(errorKind(result), errorText(handle, result), sql,
+          storingStatement(sql, PQtransactionStatus(handle) != PQTRANS_IDLE));
+}
 
 struct Parameter
 {
@@ -695,10 +702,11 @@ private:
 
 } // namespace
 
-PostgresSessionPointer makePostgresSession(PGconn *handle)
+PostgresSessionPointer makePostgresSession(PGconn *handle, const QString &store)
 {
     auto session = std::make_shared<PostgresSession>();
     session->handle = handle;
+    session->store = store;
     return session;
 }
 
@@ -710,7 +718,7 @@ std::unique_ptr<Statement> preparePostgresCopy(const PostgresSessionPointer &ses
 
 bool connectionLost(const PostgresSession &session)
 {
-    return session.handle && PQstatus(session.handle) == CONNECTION_BAD;
+    return session.handle && (session.ended || PQstatus(session.handle) == CONNECTION_BAD);
 }
 
 void closePostgresSession(PostgresSession &session)

@@ -87,7 +87,7 @@ RecordLocksLook LockManager::lookAtRecordsLocked(const QString &table)
             "AND granted AND pid <> pg_backend_pid() "
             "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
         if (d->database.connectionLost())
-            throw store::connectionLost(QString(), sql);
+            throw store::connectionLost(d->database.storeName(), QString(), sql);
         QSqlQuery query(d->database.connection());
         query.setForwardOnly(true);
         if (!query.exec(sql))

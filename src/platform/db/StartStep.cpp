@@ -70,7 +70,7 @@ StepOutcome stepTaken(Database &database, const std::function<bool()> &step, con
         throw damageNamed(database, error, tableName);
     } catch (const DatabaseError &error) {
         if (database.connectionLost())
-            throw store::connectionLost(error.details().isEmpty() ? error.message() : error.details(),
+            throw store::connectionLost(database.storeName(), error.details().isEmpty() ? error.message() : error.details(),
                                         error.statement());
         // The store ended the transaction the step was part of: the
         // failure is that of the write group, which whoever runs it says.

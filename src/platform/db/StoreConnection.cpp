@@ -237,21 +237,29 @@ void startPostgresSession(PGconn *handle, const QString &aliasName, const Postgr
                           refused->details());
 }
 
-ConnectionLostError connectionLost(const QString &driverText, const QString &statement, const QString &sqlState)
+ConnectionLostError connectionLost(const QString &store, const QString &driverText, const QString &statement,
+                                   const QString &sqlState)
 {
     const QString reason = refusalReason(sqlState, driverText)
                                .value_or(QStringLiteral("Die Verbindung zum Datenbankserver ist abgebrochen"));
     return ConnectionLostError(QStringLiteral("Die Datenbank ist nicht erreichbar: %1. Bitte das Programm beenden und neu "
                                         "starten.")
                              .arg(reason),
-                         statement, driverText);
+                         statement, driverText, store);
+}
+
+bool sessionEndedBy(const QString &sqlState)
+{
+    return sqlState.startsWith(QLatin1String("08")) || sqlState == u"57P01" || sqlState == u"57P02"
+           || sqlState == u"57P05" || sqlState == u"25P03";
 }
 
 [[noreturn]] void raiseFailedQuery(const Database &database, const QSqlQuery &query, const QString &sql)
 {
     const QSqlError error = query.lastError();
-    if (database.connectionLost())
-        throw connectionLost(error.text(), sql, error.nativeErrorCode());
+    if (database.connectionLost()
+        || (database.backend() == Database::Backend::PostgreSQL && sessionEndedBy(error.nativeErrorCode())))
+        throw connectionLost(database.storeName(), error.text(), sql, error.nativeErrorCode());
     const ErrorKind kind = database.backend() == Database::Backend::PostgreSQL
                                ? postgresErrorKind(error.nativeErrorCode(), error.databaseText())
                                : sqliteErrorKind(error.nativeErrorCode().toInt());

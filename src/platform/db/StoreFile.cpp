@@ -51,7 +51,8 @@ StoreLostError storeFileReplaced(const QString &path)
     return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder durch eine andere ersetzt, "
                                          "während das Programm lief. Die Änderung wurde nicht gespeichert. "
                                          "Bitte das Programm beenden und neu starten.")
-                              .arg(QDir::toNativeSeparators(path)));
+                              .arg(QDir::toNativeSeparators(path)),
+                          {}, {}, path);
 }
 
 StoreLostError storeFileCutShort(const QString &path)
@@ -59,7 +60,8 @@ StoreLostError storeFileCutShort(const QString &path)
     return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gekürzt oder überschrieben, "
                                          "während das Programm lief. Die Änderung wurde nicht gespeichert. "
                                          "Bitte das Programm beenden und neu starten.")
-                              .arg(QDir::toNativeSeparators(path)));
+                              .arg(QDir::toNativeSeparators(path)),
+                          {}, {}, path);
 }
 
 void raisePathFailure(const QString &path, int error)

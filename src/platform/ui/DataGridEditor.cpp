@@ -11,6 +11,7 @@
 #include "Dialogs.h"
 #include "FormCore.h"
 #include "Guard.h"
+#include "PostErrors.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
@@ -456,6 +457,8 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
     const QString caption = captionFromLabel(gridColumn.title);
     QString refusal = numberEntryRefusal(field->type(), text, caption);
     Refusal by = Refusal::Text;
+    // A store lost that the clerk has been told of refuses without a word.
+    bool told = false;
     if (refusal.isEmpty() && editor && editor == changedIn_) {
         refusal = changedMeanwhile();
         by = Refusal::Changed;
@@ -495,6 +498,7 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
             // the text: nothing drops it.
             refusal = error.message();
             by = Refusal::Held;
+            told = !refusalToTell(error);
         } catch (const db::Abort &) {
             return false;
         }
@@ -514,7 +518,7 @@ bool DataGrid::setCellText(int row, int column, const QString &text)
             }
             return false;
         }
-        if (!quietRefusal_) {
+        if (!quietRefusal_ && !told) {
             showError(refusal);
             if (by == Refusal::Gone) {
                 goneToldIn_ = editor;

@@ -1,6 +1,7 @@
 #include "DataLink.h"
 
 #include "Dialogs.h"
+#include "PostErrors.h"
 
 #include "platform/db/DataSource.h"
 #include "platform/db/DatabaseError.h"
@@ -135,7 +136,7 @@ DataLink::WriteResult DataLink::write(const std::function<void(db::Field &)> &se
         result = WriteResult::Invalid;
     } catch (const db::DatabaseError &error) {
         writing_ = false;
-        showError(error.message());
+        showRefusal(error, error.message());
         result = WriteResult::Refused;
     } catch (const db::Abort &) {
         result = WriteResult::Refused;

@@ -108,7 +108,8 @@ void Form::done(int modalResult)
     // A dialog's cancel takes nothing from its boxes: whatever the clerk's
     // box or cell holds, it is neither left nor checked, and nothing goes.
     const bool takesNothing = modalResult == ModalResult::Cancel && (!storesOnClose() || !storesOnCancel_);
-    guard([&] {
+    bool formClosed = false;
+    const auto closeForm = [&] {
         // Cancelled (Esc, the window's close button, "Schließen"), text the
         // form refuses does not hold the clerk: it goes alone, and the form
         // closes as it always does, storing what its boxes took. However it
@@ -135,9 +136,21 @@ void Form::done(int modalResult)
         mayClose = asked && (stored || closeDespiteFailedPost());
         if (mayClose && takesNothing)
             dropOpenEditors();
-        if (mayClose)
+        if (mayClose) {
+            formClosed = true;
             formClose(modalResult);
-    }, objectName());
+        }
+    };
+    // A store lost for the rest of the run, met by anything of the close
+    // (its checks read the store too): said once, and the clerk leaves,
+    // nothing stored.
+    if (guardLostStore(closeForm, objectName()) == Guarded::StoreLost) {
+        dropAllForLostStore();
+        modalResult = ModalResult::Cancel;
+        if (!formClosed)
+            guard([&] { formClose(modalResult); }, objectName());
+        mayClose = true;
+    }
     closing_ = false;
     if (!mayClose)
         return;

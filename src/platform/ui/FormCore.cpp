@@ -445,6 +445,20 @@ bool FormCore::discardRefusedInput()
     return refused;
 }
 
+void FormCore::dropAllForLostStore()
+{
+    for (DataEdit *edit : self_->findChildren<DataEdit *>()) {
+        if (edit->hasPendingInput())
+            edit->reset();
+    }
+    soon_.clear();
+    const QList<QPointer<db::Table>> tables = postOnClose_ + std::exchange(leftRecords_, {});
+    for (const QPointer<db::Table> &table : tables) {
+        if (table && table->isOpen() && editing(*table))
+            guard([&] { table->cancel(); });
+    }
+}
+
 void FormCore::dropCellsOfRecordsGone()
 {
     for (DataGrid *grid : self_->findChildren<DataGrid *>()) {

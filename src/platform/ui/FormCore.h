@@ -125,6 +125,9 @@ public:
     void dropCellsOfRecordsGone();
     // However the form closes, a grid's line added and left empty goes.
     void dropLinesLeftEmpty();
+    // A close that met a store lost for the rest of the run: every record
+    // of the form goes, and the boxes' text with it; nothing is tried.
+    void dropAllForLostStore();
 
     // Moves the focus to the next (or previous) control in tab order.
     virtual void moveFocus(bool forward) = 0;

@@ -1,6 +1,7 @@
 #include "Guard.h"
 
 #include "Dialogs.h"
+#include "PostErrors.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/PostGroup.h"
 #include "platform/sys/UnhandledException.h"
@@ -15,6 +16,20 @@ bool guard(const std::function<void()> &body, const QString &context)
     } catch (...) {
         reportCurrentException(context);
         return false;
+    }
+}
+
+Guarded guardLostStore(const std::function<void()> &body, const QString &context)
+{
+    try {
+        body();
+        return Guarded::RanThrough;
+    } catch (const db::StoreLostError &) {
+        reportCurrentException(context);
+        return Guarded::StoreLost;
+    } catch (...) {
+        reportCurrentException(context);
+        return Guarded::Failed;
     }
 }
 
@@ -33,8 +48,8 @@ void reportCurrentException(const QString &context)
         showError(error.message());
     } catch (const db::StoreLostError &error) {
         // ... or the store is gone for the rest of the run: no fault of
-        // the program either.
-        showError(error.message());
+        // the program either, and said once in the whole program.
+        showRefusal(error, error.message());
     } catch (const db::RefusedForNowError &error) {
         // ... or turns the write away for the moment (a full disk, a path
         // that does not answer): the clerk waits it out.

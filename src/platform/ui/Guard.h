@@ -19,6 +19,13 @@ namespace ui {
 // Returns whether the body ran through.
 bool guard(const std::function<void()> &body, const QString &context = {});
 
+// How a guarded body ended.
+enum class Guarded { RanThrough, Failed, StoreLost };
+
+// As guard(), telling a store lost for the rest of the run
+// (db::StoreLostError, said once in the program) from any other failure.
+Guarded guardLostStore(const std::function<void()> &body, const QString &context = {});
+
 // Wraps a slot for connect():
 //     connect(bbtNeu, &QPushButton::clicked, this, ui::guarded([this] { neu(); }));
 template<typename Function>

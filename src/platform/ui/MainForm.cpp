@@ -45,11 +45,22 @@ void MainForm::formClose()
 void MainForm::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guard([&] {
+    bool formClosed = false;
+    const auto closeForm = [&] {
         mayClose = closeQuery() && postPendingRecords();
-        if (mayClose)
+        if (mayClose) {
+            formClosed = true;
             formClose();
-    }, objectName());
+        }
+    };
+    // A store lost for the rest of the run lets the clerk leave, as a
+    // form's close does (Form::done).
+    if (guardLostStore(closeForm, objectName()) == Guarded::StoreLost) {
+        dropAllForLostStore();
+        if (!formClosed)
+            guard([&] { formClose(); }, objectName());
+        mayClose = true;
+    }
     if (mayClose)
         event->accept();
     else

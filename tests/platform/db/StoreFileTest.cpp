@@ -240,7 +240,7 @@ TEST(StoreErrors, TheServersLimitsReadInGermanWithItsWordsInTheDetails)
     for (const auto &[driverText, reason] : logons) {
         SCOPED_TRACE(driverText);
         EXPECT_EQ(store::openFailureReason(Database::Backend::PostgreSQL, {}, QLatin1String(driverText)), reason);
-        const DatabaseError lost = store::connectionLost(QLatin1String(driverText));
+        const DatabaseError lost = store::connectionLost({}, QLatin1String(driverText));
         EXPECT_TRUE(lost.message().contains(reason)) << lost.message().toStdString();
     }
 }

@@ -241,6 +241,60 @@ TEST(FormClosing, AnExceptionInTheCloseQueryIsReportedAndTheFormStays)
     sys::setExceptionHandler(previous);
 }
 
+// A check of the close that meets a store lost for the rest of the run
+// (its read fails so): said once, however the form closes, and the form
+// closes, its own close work done; a second form and a slot meeting the same
+// store's loss say nothing more. Nothing goes to the error report.
+TEST(FormClosing, ACloseMeetingALostStoreSaysItOnceAndLeaves)
+{
+    std::vector<sys::ExceptionReport> reports;
+    const auto previous = sys::setExceptionHandler([&](const sys::ExceptionReport &r) { reports.push_back(r); });
+    const QString lost = QStringLiteral("Die Datenbank ist nicht erreichbar. Bitte das Programm beenden und neu starten.");
+    struct Way
+    {
+        const char *name;
+        std::function<void(ui::Form &)> close;
+    };
+    const Way ways[] = {
+        {"Schließen", [](ui::Form &form) { form.setModalResult(ui::ModalResult::Cancel); }},
+        {"OK", [](ui::Form &form) { form.setModalResult(ui::ModalResult::Ok); }},
+        {"the window's close", [](ui::Form &form) { form.close(); }},
+    };
+    int store = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString name = QStringLiteral("store %1").arg(++store);
+        const auto read = [&]() -> bool { throw db::ConnectionLostError(lost, {}, {}, name); };
+        ScriptedDialogs dialogs;
+        dialogs.answerMessage(lost, ui::ModalResult::Ok);
+        int closed = 0;
+        for (int form = 0; form < 2; ++form) {
+            EntryForm entry;
+            entry.onCloseQuery = read;
+            entry.onClose = [&](int result) {
+                EXPECT_EQ(result, ui::ModalResult::Cancel);
+                ++closed;
+            };
+            showActive(entry);
+            way.close(entry);
+            EXPECT_FALSE(entry.isVisible());
+        }
+        ui::MainForm mainWindow;
+        mainWindow.onCloseQuery = read;
+        showActive(mainWindow);
+        mainWindow.close();
+        EXPECT_FALSE(mainWindow.isVisible());
+        QPushButton button;
+        QObject::connect(&button, &QPushButton::clicked, ui::guarded([&] { read(); }));
+        button.click();
+        EXPECT_EQ(closed, 2);
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+    }
+    EXPECT_TRUE(reports.empty());
+    sys::setExceptionHandler(previous);
+}
+
 TEST(FormClosing, TheMainWindowAsksBeforeItCloses)
 {
     ui::MainForm mainWindow;

@@ -8,6 +8,7 @@
 #include "platform/db/StoreFile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
@@ -36,6 +37,7 @@ struct Database::Private
     QString schema;                                 // PostgreSQL schema of the alias
     std::unique_ptr<store::OpenedStoreFile> storeFile;   // SQLite: the file opened
     bool checkedWhole = false;                      // SQLite: in this opening
+    QSet<QString> storesOpened;                     // by storeName, ever
 
     store::Dialect dialect() const
     {

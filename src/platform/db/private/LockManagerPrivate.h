@@ -331,7 +331,7 @@ struct LockManager::Private
     QSqlQuery exec(const QString &sql)
     {
         if (database.connectionLost())
-            throw store::connectionLost({}, sql);
+            throw store::connectionLost(database.storeName(), {}, sql);
         QSqlQuery query(database.connection());
         query.setForwardOnly(true);
         if (!query.exec(sql))

@@ -15,7 +15,8 @@ namespace db::store {
 class PostgresSession;
 using PostgresSessionPointer = std::shared_ptr<PostgresSession>;
 
-PostgresSessionPointer makePostgresSession(PGconn *handle);
+// store: what the store is known by (Database::storeName).
+PostgresSessionPointer makePostgresSession(PGconn *handle, const QString &store);
 // Statements still alive afterwards refuse to run.
 void closePostgresSession(PostgresSession &session);
 // The server ended the connection, or the network took it: every command

@@ -66,8 +66,16 @@ void startPostgresSession(PGconn *handle, const QString &aliasName, const Postgr
 // The connection to the server gone while the store was open (the server
 // ended it, the network went): "Die Datenbank ist nicht erreichbar: ..."
 // with the reason in German (by the SQLSTATE where there is one), the
-// driver's words in the details.
-ConnectionLostError connectionLost(const QString &driverText, const QString &statement = {}, const QString &sqlState = {});
+// driver's words in the details; store names the store lost
+// (Database::storeName).
+ConnectionLostError connectionLost(const QString &store, const QString &driverText, const QString &statement = {},
+                                   const QString &sqlState = {});
+
+// The server ended the session (an administrator's command, its shut-down,
+// the session's idle limit) or the connection broke: a statement answered
+// so finds the connection lost, also where the client has not yet seen it
+// close (the first statement after the session ended while idle).
+bool sessionEndedBy(const QString &sqlState);
 
 // A query of the Qt driver on the store's connection that failed, reported
 // as a statement of the layer's own would be: the lost connection, or the

@@ -116,6 +116,15 @@ TEST_P(Schreibfolge, AFollowUpUnderAFreeNumberAndTheClerksWritesOfTheFamilyBothG
              kopfAendern(regie);
          },
          3},
+        {"a line's delete: the lines after it renumbered, then the header",
+         [&](Belegregister &regie, const Anderer &anderer) {
+             regie.positionen()->first();
+             regie.positionEntfernen([&] {
+                 anderer();
+                 kopfAendern(regie);
+             });
+         },
+         1},
         {"\"&Neu\"",
          [&](Belegregister &regie, const Anderer &anderer) {
              nachKopf(regie, anderer, [&] { regie.neuerBeleg(9); });

@@ -4,6 +4,7 @@
 #include "common/belegart/Belegart.h"
 #include "common/register/Belegregister.h"
 #include "common/register/NummernDialog.h"
+#include "common/register/Schreibfolge.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QLineEdit>
@@ -258,10 +259,10 @@ TEST_P(BelegregisterSpeicherTest, ARangeDeleteRefusedByALockSaysWhyAndKeepsEvery
 }
 
 // A follow-up under a free number draws it with the header held, while
-// another workstation stores a line of document 6: its number drawn with
-// the line table held, the header's count written after it. The follow-up
-// takes the line table before it holds the header: neither write ends the
-// other, and each stores what it wrote.
+// another workstation stores a line of document 6: its header taken, its
+// number drawn with the line table held, the header's count written after
+// it. Both take the header first: neither write ends the other, and each
+// stores what it wrote.
 TEST_P(BelegregisterSpeicherTest, AFollowUpUnderAFreeNumberAndALineStoredElsewhereBothGoThrough)
 {
     std::atomic<bool> schreibt{false};
@@ -272,7 +273,8 @@ TEST_P(BelegregisterSpeicherTest, AFollowUpUnderAFreeNumberAndALineStoredElsewhe
             arbeitsplatz.setPath(familie.datenbank.path());
             arbeitsplatz.open();
             arbeitsplatz.beginTransaction();
-            arbeitsplatz.holdForWriting(QStringLiteral("TESTPOS"));
+            belegtabellenNehmen(arbeitsplatz, QStringLiteral("TESTKOPF"),
+                                Kopfzugriff::beleg(arbeitsplatz, QStringLiteral("TESTKOPF"), 6), {QStringLiteral("TESTPOS")});
             arbeitsplatz.execute(QStringLiteral("INSERT INTO \"TESTPOS\" (\"BelegNr\", \"Pos\") VALUES (6, 3)"));
             schreibt = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(500));

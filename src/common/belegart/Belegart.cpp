@@ -29,15 +29,20 @@ Seitenart seitenartNamens(const QString &name)
     return angemeldeteSeitenarten().value(name, Seitenart{name, {}});
 }
 
-QStringList Belegart::zeilentabellen() const
+QStringList Belegart::Tabellen::zeilentabellen() const
 {
     QStringList tabellen;
-    if (hatPositionen())
-        tabellen << this->tabellen.positionen;
-    tabellen << this->tabellen.weiterePositionen;
-    for (const Unterpositionen &unter : this->tabellen.unterpositionen)
+    if (!positionen.isEmpty())
+        tabellen << positionen;
+    tabellen << weiterePositionen;
+    for (const Unterpositionen &unter : unterpositionen)
         tabellen << unter.tabelle;
     return tabellen;
+}
+
+QStringList Belegart::zeilentabellen() const
+{
+    return tabellen.zeilentabellen();
 }
 
 QString Belegart::belegname() const

@@ -97,6 +97,9 @@ struct Belegart
             QVariant wert;
         };
         QList<Vorgabe> vorgaben = {};
+        // Every line table, `positionen` first, then the further ones, then
+        // the sub-line tables.
+        QStringList zeilentabellen() const;
         // The header's boxes 3 and 5 of the single administrative document
         // follow the line count n: f3_1 "1", f3_2 the sheets (n + 4) / 3
         // (one line on the first sheet, three on each further one), F5 n.

@@ -3,6 +3,7 @@
 #include "common/belegart/Belegart.h"
 #include "common/dienste/Datensatzsperre.h"
 #include "common/dienste/Programmzustand.h"
+#include "common/register/Schreibfolge.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Locks.h"
@@ -190,6 +191,8 @@ void belegKopierenNach(db::Table &kopf, qint64 quelle, qint64 ziel, const Belegk
     kopf.checkBrowseMode();
     try {
         db::Transaction schreiben(datenbank);
+        // The new header's table first, as every write takes the family's tables.
+        belegtabellenNehmen(datenbank, kopf.tableName(), Kopfzugriff::beleg(datenbank, kopf.tableName(), ziel));
         quelleSuchen(kopf, quelle, wie);
         const QVariantList kopfWerte = werteLesen(kopf, gespeicherteFelder(kopf));
         const bool zaehlen = !wie.positionsanzahl.isEmpty() && !wie.zeilentabellen.isEmpty();

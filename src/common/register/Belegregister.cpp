@@ -2,6 +2,7 @@
 
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegsperre.h"
+#include "common/register/Schreibfolge.h"
 #include "common/dienste/Datensatzsperre.h"
 #include "common/dienste/Datensatzwerte.h"
 #include "platform/db/DataSource.h"
@@ -93,6 +94,14 @@ void Belegregister::ereignisseAnschliessen(db::Table &tabelle)
     ui::showPostErrors(tabelle);
     QList<std::pair<QString, QVariant>> vorgaben;
     for (const Belegart::Tabellen &paar : tabellenpaare()) {
+        // A line's write takes its header first (Schreibfolge.h).
+        if (tabelle.tableName().compare(paar.kopf, Qt::CaseInsensitive) != 0
+            && paar.zeilentabellen().contains(tabelle.tableName(), Qt::CaseInsensitive)) {
+            tabelle.beforeWrite.add([this, kopf = paar.kopf](db::Table &zeile) {
+                if (db::PostGroup::active() || datenbank_.inTransaction())
+                    belegtabellenNehmen(datenbank_, kopf, Kopfzugriff::beleg(datenbank_, kopf, zeile.field(0).value()));
+            });
+        }
         for (const Belegart::Tabellen::Vorgabe &vorgabe : paar.vorgaben) {
             if (vorgabe.tabelle.compare(tabelle.tableName(), Qt::CaseInsensitive) == 0)
                 vorgaben.append({vorgabe.feld, vorgabe.wert});
@@ -113,7 +122,7 @@ void Belegregister::anEltern(db::Table &zeilen, const QString &eltern)
             return;
         // In the write, the lines held: no delete slips in between.
         db::Transaction halten(datenbank_);
-        datenbank_.holdForWriting(zeile.tableName());
+        zeilenHalten(zeile.tableName(), zeile.field(0).value());
         const db::TableDef def = datenbank_.tableDef(eltern);
         const int schluessel = eltern.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0 ? 1 : 2;
         QStringList bedingung;
@@ -131,6 +140,12 @@ void Belegregister::anEltern(db::Table &zeilen, const QString &eltern)
         }
         halten.commit();
     });
+}
+
+void Belegregister::zeilenHalten(const QString &tabelle, const QVariant &beleg)
+{
+    belegtabellenNehmen(datenbank_, art_.tabellen.kopf, Kopfzugriff::beleg(datenbank_, art_.tabellen.kopf, beleg),
+                        {tabelle});
 }
 
 db::Table *Belegregister::zeilen(const QString &tabelle)
@@ -318,22 +333,10 @@ void Belegregister::masterAnlegen(bool fuerSich)
         return;
     QStringList luecken;
     QList<db::WriteRight> rechte;
-    // Held in the write: the line tables it makes a first line in, or the
-    // header where it makes that alone. A line's store holds its line
-    // table, then writes the header; this write too writes the header under
-    // its lines without holding it, so that neither that store nor a clerk's
-    // store of a header and then its lines finds it holding one table while
-    // it waits for the other.
-    QStringList zeilenHalten;
-    QStringList kopfHalten;
     for (const Masterluecke &luecke : gesehen) {
         if (luecke.kopf)
             luecken << luecke.tabellen.kopf;
         luecken << luecke.zeilen;
-        if (!luecke.zeilen.isEmpty())
-            zeilenHalten << luecke.zeilen;
-        else
-            kopfHalten << luecke.tabellen.kopf;
     }
     for (const QString &name : std::as_const(luecken))
         rechte.append({name, QStringLiteral("INSERT")});
@@ -351,9 +354,15 @@ void Belegregister::masterAnlegen(bool fuerSich)
         db::Transaction transaktion(datenbank_);
         // Counted again in the write with the tables held: another
         // workstation making the same master record meanwhile is waited
-        // for, and what it made is not made twice.
-        for (const QString &name : zeilenHalten + kopfHalten)
-            datenbank_.holdForWriting(name);
+        // for, and what it made is not made twice. Each pair's header
+        // first, held where the write makes it, then the line tables it
+        // makes a first line in.
+        for (const Masterluecke &luecke : gesehen) {
+            const QString &kopf = luecke.tabellen.kopf;
+            belegtabellenNehmen(datenbank_, kopf,
+                                luecke.kopf ? Kopfzugriff{.halten = true} : Kopfzugriff::beleg(datenbank_, kopf, master),
+                                luecke.zeilen);
+        }
         for (const Masterluecke &luecke : masterluecken()) {
             const bool eigene = luecke.tabellen.kopf.compare(art_.tabellen.kopf, Qt::CaseInsensitive) == 0;
             if (luecke.kopf)

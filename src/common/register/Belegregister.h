@@ -63,6 +63,10 @@ public:
     // family declares none of that name. Sub-lines follow the current line.
     db::Table *zeilen(const QString &tabelle);
     db::DataSource *zeilenQuelle(const QString &tabelle);
+    // In a write of the document `beleg`'s lines: its header, then the line
+    // table held for writing (a line's number drawn, lines renumbered), in
+    // the order every write takes them (Schreibfolge.h).
+    void zeilenHalten(const QString &tabelle, const QVariant &beleg);
     // Every line of the document in the line table (empty: `positionen`),
     // as stored, in the order of their position: the named fields (none:
     // every field). The register's lists keep their place.

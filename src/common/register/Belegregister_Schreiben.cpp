@@ -4,6 +4,7 @@
 
 #include "common/register/BelegKopieren.h"
 #include "common/register/Belegsperre.h"
+#include "common/register/Schreibfolge.h"
 #include "platform/db/BulkDelete.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -85,6 +86,9 @@ int Belegregister::belegeEntfernen(qint64 von, qint64 bis, const QList<qint64> &
     // The store's own wait for another's write ran out: which document that
     // write holds is not known.
     mitBelegsperre(art_, von == bis ? std::optional(von) : std::nullopt, [&] {
+        // The headers first, as every write takes them, then what is deleted.
+        belegtabellenNehmen(datenbank_, art_.tabellen.kopf,
+                            {.zeilen = auswahl(nummernfeld(art_.tabellen.kopf)), .werte = grenzen});
         for (const QString &tabelle : std::as_const(tabellen)) {
             const QString nummer = nummernfeld(tabelle);
             geloescht = loeschen.remove(tabelle, auswahl(nummer), grenzen, {nummer});
@@ -331,7 +335,7 @@ void Belegregister::zeileEntfernen(const QString &tabelle, const std::function<v
         mitBelegsperre(art_, beleg, [&] {
             db::Transaction schreiben(datenbank_);
             // Renumbered by no other workstation meanwhile, nor given a new line.
-            datenbank_.holdForWriting(tabelle);
+            zeilenHalten(tabelle, beleg);
             // The line the clerk chose, or none: its number may be another's now.
             zeilen->requireStoredAs(zeilen->shownRecord());
             // The lines that stay, in their order: each takes the number of
@@ -422,7 +426,7 @@ void Belegregister::nummernAufruecken(const QString &tabelle, int ab, const db::
         // In the action's write, undone with it; read and moved while no
         // other workstation renumbers the lines or gives one a number.
         db::Transaction schreiben(datenbank_);
-        datenbank_.holdForWriting(tabelle);
+        zeilenHalten(tabelle, beleg);
         if (vor)
             zeilen(tabelle)->requireStoredAs(*vor);
         // A number kept as text compares and sorts as the number it holds.
@@ -480,15 +484,12 @@ qint64 Belegregister::folgebelegSchreiben(const std::function<qint64()> &ziehen,
             masterNachholen();
         db::Transaction schreiben(datenbank_);
         if (ziehen) {
-            // The number drawn with the header held. A line's store holds
-            // its lines, then writes the header: the lines are held first,
-            // sub-lines before their lines.
-            QStringList zeilentabellen = art_.zeilentabellen();
-            std::reverse(zeilentabellen.begin(), zeilentabellen.end());
-            for (const QString &tabelle : std::as_const(zeilentabellen))
-                datenbank_.holdForWriting(tabelle);
-            datenbank_.holdForWriting(art_.tabellen.kopf);
+            // The number drawn with the header held, then the lines the
+            // document gets, as every write takes them.
+            belegtabellenNehmen(datenbank_, art_.tabellen.kopf, {.halten = true}, art_.zeilentabellen());
             nummer = ziehen();
+        } else {
+            belegtabellenNehmen(datenbank_, art_.tabellen.kopf, Kopfzugriff::beleg(datenbank_, art_.tabellen.kopf, nummer));
         }
         if (vorhanden(nummer))
             entfernen(nummer);

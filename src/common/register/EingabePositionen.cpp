@@ -275,7 +275,7 @@ void EingabePositionen::freieNummerNehmen(db::Table &zeile)
     const QString nummernfeld = nurText ? textfeld : zeile.field(stelle).name();
     // No other workstation adds a line between the look and the write.
     db::Transaction halten(datenbank);
-    datenbank.holdForWriting(zeile.tableName());
+    regie_.zeilenHalten(zeile.tableName(), zeile.field(0).value());
     QStringList bedingung;
     for (int i = 0; i < stelle; ++i)
         bedingung << datenbank.quote(zeile.field(i).name()) + QStringLiteral(" = ?");

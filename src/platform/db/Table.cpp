@@ -704,9 +704,9 @@ void Table::enableControls()
 int Table::listenerCount() const
 {
     int count = onFilterRecord.size() + onPostError.size();
-    for (const TableEvent *event : {&afterOpen, &beforeClose, &beforeInsert, &afterInsert, &beforeEdit, &beforePost,
-                                    &afterPost, &afterCancel, &beforeDelete, &afterDelete, &beforeScroll, &afterScroll,
-                                    &onCalcFields, &onNewRecord})
+    for (const TableEvent *event :
+         {&afterOpen, &beforeClose, &beforeInsert, &afterInsert, &beforeEdit, &beforePost, &beforeWrite, &afterPost,
+          &afterCancel, &beforeDelete, &afterDelete, &beforeScroll, &afterScroll, &onCalcFields, &onNewRecord})
         count += event->size();
     const QMetaObject *meta = metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {

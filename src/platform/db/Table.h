@@ -292,6 +292,10 @@ public:
     TableEvent afterInsert;    // new record: set defaults here
     TableEvent beforeEdit;
     TableEvent beforePost;     // throw Abort to refuse
+    // A post or delete about to write (a post that changes nothing writes
+    // nothing), before its store joins the write group: a write that takes
+    // other tables before this one takes them here.
+    TableEvent beforeWrite;
     TableEvent afterPost;
     TableEvent afterCancel;
     TableEvent beforeDelete;

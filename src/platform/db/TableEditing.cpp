@@ -576,15 +576,15 @@ void Table::post()
                     throw DatabaseError(
                         QStringLiteral("Das Feld %1 muss einen Wert haben.").arg(d->def.fields[i].name));
             }
-            if (group) {
-                try {
+            try {
+                beforeWrite(*this);
+                if (group)
                     group->aboutToWrite(*this);
-                } catch (const WriteForbiddenError &error) {
-                    // A store that may only be read refuses the transaction
-                    // already (SQLite's): the write's own refusal, no retry.
-                    refused(error);
-                    throw;
-                }
+            } catch (const WriteForbiddenError &error) {
+                // A store that may only be read refuses the transaction
+                // already (SQLite's): the write's own refusal, no retry.
+                refused(error);
+                throw;
             }
             // Where keys move, the edited record is written only while it is
             // stored as the edit began, the table held so that nothing moves
@@ -674,6 +674,7 @@ void Table::remove()
             d->lockedKey = key;
         }
         try {
+            beforeWrite(*this);
             if (group)
                 group->aboutToWrite(*this);
             // Where keys move, only the record the cursor shows goes, checked

@@ -6,6 +6,8 @@
 
 #include "support/TabellenGehalten.h"
 
+#include "common/register/Schreibfolge.h"
+
 #include <QScopeGuard>
 
 #include <atomic>
@@ -178,9 +180,9 @@ TEST_P(MasterNachholen, TheMasterFormMakesTheMasterRecordAnOpeningLeftForLater)
 }
 
 // Two workstations whose registers both opened without the master record
-// press "&Neu" at once: the other's write of the master record (its first
-// line made as every workstation makes it, the line table held before the
-// header is written) and of his document 4 is still open for a second when
+// press "&Neu" at once: the other's write of the master record (made as
+// every workstation makes it, the header held, then the line table) and of
+// his document 4 is still open for a second when
 // this one has drawn 5 and goes on. This one waits for it, makes what it
 // lacks and his document 5: no message, no number lost.
 TEST_P(MasterNachholen, TwoWorkstationsMakingTheMissingMasterAtOnceBothGetTheirDocument)
@@ -188,10 +190,11 @@ TEST_P(MasterNachholen, TwoWorkstationsMakingTheMissingMasterAtOnceBothGetTheirD
     masterEntfernen();
     std::unique_ptr<TfrmRegie> regie = oeffnenNebenAnderem();
     const QString fehler = neuNebenAnderem(*regie, [&](db::Database &datenbank, std::atomic<bool> &schreibt) {
+        const QString zeilen = art->tabellen.positionen;
+        belegtabellenNehmen(datenbank, art->tabellen.kopf, {.halten = true},
+                            art->regie.masterPosition ? QStringList{zeilen} : QStringList());
         if (art->regie.masterPosition) {
-            const QString zeilen = art->tabellen.positionen;
             const db::TableDef *def = db::Schema::find(zeilen);
-            datenbank.holdForWriting(zeilen);
             datenbank.execute(u"INSERT INTO %1 (%2, %3) VALUES (?, 1)"_s.arg(daten->tabelle(zeilen),
                                                                             datenbank.quote(def->fields[0].name),
                                                                             datenbank.quote(def->fields[1].name)),
@@ -215,9 +218,9 @@ TEST_P(MasterNachholen, TwoWorkstationsMakingTheMissingMasterAtOnceBothGetTheirD
 }
 
 // "&Neu" makes the master record with its first line while another
-// workstation writes document 3: a new line (its number drawn with the line
-// table held, the header's count written after it), or a change of the
-// header and then of a line. Neither write ends the other.
+// workstation writes document 3: a new line (its header taken, its number
+// drawn with the line table held, the header's count written after it), or
+// a change of the header and then of a line. Neither write ends the other.
 TEST_P(MasterNachholen, TheMissingMasterAndALineStoredElsewhereBothGoThrough)
 {
     if (!art->regie.masterPosition)
@@ -243,7 +246,8 @@ TEST_P(MasterNachholen, TheMissingMasterAndALineStoredElsewhereBothGoThrough)
     const Fall faelle[] = {
         {"a new line, then the header's count",
          [&](db::Database &datenbank) {
-             datenbank.holdForWriting(zeilen);
+             belegtabellenNehmen(datenbank, art->tabellen.kopf, Kopfzugriff::beleg(datenbank, art->tabellen.kopf, 3),
+                                 {zeilen});
              datenbank.execute(u"INSERT INTO %1 (%2, %3) VALUES (3, 2)"_s.arg(daten->tabelle(zeilen), beleg, position));
          },
          kopfAendern, 2},

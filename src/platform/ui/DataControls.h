@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QButtonGroup;
 class QRadioButton;
 
 namespace db {
@@ -455,6 +456,7 @@ private:
     QList<QRadioButton *> buttons_;
     bool showing_ = false;
     CompositeFocus *focus_;
+    QButtonGroup *group_;
 };
 
 // A lookup combo (TDBLookupComboBox): the data field holds a key of the list

@@ -90,8 +90,8 @@ QList<Eingabefeld> IntraAnlFelder(Intrastatrichtung richtung)
     return felder;
 }
 
-// Each lookup posts the line whatever the clerk chose and moves on to the
-// next box; the goods number also fills the description and the origin
+// Each lookup posts the line whatever the clerk chose and, a row taken,
+// moves on to the next box; the goods number also fills the description and the origin
 // (hidden but kept in a dispatch).
 QList<Auswahlbindung> IntraAnlAuswahlen()
 {

@@ -78,13 +78,13 @@ QList<Auswahlbindung> IntraAuswahlen()
     return {
         A{.knopf = u"sbKunde1"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit25"_s,
           .zuordnungen = kunde({u"DBEdit25"_s, u"DBEdit26"_s, u"DBEdit27"_s, u"DBEdit28"_s}),
-          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit37"_s, .fokusNurNachWahl = true, .nurNachWahl = true},
+          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit37"_s, .nurNachWahl = true},
         A{.knopf = u"sbDatum"_s, .auswahl = u"AuswahlDatum"_s, .nebenSteuerelement = u"DBEdit3"_s,
           .zuordnungen = {{u"DBEdit37"_s, {u"MM"_s}}, {u"DBEdit3"_s, {u"YY"_s}}}, .fokus = FokusDanach::Unveraendert,
           .nurNachWahl = true},
         A{.knopf = u"sbKunde4"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit6"_s,
           .zuordnungen = kunde({u"DBEdit6"_s, u"DBEdit32"_s, u"DBEdit33"_s, u"DBEdit36"_s}),
-          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit18"_s, .fokusNurNachWahl = true, .nurNachWahl = true},
+          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit18"_s, .nurNachWahl = true},
     };
 }
 

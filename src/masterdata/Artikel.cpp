@@ -194,12 +194,15 @@ void TfrmArtikel::WarenNrWaehlen()
         else
             Table1->edit();
     }
+    ui::LookupHold kasten(this);
     TfrmWare_e auswahl(this);
     auswahl.move(pos() + QPoint(112, 176));
     const QString waren = auswahl.waehle(QStringLiteral("waren"));
     if (!waren.isEmpty())
         Table1->fieldByName(QStringLiteral("waren")).setAsString(waren);
     Table1->post();
+    if (waren.isEmpty())
+        kasten.stay();
 }
 
 void TfrmArtikel::WaehleArtikelText(const QString &, QString &text)

@@ -2,6 +2,7 @@
 #include "Verfahrenscodes.h"
 
 #include "platform/db/Table.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
@@ -113,11 +114,17 @@ void TfrmLnder::VerfahrenWaehlen(int unterfeld)
         return;
     if (Table1->state() == db::DatasetState::Browse)
         Table1->edit();
+    ui::LookupHold kasten(this);
     QString code;
-    if (masterdata::VerfahrenscodeWaehlen(unterfeld, Table1->fieldByName(feld).asString(), code))
+    const bool gewaehlt = masterdata::VerfahrenscodeWaehlen(unterfeld, Table1->fieldByName(feld).asString(), code);
+    if (gewaehlt)
         Table1->fieldByName(feld).setAsString(code);
     Table1->post();
-    if (unterfeld == 1) {
+    // A code taken for the first box moves on to the second; cancelled, the
+    // clerk types on where he was.
+    if (!gewaehlt) {
+        kasten.stay();
+    } else if (unterfeld == 1) {
         if (QWidget *naechstes = eingabe(QStringLiteral("Verfahren2")))
             naechstes->setFocus();
     }

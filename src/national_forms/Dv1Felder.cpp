@@ -126,9 +126,9 @@ QList<Auswahlbindung> Dv1Auswahlen()
     return {
         {.knopf = u"sbFeld1"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = editName(u"DV1_1"_s),
          .zuordnungen = zeilenweise(kunde, edits(u"DV1_%1"_s)), .fokus = FokusDanach::Ziel,
-         .fokusZiel = editName(u"DV2a_1"_s), .fokusNurNachWahl = true, .knopfHoch = true},
+         .fokusZiel = editName(u"DV2a_1"_s), .knopfHoch = true},
         {.knopf = u"sbFeld2a"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = editName(u"DV2a_1"_s),
          .zuordnungen = zeilenweise(kunde, edits(u"DV2a_%1"_s)), .fokus = FokusDanach::Ziel,
-         .fokusZiel = editName(u"DV2b_1"_s), .fokusNurNachWahl = true, .knopfHoch = true},
+         .fokusZiel = editName(u"DV2b_1"_s), .knopfHoch = true},
     };
 }

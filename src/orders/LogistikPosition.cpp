@@ -121,7 +121,7 @@ QList<Auswahlbindung> LogistikPositionAuswahlen()
     auto land = [&](const QString &knopf, const QString &name, const QString &danach) {
         return A{.knopf = knopf, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = posEdit(name), .index = u"Land"_s,
                  .listenordnung = u"Bez"_s, .zuordnungen = {nach(name, u"Land"_s)}, .fokus = ziel,
-                 .fokusZiel = posEdit(danach), .fokusNurNachWahl = true};
+                 .fokusZiel = posEdit(danach)};
     };
     QList<Zuordnung> ware;
     for (int n = 1; n <= 8; ++n)

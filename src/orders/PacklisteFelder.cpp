@@ -120,7 +120,7 @@ QList<Auswahlbindung> PacklisteAuswahlen()
         .knopf = u"sbKunde"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(1),
         .zuordnungen = zeilenweise({u"name1"_s, u"name2"_s, u"name3"_s, u"strasse"_s, u"ort"_s},
                                    {edit(1), edit(2), edit(3), edit(4), edit(5)}),
-        .fokus = FokusDanach::Ziel, .fokusZiel = edit(6), .fokusNurNachWahl = true, .nurNachWahl = true}};
+        .fokus = FokusDanach::Ziel, .fokusZiel = edit(6), .nurNachWahl = true}};
 }
 
 QList<Eingabefeld> PacklistePositionFelder()

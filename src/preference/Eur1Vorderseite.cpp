@@ -131,11 +131,9 @@ QList<Auswahlbindung> eur1VorderseiteAuswahlen()
     };
     return {
         A{.knopf = u"sbKunde1"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(1),
-          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(26),
-          .fokusNurNachWahl = true},
+          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(26)},
         A{.knopf = u"sbKunde3"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(6),
-          .zuordnungen = zeilenweise(kunde, edits(6)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(28),
-          .fokusNurNachWahl = true},
+          .zuordnungen = zeilenweise(kunde, edits(6)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(28)},
         land(u"sbLand2"_s, 27, 6),
         land(u"sbLand4"_s, 28, 29),
         land(u"sbLand5"_s, 29, 14),

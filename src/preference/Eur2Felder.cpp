@@ -77,8 +77,7 @@ QList<Auswahlbindung> Eur2Auswahlen()
         for (int i = 0; i < 5; ++i)
             edits << edit(erstes + i);
         return A{.knopf = knopf, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(erstes),
-                 .zuordnungen = zeilenweise(kunde, edits), .fokus = FokusDanach::Ziel, .fokusZiel = edit(danach),
-                 .fokusNurNachWahl = true};
+                 .zuordnungen = zeilenweise(kunde, edits), .fokus = FokusDanach::Ziel, .fokusZiel = edit(danach)};
     };
     auto land = [](const QString &knopf, int steuerelement, int danach) {
         return A{.knopf = knopf, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(steuerelement),

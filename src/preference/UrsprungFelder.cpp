@@ -132,11 +132,9 @@ QList<Auswahlbindung> UrsprungAuswahlen()
         klauseln << u"klausel%1"_s.arg(i);
     return {
         A{.knopf = u"sbAbsender"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(1),
-          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(7),
-          .fokusNurNachWahl = true},
+          .zuordnungen = zeilenweise(kunde, edits(1)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(7)},
         A{.knopf = u"sbEmpfaenger"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(7),
-          .zuordnungen = zeilenweise(kunde, edits(7)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(15),
-          .fokusNurNachWahl = true},
+          .zuordnungen = zeilenweise(kunde, edits(7)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(15)},
         A{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(15), .index = u"Bez"_s,
           .zuordnungen = {{.steuerelement = edit(15), .spalten = {u"Bez"_s}, .sonstIn = {edit(16), edit(17)}}},
           .fokus = FokusDanach::Ziel, .fokusZiel = edit(18)},

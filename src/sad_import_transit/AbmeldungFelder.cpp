@@ -137,8 +137,7 @@ QList<Eingabefeld> AbmeldungFelder()
 
 // A customs office's code and place into the first two lines of its
 // column, then on to the next column (the supervising office: on to box 1);
-// a customer's three name lines into box 1, then on to box 2. A cancelled
-// lookup leaves the focus where it was.
+// a customer's three name lines into box 1, then on to box 2.
 QList<Auswahlbindung> AbmeldungAuswahlen()
 {
     using A = Auswahlbindung;
@@ -146,14 +145,14 @@ QList<Auswahlbindung> AbmeldungAuswahlen()
     return {
         A{.knopf = u"BitBtn8"_s, .auswahl = u"AuswahlZollstelle"_s, .nebenSteuerelement = u"DBEditF0_2_1"_s,
           .zuordnungen = zeilenweise(zollstelle, {u"DBEditF0_2_1"_s, u"DBEditF0_2_2"_s}), .fokus = FokusDanach::Ziel,
-          .fokusZiel = u"DBEditF0_3_1"_s, .fokusNurNachWahl = true},
+          .fokusZiel = u"DBEditF0_3_1"_s},
         A{.knopf = u"BitBtn9"_s, .auswahl = u"AuswahlZollstelle"_s, .nebenSteuerelement = u"DBEditF0_3_1"_s,
           .zuordnungen = zeilenweise(zollstelle, {u"DBEditF0_3_1"_s, u"DBEditF0_3_2"_s}), .fokus = FokusDanach::Ziel,
-          .fokusZiel = u"DBEditF1_1"_s, .fokusNurNachWahl = true},
+          .fokusZiel = u"DBEditF1_1"_s},
         A{.knopf = u"SpeedButton6"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEditF1_1"_s,
           .zuordnungen = zeilenweise({u"Name1"_s, u"Name2"_s, u"Name3"_s},
                                      {u"DBEditF1_1"_s, u"DBEditF1_2"_s, u"DBEditF1_3"_s}),
-          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEditF2"_s, .fokusNurNachWahl = true},
+          .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEditF2"_s},
     };
 }
 

@@ -244,7 +244,7 @@ QList<Auswahlbindung> DhlAuswahlen()
                                   const QString &fokus) {
         return Auswahlbindung{.knopf = knopf, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = neben,
                               .zuordnungen = zeilenweise(spalten, ziele), .fokus = FokusDanach::Ziel,
-                              .fokusZiel = fokus, .fokusNurNachWahl = true, .nurNachWahl = true};
+                              .fokusZiel = fokus, .nurNachWahl = true};
     };
     return {kunde(u"sbAbsender"_s, u"DBEditD1_4"_s,
                   {u"DBEditD1_9"_s, u"DBEditD1_4"_s, u"DBEditD1_5"_s, u"DBEditD1_6"_s, u"DBEditD1_7"_s},

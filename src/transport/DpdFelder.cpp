@@ -45,7 +45,7 @@ QList<Eingabefeld> DpdFelder()
 
 // The customer's name lines, street and town into the consignee's lines;
 // the label is posted also when the lookup is cancelled, and the focus goes
-// on to the next box either way.
+// on to the next box after a row taken.
 QList<Auswahlbindung> DpdAuswahlen()
 {
     return {Auswahlbindung{

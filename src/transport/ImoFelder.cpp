@@ -173,8 +173,8 @@ QList<Eingabefeld> ImoFelder()
 }
 
 // The customer's three name lines into the consignee's or the carrier's
-// lines; the focus goes on to the carrier or to the packer, a customer taken
-// or not, and the declaration is posted either way.
+// lines, the focus then on to the carrier or to the packer; the declaration
+// is posted, a customer taken or not.
 QList<Auswahlbindung> ImoAuswahlen()
 {
     const QStringList namen{u"name1"_s, u"name2"_s, u"name3"_s};

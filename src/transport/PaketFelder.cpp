@@ -180,10 +180,10 @@ QList<Auswahlbindung> PaketAuswahlen()
     return {
         Auswahlbindung{.knopf = u"sbKunde1"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit1"_s,
                        .zuordnungen = zeilenweise(kunde, {u"DBEdit1"_s, u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit4"_s}),
-                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit6"_s, .fokusNurNachWahl = true},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit6"_s},
         Auswahlbindung{.knopf = u"sbKunde2"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit6"_s,
                        .zuordnungen = zeilenweise(kunde, {u"DBEdit6"_s, u"DBEdit7"_s, u"DBEdit8"_s, u"DBEdit9"_s}),
-                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit5"_s, .fokusNurNachWahl = true},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit5"_s},
         Auswahlbindung{.knopf = paketWarenKnopf, .auswahl = u"AuswahlWarenNr"_s, .nebenSteuerelement = u"DBEdit21"_s,
                        .fokus = FokusDanach::Unveraendert, .nurNachWahl = true},
     };

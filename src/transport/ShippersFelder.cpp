@@ -135,7 +135,7 @@ QList<Auswahlbindung> ShippersAuswahlen()
             zeilen << edit(erstes + n);
         return Auswahlbindung{.knopf = knopf, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(erstes),
                               .zuordnungen = zeilenweise(spalten, zeilen), .fokus = FokusDanach::Ziel,
-                              .fokusZiel = edit(fokus), .fokusNurNachWahl = true, .nurNachWahl = true};
+                              .fokusZiel = edit(fokus), .nurNachWahl = true};
     };
     return {bindung(u"sbShipper"_s, 1, 6), bindung(u"sbConsignee"_s, 6, 11)};
 }

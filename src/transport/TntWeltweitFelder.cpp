@@ -311,7 +311,7 @@ QList<Eingabefeld> TntWeltweitFelder()
 
 // The customer's name lines and street into the pick-up or the consignee
 // address (number, postcode, city and country stay); the focus goes on to
-// the consignee's or the delivery name, also when the lookup is cancelled.
+// the consignee's or the delivery name.
 QList<Auswahlbindung> TntWeltweitAuswahlen()
 {
     const QStringList spalten{u"name1"_s, u"name2"_s, u"name3"_s, u"strasse"_s};

@@ -99,24 +99,28 @@ TEST_P(Laender, TheCountryLookupStartsOnTheGivenValueAndReturnsTheNamedField)
 }
 
 // The default box-37 codes come from the code tables through the seam; the
-// country is posted however the pick ends, and the focus then goes on to
-// the second sub-field.
+// country is posted however the pick ends; a code taken for the first
+// sub-field moves the focus on to the second, a cancel leaves it where it
+// was.
 TEST_P(Laender, PickingADefaultCodePostsTheCountryWhateverTheChoice)
 {
     TfrmLnder form;
     form.show();
     QApplication::setActiveWindow(&form);
     form.Table1->findKey({QStringLiteral("Deutschland")});
+    QWidget *vorher = QApplication::focusWidget();
     form.SpeedButton1->click();
     EXPECT_EQ(form.Table1->state(), db::DatasetState::Browse);
     EXPECT_EQ(form.Table1->fieldByName(QStringLiteral("Verfahren1")).asString(), QStringLiteral("1000"));
-    EXPECT_EQ(QApplication::focusWidget(), form.eingabe(QStringLiteral("Verfahren2")));
+    EXPECT_EQ(QApplication::focusWidget(), vorher) << "cancelled, the clerk stays";
 
     antwort = QStringLiteral("10");
     form.SpeedButton2->click();
     EXPECT_EQ(gefragt, (QStringList{QStringLiteral("1:1000"), QStringLiteral("2:")}));
     EXPECT_EQ(wert(QStringLiteral("SELECT \"Verfahren2\" FROM \"S_LANDBZ\" WHERE \"Land\" = '004'")).toString(),
               QStringLiteral("10"));
+    form.SpeedButton1->click();
+    EXPECT_EQ(QApplication::focusWidget(), form.eingabe(QStringLiteral("Verfahren2"))) << "a code taken moves on";
 }
 
 // Both country grids list a marked country red, the others blue, and the

@@ -302,7 +302,8 @@ TEST_P(PositionZollTest, Box31AndTheDutiesInTheForm)
 }
 
 // The pickers of the position form: the choice written, the position
-// posted whether or not one was made, the focus on the box that follows.
+// posted whether or not one was made, the focus on the box that follows a
+// choice and where it was after a cancel.
 // Closed while the clerk is in an empty customs value, the form says so
 // once, as leaving the box does, and closes at the first click with what
 // its other boxes took.
@@ -354,7 +355,8 @@ TEST_P(PositionZollTest, PickersPostAndMoveOn)
         }
         EXPECT_EQ(position.state(), db::DatasetState::Browse) << "posted without a choice";
         EXPECT_EQ(daten->wert(QStringLiteral("SELECT \"S8_1\" FROM \"B_ZOLL2\" WHERE \"Pos\" = 1")).toString(), "12");
-        EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS20_1")));
+        EXPECT_EQ(formular.focusWidget(), formular.steuerelement(QStringLiteral("DBEditS8_1")))
+            << "cancelled, the clerk stays in his box";
     });
 }
 

@@ -160,6 +160,49 @@ TEST_P(BerechnungAmDesktop, TheDialogOpensOnTheKindOfItsLine)
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
+// A kind clicked, then Tab into "Text :", a text with blanks, Tab into
+// "Betrag :", an amount and Enter, typed at once on the keyboard: the group
+// is one Tab stop, so each key lands in its box and the line is stored with
+// that kind, text and amount.
+TEST_P(BerechnungAmDesktop, AKindClickedThenTabTakesTheTextAndTheAmount)
+{
+    if (!windowmanager::present())
+        GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    TfrmRegieAuftragsdaten regie(daten->datenbank);
+    ASSERT_TRUE(regie.kopf().findKey({5}));
+    Belegformular form(regie, u"BelegNr.: 5"_s);
+    aktivZeigen(form);
+    auftrag::positionsseiteZeigen(form);
+    QApplication::processEvents();
+    ModalForms formulare;
+    formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return windowmanager::active(dialog); }, 10000));
+        QRadioButton *aufschlag = dialog.RadioGroup1->button(TfrmTexte_e::kennzeichen().indexOf(u"Aufschlag"_s));
+        ASSERT_TRUE(windowmanager::click(*aufschlag, QPoint(8, aufschlag->height() / 2)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aufschlag->isChecked() && dialog.DBEdit2->isVisible(); }, 5000));
+        EXPECT_TRUE(windowmanager::keys({u"Tab"_s}));
+        EXPECT_TRUE(windowmanager::type(u"Fracht und Verpackung"_s));
+        EXPECT_TRUE(windowmanager::keys({u"Tab"_s, u"3"_s, u"0"_s, u"Return"_s}));
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 10000));
+    });
+    auto *plus = namens<ui::SpeedButton>(form, u"sbTexteNeu"_s);
+    windowsystem::click(plus, plus->rect().center());
+    ASSERT_TRUE(formulare.allShown());
+    wiederAktiv(form);
+
+    const auto zeileDrei = [this](const char *feld) {
+        return daten->wert(u"SELECT \"%1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s.arg(
+                               QLatin1String(feld)))
+            .toString()
+            .trimmed()
+            .toStdString();
+    };
+    EXPECT_EQ(zeileDrei("ken"), "Aufschlag");
+    EXPECT_EQ(zeileDrei("bez1"), "Fracht und Verpackung");
+    EXPECT_EQ(zeileDrei("quersum"), "30");
+    form.setModalResult(ui::ModalResult::Cancel);
+}
+
 SPEICHER_TESTS(BerechnungAmDesktop);
 
 } // namespace

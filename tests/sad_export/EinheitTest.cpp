@@ -75,8 +75,9 @@ protected:
 
 // F9 in a box clicks its lookup: the record goes into edit state, the
 // lookup is asked with the box's text, its columns go into the boxes as if
-// typed, the record is posted and the focus moves as the binding says. A
-// picker given a Tag writes by control name through the open entry forms.
+// typed, the record is posted and the focus moves as the binding says (a
+// cancel leaves it in the box). A picker given a Tag writes by control name
+// through the open entry forms.
 TEST_P(EinheitTest, F9RunsTheLookupAndItsChoiceReachesTheStore)
 {
     daten->erklaerung(5, QStringLiteral("Alt"));
@@ -122,7 +123,7 @@ TEST_P(EinheitTest, F9RunsTheLookupAndItsChoiceReachesTheStore)
     EXPECT_EQ(abgebrochen.anfragen.size(), 1u);
     EXPECT_EQ(abgebrochen.anfragen[0].start, "CIF");
     EXPECT_EQ(kopfFeld(5, QStringLiteral("f20_1")), "CIF") << "a cancelled lookup keeps what was typed";
-    EXPECT_EQ(QApplication::focusWidget(), edit(form, "DBEdit10"));
+    EXPECT_EQ(QApplication::focusWidget(), edit(form, "DBEdit56")) << "and the clerk in his box";
 
     // A box without a lookup: F9 does nothing.
     edit(form, "DBEdit31")->setFocus();

@@ -300,7 +300,8 @@ TEST_P(Einheit2Test, ALockedItemIsRefusedWithThePlainLockMessage)
 
 // The federal state of box 17 touches the header only when one is chosen:
 // cancelled, what was typed elsewhere stays unposted; chosen, the code is
-// written and posted. Either way the focus goes on to box 18.
+// written and posted, and the focus goes on to box 18; cancelled, it goes
+// back to the box it came from.
 TEST_P(Einheit2Test, TheFederalStateIsWrittenOnlyWhenChosen)
 {
     daten->anmeldung(5, QStringLiteral("Kunde"));
@@ -320,7 +321,7 @@ TEST_P(Einheit2Test, TheFederalStateIsWrittenOnlyWhenChosen)
     EXPECT_EQ(bundesland.anfragen.size(), 1u);
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Edit);
     EXPECT_EQ(daten->kopf(5, QStringLiteral("F7")), "REF 5") << "nothing posted";
-    EXPECT_EQ(form.focusWidget(), edit(form, "DBEdit88"));
+    EXPECT_EQ(form.focusWidget(), edit(form, "DBEdit40")) << "cancelled, the clerk stays in his box";
     waehlen = true;
     knopf(form, "sbFeld17");
     EXPECT_EQ(regie.kopf().state(), db::DatasetState::Browse);

@@ -112,6 +112,23 @@ inline bool keys(const QStringList &names)
                                                       QStringLiteral("30")} + names);
 }
 
+// Text typed key by key on the X server's keyboard (letters, digits, blanks,
+// "-", "." and ","), as keys() types.
+inline bool type(const QString &text)
+{
+    QStringList names;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u' ': names << QStringLiteral("space"); break;
+        case u'-': names << QStringLiteral("minus"); break;
+        case u'.': names << QStringLiteral("period"); break;
+        case u',': names << QStringLiteral("comma"); break;
+        default: names << QString(c); break;
+        }
+    }
+    return keys(names);
+}
+
 // The German keyboard layout on the X server (´ and ^ are dead keys: they
 // wait for the letter), once the program reads the keys by it: a "z" typed
 // into a box of its own reads "z", not the "y" on that key elsewhere.

@@ -311,8 +311,9 @@ TEST_P(TntWeltweitEingabeTest, RowCaptionsToggleTheirFlag)
 
 // F9 in the pick-up postcode opens the customers: name lines and street
 // fill the pick-up name and lines (the postcode stays), and the focus goes
-// on to the consignee's name, also when the lookup is cancelled; the
-// consignee's button fills the consignee and goes on to the delivery name.
+// on to the consignee's name; the consignee's button fills the consignee
+// and goes on to the delivery name; a cancelled lookup leaves the focus
+// where it was.
 TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
 {
     oeffnen({{QStringLiteral("TNT1_9"), QStringLiteral("28195")}});
@@ -341,7 +342,7 @@ TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
     Auswahlattrappe abbruch(QStringLiteral("AuswahlKunde"), std::nullopt);
     form->auswahlAusfuehren(QStringLiteral("sbAbholadresse"));
     EXPECT_EQ(gespeichert(QStringLiteral("TNT1_2")), "Muster GmbH");
-    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit12"));
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit22")) << "cancelled, the clerk stays";
 }
 
 // Each box of box 10's goods lines stands under its column's head and its

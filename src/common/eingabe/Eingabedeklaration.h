@@ -279,12 +279,10 @@ struct Auswahlbindung
     QString startSteuerelement = {};   // its text is the start value; empty: the F9 control's
     QString titelZusatz = {};
     QList<Zuordnung> zuordnungen = {};
+    // Where the focus goes after a row taken; a cancelled lookup leaves the
+    // keyboard in the box it came from.
     FokusDanach fokus = FokusDanach::Naechstes;
     QString fokusZiel = {};
-    bool fokusNurNachWahl = false;  // a cancelled lookup leaves the focus where it is
-    // A cancelled lookup puts the focus here (the box's first line); empty:
-    // as the fields above say.
-    QString fokusNachAbbruch = {};
     // An option under which the focus stays where it is instead, asked each time.
     bool (*fokusBleibtWenn)() = nullptr;
     // ... or goes to this control instead, under that option; empty: it stays.
@@ -299,7 +297,8 @@ struct Auswahlbindung
     // nebenKnopf says.
     std::optional<Pickerversatz> vomFormular = {};
     // The focus moves on before the lookup opens, so leaving the box (its
-    // type-ahead, say) is done with before the choice is written.
+    // type-ahead, say) is done with before the choice is written; a cancel
+    // gives the box the keyboard back.
     bool fokusVorher = false;
     // The record goes into edit state and is posted only when a row is
     // chosen; a cancelled lookup leaves it as it was.

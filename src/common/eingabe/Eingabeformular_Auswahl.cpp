@@ -177,12 +177,11 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     }
     if (bindung->buchen && (ergebnis || !bindung->nurNachWahl))
         nachAuswahlBuchen(t);
-    if (!ergebnis && !bindung->fokusNachAbbruch.isEmpty()) {
-        if (QWidget *ziel = steuerelemente_.value(bindung->fokusNachAbbruch))
-            ziel->setFocus(Qt::OtherFocusReason);
-    } else if (!bindung->fokusVorher && (ergebnis || !bindung->fokusNurNachWahl)) {
+    // A row taken moves on; cancelled, the clerk types on where he was.
+    if (!ergebnis)
+        kasten.stay();
+    else if (!bindung->fokusVorher)
         fokusNach(*bindung, ausgangspunkt);
-    }
 }
 
 void Eingabeformular::zuordnen(const Zuordnung &zuordnung, const QHash<QString, QString> &werte)

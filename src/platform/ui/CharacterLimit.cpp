@@ -1,5 +1,6 @@
 #include "CharacterLimit.h"
 
+#include "Caret.h"
 #include "EditMask.h"
 #include "PasteCheck.h"
 
@@ -143,17 +144,10 @@ void makeRoomFor(QLineEdit *edit, QStringView text)
         return;
     // Setting the maximum length sets the text again: the cursor goes to
     // its end and the selection goes.
-    const int cursor = edit->cursorPosition();
-    const int start = edit->selectionStart();
-    const int length = edit->selectionLength();
+    const Caret caret = Caret::of(edit);
     const bool modified = edit->isModified();
     setCharacterLimit(edit, characterLimit(*edit), text);
-    if (length > 0 && cursor == start)
-        edit->setSelection(start + length, -length);
-    else if (length > 0)
-        edit->setSelection(start, length);
-    else
-        edit->setCursorPosition(cursor);
+    caret.restore(edit);
     edit->setModified(modified);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/Table.h"
 #include "platform/sys/Characters.h"
 
+#include <QButtonGroup>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -243,7 +244,8 @@ void DataComboBox::wheelEvent(QWheelEvent *event)
 // --- DataRadioGroup
 
 DataRadioGroup::DataRadioGroup(QWidget *parent)
-    : QGroupBox(parent), focus_(new CompositeFocus(this, [this] { emit entered(); }, [this] { emit exited(); }))
+    : QGroupBox(parent), focus_(new CompositeFocus(this, [this] { emit entered(); }, [this] { emit exited(); })),
+      group_(new QButtonGroup(this))
 {
     new QGridLayout(this);
     connect(&link_, &DataLink::dataChanged, this, &DataRadioGroup::showField);
@@ -287,9 +289,8 @@ void DataRadioGroup::rebuild()
     for (int i = 0; i < captions_.size(); ++i) {
         auto *button = new QRadioButton(captions_[i], this);
         button->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
-        // The group decides which button is on: a stored value of no item
-        // leaves all of them off, which auto-exclusive buttons cannot show.
-        button->setAutoExclusive(false);
+        // One group to Qt: one Tab stop, the arrow keys tick as they move.
+        group_->addButton(button, i);
         focus_->watch(button);
         grid->addWidget(button, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
         connect(button, &QRadioButton::clicked, this, [this, i] { chosen(i); });
@@ -333,8 +334,12 @@ void DataRadioGroup::showField()
     showing_ = true;
     db::Field *own = link_.field();
     const int index = own && !own->isNull() ? itemForValue(own->asString()) : -1;
+    // A value of no item shows none ticked, which an exclusive group keeps
+    // once shown but cannot be set to.
+    group_->setExclusive(false);
     for (int i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setChecked(i == index);
+    group_->setExclusive(true);
     showing_ = false;
     updateEditing();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Caret.h"
 #include "DataLink.h"
 #include "EditMask.h"
 
@@ -18,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+class QButtonGroup;
 class QRadioButton;
 
 namespace db {
@@ -100,11 +102,16 @@ public:
     // Leaves the box now, once, as Tab would, wherever the focus is. False
     // when it holds text it refuses: said, and the clerk back in it.
     bool leave();
+    // Cancelled: the keyboard stays in the box the lookup came from, or
+    // goes back to it, its cursor and selection as the clerk left them.
+    void stay();
 
 private:
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;
     QPointer<QWidget> outer_;
+    QPointer<QWidget> box_;
+    Caret caret_;
 };
 
 // What every data-aware control has: the link to its field, and the name
@@ -455,6 +462,7 @@ private:
     QList<QRadioButton *> buttons_;
     bool showing_ = false;
     CompositeFocus *focus_;
+    QButtonGroup *group_;
 };
 
 // A lookup combo (TDBLookupComboBox): the data field holds a key of the list

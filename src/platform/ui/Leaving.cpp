@@ -312,8 +312,11 @@ void noteFocusMovedForLeave(QWidget *old, QWidget *now)
 LookupHold::LookupHold(QWidget *window) : outer_(heldControl)
 {
     window_ = window ? window->window() : nullptr;
-    if (window_)
-        control_ = controlOf(focusOf(window_), window_);
+    if (window_) {
+        box_ = focusOf(window_);
+        caret_ = Caret::of(box_);
+        control_ = controlOf(box_, window_);
+    }
     if (control_)
         heldControl = control_;
 }
@@ -332,6 +335,15 @@ bool LookupHold::leave()
     if (auto *edit = qobject_cast<DataEdit *>(control_.data()); edit && edit->hasPendingInput())
         return edit->commit();
     return leaveControl(window_, control_);
+}
+
+void LookupHold::stay()
+{
+    // Given back, a box takes the keyboard as if tabbed into (its text
+    // selected): the clerk's cursor goes back after that, and after what
+    // storing the record showed in it.
+    if (box_ && (box_->hasFocus() || returnKeyboardTo(box_)))
+        caret_.restore(box_);
 }
 
 } // namespace ui

@@ -41,14 +41,25 @@ QList<QRadioButton *> groupOf(QRadioButton *button)
     return group;
 }
 
-QRadioButton *tickedOf(const QList<QRadioButton *> &group, const QWidget *window)
+bool takesKeyboard(const QRadioButton *option, const QWidget *window)
 {
+    return option->isEnabled() && option->isVisible() && option->focusPolicy() != Qt::NoFocus
+        && option->window() == window;
+}
+
+// The button the group is entered on: its ticked one, none ticked its first.
+QRadioButton *entryOf(const QList<QRadioButton *> &group, const QWidget *window)
+{
+    QRadioButton *first = nullptr;
     for (QRadioButton *option : group) {
-        if (option->isChecked() && option->isEnabled() && option->isVisible() && option->focusPolicy() != Qt::NoFocus
-            && option->window() == window)
+        if (!takesKeyboard(option, window))
+            continue;
+        if (option->isChecked())
             return option;
+        if (!first)
+            first = option;
     }
-    return nullptr;
+    return first;
 }
 
 bool firstKeyboardOf(QWidget *window)
@@ -69,11 +80,11 @@ bool takeToTicked(QWidget *widget, const QFocusEvent *event, bool openingNow)
     const Qt::FocusReason reason = event->reason();
     const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     const bool wayIn = openingNow ? reason != Qt::MouseFocusReason : byTab && !group.contains(from.data());
-    QRadioButton *ticked = wayIn ? tickedOf(group, button->window()) : nullptr;
-    if (!ticked)
+    QRadioButton *entry = wayIn ? entryOf(group, button->window()) : nullptr;
+    if (!entry || entry == button)
         return false;
-    ticked->setFocus(reason);
-    return ticked->hasFocus();
+    entry->setFocus(reason);
+    return entry->hasFocus();
 }
 
 } // namespace

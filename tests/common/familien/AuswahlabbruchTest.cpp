@@ -1,7 +1,8 @@
 // A lookup opens on what is typed and leaves the box as it is, by F9 and
 // by its button, in every box of every form that has one: nothing is said
-// before its picker opens. Cancelled, the box keeps what was typed and its
-// own check (a type-ahead's message) speaks once, before anything of it is
+// before its picker opens. Cancelled, the keyboard stays in the box, its
+// cursor where the clerk left it, the box keeps what was typed and its own
+// check (a type-ahead's message) speaks once, before anything of it is
 // stored, whatever moves the focus on afterwards. And a menu opened and
 // closed without a choice, by its key or by the mouse, leaves nothing and
 // says nothing: the clerk types on in his box.
@@ -181,6 +182,8 @@ protected:
         if (!edit->hasFocus())
             return false;
         eintippen(edit, text);
+        // The clerk's cursor at the start of his text.
+        edit->setCursorPosition(0);
         vorher = mitteilungen.size();
         const qsizetype geoeffnet = picker.beimOeffnen.size();
         if (!oeffnen(form, edit, knopf, weg))
@@ -192,8 +195,9 @@ protected:
     }
 };
 
-// By F9 and by the button: no word before the picker; cancelled, then Tab
-// and the close, the type-ahead's message once.
+// By F9 and by the button: no word before the picker; cancelled, the
+// keyboard and the cursor where they were; then Tab and the close, the
+// type-ahead's message once.
 TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
 {
     if (!mitFormular())
@@ -216,6 +220,8 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
                 if (!nachschlagen(form, edit, text, knopf, weg, picker, dialoge.mitteilungen, vorher))
                     continue;
                 ++geprueft;
+                EXPECT_EQ(QApplication::focusWidget(), edit) << "cancelled, the keyboard stays in the box";
+                EXPECT_EQ(edit->cursorPosition(), 0) << "the cursor where the clerk left it";
                 form.moveFocus(true);
                 QApplication::processEvents();
                 if (const QString wort = keinTreffer(form, box); !wort.isEmpty()) {

@@ -1,9 +1,9 @@
-// A group of option buttons on a desktop with a window manager and real
-// keys: the keyboard comes into it on its ticked button, at the opening, by
-// Tab and by Shift+Tab, so Space there changes nothing; a group with none
-// ticked takes it on its first button, as Qt puts it. Inside the group the
-// keys move as they did, and the window coming back leaves the keyboard
-// where the clerk left it.
+// A group of option buttons, data-aware or plain, on a desktop with a
+// window manager and real keys: one Tab stop, which the keyboard comes into
+// on its ticked button (none ticked: its first), at the opening, by Tab and
+// by Shift+Tab, and leaves by them for the boxes beside it; inside it the
+// arrow keys move and tick, Space ticks the button the keyboard is on, and
+// the window coming back leaves the keyboard where the clerk left it.
 #include "DataFixture.h"
 
 #include "support/WindowManager.h"
@@ -93,8 +93,9 @@ protected:
 
 // The ways in: with the opening (the data-aware group stands first), Tab
 // from the box before a group, Shift+Tab from the box after it; each into a
-// group with its middle button ticked (there the keyboard lands, and Space
-// leaves the tick where it was) and into one with none ticked.
+// group with its middle button ticked and into one with none ticked. The
+// keyboard lands on the ticked button, none ticked on the first; Space
+// ticks the button it is on, so leaves a tick where it was.
 TEST_F(OptionGroupOnADesktop, AGroupTakesTheKeyboardOnItsTickedButton)
 {
     enum class Group { Stored, Plain };
@@ -104,13 +105,12 @@ TEST_F(OptionGroupOnADesktop, AGroupTakesTheKeyboardOnItsTickedButton)
         ui::DataEdit *OptionCard::*from; // none: the opening
         const char *key;
         Group group;
-        int noneTicked; // the button Qt gives the keyboard to then
     };
     const Way ways[] = {
-        {"the opening", nullptr, nullptr, Group::Stored, 0},
-        {"Tab from the name", &OptionCard::name, "Tab", Group::Plain, 0},
-        {"Shift+Tab from the name", &OptionCard::name, "shift+Tab", Group::Stored, 2},
-        {"Shift+Tab from the amount", &OptionCard::amount, "shift+Tab", Group::Plain, 2},
+        {"the opening", nullptr, nullptr, Group::Stored},
+        {"Tab from the name", &OptionCard::name, "Tab", Group::Plain},
+        {"Shift+Tab from the name", &OptionCard::name, "shift+Tab", Group::Stored},
+        {"Shift+Tab from the amount", &OptionCard::amount, "shift+Tab", Group::Plain},
     };
     for (const Way &way : ways) {
         for (const bool ticked : {true, false}) {
@@ -124,59 +124,94 @@ TEST_F(OptionGroupOnADesktop, AGroupTakesTheKeyboardOnItsTickedButton)
                 ASSERT_TRUE(windowmanager::keys({QString::fromLatin1(way.key)}));
             }
             const QList<QRadioButton *> buttons = way.group == Group::Stored ? card.storedButtons() : card.plain;
-            QRadioButton *expected = buttons[ticked ? 1 : way.noneTicked];
-            EXPECT_TRUE(keyboardOn(expected)) << "the keyboard on " << name(QApplication::focusWidget()) << ", not on "
-                                              << name(expected);
-            if (ticked) {
-                ASSERT_TRUE(windowmanager::keys({QStringLiteral("space")}));
-                QApplication::processEvents();
-                EXPECT_TRUE(buttons[1]->isChecked());
-                EXPECT_FALSE(buttons[0]->isChecked());
-                EXPECT_EQ(customers->fieldByName(QStringLiteral("Gesperrt")).asString(), QStringLiteral("2"));
+            const int entry = ticked ? 1 : 0;
+            EXPECT_TRUE(keyboardOn(buttons[entry])) << "the keyboard on " << name(QApplication::focusWidget())
+                                                    << ", not on " << name(buttons[entry]);
+            ASSERT_TRUE(windowmanager::keys({QStringLiteral("space")}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return buttons[entry]->isChecked(); }, 3000));
+            EXPECT_EQ(buttons[1 - entry]->isChecked(), false);
+            if (way.group == Group::Stored) {
+                EXPECT_EQ(customers->fieldByName(QStringLiteral("Gesperrt")).asString(), QString::number(entry + 1));
             }
             card.setModalResult(ui::ModalResult::Cancel);
         }
     }
 }
 
-// Inside the data-aware group the arrow keys, Tab and Shift+Tab go from
-// button to button, ticking none, as before; the plain group's arrows move the tick
-// with the keyboard. The window coming back finds the keyboard on the
-// button the clerk left it on, ticked or not.
-TEST_F(OptionGroupOnADesktop, InsideTheGroupAndBackWithTheWindowTheKeyboardStaysWhereTheClerkPutIt)
+// A group is one Tab stop: from its ticked button Tab and Shift+Tab leave
+// it for the boxes beside it, and the Space typed there lands in that box,
+// the group keeping its tick; the arrow keys move inside it and tick as
+// they go, storing what they tick. The window coming back finds the
+// keyboard on the button the clerk left it on.
+TEST_F(OptionGroupOnADesktop, AGroupIsOneTabStopWhoseArrowsTick)
 {
-    std::unique_ptr<db::Table> customers = customer(true);
-    OptionCard card(*customers, true);
-    ASSERT_TRUE(windowmanager::showActive(card));
-    const QList<QRadioButton *> stored = card.storedButtons();
-    ASSERT_TRUE(keyboardOn(stored[1]));
+    enum class Group { Stored, Plain };
     struct Step
     {
         const char *key;
-        int to;
+        int on;        // the button the keyboard is on after it; -1: the box before, -2: the box after
+        int ticked;
     };
-    for (const Step step : {Step{"Right", 2}, Step{"Left", 1}, Step{"Tab", 2}, Step{"shift+Tab", 1}, Step{"Left", 0}}) {
-        ASSERT_TRUE(windowmanager::keys({QString::fromLatin1(step.key)}));
-        EXPECT_TRUE(keyboardOn(stored[step.to])) << step.key << ": on " << name(QApplication::focusWidget());
+    struct Case
+    {
+        const char *name;
+        Group group;
+        ui::DataEdit *OptionCard::*before;
+        ui::DataEdit *OptionCard::*after;
+        const char *back, *on; // the arrow keys towards the first and the last button
+    };
+    const Case cases[] = {
+        {"the data-aware group", Group::Stored, &OptionCard::amount, &OptionCard::name, "Left", "Right"},
+        {"the plain group", Group::Plain, &OptionCard::name, &OptionCard::amount, "Up", "Down"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<db::Table> customers = customer(true);
+        OptionCard card(*customers, true);
+        ASSERT_TRUE(windowmanager::showActive(card));
+        const QList<QRadioButton *> buttons = c.group == Group::Stored ? card.storedButtons() : card.plain;
+        buttons[1]->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(keyboardOn(buttons[1]));
+        const QString back = QString::fromLatin1(c.back), on = QString::fromLatin1(c.on);
+        const Step steps[] = {
+            {"Tab", -2, 1},       {"shift+Tab", 1, 1}, {"shift+Tab", -1, 1}, {"Tab", 1, 1},
+            {c.on, 2, 2},         {c.back, 1, 1},      {c.back, 0, 0},      {"Tab", -2, 0},
+            {"shift+Tab", 0, 0},
+        };
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.key);
+            ASSERT_TRUE(windowmanager::keys({QString::fromLatin1(step.key)}));
+            QWidget *expected = step.on >= 0 ? static_cast<QWidget *>(buttons[step.on])
+                                : step.on == -1 ? card.*c.before
+                                                : card.*c.after;
+            EXPECT_TRUE(keyboardOn(expected)) << "on " << name(QApplication::focusWidget()) << ", not on "
+                                              << name(expected);
+            if (step.on < 0) {
+                // A key typed into the box beside never reaches the group:
+                // Space into the name, a digit into the amount.
+                ui::DataEdit *box = card.*(step.on == -1 ? c.before : c.after);
+                const bool name = box == card.name;
+                box->clear();
+                ASSERT_TRUE(windowmanager::keys({name ? QStringLiteral("space") : QStringLiteral("5")}));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == (name ? u" " : u"5"); }, 3000))
+                    << "the key in the box";
+            }
+            QApplication::processEvents();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(buttons[i]->isChecked(), i == step.ticked) << name(buttons[i]);
+            if (c.group == Group::Stored) {
+                EXPECT_EQ(customers->fieldByName(QStringLiteral("Gesperrt")).asString(),
+                          QString::number(step.ticked + 1));
+            }
+        }
+
+        QLineEdit other;
+        other.resize(200, 40);
+        ASSERT_TRUE(windowmanager::showActive(other));
+        ASSERT_TRUE(windowmanager::showActive(card));
+        EXPECT_TRUE(keyboardOn(buttons[0])) << "back on " << name(QApplication::focusWidget());
+        card.setModalResult(ui::ModalResult::Cancel);
     }
-    EXPECT_TRUE(stored[1]->isChecked());
-
-    QLineEdit other;
-    other.resize(200, 40);
-    ASSERT_TRUE(windowmanager::showActive(other));
-    ASSERT_TRUE(windowmanager::showActive(card));
-    EXPECT_TRUE(keyboardOn(stored[0])) << "back on " << name(QApplication::focusWidget());
-    EXPECT_TRUE(stored[1]->isChecked());
-
-    card.plain[1]->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(keyboardOn(card.plain[1]));
-    ASSERT_TRUE(windowmanager::keys({QStringLiteral("Down")}));
-    EXPECT_TRUE(keyboardOn(card.plain[2])) << name(QApplication::focusWidget());
-    EXPECT_TRUE(card.plain[2]->isChecked());
-    ASSERT_TRUE(windowmanager::showActive(other));
-    ASSERT_TRUE(windowmanager::showActive(card));
-    EXPECT_TRUE(keyboardOn(card.plain[2])) << "back on " << name(QApplication::focusWidget());
-    card.setModalResult(ui::ModalResult::Cancel);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// Every message box that comes up on a desktop with a window manager,
+// answered with a real Enter once it has the keyboard, as the clerk answers
+// it; the texts said, in order. One that comes back again and again is
+// closed past the keyboard after the third, so that the test ends.
+
+#include "support/WindowManager.h"
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class MessagesAnsweredByEnter
+{
+public:
+    MessagesAnsweredByEnter()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || seen_.contains(box) || !windowmanager::active(*box))
+                return;
+            seen_ << box;
+            said << box->text();
+            if (said.size() <= 3)
+                windowmanager::keys({QStringLiteral("Return")});
+            else
+                box->reject();
+        });
+        timer_.start(5);
+    }
+    MessagesAnsweredByEnter(const MessagesAnsweredByEnter &) = delete;
+    MessagesAnsweredByEnter &operator=(const MessagesAnsweredByEnter &) = delete;
+
+    QStringList said;
+
+private:
+    QList<QPointer<QMessageBox>> seen_;
+    QTimer timer_;
+};

@@ -1,8 +1,9 @@
 #pragma once
 
 // Every message box that comes up on a desktop with a window manager,
-// answered with a real Enter once it has the keyboard, as the clerk answers
-// it; the texts said, in order. One that comes back again and again is
+// answered with a real Enter once it has the keyboard and the clerk is
+// ready (he has let go the key he held, say), as the clerk answers it; the
+// texts said, in order. One that comes back again and again is
 // closed past the keyboard after the third, so that the test ends.
 
 #include "support/WindowManager.h"
@@ -14,14 +15,16 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class MessagesAnsweredByEnter
 {
 public:
-    MessagesAnsweredByEnter()
+    explicit MessagesAnsweredByEnter(std::function<bool()> ready = [] { return true; })
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, ready = std::move(ready)] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || seen_.contains(box) || !windowmanager::active(*box))
+            if (!box || seen_.contains(box) || !windowmanager::active(*box) || !ready())
                 return;
             seen_ << box;
             said << box->text();

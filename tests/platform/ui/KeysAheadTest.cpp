@@ -172,8 +172,8 @@ TEST_F(KeysAheadOnADesktop, AWarningSaidAsAKeyIsLetGoComesOnceAndItsEnterIsNoKey
         amount->setFocus(Qt::OtherFocusReason);
         amount->end(false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return windowmanager::hasKeyboard(window); }, 10000));
-        MessagesAnsweredByEnter messages;
         QProcess keyboard;
+        MessagesAnsweredByEnter messages([&] { return keyboard.state() == QProcess::NotRunning; });
         keyboard.start(QStringLiteral("xdotool"), row.keys);
         EXPECT_TRUE(QTest::qWaitFor([&] { return keyboard.state() == QProcess::NotRunning; }, 10000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.said.isEmpty(); }, 10000));

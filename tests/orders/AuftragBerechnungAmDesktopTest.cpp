@@ -223,10 +223,7 @@ TEST_P(BerechnungAmDesktop, TheEnterThatClosesTheAmountsWarningIsNoKeyOfTheBox)
             // Back in the box once the warning is answered, with what was
             // let go meanwhile handled.
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return !QApplication::activeModalWidget() || QApplication::activeModalWidget() == &dialog;
-                },
-                10000));
+                [&] { return meldungen.answered() && QApplication::activeModalWidget() == &dialog; }, 10000));
             EXPECT_TRUE(QTest::qWaitFor([&] { return windowmanager::active(dialog); }, 10000));
             QApplication::processEvents();
             nachDerMeldung = box->text();
@@ -242,7 +239,8 @@ TEST_P(BerechnungAmDesktop, TheEnterThatClosesTheAmountsWarningIsNoKeyOfTheBox)
         windowsystem::click(bearbeiten, bearbeiten->rect().center());
         ASSERT_TRUE(formulare.allShown());
         wiederAktiv(form);
-        EXPECT_EQ(gesagt, QStringList{u"Bitte Gleitkomma-zahlenwert eingeben in Feld -Betrag-!"_s}) << "said once";
+        EXPECT_EQ(gesagt.join(u'|').toStdString(), "Bitte Gleitkomma-zahlenwert eingeben in Feld -Betrag-!")
+            << "said once";
         EXPECT_TRUE(nachDerMeldung.startsWith(u"10,00a"_s)) << nachDerMeldung.toStdString() << ": the text kept";
         EXPECT_EQ(betrag().toStdString(), vorher.toStdString()) << "the amount as the clerk left it; "
                                                           << daten->zeilenliste(u"TEXTE"_s, 5).join(u'|').toStdString();

@@ -178,7 +178,8 @@ TEST_F(KeysAheadOnADesktop, AWarningSaidAsAKeyIsLetGoComesOnceAndItsEnterIsNoKey
         EXPECT_TRUE(QTest::qWaitFor([&] { return keyboard.state() == QProcess::NotRunning; }, 10000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.said.isEmpty(); }, 10000));
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !QApplication::activeModalWidget() && windowmanager::active(window); }, 10000));
+            [&] { return messages.answered() && !QApplication::activeModalWidget() && windowmanager::active(window); },
+            10000));
         windowmanager::settle(window);
         EXPECT_TRUE(amount->text().startsWith(QStringLiteral("12x"))) << amount->text().toStdString();
         if (!row.goOn.isEmpty()) {
@@ -186,7 +187,7 @@ TEST_F(KeysAheadOnADesktop, AWarningSaidAsAKeyIsLetGoComesOnceAndItsEnterIsNoKey
             EXPECT_TRUE(QTest::qWaitFor([&] { return amount->text() == u"12"; }, 5000));
             windowmanager::settle(window);
         }
-        EXPECT_EQ(messages.said, QStringList{QStringLiteral("Bitte eine Zahl eingeben!")}) << "said once";
+        EXPECT_EQ(messages.said.join(u'|').toStdString(), "Bitte eine Zahl eingeben!") << "said once";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SpeedButton.h"
 #include "StatusBar.h"
 #include "private/Entering.h"
+#include "private/KeysAhead.h"
 #include "private/Leaving.h"
 #include "private/OptionFocus.h"
 
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QTextEdit>
 
@@ -82,6 +84,21 @@ bool typesUnderAlt(const QWidget *receiver, const QKeyEvent *event)
         && receiver->window()->windowType() != Qt::Popup && !qobject_cast<const QMenuBar *>(receiver);
 }
 
+// A button's shortcut (its underlined letter with Alt) clicks it at once,
+// as the mouse does: the keys typed after it go to what the click opens,
+// not to the window it stands in while the button shows itself pressed.
+// One the window's shortcuts share only moves the keyboard to it, as Qt has it.
+bool clickAtOnce(QObject *receiver, const QShortcutEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    if (!button || event->isAmbiguous() || !button->isEnabled())
+        return false;
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
+
 // One filter on the application sees the keys of every form before the
 // focused control does, and follows the focus for the enter hints.
 class FormEventRouter : public QObject
@@ -112,8 +129,12 @@ protected:
             noteFocusForEntering(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
             noteFocusEvent(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event));
         }
-        if (type == QEvent::Show && watched->isWidgetType())
+        if (type == QEvent::Show && watched->isWidgetType() && !event->spontaneous()) {
             noteShownForEntering(static_cast<QWidget *>(watched), event);
+            noteShownForKeysAhead(static_cast<QWidget *>(watched));
+        }
+        if (type == QEvent::Shortcut && clickAtOnce(watched, static_cast<QShortcutEvent *>(event)))
+            return true;
         // Every one-line box checks what is pasted into it, by the focus, a
         // drop or its menu, whoever made it.
         if (type == QEvent::FocusIn || type == QEvent::DragEnter || type == QEvent::ContextMenu) {
@@ -140,6 +161,8 @@ protected:
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
+        if (watched->isWindowType())
+            return keyTakenOver(static_cast<QKeyEvent *>(event));
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget)
             return false;
@@ -151,6 +174,8 @@ protected:
         if (widget != (focus && focus->window() == widget->window() ? focus : widget->window()))
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
+        if (releaseNotForIt(widget, key))
+            return true;
         bool handled = false;
         if (FormCore *form = FormCore::of(widget)) {
             guard([&] {

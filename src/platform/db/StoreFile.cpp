@@ -46,22 +46,28 @@ std::map<std::pair<dev_t, ino_t>, OpenFile> &openFiles()
 
 } // namespace
 
+namespace {
+
+// What befell the file, said with its path; the error names the store, so
+// its loss is said once.
+StoreLostError lostStore(const QString &path, const QString &whatBefell)
+{
+    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 %2, während das Programm lief. Die Änderung wurde "
+                                         "nicht gespeichert. Bitte das Programm beenden und neu starten.")
+                              .arg(QDir::toNativeSeparators(path), whatBefell),
+                          {}, {}, path);
+}
+
+} // namespace
+
 StoreLostError storeFileReplaced(const QString &path)
 {
-    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gelöscht oder durch eine andere ersetzt, "
-                                         "während das Programm lief. Die Änderung wurde nicht gespeichert. "
-                                         "Bitte das Programm beenden und neu starten.")
-                              .arg(QDir::toNativeSeparators(path)),
-                          {}, {}, path);
+    return lostStore(path, QStringLiteral("wurde gelöscht oder durch eine andere ersetzt"));
 }
 
 StoreLostError storeFileCutShort(const QString &path)
 {
-    return StoreLostError(QStringLiteral("Die Datenbankdatei %1 wurde gekürzt oder überschrieben, "
-                                         "während das Programm lief. Die Änderung wurde nicht gespeichert. "
-                                         "Bitte das Programm beenden und neu starten.")
-                              .arg(QDir::toNativeSeparators(path)),
-                          {}, {}, path);
+    return lostStore(path, QStringLiteral("wurde gekürzt oder überschrieben"));
 }
 
 void raisePathFailure(const QString &path, int error)

@@ -235,7 +235,11 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
                 if (!bindung.fokusNachAbbruch.isEmpty()) {
                     EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(bindung.fokusNachAbbruch))
                         << "cancelled, the box's first line";
-                } else if (!bindung.fokusAuchNachAbbruch) {
+                } else if (bindung.fokusAuchNachAbbruch) {
+                    if (bindung.fokus == FokusDanach::Ziel && !bindung.fokusBleibtWenn)
+                        EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(bindung.fokusZiel))
+                            << "cancelled, on as after a row taken";
+                } else {
                     EXPECT_EQ(QApplication::focusWidget(), edit) << "cancelled, the keyboard stays in the box";
                     EXPECT_EQ(edit->cursorPosition(), 0) << "the cursor where the clerk left it";
                 }

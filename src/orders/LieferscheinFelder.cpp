@@ -125,7 +125,7 @@ QList<Auswahlbindung> LieferscheinAuswahlen()
         .knopf = u"sbKunde"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = editVon(u"L1_1"_s),
         .zuordnungen = zeilenweise({u"name1"_s, u"name2"_s, u"strasse"_s, u"ort"_s},
                                    {editVon(u"L1_1"_s), editVon(u"L1_2"_s), editVon(u"L1_3"_s), editVon(u"L1_4"_s)}),
-        .fokus = FokusDanach::Ziel, .fokusZiel = u"DBCheckBoxL6_1"_s}};
+        .fokus = FokusDanach::Ziel, .fokusZiel = u"DBCheckBoxL6_1"_s, .fokusNachAbbruch = editVon(u"L1_1"_s)}};
 }
 
 QList<Eingabefeld> LieferscheinPositionFelder()

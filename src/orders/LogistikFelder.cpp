@@ -212,7 +212,7 @@ QList<Auswahlbindung> LogistikAuswahlen()
         return A{.knopf = knopf, .auswahl = auswahl, .nebenSteuerelement = logEdit(feld),
                  .zuordnungen = {nach(feld, spalte)}, .fokus = ziel, .fokusZiel = logEdit(danach)};
     };
-    return {
+    QList<Auswahlbindung> auswahlen{
         land(u"sbFeld1"_s, u"F1_1"_s, 1, {nach(u"F1_1"_s, u"Zug"_s)}, u"F1_2"_s),
         code(u"sbFeld1_2"_s, u"AuswahlVerfahren"_s, u"F1_2"_s, u"Verfahr"_s, u"F2_0"_s),
         A{.knopf = u"sbFeld2"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = logEdit(u"F2_0"_s),
@@ -246,4 +246,7 @@ QList<Auswahlbindung> LogistikAuswahlen()
         A{.knopf = u"sbFeld29"_s, .auswahl = u"AuswahlZollstelle"_s, .nebenSteuerelement = logEdit(u"F29"_s),
           .zuordnungen = {nach(u"F29"_s, u"Zollst"_s)}, .fokus = ziel, .fokusZiel = u"DBGrid1"_s},
     };
+    for (Auswahlbindung &auswahl : auswahlen)
+        auswahl.fokusAuchNachAbbruch = auswahl.auswahl != u"AuswahlKunde"_s && auswahl.fokus == ziel;
+    return auswahlen;
 }

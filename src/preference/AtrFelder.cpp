@@ -122,7 +122,7 @@ QList<Eingabefeld> AtrFelder()
 
 // Customers into lines 1 to 5 of boxes 1 and 3 (box 3's lines 6 to 8
 // stay), countries by their German name into boxes 5 and 6; the focus then
-// moves on. The country pickers stand 350 pixels right of the form's left
+// moves on, after a customer lookup also when cancelled. The country pickers stand 350 pixels right of the form's left
 // edge: box 5's 75 pixels below its button's top, box 6's above or below
 // its button.
 QList<Auswahlbindung> AtrAuswahlen()
@@ -134,7 +134,7 @@ QList<Auswahlbindung> AtrAuswahlen()
         for (int i = 0; i < 5; ++i)
             edits << edit(erstes + i);
         return A{.knopf = knopf, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(erstes),
-                 .zuordnungen = zeilenweise(kunde, edits)};
+                 .zuordnungen = zeilenweise(kunde, edits), .fokusAuchNachAbbruch = true};
     };
     auto land = [](const QString &knopf, int steuerelement) {
         return A{.knopf = knopf, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(steuerelement),

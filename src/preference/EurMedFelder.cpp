@@ -82,12 +82,16 @@ QList<Eingabefeld> EurMedFelder()
     return felder;
 }
 
-// The EUR.1's lookups, and the two-letter code of a country into box 7.
+// The EUR.1's lookups, and the two-letter code of a country into box 7;
+// a country lookup moves the focus on also when cancelled.
 QList<Auswahlbindung> EurMedAuswahlen()
 {
     using feldreihen::edit;
-    return eur1VorderseiteAuswahlen()
-           << Auswahlbindung{.knopf = u"sbLand7"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(20),
-                             .index = u"LKZ"_s, .zuordnungen = {{edit(20), {u"Lkz"_s}}}, .fokus = FokusDanach::Ziel,
-                             .fokusZiel = edit(30)};
+    QList<Auswahlbindung> auswahlen = eur1VorderseiteAuswahlen();
+    auswahlen << Auswahlbindung{.knopf = u"sbLand7"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(20),
+                                .index = u"LKZ"_s, .zuordnungen = {{edit(20), {u"Lkz"_s}}}, .fokus = FokusDanach::Ziel,
+                                .fokusZiel = edit(30)};
+    for (Auswahlbindung &auswahl : auswahlen)
+        auswahl.fokusAuchNachAbbruch = auswahl.auswahl == u"AuswahlLand"_s;
+    return auswahlen;
 }

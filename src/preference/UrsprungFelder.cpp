@@ -115,7 +115,8 @@ QList<Seite> UrsprungSeiten()
 
 // Customers give name lines, street and town into lines 1 to 5 and move on
 // to the next box only when one was taken; a country goes into the first
-// empty line of box 3, or replaces its last; the certificate texts add
+// empty line of box 3, or replaces its last, and the focus goes on to box 4
+// also when cancelled; the certificate texts add
 // their twenty lines to the back page.
 QList<Auswahlbindung> UrsprungAuswahlen()
 {
@@ -137,7 +138,7 @@ QList<Auswahlbindung> UrsprungAuswahlen()
           .zuordnungen = zeilenweise(kunde, edits(7)), .fokus = FokusDanach::Ziel, .fokusZiel = edit(15)},
         A{.knopf = u"sbLand"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(15), .index = u"Bez"_s,
           .zuordnungen = {{.steuerelement = edit(15), .spalten = {u"Bez"_s}, .sonstIn = {edit(16), edit(17)}}},
-          .fokus = FokusDanach::Ziel, .fokusZiel = edit(18)},
+          .fokus = FokusDanach::Ziel, .fokusZiel = edit(18), .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbKlausel"_s, .auswahl = u"AuswahlUrsprungstext"_s, .nebenSteuerelement = ursprung::rueckseite(),
           .zuordnungen = {{.steuerelement = ursprung::rueckseite(), .spalten = klauseln, .zeilenAnhaengen = true}},
           .fokus = FokusDanach::Unveraendert, .knopfHoch = true},

@@ -154,7 +154,8 @@ QList<Auswahlbindung> NachweisRueckwareneigenschaftAuswahlen()
                  .zuordnungen = {Z{.steuerelement = edit(steuerelement),
                                    .spalten = {u"Name1"_s, u"Name2"_s, u"Name3"_s, u"Strasse"_s, u"Ort"_s},
                                    .nachGefuelltem = {u", "_s, u", "_s, u", "_s, u" "_s, QString()}}},
-                 .fokus = FokusDanach::Ziel, .fokusZiel = edit(steuerelement + 1)};
+                 .fokus = FokusDanach::Ziel, .fokusZiel = edit(steuerelement + 1),
+                 .fokusNachAbbruch = edit(steuerelement)};
     };
     return {zollstellenAuswahl(rueckZollstelle, 1), kunde(rueckAusfuehrer, 8),
             kunde(rueckEmpfaenger, 9)};

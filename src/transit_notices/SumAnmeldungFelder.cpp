@@ -149,7 +149,8 @@ QList<Eingabefeld> SummarischeAnmeldungFelder()
 
 // The customs office into the first two lines, the country by its name,
 // the customer as a name line, street and town into box 5 or 6. Each posts
-// the record whether a row was taken or not.
+// the record whether a row was taken or not; a cancelled one puts the focus
+// on the box's first line.
 QList<Auswahlbindung> SummarischeAnmeldungAuswahlen()
 {
     using A = Auswahlbindung;
@@ -157,7 +158,8 @@ QList<Auswahlbindung> SummarischeAnmeldungAuswahlen()
     return {
         zollstellenAuswahl(summarischZollstelle, 5),
         A{.knopf = summarischLand, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = edit(13), .index = u"Bez"_s,
-          .zuordnungen = {Z{edit(13), {u"Bez"_s}}}, .fokus = FokusDanach::Ziel, .fokusZiel = edit(14)},
+          .zuordnungen = {Z{edit(13), {u"Bez"_s}}}, .fokus = FokusDanach::Ziel, .fokusZiel = edit(14),
+          .fokusNachAbbruch = edit(13)},
         kundenAuswahl(summarischEmpfaenger, 22, 25),
         kundenAuswahl(summarischPerson, 25, 28),
     };

@@ -152,7 +152,8 @@ QList<Eingabefeld> T2LFelder()
 }
 
 // The header's lookups: customers into boxes 2 and 8 (the number stays),
-// country codes, transport modes; box 14's codes come from its menu.
+// country codes, transport modes, these two moving the focus on also when
+// cancelled; box 14's codes come from its menu.
 QList<Auswahlbindung> T2LAuswahlen()
 {
     using A = Auswahlbindung;
@@ -168,11 +169,12 @@ QList<Auswahlbindung> T2LAuswahlen()
     const auto land = [&](const QString &knopf, const QString &feld, const QString &kasten, const QString &danach) {
         return A{.knopf = knopf, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = editNachFeld(feld), .index = u"LKZ"_s,
                  .titelZusatz = u"  (Feld: "_s + kasten + u")"_s, .zuordnungen = {{editNachFeld(feld), {u"Lkz"_s}}},
-                 .fokus = ziel, .fokusZiel = danach};
+                 .fokus = ziel, .fokusZiel = danach, .fokusAuchNachAbbruch = true};
     };
     const auto verkehr = [&](const QString &knopf, const QString &feld, const QString &spalte, const QString &danach) {
         return A{.knopf = knopf, .auswahl = u"AuswahlVerkehrszweig"_s, .nebenSteuerelement = editNachFeld(feld),
-                 .zuordnungen = {{editNachFeld(feld), {spalte}}}, .fokus = ziel, .fokusZiel = danach};
+                 .zuordnungen = {{editNachFeld(feld), {spalte}}}, .fokus = ziel, .fokusZiel = danach,
+                 .fokusAuchNachAbbruch = true};
     };
     return {
         kundeIn(u"sbFeld2"_s, u"F2"_s, u"F4"_s),

@@ -111,6 +111,8 @@ QList<Eingabefeld> T5Felder()
     return f;
 }
 
+// Each lookup of the header and of an item moves the focus on, a row taken
+// or not.
 QList<Auswahlbindung> T5Auswahlen()
 {
     using A = Auswahlbindung;
@@ -123,13 +125,15 @@ QList<Auswahlbindung> T5Auswahlen()
     };
     return {
         A{.knopf = u"sbFeld2"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = editNachFeld(u"f2_0"_s),
-          .zuordnungen = zeilenweise(kunde, zeilen(u"f2_%1"_s))},
+          .zuordnungen = zeilenweise(kunde, zeilen(u"f2_%1"_s)), .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbFeld8"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = editNachFeld(u"f8_0"_s),
-          .zuordnungen = zeilenweise(kunde, zeilen(u"f8_%1"_s))},
+          .zuordnungen = zeilenweise(kunde, zeilen(u"f8_%1"_s)), .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbFeld15"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = editNachFeld(u"F15"_s),
-          .index = u"Bez"_s, .titelZusatz = u"  (Feld: 15)"_s, .zuordnungen = {{editNachFeld(u"F15"_s), {u"Bez"_s}}}},
+          .index = u"Bez"_s, .titelZusatz = u"  (Feld: 15)"_s, .zuordnungen = {{editNachFeld(u"F15"_s), {u"Bez"_s}}},
+          .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbFeld17"_s, .auswahl = u"AuswahlLand"_s, .nebenSteuerelement = editNachFeld(u"F17"_s),
-          .index = u"Bez"_s, .titelZusatz = u"  (Feld: 17)"_s, .zuordnungen = {{editNachFeld(u"F17"_s), {u"Bez"_s}}}},
+          .index = u"Bez"_s, .titelZusatz = u"  (Feld: 17)"_s, .zuordnungen = {{editNachFeld(u"F17"_s), {u"Bez"_s}}},
+          .fokusAuchNachAbbruch = true},
     };
 }
 
@@ -188,8 +192,9 @@ QList<Auswahlbindung> T5PositionAuswahlen()
         // The count before the line's first blank goes to the picker and
         // comes back in front of the chosen kind.
         A{.knopf = u"sbPackst"_s, .auswahl = u"AuswahlPackstueckAnzahl"_s, .nebenSteuerelement = editNachFeld(u"f31_1"_s),
-          .zuordnungen = {{editNachFeld(u"f31_1"_s), {u"Anzahl"_s, u"bez"_s}, u"%1 %2"_s}}},
+          .zuordnungen = {{editNachFeld(u"f31_1"_s), {u"Anzahl"_s, u"bez"_s}, u"%1 %2"_s}},
+          .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbWare"_s, .auswahl = u"AuswahlWarenNr"_s, .nebenSteuerelement = editNachFeld(u"f31_2"_s),
-          .zuordnungen = ware},
+          .zuordnungen = ware, .fokusAuchNachAbbruch = true},
     };
 }

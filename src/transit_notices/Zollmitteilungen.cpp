@@ -155,7 +155,7 @@ Auswahlbindung zollstellenAuswahl(const QString &knopf, int erstes)
     using feldreihen::edit;
     return {.knopf = knopf, .auswahl = u"AuswahlZollstelle"_s, .nebenSteuerelement = edit(erstes),
             .zuordnungen = {Zuordnung{edit(erstes), {u"Ort"_s}}, Zuordnung{edit(erstes + 1), {u"Zollst"_s}}},
-            .fokus = FokusDanach::Ziel, .fokusZiel = edit(erstes + 2)};
+            .fokus = FokusDanach::Ziel, .fokusZiel = edit(erstes + 2), .fokusNachAbbruch = edit(erstes)};
 }
 
 Auswahlbindung kundenAuswahl(const QString &knopf, int erstes, int danach)
@@ -164,5 +164,5 @@ Auswahlbindung kundenAuswahl(const QString &knopf, int erstes, int danach)
     return {.knopf = knopf, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = edit(erstes),
             .zuordnungen = {namenszeile(edit(erstes)), Zuordnung{edit(erstes + 1), {u"Strasse"_s}},
                             Zuordnung{edit(erstes + 2), {u"Ort"_s}}},
-            .fokus = FokusDanach::Ziel, .fokusZiel = edit(danach)};
+            .fokus = FokusDanach::Ziel, .fokusZiel = edit(danach), .fokusNachAbbruch = edit(erstes)};
 }

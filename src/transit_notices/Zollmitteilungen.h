@@ -41,7 +41,8 @@ Belegart::Druck GestellungAusfuhrsendungDruck();
 Zuordnung namenszeile(const QString &steuerelement);
 
 // The lookups the notices share, each posting the record whether a row was
-// taken or not: the customs office's place into the edit `erstes` (DBEdit<n>), its
+// taken or not, a cancelled one putting the focus on the box's first line:
+// the customs office's place into the edit `erstes` (DBEdit<n>), its
 // number into the next, the focus on to the third; the customer's name line,
 // street and town into the edits `erstes` to `erstes + 2`, the focus then
 // on to `danach`.

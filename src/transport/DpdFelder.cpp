@@ -44,8 +44,8 @@ QList<Eingabefeld> DpdFelder()
 }
 
 // The customer's name lines, street and town into the consignee's lines;
-// the label is posted also when the lookup is cancelled, and the focus goes
-// on to the next box after a row taken.
+// the label is posted and the focus goes on to the next box also when the
+// lookup is cancelled.
 QList<Auswahlbindung> DpdAuswahlen()
 {
     return {Auswahlbindung{
@@ -54,5 +54,6 @@ QList<Auswahlbindung> DpdAuswahlen()
         .nebenSteuerelement = u"DBEdit1"_s,
         .zuordnungen = zeilenweise({u"Name1"_s, u"Name2"_s, u"Name3"_s, u"Strasse"_s, u"Ort"_s},
                                    {u"DBEdit1"_s, u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit4"_s, u"DBEdit5"_s}),
+        .fokusAuchNachAbbruch = true,
     }};
 }

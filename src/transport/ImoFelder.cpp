@@ -173,8 +173,8 @@ QList<Eingabefeld> ImoFelder()
 }
 
 // The customer's three name lines into the consignee's or the carrier's
-// lines, the focus then on to the carrier or to the packer; the declaration
-// is posted, a customer taken or not.
+// lines, the focus then on to the carrier or to the packer, and the
+// declaration posted, a customer taken or not.
 QList<Auswahlbindung> ImoAuswahlen()
 {
     const QStringList namen{u"name1"_s, u"name2"_s, u"name3"_s};
@@ -183,12 +183,14 @@ QList<Auswahlbindung> ImoAuswahlen()
                        .nebenSteuerelement = imoSteuerelement(u"em1"_s),
                        .zuordnungen = zeilenweise(namen, {imoSteuerelement(u"em1"_s), imoSteuerelement(u"em2"_s),
                                                           imoSteuerelement(u"em3"_s)}),
-                       .fokus = FokusDanach::Ziel, .fokusZiel = imoSteuerelement(u"bef1"_s)},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = imoSteuerelement(u"bef1"_s),
+                       .fokusAuchNachAbbruch = true},
         Auswahlbindung{.knopf = u"sbBefoerderer"_s, .auswahl = u"AuswahlKunde"_s,
                        .nebenSteuerelement = imoSteuerelement(u"bef1"_s),
                        .zuordnungen = zeilenweise(namen, {imoSteuerelement(u"bef1"_s), imoSteuerelement(u"bef2"_s),
                                                           imoSteuerelement(u"bef3"_s)}),
-                       .fokus = FokusDanach::Ziel, .fokusZiel = imoSteuerelement(u"packer"_s)},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = imoSteuerelement(u"packer"_s),
+                       .fokusAuchNachAbbruch = true},
     };
 }
 

@@ -189,9 +189,11 @@ QList<Auswahlbindung> CmrAuswahlen()
         A{.knopf = u"sbKunde2"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit6"_s,
           .zuordnungen = zeilenweise(kunde, edits(6)), .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit11"_s},
         A{.knopf = u"sbSpedit16"_s, .auswahl = u"AuswahlSpediteur"_s, .nebenSteuerelement = u"DBEdit11"_s,
-          .zuordnungen = zeilenweise(spediteur, edits(11)), .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit16"_s},
+          .zuordnungen = zeilenweise(spediteur, edits(11)), .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit16"_s,
+          .fokusAuchNachAbbruch = true},
         A{.knopf = u"sbSpedit17"_s, .auswahl = u"AuswahlSpediteur"_s, .nebenSteuerelement = u"DBEdit18"_s,
-          .zuordnungen = zeilenweise(spediteur, edits(18)), .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit23"_s},
+          .zuordnungen = zeilenweise(spediteur, edits(18)), .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit23"_s,
+          .fokusAuchNachAbbruch = true},
     };
 }
 

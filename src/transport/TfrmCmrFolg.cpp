@@ -21,9 +21,11 @@ QList<Eingabefeld> CmrPositionFelder()
     };
 }
 
-// The small goods-number picker gives the eight-digit number alone.
+// The small goods-number picker gives the eight-digit number alone; the
+// focus moves on also when it is cancelled.
 QList<Auswahlbindung> CmrPositionAuswahlen()
 {
     return {Auswahlbindung{.knopf = u"sbWare"_s, .auswahl = u"AuswahlWarennummer"_s,
-                           .nebenSteuerelement = u"DBEdit2"_s, .zuordnungen = {{u"DBEdit2"_s, {u"waren"_s}}}}};
+                           .nebenSteuerelement = u"DBEdit2"_s, .zuordnungen = {{u"DBEdit2"_s, {u"waren"_s}}},
+                           .fokusAuchNachAbbruch = true}};
 }

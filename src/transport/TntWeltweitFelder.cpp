@@ -311,14 +311,15 @@ QList<Eingabefeld> TntWeltweitFelder()
 
 // The customer's name lines and street into the pick-up or the consignee
 // address (number, postcode, city and country stay); the focus goes on to
-// the consignee's or the delivery name.
+// the consignee's or the delivery name, from the pick-up also when the
+// lookup is cancelled.
 QList<Auswahlbindung> TntWeltweitAuswahlen()
 {
     const QStringList spalten{u"name1"_s, u"name2"_s, u"name3"_s, u"strasse"_s};
     return {
         Auswahlbindung{.knopf = u"sbAbholadresse"_s, .auswahl = u"AuswahlKunde"_s, .nebenSteuerelement = u"DBEdit2"_s,
                        .zuordnungen = zeilenweise(spalten, {u"DBEdit2"_s, u"DBEdit3"_s, u"DBEdit4"_s, u"DBEdit5"_s}),
-                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit12"_s},
+                       .fokus = FokusDanach::Ziel, .fokusZiel = u"DBEdit12"_s, .fokusAuchNachAbbruch = true},
         Auswahlbindung{.knopf = u"sbEmpfaengeradresse"_s, .auswahl = u"AuswahlKunde"_s,
                        .nebenSteuerelement = u"DBEdit12"_s,
                        .zuordnungen = zeilenweise(spalten, {u"DBEdit12"_s, u"DBEdit13"_s, u"DBEdit14"_s, u"DBEdit15"_s}),

@@ -137,8 +137,8 @@ TEST_P(UrsprungEingabeTest, TwoPagesWithTheBackPageTextOnTheSecond)
 }
 
 // The chosen country goes into the first empty line of box 3, and replaces
-// the third when all three hold text; the focus moves on to box 4, and
-// stays where it was after a cancel.
+// the third when all three hold text; the focus moves on to box 4 also
+// after a cancel.
 TEST_P(UrsprungEingabeTest, TheCountryGoesIntoTheFirstEmptyLineOfBox3)
 {
     struct Fall
@@ -172,7 +172,7 @@ TEST_P(UrsprungEingabeTest, TheCountryGoesIntoTheFirstEmptyLineOfBox3)
     Auswahlattrappe abbruch(QStringLiteral("AuswahlLand"), std::nullopt);
     edit(QStringLiteral("We3_2"))->setFocus(Qt::OtherFocusReason);
     form->auswahlAusfuehren(QStringLiteral("sbLand"));
-    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We3_2"))) << "cancelled, the clerk stays";
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("We4_1")));
     EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
 }
 

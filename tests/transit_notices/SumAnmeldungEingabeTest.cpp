@@ -85,7 +85,7 @@ TEST_P(SumAnmeldungEingabeTest, TheCustomerGivesANameLineStreetAndTown)
 }
 
 // Each lookup fills its box and moves on; cancelled, it changes nothing,
-// still posts what was typed, and leaves the keyboard in the line typed into.
+// still posts what was typed, and puts the focus on the box's first line.
 TEST_P(SumAnmeldungEingabeTest, EachLookupPostsTakenOrNot)
 {
     struct Fall
@@ -97,14 +97,16 @@ TEST_P(SumAnmeldungEingabeTest, EachLookupPostsTakenOrNot)
         QHash<QString, QString> zeile;
         QList<std::pair<const char *, const char *>> gefuellt;
         const char *danach;
+        const char *nachAbbruch;
     };
     const Fall faelle[] = {
         {"AuswahlZollstelle", "SpeedButton1", "DBEdit9", "ZollstelleNrDatum5",
          {{"Ort", "Hamburg-Waltershof"}, {"Zollst", "DE004851"}},
-         {{"ZollstelleNrDatum1", "Hamburg-Waltershof"}, {"ZollstelleNrDatum2", "DE004851"}}, "DBEdit7"},
+         {{"ZollstelleNrDatum1", "Hamburg-Waltershof"}, {"ZollstelleNrDatum2", "DE004851"}}, "DBEdit7", "DBEdit5"},
         {"AuswahlLand", "SpeedButton2", "DBEdit13", "Versendungs-/Ausfuhrland", {{"Bez", "Polen"}}, {{"Versendungs-/Ausfuhrland", "Polen"}},
-         "DBEdit14"},
-        {"AuswahlKunde", "SpeedButton3", "DBEdit24", "Empfaenger3", {{"Name1", "Meier"}}, {{"Empfaenger1", "Meier, "}, {"Empfaenger3", ""}}, "DBEdit25"},
+         "DBEdit14", "DBEdit13"},
+        {"AuswahlKunde", "SpeedButton3", "DBEdit24", "Empfaenger3", {{"Name1", "Meier"}}, {{"Empfaenger1", "Meier, "}, {"Empfaenger3", ""}}, "DBEdit25",
+         "DBEdit22"},
     };
     TfrmRegieSumAnmeldung regie(daten->datenbank);
     for (const Fall &fall : faelle) {
@@ -129,7 +131,7 @@ TEST_P(SumAnmeldungEingabeTest, EachLookupPostsTakenOrNot)
             for (auto [name, wert] : erwartet.asKeyValueRange())
                 EXPECT_EQ(daten->feld(tabelle, 3, name), wert) << name.toStdString();
             EXPECT_EQ(QApplication::focusWidget(),
-                      steuerelementVon(*form, genommen ? fall.danach : fall.getippt));
+                      steuerelementVon(*form, genommen ? fall.danach : fall.nachAbbruch));
             form->setModalResult(ui::ModalResult::Cancel);
         }
     }

@@ -177,8 +177,8 @@ TEST_P(CmrEingabeTest, LookupsFillTheirBoxAndMoveOn)
 }
 
 // A cancelled lookup changes nothing and stores the header; the customer's
-// and the forwarder's leave the cursor where it was.
-TEST_P(CmrEingabeTest, ACancelledLookupLeavesTheCursorWhereItWas)
+// leaves the cursor where it was, the forwarder's moves it on all the same.
+TEST_P(CmrEingabeTest, ACancelledLookupMovesOnOnlyForForwarders)
 {
     struct Fall
     {
@@ -187,8 +187,8 @@ TEST_P(CmrEingabeTest, ACancelledLookupLeavesTheCursorWhereItWas)
         const char *fokusDanach;
     };
     for (const Fall fall : {Fall{"sbKunde1", "AuswahlKunde", "DBEdit3"}, Fall{"sbKunde2", "AuswahlKunde", "DBEdit3"},
-                            Fall{"sbSpedit16", "AuswahlSpediteur", "DBEdit3"},
-                            Fall{"sbSpedit17", "AuswahlSpediteur", "DBEdit3"}}) {
+                            Fall{"sbSpedit16", "AuswahlSpediteur", "DBEdit16"},
+                            Fall{"sbSpedit17", "AuswahlSpediteur", "DBEdit23"}}) {
         SCOPED_TRACE(fall.knopf);
         Auswahlantwort abbruch(QString::fromLatin1(fall.auswahl), std::nullopt);
         form->steuerelement(QStringLiteral("DBEdit3"))->setFocus();

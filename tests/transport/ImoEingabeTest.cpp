@@ -256,7 +256,7 @@ TEST_P(ImoEingabeTest, OnlyTheFormsPrintRunsTheCheck)
 
 // The buttons and F9 in a party's lines take a customer's three name lines
 // (the address stays out) and go on to the carrier or the packer; a
-// cancelled lookup writes nothing and leaves the focus where it was.
+// cancelled lookup writes nothing, the focus goes on all the same.
 TEST_P(ImoEingabeTest, CustomerLookupsFillThreeLines)
 {
     oeffnen();
@@ -277,7 +277,7 @@ TEST_P(ImoEingabeTest, CustomerLookupsFillThreeLines)
     Auswahlantwort nichts(QStringLiteral("AuswahlKunde"), std::nullopt);
     form->auswahlAusfuehren(QStringLiteral("sbBefoerderer"));
     EXPECT_EQ(gespeichert(QStringLiteral("bef1")), "Reederei");
-    EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("bef1"))) << "cancelled, the clerk stays";
+    EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("packer")));
     EXPECT_EQ(regie->kopf().state(), db::DatasetState::Browse);
 }
 

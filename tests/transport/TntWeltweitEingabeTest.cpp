@@ -311,9 +311,8 @@ TEST_P(TntWeltweitEingabeTest, RowCaptionsToggleTheirFlag)
 
 // F9 in the pick-up postcode opens the customers: name lines and street
 // fill the pick-up name and lines (the postcode stays), and the focus goes
-// on to the consignee's name; the consignee's button fills the consignee
-// and goes on to the delivery name; a cancelled lookup leaves the focus
-// where it was.
+// on to the consignee's name, also when the lookup is cancelled; the
+// consignee's button fills the consignee and goes on to the delivery name.
 TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
 {
     oeffnen({{QStringLiteral("TNT1_9"), QStringLiteral("28195")}});
@@ -342,7 +341,7 @@ TEST_P(TntWeltweitEingabeTest, CustomerLookupsFillNameAndStreet)
     Auswahlattrappe abbruch(QStringLiteral("AuswahlKunde"), std::nullopt);
     form->auswahlAusfuehren(QStringLiteral("sbAbholadresse"));
     EXPECT_EQ(gespeichert(QStringLiteral("TNT1_2")), "Muster GmbH");
-    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit22")) << "cancelled, the clerk stays";
+    EXPECT_EQ(QApplication::focusWidget(), edit("DBEdit12"));
 }
 
 // Each box of box 10's goods lines stands under its column's head and its

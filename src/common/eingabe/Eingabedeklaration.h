@@ -280,9 +280,11 @@ struct Auswahlbindung
     QString titelZusatz = {};
     QList<Zuordnung> zuordnungen = {};
     // Where the focus goes after a row taken; a cancelled lookup leaves the
-    // keyboard in the box it came from.
+    // keyboard in the box it came from, unless one of the two below says.
     FokusDanach fokus = FokusDanach::Naechstes;
     QString fokusZiel = {};
+    bool fokusAuchNachAbbruch = false;  // a cancel moves on as a row taken does
+    QString fokusNachAbbruch = {};      // a cancel puts the focus here (the box's first line)
     // An option under which the focus stays where it is instead, asked each time.
     bool (*fokusBleibtWenn)() = nullptr;
     // ... or goes to this control instead, under that option; empty: it stays.
@@ -298,7 +300,7 @@ struct Auswahlbindung
     std::optional<Pickerversatz> vomFormular = {};
     // The focus moves on before the lookup opens, so leaving the box (its
     // type-ahead, say) is done with before the choice is written; a cancel
-    // gives the box the keyboard back.
+    // gives the box the keyboard back (fokusAuchNachAbbruch: it stays moved).
     bool fokusVorher = false;
     // The record goes into edit state and is posted only when a row is
     // chosen; a cancelled lookup leaves it as it was.

@@ -177,8 +177,12 @@ void Eingabeformular::auswahlAusfuehren(const QString &knopf)
     }
     if (bindung->buchen && (ergebnis || !bindung->nurNachWahl))
         nachAuswahlBuchen(t);
-    // A row taken moves on; cancelled, the clerk types on where he was.
-    if (!ergebnis)
+    // A row taken moves on; cancelled, the clerk types on where he was,
+    // unless the lookup names a place for a cancel too.
+    QWidget *nachAbbruch = steuerelemente_.value(bindung->fokusNachAbbruch);
+    if (!ergebnis && nachAbbruch)
+        nachAbbruch->setFocus(Qt::OtherFocusReason);
+    else if (!ergebnis && !bindung->fokusAuchNachAbbruch)
         kasten.stay();
     else if (!bindung->fokusVorher)
         fokusNach(*bindung, ausgangspunkt);

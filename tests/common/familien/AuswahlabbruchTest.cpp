@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -165,6 +166,16 @@ protected:
         jedesFormular(handeln);
     }
 
+    // The lookup behind a button.
+    static const Auswahlbindung &bindungVon(const Eingabeformular &form, const QString &knopf)
+    {
+        const QList<Auswahlbindung> &auswahlen = form.auswahlen();
+        const auto gefunden = std::find_if(auswahlen.begin(), auswahlen.end(),
+                                           [&knopf](const Auswahlbindung &b) { return b.knopf == knopf; });
+        static const Auswahlbindung keine;
+        return gefunden == auswahlen.end() ? keine : *gefunden;
+    }
+
     // The box entered, the text typed and its lookup opened that way (and
     // cancelled): no word before the picker. False where the box is not
     // reached or the lookup does not open. `vorher`: the messages said
@@ -196,8 +207,8 @@ protected:
 };
 
 // By F9 and by the button: no word before the picker; cancelled, the
-// keyboard and the cursor where they were; then Tab and the close, the
-// type-ahead's message once.
+// keyboard and the cursor where they were (or where the lookup puts them
+// after a cancel); then Tab and the close, the type-ahead's message once.
 TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
 {
     if (!mitFormular())
@@ -220,8 +231,18 @@ TEST_P(Auswahlabbruch, ACancelledLookupLeavesTheBoxToSayItsWordOnce)
                 if (!nachschlagen(form, edit, text, knopf, weg, picker, dialoge.mitteilungen, vorher))
                     continue;
                 ++geprueft;
-                EXPECT_EQ(QApplication::focusWidget(), edit) << "cancelled, the keyboard stays in the box";
-                EXPECT_EQ(edit->cursorPosition(), 0) << "the cursor where the clerk left it";
+                const Auswahlbindung &bindung = bindungVon(form, knopf);
+                if (!bindung.fokusNachAbbruch.isEmpty()) {
+                    EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(bindung.fokusNachAbbruch))
+                        << "cancelled, the box's first line";
+                } else if (bindung.fokusAuchNachAbbruch) {
+                    if (bindung.fokus == FokusDanach::Ziel && !bindung.fokusBleibtWenn)
+                        EXPECT_EQ(QApplication::focusWidget(), form.steuerelement(bindung.fokusZiel))
+                            << "cancelled, on as after a row taken";
+                } else {
+                    EXPECT_EQ(QApplication::focusWidget(), edit) << "cancelled, the keyboard stays in the box";
+                    EXPECT_EQ(edit->cursorPosition(), 0) << "the cursor where the clerk left it";
+                }
                 form.moveFocus(true);
                 QApplication::processEvents();
                 if (const QString wort = keinTreffer(form, box); !wort.isEmpty()) {

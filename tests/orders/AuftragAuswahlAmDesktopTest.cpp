@@ -3,24 +3,17 @@
 // keyboard stays in the box the clerk was in, cursor where he left it, and
 // the next keys go on there; a row taken moves on as it did.
 #include "Auftragsspeicher.h"
+#include "Auftragsstamm.h"
 #include "support/AktivesFenster.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
 #include "support/WindowManager.h"
 
-#include "common/dienste/Tabelle_S_SPRACH.h"
 #include "common/register/Belegformular.h"
 #include "common/register/Positionsformular.h"
 #include "masterdata/Auswahldialog.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Stammformular.h"
-#include "masterdata/Tabelle_S_ARTIST.h"
-#include "masterdata/Tabelle_S_KUNDEN.h"
-#include "masterdata/Tabelle_S_LANDBZ.h"
-#include "masterdata/Tabelle_S_PACKST.h"
-#include "masterdata/Tabelle_S_SPEDIT.h"
-#include "masterdata/Tabelle_S_VERSAN.h"
-#include "masterdata/Tabelle_S_WARENN.h"
 #include "masterdata/TfrmData1.h"
 #include "orders/Auftragsformular.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
@@ -47,9 +40,7 @@ protected:
         SpeicherTest::SetUp();
         if (IsSkipped())
             return;
-        for (const db::TableDef &def : {Tabelle_S_WARENN(), Tabelle_S_PACKST(), Tabelle_S_ARTIST(), Tabelle_S_SPRACH(),
-                                        Tabelle_S_KUNDEN(), Tabelle_S_SPEDIT(), Tabelle_S_VERSAN(), Tabelle_S_LANDBZ()})
-            daten->datenbank.createTable(def);
+        auftragsstammAnlegen(daten->datenbank);
         daten->datenbank.execute(u"INSERT INTO \"S_ARTIST\" (\"artikel\", \"bez1\") VALUES ('1', 'Schraube')"_s);
         daten->datenbank.execute(
             u"INSERT INTO \"S_VERSAN\" (\"nummer\", \"name1\", \"name2\") VALUES (1, 'Lager Nord', 'Tor 3')"_s);

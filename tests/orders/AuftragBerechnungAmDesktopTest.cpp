@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -43,6 +45,42 @@ protected:
             daten->datenbank.execute(u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\") VALUES (5, ?, ?, ?)"_s,
                                      {pos, QLatin1String(ken), QLatin1String(ken)});
     }
+    void TearDown() override
+    {
+        formular.reset();
+        regie.reset();
+        SpeicherTest::TearDown();
+    }
+
+    // Order 5's entry form on its lines' page, shown and active.
+    void oeffnen()
+    {
+        regie = std::make_unique<TfrmRegieAuftragsdaten>(daten->datenbank);
+        ASSERT_TRUE(regie->kopf().findKey({5}));
+        formular = std::make_unique<Belegformular>(*regie, u"BelegNr.: 5"_s);
+        aktivZeigen(*formular);
+        auftrag::positionsseiteZeigen(*formular);
+        QApplication::processEvents();
+    }
+    // An "Aufschlag" "Fracht" of 10,00 as line 3.
+    void aufschlagAlsZeileDrei()
+    {
+        daten->datenbank.execute(
+            u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") VALUES (5, 3, ?, ?, ?)"_s,
+            {u"Aufschlag"_s, u"Fracht"_s, u"10,00"_s});
+    }
+    // A field of line 3 as stored.
+    std::string zeileDrei(const char *feld)
+    {
+        return daten->wert(u"SELECT \"%1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s.arg(
+                               QLatin1String(feld)))
+            .toString()
+            .trimmed()
+            .toStdString();
+    }
+
+    std::unique_ptr<TfrmRegieAuftragsdaten> regie;
+    std::unique_ptr<Belegformular> formular;
 };
 
 // "+" (appending), "Aufschlag", "Ventile", "5", OK: line 3 is stored, and
@@ -50,13 +88,9 @@ protected:
 // line 2.
 TEST_P(BerechnungAmDesktop, AfterTheDialogTheListStandsOnTheLineStored)
 {
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, u"BelegNr.: 5"_s);
-    aktivZeigen(form);
-    auftrag::positionsseiteZeigen(form);
-    QApplication::processEvents();
-    db::Table &texte = *regie.regie().zeilen(u"TEXTE"_s);
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    Belegformular &form = *formular;
+    db::Table &texte = *regie->regie().zeilen(u"TEXTE"_s);
     auto *liste = namens<TSR_dbGrid>(form, u"DBGrid2"_s);
     ModalForms formulare;
     formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
@@ -113,25 +147,13 @@ TEST_P(BerechnungAmDesktop, AfterTheDialogTheListStandsOnTheLineStored)
 // "Aufschlag"; Space and Enter store the line as it was, its amount too.
 TEST_P(BerechnungAmDesktop, TheDialogOpensOnTheKindOfItsLine)
 {
-    daten->datenbank.execute(
-        u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") VALUES (5, 3, ?, ?, ?)"_s,
-        {u"Aufschlag"_s, u"Fracht"_s, u"10,00"_s});
-    const auto zeileDrei = [this](const char *feld) {
-        return daten->wert(u"SELECT \"%1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s.arg(
-                               QLatin1String(feld)))
-            .toString()
-            .trimmed();
-    };
-    const QString betrag = zeileDrei("quersum");
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, u"BelegNr.: 5"_s);
-    aktivZeigen(form);
-    auftrag::positionsseiteZeigen(form);
-    QApplication::processEvents();
+    aufschlagAlsZeileDrei();
+    const std::string betrag = zeileDrei("quersum");
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    Belegformular &form = *formular;
     auto *letzte = namens<ui::SpeedButton>(form, u"sbTexteLetzte"_s);
     windowsystem::click(letzte, letzte->rect().center());
-    ASSERT_EQ(regie.regie().zeilen(u"TEXTE"_s)->fieldByName(u"Pos"_s).asInteger(), 3);
+    ASSERT_EQ(regie->regie().zeilen(u"TEXTE"_s)->fieldByName(u"Pos"_s).asInteger(), 3);
     QString tastatur;
     ModalForms formulare;
     formulare.whenShown<TfrmTexte_e>([&tastatur](TfrmTexte_e &dialog) {
@@ -157,8 +179,8 @@ TEST_P(BerechnungAmDesktop, TheDialogOpensOnTheKindOfItsLine)
 
     EXPECT_EQ(tastatur.toStdString(), "Aufschlag") << "the keyboard on the line's kind";
     EXPECT_EQ(daten->zeilenliste(u"TEXTE"_s, 5).join(u'|').toStdString(), "1=Zwischensumme|2=MWSt|3=Aufschlag");
-    EXPECT_EQ(zeileDrei("quersum").toStdString(), betrag.toStdString());
-    EXPECT_EQ(zeileDrei("bez1").toStdString(), "Fracht");
+    EXPECT_EQ(zeileDrei("quersum"), betrag);
+    EXPECT_EQ(zeileDrei("bez1"), "Fracht");
     form.setModalResult(ui::ModalResult::Cancel);
 }
 
@@ -170,12 +192,8 @@ TEST_P(BerechnungAmDesktop, AKindClickedThenTabTakesTheTextAndTheAmount)
 {
     if (!windowmanager::present())
         GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, u"BelegNr.: 5"_s);
-    aktivZeigen(form);
-    auftrag::positionsseiteZeigen(form);
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    Belegformular &form = *formular;
     ModalForms formulare;
     formulare.whenShown<TfrmTexte_e>([](TfrmTexte_e &dialog) {
         ASSERT_TRUE(QTest::qWaitFor([&dialog] { return windowmanager::active(dialog); }, 10000));
@@ -192,13 +210,6 @@ TEST_P(BerechnungAmDesktop, AKindClickedThenTabTakesTheTextAndTheAmount)
     ASSERT_TRUE(formulare.allShown());
     wiederAktiv(form);
 
-    const auto zeileDrei = [this](const char *feld) {
-        return daten->wert(u"SELECT \"%1\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s.arg(
-                               QLatin1String(feld)))
-            .toString()
-            .trimmed()
-            .toStdString();
-    };
     EXPECT_EQ(zeileDrei("ken"), "Aufschlag");
     EXPECT_EQ(zeileDrei("bez1"), "Fracht und Verpackung");
     EXPECT_EQ(zeileDrei("quersum"), "30");
@@ -215,14 +226,7 @@ TEST_P(BerechnungAmDesktop, TheEnterThatClosesTheAmountsWarningIsNoKeyOfTheBox)
     if (!windowmanager::present())
         GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     ASSERT_TRUE(windowmanager::germanKeyboard());
-    daten->datenbank.execute(
-        u"INSERT INTO \"TEXTE\" (\"Belegnr\", \"Pos\", \"ken\", \"bez1\", \"quersum\") VALUES (5, 3, ?, ?, ?)"_s,
-        {u"Aufschlag"_s, u"Fracht"_s, u"10,00"_s});
-    const auto betrag = [this] {
-        return daten->wert(u"SELECT \"quersum\" FROM \"TEXTE\" WHERE \"Belegnr\" = 5 AND \"Pos\" = 3"_s)
-            .toString()
-            .trimmed();
-    };
+    aufschlagAlsZeileDrei();
     // The keys on the X server (xdotool's words), and the clerk's keys
     // after the warning (none: the dialog cancelled).
     struct Fall
@@ -235,13 +239,9 @@ TEST_P(BerechnungAmDesktop, TheEnterThatClosesTheAmountsWarningIsNoKeyOfTheBox)
         {"a letter typed, taken back, Enter", {u"key"_s, u"a"_s}, {u"BackSpace"_s, u"Return"_s}},
         {"a letter held", {u"keydown"_s, u"a"_s, u"sleep"_s, u"0.8"_s, u"keyup"_s, u"a"_s}, {}},
     };
-    const QString vorher = betrag();
-    TfrmRegieAuftragsdaten regie(daten->datenbank);
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, u"BelegNr.: 5"_s);
-    aktivZeigen(form);
-    auftrag::positionsseiteZeigen(form);
-    QApplication::processEvents();
+    const std::string vorher = zeileDrei("quersum");
+    ASSERT_NO_FATAL_FAILURE(oeffnen());
+    Belegformular &form = *formular;
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         QStringList gesagt;
@@ -285,7 +285,7 @@ TEST_P(BerechnungAmDesktop, TheEnterThatClosesTheAmountsWarningIsNoKeyOfTheBox)
         EXPECT_EQ(gesagt.join(u'|').toStdString(), "Bitte Gleitkomma-zahlenwert eingeben in Feld -Betrag-!")
             << "said once";
         EXPECT_TRUE(nachDerMeldung.startsWith(u"10,00a"_s)) << nachDerMeldung.toStdString() << ": the text kept";
-        EXPECT_EQ(betrag().toStdString(), vorher.toStdString()) << "the amount as the clerk left it; "
+        EXPECT_EQ(zeileDrei("quersum"), vorher) << "the amount as the clerk left it; "
                                                           << daten->zeilenliste(u"TEXTE"_s, 5).join(u'|').toStdString();
     }
     form.setModalResult(ui::ModalResult::Cancel);

@@ -2,6 +2,7 @@
 // number typed ahead, the article in the order's language, the package's
 // volume and its kind typed ahead.
 #include "Auftragsspeicher.h"
+#include "Auftragsstamm.h"
 #include "support/Eingabehilfen.h"
 #include "support/ModalForms.h"
 #include "support/Namens.h"
@@ -10,18 +11,10 @@
 
 #include "common/register/Positionsformular.h"
 #include "common/dienste/TSR_dbGrid.h"
-#include "common/dienste/Tabelle_S_SPRACH.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Auswahldialog.h"
 #include "masterdata/Eingabeauswahlen.h"
 #include "masterdata/Sprachwahl.h"
-#include "masterdata/Tabelle_S_ARTIST.h"
-#include "masterdata/Tabelle_S_KUNDEN.h"
-#include "masterdata/Tabelle_S_LANDBZ.h"
-#include "masterdata/Tabelle_S_PACKST.h"
-#include "masterdata/Tabelle_S_SPEDIT.h"
-#include "masterdata/Tabelle_S_VERSAN.h"
-#include "masterdata/Tabelle_S_WARENN.h"
 #include "masterdata/TfrmAllgemein.h"
 #include "masterdata/TfrmData1.h"
 #include "orders/TfrmRegieAuftragsdaten.h"
@@ -45,10 +38,7 @@ protected:
         SpeicherTest::SetUp();
         if (IsSkipped())
             return;
-        // The data module's tables besides those the forms read.
-        for (const db::TableDef &def : {Tabelle_S_WARENN(), Tabelle_S_PACKST(), Tabelle_S_ARTIST(), Tabelle_S_SPRACH(),
-                                        Tabelle_S_KUNDEN(), Tabelle_S_SPEDIT(), Tabelle_S_VERSAN(), Tabelle_S_LANDBZ()})
-            daten->datenbank.createTable(def);
+        auftragsstammAnlegen(daten->datenbank);
         for (const char *ware : {"84713000", "84714100", "84714900", "90000000"})
             daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_WARENN\" (\"waren\", \"bez1\", \"bez8\") "
                                                     "VALUES (?, ?, 'Ende')"),

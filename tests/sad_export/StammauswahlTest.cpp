@@ -28,6 +28,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 // The entry forms with the program's own selection dialogs behind their
@@ -84,6 +86,15 @@ protected:
         return speicherText(*daten,
                             QStringLiteral("SELECT \"%1\" FROM \"EINFOLG\" WHERE \"belegnr\" = 5 AND \"pos\" = 1").arg(feld));
     }
+    // Declaration 5's item form on its first item, shown.
+    static std::unique_ptr<Positionsformular> positionOeffnen(TfrmRegieAE &regie)
+    {
+        EXPECT_TRUE(regie.kopf().findKey({5}));
+        EXPECT_TRUE(regie.regie().positionen()->findKey({5, 1}));
+        auto form = std::make_unique<Positionsformular>(regie, QStringLiteral("BelegNr: 5"));
+        eingabeZeigen(*form);
+        return form;
+    }
     static QLineEdit *edit(Eingabeformular &form, const char *name)
     {
         return qobject_cast<QLineEdit *>(form.steuerelement(QString::fromLatin1(name)));
@@ -127,9 +138,8 @@ protected:
 TEST_P(StammauswahlTest, HeaderLookupsShowThePickersAndWriteTheChoice)
 {
     TfrmRegieAE regie;
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-    eingabeZeigen(form);
+    const auto offen = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    Belegformular &form = *offen;
 
     ModalForms formulare;
     formulare.whenShown<TfrmLnder_e>([](TfrmLnder_e &picker) {
@@ -164,9 +174,8 @@ TEST_P(StammauswahlTest, TheCountryPickerStartsOnTheBoxsCodeAndListsByName)
     daten->datenbank.execute(QStringLiteral("INSERT INTO \"S_LANDBZ\" (\"Land\", \"Bez\", \"Lkz\", \"Waehrung\") "
                                             "VALUES ('039', 'Schweiz', 'CH', 'CHF')"));
     TfrmRegieAE regie;
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-    eingabeZeigen(form);
+    const auto offen = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    Belegformular &form = *offen;
     const QStringList nachName{QStringLiteral("Deutschland"), QStringLiteral("Schweiz"), QStringLiteral("Ukraine"),
                                QStringLiteral("Vereinigte Staaten")};
     struct Fall
@@ -206,9 +215,8 @@ TEST_P(StammauswahlTest, Box17aResolvesAPrefixThroughTheDataModule)
 {
     masterdata::datenmodulErzeugen();
     TfrmRegieAE regie;
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    Belegformular form(regie, QStringLiteral("BelegNr: 5"));
-    eingabeZeigen(form);
+    const auto offen = eingabeOeffnen(regie, 5, QStringLiteral("BelegNr: 5"));
+    Belegformular &form = *offen;
     QLineEdit *box17a = edit(form, "DBEdit11");
 
     eintippen(box17a, QStringLiteral("d"));
@@ -239,10 +247,8 @@ TEST_P(StammauswahlTest, Box17aResolvesAPrefixThroughTheDataModule)
 TEST_P(StammauswahlTest, ItemLookupsTakeOverGoodsNumberAndBox40)
 {
     TfrmRegieAE regie;
-    ASSERT_TRUE(regie.kopf().findKey({5}));
-    ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
-    Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
-    eingabeZeigen(form);
+    const auto offen = positionOeffnen(regie);
+    Positionsformular &form = *offen;
 
     ModalForms formulare;
     formulare.whenShown<TfrmWare>([](TfrmWare &ware) {
@@ -318,10 +324,8 @@ TEST_P(StammauswahlTest, ATakeOverWhoseRowWasRefusedLeavesTheBoxesAsTheyWere)
             SCOPED_TRACE(std::string(fall.name) + weigerungName(weigerung));
             codesAnlegen(fall.tabelle, fall.code, {QStringLiteral("BX"), QStringLiteral("CT")});
             TfrmRegieAE regie;
-            ASSERT_TRUE(regie.kopf().findKey({5}));
-            ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
-            Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
-            eingabeZeigen(form);
+            const auto offen = positionOeffnen(regie);
+            Positionsformular &form = *offen;
             ScriptedDialogs dialoge;
             ModalForms formulare;
             bool blieb = false;
@@ -412,10 +416,8 @@ TEST_P(StammauswahlTest, AClickAfterPlusTakesTheRowClicked)
                              + ", a click on " + ziel.toStdString());
                 codesAnlegen(fall.tabelle, fall.code, fall.codes);
                 TfrmRegieAE regie;
-                ASSERT_TRUE(regie.kopf().findKey({5}));
-                ASSERT_TRUE(regie.regie().positionen()->findKey({5, 1}));
-                Positionsformular form(regie, QStringLiteral("BelegNr: 5"));
-                eingabeZeigen(form);
+                const auto offen = positionOeffnen(regie);
+                Positionsformular &form = *offen;
                 ModalForms formulare;
                 formulare.whenShown<ui::Form>([&](ui::Form &picker) {
                     auto *code = picker.findChild<ui::DataEdit *>(QStringLiteral("DBEdit1"));
